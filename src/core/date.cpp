@@ -1,0 +1,55 @@
+#include "core/date.h"
+
+#include <QRegularExpression>
+
+namespace tarvel {
+
+namespace {
+
+int fullYear(const QString& digits)
+{
+    constexpr int lastOfThisCentury = 59;
+    const int year = digits.toInt();
+    if (digits.size() == 4)
+        return year;
+    return year + (year <= lastOfThisCentury ? 2000 : 1900);
+}
+
+} // namespace
+
+Date Date::fromIso(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    return {text.first(4).toInt(), text.sliced(5, 2).toInt(), text.last(2).toInt()};
+}
+
+std::optional<Date> Date::parse(const QString& text)
+{
+    static const QRegularExpression form(R"(^(?|(\d\d?)[.,/ -](\d\d?)[.,/ -]|(\d\d)(\d\d))(\d{4}|\d\d)$)");
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return Date();
+    const auto match = form.match(typed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const Date date(fullYear(match.captured(3)), match.captured(2).toInt(), match.captured(1).toInt());
+    return date.isEmpty() ? std::nullopt : std::optional(date);
+}
+
+QString Date::iso() const
+{
+    return m_date.toString(Qt::ISODate);
+}
+
+QString Date::text() const
+{
+    return isEmpty() ? QString() : QString::asprintf("%02d.%02d.%04d", day(), month(), year());
+}
+
+QString Date::printed() const
+{
+    return isEmpty() ? "  .  .    " : text();
+}
+
+} // namespace tarvel

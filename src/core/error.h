@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tarvel {
+
+/// A failure that the user is told about. The message is in Russian and says what failed and where.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+/// Runs a step whose failure nobody needs to hear of, such as writing an event log row.
+template <class Step>
+void tolerate(Step&& step)
+{
+    try {
+        step();
+    } catch (const Error& error) {
+        qWarning("%s", error.what());
+    }
+}
+
+} // namespace tarvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <compare>
+#include <optional>
+
+namespace tarvel {
+
+/// An exact amount in whole kopecks. Also serves other exact figures of two decimals, such as percentages.
+class Money {
+public:
+    constexpr Money() = default;
+
+    static constexpr Money fromKopecks(qint64 kopecks) { return Money(kopecks); }
+    static constexpr Money fromRoubles(qint64 roubles) { return Money(roubles * 100); }
+    /// Reads "1 234,56" or "-1234.5", rounding to whole kopecks. Blank text is zero.
+    static std::optional<Money> parse(const QString& text);
+
+    constexpr qint64 kopecks() const { return m_kopecks; }
+    constexpr bool isZero() const { return m_kopecks == 0; }
+
+    /// "1 234,56", as screens and reports show it.
+    QString text() const;
+    /// "1234.56".
+    QString plain() const;
+
+    /// This amount × numerator / denominator, with half a kopeck rounded away from zero. Zero over zero.
+    Money scaled(qint64 numerator, qint64 denominator) const;
+
+    constexpr Money operator-() const { return Money(-m_kopecks); }
+    constexpr Money operator+(Money other) const { return Money(m_kopecks + other.m_kopecks); }
+    constexpr Money operator-(Money other) const { return Money(m_kopecks - other.m_kopecks); }
+    constexpr Money& operator+=(Money other) { return *this = *this + other; }
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    constexpr explicit Money(qint64 kopecks) : m_kopecks(kopecks) {}
+
+    qint64 m_kopecks = 0;
+};
+
+} // namespace tarvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/counter.h"
+#include "store/table.h"
+
+#include <deque>
+
+namespace tarvel {
+
+/// The container. A table joins it by being declared in a header that schema.cpp includes.
+inline const Schema lusam;
+
+/// `lusam`, with the tables of every register linked in.
+const Schema& wholeSchema();
+
+/// Who may see a register's record when the viewer is restricted to own records.
+struct Visibility {
+    explicit Visibility(const Table& table);
+
+    const Field<QString> pop1; // the creator's name
+    const Field<QString> pop2; // further users or groups
+    const Field<QString> pop3;
+    const Field<QString> pop4;
+    const Field<QString> pop5;
+    const Field<QString> npop1; // the creator's user key
+};
+
+/// Where a grid's column positions, or widths, are remembered. The first row serves everybody without a row.
+struct LayoutTable {
+    static constexpr int mostColumns = 28;
+
+    explicit LayoutTable(const char* name);
+
+    const Table table;
+    const Field<int> key{table, "key"}; // the owner's user number, where the layout is kept per user
+    std::deque<Field<int>> columns; // or1 … or28, in the grid's design order
+};
+
+} // namespace tarvel

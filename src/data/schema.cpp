@@ -1,0 +1,11 @@
+// Including a header is what adds its tables to the container.
+#include "data/assignments.h"
+
+namespace tarvel {
+
+const Schema& wholeSchema()
+{
+    return lusam;
+}
+
+} // namespace tarvel

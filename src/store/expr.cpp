@@ -1,0 +1,177 @@
+#include "store/expr.h"
+
+namespace tarvel {
+
+namespace {
+
+template <class T>
+Expr<T> of(const char* pattern, std::initializer_list<Sql> parts)
+{
+    return Expr<T>(Sql::compose(pattern, parts));
+}
+
+bool passesAll(const Filter& filter)
+{
+    return filter.sql().text == u"1";
+}
+
+Sql searched(const QString& text)
+{
+    return Sql::bound(text.trimmed());
+}
+
+} // namespace
+
+Sql Sql::compose(const char* pattern, std::initializer_list<Sql> parts)
+{
+    Sql sql;
+    for (const char* at = pattern; *at; ++at) {
+        if (at[0] == '%' && at[1] >= '1' && at[1] <= '9')
+            sql += std::data(parts)[*++at - '1'];
+        else
+            sql.text += QLatin1Char(*at);
+    }
+    return sql;
+}
+
+Sql& Sql::operator+=(const Sql& more)
+{
+    text += more.text;
+    values.insert(values.end(), more.values.begin(), more.values.end());
+    return *this;
+}
+
+Filter everyRow()
+{
+    return Filter({"1"});
+}
+
+Filter noRow()
+{
+    return Filter({"0"});
+}
+
+Filter operator&&(const Filter& left, const Filter& right)
+{
+    if (passesAll(left))
+        return right;
+    return passesAll(right) ? left : of<bool>("(%1 AND %2)", {left.sql(), right.sql()});
+}
+
+Filter operator||(const Filter& left, const Filter& right)
+{
+    return of<bool>("(%1 OR %2)", {left.sql(), right.sql()});
+}
+
+Filter operator!(const Filter& filter)
+{
+    return of<bool>("(NOT %1)", {filter.sql()});
+}
+
+Filter contains(const Expr<QString>& expr, const QString& text)
+{
+    return of<bool>("contains(%1, %2)", {expr.sql(), searched(text)});
+}
+
+Filter containsIfGiven(const Expr<QString>& expr, const QString& text)
+{
+    return text.trimmed().isEmpty() ? everyRow() : contains(expr, text);
+}
+
+Filter occursIn(const Expr<QString>& expr, const QString& text)
+{
+    return of<bool>("contains(%2, trim(%1))", {expr.sql(), searched(text)});
+}
+
+Filter beginsWith(const Expr<QString>& expr, const QString& text)
+{
+    return of<bool>("begins(ltrim(%1), %2)", {expr.sql(), searched(text)});
+}
+
+Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text)
+{
+    return upperCase(trimmed(expr)) == text.trimmed().toUpper();
+}
+
+Filter sameName(const Expr<QString>& expr, const QString& name)
+{
+    return trimmed(expr) == name.trimmed();
+}
+
+Filter isEmpty(const Expr<QString>& expr)
+{
+    return trimmed(expr) == QString();
+}
+
+Filter isEmpty(const Expr<Date>& expr)
+{
+    return expr == Date();
+}
+
+Filter inYear(const Expr<Date>& expr, int year)
+{
+    return !isEmpty(expr) && between(expr, Date(year, 1, 1), Date(year, 12, 31));
+}
+
+Filter inMonth(const Expr<Date>& expr, int year, int month)
+{
+    const QDate first(year, month, 1);
+    return expr >= Date(first) && expr < Date(first.addMonths(1));
+}
+
+Expr<QString> trimmed(const Expr<QString>& expr)
+{
+    return of<QString>("trim(%1)", {expr.sql()});
+}
+
+Expr<QString> upperCase(const Expr<QString>& expr)
+{
+    return of<QString>("capitals(%1)", {expr.sql()});
+}
+
+Expr<QString> operator+(const Expr<QString>& left, const Expr<QString>& right)
+{
+    return of<QString>("(%1 || %2)", {left.sql(), right.sql()});
+}
+
+Expr<QString> operator+(const Expr<QString>& left, const QString& right)
+{
+    return left + Expr<QString>(Sql::bound(right));
+}
+
+Expr<int> asNumber(const Expr<QString>& expr)
+{
+    return of<int>("CAST(%1 AS INTEGER)", {expr.sql()});
+}
+
+Expr<QString> asText(const Expr<int>& expr)
+{
+    return of<QString>("CAST(%1 AS TEXT)", {expr.sql()});
+}
+
+Expr<QString> asText(const Expr<QDateTime>& expr)
+{
+    return of<QString>("coalesce(strftime('%d.%m.%Y %H:%M:%S', %1), '')", {expr.sql()});
+}
+
+Expr<Date> dateOf(const Expr<QDateTime>& expr)
+{
+    return of<Date>("substr(%1, 1, 10)", {expr.sql()});
+}
+
+Expr<int> yearOf(const Expr<Date>& expr)
+{
+    return of<int>("CAST(substr(%1, 1, 4) AS INTEGER)", {expr.sql()});
+}
+
+Expr<int> dayOf(const Expr<Date>& expr)
+{
+    return of<int>("CAST(substr(%1, 9, 2) AS INTEGER)", {expr.sql()});
+}
+
+Expr<Date> plusDays(const Expr<Date>& expr, const Expr<int>& days)
+{
+    return of<Date>("coalesce(date(julianday(%1) + %2), '')", {expr.sql(), days.sql()});
+}
+
+} // namespace tarvel

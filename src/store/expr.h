@@ -1,0 +1,113 @@
+#pragma once
+
+#include "store/value.h"
+
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+namespace tarvel {
+
+/// A piece of SQL with the values of its placeholders. Only this layer writes the text.
+struct Sql {
+    QString text;
+    std::vector<Value> values;
+
+    static Sql bound(Value value) { return {"?", {std::move(value)}}; }
+    /// Puts `parts` in the places of %1 … %9.
+    static Sql compose(const char* pattern, std::initializer_list<Sql> parts);
+
+    Sql& operator+=(const Sql& more);
+};
+
+/// Something of type T that the container works out for each row: a field, or a function of fields.
+template <class T>
+class Expr {
+public:
+    explicit Expr(Sql sql) : m_sql(std::move(sql)) {}
+
+    const Sql& sql() const { return m_sql; }
+
+private:
+    Sql m_sql;
+};
+
+/// A condition on rows. A logical field is one as it stands.
+using Filter = Expr<bool>;
+
+Filter everyRow();
+Filter noRow();
+Filter operator&&(const Filter& left, const Filter& right);
+Filter operator||(const Filter& left, const Filter& right);
+Filter operator!(const Filter& filter);
+
+// Comparisons are exact, and compile only between like types.
+#define TARVEL_COMPARISON(op)                                                                                          \
+    template <class T>                                                                                                 \
+    Filter operator op(const Expr<T>& left, const Expr<T>& right)                                                      \
+    {                                                                                                                  \
+        return Filter(Sql::compose("(%1 " #op " %2)", {left.sql(), right.sql()}));                                     \
+    }                                                                                                                  \
+    template <class T>                                                                                                 \
+    Filter operator op(const Expr<T>& left, const std::type_identity_t<T>& right)                                      \
+    {                                                                                                                  \
+        return Filter(Sql::compose("(%1 " #op " %2)", {left.sql(), Sql::bound(toValue(right))}));                      \
+    }
+TARVEL_COMPARISON(==)
+TARVEL_COMPARISON(!=)
+TARVEL_COMPARISON(<)
+TARVEL_COMPARISON(<=)
+TARVEL_COMPARISON(>)
+TARVEL_COMPARISON(>=)
+#undef TARVEL_COMPARISON
+
+/// Both bounds belong to the range.
+template <class T>
+Filter between(const Expr<T>& expr, const std::type_identity_t<T>& from, const std::type_identity_t<T>& to)
+{
+    return expr >= from && expr <= to;
+}
+
+/// As `between`, but a blank bound (the empty date, zero) is no bound.
+template <class T>
+Filter within(const Expr<T>& expr, const std::type_identity_t<T>& from, const std::type_identity_t<T>& to)
+{
+    return (from == T() ? everyRow() : expr >= from) && (to == T() ? everyRow() : expr <= to);
+}
+
+// Searches ignore letter case and the blanks around `text`.
+
+/// An empty text is contained in nothing.
+Filter contains(const Expr<QString>& expr, const QString& text);
+/// As `contains`, but an empty text sets no condition.
+Filter containsIfGiven(const Expr<QString>& expr, const QString& text);
+/// The reverse of `contains`: the field is not blank and occurs in the text.
+Filter occursIn(const Expr<QString>& expr, const QString& text);
+/// Everything begins with the empty text.
+Filter beginsWith(const Expr<QString>& expr, const QString& text);
+Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text);
+
+/// Whole and case-sensitive, with the blanks around both sides dropped: how names and keys are compared.
+Filter sameName(const Expr<QString>& expr, const QString& name);
+
+Filter isEmpty(const Expr<QString>& expr);
+Filter isEmpty(const Expr<Date>& expr);
+Filter inYear(const Expr<Date>& expr, int year);
+Filter inMonth(const Expr<Date>& expr, int year, int month);
+
+Expr<QString> trimmed(const Expr<QString>& expr);
+Expr<QString> upperCase(const Expr<QString>& expr);
+Expr<QString> operator+(const Expr<QString>& left, const Expr<QString>& right);
+Expr<QString> operator+(const Expr<QString>& left, const QString& right);
+/// The number that the text begins with, or 0.
+Expr<int> asNumber(const Expr<QString>& expr);
+Expr<QString> asText(const Expr<int>& expr);
+/// dd.mm.yyyy hh:mm:ss.
+Expr<QString> asText(const Expr<QDateTime>& expr);
+Expr<Date> dateOf(const Expr<QDateTime>& expr);
+Expr<int> yearOf(const Expr<Date>& expr);
+Expr<int> dayOf(const Expr<Date>& expr);
+/// The empty date stays empty.
+Expr<Date> plusDays(const Expr<Date>& expr, const Expr<int>& days);
+
+} // namespace tarvel

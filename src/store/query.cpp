@@ -1,0 +1,109 @@
+#include "store/query.h"
+
+#include "store/connection.h"
+
+namespace tarvel {
+
+namespace {
+
+Sql idOf(const Table& table)
+{
+    return {quoted(table.name()) + "._id"};
+}
+
+} // namespace
+
+Order::Order(Sql key, Kind kind)
+{
+    if (kind == Kind::Text)
+        key.text += " COLLATE russian";
+    m_keys.push_back(std::move(key));
+}
+
+Order Order::then(const Order& next) const
+{
+    Order order = *this;
+    order.m_keys.insert(order.m_keys.end(), next.m_keys.begin(), next.m_keys.end());
+    return order;
+}
+
+Order Order::reversed() const
+{
+    Order order = *this;
+    order.m_reversed = !m_reversed;
+    return order;
+}
+
+Sql Order::sql(const Table& table) const
+{
+    const Sql direction{m_reversed ? " DESC" : ""};
+    Sql sql;
+    for (const Sql& key : m_keys)
+        sql += Sql::compose("%1%2, ", {key, direction});
+    return sql += Sql::compose("%1%2", {idOf(table), direction});
+}
+
+Query Query::where(const Filter& filter) const
+{
+    Query query = *this;
+    query.m_filter = m_filter && filter;
+    return query;
+}
+
+Query Query::withId(RowId id) const
+{
+    return where(hasId(*m_table, id));
+}
+
+Query Query::orderedBy(Order order) const
+{
+    Query query = *this;
+    query.m_order = std::move(order);
+    return query;
+}
+
+Query Query::withDeleted() const
+{
+    Query query = *this;
+    query.m_withDeleted = true;
+    return query;
+}
+
+Sql Query::condition() const
+{
+    // Spelt as in the indexes, which hold live rows only and are used only when this term matches theirs.
+    const Filter live({quoted(m_table->name()) + "._deleted = 0"});
+    return (m_withDeleted ? m_filter : live && m_filter).sql();
+}
+
+Sql Query::select(const Sql& what) const
+{
+    return Sql::compose("SELECT %1 FROM %2 WHERE %3", {what, {quoted(m_table->name())}, condition()});
+}
+
+Sql Query::selectInOrder(const Sql& what) const
+{
+    return Sql::compose("%1 ORDER BY %2", {select(what), m_order.sql(*m_table)});
+}
+
+Filter hasId(const Table& table, RowId id)
+{
+    return Filter(Sql::compose("(%1 = %2)", {idOf(table), Sql::bound(id)}));
+}
+
+Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids)
+{
+    // One JSON array, since the number of placeholders in a statement is limited.
+    QStringList list;
+    for (const RowId id : ids)
+        list += QString::number(id);
+    const Sql array = Sql::bound(QString(u'[' + list.join(u',') + u']'));
+    return Filter(Sql::compose("(%1 IN (SELECT value FROM json_each(%2)))", {idOf(table), array}));
+}
+
+Filter exists(const Query& rows)
+{
+    return Filter(Sql::compose("EXISTS (%1)", {rows.select({"1"})}));
+}
+
+} // namespace tarvel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "store/table.h"
+
+namespace tarvel {
+
+/// How rows are sorted. Text sorts as a Russian reader expects; ties stand in the order of entry.
+class Order {
+public:
+    /// The order of entry.
+    Order() = default;
+    template <class T>
+    Order(const Expr<T>& key) : Order(key.sql(), kindOf<T>())
+    {}
+
+    /// Sorts the ties by a further key.
+    Order then(const Order& next) const;
+    /// Last row first.
+    Order reversed() const;
+
+    Sql sql(const Table& table) const;
+
+private:
+    Order(Sql key, Kind kind);
+
+    std::vector<Sql> m_keys;
+    bool m_reversed = false;
+};
+
+/// Some rows of one table in some order. Deleted rows are left out.
+class Query {
+public:
+    Query(const Table& table) : m_table(&table) {}
+
+    /// Narrows the query: conditions add up.
+    [[nodiscard]] Query where(const Filter& filter) const;
+    [[nodiscard]] Query withId(RowId id) const;
+    [[nodiscard]] Query orderedBy(Order order) const;
+    [[nodiscard]] Query withDeleted() const;
+
+    const Table& table() const { return *m_table; }
+    const Order& order() const { return m_order; }
+
+    Sql condition() const;
+    /// SELECT `what` FROM … WHERE …, in no order.
+    Sql select(const Sql& what) const;
+    Sql selectInOrder(const Sql& what) const;
+
+private:
+    const Table* m_table;
+    Filter m_filter = everyRow();
+    Order m_order;
+    bool m_withDeleted = false;
+};
+
+inline Query from(const Table& table)
+{
+    return table;
+}
+
+/// The rows whose `field` holds `value`.
+template <class T>
+Query rowsWith(const Field<T>& field, const std::type_identity_t<T>& value)
+{
+    return from(field.table()).where(field == value);
+}
+
+Filter hasId(const Table& table, RowId id);
+Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids);
+
+/// `expr` equals `key` of one of the `rows`: `among(preddog::nreg, dss::nnreg, approvals)`.
+template <class T>
+Filter among(const Expr<T>& expr, const Expr<T>& key, const Query& rows)
+{
+    return Filter(Sql::compose("(%1 IN (%2))", {expr.sql(), rows.select(key.sql())}));
+}
+
+/// The query, whose conditions may name fields of the outer table, has a row.
+Filter exists(const Query& rows);
+
+} // namespace tarvel

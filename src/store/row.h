@@ -1,0 +1,38 @@
+#pragma once
+
+#include "store/table.h"
+
+namespace tarvel {
+
+/// A copy of one row, as it was when it was read.
+class Row {
+public:
+    /// No row: every field is blank and the row tests false.
+    Row() = default;
+    Row(const Table& table, RowId id, std::vector<Value> values);
+
+    explicit operator bool() const { return m_id != 0; }
+    RowId id() const { return m_id; }
+
+    template <class T>
+    T operator[](const Field<T>& field) const
+    {
+        return fromValue<T>(value(field));
+    }
+    Value value(const AnyField& field) const;
+    /// The field as screens show it, without surrounding blanks.
+    QString text(const AnyField& field) const;
+
+    /// These fields, to be written into another row of the table.
+    Values values(const std::vector<FieldRef>& fields) const;
+    Values allValues() const;
+
+    bool operator==(const Row&) const = default;
+
+private:
+    const Table* m_table = nullptr;
+    RowId m_id = 0;
+    std::vector<Value> m_values;
+};
+
+} // namespace tarvel

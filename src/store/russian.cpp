@@ -1,0 +1,117 @@
+#include "store/russian.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+// These run for every row of a search or a sort, so they read UTF-8 in place and allocate nothing.
+
+namespace tarvel {
+
+namespace {
+
+using Bytes = std::string_view;
+
+/// Takes the first letter off a text that is not empty.
+char32_t takeLetter(Bytes& text)
+{
+    const auto lead = uchar(text.front());
+    const size_t length = std::min<size_t>(lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4, text.size());
+    char32_t letter = length == 1 ? lead : lead & (0xff >> (length + 1));
+    for (size_t at = 1; at < length; ++at)
+        letter = letter << 6 | (text[at] & 0x3f);
+    text.remove_prefix(length);
+    return letter;
+}
+
+char32_t capital(char32_t letter)
+{
+    if ((letter >= U'а' && letter <= U'я') || (letter >= U'a' && letter <= U'z'))
+        return letter - 0x20;
+    return letter < 0x80 || (letter >= U'А' && letter <= U'Я') ? letter : QChar::toUpper(letter);
+}
+
+bool begins(Bytes text, Bytes start)
+{
+    while (!start.empty()) {
+        if (text.empty() || capital(takeLetter(text)) != capital(takeLetter(start)))
+            return false;
+    }
+    return true;
+}
+
+/// The last byte of a letter in UTF-8: unlike the first, it differs between Cyrillic letters.
+char lastByte(char32_t letter)
+{
+    return char(letter < 0x80 ? letter : 0x80 | (letter & 0x3f));
+}
+
+bool contains(Bytes text, Bytes part)
+{
+    if (part.empty())
+        return false;
+    Bytes rest = part;
+    const char32_t first = capital(takeLetter(rest));
+    const size_t lead = part.size() - rest.size() - 1;
+    const char upper = lastByte(first);
+    const char lower = lastByte(QChar::toLower(first));
+    for (size_t at = lead; at < text.size(); ++at) {
+        if ((text[at] == upper || text[at] == lower) && begins(text.substr(at - lead), part))
+            return true;
+    }
+    return false;
+}
+
+/// Ё stands between Е and Ж, and letter case does not count.
+quint64 rank(char32_t letter)
+{
+    letter = capital(letter);
+    return letter == U'Ё' ? U'Е' * 2 + 1 : quint64(letter) * 2;
+}
+
+int compare(void*, int leftSize, const void* leftData, int rightSize, const void* rightData)
+{
+    Bytes left(static_cast<const char*>(leftData), leftSize);
+    Bytes right(static_cast<const char*>(rightData), rightSize);
+    while (!left.empty() && !right.empty()) {
+        const quint64 leftRank = rank(takeLetter(left));
+        const quint64 rightRank = rank(takeLetter(right));
+        if (leftRank != rightRank)
+            return leftRank < rightRank ? -1 : 1;
+    }
+    return int(!left.empty()) - int(!right.empty());
+}
+
+Bytes bytesOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {text, size_t(sqlite3_value_bytes(value))};
+}
+
+template <bool (*test)(Bytes, Bytes)>
+void textTest(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    sqlite3_result_int(context, test(bytesOf(arguments[0]), bytesOf(arguments[1])));
+}
+
+void capitals(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const Bytes text = bytesOf(arguments[0]);
+    const QByteArray upper = QString::fromUtf8(text.data(), qsizetype(text.size())).toUpper().toUtf8();
+    sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+void addRussianText(sqlite3* db)
+{
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+    sqlite3_create_collation(db, "russian", SQLITE_UTF8, nullptr, compare);
+    sqlite3_create_function(db, "contains", 2, flags, nullptr, textTest<contains>, nullptr, nullptr);
+    sqlite3_create_function(db, "begins", 2, flags, nullptr, textTest<begins>, nullptr, nullptr);
+    sqlite3_create_function(db, "capitals", 1, flags, nullptr, capitals, nullptr, nullptr);
+}
+
+} // namespace tarvel

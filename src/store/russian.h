@@ -1,0 +1,11 @@
+#pragma once
+
+struct sqlite3;
+
+namespace tarvel {
+
+/// Gives a connection the collation `russian` and the case-blind functions `contains`, `begins` and `capitals`.
+/// Queries use them; the schema never does, so that stock SQLite can work on the file.
+void addRussianText(sqlite3* db);
+
+} // namespace tarvel

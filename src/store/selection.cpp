@@ -1,0 +1,167 @@
+#include "store/selection.h"
+
+#include "core/error.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int rowsPerFetch = 32;
+constexpr int mostFetchedRows = 256;
+constexpr qint64 neverLoaded = -1;
+
+void require(bool allowed, const QString& what)
+{
+    if (!allowed)
+        throw Error("У Вас нет права на " + what + ".");
+}
+
+} // namespace
+
+Selection::Selection(Store& db, Query base, Access access)
+    : m_db(db), m_base(std::move(base)), m_access(access), m_order(m_base.order())
+{
+    connect(&db, &Store::written, this, [this](const Table* written) {
+        if (written != &table())
+            return;
+        m_fetched.clear();
+        emit rowsChanged();
+    });
+    load(0, 0);
+}
+
+Query Selection::query() const
+{
+    return m_base.where(m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter).orderedBy(m_order);
+}
+
+void Selection::show(const Filter& filter)
+{
+    m_filter = filter;
+    m_newRow = 0;
+    load(0, 0);
+}
+
+void Selection::setOrder(const Order& order)
+{
+    m_order = order;
+    load(currentId(), 0);
+}
+
+void Selection::refresh()
+{
+    if (m_db.version() != m_loadedVersion)
+        load(currentId(), m_current);
+}
+
+void Selection::load(RowId wantedRow, int otherwiseIndex)
+{
+    const qint64 version = m_db.version();
+    std::vector<RowId> ids = m_db.ids(query());
+    m_loadedVersion = version;
+    m_fetched.clear();
+
+    const RowId before = currentId();
+    const bool sameRows = ids == m_ids;
+    m_ids = std::move(ids);
+    const auto wanted = wantedRow ? std::ranges::find(m_ids, wantedRow) : m_ids.end();
+    m_current = wanted != m_ids.end() ? int(wanted - m_ids.begin()) : std::min(std::max(otherwiseIndex, 0), size() - 1);
+
+    if (sameRows)
+        emit rowsChanged();
+    else
+        emit reset();
+    if (currentId() != before)
+        emit currentChanged();
+}
+
+Row Selection::at(int index) const
+{
+    const RowId id = m_ids.at(index);
+    if (!m_fetched.contains(id))
+        fetchAround(index);
+    return m_fetched.value(id);
+}
+
+void Selection::fetchAround(int index) const
+{
+    const int first = index - index % rowsPerFetch;
+    const std::vector<RowId> ids(m_ids.begin() + first, m_ids.begin() + std::min(first + rowsPerFetch, size()));
+    std::vector<Row> rows = m_db.rows(m_base.where(hasIdAmong(table(), ids)).orderedBy({}));
+
+    if (m_fetched.size() > mostFetchedRows)
+        m_fetched.clear();
+    for (const RowId id : ids)
+        m_fetched.insert(id, {});
+    for (Row& row : rows)
+        m_fetched[row.id()] = std::move(row);
+}
+
+void Selection::moveTo(int index)
+{
+    if (index == m_current || index < 0 || index >= size())
+        return;
+    m_current = index;
+    emit currentChanged();
+}
+
+bool Selection::moveToRow(RowId id)
+{
+    const auto found = std::ranges::find(m_ids, id);
+    if (found == m_ids.end())
+        return false;
+    moveTo(int(found - m_ids.begin()));
+    return true;
+}
+
+void Selection::step(int rows)
+{
+    if (!isEmpty())
+        moveTo(((m_current + rows) % size() + size()) % size());
+}
+
+bool Selection::mayEdit(const Row& row) const
+{
+    return row && (m_access.edit || row.id() == m_newRow) && !(m_isLocked && m_isLocked(row));
+}
+
+void Selection::write(const Values& values)
+{
+    const Row row = current();
+    if (!row)
+        throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
+    require(mayEdit(row), "изменение этой записи");
+    m_db.update(row.id(), values);
+}
+
+RowId Selection::append(const Values& values)
+{
+    return appendBy([&] { return m_db.insert(table(), values); });
+}
+
+RowId Selection::appendBy(const std::function<RowId()>& steps)
+{
+    require(m_access.add, "добавление записей");
+    m_newRow = m_db.transaction(steps);
+    load(m_newRow, m_current);
+    return m_newRow;
+}
+
+void Selection::settleNewRow()
+{
+    if (!std::exchange(m_newRow, 0))
+        return;
+    m_loadedVersion = neverLoaded;
+    refresh();
+}
+
+void Selection::removeCurrent()
+{
+    if (isEmpty())
+        return;
+    require(m_access.remove, "удаление записей");
+    m_db.removeAll(m_base.withId(currentId()));
+    load(m_current + 1 < size() ? m_ids[m_current + 1] : 0, m_current);
+}
+
+} // namespace tarvel

@@ -1,0 +1,328 @@
+#include "store/store.h"
+
+#include "store/connection.h"
+#include "store/upgrade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QUuid>
+
+namespace tarvel {
+
+namespace {
+
+constexpr int applicationId = 0x5452564c; // "TRVL": tells our files from other SQLite files
+
+std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseconds lockWait)
+{
+    auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait);
+    if (fromValue<int>(connection->scalar({"PRAGMA application_id"})) != applicationId)
+        throw Error("Файл повреждён или не является базой данных программы.\n\nФайл: "
+                    + QDir::toNativeSeparators(path));
+    return connection;
+}
+
+void checkIntegrity(Connection& connection, const QString& pragma)
+{
+    const auto verdict = fromValue<QString>(connection.scalar({pragma}));
+    if (verdict != u"ok") {
+        throw Error(QString("Файл базы данных повреждён.\n\nФайл: %1\nПодробности: %2")
+                        .arg(QDir::toNativeSeparators(connection.path()), verdict));
+    }
+}
+
+const Table& tableOf(const Values& values)
+{
+    return values.at(0).field->table();
+}
+
+QString columnOf(const Assignment& assignment, const Table& table)
+{
+    if (&assignment.field->table() != &table)
+        throw std::logic_error(assignment.field->qualifiedName().text.toStdString() + " written into another table");
+    return quoted(assignment.field->name());
+}
+
+} // namespace
+
+void Store::create(const QString& path, const Schema& schema)
+{
+    const QString draft = path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
+    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    {
+        auto connection = std::make_unique<Connection>(draft, Connection::Mode::Create, usualLockWait);
+        connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
+        const Store filled(std::move(connection), schema);
+    }
+    // Renaming never overwrites: when another workstation was quicker, its container is the one.
+    if (!QFile::rename(draft, path) && !QFile::exists(path))
+        throw Error("Не удалось создать файл базы данных " + QDir::toNativeSeparators(path));
+}
+
+void Store::verify(const QString& path)
+{
+    checkIntegrity(*openOurs(path, usualLockWait), "PRAGMA integrity_check(1)");
+}
+
+Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait)
+    : Store(openOurs(path, lockWait), schema)
+{}
+
+Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
+    : m_connection(std::move(connection)), m_schema(schema)
+{
+    upgrade();
+}
+
+Store::~Store() = default;
+
+const QString& Store::path() const
+{
+    return m_connection->path();
+}
+
+void Store::setLockWait(std::chrono::milliseconds wait)
+{
+    m_connection->setLockWait(wait);
+}
+
+void Store::upgrade()
+{
+    if (missingStructure(*m_connection, m_schema).empty() && tablesLackingFirstRows().empty())
+        return;
+    checkIntegrity(*m_connection, "PRAGMA quick_check(1)"); // a damaged file is left as it is
+    transaction([this] {
+        // Looked at again under the lock, since another workstation may have been quicker.
+        for (const Sql& statement : missingStructure(*m_connection, m_schema))
+            m_connection->run(statement);
+        for (const Table* table : tablesLackingFirstRows()) {
+            for (const Values& values : table->firstRows())
+                insert(*table, values);
+        }
+    });
+}
+
+std::vector<const Table*> Store::tablesLackingFirstRows() const
+{
+    std::vector<const Table*> tables;
+    for (const Table* table : m_schema.tables()) {
+        if (table->hasFirstRows() && !exists(from(*table).withDeleted()))
+            tables.push_back(table);
+    }
+    return tables;
+}
+
+Row Store::first(const Query& query) const
+{
+    std::vector<Row> found = read(query, "%1 LIMIT 1");
+    return found.empty() ? Row() : std::move(found.front());
+}
+
+Row Store::last(const Query& query) const
+{
+    return first(query.orderedBy(query.order().reversed()));
+}
+
+std::vector<Row> Store::rows(const Query& query) const
+{
+    return read(query, "%1");
+}
+
+std::vector<Row> Store::read(const Query& query, const char* limit) const
+{
+    const Table& table = query.table();
+    Sql columns{"_id"};
+    for (const AnyField* field : table.fields())
+        columns.text += ", " + quoted(field->name());
+
+    std::vector<Row> rows;
+    m_connection->run(Sql::compose(limit, {query.selectInOrder(columns)}), table.name(), [&](const Result& result) {
+        std::vector<Value> values(table.fields().size());
+        for (size_t position = 0; position < values.size(); ++position)
+            values[position] = result.value(int(position) + 1);
+        rows.emplace_back(table, result.number(0), std::move(values));
+    });
+    return rows;
+}
+
+std::vector<RowId> Store::ids(const Query& query) const
+{
+    std::vector<RowId> ids;
+    m_connection->run(query.selectInOrder({"_id"}), query.table().name(),
+                      [&](const Result& result) { ids.push_back(result.number(0)); });
+    return ids;
+}
+
+int Store::count(const Query& query) const
+{
+    return fromValue<int>(aggregate("count(%1)", {"*"}, query));
+}
+
+bool Store::exists(const Query& query) const
+{
+    const Sql sql = Sql::compose("SELECT %1", {tarvel::exists(query).sql()});
+    return fromValue<bool>(m_connection->scalar(sql, query.table().name()));
+}
+
+Value Store::aggregate(const char* function, const Sql& argument, const Query& query) const
+{
+    return m_connection->scalar(query.select(Sql::compose(function, {argument})), query.table().name());
+}
+
+RowId Store::insert(const Table& table, const Values& values)
+{
+    Sql columns{"_deleted"};
+    Sql row{"0"};
+    for (const Assignment& assignment : values) {
+        columns.text += ", " + columnOf(assignment, table);
+        row += {", ?", {assignment.value}};
+    }
+    return transaction([&] {
+        write(table, Sql::compose("INSERT INTO %1 (%2) VALUES (%3)", {{quoted(table.name())}, columns, row}));
+        return m_connection->lastInsertedId();
+    });
+}
+
+void Store::update(RowId id, const Values& values)
+{
+    if (!values.empty() && assign(from(tableOf(values)).withId(id), values) == 0)
+        throw Error("Изменение не сохранено: запись уже удалена.\n\nТаблица: " + tableOf(values).name());
+}
+
+void Store::updateFirst(const Values& values)
+{
+    if (!values.empty())
+        transaction([&] { update(first(tableOf(values)).id(), values); });
+}
+
+void Store::updateAll(const Query& query, const Values& values)
+{
+    if (!values.empty())
+        assign(query, values);
+}
+
+int Store::assign(const Query& query, const Values& values)
+{
+    const Table& table = query.table();
+    Sql changes;
+    for (const Assignment& assignment : values)
+        changes += {(changes.text.isEmpty() ? "" : ", ") + columnOf(assignment, table) + " = ?", {assignment.value}};
+    return write(table,
+                 Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}));
+}
+
+void Store::remove(const Table& table, RowId id)
+{
+    removeAll(from(table).withId(id));
+}
+
+void Store::removeAll(const Query& query)
+{
+    const Table& table = query.table();
+    write(table, Sql::compose("UPDATE %1 SET _deleted = 1 WHERE %2", {{quoted(table.name())}, query.condition()}));
+}
+
+void Store::pack(const Table& table)
+{
+    write(table, {"DELETE FROM " + quoted(table.name()) + " WHERE _deleted <> 0"});
+}
+
+void Store::reindex(const Table& table)
+{
+    write(table, {"REINDEX " + quoted(table.name())});
+}
+
+int Store::write(const Table& table, const Sql& sql)
+{
+    return transaction([&] {
+        m_connection->run(sql, table.name());
+        if (std::ranges::find(m_written, &table) == m_written.end())
+            m_written.push_back(&table);
+        return m_connection->changedRows();
+    });
+}
+
+int Store::nextNumber(const Counter& counter)
+{
+    return transaction([&] {
+        const Row row = first(counter.table);
+        if (!row) // starting afresh would issue old numbers again
+            throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
+        const int number = row[counter.pn] + 1;
+        update(row.id(), {{counter.pn, number}, {counter.pn1, 1}});
+        return number;
+    });
+}
+
+int Store::nextNumber(const Field<int>& lastIssued, RowId id)
+{
+    return takeNumber(lastIssued, id) + 1;
+}
+
+int Store::takeNumber(const Field<int>& nextToIssue, RowId id)
+{
+    return transaction([&] {
+        const int number = row(nextToIssue.table(), id)[nextToIssue];
+        update(id, {{nextToIssue, number + 1}});
+        return number;
+    });
+}
+
+RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
+{
+    return transaction([&] { return insert(number.table(), values + Values{{number, last(siblings)[number] + 1}}); });
+}
+
+void Store::snapshot(const QString& path) const
+{
+    Connection copy(path, Connection::Mode::Create, usualLockWait);
+    m_connection->copyInto(copy);
+}
+
+void Store::restore(const QString& snapshotPath)
+{
+    openOurs(snapshotPath, usualLockWait)->copyInto(*m_connection);
+    ++m_commits;
+    upgrade();
+}
+
+qint64 Store::version() const
+{
+    return m_commits + fromValue<int>(m_connection->scalar({"PRAGMA data_version"}));
+}
+
+Store::Transaction::Transaction(Store& store) : m_store(store), m_outermost(!store.m_connection->inTransaction())
+{
+    // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
+    store.m_connection->run({m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested"});
+}
+
+void Store::Transaction::commit()
+{
+    m_store.m_connection->run({m_outermost ? "COMMIT" : "RELEASE nested"});
+    m_committed = true;
+    if (!m_outermost)
+        return;
+    ++m_store.m_commits;
+    for (const Table* table : std::exchange(m_store.m_written, {}))
+        emit m_store.written(table);
+}
+
+Store::Transaction::~Transaction()
+{
+    if (m_committed)
+        return;
+    if (m_outermost)
+        m_store.m_written.clear();
+    Connection& connection = *m_store.m_connection;
+    if (!connection.inTransaction()) // after some failures SQLite has rolled back by itself
+        return;
+    tolerate([&] {
+        connection.run({m_outermost ? "ROLLBACK" : "ROLLBACK TO nested"});
+        if (!m_outermost)
+            connection.run({"RELEASE nested"});
+    });
+}
+
+} // namespace tarvel

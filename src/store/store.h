@@ -1,0 +1,134 @@
+#pragma once
+
+#include "store/counter.h"
+#include "store/query.h"
+#include "store/row.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+
+namespace tarvel {
+
+class Connection;
+
+/// The container: one SQLite file that several workstations open at once.
+/// Every call is complete when it returns, and throws Error when it cannot be done.
+class Store : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds usualLockWait{10'000};
+
+    /// Makes a container, which appears under `path` only when it is whole.
+    static void create(const QString& path, const Schema& schema);
+    /// Reads all of a container and throws unless it is ours and sound. Changes nothing.
+    static void verify(const QString& path);
+
+    /// Opens a container and adds the tables, columns, indexes and first rows that it lacks.
+    Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait);
+    ~Store() override;
+
+    const QString& path() const;
+    void setLockWait(std::chrono::milliseconds wait);
+
+    /// The first row of the query, or no row.
+    Row first(const Query& query) const;
+    Row last(const Query& query) const;
+    Row row(const Table& table, RowId id) const { return first(from(table).withId(id)); }
+    std::vector<Row> rows(const Query& query) const;
+    std::vector<RowId> ids(const Query& query) const;
+    int count(const Query& query) const;
+    bool exists(const Query& query) const;
+
+    /// Blank when the query has no row.
+    template <class T>
+    T max(const Expr<T>& expr, const Query& query) const
+    {
+        return fromValue<T>(aggregate("max(%1)", expr.sql(), query));
+    }
+    template <class T>
+    T sum(const Expr<T>& expr, const Query& query) const
+    {
+        return fromValue<T>(aggregate("sum(%1)", expr.sql(), query));
+    }
+
+    RowId insert(const Table& table, const Values& values = {});
+    /// Writes these fields and no others. Throws when the row is gone.
+    void update(RowId id, const Values& values);
+    /// Writes into the row of a one-row table.
+    void updateFirst(const Values& values);
+    void updateAll(const Query& query, const Values& values);
+    /// Marks rows deleted. They stay in the file until the table is packed.
+    void remove(const Table& table, RowId id);
+    void removeAll(const Query& query);
+    void pack(const Table& table);
+    void reindex(const Table& table);
+
+    /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
+    template <class Steps>
+    auto transaction(Steps&& steps)
+    {
+        Transaction open(*this);
+        if constexpr (std::is_void_v<decltype(steps())>) {
+            steps();
+            open.commit();
+        } else {
+            auto result = steps();
+            open.commit();
+            return result;
+        }
+    }
+
+    /// Issues the number after the last one issued.
+    int nextNumber(const Counter& counter);
+    /// The same, for a counter that is a field of some row.
+    int nextNumber(const Field<int>& lastIssued, RowId id);
+    /// For a field that holds the next number to issue: returns it and moves it on.
+    int takeNumber(const Field<int>& nextToIssue, RowId id);
+    /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
+    RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
+
+    /// Writes a copy of the container, as of one moment, into a new file.
+    void snapshot(const QString& path) const;
+    /// Replaces the whole content with a snapshot's, in one step that other workstations see whole or not at all.
+    void restore(const QString& snapshotPath);
+
+    /// Differs from its earlier values whenever anyone, here or elsewhere, has written since.
+    qint64 version() const;
+
+signals:
+    /// This workstation has changed rows of the table. Sent after the transaction has been committed.
+    void written(const tarvel::Table* table);
+
+private:
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        ~Transaction();
+        Q_DISABLE_COPY_MOVE(Transaction)
+        void commit();
+
+    private:
+        Store& m_store;
+        bool m_outermost;
+        bool m_committed = false;
+    };
+
+    Store(std::unique_ptr<Connection> connection, const Schema& schema);
+
+    void upgrade();
+    std::vector<const Table*> tablesLackingFirstRows() const;
+    std::vector<Row> read(const Query& query, const char* limit) const;
+    Value aggregate(const char* function, const Sql& argument, const Query& query) const;
+    int write(const Table& table, const Sql& sql);
+    int assign(const Query& query, const Values& values);
+
+    std::unique_ptr<Connection> m_connection;
+    const Schema& m_schema;
+    std::vector<const Table*> m_written;
+    qint64 m_commits = 0;
+};
+
+} // namespace tarvel

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "store/expr.h"
+
+#include <functional>
+#include <vector>
+
+namespace tarvel {
+
+class AnyField;
+class Table;
+struct Assignment;
+
+/// A row's place in the order of entry. Never 0, never reused.
+using RowId = qint64;
+
+/// What to write into one row: `{{poruch::npor, 5}, {poruch::dpor, today}}`.
+using Values = std::vector<Assignment>;
+
+// Definitions are constants that enrol in their owner as they are made, so each is written once.
+
+/// The tables of a container.
+class Schema {
+public:
+    const std::vector<const Table*>& tables() const { return m_tables; }
+
+private:
+    friend class Table;
+    mutable std::vector<const Table*> m_tables;
+};
+
+class Table {
+public:
+    /// Gives the rows that the table gets while it has none.
+    using FirstRows = std::vector<Values> (*)();
+
+    Table(const Schema& schema, const char* name, FirstRows firstRows = nullptr);
+    Q_DISABLE_COPY_MOVE(Table)
+
+    const QString& name() const { return m_name; }
+    const std::vector<const AnyField*>& fields() const { return m_fields; }
+    const std::vector<std::vector<const AnyField*>>& indexes() const { return m_indexes; }
+    bool hasFirstRows() const { return m_firstRows != nullptr; }
+    std::vector<Values> firstRows() const;
+
+private:
+    friend class AnyField;
+    friend class Index;
+
+    QString m_name;
+    FirstRows m_firstRows;
+    mutable std::vector<const AnyField*> m_fields;
+    mutable std::vector<std::vector<const AnyField*>> m_indexes;
+};
+
+/// The first rows of a settings table or a counter: one row of initial values.
+std::vector<Values> oneRow();
+
+/// A field of any type, for code that handles them all alike.
+class AnyField {
+public:
+    AnyField(const Table& table, QString name, Kind kind, Value initial);
+    Q_DISABLE_COPY_MOVE(AnyField)
+
+    const Table& table() const { return m_table; }
+    const QString& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    /// What a new row holds.
+    const Value& initial() const { return m_initial; }
+    size_t position() const { return m_position; }
+    Sql qualifiedName() const;
+
+private:
+    const Table& m_table;
+    QString m_name;
+    Kind m_kind;
+    Value m_initial;
+    size_t m_position;
+};
+
+template <class T>
+class Field : public AnyField, public Expr<T> {
+public:
+    Field(const Table& table, const char* name);
+    Field(const Table& table, const char* name, const T& initial);
+    ~Field();
+};
+
+extern template class Field<bool>;
+extern template class Field<int>;
+extern template class Field<double>;
+extern template class Field<Money>;
+extern template class Field<QString>;
+extern template class Field<Date>;
+extern template class Field<QDateTime>;
+
+/// Lets a list of fields be written as `{poruch::nsodp, poruch::sodpor}`.
+using FieldRef = std::reference_wrapper<const AnyField>;
+
+/// Speeds up finding live rows by these fields, and ordering them by numbers and dates.
+class Index {
+public:
+    Index(std::initializer_list<FieldRef> fields);
+};
+
+struct Assignment {
+    template <class T>
+    Assignment(const Field<T>& field, const std::type_identity_t<T>& value) : field(&field), value(toValue(value))
+    {}
+    /// For code that has made sure of the kind itself.
+    Assignment(const AnyField* field, Value value) : field(field), value(std::move(value)) {}
+
+    const AnyField* field;
+    Value value;
+};
+
+/// Where both name a field, the right side wins.
+Values operator+(Values left, const Values& right);
+
+} // namespace tarvel

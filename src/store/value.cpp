@@ -1,0 +1,164 @@
+#include "store/value.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace tarvel {
+
+namespace {
+
+constexpr QStringView storedMoment = u"yyyy-MM-dd HH:mm:ss";
+constexpr QStringView shownMoment = u"dd.MM.yyyy HH:mm:ss";
+
+// Other tools may write the container, so a column can hold any of the three forms.
+qint64 whole(const Value& value)
+{
+    if (const auto* text = std::get_if<QString>(&value))
+        return text->toLongLong();
+    const auto* real = std::get_if<double>(&value);
+    return real ? std::llround(*real) : std::get<qint64>(value);
+}
+
+template <class T>
+std::optional<Value> valueIf(const std::optional<T>& parsed)
+{
+    return parsed ? std::optional(toValue(*parsed)) : std::nullopt;
+}
+
+std::optional<Value> parseNumber(Kind kind, const QString& text)
+{
+    const QString figures = text.simplified().remove(u' ').replace(u',', u'.');
+    if (figures.isEmpty())
+        return blankValue(kind);
+    bool ok = false;
+    const Value value = kind == Kind::Real ? toValue(figures.toDouble(&ok)) : toValue(figures.toInt(&ok));
+    return ok && std::isfinite(figures.toDouble()) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+Value toValue(bool value)
+{
+    return qint64(value);
+}
+
+Value toValue(int value)
+{
+    return qint64(value);
+}
+
+Value toValue(double value)
+{
+    return value;
+}
+
+Value toValue(Money value)
+{
+    return value.kopecks();
+}
+
+Value toValue(const QString& value)
+{
+    return value;
+}
+
+Value toValue(Date value)
+{
+    return value.iso();
+}
+
+Value toValue(const QDateTime& value)
+{
+    return value.toString(storedMoment);
+}
+
+template <>
+bool fromValue(const Value& value)
+{
+    return whole(value) != 0;
+}
+
+template <>
+int fromValue(const Value& value)
+{
+    return int(whole(value));
+}
+
+template <>
+double fromValue(const Value& value)
+{
+    const auto* real = std::get_if<double>(&value);
+    return real ? *real : double(whole(value));
+}
+
+template <>
+Money fromValue(const Value& value)
+{
+    return Money::fromKopecks(whole(value));
+}
+
+template <>
+QString fromValue(const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString::number(whole(value));
+}
+
+template <>
+Date fromValue(const Value& value)
+{
+    return Date::fromIso(fromValue<QString>(value));
+}
+
+template <>
+QDateTime fromValue(const Value& value)
+{
+    return QDateTime::fromString(fromValue<QString>(value), Qt::ISODate);
+}
+
+Value blankValue(Kind kind)
+{
+    switch (kind) {
+    case Kind::Real: return 0.0;
+    case Kind::Text:
+    case Kind::Day:
+    case Kind::Moment: return QString();
+    default: return qint64(0);
+    }
+}
+
+bool isBlank(const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text ? QStringView(*text).trimmed().isEmpty() : fromValue<double>(value) == 0;
+}
+
+QString shownText(Kind kind, const Value& value)
+{
+    switch (kind) {
+    case Kind::Logical: return fromValue<bool>(value) ? "Да" : "Нет";
+    case Kind::Real:
+        return QString::number(fromValue<double>(value), 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
+    case Kind::Amount: return fromValue<Money>(value).text();
+    case Kind::Day: return fromValue<Date>(value).text();
+    case Kind::Moment: return fromValue<QDateTime>(value).toString(shownMoment);
+    default: return fromValue<QString>(value);
+    }
+}
+
+std::optional<Value> parseValue(Kind kind, const QString& text)
+{
+    switch (kind) {
+    case Kind::Text: return text;
+    case Kind::Amount: return valueIf(Money::parse(text));
+    case Kind::Day: return valueIf(Date::parse(text));
+    case Kind::Moment: {
+        const QDateTime moment = QDateTime::fromString(text.trimmed(), shownMoment);
+        return moment.isValid() || text.trimmed().isEmpty() ? std::optional(toValue(moment)) : std::nullopt;
+    }
+    default: return parseNumber(kind, text);
+    }
+}
+
+} // namespace tarvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/money.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+namespace tarvel {
+
+/// What a field holds. Each kind has one C++ type: bool, int, double, Money, QString, Date, QDateTime.
+enum class Kind { Logical, Number, Real, Amount, Text, Day, Moment };
+
+/// A field's content in the form in which the container keeps it.
+using Value = std::variant<qint64, double, QString>;
+
+template <class T>
+constexpr Kind kindOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return Kind::Logical;
+    else if constexpr (std::is_same_v<T, int>)
+        return Kind::Number;
+    else if constexpr (std::is_same_v<T, double>)
+        return Kind::Real;
+    else if constexpr (std::is_same_v<T, Money>)
+        return Kind::Amount;
+    else if constexpr (std::is_same_v<T, QString>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<T, Date>)
+        return Kind::Day;
+    else {
+        static_assert(std::is_same_v<T, QDateTime>, "the container cannot hold this type");
+        return Kind::Moment;
+    }
+}
+
+Value toValue(bool value);
+Value toValue(int value);
+Value toValue(double value);
+Value toValue(Money value);
+Value toValue(const QString& value);
+Value toValue(Date value);
+Value toValue(const QDateTime& value);
+Value toValue(const void*) = delete; // a literal would quietly become a bool
+
+/// Defined for the type of every Kind.
+template <class T>
+T fromValue(const Value& value);
+
+Value blankValue(Kind kind);
+/// Zero, false, the empty date, or a text of blanks only.
+bool isBlank(const Value& value);
+
+/// The value as screens and reports show it.
+QString shownText(Kind kind, const Value& value);
+/// The value that a person means by a typed text; nothing when it is not one of that kind.
+std::optional<Value> parseValue(Kind kind, const QString& text);
+
+} // namespace tarvel

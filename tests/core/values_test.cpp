@@ -1,0 +1,63 @@
+#include "core/text.h"
+#include "support/printing.h"
+
+namespace tarvel {
+namespace {
+
+TEST(Date, ReadsWhatPeopleType)
+{
+    const std::pair<QString, std::optional<Date>> cases[] = {
+        {"05.03.2024", Date(2024, 3, 5)},
+        {" 5.3.24 ", Date(2024, 3, 5)},
+        {"05032024", Date(2024, 3, 5)},
+        {"5/3/85", Date(1985, 3, 5)},
+        {"  ", Date()},
+        {"30.02.2024", std::nullopt},
+        {"5.3.202", std::nullopt},
+        {"завтра", std::nullopt},
+    };
+    for (const auto& [typed, date] : cases)
+        EXPECT_EQ(Date::parse(typed), date) << typed.toStdString();
+}
+
+TEST(Date, EmptyComesFirstAndStaysEmpty)
+{
+    EXPECT_LT(Date(), Date(1, 1, 1));
+    EXPECT_EQ(Date() + 5, Date());
+    EXPECT_EQ(Date::fromIso(Date().iso()), Date());
+}
+
+TEST(Money, ReadsAndShowsExactly)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"1234,56", "1 234,56"},    {"1 234 567.5", "1 234 567,50"},
+        {"-123456", "-123 456,00"}, {"1.999", "2,00"},
+        {"-0,07", "-0,07"},         {"", "0,00"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(Money::parse(typed).value().text(), shown);
+    EXPECT_EQ(Money::parse("12р"), std::nullopt);
+    EXPECT_EQ(Money::parse(QString(20, u'9')), std::nullopt);
+}
+
+TEST(Money, RoundsHalfAKopeckAwayFromZero)
+{
+    EXPECT_EQ(Money::fromKopecks(5).scaled(1, 2), Money::fromKopecks(3));
+    EXPECT_EQ(Money::fromKopecks(-5).scaled(1, 2), Money::fromKopecks(-3));
+    EXPECT_EQ(Money::fromKopecks(100).scaled(1, 3), Money::fromKopecks(33));
+    EXPECT_EQ(Money::fromRoubles(90'000'000'000'000).scaled(2000, 12000), Money::fromRoubles(15'000'000'000'000));
+}
+
+TEST(Noun, AgreesWithItsNumber)
+{
+    const Noun noun{"поручение", "поручения", "поручений"};
+    for (const int number : {1, 21, 101})
+        EXPECT_EQ(noun.after(number), noun.one) << number;
+    for (const int number : {2, 3, 4, 22, 104})
+        EXPECT_EQ(noun.after(number), noun.few) << number;
+    for (const int number : {0, 5, 11, 12, 14, 111, 112})
+        EXPECT_EQ(noun.after(number), noun.many) << number;
+}
+
+} // namespace
+} // namespace tarvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/error.h"
+#include "store/store.h"
+#include "support/printing.h"
+
+#include <QTemporaryDir>
+
+namespace tarvel {
+
+inline const Schema testSchema;
+
+// Named with words that SQL reserves, as some real tables and fields are.
+namespace note {
+inline const Table table{testSchema, "is"};
+inline const Field<int> number{table, "index"};
+inline const Field<QString> text{table, "of"};
+inline const Field<Date> due{table, "key"};
+inline const Index byNumber{number};
+} // namespace note
+
+inline const Counter noteNumbers{testSchema, "numbers"};
+
+class StoreTest : public testing::Test {
+protected:
+    static QString created(const QString& path)
+    {
+        Store::create(path, testSchema);
+        return path;
+    }
+
+    void add(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            db.insert(note::table, {{note::number, db.nextNumber(noteNumbers)}, {note::text, text}});
+    }
+
+    QStringList texts(const Query& query) const
+    {
+        QStringList found;
+        for (const Row& row : db.rows(query))
+            found += row[note::text];
+        return found;
+    }
+
+    QTemporaryDir folder;
+    const QString path = created(folder.filePath("lusam.dbc"));
+    Store db{path, testSchema};
+};
+
+} // namespace tarvel

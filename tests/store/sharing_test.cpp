@@ -1,0 +1,134 @@
+#include "store/fixture.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Several workstations over one file, as real processes.
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+pid_t startWorkstation(const QString& path, const std::function<void(Store&)>& work)
+{
+    if (const pid_t child = fork())
+        return child;
+    try {
+        Store db(path, testSchema);
+        work(db);
+    } catch (const Error& error) {
+        qWarning("%s", error.what());
+        _exit(1);
+    }
+    _exit(0);
+}
+
+bool endsWell(pid_t child)
+{
+    int status = -1;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+QByteArray stockIntegrityCheck(const QString& path)
+{
+    QProcess sqlite;
+    sqlite.start("sqlite3", {path, "PRAGMA integrity_check"});
+    sqlite.waitForFinished();
+    return sqlite.readAll().trimmed();
+}
+
+TEST_F(StoreTest, TwentyWorkstationsNeverShareANumber)
+{
+    constexpr int workstations = 20;
+    constexpr int rowsEach = 200;
+    std::vector<pid_t> children;
+    for (int i = 0; i < workstations; ++i) {
+        children.push_back(startWorkstation(path, [](Store& own) {
+            for (int row = 0; row < rowsEach; ++row)
+                own.insert(note::table, {{note::number, own.nextNumber(noteNumbers)}});
+        }));
+    }
+    for (const pid_t child : children)
+        EXPECT_TRUE(endsWell(child));
+
+    std::set<int> numbers;
+    for (const Row& row : db.rows(note::table))
+        numbers.insert(row[note::number]);
+    EXPECT_EQ(db.count(note::table), workstations * rowsEach);
+    EXPECT_EQ(int(numbers.size()), workstations * rowsEach);
+}
+
+TEST_F(StoreTest, KilledWriterLosesNothingThatHadReturned)
+{
+    for (int round = 0; round < 25; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = startWorkstation(path, [&](Store& own) {
+            RowId id = 0;
+            do
+                id = own.insert(note::table, {{note::text, QString(20'000, u'ж')}});
+            while (write(reports[1], &id, sizeof id) == sizeof id);
+        });
+        close(reports[1]);
+
+        std::vector<RowId> returned;
+        for (RowId id = 0; read(reports[0], &id, sizeof id) == sizeof id;) {
+            returned.push_back(id);
+            if (returned.size() == 2) {
+                usleep(QRandomGenerator::global()->bounded(8000)); // somewhere within the next writes
+                kill(writer, SIGKILL);
+            }
+        }
+        close(reports[0]);
+        waitpid(writer, nullptr, 0);
+
+        ASSERT_GE(returned.size(), 2U);
+        ASSERT_EQ(stockIntegrityCheck(path), "ok");
+        ASSERT_THAT(db.ids(note::table), testing::IsSupersetOf(returned));
+    }
+}
+
+TEST_F(StoreTest, LockHeldPastTheWaitRefusesTheWrite)
+{
+    Store impatient(path, testSchema, 20ms);
+    db.transaction([&] {
+        EXPECT_THAT([&] { impatient.nextNumber(noteNumbers); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("занята другим рабочим местом")));
+    });
+    EXPECT_EQ(impatient.nextNumber(noteNumbers), 1);
+}
+
+TEST_F(StoreTest, FullDiskRefusesTheWriteAndChangesNothing)
+{
+    add({"целая"});
+    const pid_t writer = startWorkstation(path, [&](Store& own) {
+        const rlimit noMoreRoom{rlim_t(QFile(path).size()), RLIM_INFINITY};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noMoreRoom);
+        own.updateFirst({{note::text, QString(100'000, u'ж')}});
+    });
+    EXPECT_FALSE(endsWell(writer));
+    EXPECT_EQ(stockIntegrityCheck(path), "ok");
+    EXPECT_EQ(texts(note::table), QStringList{"целая"});
+}
+
+TEST_F(StoreTest, TwoPeopleEditingOneRowBothKeepTheirWork)
+{
+    const RowId id = db.insert(note::table);
+    Store elsewhere(path, testSchema);
+    elsewhere.update(id, {{note::text, "там"}});
+    db.update(id, {{note::number, 7}});
+    EXPECT_EQ(db.row(note::table, id)[note::text], "там");
+    EXPECT_EQ(elsewhere.row(note::table, id)[note::number], 7);
+}
+
+} // namespace
+} // namespace tarvel

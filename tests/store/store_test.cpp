@@ -1,0 +1,134 @@
+#include "store/fixture.h"
+#include "store/selection.h"
+
+namespace tarvel {
+namespace {
+
+TEST_F(StoreTest, SearchesIgnoreCaseAndKnowNoWildcards)
+{
+    add({"Ёлка 100%", "ПРИКАЗ a_b", " приказ о 'Мире'", "Ящик", ""});
+    const std::pair<Filter, QStringList> cases[] = {
+        {contains(note::text, " риКаз "), {"ПРИКАЗ a_b", " приказ о 'Мире'"}},
+        {contains(note::text, "ёЛ"), {"Ёлка 100%"}},
+        {contains(note::text, "%"), {"Ёлка 100%"}},
+        {contains(note::text, "A_"), {"ПРИКАЗ a_b"}},
+        {contains(note::text, "'м"), {" приказ о 'Мире'"}},
+        {contains(note::text, "ящик"), {"Ящик"}},
+        {contains(note::text, ""), {}},
+        {beginsWith(note::text, "Прик"), {"ПРИКАЗ a_b", " приказ о 'Мире'"}},
+        {beginsWith(note::text, "рик"), {}},
+        {occursIn(note::text, "большой ЯЩИК"), {"Ящик"}},
+    };
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(texts(from(note::table).where(filter)), expected);
+}
+
+TEST_F(StoreTest, TextSortsInTheRussianAlphabet)
+{
+    add({"яма", "Жук", "ёж", "Есть", "абажур", "Бор"});
+    EXPECT_EQ(texts(from(note::table).orderedBy(note::text)),
+              (QStringList{"абажур", "Бор", "Есть", "ёж", "Жук", "яма"}));
+}
+
+TEST_F(StoreTest, EmptyDateLiesInNoPeriod)
+{
+    db.insert(note::table, {{note::text, "без даты"}});
+    db.insert(note::table, {{note::text, "январь"}, {note::due, Date(2024, 1, 31)}, {note::number, 1}});
+    for (const Filter& filter :
+         {inYear(note::due, 2024), inMonth(note::due, 2024, 1), plusDays(note::due, note::number) == Date(2024, 2, 1)})
+        EXPECT_EQ(texts(from(note::table).where(filter)), QStringList{"январь"});
+    EXPECT_FALSE(db.exists(from(note::table).where(inYear(note::due, 0))));
+}
+
+TEST_F(StoreTest, FailedTransactionLeavesNothing)
+{
+    const auto failing = [&] {
+        add({"первая"});
+        throw Error("сбой");
+    };
+    EXPECT_THROW(db.transaction(failing), Error);
+    EXPECT_EQ(db.count(note::table), 0);
+    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+}
+
+TEST_F(StoreTest, IdsAreNotReusedAfterPacking)
+{
+    const RowId id = db.insert(note::table);
+    db.remove(note::table, id);
+    EXPECT_THROW(db.update(id, {{note::text, "поздно"}}), Error);
+    db.pack(note::table);
+    EXPECT_EQ(db.count(from(note::table).withDeleted()), 0);
+    EXPECT_GT(db.insert(note::table), id);
+}
+
+TEST_F(StoreTest, OpeningAddsWhatIsMissingAndDropsNothing)
+{
+    add({"старая"});
+    const Schema later;
+    const Table table{later, "is"};
+    const Field<int> added{table, "added", 25};
+    const Counter counter{later, "counter"};
+
+    Store upgraded(path, later);
+    EXPECT_EQ(upgraded.first(table)[added], 25);
+    EXPECT_EQ(upgraded.nextNumber(counter), 1);
+    EXPECT_EQ(texts(note::table), QStringList{"старая"});
+}
+
+TEST_F(StoreTest, DamagedFileIsRefusedAndLeftUntouched)
+{
+    QFile sound(path);
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    for (const QByteArray& content : {QByteArray(), QByteArray(5000, 'x'), sound.read(6000)}) {
+        QFile file(folder.filePath("damaged.dbc"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered));
+        file.write(content);
+        EXPECT_THAT([&] { Store(file.fileName(), testSchema); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("повреждён")));
+        file.seek(0);
+        EXPECT_EQ(file.readAll(), content);
+    }
+}
+
+TEST_F(StoreTest, SelectionKeepsItsBaseAndItsCurrentRow)
+{
+    add({"а", "чужая", "б", "в"});
+    Selection rows(db, from(note::table).where(note::text != "чужая"));
+    rows.show(contains(note::text, "а"));
+    EXPECT_EQ(rows.size(), 1);
+
+    rows.showAll();
+    rows.step(-1);
+    EXPECT_EQ(rows.current()[note::text], "в");
+
+    Store elsewhere(path, testSchema);
+    elsewhere.removeAll(rowsWith(note::text, "а"));
+    rows.refresh();
+    EXPECT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.current()[note::text], "в");
+
+    rows.removeCurrent();
+    EXPECT_EQ(rows.current()[note::text], "б");
+}
+
+TEST_F(StoreTest, UserWhoMayOnlyAddEditsOnlyTheNewRow)
+{
+    add({"старая"});
+    Selection rows(db, note::table, {.add = true, .remove = false, .edit = false});
+    rows.show(note::text == "старая");
+    EXPECT_THROW(rows.write({{note::text, "нельзя"}}), Error);
+    EXPECT_THROW(rows.removeCurrent(), Error);
+
+    rows.append();
+    rows.write({{note::text, "новая"}});
+    EXPECT_EQ(texts(rows.query()), (QStringList{"старая", "новая"}));
+
+    rows.settleNewRow();
+    EXPECT_EQ(rows.size(), 1);
+    rows.showAll();
+    rows.step(1);
+    EXPECT_FALSE(rows.mayEditCurrent());
+}
+
+} // namespace
+} // namespace tarvel
