@@ -1,5 +1,7 @@
 // Including a header is what adds its tables to the container.
 #include "data/assignments.h"
+#include "data/correspondence.h"
+#include "data/hr.h"
 
 namespace tarvel {
 

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "data/lusam.h"
+
+namespace tarvel {
+
+/// Incoming documents.
+namespace vx {
+inline const Table table{lusam, "vx"};
+inline const Field<int> nom{table, "nom"}; // internal key, to which child rows refer
+inline const Field<QString> nmestonah{table, "nmestonah"}; // registration number
+inline const Field<Date> datt{table, "datt"}; // registration date
+inline const Field<int> org{table, "org"}; // organisation that registered it
+inline const Field<QString> nosit{table, "nosit"}; // medium
+inline const Field<QString> nnosit{table, "nnosit"}; // its code
+inline const Field<QString> tip{table, "tip"}; // document type
+inline const Field<QString> ntip{table, "ntip"}; // its code
+inline const Field<QString> otpr{table, "otpr"}; // sender
+inline const Field<QString> notpr{table, "notpr"}; // its number among the senders
+inline const Field<QString> nish{table, "nish"}; // the sender's outgoing number
+inline const Field<Date> datish{table, "datish"}; // the sender's outgoing date
+inline const Field<QString> pol{table, "pol"}; // recipient within the organisation
+inline const Field<QString> npol{table, "npol"}; // the recipient's employee number
+inline const Field<QString> dop5{table, "dop5"}; // document name
+inline const Field<QString> dop6{table, "dop6"}; // executor
+inline const Field<QString> ndop6{table, "ndop6"}; // the executor's number
+inline const Field<Date> dapo{table, "dapo"}; // when the executor received it
+inline const Field<QString> dop4{table, "dop4"}; // resolution
+inline const Field<Date> dresol{table, "dresol"}; // its date
+inline const Field<QString> nashin{table, "nashin"}; // our outgoing number in reply
+inline const Field<Date> nashdat{table, "nashdat"}; // its date
+inline const Field<bool> ktr{table, "ktr"}; // under control
+inline const Field<Date> dkk{table, "dkk"}; // control date
+inline const Field<int> period{table, "period"}; // control repeats: 0 once, 1 monthly, 2 quarterly, 3 yearly
+inline const Field<Date> dsnk{table, "dsnk"}; // execution date
+inline const Field<QString> otmet{table, "otmet"}; // note on execution
+inline const Field<QString> mestonah{table, "mestonah"}; // where the paper is kept
+inline const Field<QString> dop1{table, "dop1"}; // number of copies
+inline const Field<QString> dop2{table, "dop2"}; // number of sheets
+inline const Field<QString> dop3{table, "dop3"}; // page numbers
+inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile
+inline const Visibility visibility{table};
+inline const Field<QString> tema{table, "tema"}; // summary
+inline const Index byKey{nom};
+inline const Index byDate{org, datt};
+} // namespace vx
+
+/// Outgoing documents.
+namespace is {
+inline const Table table{lusam, "is"};
+inline const Field<int> nomis{table, "nomis"}; // internal key, to which child rows refer
+inline const Field<QString> nmestonah{table, "nmestonah"}; // registration number
+inline const Field<Date> datt{table, "datt"}; // registration date
+inline const Field<int> org{table, "org"}; // organisation that registered it
+inline const Field<QString> vxnom{table, "vxnom"}; // number of the incoming document that it answers
+inline const Field<Date> dvxo{table, "dvxo"}; // date of that document
+inline const Field<QString> nosit{table, "nosit"}; // medium
+inline const Field<QString> nnosit{table, "nnosit"}; // its code
+inline const Field<QString> tip{table, "tip"}; // document type
+inline const Field<QString> ntip{table, "ntip"}; // its code
+inline const Field<QString> namdok{table, "namdok"}; // document name
+inline const Field<QString> pol{table, "pol"}; // recipient
+inline const Field<QString> npol{table, "npol"}; // its number among the recipients
+inline const Field<QString> doppol1{table, "doppol1"}; // further recipients
+inline const Field<QString> doppol2{table, "doppol2"}; // likewise
+inline const Field<QString> doppol3{table, "doppol3"}; // likewise
+inline const Field<QString> doppol4{table, "doppol4"}; // likewise
+inline const Field<QString> otprav{table, "otprav"}; // sender within the organisation
+inline const Field<QString> notprav{table, "notprav"}; // the sender's employee number
+inline const Field<QString> ispol{table, "ispol"}; // executor
+inline const Field<QString> nispol{table, "nispol"}; // the executor's number
+inline const Field<QString> mestonah{table, "mestonah"}; // where the paper is kept
+inline const Field<bool> kon{table, "kon"}; // under control
+inline const Field<Date> dsk{table, "dsk"}; // control date
+inline const Field<int> period{table, "period"}; // control repeats: 0 once, 1 monthly, 2 quarterly, 3 yearly
+inline const Field<Date> datisp{table, "datisp"}; // execution date
+inline const Field<QString> nvxpol{table, "nvxpol"}; // the recipient's incoming number
+inline const Field<Date> dpol{table, "dpol"}; // when the recipient received it
+inline const Field<QString> dop1{table, "dop1"}; // number of copies
+inline const Field<QString> dop2{table, "dop2"}; // number of sheets
+inline const Field<QString> dop3{table, "dop3"}; // page numbers
+inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile1
+inline const Visibility visibility{table};
+inline const Field<QString> tema{table, "tema"}; // summary
+inline const Index byKey{nomis};
+inline const Index byDate{org, datt};
+} // namespace is
+
+/// Internal documents.
+namespace vnu {
+inline const Table table{lusam, "vnu"};
+inline const Field<int> nomis{table, "nomis"}; // internal key, to which child rows refer
+inline const Field<QString> nmestonah{table, "nmestonah"}; // registration number
+inline const Field<Date> datt{table, "datt"}; // registration date
+inline const Field<int> org{table, "org"}; // organisation that registered it
+inline const Field<QString> vxnom{table, "vxnom"}; // additional number
+inline const Field<QString> nosit{table, "nosit"}; // document name
+inline const Field<QString> tip{table, "tip"}; // document type
+inline const Field<QString> pol{table, "pol"}; // whom it applies to
+inline const Field<QString> otprav{table, "otprav"}; // initiator
+inline const Field<QString> ispol{table, "ispol"}; // executor
+inline const Field<Date> dapo{table, "dapo"}; // when the executor received it
+inline const Field<QString> mestonah{table, "mestonah"}; // where the paper is kept
+inline const Field<bool> kon{table, "kon"}; // under control
+inline const Field<Date> dsk{table, "dsk"}; // control date
+inline const Field<Date> datisp{table, "datisp"}; // execution date
+inline const Field<QString> dop1{table, "dop1"}; // number of copies
+inline const Field<QString> dop2{table, "dop2"}; // number of sheets
+inline const Field<QString> dop3{table, "dop3"}; // page numbers
+inline const Visibility visibility{table};
+inline const Field<QString> tema{table, "tema"}; // summary
+inline const Index byKey{nomis};
+inline const Index byDate{org, datt};
+} // namespace vnu
+
+/// Document types.
+namespace tipdoc {
+inline const Table table{lusam, "tipdoc"};
+inline const Field<QString> ntip1{table, "ntip1"}; // code
+inline const Field<QString> tipdoc1{table, "tipdoc1"}; // name
+} // namespace tipdoc
+
+/// The earlier numbering of documents, which the first start carries into `rekv`.
+namespace avtoz {
+inline const Table table{lusam, "avtoz", oneRow};
+inline const Field<QString> prev{table, "prev"}; // prefix of incoming documents
+inline const Field<QString> prei{table, "prei"}; // of outgoing documents
+inline const Field<QString> preu{table, "preu"}; // of internal documents
+} // namespace avtoz
+
+inline const Counter lastn31{lusam, "lastn31"}; // earlier numbers of incoming documents
+inline const Counter lastn32{lusam, "lastn32"}; // of outgoing documents
+inline const Counter lastn39{lusam, "lastn39"}; // of internal documents
+
+} // namespace tarvel
