@@ -2,6 +2,7 @@
 #include "data/assignments.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
+#include "data/attorney.h"
 
 namespace tarvel {
 
