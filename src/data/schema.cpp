@@ -1,8 +1,8 @@
 // Including a header is what adds its tables to the container.
 #include "data/assignments.h"
+#include "data/attorney.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
-#include "data/attorney.h"
 
 namespace tarvel {
 
