@@ -2,6 +2,7 @@
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/correspondence.h"
+#include "data/counterparties.h"
 #include "data/hr.h"
 
 namespace tarvel {
