@@ -1,6 +1,9 @@
 // Including a header is what adds its tables to the container.
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/contract_children.h"
+#include "data/contract_directories.h"
+#include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
 #include "data/hr.h"
