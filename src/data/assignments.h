@@ -31,4 +31,113 @@ inline const Index byNumber{npor};
 inline const Counter lastn{lusam, "lastn"}; // assignment numbers
 inline const LayoutTable orpor{"orpor"}; // column order of the assignment grids
 
+/// Sources of assignments.
+namespace istporu {
+inline const Table table{lusam, "istporu"};
+inline const Field<QString> nist{table, "nist"}; // code
+inline const Field<QString> istoch{table, "istoch"}; // name
+inline const Field<QString> email{table, "email"}; // address
+} // namespace istporu
+
+/// Short contents of assignments.
+namespace sodpor {
+inline const Table table{lusam, "sodpor"};
+inline const Field<QString> nsod{table, "nsod"}; // number
+inline const Field<QString> krsod{table, "krsod"}; // short content
+} // namespace sodpor
+
+/// Executors of documents.
+namespace ispolpor {
+inline const Table table{lusam, "ispolpor"};
+inline const Field<int> nfam{table, "nfam"}; // executor number
+inline const Field<QString> nispol{table, "nispol"}; // code that the small pickers copy
+inline const Field<QString> ispol{table, "ispol"}; // name
+inline const Field<QString> otdel{table, "otdel"}; // department
+inline const Field<QString> email{table, "email"}; // address
+inline const Field<int> org{table, "org"}; // organisation number
+} // namespace ispolpor
+
+inline const Counter lnisp{lusam, "lnisp"}; // executor numbers
+
+/// Executors with codes.
+namespace ispolp0 {
+inline const Table table{lusam, "ispolp0"};
+inline const Field<QString> nispol{table, "nispol"}; // code
+inline const Field<QString> ispol{table, "ispol"}; // name
+} // namespace ispolp0
+
+/// What the picker of executors with codes fills.
+namespace poruch0 {
+inline const Table table{lusam, "poruch0"};
+inline const Field<QString> nispol1{table, "nispol1"}; // code of executor 1
+inline const Field<QString> ispol1{table, "ispol1"}; // executor 1
+} // namespace poruch0
+
+/// The legal department's outgoing documents.
+namespace ish {
+inline const Table table{lusam, "ish"};
+inline const Field<int> npor{table, "npor"}; // registration number
+inline const Field<int> ntip{table, "ntip"}; // code of the document type
+inline const Field<QString> tipdoc{table, "tipdoc"}; // document type
+inline const Field<Date> dpor{table, "dpor"}; // registration date
+inline const Field<QString> sodpor{table, "sodpor"}; // short content
+inline const Field<QString> istpor{table, "istpor"}; // addressee
+inline const Field<int> npodp{table, "npodp"}; // code of the signatory
+inline const Field<QString> podp{table, "podp"}; // signatory
+inline const Field<QString> nispol1{table, "nispol1"}; // code of executor 1
+inline const Field<QString> ispol1{table, "ispol1"}; // executor 1
+inline const Field<Date> disp1{table, "disp1"}; // execution date of executor 1
+inline const Field<QString> nispol2{table, "nispol2"}; // code of executor 2
+inline const Field<QString> ispol2{table, "ispol2"}; // executor 2
+inline const Field<Date> disp2{table, "disp2"}; // execution date of executor 2
+inline const Field<QString> sostisp{table, "sostisp"}; // short state of execution
+inline const Field<int> nporuch{table, "nporuch"}; // number of the assignment that it answers
+inline const Field<bool> kontr{table, "kontr"}; // under control
+inline const Field<QString> sporpod{table, "sporpod"}; // full content
+inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in full
+inline const Index byNumber{npor};
+} // namespace ish
+
+inline const Counter lastn1{lusam, "lastn1"}; // numbers of outgoing documents
+
+/// Signatories of outgoing documents.
+namespace podpis {
+inline const Table table{lusam, "podpis"};
+inline const Field<int> np{table, "np"}; // code
+inline const Field<QString> pp{table, "pp"}; // name
+} // namespace podpis
+
+/// Short contents of outgoing documents.
+namespace soddoc {
+inline const Table table{lusam, "soddoc"};
+inline const Field<QString> krsod{table, "krsod"}; // short content
+} // namespace soddoc
+
+/// Addressees of outgoing documents.
+namespace komu {
+inline const Table table{lusam, "komu"};
+inline const Field<QString> nam{table, "nam"}; // name
+} // namespace komu
+
+/// The days of the small assignments.
+namespace prosba {
+inline const Table table{lusam, "prosba"};
+inline const Field<int> n{table, "n"}; // number of the day
+inline const Field<Date> datt{table, "datt"}; // its date
+} // namespace prosba
+
+inline const Counter lastn7{lusam, "lastn7"}; // numbers of those days
+
+/// Small assignments.
+namespace prosba1 {
+inline const Table table{lusam, "prosba1"};
+inline const Field<int> nn{table, "nn"}; // number of the day
+inline const Field<Date> dattt{table, "dattt"}; // date
+inline const Field<QString> komu{table, "komu"}; // executor
+inline const Field<QString> nkomu{table, "nkomu"}; // executor's code
+inline const Field<QString> prosba{table, "prosba"}; // what is asked
+inline const Field<bool> vipol{table, "vipol"}; // done
+inline const Index byDay{nn};
+} // namespace prosba1
+
 } // namespace tarvel

@@ -7,6 +7,8 @@
 #include "data/correspondence.h"
 #include "data/counterparties.h"
 #include "data/hr.h"
+#include "data/settings.h"
+#include "data/users.h"
 
 namespace tarvel {
 

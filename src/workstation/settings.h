@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/release.h"
+#include "store/store.h"
+
+namespace tarvel {
+
+/// The settings that screens read, copied once at start. Secrets are not among them: they stay sealed in
+/// their rows until the moment of use.
+struct Settings {
+    static Settings load(const Store& db, Release release);
+
+    unsigned svt7 = 0; // colour of the current row, 0xRRGGBB
+    unsigned svt = 0; // colour of rows near their deadline
+    unsigned svt98 = 0; // colour of fields filled from directories
+    int kondog = 0; // lead days of the reminder colour
+    int opopo = 0; // lead days of contacts with counterparties
+    bool podrosos = false; // detailed event log
+    bool loklok = false; // detail buttons show their row counts
+    bool logus7 = false; // journals print through the print options screen
+    bool oof = false; // documents go to the open office suite; the signed-in user's own choice wins
+    bool ieprog = false; // stored files open in the program of videos.n1
+    bool chear = false; // the other template choice screens
+    bool pogena = false; // the other document screens of release 2.8
+    QString fileTypes; // extensions that file choosers offer, separated by ";"
+
+    bool poemella = false; // users send mail from their own addresses
+    int smtpss = 25; // SMTP port
+    bool usessl = false; // SMTP over TLS
+    bool autentif = false; // SMTP authentication
+    bool ddtyes = false; // the lookup service is offered
+
+    bool uniknommy = false; // no check for repeated numbers
+    bool papam = false; // a new contract takes the remembered values
+    bool chichi = false; // the other order of contract numbers
+    bool oldogov = false; // the older contract form
+    Money nasa; // VAT rate of new contracts, percent
+
+    QString upravl = "1"; // branch number, the same for every run
+    int basaooo = 0; // number of the current organisation
+    QString basaooo1; // its name
+    Row requisites; // its row of chtek, for documents
+};
+
+} // namespace tarvel

@@ -1,0 +1,82 @@
+#include "workstation/workstation.h"
+
+#include "core/error.h"
+#include "data/users.h"
+
+#include <QFileInfo>
+
+namespace tarvel {
+
+Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)
+    : db(db), release(release), clock(clock), launcher(launcher), pth(QFileInfo(db.path()).absoluteDir()),
+      settings(Settings::load(db, release)), rights(Rights::all(release))
+{}
+
+void Workstation::signIn(const Row& account, const QString& typedName)
+{
+    // Both are read before either is taken on: a failure must not leave this user with full rights.
+    User signedIn = User::load(db, account, typedName, release);
+    rights = Rights::load(db, account[login9::usv], release);
+    user = std::move(signedIn);
+    settings.oof = account[login9::msopen];
+}
+
+void Workstation::reloadSettings()
+{
+    settings = Settings::load(db, release);
+    if (user.isSignedIn())
+        settings.oof = user.account[login9::msopen];
+}
+
+Access Workstation::access(const SectionRights& section) const
+{
+    if (user.onlyReads())
+        return Access::readOnly();
+    return {.add = !section.noAdding, .remove = !section.noDeleting && !section.noEditing, .edit = !section.noEditing};
+}
+
+Filter Workstation::maySee(const Visibility& fields) const
+{
+    if (!user.svrsv)
+        return everyRow();
+    Filter named = noRow();
+    for (const auto* slot : {&fields.pop1, &fields.pop2, &fields.pop3, &fields.pop4, &fields.pop5}) {
+        for (const QString& name : {user.ispp7, user.grupper}) {
+            if (!name.isEmpty()) // or it would match every empty slot
+                named = named || sameName(*slot, name);
+        }
+    }
+    return named;
+}
+
+Query Workstation::visibleRows(const Visibility& fields) const
+{
+    return from(fields.pop1.table()).where(maySee(fields));
+}
+
+Values Workstation::creatorStamp(const Visibility& fields) const
+{
+    return {{fields.pop1, user.ispp7}, {fields.npop1, user.nompopolz}};
+}
+
+void Workstation::log(const QString& event)
+{
+    if (settings.podrosos)
+        logAlways(event);
+}
+
+void Workstation::logAlways(const QString& event)
+{
+    tolerate([&] {
+        db.insert(syslog::table, {{syslog::dtime, clock.now()}, {syslog::usr, user.usid}, {syslog::inout, event}});
+    });
+}
+
+bool Workstation::isFirstTime(const QString& what)
+{
+    const bool first = !m_done.contains(what);
+    m_done += what;
+    return first;
+}
+
+} // namespace tarvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/release.h"
+#include "data/lusam.h"
+#include "platform/launcher.h"
+#include "store/selection.h"
+#include "workstation/rights.h"
+#include "workstation/settings.h"
+#include "workstation/user.h"
+
+#include <QDir>
+#include <QSet>
+
+namespace tarvel {
+
+/// Everything that lasts for one run of the program.
+class Workstation {
+public:
+    /// Starts as a run without sign-in, with full rights.
+    Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher);
+    Q_DISABLE_COPY_MOVE(Workstation)
+
+    /// Takes on the user of a row of login9, with that user's rights and choices.
+    void signIn(const Row& account, const QString& typedName);
+    void reloadSettings();
+
+    Date today() const { return clock.today(); }
+    bool isRelease28() const { return release == Release::V28; }
+
+    /// What the user may do in a section's lists.
+    Access access(const SectionRights& section) const;
+    /// The row visibility rule: passes the records that this user may see.
+    Filter maySee(const Visibility& fields) const;
+    /// The records of a register that this user may see.
+    Query visibleRows(const Visibility& fields) const;
+    /// Marks a new record as this user's.
+    Values creatorStamp(const Visibility& fields) const;
+
+    /// Writes an event log row when detailed logging is on. A failure is passed over.
+    void log(const QString& event);
+    void logAlways(const QString& event);
+
+    /// True the first time that it is asked about `what` in this run.
+    bool isFirstTime(const QString& what);
+
+    Store& db;
+    const Release release;
+    const Clock& clock;
+    Launcher& launcher;
+    const QDir pth; // the data folder
+    Settings settings;
+    User user;
+    Rights rights;
+
+private:
+    QSet<QString> m_done;
+};
+
+} // namespace tarvel

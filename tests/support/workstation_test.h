@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/error.h"
+#include "support/printing.h"
+#include "workstation/workstation.h"
+
+#include <QTemporaryDir>
+
+namespace tarvel {
+
+class TestClock : public Clock {
+public:
+    QDateTime now() const override { return moment; }
+
+    QDateTime moment{QDate(2025, 3, 14), QTime(10, 30)};
+};
+
+/// Notes what would have been handed to other programs.
+class TestLauncher : public Launcher {
+public:
+    void start(const QString& program, const QStringList& arguments) override;
+    void open(const QUrl& target) override;
+
+    /// Each file or address, in order, whichever way it was opened.
+    QStringList opened;
+    /// The program for each of them; empty where the desktop chose.
+    QStringList programs;
+};
+
+/// A new data folder with a real container in it.
+class DataFolderTest : public testing::Test {
+protected:
+    /// The texts of the event log, oldest first.
+    QStringList eventLog() const;
+    /// Makes a file outside the data folder and returns its path.
+    QString outsideFile(const QString& name, const QByteArray& content = "content");
+
+    TestClock clock;
+    TestLauncher launcher;
+    QTemporaryDir folder;
+    Store db{newContainer(), wholeSchema()};
+
+private:
+    QString newContainer();
+
+    QTemporaryDir m_outside;
+};
+
+/// For rules: a workstation over a new data folder, without sign-in and with detailed logging on.
+/// Set `ws.user`, `ws.rights` and `ws.settings` as the case needs.
+class WorkstationTest : public DataFolderTest {
+protected:
+    WorkstationTest() { ws.settings.podrosos = true; }
+
+    Workstation ws{db, Release::V29, clock, launcher};
+};
+
+} // namespace tarvel
