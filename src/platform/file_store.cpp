@@ -1,0 +1,160 @@
+#include "platform/file_store.h"
+
+#include "core/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace tarvel {
+namespace {
+
+constexpr std::array folderNames{"shabl",   "mail",   "photos", "phvx",    "phis",        "phvn",  "prfile", "prfile1",
+                                 "prfile2", "prilvx", "prilvn", "dover",   "kdoks",       "doks",  "dops",   "uchdok",
+                                 "akts",    "fotsot", "fotdok", "dopsved", "instruction", "kbase", "sbase",  "oferta"};
+static_assert(folderNames.size() == size_t(Folder::oferta) + 1);
+
+QString shown(const QString& path)
+{
+    return "«" + QDir::toNativeSeparators(path) + "»";
+}
+
+Error notFound(const QString& path)
+{
+    return Error("Файл " + shown(path) + " не найден.");
+}
+
+Error cannot(const QString& verb, const QFileDevice& file)
+{
+    return Error("Не удалось " + verb + " файл " + shown(file.fileName()) + ": " + file.errorString());
+}
+
+void createFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Error("Не удалось создать папку " + shown(path) + ".");
+}
+
+template <class Fill>
+void save(const QString& path, Fill&& fill)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannot("записать", file);
+    fill(file);
+    // A failed write is remembered and fails the commit.
+    if (!file.commit())
+        throw cannot("записать", file);
+}
+
+} // namespace
+
+QString folderName(Folder folder)
+{
+    return folderNames.at(size_t(folder));
+}
+
+QStringList dataSubfolders()
+{
+    return {folderNames.begin(), folderNames.end()};
+}
+
+void createDataSubfolders(const QString& dataFolder)
+{
+    for (const char* name : folderNames)
+        createFolder(QDir(dataFolder).filePath(name));
+}
+
+bool isBareName(QStringView name)
+{
+    const auto leadsElsewhere = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c.isNull(); };
+    return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, leadsElsewhere);
+}
+
+QString storedExtension(const QString& sourcePath)
+{
+    const QString name = QFileInfo(sourcePath).fileName().trimmed();
+    const auto dotBeforeLast = [&](int count) { return name.size() > count && name[name.size() - count - 1] == '.'; };
+    return name.right(!dotBeforeLast(3) && dotBeforeLast(4) ? 4 : 3);
+}
+
+void writeWhole(const QString& path, const QByteArray& content)
+{
+    save(path, [&](QIODevice& target) { target.write(content); });
+}
+
+void copyWhole(const QString& sourcePath, const QString& path)
+{
+    if (!QFileInfo(sourcePath).isFile())
+        throw notFound(sourcePath);
+    save(path, [&](QIODevice& target) {
+        QFile source(sourcePath);
+        if (!source.open(QIODevice::ReadOnly))
+            throw cannot("прочитать", source);
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        while (const qint64 size = source.read(block.data(), block.size())) {
+            if (size < 0)
+                throw cannot("прочитать", source);
+            if (target.write(block.constData(), size) != size)
+                return;
+        }
+    });
+}
+
+FileStore::FileStore(const QString& dataFolder, Folder folder)
+    : m_path(QDir(dataFolder).absoluteFilePath(folderName(folder)))
+{}
+
+QString FileStore::pathOf(const QString& name) const
+{
+    if (!isBareName(name))
+        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
+    return m_path + '/' + name;
+}
+
+QString FileStore::existingPathOf(const QString& name) const
+{
+    if (!has(name))
+        throw notFound(pathOf(name));
+    return pathOf(name);
+}
+
+bool FileStore::has(const QString& name) const
+{
+    return isBareName(name) && QFileInfo(pathOf(name)).isFile();
+}
+
+QString FileStore::add(const QString& sourcePath, const QString& stem) const
+{
+    const QString name = stem + '.' + storedExtension(sourcePath);
+    copyIn(sourcePath, name);
+    return name;
+}
+
+void FileStore::copyIn(const QString& sourcePath, const QString& name) const
+{
+    copyWhole(sourcePath, preparedPathOf(name));
+}
+
+void FileStore::write(const QString& name, const QByteArray& content) const
+{
+    writeWhole(preparedPathOf(name), content);
+}
+
+void FileStore::remove(const QString& name) const
+{
+    QFile file(pathOf(name));
+    if (file.exists() && !file.remove())
+        throw cannot("удалить", file);
+}
+
+QString FileStore::preparedPathOf(const QString& name) const
+{
+    const QString path = pathOf(name);
+    createFolder(m_path);
+    return path;
+}
+
+} // namespace tarvel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tarvel {
+
+/// The subfolders of the data folder, each spelt as on disk.
+enum class Folder {
+    shabl, // templates and generated documents
+    mail, // copies of mailed files
+    photos, // images of register records
+    phvx, // images of incoming documents
+    phis, // images of outgoing documents
+    phvn, // images of internal documents
+    prfile, // files of incoming documents
+    prfile1, // files of outgoing documents
+    prfile2, // files of internal documents
+    prilvx, // enclosures of incoming documents
+    prilvn, // enclosures of internal documents
+    dover, // powers of attorney
+    kdoks, // counterparties' documents
+    doks, // contract documents
+    dops, // supplementary agreements
+    uchdok, // accounting documents
+    akts, // acts
+    fotsot, // employees' photos
+    fotdok, // photos of personal documents
+    dopsved, // employees' additional files
+    instruction, // instructions
+    kbase, // this and the next two belong to the layout, though their tables are kept in the container
+    sbase,
+    oferta,
+};
+
+QString folderName(Folder folder);
+/// The names of all the subfolders.
+QStringList dataSubfolders();
+/// Makes those of them that the data folder lacks.
+void createDataSubfolders(const QString& dataFolder);
+
+/// Whether a name can only mean a file directly inside a folder: it is not empty, "." or "..", and has no / \ or :.
+bool isBareName(QStringView name);
+
+/// The extension that a stored copy of this file gets: the last four characters of its own name when they are the
+/// whole extension, otherwise the last three, whatever they are.
+QString storedExtension(const QString& sourcePath);
+
+/// These two write under a temporary name and rename when the file is whole, so a failure leaves the old target as it
+/// was. Copying a file onto itself is safe.
+void writeWhole(const QString& path, const QByteArray& content);
+void copyWhole(const QString& sourcePath, const QString& path);
+
+/// One subfolder of the data folder, holding files under bare names. It is made when the first file is put into it.
+/// A name that is not bare is refused with an Error by everything but `has`.
+class FileStore {
+public:
+    FileStore(const QString& dataFolder, Folder folder);
+
+    const QString& path() const { return m_path; }
+    QString pathOf(const QString& name) const;
+    /// The same, but an Error when there is no such file.
+    QString existingPathOf(const QString& name) const;
+    bool has(const QString& name) const;
+
+    /// Copies a file in as `stem`, a dot and its stored extension. Returns that name, for the record to keep.
+    [[nodiscard]] QString add(const QString& sourcePath, const QString& stem) const;
+    void copyIn(const QString& sourcePath, const QString& name) const;
+    void write(const QString& name, const QByteArray& content) const;
+    /// A file that is already gone is no failure.
+    void remove(const QString& name) const;
+
+private:
+    QString preparedPathOf(const QString& name) const;
+
+    QString m_path;
+};
+
+} // namespace tarvel

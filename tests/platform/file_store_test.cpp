@@ -1,0 +1,80 @@
+#include "platform/file_store.h"
+
+#include "core/error.h"
+#include "support/printing.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace tarvel {
+namespace {
+
+struct StoredFiles : testing::Test {
+    QString source(const QString& name, const QByteArray& content) const
+    {
+        writeWhole(disk.filePath(name), content);
+        return disk.filePath(name);
+    }
+
+    QByteArray contentOf(const QString& name) const
+    {
+        QFile file(store.pathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList names() const { return QDir(store.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir disk;
+    QTemporaryDir data;
+    FileStore store{data.path(), Folder::dover};
+};
+
+TEST_F(StoredFiles, TakeTheirExtensionFromTheSourcesOwnName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"дов.JPG", "file57.JPG"}, {"дов.tiff", "file57.tiff"}, {"scan", "file57.can"},
+        {"a.gz", "file57..gz"},    {"a..pdf", "file57.pdf"},    {"ab", "file57.ab"},
+    };
+    for (const auto& [picked, stored] : cases) {
+        EXPECT_EQ(store.add(source(picked, picked.toUtf8()), "file57"), stored);
+        EXPECT_TRUE(QFile::exists(data.filePath("dover/" + stored)));
+        EXPECT_EQ(contentOf(stored), picked.toUtf8());
+    }
+}
+
+TEST_F(StoredFiles, SurviveAFailedCopyAndACopyOntoThemselves)
+{
+    const QByteArray large(3'000'000, 'x');
+    const QString name = store.add(source("a.pdf", large), "file1");
+
+    EXPECT_THROW(store.copyIn(disk.filePath("gone.pdf"), name), Error);
+    EXPECT_THROW(store.copyIn(disk.path(), name), Error);
+    EXPECT_EQ(store.add(store.pathOf(name), "file1"), name);
+    EXPECT_TRUE(contentOf(name) == large);
+    EXPECT_EQ(names(), QStringList{name});
+
+    store.copyIn(source("b.pdf", "new"), name);
+    EXPECT_EQ(contentOf(name), "new");
+}
+
+TEST_F(StoredFiles, AreReachedByBareNamesOnly)
+{
+    store.write("kept.txt", "inside");
+    writeWhole(data.filePath("lusam.dbc"), "outside");
+
+    for (const QString& name : QStringList{"../lusam.dbc", data.filePath("lusam.dbc"), "..\\a", "c:a", "..", ".", ""}) {
+        EXPECT_FALSE(store.has(name));
+        EXPECT_THROW(store.pathOf(name), Error);
+        EXPECT_THROW(store.write(name, "x"), Error);
+        EXPECT_THROW(store.remove(name), Error);
+    }
+    EXPECT_EQ(QFileInfo(data.filePath("lusam.dbc")).size(), 7);
+
+    store.remove("kept.txt");
+    EXPECT_NO_THROW(store.remove("kept.txt"));
+    EXPECT_THROW(store.existingPathOf("kept.txt"), Error);
+}
+
+} // namespace
+} // namespace tarvel
