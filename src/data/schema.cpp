@@ -7,6 +7,7 @@
 #include "data/correspondence.h"
 #include "data/counterparties.h"
 #include "data/hr.h"
+#include "data/mail.h"
 #include "data/settings.h"
 #include "data/users.h"
 
