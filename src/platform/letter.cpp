@@ -76,7 +76,7 @@ QByteArray fileNameParameters(const QString& name)
     QByteArray parameters;
     for (qsizetype line = 0; line * bytesInLine < utf8.size(); ++line) {
         parameters += ";\r\n filename*" + QByteArray::number(line) + (line == 0 ? "*=utf-8''" : "*=")
-            + utf8.mid(line * bytesInLine, bytesInLine).toPercentEncoding();
+                      + utf8.mid(line * bytesInLine, bytesInLine).toPercentEncoding();
     }
     return parameters;
 }
@@ -104,8 +104,8 @@ QByteArray attachment(const QString& path)
         type = "application/octet-stream";
     // Older mail programs know only the `name` parameter.
     return part("Content-Type: " + type + ";\r\n name=\"" + encodedWords(name) + "\"\r\n"
-            + "Content-Disposition: attachment" + fileNameParameters(name),
-        content);
+                    + "Content-Disposition: attachment" + fileNameParameters(name),
+                content);
 }
 
 QByteArray uniqueWord()

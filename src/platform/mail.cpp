@@ -74,7 +74,8 @@ QByteArray urlOf(const MailServer& server)
     url.setScheme(server.security == MailServer::Security::ImplicitTls ? "smtps" : "smtp");
     url.setHost(server.host);
     if (url.host().isEmpty() || server.port < 1 || server.port > 65535)
-        throw Error(QString("Неверный адрес почтового сервера: «%1», порт %2.").arg(server.host, QString::number(server.port)));
+        throw Error(
+            QString("Неверный адрес почтового сервера: «%1», порт %2.").arg(server.host, QString::number(server.port)));
     url.setPort(server.port);
     return url.toEncoded();
 }

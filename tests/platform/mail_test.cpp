@@ -73,8 +73,9 @@ TEST(Mail, LineBreaksInTheSubjectBecomeBlanks)
 TEST(Mail, NothingIsSentUnlessAllOfItCanBe)
 {
     const SmtpServer smtp;
-    for (const char* address : {"", "ivanov", "a@example.org\n", "a@example.org\r\nBcc: spy@example.org",
-             "a@example.org>\r\nRCPT TO:<spy@example.org", "a@example.org> NOTIFY=NEVER", "Имя\r\nBcc: <a@example.org>"}) {
+    for (const char* address :
+         {"", "ivanov", "a@example.org\n", "a@example.org\r\nBcc: spy@example.org",
+          "a@example.org>\r\nRCPT TO:<spy@example.org", "a@example.org> NOTIFY=NEVER", "Имя\r\nBcc: <a@example.org>"}) {
         for (QString Letter::*field : {&Letter::from, &Letter::to}) {
             Letter letter = hello();
             letter.*field = address;
@@ -95,7 +96,8 @@ TEST(Mail, NothingIsSentUnlessAllOfItCanBe)
 
 TEST(Mail, SignsInOverVerifiedTls)
 {
-    for (const auto& [option, security] : {std::pair{"starttls", Security::StartTls}, {"implicit", Security::ImplicitTls}}) {
+    for (const auto& [option, security] :
+         {std::pair{"starttls", Security::StartTls}, {"implicit", Security::ImplicitTls}}) {
         SCOPED_TRACE(option);
         const SmtpServer smtp({"--tls", option, "--account", "law", "па:роль@1"});
         MailServer server = addressOf(smtp);

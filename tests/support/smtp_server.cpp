@@ -35,7 +35,8 @@ SmtpServer::SmtpServer(const QStringList& options)
     m_process.start("/usr/bin/python3", QStringList{TEST_SUPPORT_FOLDER "/smtp_server.py"} + options);
     while (!m_process.canReadLine()) {
         if (!m_process.waitForReadyRead(60'000))
-            throw std::runtime_error("The SMTP server did not start: " + m_process.readAllStandardError().toStdString());
+            throw std::runtime_error("The SMTP server did not start: "
+                                     + m_process.readAllStandardError().toStdString());
     }
     m_port = m_process.readLine().trimmed().toInt();
 }
