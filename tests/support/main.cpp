@@ -1,3 +1,5 @@
+#include "support/test_scanner.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
 
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("SANE_CONFIG_DIR", runtime.path().toUtf8());
+    tarvel::plugIn(tarvel::TestScanner::Working);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,83 @@
+#include "platform/scanner.h"
+
+#include "core/error.h"
+#include "platform/file_store.h"
+#include "support/printing.h"
+#include "support/test_scanner.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace tarvel {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Scanning, GivesPicturesOfTheWholePage)
+{
+    const struct {
+        ScanOutput output;
+        bool feeder;
+        bool colour;
+        QByteArray format;
+        int pages;
+    } cases[] = {
+        {ScanOutput::AllPagesTiff, true, true, "tiff", 10},
+        {ScanOutput::AllPagesTiff, false, false, "tiff", 1},
+        {ScanOutput::OnePageTiff, true, false, "tiff", 1},
+        {ScanOutput::OnePageJpeg, true, true, "jpeg", 1},
+    };
+    for (const auto& each : cases) {
+        QByteArray content = scan({findScanners().at(0).id, each.output, each.feeder, true, each.colour, 127});
+        QBuffer buffer(&content);
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format(), each.format);
+        EXPECT_EQ(reader.imageCount(), each.pages);
+        reader.jumpToImage(each.pages - 1);
+        const QImage last = reader.read();
+        EXPECT_EQ(last.size(), QSize(1000, 1000));
+        EXPECT_EQ(last.dotsPerMeterX(), 5000);
+        EXPECT_EQ(last.allGray(), !each.colour);
+    }
+}
+
+TEST(Scanning, PutsTheFeedersPagesIntoOnePdfOfTheirSize)
+{
+    const QTemporaryDir folder;
+    writeWhole(folder.filePath("scan.pdf"), scan({.scanner = "test:0", .feeder = true}));
+
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {folder.filePath("scan.pdf")});
+    ASSERT_TRUE(pdfinfo.waitForFinished());
+    EXPECT_THAT(pdfinfo.readAll().toStdString(),
+                AllOf(ContainsRegex("Pages: +10\n"), ContainsRegex("Page size: +567 x 567")));
+}
+
+TEST(Scanning, SaysWhyItFailedAndWorksAgainAfterwards)
+{
+    const ScanOptions options{.scanner = "test:0", .feeder = true};
+
+    plugIn(TestScanner::Absent);
+    EXPECT_THAT([] { findScanners(); }, ThrowsMessage<Error>(HasSubstr("не найден")));
+    EXPECT_THAT([] { scan({"test:unplugged"}); }, ThrowsMessage<Error>(HasSubstr("недоступен")));
+
+    plugIn(TestScanner::Jammed);
+    EXPECT_THAT([&] { scan(options); }, ThrowsMessage<Error>(HasSubstr("замялась")));
+
+    plugIn(TestScanner::Working);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THAT([&] { scan(options, stop.get_token()); }, ThrowsMessage<Error>(HasSubstr("прервано")));
+    EXPECT_THAT([&] { scan(options, {}, {}); }, ThrowsMessage<Error>(HasSubstr("не отвечает")));
+
+    EXPECT_TRUE(scan(options).startsWith("%PDF"));
+}
+
+} // namespace
+} // namespace tarvel
