@@ -1,0 +1,214 @@
+#include "screens/mail_message.h"
+
+#include "core/error.h"
+#include "core/text.h"
+#include "data/mail.h"
+#include "data/settings.h"
+#include "platform/secrets.h"
+#include "workstation/workstation.h"
+
+#include <QRegularExpression>
+
+namespace tarvel {
+
+namespace {
+
+constexpr int addedByHand = 4;
+
+/// Marks a kind as chosen in the message's row.
+Values chosen(int tip, int count)
+{
+    const std::array flags{&soob::dop1, &soob::dop2, &soob::dop3, &soob::dop4};
+    const std::array counts{&soob::kol1, &soob::kol2, &soob::kol3, &soob::kol4};
+    return {{*flags.at(size_t(tip - 1)), true}, {*counts.at(size_t(tip - 1)), count}};
+}
+
+QString bareName(const QString& path)
+{
+    static const QRegularExpression separator(R"([/\\])");
+    return path.mid(path.lastIndexOf(separator) + 1);
+}
+
+/// "scan_12.pdf" for "scan.pdf".
+QString copyName(const QString& path, int number)
+{
+    static const QRegularExpression unfit(R"([:\p{Cc}])");
+    QString name = bareName(path).replace(unfit, "_");
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.insert(dot < 0 ? name.size() : dot, '_' + digits(number));
+}
+
+/// "a@x.ru, b@x.ru" means its first address; a list without blanks stays whole.
+QString firstAddress(const QString& text)
+{
+    // Left whole, a text with a line break is refused by the sending.
+    if (text.contains(u'\n') || text.contains(u'\r'))
+        return text;
+    const QString first = text.trimmed().section(u' ', 0, 0);
+    return first.endsWith(u',') ? first.chopped(1) : first;
+}
+
+QString asHtml(const QString& text)
+{
+    static const QRegularExpression lineBreak("\r\n?|\n");
+    return text.toHtmlEscaped().replace(lineBreak, "<br>");
+}
+
+} // namespace
+
+MailMessage::MailMessage(Workstation& ws, RecordMail mail)
+    : m_ws(ws), m_mail(std::move(mail)), m_copies(ws.pth.path(), Folder::mail), m_number(ws.db.nextNumber(dopfilen))
+{}
+
+MailMessage::~MailMessage()
+{
+    if (m_row != 0)
+        return;
+    tolerate([this] {
+        for (const Row& file : m_ws.db.rows(files()))
+            removeFile(file);
+    });
+}
+
+MailDraft MailMessage::firstDraft() const
+{
+    const bool ownAddress = m_ws.settings.poemella && m_ws.user.isSignedIn();
+    return {
+        .from = ownAddress ? m_ws.user.emella : m_ws.db.first(nast::table).text(nast::milot),
+        .to = m_mail.party.address,
+        .subject = m_mail.subject,
+    };
+}
+
+Query MailMessage::files() const
+{
+    return rowsWith(dopfiles::nn1, m_number).where(dopfiles::nn == m_mail.nn.value_or(0));
+}
+
+void MailMessage::addFile(const QString& path)
+{
+    const int number = m_ws.db.nextNumber(lnattach);
+    const MailFile file{.folder = {}, .name = path, .op = "файл", .opis = QFileInfo(path).completeBaseName()};
+    m_copies.copyIn(path, copyName(path, number));
+    list(file, addedByHand, number);
+}
+
+void MailMessage::removeFile(const Row& file)
+{
+    m_ws.db.remove(dopfiles::table, file.id());
+    tolerate([&] { m_copies.remove(bareName(file.text(dopfiles::file))); });
+}
+
+MailMessage::Filed MailMessage::file(const MailDraft& draft)
+{
+    const std::vector<Row> added = m_ws.db.rows(files());
+    // The text is stored first, so that it is kept whatever happens to the files.
+    m_row = m_ws.db.insert(soob::table, rowOf(draft, int(added.size())));
+
+    Filed filed{.letter = {draft.from, firstAddress(draft.to), draft.subject, asHtml(draft.text)}};
+    for (const AttachmentKind& kind : m_mail.kinds) {
+        if (draft.kinds.contains(kind.tip))
+            attach(kind, filed);
+    }
+    for (const Row& file : added)
+        filed.letter.attachments << m_copies.pathOf(bareName(file.text(dopfiles::file)));
+
+    if (!filed.letter.attachments.isEmpty()) {
+        const QString list = listOfFiles();
+        m_ws.db.update(m_row, {{soob::soobsh, draft.text + "\n\n" + list}});
+        filed.letter.html += "<br><br><hr>" + asHtml(list);
+    }
+    filed.letter.html += m_ws.user.podpispolz;
+    return filed;
+}
+
+void MailMessage::conclude(bool sent)
+{
+    m_ws.log(sent ? m_mail.party.events.sent : m_mail.party.events.notSent);
+    m_ws.db.update(m_row, {{soob::status, sent ? m_mail.wording.statusSent : m_mail.wording.statusNotSent}});
+}
+
+Values MailMessage::rowOf(const MailDraft& draft, int addedFiles) const
+{
+    Values row{
+        {soob::nn, m_mail.nn.value_or(0)},
+        {soob::nn1, m_number},
+        {soob::adresat, m_mail.party.adresat},
+        {soob::dopnom, m_mail.party.dopnom},
+        {soob::dopnom1, m_mail.party.dopnom1},
+        {soob::email, draft.to},
+        {soob::otmil, draft.from},
+        {soob::tema, draft.subject},
+        {soob::soobsh, draft.text},
+        {soob::datt, m_ws.clock.now()},
+        {soob::poll, m_ws.user.usid},
+    };
+    for (const AttachmentKind& kind : m_mail.kinds) {
+        if (draft.kinds.contains(kind.tip))
+            row = row + chosen(kind.tip, int(kind.files.size()));
+    }
+    return addedFiles == 0 ? row : row + chosen(addedByHand, addedFiles);
+}
+
+void MailMessage::attach(const AttachmentKind& kind, Filed& filed)
+{
+    for (const MailFile& file : kind.files) {
+        if (file.name.isEmpty())
+            continue;
+        const int number = m_ws.db.nextNumber(lnattach);
+        const QString copy = copyName(file.name, number);
+        // A stray file of this name must not be sent in place of one that is missing.
+        tolerate([&] { m_copies.remove(copy); });
+        try {
+            m_copies.copyIn(file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name, copy);
+        } catch (const Error&) {
+            filed.missingFiles << file.name;
+            if (m_mail.missingFile == MissingFile::IsLeftOut)
+                continue;
+        }
+        list(file, kind.tip, number);
+        filed.letter.attachments << m_copies.pathOf(copy);
+    }
+}
+
+void MailMessage::list(const MailFile& file, int tip, int number)
+{
+    m_ws.db.insert(dopfiles::table, {
+                                        {dopfiles::un, number},
+                                        {dopfiles::nn, m_mail.nn.value_or(0)},
+                                        {dopfiles::nn1, m_number},
+                                        {dopfiles::file, copyName(file.name, number)},
+                                        {dopfiles::tip, tip},
+                                        {dopfiles::op, file.op},
+                                        {dopfiles::opis, file.opis},
+                                    });
+}
+
+QString MailMessage::listOfFiles() const
+{
+    QString list = m_mail.wording.filesHeading;
+    for (const Row& file : m_ws.db.rows(files()))
+        list += '\n' + file.text(dopfiles::file) + " - " + file.text(dopfiles::opis);
+    return list;
+}
+
+MailServer mailServer(const Workstation& ws)
+{
+    const Row general = ws.db.first(nast::table);
+    MailServer server{
+        .host = general.text(nast::serot),
+        .port = ws.settings.smtpss,
+        .security = MailServer::securityFor(ws.settings.usessl, ws.settings.smtpss),
+    };
+    if (ws.settings.autentif)
+        server.account = {general.text(nast::urot), Vault(ws.pth.path()).decrypt(general.text(nast::perot)).trimmed()};
+    return server;
+}
+
+Query messagesOf(const RecordMail& mail)
+{
+    return rowsWith(soob::adresat, mail.party.adresat)
+        .where(mail.nn ? soob::nn == *mail.nn : soob::dopnom == mail.party.dopnom);
+}
+
+} // namespace tarvel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/mail.h"
+#include "screens/mail_party.h"
+
+#include <QSet>
+
+namespace tarvel {
+
+class Workstation;
+
+/// What the user leaves in the compose dialog.
+struct MailDraft {
+    QString from;
+    QString to;
+    QString subject;
+    QString text = {};
+    QSet<int> kinds = {}; // the `tip` of each kind chosen
+};
+
+/// One message about a record, from the taking of its number to its outcome: its rows and its copies of files.
+class MailMessage {
+public:
+    /// Spends a message number.
+    MailMessage(Workstation& ws, RecordMail mail);
+    /// Unless the message was filed, removes the files that were added to it.
+    ~MailMessage();
+    Q_DISABLE_COPY_MOVE(MailMessage)
+
+    const RecordMail& mail() const { return m_mail; }
+    MailDraft firstDraft() const;
+
+    /// Its rows of dopfiles.
+    Query files() const;
+    void addFile(const QString& path);
+    void removeFile(const Row& file);
+
+    struct Filed {
+        Letter letter;
+        QStringList missingFiles = {};
+    };
+    /// Writes the message into the archive, with copies of the chosen kinds' files, and makes the letter to send.
+    Filed file(const MailDraft& draft);
+    /// Stores and logs the outcome of sending it.
+    void conclude(bool sent);
+
+private:
+    Values rowOf(const MailDraft& draft, int addedFiles) const;
+    void attach(const AttachmentKind& kind, Filed& filed);
+    void list(const MailFile& file, int tip, int number);
+    QString listOfFiles() const;
+
+    Workstation& m_ws;
+    const RecordMail m_mail;
+    const FileStore m_copies;
+    const int m_number;
+    RowId m_row = 0;
+};
+
+/// The server of the settings. Throws when its password cannot be read.
+MailServer mailServer(const Workstation& ws);
+
+/// The rows of soob for this party of this record.
+Query messagesOf(const RecordMail& mail);
+
+} // namespace tarvel
