@@ -1,0 +1,74 @@
+#include "app/migrations.h"
+
+#include "core/text.h"
+#include "data/correspondence.h"
+#include "data/hr.h"
+#include "data/settings.h"
+
+namespace tarvel::app {
+
+namespace {
+
+void seedCorrespondenceNumbering(Store& db)
+{
+    const Row organisation = db.first(rekv::table);
+    const Row prefixes = db.first(avtoz::table);
+    const auto lastNumber = [&](const Counter& counter) { return db.first(counter.table)[counter.pn]; };
+
+    if (organisation.text(rekv::pre1).isEmpty())
+        db.updateFirst({{rekv::pre1, prefixes[avtoz::prev]}, {rekv::pn1, lastNumber(lastn31)}, {rekv::vkl, true}});
+    if (organisation.text(rekv::pre2).isEmpty())
+        db.updateFirst({{rekv::pre2, prefixes[avtoz::prei]}, {rekv::pn2, lastNumber(lastn32)}});
+    if (organisation.text(rekv::pre3).isEmpty())
+        db.updateFirst({{rekv::pre3, prefixes[avtoz::preu]}, {rekv::pn3, lastNumber(lastn39)}});
+}
+
+void nameEmployeesInTraining(Store& db)
+{
+    // In the order of entry, so that an employee's last version has the last word.
+    for (const RowId id : db.ids(from(sotr::table).withDeleted())) {
+        const Row employee = db.first(from(sotr::table).withDeleted().withId(id));
+        const QString name =
+            employee.text(sotr::family) + u' ' + employee.text(sotr::name) + u' ' + employee.text(sotr::name1);
+        const int branch = leadingNumber(employee[sotr::nfil]);
+        const int number = employee[sotr::nfam];
+        db.updateAll(rowsWith(povkv::nn, number), {{povkv::sot, name}, {povkv::nfil, branch}});
+        db.updateAll(rowsWith(perepod::nn, number), {{perepod::sot, name}, {perepod::nfil, branch}});
+    }
+}
+
+void moveEmployeesToFirstBranch(Store& db)
+{
+    db.updateAll(sotr::table, {{sotr::nfil, "1"}});
+}
+
+void moveDocumentsToFirstOrganisation(Store& db)
+{
+    for (const Field<int>* org : {&vx::org, &is::org, &vnu::org})
+        db.updateAll(org->table(), {{*org, 1}});
+}
+
+void runOnce(Store& db, const Field<bool>& guard, void (*step)(Store&))
+{
+    const auto isDone = [&] { return db.first(guard.table())[guard]; };
+    if (isDone())
+        return;
+    db.transaction([&] {
+        if (isDone()) // another workstation was quicker
+            return;
+        step(db);
+        db.updateFirst({{guard, true}});
+    });
+}
+
+} // namespace
+
+void runMigrations(Store& db)
+{
+    runOnce(db, rekv::fir, seedCorrespondenceNumbering);
+    runOnce(db, nast::update1, nameEmployeesInTraining);
+    runOnce(db, nast::klu7, moveEmployeesToFirstBranch);
+    runOnce(db, nst1::kl11, moveDocumentsToFirstOrganisation);
+}
+
+} // namespace tarvel::app

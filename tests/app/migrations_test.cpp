@@ -1,0 +1,72 @@
+#include "app/migrations.h"
+#include "data/correspondence.h"
+#include "data/hr.h"
+#include "data/settings.h"
+#include "support/workstation_test.h"
+
+#include <QProcess>
+
+namespace tarvel::app {
+namespace {
+
+using Migrations = DataFolderTest;
+
+TEST_F(Migrations, SeedOnlyTheNumberingThatHasNoPrefix)
+{
+    db.updateFirst({{avtoz::prev, "ВХ-"}, {avtoz::prei, "ИСХ-"}});
+    db.updateFirst({{lastn31.pn, 31}});
+    db.updateFirst({{lastn32.pn, 32}});
+    db.updateFirst({{rekv::pre2, "И/"}, {rekv::pn2, 7}});
+
+    runMigrations(db);
+
+    const Row organisation = db.first(rekv::table);
+    EXPECT_EQ(organisation[rekv::pre1], "ВХ-");
+    EXPECT_EQ(organisation[rekv::pn1], 31);
+    EXPECT_TRUE(organisation[rekv::vkl]);
+    EXPECT_EQ(organisation[rekv::pre2], "И/");
+    EXPECT_EQ(organisation[rekv::pn2], 7);
+}
+
+TEST_F(Migrations, TrainingRowsTakeTheLastVersionOfTheirEmployeeBeforeBranchesAreReset)
+{
+    db.insert(sotr::table, {{sotr::nfam, 5}, {sotr::family, "Орлова"}, {sotr::nfil, "2"}});
+    const RowId lastVersion = db.insert(sotr::table, {{sotr::nfam, 5},
+                                                      {sotr::family, "Белова "},
+                                                      {sotr::name, "Анна"},
+                                                      {sotr::name1, "Ильинична"},
+                                                      {sotr::nfil, "3"}});
+    db.remove(sotr::table, lastVersion);
+    db.insert(povkv::table, {{povkv::nn, 5}});
+    db.insert(perepod::table, {{perepod::nn, 6}, {perepod::sot, "Чужой"}});
+
+    runMigrations(db);
+
+    EXPECT_EQ(db.first(povkv::table)[povkv::sot], "Белова Анна Ильинична");
+    EXPECT_EQ(db.first(povkv::table)[povkv::nfil], 3);
+    EXPECT_EQ(db.first(perepod::table)[perepod::sot], "Чужой");
+    EXPECT_EQ(db.first(sotr::table)[sotr::nfil], "1");
+}
+
+TEST_F(Migrations, AnInterruptedStepLeavesNothingAndIsRunAgainButOnlyOnce)
+{
+    const auto runSql = [&](const QString& sql) { ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), sql}), 0); };
+    const RowId incoming = db.insert(vx::table, {{vx::org, 4}});
+    db.insert(vnu::table, {{vnu::org, 4}});
+    runSql("CREATE TRIGGER fault BEFORE UPDATE ON vnu BEGIN SELECT RAISE(ABORT, 'fault'); END");
+
+    EXPECT_THROW(runMigrations(db), Error);
+    EXPECT_EQ(db.first(vx::table)[vx::org], 4);
+
+    runSql("DROP TRIGGER fault");
+    runMigrations(db);
+    EXPECT_EQ(db.first(vx::table)[vx::org], 1);
+    EXPECT_EQ(db.first(vnu::table)[vnu::org], 1);
+
+    db.update(incoming, {{vx::org, 2}});
+    runMigrations(db);
+    EXPECT_EQ(db.first(vx::table)[vx::org], 2);
+}
+
+} // namespace
+} // namespace tarvel::app
