@@ -68,6 +68,19 @@ Filter operator!(const Filter& filter)
     return of<bool>("(NOT %1)", {filter.sql()});
 }
 
+Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers)
+{
+    Sql list;
+    for (const int number : numbers)
+        list += {list.text.isEmpty() ? "?" : ", ?", {toValue(number)}};
+    return of<bool>("(%1 IN (%2))", {expr.sql(), list});
+}
+
+Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount)
+{
+    return of<Money>("iif(%1, %2, 0)", {filter.sql(), amount.sql()});
+}
+
 Filter contains(const Expr<QString>& expr, const QString& text)
 {
     return of<bool>("contains(%1, %2)", {expr.sql(), searched(text)});
@@ -137,6 +150,11 @@ Expr<QString> operator+(const Expr<QString>& left, const Expr<QString>& right)
 Expr<QString> operator+(const Expr<QString>& left, const QString& right)
 {
     return left + Expr<QString>(Sql::bound(right));
+}
+
+Expr<int> lengthOf(const Expr<QString>& expr)
+{
+    return of<int>("length(%1)", {expr.sql()});
 }
 
 Expr<int> asNumber(const Expr<QString>& expr)

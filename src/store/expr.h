@@ -75,6 +75,11 @@ Filter within(const Expr<T>& expr, const std::type_identity_t<T>& from, const st
     return (from == T() ? everyRow() : expr >= from) && (to == T() ? everyRow() : expr <= to);
 }
 
+Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers);
+
+/// The amount in the rows that pass the filter, and zero in the others.
+Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount);
+
 // Searches ignore letter case and the blanks around `text`.
 
 /// An empty text is contained in nothing.
@@ -99,6 +104,7 @@ Expr<QString> trimmed(const Expr<QString>& expr);
 Expr<QString> upperCase(const Expr<QString>& expr);
 Expr<QString> operator+(const Expr<QString>& left, const Expr<QString>& right);
 Expr<QString> operator+(const Expr<QString>& left, const QString& right);
+Expr<int> lengthOf(const Expr<QString>& expr);
 /// The number that the text begins with, or 0.
 Expr<int> asNumber(const Expr<QString>& expr);
 Expr<QString> asText(const Expr<int>& expr);

@@ -170,6 +170,20 @@ Value Store::aggregate(const char* function, const Sql& argument, const Query& q
     return m_connection->scalar(query.select(Sql::compose(function, {argument})), query.table().name());
 }
 
+std::vector<Money> Store::sums(const std::vector<Expr<Money>>& amounts, const Query& query) const
+{
+    Sql columns;
+    for (const Expr<Money>& amount : amounts)
+        columns += Sql::compose(columns.text.isEmpty() ? "sum(%1)" : ", sum(%1)", {amount.sql()});
+
+    std::vector<Money> found;
+    m_connection->run(query.select(columns), query.table().name(), [&](const Result& result) {
+        for (int column = 0; column < std::ssize(amounts); ++column)
+            found.push_back(Money::fromKopecks(result.number(column)));
+    });
+    return found;
+}
+
 RowId Store::insert(const Table& table, const Values& values)
 {
     Sql columns{"_deleted"};

@@ -53,6 +53,8 @@ public:
     {
         return fromValue<T>(aggregate("sum(%1)", expr.sql(), query));
     }
+    /// Several sums in one pass, and so as of one moment.
+    std::vector<Money> sums(const std::vector<Expr<Money>>& amounts, const Query& query) const;
 
     RowId insert(const Table& table, const Values& values = {});
     /// Writes these fields and no others. Throws when the row is gone.

@@ -1,0 +1,20 @@
+#include "contracts/register.h"
+
+namespace tarvel::contracts {
+
+Query visibleContracts(const Workstation& ws)
+{
+    return from(preddog::table).where(!preddog::kll && ws.maySee(preddog::visibility));
+}
+
+Order byRegistrationNumber()
+{
+    return preddog::fullnom;
+}
+
+Order byValueOfRegistrationNumber()
+{
+    return Order(asNumber(preddog::fullnom)).then(lengthOf(preddog::fullnom)).then(preddog::fullnom);
+}
+
+} // namespace tarvel::contracts

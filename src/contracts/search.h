@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/row.h"
+
+// The conditions that the journal narrows its contracts by.
+
+namespace tarvel::contracts {
+
+Filter ofBranch(int number);
+/// Contracts write the code of a row of `prdspd` as 3/1, commercial offers hand it on as 3.1.
+Filter ofClassification(const Row& classification);
+/// Any of the parties counts, not only the main one.
+Filter withParty(int counterparty);
+Filter sentToApprover(int code);
+
+/// What a choice of the "Поиск по" list does.
+struct SearchChoice {
+    struct TypedText {
+        std::function<Filter(const QString&)> finds;
+    };
+    struct DateRange {
+        const Field<Date>& field;
+    };
+    struct AmountRange {};
+    struct Approver {};
+    struct Nothing {};
+
+    /// A choice is known by its beginning.
+    static SearchChoice named(const QString& choice);
+
+    std::variant<Nothing, Filter, TypedText, DateRange, AmountRange, Approver> action;
+};
+
+} // namespace tarvel::contracts
