@@ -62,8 +62,8 @@ Query endingContracts(const Workstation& ws)
     using namespace preddog;
     const Date horizon = horizonOf(ws, prover::dog);
     const Filter monthly = beginsWith(usop, monthlyTerms);
-    const Filter due = (comesBy(dataok, horizon) && !monthly)
-        || (isOneOf(dayOf(dataok), daysDueBy(horizon, ws.today())) && monthly);
+    const Filter due =
+        (comesBy(dataok, horizon) && !monthly) || (isOneOf(dayOf(dataok), daysDueBy(horizon, ws.today())) && monthly);
     return from(table).where(!zakr && due && ws.maySee(visibility));
 }
 

@@ -20,19 +20,18 @@ Values rememberedPicks(const Store& db)
 
 Values termsOf(const Row& source)
 {
-    return source.values({datzak,  dataok,   vig,     krop,    nomvnu,   mestvhod, nvhod,   kdog,    klasdog,
-                          sha1,    sha2,     ndohras, dohras,  nestand,  soglnes,  summa,   nds,     neobnds,
-                          sumbez,  provans,  savans,  usop,    forop,    osnov,    whoreg,  karu,    nkaru,
-                          nkol,    ispolsog, nomdov,  nompred, nkompet,  kompet,   of,      kol,     nopka,
-                          opka,    nviddog,  viddog,  nperiod, period,   nsrok,    srok,    gosnomer, goschin,
-                          primech})
-        + Values{{uslov, source[uslov].trimmed()}};
+    return source.values({datzak,  dataok,  vig,    krop,     nomvnu,  mestvhod, nvhod, kdog,    klasdog,  sha1,
+                          sha2,    ndohras, dohras, nestand,  soglnes, summa,    nds,   neobnds, sumbez,   provans,
+                          savans,  usop,    forop,  osnov,    whoreg,  karu,     nkaru, nkol,    ispolsog, nomdov,
+                          nompred, nkompet, kompet, of,       kol,     nopka,    opka,  nviddog, viddog,   nperiod,
+                          period,  nsrok,   srok,   gosnomer, goschin, primech})
+           + Values{{uslov, source[uslov].trimmed()}};
 }
 
 RowId insertContract(Workstation& ws, int number, const Values& content)
 {
-    const Values stamp{{nreg, number},           {user1, ws.user.usid}, {levv, ws.user.lev},
-                       {nfil, ws.settings.upravl}, {dvnes, ws.today()},   {ndsspe, ws.settings.nasa}};
+    const Values stamp{{nreg, number},      {user1, ws.user.usid},     {levv, ws.user.lev}, {nfil, ws.settings.upravl},
+                       {dvnes, ws.today()}, {ndsspe, ws.settings.nasa}};
     return ws.db.insert(table, content + stamp + ws.creatorStamp(visibility));
 }
 
@@ -41,7 +40,7 @@ void copyParties(Workstation& ws, int fromContract, int toContract)
     int line = 0;
     for (const Row& party : ws.db.rows(rowsWith(prdka::nnreg, fromContract))) {
         Values copy = party.values({prdka::nka, prdka::ka, prdka::nstsd, prdka::stsd, prdka::chs})
-            + Values{{prdka::nnreg, toContract}, {prdka::ncik, ++line}};
+                      + Values{{prdka::nnreg, toContract}, {prdka::ncik, ++line}};
         if (!ws.isRelease28())
             copy = copy + Values{{prdka::osn, party[prdka::osn]}, {prdka::nom, nextPartyNumber(ws.db)}};
         ws.db.insert(prdka::table, copy);

@@ -64,7 +64,7 @@ bool isNumberRepeated(const Workstation& ws, const Row& contract, const Field<QS
 {
     const QString typed = contract.text(number);
     return !ws.settings.uniknommy && !typed.isEmpty()
-        && ws.db.exists(from(table).where(nreg != contract[nreg] && sameName(number, typed)));
+           && ws.db.exists(from(table).where(nreg != contract[nreg] && sameName(number, typed)));
 }
 
 void setCounter(Store& db, const Counter& counter, const Field<int>& issued, int value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/row.h"
+#include "store/store.h"
 
 // The conditions that the journal narrows its contracts by.
 

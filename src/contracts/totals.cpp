@@ -61,9 +61,9 @@ Totals totalsOf(const Store& db, const Query& contracts)
 {
     const Filter income = sameName(ndohras, incomeCode);
     const Filter expense = sameName(ndohras, expenseCode);
-    const std::vector<Money> sums = db.sums(
-        {onlyWhere(income, summa), onlyWhere(income, nds), onlyWhere(expense, summa), onlyWhere(expense, nds)},
-        contracts);
+    const std::vector<Money> sums =
+        db.sums({onlyWhere(income, summa), onlyWhere(income, nds), onlyWhere(expense, summa), onlyWhere(expense, nds)},
+                contracts);
     return {.income = {sums[0], sums[1]}, .expense = {sums[2], sums[3]}};
 }
 

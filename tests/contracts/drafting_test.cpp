@@ -16,9 +16,17 @@ protected:
 
     void enterSourceWithParties()
     {
-        enterContract(db, {{krop, "Аренда склада"}, {uslov, " по акту "}, {summa, roubles(900)}, {kdog, "7/2"},
-                           {viddog, "Разовый"}, {nviddog, "5"}, {fullnom, "Д-1"}, {reg, true}, {zakr, true},
-                           {ndsspe, roubles(18)}, {visibility.pop2, "Бухгалтерия"}});
+        enterContract(db, {{krop, "Аренда склада"},
+                           {uslov, " по акту "},
+                           {summa, roubles(900)},
+                           {kdog, "7/2"},
+                           {viddog, "Разовый"},
+                           {nviddog, "5"},
+                           {fullnom, "Д-1"},
+                           {reg, true},
+                           {zakr, true},
+                           {ndsspe, roubles(18)},
+                           {visibility.pop2, "Бухгалтерия"}});
         db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ncik, 4}, {prdka::ka, "Ольха"}});
         db.insert(prdka::table, {{prdka::nnreg, 9}, {prdka::ncik, 1}, {prdka::ka, "Чужая"}});
         db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ncik, 7}, {prdka::ka, "Клён"}, {prdka::osn, true}});
