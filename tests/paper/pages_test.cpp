@@ -1,0 +1,120 @@
+#include "core/error.h"
+#include "core/text.h"
+#include "support/paper.h"
+#include "support/printing.h"
+
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace tarvel {
+namespace {
+
+using namespace paper;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+
+/// "м1", "м2" …: words that show what was lost, doubled or moved.
+QStringList marks(int count)
+{
+    QStringList marks;
+    for (int number = 1; number <= count; ++number)
+        marks << "м" + digits(number);
+    return marks;
+}
+
+QStringList marksOn(const QStringList& pages)
+{
+    return pages.join(' ').split(' ').filter(QRegularExpression("^м\\d+$"));
+}
+
+Report listOf(int rows)
+{
+    paper::Table table{.columns = {{"Метка"}, {"Сумма", Align::Right}}, .totals = {"Итого", "1 000 000,00"}};
+    for (const QString& mark : marks(rows))
+        table.rows.push_back({mark, "5,00"});
+    return {.title = "Список", .blocks = {Heading{"Заголовок", "за год"}, table}};
+}
+
+TEST(Pages, RepeatTheHeaderAndCountThemselves)
+{
+    const QStringList pages = printedPages(Pages(listOf(130)));
+
+    EXPECT_THAT(pages, ElementsAre(AllOf(Mentions("Заголовок за год"), Mentions("Страница 1 из 3")),
+                                   AllOf(Not(Mentions("Заголовок")), Not(Mentions("Итого"))),
+                                   AllOf(Mentions("Итого 1 000 000,00"), Mentions("Страница 3 из 3"))));
+    EXPECT_THAT(pages, Each(Mentions("Метка Сумма")));
+    EXPECT_EQ(marksOn(pages), marks(130));
+}
+
+TEST(Pages, ContinueATextThatIsTallerThanAPage)
+{
+    const QString text = marks(4000).join(' ');
+    const Block blocks[] = {
+        paper::Table{.columns = {{"Номер"}, {"Текст"}}, .rows = {{"1", text}}},
+        Card{.lines = {{"Текст", text}}},
+        Text{text},
+        SideBySide{{{1, {Text{.text = "Рядом", .size = 14}}}, {2, {Text{text}}}}},
+    };
+    for (const Block& block : blocks) {
+        const QStringList pages = printedPages(Pages({.blocks = {Heading{"Заголовок"}, block}}));
+        EXPECT_GT(pages.size(), 2);
+        EXPECT_THAT(pages.first(), Mentions("м1 м2")) << block.index();
+        EXPECT_EQ(marksOn(pages), marks(4000)) << block.index();
+    }
+}
+
+TEST(Pages, BreakAMegabyteWithoutBlanks)
+{
+    const paper::Table table{.columns = {{"Текст"}}, .rows = {{QString(1 << 20, u'ы')}}};
+    EXPECT_EQ(printedPages(Pages({.blocks = {table}})).join("").count(u'ы'), 1 << 20);
+}
+
+TEST(Pages, PrintTextAsTyped)
+{
+    const QString typed = "<b>\"Ёлка\"</b> &amp; 100%1_";
+    const Pages pages({.title = typed, .blocks = {Text{"один\r\nдва\tтри"}, Text{typed}}});
+    EXPECT_THAT(printedPages(pages), ElementsAre("один два три " + typed + ' ' + typed + " Страница 1 из 1"));
+}
+
+TEST(Pages, KeepWordsWholeInAWideTable)
+{
+    paper::Table table{.rows = {{}}};
+    for (int column = 0; column < 15; ++column) {
+        table.columns.push_back({"Исполнитель"});
+        table.rows.front() << "31.12.2024";
+    }
+    const QString page = printedPages(Pages({.orientation = Orientation::Landscape, .blocks = {table}})).first();
+    EXPECT_EQ(page.count("Исполнитель"), 15);
+    EXPECT_EQ(page.count("31.12.2024"), 15);
+}
+
+TEST(Pages, SetAForm)
+{
+    const paper::Table goods{
+        .columns = {{"Товар"}, {.header = "номер", .group = "Счет"}, {.header = "дата", .group = "Счет"}},
+        .rows = {{"Бумага", "7", "01.02.2024"}},
+        .numbered = true};
+    const Pages pages(
+        {.style = Style::Form,
+         .blocks = {goods, CutLine{}, FormLine{{{"Руководитель", "", "подпись"}, {"", "Орлова", "фамилия"}}}}});
+    EXPECT_THAT(printedPages(pages), ElementsAre("Счет Товар номер дата 1 2 3 Бумага 7 01.02.2024 линия отреза "
+                                                 "Руководитель Орлова подпись фамилия"));
+}
+
+TEST(Pages, PrintOnlyThePagesAskedFor)
+{
+    const QTemporaryDir folder;
+    const Pages pages(listOf(130));
+    QPdfWriter writer(folder.filePath("part.pdf"));
+    writer.setPageRanges(QPageRanges::fromString("2"));
+    pages.print(writer);
+    EXPECT_THAT(pdfPages(folder.filePath("part.pdf")), ElementsAre(Mentions("Страница 2 из 3")));
+
+    EXPECT_THROW(savePdf(pages, folder.filePath("absent/report.pdf")), Error);
+}
+
+} // namespace
+} // namespace tarvel
