@@ -231,6 +231,8 @@ inline const Index byNumber{nfam};
 inline const Index byKind{his, nfil};
 } // namespace sotr
 
+inline const Counter lastn12{lusam, "lastn12"}; // employee numbers
+
 /// Qualification upgrades.
 namespace povkv {
 inline const Table table{lusam, "povkv"};

@@ -1,0 +1,30 @@
+#include "sample/company.h"
+
+namespace tarvel::sample {
+
+Date Company::dateOf(int number) const
+{
+    const int days = std::clamp(count * 2, 60, 3650);
+    return today - int(qint64(count - number) * days / count);
+}
+
+bool Company::isStillOpen(Date deadline)
+{
+    return dice.chance(deadline >= today ? 85 : deadline >= today - 30 ? 30 : 3);
+}
+
+Values Company::anyVisibility(const Visibility& fields)
+{
+    const Account& creator = dice.pick(authors);
+    return {{fields.pop1, creator.name},
+            {fields.npop1, creator.key},
+            {fields.pop2, dice.chance(30) ? dice.pick(authors).name : QString()},
+            {fields.pop3, dice.chance(15) ? creator.group : QString()}};
+}
+
+void Company::setCounter(const Counter& counter, int lastIssued)
+{
+    db.updateFirst({{counter.pn, lastIssued}, {counter.pn1, lastIssued > 0 ? 1 : 0}});
+}
+
+} // namespace tarvel::sample

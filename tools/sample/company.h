@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/lusam.h"
+#include "sample/vocabulary.h"
+#include "store/store.h"
+
+namespace tarvel::sample {
+
+struct Employee {
+    int number; // sotr.nfam
+    Person person;
+    QString department;
+    QString position;
+};
+
+/// A row of login9.
+struct Account {
+    QString key;
+    QString name;
+    QString group;
+    QString executorCode;
+};
+
+/// The company being invented: what the records of all registers have in common.
+struct Company {
+    /// The date of record 1 … `count`. Dates rise with the numbers and end today.
+    Date dateOf(int number) const;
+    /// Whether a matter with this deadline is still open: most near ones are, and a few overdue ones.
+    bool isStillOpen(Date deadline);
+    /// A creator, and now and then further users or a group.
+    Values anyVisibility(const Visibility& fields);
+    /// Makes the counter say that so many numbers have been issued.
+    void setCounter(const Counter& counter, int lastIssued);
+
+    Store& db;
+    const Date today;
+    /// How many records each main register gets.
+    const int count;
+    Dice dice;
+    Organisation organisation;
+    /// The working employees. The head, the chief accountant and the HR officer come first.
+    std::vector<Employee> staff;
+    /// The users who make records.
+    std::vector<Account> authors;
+};
+
+// One file for each, called in this order.
+void addEmployees(Company& company);
+void addRequisites(Company& company);
+void addUsers(Company& company);
+void addAssignments(Company& company);
+
+} // namespace tarvel::sample
