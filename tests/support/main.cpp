@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     qputenv("SANE_CONFIG_DIR", runtime.path().toUtf8());
     tarvel::plugIn(tarvel::TestScanner::Working);
+    qputenv("TMPDIR", runtime.path().toUtf8());
+    // The office suite's profile is kept beside the tests, which spares each of them the making of one.
+    qputenv("XDG_CACHE_HOME", QFileInfo(argv[0]).dir().absoluteFilePath("cache").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

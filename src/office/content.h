@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+/// What a text document is made of. Type sizes are in points, lengths in millimetres.
+namespace tarvel::office {
+
+/// An empty family and a size of 0 mean those of the document.
+struct Font {
+    QString family;
+    double size = 0;
+    bool bold = false;
+};
+
+struct Run {
+    /// May hold tabs and line breaks.
+    QString text;
+    Font font;
+    /// With a name the run is a text form field, and `text` is what it shows until it is filled.
+    QString field;
+};
+
+enum class Align { Left, Centre, Right, Justify };
+
+struct Paragraph {
+    std::vector<Run> runs;
+    Align align = Align::Left;
+    /// Of the first line.
+    double indent = 0;
+    /// Never left alone at the foot of a page.
+    bool keptWithNext = false;
+};
+
+inline Paragraph paragraph(const QString& text, const Font& font = {}, Align align = Align::Left)
+{
+    return {.runs = {{text, font}}, .align = align};
+}
+
+struct Cell {
+    std::vector<Paragraph> paragraphs;
+    /// How many columns it covers.
+    int span = 1;
+};
+
+/// A table as wide as the text. Tables that follow one another stay separate.
+struct TextTable {
+    /// The width of each column, in any one unit.
+    std::vector<double> shares;
+    std::vector<std::vector<Cell>> rows;
+    bool lined = false;
+};
+
+/// Stands in a paragraph of its own, shrunk when it is larger than the page.
+struct Picture {
+    enum class Format { Png, Jpeg };
+
+    QByteArray data;
+    Format format = Format::Png;
+    QSizeF size;
+};
+
+using Block = std::variant<Paragraph, TextTable, Picture>;
+
+/// A4, and the type in which everything is set that names no other.
+struct PageSetup {
+    bool landscape = false;
+    double top = 20;
+    double right = 15;
+    double bottom = 20;
+    double left = 25;
+    QString family = "Times New Roman";
+    double size = 12;
+};
+
+} // namespace tarvel::office

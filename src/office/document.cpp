@@ -1,0 +1,132 @@
+#include "office/document.h"
+
+#include "core/error.h"
+#include "office/form_fields.h"
+#include "office/wordml.h"
+
+namespace tarvel::office {
+
+using namespace wordml;
+
+struct Document::Parts {
+    /// False when the package is not a text document.
+    bool load(Package files);
+
+    pugi::xml_node body() const { return text.document_element().child("w:body"); }
+    pugi::xml_node appendNode(const char* name) { return body().insert_child_before(name, section); }
+    void append(const Paragraph& paragraph) { writeParagraph(appendNode("w:p"), paragraph); }
+    void append(const TextTable& table);
+    void append(const Picture& picture);
+
+    Package package;
+    pugi::xml_document text;
+    pugi::xml_document relations;
+    pugi::xml_document types;
+    /// The page setup, which closes the body.
+    pugi::xml_node section;
+    /// The one empty paragraph of a document without text, which gives way to the first thing appended.
+    pugi::xml_node placeholder;
+    /// The paragraph that must follow a table, which gives way to a real one.
+    pugi::xml_node separator;
+    int pictures = 0;
+};
+
+bool Document::Parts::load(Package files)
+{
+    package = std::move(files);
+    if (!package.contains(relationsPart))
+        package.insert(relationsPart,
+                       R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)");
+    // A template differs from a document in nothing but this type.
+    package[typesPart].replace("wordprocessingml.template.main", "wordprocessingml.document.main");
+    if (!parse(text, package.value(mainPart)) || !parse(relations, package.value(relationsPart))
+        || !parse(types, package.value(typesPart)) || !body())
+        return false;
+
+    section = is(body().last_child(), "w:sectPr") ? body().last_child() : add(body(), "w:sectPr");
+    const pugi::xml_node first = body().first_child();
+    if (is(first, "w:p") && first.next_sibling() == section && !first.select_node(".//w:r/*[name() != 'w:rPr']"))
+        placeholder = first;
+    return true;
+}
+
+void Document::Parts::append(const TextTable& table)
+{
+    writeTable(appendNode("w:tbl"), table, textArea(section).width());
+    separator = appendNode("w:p");
+    writeSeparator(separator);
+}
+
+void Document::Parts::append(const Picture& picture)
+{
+    const QString extension = picture.format == Picture::Format::Jpeg ? "jpeg" : "png";
+    QString name;
+    do {
+        name = QString("picture%1").arg(++pictures);
+    } while (relations.document_element().find_child_by_attribute("Id", qPrintable(name)));
+    const QString file = "media/" + name + '.' + extension;
+
+    package.insert("word/" + file, picture.data);
+    add(types.document_element(), "Override", {{"PartName", "/word/" + file}, {"ContentType", "image/" + extension}});
+    add(relations.document_element(), "Relationship",
+        {{"Id", name},
+         {"Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"},
+         {"Target", file}});
+
+    constexpr double roomForEmptyLines = 15;
+    const QSizeF room = textArea(section) - QSizeF(0, roomForEmptyLines);
+    const QSizeF size = picture.size.scaled(picture.size.boundedTo(room), Qt::KeepAspectRatio);
+    constexpr int aboveTheTemplatesOwn = 10'000;
+    writePicture(appendNode("w:p"), size, name, aboveTheTemplatesOwn + pictures);
+}
+
+Document::Document(const PageSetup& page) : m_parts(std::make_unique<Parts>())
+{
+    m_parts->load(emptyPackage(page));
+}
+
+Document::Document(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
+
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+Document Document::open(const QString& path)
+{
+    auto parts = std::make_unique<Parts>();
+    if (!parts->load(readPackage(path)))
+        throw Error(QString("Файл %1 не является текстовым документом.").arg(QDir::toNativeSeparators(path)));
+    return Document(std::move(parts));
+}
+
+void Document::append(const Block& block)
+{
+    m_parts->body().remove_child(std::exchange(m_parts->placeholder, {}));
+    const pugi::xml_node separator = std::exchange(m_parts->separator, {});
+    if (!std::holds_alternative<TextTable>(block))
+        m_parts->body().remove_child(separator);
+    std::visit([this](const auto& content) { m_parts->append(content); }, block);
+}
+
+void Document::fill(const FieldValues& values)
+{
+    fillFormFields(m_parts->text, values);
+    for (auto [name, data] : m_parts->package.asKeyValueRange()) {
+        pugi::xml_document margin;
+        if ((name.startsWith("word/header") || name.startsWith("word/footer")) && parse(margin, data)) {
+            fillFormFields(margin, values);
+            data = bytesOf(margin);
+        }
+    }
+}
+
+void Document::save(const QString& path) const
+{
+    Package package = m_parts->package;
+    package.insert(mainPart, bytesOf(m_parts->text));
+    package.insert(relationsPart, bytesOf(m_parts->relations));
+    package.insert(typesPart, bytesOf(m_parts->types));
+    writePackage(package, path);
+}
+
+} // namespace tarvel::office

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "office/document.h"
+#include "office/suite.h"
+
+#include <QStringList>
+
+namespace tarvel::office {
+
+/// Every page of a picture, TIFF or PDF file. Throws Error when the file is missing or is none of these.
+std::vector<Picture> picturesOf(const QString& path);
+
+/// Appends the pages of the files in their order, and gives the names of the files that had to be left out.
+/// An empty path stands for a row without a file, which the word processor's document marks with an empty line.
+QStringList appendPages(Document& document, const QStringList& paths, Suite suite);
+
+} // namespace tarvel::office

@@ -1,0 +1,98 @@
+#include "office/templates.h"
+
+#include "core/error.h"
+#include "office/markup.h"
+#include "platform/office_programs.h"
+
+#include <QTemporaryDir>
+
+namespace tarvel::office {
+namespace {
+
+const QStringList extensions{"dotx", "docx", "dot", "doc"};
+
+QString shippedPath(const QString& stem)
+{
+    return ":/templates/" + stem + ".txt";
+}
+
+QString stemOf(const QString& name)
+{
+    const QString extension = name.section('.', 1).section('.', -1).toLower();
+    return extensions.contains(extension) ? name.section('.', 0, -2) : name;
+}
+
+class Scratch : public QTemporaryDir {
+public:
+    Scratch()
+    {
+        if (!isValid())
+            throw Error("Не удалось создать временную папку: " + errorString());
+    }
+};
+
+/// The extension is not enough: the suite would take a damaged file for plain text and show its bytes.
+bool isWord97(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "\xD0\xCF\x11\xE0";
+}
+
+} // namespace
+
+TemplateFolder::TemplateFolder(const QDir& dataFolder) : m_files(dataFolder.absolutePath(), Folder::shabl) {}
+
+void TemplateFolder::install() const
+{
+    for (const QFileInfo& shipped : QDir(":/templates").entryInfoList())
+        install(shipped.completeBaseName());
+}
+
+void TemplateFolder::install(const QString& stem) const
+{
+    QFile shipped(shippedPath(stem));
+    if (!find(stem).isEmpty() || !shipped.open(QIODevice::ReadOnly))
+        return;
+    // A document rather than a .dotx, which a double click would not open for editing.
+    const QString name = stem + ".docx";
+    const Scratch scratch;
+    fromMarkup(QString::fromUtf8(shipped.readAll())).save(scratch.filePath(name));
+    m_files.copyIn(scratch.filePath(name), name);
+}
+
+/// Of several formats the one saved last is the one that the user means.
+QString TemplateFolder::find(const QString& stem) const
+{
+    for (const QFileInfo& file : QDir(m_files.path()).entryInfoList(QDir::Files, QDir::Time)) {
+        if (file.completeBaseName().compare(stem, Qt::CaseInsensitive) == 0
+            && extensions.contains(file.suffix().toLower()))
+            return file.filePath();
+    }
+    return {};
+}
+
+Document TemplateFolder::open(const QString& name) const
+{
+    const QString stem = stemOf(name.trimmed());
+    if (isBareName(stem))
+        install(stem);
+    const QString path = find(stem);
+    if (path.isEmpty())
+        throw Error(QString("В папке %1 нет шаблона «%2».").arg(QDir::toNativeSeparators(m_files.path()), name));
+    if (!isWord97(path))
+        return Document::open(path);
+    const Scratch scratch;
+    return Document::open(convertDocument(path, OfficeFormat::Docx, scratch.path()));
+}
+
+QString TemplateFolder::store(const Document& document, const QString& name) const
+{
+    const QString path = m_files.pathOf(name);
+    const Scratch scratch;
+    const QString draft = scratch.filePath(stemOf(name) + ".docx");
+    document.save(draft);
+    m_files.copyIn(convertDocument(draft, OfficeFormat::Word97, scratch.path()), name);
+    return path;
+}
+
+} // namespace tarvel::office

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "office/document.h"
+#include "platform/file_store.h"
+
+#include <QDir>
+
+namespace tarvel::office {
+
+/// The empty template that lists and cards are written into.
+inline const QString blankTemplate = "shvx0";
+
+/// The folder `shabl`: templates, which users may edit, and the documents stored under fixed names.
+/// Our own templates are the files of resources/templates, written as office/markup.h describes.
+class TemplateFolder {
+public:
+    explicit TemplateFolder(const QDir& dataFolder);
+
+    /// Puts in those of our templates that the folder lacks. A user's copy, in any format, is left alone.
+    void install() const;
+
+    /// A new document from the template of that name, whatever extension the name and the file have.
+    /// One of our own that has gone missing is put back first.
+    Document open(const QString& name) const;
+
+    /// Replaces the file `name` with the document in the Word 97 format and gives its path. Takes seconds.
+    QString store(const Document& document, const QString& name) const;
+
+private:
+    QString find(const QString& stem) const;
+    void install(const QString& stem) const;
+
+    FileStore m_files;
+};
+
+} // namespace tarvel::office

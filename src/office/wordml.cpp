@@ -1,0 +1,252 @@
+#include "office/wordml.h"
+
+#include "core/text.h"
+
+#include <numeric>
+
+namespace tarvel::office::wordml {
+namespace {
+
+QString twips(double millimetres)
+{
+    return digits(qRound(millimetres * twipsPerMillimetre));
+}
+
+QString halfPoints(double points)
+{
+    return digits(qRound(points * 2));
+}
+
+/// XML cannot carry the control characters that pasted text sometimes brings.
+bool isWritable(QChar letter)
+{
+    return letter >= u' ' && letter < QChar(0xFFFE);
+}
+
+void writeFont(pugi::xml_node parent, const Font& font)
+{
+    if (font.family.isEmpty() && font.size == 0 && !font.bold)
+        return;
+    const pugi::xml_node properties = add(parent, "w:rPr");
+    if (!font.family.isEmpty())
+        add(properties, "w:rFonts", {{"w:ascii", font.family}, {"w:hAnsi", font.family}, {"w:cs", font.family}});
+    if (font.bold)
+        add(properties, "w:b");
+    if (font.size > 0)
+        add(properties, "w:sz", {{"w:val", halfPoints(font.size)}});
+}
+
+pugi::xml_node addRun(pugi::xml_node paragraph, const Font& font)
+{
+    const pugi::xml_node run = add(paragraph, "w:r");
+    writeFont(run, font);
+    return run;
+}
+
+void writeFormField(pugi::xml_node paragraph, const Run& run)
+{
+    const auto mark = [&](const char* type) {
+        return add(addRun(paragraph, run.font), "w:fldChar", {{"w:fldCharType", type}});
+    };
+    const pugi::xml_node form = add(mark("begin"), "w:ffData");
+    add(form, "w:name", {{"w:val", run.field}});
+    add(form, "w:enabled");
+    add(add(form, "w:textInput"), "w:default", {{"w:val", run.text}});
+    add(addRun(paragraph, run.font), "w:instrText", {{"xml:space", "preserve"}}).text() = " FORMTEXT ";
+    mark("separate");
+    writeText(addRun(paragraph, run.font), run.text);
+    mark("end");
+}
+
+QString nameOf(Align align)
+{
+    switch (align) {
+    case Align::Left: return "left";
+    case Align::Centre: return "center";
+    case Align::Right: return "right";
+    case Align::Justify: return "both";
+    }
+    Q_UNREACHABLE();
+}
+
+void writeTableProperties(pugi::xml_node properties, const TextTable& table, double width)
+{
+    add(properties, "w:tblW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
+    if (table.lined) {
+        const pugi::xml_node borders = add(properties, "w:tblBorders");
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
+            add(borders, side, {{"w:val", "single"}, {"w:sz", "4"}, {"w:color", "000000"}});
+    }
+    add(properties, "w:tblLayout", {{"w:type", "fixed"}});
+    // Without lines the text of the outer cells stands flush with the paragraphs around the table.
+    const pugi::xml_node padding = add(properties, "w:tblCellMar");
+    for (const char* side : {"w:left", "w:right"})
+        add(padding, side, {{"w:w", twips(table.lined ? 1.5 : 0)}, {"w:type", "dxa"}});
+}
+
+void writeCell(pugi::xml_node node, const Cell& cell, double width)
+{
+    const pugi::xml_node properties = add(node, "w:tcPr");
+    add(properties, "w:tcW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
+    if (cell.span > 1)
+        add(properties, "w:gridSpan", {{"w:val", digits(cell.span)}});
+    for (const Paragraph& paragraph : cell.paragraphs)
+        writeParagraph(add(node, "w:p"), paragraph);
+    if (cell.paragraphs.empty())
+        add(node, "w:p");
+}
+
+} // namespace
+
+Package emptyPackage(const PageSetup& page)
+{
+    const QSizeF paper = page.landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+    const auto part = [](const char* name) {
+        QFile file(QString(":/office/blank/") + name);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString text =
+        part("document.xml")
+            .arg(twips(paper.width()), twips(paper.height()), page.landscape ? "landscape" : "portrait",
+                 twips(page.top), twips(page.right), twips(page.bottom), twips(page.left));
+    return {
+        {typesPart, part("types.xml").toUtf8()},
+        {"_rels/.rels", part("package.rels").toUtf8()},
+        {mainPart, text.toUtf8()},
+        {relationsPart, part("document.rels").toUtf8()},
+        {"word/fontTable.xml", part("fonts.xml").toUtf8()},
+        {"word/settings.xml", part("settings.xml").toUtf8()},
+        {"word/styles.xml", part("styles.xml").arg(page.family.toHtmlEscaped(), halfPoints(page.size)).toUtf8()},
+    };
+}
+
+bool parse(pugi::xml_document& xml, const QByteArray& data)
+{
+    // A run of nothing but blanks is text too.
+    return xml.load_buffer(data.constData(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+}
+
+QByteArray bytesOf(const pugi::xml_document& xml)
+{
+    struct Writer : pugi::xml_writer {
+        void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), size); }
+        QByteArray bytes = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+    } writer;
+    xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
+    return writer.bytes;
+}
+
+pugi::xml_node add(pugi::xml_node parent, const char* name, Attributes attributes)
+{
+    pugi::xml_node node = parent.append_child(name);
+    for (const auto& [key, value] : attributes)
+        node.append_attribute(key) = value.toUtf8().constData();
+    return node;
+}
+
+QSizeF textArea(pugi::xml_node section)
+{
+    const auto length = [&](const char* node, const char* name, double usual) {
+        return section.child(node).attribute(name).as_double(usual * twipsPerMillimetre) / twipsPerMillimetre;
+    };
+    const auto margin = [&](const char* side) { return qAbs(length("w:pgMar", side, 20)); };
+    return {length("w:pgSz", "w:w", 210) - margin("w:left") - margin("w:right"),
+            length("w:pgSz", "w:h", 297) - margin("w:top") - margin("w:bottom")};
+}
+
+void writeText(pugi::xml_node run, QStringView text)
+{
+    QString piece;
+    const auto flush = [&] {
+        if (!piece.isEmpty())
+            add(run, "w:t", {{"xml:space", "preserve"}}).text() = std::exchange(piece, {}).toUtf8().constData();
+    };
+    QChar previous;
+    for (const QChar letter : text) {
+        if (isWritable(letter)) {
+            piece += letter;
+        } else if (letter == u'\t' || letter == u'\r' || (letter == u'\n' && previous != u'\r')) {
+            flush();
+            add(run, letter == u'\t' ? "w:tab" : "w:br");
+        }
+        previous = letter;
+    }
+    flush();
+}
+
+void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
+{
+    const pugi::xml_node properties = add(node, "w:pPr");
+    if (paragraph.keptWithNext)
+        add(properties, "w:keepNext");
+    if (paragraph.indent > 0)
+        add(properties, "w:ind", {{"w:firstLine", twips(paragraph.indent)}});
+    if (paragraph.align != Align::Left)
+        add(properties, "w:jc", {{"w:val", nameOf(paragraph.align)}});
+    // The paragraph mark gives an empty line its height, and its type to what the user adds.
+    if (!paragraph.runs.empty())
+        writeFont(properties, paragraph.runs.back().font);
+
+    for (const Run& run : paragraph.runs) {
+        if (!run.field.isEmpty())
+            writeFormField(node, run);
+        else if (!run.text.isEmpty())
+            writeText(addRun(node, run.font), run.text);
+    }
+}
+
+void writeTable(pugi::xml_node node, const TextTable& table, double width)
+{
+    const auto widthOf = [&](size_t first, size_t count) {
+        const auto at = [&](size_t column) { return table.shares.begin() + qMin(column, table.shares.size()); };
+        return width * std::reduce(at(first), at(first + count)) / std::reduce(at(0), table.shares.end());
+    };
+    writeTableProperties(add(node, "w:tblPr"), table, width);
+    const pugi::xml_node grid = add(node, "w:tblGrid");
+    for (size_t column = 0; column < table.shares.size(); ++column)
+        add(grid, "w:gridCol", {{"w:w", twips(widthOf(column, 1))}});
+
+    for (const std::vector<Cell>& cells : table.rows) {
+        const pugi::xml_node row = add(node, "w:tr");
+        size_t column = 0;
+        for (const Cell& cell : cells) {
+            writeCell(add(row, "w:tc"), cell, widthOf(column, cell.span));
+            column += cell.span;
+        }
+    }
+}
+
+void writeSeparator(pugi::xml_node node)
+{
+    add(add(node, "w:pPr"), "w:spacing",
+        {{"w:before", "0"}, {"w:after", "0"}, {"w:line", "20"}, {"w:lineRule", "exact"}});
+}
+
+void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number)
+{
+    constexpr double unitsPerMillimetre = 36'000;
+    const QString drawing =
+        QString(R"(
+        <wp:inline xmlns:wp="%1/drawingml/2006/wordprocessingDrawing" xmlns:a="%1/drawingml/2006/main"
+                   xmlns:pic="%1/drawingml/2006/picture" xmlns:r="%1/officeDocument/2006/relationships"
+                   distT="0" distB="0" distL="0" distR="0">
+          <wp:extent cx="%2" cy="%3"/>
+          <wp:docPr id="%4" name="%5"/>
+          <a:graphic><a:graphicData uri="%1/drawingml/2006/picture"><pic:pic>
+            <pic:nvPicPr><pic:cNvPr id="%4" name="%5"/><pic:cNvPicPr/></pic:nvPicPr>
+            <pic:blipFill><a:blip r:embed="%5"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>
+            <pic:spPr>
+              <a:xfrm><a:off x="0" y="0"/><a:ext cx="%2" cy="%3"/></a:xfrm>
+              <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>
+            </pic:spPr>
+          </pic:pic></a:graphicData></a:graphic>
+        </wp:inline>)")
+            .arg("http://schemas.openxmlformats.org", digits(qRound(size.width() * unitsPerMillimetre)),
+                 digits(qRound(size.height() * unitsPerMillimetre)), digits(number), relation);
+    writeParagraph(node, {.align = Align::Centre});
+    const QByteArray bytes = drawing.toUtf8();
+    add(add(node, "w:r"), "w:drawing").append_buffer(bytes.constData(), bytes.size());
+}
+
+} // namespace tarvel::office::wordml

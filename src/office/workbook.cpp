@@ -1,0 +1,167 @@
+#include "office/workbook.h"
+
+#include "core/error.h"
+
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+namespace tarvel::office {
+namespace {
+
+constexpr qsizetype longestText = 32'767;
+constexpr qsizetype longestSheetName = 31;
+constexpr qsizetype widestColumn = 60;
+constexpr lxw_col_t lastTitleColumn = 5;
+constexpr uint8_t a4 = 9;
+
+/// How the table differs between the suites. Rows count from 0.
+struct Layout {
+    lxw_row_t headerRow;
+    bool boldHeader;
+    double dataSize;
+    uint8_t verticalAlign;
+    /// Keeps a text a text even when the user edits the cell.
+    const char* textPrefix;
+};
+
+constexpr Layout openLayout{2, false, 9, LXW_ALIGN_VERTICAL_CENTER, ""};
+constexpr Layout microsoftLayout{4, true, 8, LXW_ALIGN_VERTICAL_BOTTOM, " "};
+
+QByteArray sheetName(QString title)
+{
+    static const QRegularExpression forbidden(R"([\[\]:*?/\\'])");
+    return title.replace(forbidden, " ").left(longestSheetName).trimmed().toUtf8();
+}
+
+const QString& headerOf(const SheetColumn& column, Suite suite)
+{
+    return suite == Suite::Open && !column.openHeader.isEmpty() ? column.openHeader : column.header;
+}
+
+double fittedWidth(const Sheet& sheet, size_t column)
+{
+    qsizetype letters = headerOf(sheet.columns[column], Suite::Open).size();
+    for (const std::vector<SheetValue>& row : sheet.rows) {
+        const QString* text = std::get_if<QString>(&row[column]);
+        letters = qMax(letters, text ? text->size() : std::get<Money>(row[column]).plain().size());
+    }
+    return double(qMin(letters, widestColumn) + 2);
+}
+
+class Writer {
+public:
+    Writer(const Sheet& sheet, Suite suite, const QString& path)
+        : m_sheet(sheet), m_suite(suite), m_layout(suite == Suite::Open ? openLayout : microsoftLayout)
+    {
+        // Rows go to the disk as they are written, so they must be written from the top down.
+        lxw_workbook_options options{.constant_memory = LXW_TRUE};
+        m_book = workbook_new_opt(path.toUtf8().constData(), &options);
+        const QByteArray name = sheetName(sheet.title);
+        m_page = m_book ? workbook_add_worksheet(m_book, name.isEmpty() ? nullptr : name.constData()) : nullptr;
+    }
+
+    bool write()
+    {
+        if (m_page) {
+            writeColumns();
+            writeTitle();
+            writeHeader();
+            writeRows();
+        }
+        return m_book && workbook_close(m_book) == LXW_NO_ERROR && m_page && m_sound;
+    }
+
+private:
+    void check(lxw_error result) { m_sound = m_sound && result == LXW_NO_ERROR; }
+
+    lxw_format* typeOf(double size, bool bold)
+    {
+        lxw_format* format = workbook_add_format(m_book);
+        format_set_font_name(format, "Arial");
+        format_set_font_size(format, size);
+        if (bold)
+            format_set_bold(format);
+        return format;
+    }
+
+    lxw_format* cellFormat(double size, bool bold = false)
+    {
+        lxw_format* format = typeOf(size, bold);
+        format_set_border(format, LXW_BORDER_THIN);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        format_set_align(format, m_layout.verticalAlign);
+        format_set_text_wrap(format);
+        return format;
+    }
+
+    void writeColumns()
+    {
+        worksheet_set_paper(m_page, a4);
+        if (m_suite == Suite::Microsoft)
+            worksheet_set_landscape(m_page);
+        for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
+            const double width = m_suite == Suite::Open ? fittedWidth(m_sheet, column) : m_sheet.columns[column].width;
+            check(worksheet_set_column(m_page, column, column, width, nullptr));
+        }
+    }
+
+    void writeTitle()
+    {
+        const QByteArray title = m_sheet.title.toUtf8();
+        if (m_suite == Suite::Microsoft)
+            return check(worksheet_write_string(m_page, 1, 1, title.constData(), typeOf(14, true)));
+        lxw_format* format = typeOf(11, true);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        check(worksheet_merge_range(m_page, 0, 0, 0, lastTitleColumn, title.constData(), format));
+    }
+
+    void writeHeader()
+    {
+        lxw_format* format = cellFormat(9, m_layout.boldHeader);
+        for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
+            const QByteArray header = headerOf(m_sheet.columns[column], m_suite).toUtf8();
+            check(worksheet_write_string(m_page, m_layout.headerRow, column, header.constData(), format));
+        }
+    }
+
+    void writeRows()
+    {
+        lxw_format* textFormat = cellFormat(m_layout.dataSize);
+        lxw_format* amountFormat = cellFormat(m_layout.dataSize);
+        format_set_num_format(amountFormat, "[$-409]0.00"); // names a language that writes a decimal point
+        lxw_row_t row = m_layout.headerRow;
+        for (const std::vector<SheetValue>& values : m_sheet.rows) {
+            ++row;
+            for (lxw_col_t column = 0; column < values.size(); ++column) {
+                if (const Money* amount = std::get_if<Money>(&values[column])) {
+                    check(worksheet_write_number(m_page, row, column, double(amount->kopecks()) / 100, amountFormat));
+                } else {
+                    const QByteArray text =
+                        std::get<QString>(values[column]).left(longestText - 1).toUtf8().prepend(m_layout.textPrefix);
+                    check(worksheet_write_string(m_page, row, column, text.constData(), textFormat));
+                }
+            }
+        }
+    }
+
+    const Sheet& m_sheet;
+    Suite m_suite;
+    Layout m_layout;
+    lxw_workbook* m_book;
+    lxw_worksheet* m_page;
+    bool m_sound = true;
+};
+
+} // namespace
+
+void writeWorkbook(const Sheet& sheet, Suite suite, const QString& path)
+{
+    if (!Writer(sheet, suite, path).write()) {
+        QFile::remove(path);
+        throw Error(QString("Не удалось записать таблицу %1.").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+} // namespace tarvel::office

@@ -1,0 +1,170 @@
+#include "core/error.h"
+#include "office/labelled_lines.h"
+#include "office/markup.h"
+#include "office/package.h"
+#include "office/pictures.h"
+#include "platform/office_programs.h"
+#include "support/documents.h"
+#include "support/printing.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace tarvel::office {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Documents : public testing::Test {
+protected:
+    Documents() { QDir(folder.path()).mkdir("shabl"); }
+
+    QString inShabl(const QString& name) const { return folder.filePath("shabl/" + name); }
+
+    QString saved(const Document& document, const QString& name = "result.docx") const
+    {
+        document.save(folder.filePath(name));
+        return folder.filePath(name);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir folder;
+    TemplateFolder templates{QDir(folder.path())};
+    LabelledLines list{
+        .heading = "Журнал",
+        .blocks = {{labelled("Кому:   ", "  ООО «Рога & <Копыта>»\x01 "), labelled("По ", Date())},
+                   {labelled("         2. №", 17), labelled("С ", Date(2025, 3, 4))}},
+    };
+    QStringList listed{"Журнал",      "", "Кому:   ООО «Рога & <Копыта>»", "По   .  .    ", "", "         2. №17",
+                       "С 04.03.2025"};
+};
+
+TEST_F(Documents, AListIsStoredAsWord97InNormalType)
+{
+    writeWhole(inShabl("jdov.doc"), "the run before");
+    const QString path = templates.store(compose(list, Suite::Open, templates), "jdov.doc");
+
+    EXPECT_EQ(path, inShabl("jdov.doc"));
+    EXPECT_TRUE(contentOf(path).startsWith("\xD0\xCF\x11\xE0"));
+    const std::vector<Shown> shown = paragraphsInSuite(path);
+    ASSERT_EQ(textsOf(shown), listed);
+    EXPECT_EQ(shown[0].type, "Times New Roman 16pt");
+    EXPECT_EQ(shown[2].type, "Times New Roman 12pt");
+    EXPECT_THAT(QDir(inShabl("")).entryList(QDir::Files | QDir::Hidden), ElementsAre("jdov.doc", "shvx0.docx"));
+}
+
+TEST_F(Documents, AListForTheWordProcessorIsBoldAndNeedsNoTemplate)
+{
+    const QString path = saved(compose(list, Suite::Microsoft, templates));
+
+    const std::vector<Shown> shown = paragraphsInSuite(path);
+    EXPECT_EQ(textsOf(shown), listed);
+    EXPECT_EQ(paragraphsOf(path), listed);
+    for (const Shown& paragraph : shown)
+        EXPECT_EQ(paragraph.type, "Times New Roman Cyr 14pt bold");
+    EXPECT_TRUE(QDir(inShabl("")).isEmpty());
+}
+
+TEST_F(Documents, MarkupGivesHeadingsTablesAndFields)
+{
+    Document document = fromMarkup("@size 14\r\n# Договор № {Номер}\n@size\n"
+                                   "@table 70 30 lined\n| {Город} | > {дата} |\n| целиком |\n@table\n| вторая |\n"
+                                   "**{Сторона}** обязуется: {Предмет}; {Неизвестное}, {} и @ остаются.\n"
+                                   "@почта\n> Подпись\n");
+    document.fill(
+        {{"Номер", "7/1"}, {"Город", "Тверь"}, {"Дата", ""}, {"Сторона", "**{Город}**"}, {"Предмет", "а)\r\nб)"}});
+
+    const std::vector<Shown> shown = paragraphsInSuite(saved(document));
+    ASSERT_THAT(textsOf(shown),
+                ElementsAre("Договор № 7/1", "Тверь", "", "целиком", "", "вторая", "**{Город}** обязуется: а)",
+                            "б); {Неизвестное}, {} и @ остаются.", "@почта", "Подпись"));
+    EXPECT_EQ(shown[0].type, "Times New Roman 14pt bold");
+    EXPECT_EQ(shown[0].style["fo:text-align"], "center");
+    EXPECT_EQ(shown[2].style["fo:text-align"], "end");
+    EXPECT_EQ(shown[6].type, "Times New Roman 12pt bold");
+    EXPECT_EQ(shown[7].style["fo:text-align"], "justify");
+}
+
+TEST_F(Documents, ATemplateStillFillsAfterTheSuiteHasSavedIt)
+{
+    const QString original = saved(fromMarkup("**{Кому}** из {Город}\n| Подпись | {Кому} |\nКонец"), "form.docx");
+    for (const OfficeFormat format : {OfficeFormat::Docx, OfficeFormat::Word97}) {
+        const QString resaved = convertDocument(original, format, inShabl(""));
+        Document document = templates.open("Form.dot");
+        document.fill({{"Кому", "Иванову"}, {"Город", "Твери"}});
+
+        const QString path = saved(document);
+        EXPECT_THAT(paragraphsOf(path), ElementsAre("Иванову из Твери", "Подпись", "Иванову", "Конец"))
+            << qPrintable(resaved);
+        EXPECT_EQ(paragraphsInSuite(path).at(0).type, "Times New Roman 12pt bold");
+        QFile::remove(resaved);
+    }
+}
+
+TEST_F(Documents, ATemplateOfTheUsersOwnIsKeptAndUsed)
+{
+    Package own = readPackage(saved(fromMarkup("^ Наш бланк")));
+    own["[Content_Types].xml"].replace("document.main", "template.main");
+    writePackage(own, inShabl("shvx0.dotx"));
+
+    templates.install();
+    const QString path = saved(compose({.heading = "Журнал"}, Suite::Open, templates));
+
+    EXPECT_FALSE(QFile::exists(inShabl("shvx0.docx")));
+    EXPECT_THAT(paragraphsOf(path), ElementsAre("Наш бланк", "Журнал"));
+    EXPECT_FALSE(readPackage(path)["[Content_Types].xml"].contains("template.main"));
+}
+
+TEST_F(Documents, AMissingOrBrokenTemplateIsNamed)
+{
+    writeWhole(inShabl("shvx0.docx"), "not a package");
+    writeWhole(inShabl("old.dot"), "not a document");
+    writePackage({{"word/document.xml", "<w:document"}}, inShabl("cut.docx"));
+    saved(Document(), "outside.docx");
+
+    for (const char* name : {"shvx0", "old", "cut", "absent", "../outside"})
+        EXPECT_THAT([&] { templates.open(name); }, ThrowsMessage<Error>(HasSubstr(name)));
+    EXPECT_EQ(contentOf(inShabl("shvx0.docx")), "not a package");
+}
+
+TEST_F(Documents, AConversionThatTakesTooLongIsEnded)
+{
+    EXPECT_THAT(
+        [&] { convertDocument(saved(Document()), OfficeFormat::Word97, folder.path(), std::chrono::milliseconds(1)); },
+        ThrowsMessage<Error>(HasSubstr("не ответил вовремя")));
+}
+
+TEST_F(Documents, PagesComeFromPicturesAndPdfAndUnreadableFilesAreNamed)
+{
+    QImage photo(4000, 1000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    photo.save(folder.filePath("wide.jpg"));
+    {
+        QPdfWriter pdf(folder.filePath("two.pdf"));
+        QPainter painter(&pdf);
+        pdf.newPage();
+    }
+    writeWhole(folder.filePath("text.jpg"), "no picture");
+    QStringList paths;
+    for (const char* name : {"gone.tif", "wide.jpg", "text.jpg", "two.pdf"})
+        paths += folder.filePath(name);
+
+    Document document;
+    EXPECT_THAT(appendPages(document, paths, Suite::Open), ElementsAre("gone.tif", "text.jpg"));
+
+    const QByteArray flat = contentOf(convertDocument(saved(document), OfficeFormat::FlatText, folder.path()));
+    EXPECT_EQ(flat.count("<office:binary-data>"), 3);
+    EXPECT_EQ(picturesOf(convertDocument(saved(document), OfficeFormat::Pdf, folder.path())).size(), 3U);
+}
+
+} // namespace
+} // namespace tarvel::office
