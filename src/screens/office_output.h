@@ -1,0 +1,40 @@
+#pragma once
+
+#include "office/labelled_lines.h"
+#include "office/workbook.h"
+
+#include <functional>
+
+/// How documents reach the office program that the user has chosen. Each function holds the screen under a notice
+/// while it works. When it fails it tells the user that the document was not made, opens nothing and returns false.
+namespace tarvel {
+
+class Desk;
+
+/// Whose wording and style the user's documents take.
+office::Suite officeSuite(const Desk& desk);
+
+/// Runs on a worker thread, so it must not touch the container or a widget.
+using DocumentMaker = std::function<office::Document(const office::TemplateFolder&)>;
+
+/// Shows a text document in the chosen program. The open suite's is first stored in `shabl` as `storedAs`,
+/// when that is given; every other is a new, unsaved document called `title`.
+bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs = {});
+
+/// Shows an unsaved document in the word processor, whichever program the user has chosen.
+bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make);
+
+bool showLines(Desk& desk, const office::LabelledLines& lines);
+
+/// Fills the template of that name from `shabl`.
+bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values);
+
+/// Fills a template that is kept as text, as office/markup.h describes it.
+bool showFilledText(Desk& desk, const QString& title, const QString& markup, const office::FieldValues& values);
+
+/// Puts the pages of picture, TIFF and PDF files into one document, then names the files that had to be left out.
+bool showPages(Desk& desk, const QString& title, const QStringList& paths);
+
+bool showWorkbook(Desk& desk, const office::Sheet& sheet);
+
+} // namespace tarvel
