@@ -6,6 +6,7 @@
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
+#include "data/dictionaries.h"
 #include "data/hr.h"
 #include "data/mail.h"
 #include "data/settings.h"

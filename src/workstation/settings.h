@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/release.h"
+#include "platform/web.h"
 #include "store/store.h"
 
 namespace tarvel {
@@ -29,6 +30,7 @@ struct Settings {
     bool usessl = false; // SMTP over TLS
     bool autentif = false; // SMTP authentication
     bool ddtyes = false; // the lookup service is offered
+    WebService lookupService{QUrl("https://suggestions.dadata.ru/suggestions/api/4_1/rs/findById/party")};
 
     bool uniknommy = false; // no check for repeated numbers
     bool papam = false; // a new contract takes the remembered values

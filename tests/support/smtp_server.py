@@ -10,11 +10,11 @@ import base64
 import email
 import email.policy
 import json
-import ssl
-import subprocess
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult
+
+from certificate import make_certificate
 
 
 class Recorder:
@@ -44,18 +44,6 @@ class Recorder:
         with open("received.jsonl", "a", encoding="ascii") as file:
             print(json.dumps(record), file=file)
         return "250 OK"
-
-
-def make_certificate():
-    subprocess.run(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=test"
-        " -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem".split(),
-        check=True,
-        capture_output=True,
-    )
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain("certificate.pem", "key.pem")
-    return context
 
 
 async def serve(options):

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace tarvel {
+
+/// One use of libcurl, for this layer's own files. Texts given to `set` are copied.
+class Transfer {
+public:
+    /// `failure` opens the message of every Error; libcurl's reason follows it.
+    explicit Transfer(QString failure);
+    Q_DISABLE_COPY_MOVE(Transfer)
+
+    template <class T>
+    void set(CURLoption option, T value)
+    {
+        check(curl_easy_setopt(m_handle.get(), option, value));
+    }
+    /// Adds to the transfer's one list: a mail's recipients or a request's headers.
+    void append(CURLoption list, const QByteArray& item);
+    /// Trusts the certificates of this file instead of the system's, if a file is named.
+    void trust(const QString& authorities);
+
+    void upload(const QByteArray& content);
+    QByteArray download();
+    int responseCode() const;
+
+private:
+    void check(CURLcode code) const;
+
+    QString m_failure;
+    char m_reason[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_list{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{nullptr, curl_easy_cleanup};
+};
+
+} // namespace tarvel

@@ -1,0 +1,42 @@
+#include "platform/web.h"
+
+#include "core/error.h"
+#include "platform/transfer.h"
+
+#include <QRegularExpression>
+
+namespace tarvel {
+
+QUrl webAddress(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        throw Error("Адрес сайта не указан.");
+
+    // The scheme if any, a host name with its port if any, and then no blanks.
+    static const QRegularExpression form(R"(^(https?://)?\w[\w.-]*(:\d+)?([/?#]\S*)?$)",
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = form.match(text);
+    QUrl address(match.hasCaptured(1) ? text : "http://" + text);
+    if (!match.hasMatch() || !address.isValid())
+        throw Error("«" + text + "» не является адресом сайта.");
+    return address;
+}
+
+WebReply postRequest(const WebRequest& request)
+{
+    const WebService& service = request.service;
+    Transfer transfer("Нет связи с " + service.address.host());
+    transfer.set(CURLOPT_URL, service.address.toEncoded().constData());
+    transfer.set(CURLOPT_PROTOCOLS_STR, "https");
+    transfer.set(CURLOPT_TIMEOUT_MS, long(service.timeLimit.count()));
+    transfer.trust(service.authorities);
+    for (const QString& header : request.headers)
+        transfer.append(CURLOPT_HTTPHEADER, header.simplified().toUtf8());
+    transfer.set(CURLOPT_COPYPOSTFIELDS, request.body.constData());
+    QByteArray body = transfer.download();
+    return {transfer.responseCode(), std::move(body)};
+}
+
+} // namespace tarvel

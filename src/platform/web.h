@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+
+namespace tarvel {
+
+/// What a person has typed as a site, as one http or https address. Throws when it is anything else, so that the
+/// result is safe to hand to a browser.
+QUrl webAddress(const QString& typed);
+
+struct WebService {
+    QUrl address; // https only
+    QString authorities = {}; // a file of certificates to trust instead of the system's
+    std::chrono::milliseconds timeLimit{15'000};
+};
+
+struct WebRequest {
+    WebService service;
+    QStringList headers; // "Name: value"
+    QByteArray body; // text
+};
+
+struct WebReply {
+    int status = 0;
+    QByteArray body;
+};
+
+/// Posts the request and waits for the reply, whatever its status. Throws when there is none in time, or when the
+/// server's certificate is not trusted.
+WebReply postRequest(const WebRequest& request);
+
+} // namespace tarvel
