@@ -49,5 +49,7 @@ void addEmployees(Company& company);
 void addRequisites(Company& company);
 void addUsers(Company& company);
 void addAssignments(Company& company);
+/// Numbers them 1 … `count`.
+void addCounterparties(Company& company);
 
 } // namespace tarvel::sample

@@ -10,10 +10,7 @@ namespace tarvel::sample {
 namespace {
 
 constexpr void (*registers[])(Company&) = {
-    addEmployees,
-    addRequisites,
-    addUsers,
-    addAssignments,
+    addEmployees, addRequisites, addUsers, addAssignments, addCounterparties,
 };
 
 } // namespace
