@@ -124,9 +124,24 @@ void addPeopleAndContacts(Company& ours, int number, const QString& name)
     }
 }
 
-void addCounterparty(Company& ours, int number, const QString& bankNumber, const BankAccount& account)
+/// The bank's number in the directory, which it joins if it is new.
+QString enteredBank(Store& db, const BankAccount& account)
+{
+    if (const Row known = db.first(rowsWith(spbank::bik, account.bik)))
+        return known[spbank::nn];
+    const QString number = digits(db.nextNumber(lastn13)).rightJustified(10);
+    db.insert(spbank::table, {{spbank::nn, number},
+                              {spbank::nam, account.bank},
+                              {spbank::bik, account.bik},
+                              {spbank::ks, account.correspondent}});
+    return number;
+}
+
+void addCounterparty(Company& ours, int number)
 {
     Dice& dice = ours.dice;
+    const BankAccount account = anyBankAccount(dice);
+    const QString bankNumber = enteredBank(ours.db, account);
     const Account& author = dice.pick(ours.authors);
     const QDateTime entered(ours.dateOf(number).toQDate(), QTime(9, dice.between(0, 59)));
     const bool isCompany = dice.chance(75);
@@ -162,24 +177,8 @@ void addCounterparty(Company& ours, int number, const QString& bankNumber, const
 
 void addCounterparties(Company& company)
 {
-    constexpr int banks = 6;
-    std::vector<Row> directory;
-    for (int number = 1; number <= banks; ++number) {
-        const BankAccount account = anyBankAccount(company.dice);
-        const RowId id = company.db.insert(spbank::table, {{spbank::nn, digits(number).rightJustified(10)},
-                                                           {spbank::nam, account.bank},
-                                                           {spbank::bik, account.bik},
-                                                           {spbank::ks, account.correspondent}});
-        directory.push_back(company.db.row(spbank::table, id));
-    }
-    company.setCounter(lastn13, banks);
-
-    for (int number = 1; number <= company.count; ++number) {
-        const Row& chosen = company.dice.pick(directory);
-        addCounterparty(
-            company, number, chosen[spbank::nn],
-            {chosen[spbank::nam], chosen[spbank::bik], chosen[spbank::ks], anyBankAccount(company.dice).number});
-    }
+    for (int number = 1; number <= company.count; ++number)
+        addCounterparty(company, number);
     company.setCounter(lastn11, company.count);
 }
 
