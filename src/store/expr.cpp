@@ -111,6 +111,11 @@ Filter sameName(const Expr<QString>& expr, const QString& name)
     return trimmed(expr) == name.trimmed();
 }
 
+Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text)
+{
+    return of<bool>("(instr(ltrim(%1), %2) = 1)", {expr.sql(), Sql::bound(text.trimmed())});
+}
+
 Filter isEmpty(const Expr<QString>& expr)
 {
     return trimmed(expr) == QString();

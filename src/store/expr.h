@@ -94,6 +94,8 @@ Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text);
 
 /// Whole and case-sensitive, with the blanks around both sides dropped: how names and keys are compared.
 Filter sameName(const Expr<QString>& expr, const QString& name);
+/// As `beginsWith`, but letter case counts.
+Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text);
 
 Filter isEmpty(const Expr<QString>& expr);
 Filter isEmpty(const Expr<Date>& expr);

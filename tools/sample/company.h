@@ -49,6 +49,8 @@ void addEmployees(Company& company);
 void addRequisites(Company& company);
 void addUsers(Company& company);
 void addAssignments(Company& company);
+/// With the branches and the senders.
+void addPowersOfAttorney(Company& company);
 /// Numbers them 1 … `count`.
 void addCounterparties(Company& company);
 
