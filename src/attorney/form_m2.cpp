@@ -40,8 +40,11 @@ Blocks counterfoil(const Row& record)
                         {"Срок действия", Align::Centre, 12},
                         {"Должность и фамилия лица, которому выдана доверенность", Align::Centre, 41},
                         {"Расписка в получении доверенности", Align::Centre, 22}},
-            .rows = {{record.text(ndov), record.text(datdov), record.text(podat),
-                      listed({record.text(dol), record.text(fam)}), {}}},
+            .rows = {{record.text(ndov),
+                      record.text(datdov),
+                      record.text(podat),
+                      listed({record.text(dol), record.text(fam)}),
+                      {}}},
             .leastRowHeight = roomToSign,
         },
         paper::Gap{4},
@@ -58,9 +61,9 @@ Blocks counterfoil(const Row& record)
 
 Blocks head(const Workstation& ws, const Row& record, const Row& own)
 {
-    const QString issuer = listed({own.text(orgas::org),
-                                   own.text(orgas::inn).isEmpty() ? QString() : "ИНН " + own.text(orgas::inn),
-                                   own.text(orgas::adrorg)});
+    const QString issuer =
+        listed({own.text(orgas::org), own.text(orgas::inn).isEmpty() ? QString() : "ИНН " + own.text(orgas::inn),
+                own.text(orgas::adrorg)});
     const paper::Table codes{.columns = {{"Форма по ОКУД", Align::Centre, 1}, {"Код по ОКПО", Align::Centre, 1}},
                              .rows = {{"0315001", ws.db.first(rekv::table).text(rekv::okpo)}}};
     const auto inWords = [&](Date date) { return date.text() + " (" + dateInWords(date, Release::V29) + ")"; };
@@ -82,14 +85,14 @@ Blocks parties(const Row& record, const Row& own)
     const auto labelled = [&](const QString& label, const Field<QString>& field) {
         return own.text(field).isEmpty() ? QString() : label + own.text(field);
     };
-    const QString bank
-        = listed({own.text(orgas::bank), labelled("БИК ", orgas::bik), labelled("к/с ", orgas::korschet)});
+    const QString bank =
+        listed({own.text(orgas::bank), labelled("БИК ", orgas::bik), labelled("к/с ", orgas::korschet)});
     return {
         line({}, listed({record.text(potr), record.text(adrpotr)}), "наименование потребителя и его адрес"),
         line({}, listed({record.text(plat), record.text(adrplat)}), "наименование плательщика и его адрес"),
         paper::FormLine{{{"Счет №", own.text(orgas::rschet), {}, 1}, {"в", bank, "наименование банка", 2.6}}},
-        paper::FormLine{{{"Доверенность выдана", record.text(dol), "должность"},
-                         {{}, record.text(fam), "фамилия, имя, отчество"}}},
+        paper::FormLine{
+            {{"Доверенность выдана", record.text(dol), "должность"}, {{}, record.text(fam), "фамилия, имя, отчество"}}},
         paper::FormLine{{{"Паспорт: серия, №", record.text(nompas)}, {"Дата выдачи", record.text(datakem)}}},
         line("Кем выдан", record.text(kem)),
         line("На получение от", record.text(otkg), "наименование поставщика"),

@@ -28,7 +28,7 @@ RecordMail mailTo(const Row& record, MailParty party, const QString& roleWhenVie
         .archive = "soobshadov",
         .nn = record[dover::ndov],
         .subject = "Доверенность номер " + number + " от " + record[dover::datdov].printed() + " получатель "
-            + record.text(dover::fam),
+                   + record.text(dover::fam),
         .party = party,
         .kinds = {copyIn(record, dover::pdf, 1, "согласованная доверенность"),
                   copyIn(record, dover::pdf1, 3, "подписанная доверенность")},

@@ -56,8 +56,8 @@ RowId insertCopy(Workstation& ws, const Row& source, Date issued)
 {
     return insertIssued(
         ws, source.text(razdel), issued,
-        source.values({podat, fam, nfam, dol, nompas, kem, datakem, mesto, rodfam, datfam, roddol, datdol, krafam,
-                       krafamrod, krafamdat, otkg, notkg, schet, urot, dopnom, nfil, fil}));
+        source.values({podat,  fam,    nfam,      dol,       nompas, kem,   datakem, mesto, rodfam, datfam, roddol,
+                       datdol, krafam, krafamrod, krafamdat, otkg,   notkg, schet,   urot,  dopnom, nfil,   fil}));
 }
 
 RowId insertOlderNew(Workstation& ws)

@@ -48,9 +48,24 @@ bool isCaseOf(const QString& declined, const QString& nominative)
     });
 }
 
+/// No text when the case is not known: the directory puts the nominative there until somebody corrects it.
 QString inCase(const Row& record, const Field<QString>& declined, const Field<QString>& nominative)
 {
-    return record.text(isCaseOf(record[declined], record[nominative]) ? declined : nominative);
+    const bool known =
+        record.text(declined) != record.text(nominative) && isCaseOf(record[declined], record[nominative]);
+    return known ? record.text(declined) : QString();
+}
+
+/// Answers "to whom?", and stays good Russian where a dative is not known.
+QString recipient(const Row& record)
+{
+    const QString name = inCase(record, datfam, fam);
+    const QString position = inCase(record, datdol, dol);
+    if (!name.isEmpty() && !position.isEmpty())
+        return uncapitalised(position) + " " + name;
+    return joined({name.isEmpty() ? "следующему лицу: " + orLine(record.text(fam)) : name,
+                   labelled("должность: ", uncapitalised(record.text(dol)))},
+                  ", ");
 }
 
 QString identity(const Row& holder)
@@ -99,6 +114,7 @@ office::FieldValues legalDocumentFields(const Workstation& ws, const Row& record
     // Another person's passport must not follow a name that was typed over.
     const bool typedOver = !record.text(datfam).isEmpty() && !isCaseOf(record[datfam], record[fam]);
     const Row holder = typedOver ? Row() : record;
+    const QString whose = inCase(record, rodfam, fam);
 
     return {
         {"Номер", joined({digits(record[ndov]), record.text(dopnom)}, "/")},
@@ -111,14 +127,14 @@ office::FieldValues legalDocumentFields(const Workstation& ws, const Row& record
         {"Адрес", orLine(own.text(rekv::urad))},
         {"В_лице", orLine(joined({uncapitalised(own.text(rekv::dlrukrod)), own.text(rekv::rukrod)}, " "))},
         {"На_основании", orLine(own.text(rekv::chego))},
-        {"Кому", orLine(joined({uncapitalised(inCase(record, datdol, dol)), inCase(record, datfam, fam)}, " "))},
+        {"Кому", recipient(record)},
         {"Паспорт", identity(holder)},
         {"Организация", orLine(record.text(otkg))},
         {"Полномочия", orLine(record.text(urot))},
         {"Основание", orLine(record.text(schet))},
         {"Поверенный", orLine(record.text(fam))},
         {"Срок", spelled(record[podat])},
-        {"Чья_подпись", orLine(typedOver || record.text(rodfam).isEmpty() ? record.text(fam) : record.text(rodfam))},
+        {"Чья_подпись", whose.isEmpty() ? "представителя" : whose},
         {"Должность", orLine(capitalised(own.text(rekv::dlruk)))},
         {"Руководитель", orLine(own.text(rekv::krafio))},
     };
@@ -160,7 +176,8 @@ std::vector<office::Paragraph> olderDocument(const Workstation& ws, const Row& r
     type("\tПередача прав и обязанностей полностью или частично по заключенному договору возможна только с письменного "
          "согласия Общества.");
     type("\tДоверенность выдана сроком до " + until + "г.");
-    type("\t" + record.text(fam) + " после истечения срока действия настоящей доверенности обязан возвратить её в Общество.");
+    type("\t" + record.text(fam)
+         + " после истечения срока действия настоящей доверенности обязан возвратить её в Общество.");
     type("\t", 2);
     text.back().runs.insert(text.back().runs.end(),
                             {{"Генеральный директор", regular}, {"\t\t\t\t", bold}, {own.text(rekv::krafio), regular}});

@@ -51,7 +51,7 @@ TEST_F(AttorneyRules, NumbersAreOneSequenceAndEveryCreatorSeesTheRow)
 TEST_F(AttorneyRules, ACopyLeavesBehindWhatBelongsToThePaper)
 {
     const Values copied{{razdel, "бух"}, {fam, "Ким"}, {datfam, "Киму"}, {podat, Date(2025, 5, 1)}, {nfil, "2"}};
-    const Values own{{blank, "12"},       {kl0, true},      {dvos, Date(2025, 2, 2)}, {nevoz, "утеряна"},
+    const Values own{{blank, "12"},      {kl0, true},      {dvos, Date(2025, 2, 2)},   {nevoz, "утеряна"},
                      {pdf, "file9.pdf"}, {foto2, "a.jpg"}, {visibility.pop2, "Юристы"}};
     const Row source = record(db.insert(table, copied + own + Values{{ndov, 9}}));
     insertGoodsLine(db, source);

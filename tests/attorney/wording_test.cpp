@@ -58,12 +58,11 @@ TEST_F(AttorneyWording, TheLegalDocumentNamesEverybodyInTheRightCase)
     const Row record = issue();
     const QString text = printdov(record);
 
-    EXPECT_THAT(text,
-                AllOf(Mentions("город Тверь, первое марта две тысячи двадцать пятого года"),
-                      Mentions("в лице генерального директора Белова Ивана Ильича"),
-                      Mentions("ведущему юрисконсульту Орлову Павлу Львовичу, паспорт 2801 123456"),
-                      Mentions("вести дела;\nполучать письма."), Mentions("Подпись Орлова Павла Львовича"),
-                      Mentions("по тридцать первое декабря две тысячи двадцать пятого года")));
+    EXPECT_THAT(text, AllOf(Mentions("город Тверь, первое марта две тысячи двадцать пятого года"),
+                            Mentions("в лице генерального директора Белова Ивана Ильича"),
+                            Mentions("ведущему юрисконсульту Орлову Павлу Львовичу, паспорт 2801 123456"),
+                            Mentions("вести дела;\nполучать письма."), Mentions("Подпись Орлова Павла Львовича"),
+                            Mentions("по тридцать первое декабря две тысячи двадцать пятого года")));
     for (const QString& value : legalDocumentFields(ws, record))
         EXPECT_THAT(text, Mentions(value)) << "the template has no field for it";
 }
@@ -71,7 +70,7 @@ TEST_F(AttorneyWording, TheLegalDocumentNamesEverybodyInTheRightCase)
 TEST_F(AttorneyWording, ANameTypedOverDoesNotInheritTheFormerHolder)
 {
     EXPECT_THAT(printdov(issue({{fam, "Орехова Анна Петровна"}, {dol, "Курьер"}, {podat, Date(2060, 1, 2)}})),
-                AllOf(Mentions("курьер Орехова Анна Петровна, паспорт ___"), Not(Mentions("Павл")),
+                AllOf(Mentions("лицу: Орехова Анна Петровна, должность: курьер, паспорт ___"), Not(Mentions("Павл")),
                       Mentions("по 2 января 2060 года")));
 }
 
@@ -109,9 +108,8 @@ TEST_F(AttorneyWording, TheOlderDocumentRunsThePowersOn)
     }
 
     EXPECT_EQ(lines[12], "\t\t\t\tДОВЕРЕННОСТЬ №57");
-    EXPECT_THAT(lines.join('\n'),
-                AllOf(Mentions("уполномочивает  вести дела \nи всё \n\tОрлов Павел Львович несет"),
-                      Mentions("сроком до   г.")));
+    EXPECT_THAT(lines.join('\n'), AllOf(Mentions("уполномочивает  вести дела \nи всё \n\tОрлов Павел Львович несет"),
+                                        Mentions("сроком до   г.")));
     EXPECT_THAT(regular,
                 ElementsAre("Акционерное общество «Лен»", "Белова Ивана Ильича", "Генеральный директор", "Белов И.И."));
 }
@@ -122,10 +120,10 @@ TEST_F(AttorneyWording, FormM2HoldsTheRecordsOwnGoods)
     db.insert(sdov::table, {{sdov::ndov1, 57}, {sdov::ntovar, "1"}, {sdov::tovar, "Пряжа"}, {sdov::kol, "сорок"}});
     db.insert(sdov::table, {{sdov::ndov1, 58}, {sdov::tovar, "Краситель"}});
 
-    EXPECT_THAT(printedPages(paper::Pages(dov(ws, issue()))),
-                ElementsAre(AllOf(Mentions("ДОВЕРЕННОСТЬ № 57"), Mentions("АО «Лен»"), Mentions("40702810"),
-                                  Mentions("тридцать первое декабря"), Mentions("1 Пряжа сорок"),
-                                  Not(Mentions("Краситель")))));
+    EXPECT_THAT(
+        printedPages(paper::Pages(dov(ws, issue()))),
+        ElementsAre(AllOf(Mentions("ДОВЕРЕННОСТЬ № 57"), Mentions("АО «Лен»"), Mentions("40702810"),
+                          Mentions("тридцать первое декабря"), Mentions("1 Пряжа сорок"), Not(Mentions("Краситель")))));
 }
 
 } // namespace

@@ -37,9 +37,9 @@ struct Goods {
     const char* unit;
 };
 
-constexpr Goods goods[] = {{"Бумага офисная А4", "пач."},      {"Картридж для принтера", "шт."},
-                           {"Пряжа хлопчатобумажная", "кг"},   {"Краситель текстильный", "кг"},
-                           {"Масло индустриальное", "л"},      {"Перчатки рабочие", "пар"},
+constexpr Goods goods[] = {{"Бумага офисная А4", "пач."},       {"Картридж для принтера", "шт."},
+                           {"Пряжа хлопчатобумажная", "кг"},    {"Краситель текстильный", "кг"},
+                           {"Масло индустриальное", "л"},       {"Перчатки рабочие", "пар"},
                            {"Ремень приводной клиновой", "шт."}};
 
 void addOwnOrganisation(Company& company)
@@ -110,7 +110,8 @@ Holder addHolder(Company& company, const Employee& employee, const Post& post)
 {
     const Row file = company.db.first(rowsWith(sotr::nfam, employee.number));
     const Person& person = employee.person;
-    Values entry{{spfldov::nl, employee.number}, {spfldov::kogdavid, file[sotr::dpas]}, {spfldov::ntel, file[sotr::mob]}};
+    Values entry{
+        {spfldov::nl, employee.number}, {spfldov::kogdavid, file[sotr::dpas]}, {spfldov::ntel, file[sotr::mob]}};
     Values record{{dover::nfam, employee.number}, {dover::datakem, file[sotr::dpas]}};
     const auto set = [&](const Field<QString>& inEntry, const Field<QString>& inRecord, const QString& value) {
         entry.emplace_back(inEntry, value);
@@ -148,11 +149,12 @@ void addGoodsLines(Company& company, int number)
     const int lines = company.dice.between(1, 3);
     const int first = company.dice.between(0, int(std::size(goods)) - lines);
     for (int line = 0; line < lines; ++line) {
-        company.db.insert(sdov::table, {{sdov::ndov1, number},
-                                        {sdov::ntovar, digits(line + 1)},
-                                        {sdov::tovar, goods[first + line].name},
-                                        {sdov::edizm, goods[first + line].unit},
-                                        {sdov::kol, company.dice.oneOf({"пять", "двадцать", "сорок", "сто пятьдесят"})}});
+        company.db.insert(sdov::table,
+                          {{sdov::ndov1, number},
+                           {sdov::ntovar, digits(line + 1)},
+                           {sdov::tovar, goods[first + line].name},
+                           {sdov::edizm, goods[first + line].unit},
+                           {sdov::kol, company.dice.oneOf({"пять", "двадцать", "сорок", "сто пятьдесят"})}});
     }
 }
 
@@ -185,7 +187,8 @@ void addRecord(Company& company, int number, const Holder& holder, const Row& se
         {dover::otkg, sender[post::post]},
         {dover::nfil, digits(branch[spruf::nnn])},
         {dover::fil, branch[spruf::naim]},
-        {dover::schet, accounting ? "счету № " + dice.digits(3) + " от " + issued.text() : "Договор " + anyContract(dice)},
+        {dover::schet,
+         accounting ? "счету № " + dice.digits(3) + " от " + issued.text() : "Договор " + anyContract(dice)},
         {dover::urot, accounting ? "" : dice.pick(powers)},
     };
     company.db.insert(dover::table, company.anyVisibility(dover::visibility) + holder.values + values);

@@ -51,7 +51,8 @@ constexpr City cities[] = {
 QString inLatin(const QString& text)
 {
     QString latin;
-    for (const QChar letter : text.toLower().replace(u'ё', u'е'))
+    const QString letters = text.toLower().replace(u'ё', u'е');
+    for (const QChar letter : letters)
         latin += letter >= u'а' && letter <= u'я' ? QString(latinLetters.at(letter.unicode() - u'а')) : letter;
     return latin;
 }
