@@ -53,5 +53,6 @@ void addAssignments(Company& company);
 void addPowersOfAttorney(Company& company);
 /// Numbers them 1 … `count`.
 void addCounterparties(Company& company);
+void addContracts(Company& company);
 
 } // namespace tarvel::sample

@@ -104,7 +104,8 @@ Values Contracts::picks()
 {
     using namespace preddog;
     Values values;
-    for (const auto& [list, name] : {std::pair{&prdspsu, &usop}, {&prdspsf, &forop}, {&prdspos, &osnov}, {&spokdp, &okdp}})
+    for (const auto& [list, name] :
+         {std::pair{&prdspsu, &usop}, {&prdspsf, &forop}, {&prdspos, &osnov}, {&spokdp, &okdp}})
         values.emplace_back(*name, anyOf(*list)[list->nam]);
     for (const auto& [list, code, name] : {std::tuple{&prdspsd, &nsrok, &srok},
                                            {&prdsppr, &nperiod, &period},
@@ -223,8 +224,9 @@ void Contracts::addPapers(int number, Date concluded, Money sum)
     }
     for (const auto& [list, item] : {std::pair{&prdisp, "Подписать акт"}, {&prdiss, "Получить визу бухгалтерии"}}) {
         if (m_dice.chance(20)) {
-            m_db.insert(list->table,
-                        {{list->nnreg, number}, {list->nnp, 1}, {list->chto, item}, {list->dat, due}, {list->vip, done}});
+            m_db.insert(
+                list->table,
+                {{list->nnreg, number}, {list->nnp, 1}, {list->chto, item}, {list->dat, due}, {list->vip, done}});
         }
     }
 }

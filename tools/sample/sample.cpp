@@ -10,7 +10,7 @@ namespace tarvel::sample {
 namespace {
 
 constexpr void (*registers[])(Company&) = {
-    addEmployees, addRequisites, addUsers, addAssignments, addPowersOfAttorney, addCounterparties,
+    addEmployees, addRequisites, addUsers, addAssignments, addPowersOfAttorney, addCounterparties, addContracts,
 };
 
 } // namespace
