@@ -13,10 +13,9 @@ struct Document::Parts {
     bool load(Package files);
 
     pugi::xml_node body() const { return text.document_element().child("w:body"); }
-    pugi::xml_node appendNode(const char* name) { return body().insert_child_before(name, section); }
-    void append(const Paragraph& paragraph) { writeParagraph(appendNode("w:p"), paragraph); }
-    void append(const TextTable& table);
-    void append(const Picture& picture);
+    void write(pugi::xml_node parent, const Paragraph& paragraph) { writeParagraph(add(parent, "w:p"), paragraph); }
+    void write(pugi::xml_node parent, const TextTable& table);
+    void write(pugi::xml_node parent, const Picture& picture);
 
     Package package;
     pugi::xml_document text;
@@ -26,8 +25,9 @@ struct Document::Parts {
     pugi::xml_node section;
     /// The one empty paragraph of a document without text, which gives way to the first thing appended.
     pugi::xml_node placeholder;
-    /// The paragraph that must follow a table, which gives way to a real one.
-    pugi::xml_node separator;
+    /// What has been appended and stands before `section`. A long list is far cheaper as XML text than as a tree.
+    QByteArray appended;
+    bool endsWithTable = false;
     int pictures = 0;
 };
 
@@ -50,14 +50,14 @@ bool Document::Parts::load(Package files)
     return true;
 }
 
-void Document::Parts::append(const TextTable& table)
+void Document::Parts::write(pugi::xml_node parent, const TextTable& table)
 {
-    writeTable(appendNode("w:tbl"), table, textArea(section).width());
-    separator = appendNode("w:p");
-    writeSeparator(separator);
+    if (endsWithTable)
+        parent.append_buffer(separator.data(), separator.size());
+    writeTable(add(parent, "w:tbl"), table, textArea(section).width());
 }
 
-void Document::Parts::append(const Picture& picture)
+void Document::Parts::write(pugi::xml_node parent, const Picture& picture)
 {
     const QString extension = picture.format == Picture::Format::Jpeg ? "jpeg" : "png";
     QString name;
@@ -77,7 +77,7 @@ void Document::Parts::append(const Picture& picture)
     const QSizeF room = textArea(section) - QSizeF(0, roomForEmptyLines);
     const QSizeF size = picture.size.scaled(picture.size.boundedTo(room), Qt::KeepAspectRatio);
     constexpr int aboveTheTemplatesOwn = 10'000;
-    writePicture(appendNode("w:p"), size, name, aboveTheTemplatesOwn + pictures);
+    writePicture(add(parent, "w:p"), size, name, aboveTheTemplatesOwn + pictures);
 }
 
 Document::Document(const PageSetup& page) : m_parts(std::make_unique<Parts>())
@@ -102,14 +102,18 @@ Document Document::open(const QString& path)
 void Document::append(const Block& block)
 {
     m_parts->body().remove_child(std::exchange(m_parts->placeholder, {}));
-    const pugi::xml_node separator = std::exchange(m_parts->separator, {});
-    if (!std::holds_alternative<TextTable>(block))
-        m_parts->body().remove_child(separator);
-    std::visit([this](const auto& content) { m_parts->append(content); }, block);
+    pugi::xml_document xml;
+    std::visit([&](const auto& content) { m_parts->write(xml, content); }, block);
+    appendBytes(m_parts->appended, xml);
+    m_parts->endsWithTable = std::holds_alternative<TextTable>(block);
 }
 
 void Document::fill(const FieldValues& values)
 {
+    const QByteArray appended = std::exchange(m_parts->appended, {});
+    m_parts->body().append_buffer(appended.constData(), appended.size(), parseOptions);
+    m_parts->body().append_move(m_parts->section);
+
     fillFormFields(m_parts->text, values);
     for (auto [name, data] : m_parts->package.asKeyValueRange()) {
         pugi::xml_document margin;
@@ -122,8 +126,16 @@ void Document::fill(const FieldValues& values)
 
 void Document::save(const QString& path) const
 {
+    QByteArray text = bytesOf(m_parts->text);
+    QByteArray section;
+    appendBytes(section, m_parts->section);
+    const qsizetype end = text.lastIndexOf(section);
+    if (m_parts->endsWithTable)
+        text.insert(end, separator);
+    text.insert(end, m_parts->appended);
+
     Package package = m_parts->package;
-    package.insert(mainPart, bytesOf(m_parts->text));
+    package.insert(mainPart, text);
     package.insert(relationsPart, bytesOf(m_parts->relations));
     package.insert(typesPart, bytesOf(m_parts->types));
     writePackage(package, path);

@@ -27,11 +27,11 @@ QString labelled(const QString& label, int value)
 Document compose(const LabelledLines& lines, Suite suite, const TemplateFolder& templates)
 {
     const bool open = suite == Suite::Open;
-    const Font bold{.family = "Times New Roman Cyr", .size = 14, .bold = true};
+    const Font bold{.bold = true};
     const Font headingFont = open ? Font{.size = 16} : bold;
     const Font lineFont = open ? Font{.size = 12} : bold;
 
-    Document document = open ? templates.open(blankTemplate) : Document();
+    Document document = open ? templates.open(blankTemplate) : Document({.family = "Times New Roman Cyr", .size = 14});
     document.append(paragraph(lines.heading, headingFont));
     for (const QStringList& block : lines.blocks) {
         document.append(paragraph({}, lineFont));

@@ -34,13 +34,15 @@ std::vector<Picture> imagePages(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    const int count = reader.supportsAnimation() ? 1 : reader.imageCount();
     std::vector<Picture> pages;
-    do {
+    for (int page = 0; page < count; ++page) {
+        reader.jumpToImage(page);
         const QImage image = reader.read();
         if (image.isNull())
             return {};
         pages.push_back(pictureOf(image, sizeOnPaper(image)));
-    } while (int(pages.size()) < reader.imageCount() && reader.jumpToNextImage());
+    }
     return pages;
 }
 

@@ -123,18 +123,24 @@ Package emptyPackage(const PageSetup& page)
 
 bool parse(pugi::xml_document& xml, const QByteArray& data)
 {
-    // A run of nothing but blanks is text too.
-    return xml.load_buffer(data.constData(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    return xml.load_buffer(data.constData(), data.size(), parseOptions);
+}
+
+void appendBytes(QByteArray& bytes, pugi::xml_node node)
+{
+    struct Writer : pugi::xml_writer {
+        explicit Writer(QByteArray& bytes) : bytes(bytes) {}
+        void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), size); }
+        QByteArray& bytes;
+    } writer(bytes);
+    node.print(writer, "", pugi::format_raw);
 }
 
 QByteArray bytesOf(const pugi::xml_document& xml)
 {
-    struct Writer : pugi::xml_writer {
-        void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), size); }
-        QByteArray bytes = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
-    } writer;
-    xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
-    return writer.bytes;
+    QByteArray bytes = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+    appendBytes(bytes, xml);
+    return bytes;
 }
 
 pugi::xml_node add(pugi::xml_node parent, const char* name, Attributes attributes)
@@ -184,9 +190,11 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
         add(properties, "w:ind", {{"w:firstLine", twips(paragraph.indent)}});
     if (paragraph.align != Align::Left)
         add(properties, "w:jc", {{"w:val", nameOf(paragraph.align)}});
-    // The paragraph mark gives an empty line its height, and its type to what the user adds.
-    if (!paragraph.runs.empty())
+    // An empty line takes its height from the type of the paragraph mark.
+    if (paragraph.runs.size() == 1 && paragraph.runs.back().text.isEmpty())
         writeFont(properties, paragraph.runs.back().font);
+    if (!properties.first_child())
+        node.remove_child(properties);
 
     for (const Run& run : paragraph.runs) {
         if (!run.field.isEmpty())
@@ -215,12 +223,6 @@ void writeTable(pugi::xml_node node, const TextTable& table, double width)
             column += cell.span;
         }
     }
-}
-
-void writeSeparator(pugi::xml_node node)
-{
-    add(add(node, "w:pPr"), "w:spacing",
-        {{"w:before", "0"}, {"w:after", "0"}, {"w:line", "20"}, {"w:lineRule", "exact"}});
 }
 
 void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number)

@@ -15,7 +15,16 @@ inline const QString typesPart = "[Content_Types].xml";
 /// The files of a document without any text.
 Package emptyPackage(const PageSetup& page);
 
+/// A run of nothing but blanks is text too.
+constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+/// A paragraph too low to be seen. One must stand between two tables, and after a table that ends the text.
+constexpr QByteArrayView separator =
+    R"(<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="20" w:lineRule="exact"/></w:pPr></w:p>)";
+
 bool parse(pugi::xml_document& xml, const QByteArray& data);
+void appendBytes(QByteArray& bytes, pugi::xml_node node);
+/// As a whole file.
 QByteArray bytesOf(const pugi::xml_document& xml);
 
 inline bool is(pugi::xml_node node, std::string_view name)
@@ -35,8 +44,6 @@ QSizeF textArea(pugi::xml_node section);
 void writeText(pugi::xml_node run, QStringView text);
 void writeParagraph(pugi::xml_node node, const Paragraph& paragraph);
 void writeTable(pugi::xml_node node, const TextTable& table, double width);
-/// A paragraph too low to be seen, for the places where the format demands one.
-void writeSeparator(pugi::xml_node node);
 /// `relation` names the picture's file; `number` tells the document's pictures apart.
 void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number);
 

@@ -6,12 +6,17 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
+
 namespace tarvel::office {
 namespace {
 
 constexpr qsizetype longestText = 32'767;
 constexpr qsizetype longestSheetName = 31;
 constexpr qsizetype widestColumn = 60;
+constexpr qsizetype amountLetters = 12;
+constexpr double headerSize = 9;
+constexpr double highestRow = 409;
 constexpr lxw_col_t lastTitleColumn = 5;
 constexpr uint8_t a4 = 9;
 
@@ -22,11 +27,11 @@ struct Layout {
     double dataSize;
     uint8_t verticalAlign;
     /// Keeps a text a text even when the user edits the cell.
-    const char* textPrefix;
+    QLatin1String textPrefix;
 };
 
-constexpr Layout openLayout{2, false, 9, LXW_ALIGN_VERTICAL_CENTER, ""};
-constexpr Layout microsoftLayout{4, true, 8, LXW_ALIGN_VERTICAL_BOTTOM, " "};
+constexpr Layout openLayout{2, false, 9, LXW_ALIGN_VERTICAL_CENTER, QLatin1String("")};
+constexpr Layout microsoftLayout{4, true, 8, LXW_ALIGN_VERTICAL_BOTTOM, QLatin1String(" ")};
 
 QByteArray sheetName(QString title)
 {
@@ -44,9 +49,26 @@ double fittedWidth(const Sheet& sheet, size_t column)
     qsizetype letters = headerOf(sheet.columns[column], Suite::Open).size();
     for (const std::vector<SheetValue>& row : sheet.rows) {
         const QString* text = std::get_if<QString>(&row[column]);
-        letters = qMax(letters, text ? text->size() : std::get<Money>(row[column]).plain().size());
+        letters = qMax(letters, text ? text->size() : amountLetters);
     }
     return double(qMin(letters, widestColumn) + 2);
+}
+
+/// How many lines a wrapped text needs in a cell that holds so many letters across.
+int linesOf(QStringView text, int across)
+{
+    int lines = 1;
+    int used = 0;
+    int word = 0;
+    for (const QChar letter : text) {
+        ++used;
+        word = letter.unicode() > u' ' ? word + 1 : 0;
+        if (letter == u'\n' || (used > across && word > 0)) {
+            ++lines;
+            used = word = word > across ? 1 : word;
+        }
+    }
+    return lines;
 }
 
 class Writer {
@@ -66,8 +88,10 @@ public:
         if (m_page) {
             writeColumns();
             writeTitle();
-            writeHeader();
-            writeRows();
+            // The library looks up the twin of a format anew for every cell, so a plain header shares the data's.
+            lxw_format* textFormat = cellFormat(m_layout.dataSize);
+            writeHeader(m_layout.boldHeader ? cellFormat(headerSize, true) : textFormat);
+            writeRows(textFormat);
         }
         return m_book && workbook_close(m_book) == LXW_NO_ERROR && m_page && m_sound;
     }
@@ -102,6 +126,7 @@ private:
             worksheet_set_landscape(m_page);
         for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
             const double width = m_suite == Suite::Open ? fittedWidth(m_sheet, column) : m_sheet.columns[column].width;
+            m_widths.push_back(width);
             check(worksheet_set_column(m_page, column, column, width, nullptr));
         }
     }
@@ -117,30 +142,42 @@ private:
         check(worksheet_merge_range(m_page, 0, 0, 0, lastTitleColumn, title.constData(), format));
     }
 
-    void writeHeader()
+    /// The open suite leaves wrapped rows one line high when it reads a workbook, so their heights are worked out here.
+    void makeRoom(lxw_row_t row, lxw_col_t column, QStringView text, double size)
     {
-        lxw_format* format = cellFormat(9, m_layout.boldHeader);
-        for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
-            const QByteArray header = headerOf(m_sheet.columns[column], m_suite).toUtf8();
-            check(worksheet_write_string(m_page, m_layout.headerRow, column, header.constData(), format));
+        constexpr double sizeThatWidthsCountIn = 9;
+        constexpr double lineSpacing = 1.3;
+        const int lines = linesOf(text, qMax(1, int(m_widths[column] * sizeThatWidthsCountIn / size)));
+        if (lines > m_linesInRow) {
+            m_linesInRow = lines;
+            check(worksheet_set_row(m_page, row, qMin(std::ceil(lines * size * lineSpacing) + 2, highestRow), nullptr));
         }
     }
 
-    void writeRows()
+    void writeHeader(lxw_format* format)
     {
-        lxw_format* textFormat = cellFormat(m_layout.dataSize);
+        for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
+            const QString& header = headerOf(m_sheet.columns[column], m_suite);
+            check(worksheet_write_string(m_page, m_layout.headerRow, column, header.toUtf8().constData(), format));
+            makeRoom(m_layout.headerRow, column, header, headerSize);
+        }
+    }
+
+    void writeRows(lxw_format* textFormat)
+    {
         lxw_format* amountFormat = cellFormat(m_layout.dataSize);
         format_set_num_format(amountFormat, "[$-409]0.00"); // names a language that writes a decimal point
         lxw_row_t row = m_layout.headerRow;
         for (const std::vector<SheetValue>& values : m_sheet.rows) {
             ++row;
+            m_linesInRow = 1;
             for (lxw_col_t column = 0; column < values.size(); ++column) {
                 if (const Money* amount = std::get_if<Money>(&values[column])) {
                     check(worksheet_write_number(m_page, row, column, double(amount->kopecks()) / 100, amountFormat));
                 } else {
-                    const QByteArray text =
-                        std::get<QString>(values[column]).left(longestText - 1).toUtf8().prepend(m_layout.textPrefix);
-                    check(worksheet_write_string(m_page, row, column, text.constData(), textFormat));
+                    const QString text = m_layout.textPrefix + std::get<QString>(values[column]).left(longestText - 1);
+                    check(worksheet_write_string(m_page, row, column, text.toUtf8().constData(), textFormat));
+                    makeRoom(row, column, text, m_layout.dataSize);
                 }
             }
         }
@@ -151,6 +188,8 @@ private:
     Layout m_layout;
     lxw_workbook* m_book;
     lxw_worksheet* m_page;
+    std::vector<double> m_widths;
+    int m_linesInRow = 1;
     bool m_sound = true;
 };
 

@@ -4,6 +4,7 @@
 #include "office/package.h"
 #include "office/pictures.h"
 #include "platform/office_programs.h"
+#include "platform/scan_file.h"
 #include "support/documents.h"
 #include "support/printing.h"
 
@@ -143,7 +144,7 @@ TEST_F(Documents, AConversionThatTakesTooLongIsEnded)
         ThrowsMessage<Error>(HasSubstr("не ответил вовремя")));
 }
 
-TEST_F(Documents, PagesComeFromPicturesAndPdfAndUnreadableFilesAreNamed)
+TEST_F(Documents, PagesComeFromPicturesTiffAndPdfAndUnreadableFilesAreNamed)
 {
     QImage photo(4000, 1000, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
@@ -153,17 +154,21 @@ TEST_F(Documents, PagesComeFromPicturesAndPdfAndUnreadableFilesAreNamed)
         QPainter painter(&pdf);
         pdf.newPage();
     }
+    const std::unique_ptr<ScanFile> scan = ScanFile::create(ScanOutput::AllPagesTiff);
+    for (int page = 0; page < 2; ++page)
+        scan->add(photo.scaled(2000, 3000).convertToFormat(QImage::Format_Grayscale8));
+    writeWhole(folder.filePath("two.tif"), scan->finish());
     writeWhole(folder.filePath("text.jpg"), "no picture");
     QStringList paths;
-    for (const char* name : {"gone.tif", "wide.jpg", "text.jpg", "two.pdf"})
+    for (const char* name : {"gone.tif", "wide.jpg", "text.jpg", "two.pdf", "two.tif"})
         paths += folder.filePath(name);
 
     Document document;
     EXPECT_THAT(appendPages(document, paths, Suite::Open), ElementsAre("gone.tif", "text.jpg"));
 
     const QByteArray flat = contentOf(convertDocument(saved(document), OfficeFormat::FlatText, folder.path()));
-    EXPECT_EQ(flat.count("<office:binary-data>"), 3);
-    EXPECT_EQ(picturesOf(convertDocument(saved(document), OfficeFormat::Pdf, folder.path())).size(), 3U);
+    EXPECT_EQ(flat.count("<office:binary-data>"), 5);
+    EXPECT_EQ(picturesOf(convertDocument(saved(document), OfficeFormat::Pdf, folder.path())).size(), 5U);
 }
 
 } // namespace
