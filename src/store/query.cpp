@@ -91,6 +91,11 @@ Filter hasId(const Table& table, RowId id)
     return Filter(Sql::compose("(%1 = %2)", {idOf(table), Sql::bound(id)}));
 }
 
+Filter enteredAfter(const Table& table, RowId id)
+{
+    return Filter(Sql::compose("(%1 > %2)", {idOf(table), Sql::bound(id)}));
+}
+
 Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids)
 {
     // One JSON array, since the number of placeholders in a statement is limited.

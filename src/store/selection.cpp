@@ -22,10 +22,8 @@ Selection::Selection(Store& db, Query base, Access access)
     : m_db(db), m_base(std::move(base)), m_access(access), m_order(m_base.order())
 {
     connect(&db, &Store::written, this, [this](const Table* written) {
-        if (written != &table())
-            return;
-        m_fetched.clear();
-        emit rowsChanged();
+        if (written == &table())
+            reread();
     });
     load(0, 0);
 }
@@ -52,6 +50,14 @@ void Selection::refresh()
 {
     if (m_db.version() != m_loadedVersion)
         load(currentId(), m_current);
+    else
+        reread();
+}
+
+void Selection::reread()
+{
+    m_fetched.clear();
+    emit rowsChanged();
 }
 
 void Selection::load(RowId wantedRow, int otherwiseIndex)
@@ -87,13 +93,12 @@ void Selection::fetchAround(int index) const
 {
     const int first = index - index % rowsPerFetch;
     const std::vector<RowId> ids(m_ids.begin() + first, m_ids.begin() + std::min(first + rowsPerFetch, size()));
-    std::vector<Row> rows = m_db.rows(m_base.where(hasIdAmong(table(), ids)).orderedBy({}));
-
     if (m_fetched.size() > mostFetchedRows)
         m_fetched.clear();
+    // Blank first: when the read fails, each cell on the screen must not wait for it to fail again.
     for (const RowId id : ids)
         m_fetched.insert(id, {});
-    for (Row& row : rows)
+    for (Row& row : m_db.rows(m_base.where(hasIdAmong(table(), ids)).orderedBy({})))
         m_fetched[row.id()] = std::move(row);
 }
 
@@ -127,7 +132,7 @@ bool Selection::mayEdit(const Row& row) const
 
 void Selection::write(const Values& values)
 {
-    const Row row = current();
+    const Row row = m_db.first(m_base.withId(currentId()));
     if (!row)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
     require(mayEdit(row), "изменение этой записи");

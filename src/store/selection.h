@@ -47,8 +47,12 @@ public:
     /// Takes in what has been written since, here or elsewhere. The current row stays current while it is shown.
     void refresh();
 
+    /// Keeps the rows, but reads their values afresh.
+    void reread();
+
     int size() const { return int(m_ids.size()); }
     bool isEmpty() const { return m_ids.empty(); }
+    RowId idAt(int index) const { return m_ids.at(index); }
     /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile.
     Row at(int index) const;
 

@@ -1,0 +1,78 @@
+#include "ui/binding.h"
+
+#include "ui/button.h"
+
+namespace tarvel {
+
+Binding::Binding(Selection& rows, const Marks& marks) : m_rows(rows), m_marks(marks)
+{
+    rows.reread();
+    connect(&rows, &Selection::rowsChanged, this, [this] { attempt([this] { reload(false); }); });
+    connect(&rows, &Selection::reset, this, [this] { attempt([this] { reload(false); }); });
+    connect(&rows, &Selection::currentChanged, this, [this] { attempt([this] { reload(true); }); });
+}
+
+Editor& Binding::field(const AnyField& field, const QString& caption)
+{
+    const Row current = row();
+    auto* editor = new Editor(field.kind(), caption);
+    editor->setObjectName(field.name());
+    editor->m_rows = &m_rows;
+    editor->m_write = [&rows = m_rows, &field](const Value& value) { rows.write({{&field, value}}); };
+    editor->m_directoryColour = m_marks.directory;
+    editor->m_recordIsReadOnly = !m_rows.mayEdit(current);
+    editor->setValue(current.value(field));
+    editor->applyLook();
+    m_editors.emplace_back(editor, &field);
+    return *editor;
+}
+
+Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)
+{
+    Editor& editor = input(caption).locked();
+    follow([&editor, text = std::move(text)](const Row& row) { editor.set(text(row)); });
+    return editor;
+}
+
+Button& Binding::whileEditable(Button& button)
+{
+    follow([this, &button](const Row& row) { button.shownIf(m_rows.mayEdit(row)); });
+    return button;
+}
+
+void Binding::follow(std::function<void(const Row&)> update)
+{
+    update(row());
+    m_followers.push_back(std::move(update));
+}
+
+bool Binding::hasRequiredFields() const
+{
+    return std::ranges::any_of(m_editors, [](const auto& bound) { return bound.first && bound.first->isRequired(); });
+}
+
+bool Binding::lacksRequiredValue() const
+{
+    return std::ranges::any_of(m_editors, [](const auto& bound) {
+        return bound.first && bound.first->isRequired() && isBlank(bound.first->value());
+    });
+}
+
+void Binding::reload(bool dropTyping)
+{
+    const Row current = row();
+    const bool readOnly = !m_rows.mayEdit(current);
+    for (const auto& [editor, field] : m_editors) {
+        if (!editor)
+            continue;
+        const Value stored = current.value(*field);
+        if (dropTyping || (!editor->isModified() && editor->value() != stored))
+            editor->setValue(stored);
+        if (std::exchange(editor->m_recordIsReadOnly, readOnly) != readOnly)
+            editor->applyLook();
+    }
+    for (const auto& update : m_followers)
+        update(current);
+}
+
+} // namespace tarvel

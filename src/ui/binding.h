@@ -1,0 +1,42 @@
+#pragma once
+
+#include "store/selection.h"
+#include "ui/editor.h"
+#include "ui/theme.h"
+
+#include <QObject>
+
+namespace tarvel {
+
+class Button;
+
+/// Keeps editors on the current row of a selection. They follow the row, write each change at once, and are
+/// read-only whenever the selection says that this row may not be edited.
+class Binding : public QObject {
+public:
+    Binding(Selection& rows, const Marks& marks);
+
+    Selection& rows() const { return m_rows; }
+    Row row() const { return m_rows.current(); }
+
+    Editor& field(const AnyField& field, const QString& caption);
+    /// A locked box with a text worked out from the row.
+    Editor& computed(const QString& caption, std::function<QString(const Row&)> text);
+    /// Hides a button that changes the record while the record is read-only.
+    Button& whileEditable(Button& button);
+    /// Runs now, and again whenever the row or its values may have changed.
+    void follow(std::function<void(const Row&)> update);
+
+    bool hasRequiredFields() const;
+    bool lacksRequiredValue() const;
+
+private:
+    void reload(bool dropTyping);
+
+    Selection& m_rows;
+    Marks m_marks;
+    std::vector<std::pair<QPointer<Editor>, const AnyField*>> m_editors;
+    std::vector<std::function<void(const Row&)>> m_followers;
+};
+
+} // namespace tarvel

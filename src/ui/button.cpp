@@ -1,0 +1,121 @@
+#include "ui/button.h"
+
+#include "ui/theme.h"
+#include "ui/typing.h"
+
+#include <QKeyEvent>
+
+namespace tarvel {
+
+namespace {
+
+class Toggle : public Button {
+public:
+    Toggle(const QString& offCaption, QString onCaption, std::function<void(bool)> action)
+        : Button(offCaption, [this, action = std::move(action)] {
+              action(!m_on);
+              setOn(!m_on);
+          }),
+          m_offCaption(offCaption), m_onCaption(std::move(onCaption))
+    {
+        setOn(false);
+    }
+
+private:
+    void setOn(bool on)
+    {
+        m_on = on;
+        const QColor colour = on ? colours::alarm : colours::required;
+        setText(on ? m_onCaption : m_offCaption);
+        setIcon(tarvel::icon(on ? "check-lg" : "pencil", colour));
+        setStyleSheet("QPushButton { color: " + colour.name() + " }");
+    }
+
+    QString m_offCaption;
+    QString m_onCaption;
+    bool m_on = false;
+};
+
+} // namespace
+
+Button::Button(const QString& caption, Action action) : QPushButton(caption)
+{
+    setAutoDefault(false);
+    if (!caption.isEmpty())
+        setIconSize({20, 15}); // wider than the picture, to keep it clear of the caption
+    // A click leaves the focus in the grid or field, so that the keyboard goes on from there.
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        if (m_cancels || finishTyping(*window()))
+            attempt(action);
+    });
+}
+
+Button& Button::withIcon(const QString& name)
+{
+    setIcon(tarvel::icon(name, isDefault() ? QColor(Qt::white) : colours::muted));
+    if (text().isEmpty()) {
+        setProperty("bare", true);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    return *this;
+}
+
+Button& Button::withTip(const QString& tip)
+{
+    setToolTip(tip);
+    if (text().isEmpty())
+        setAccessibleName(tip);
+    return *this;
+}
+
+Button& Button::primary()
+{
+    setDefault(true);
+    setProperty("primary", true);
+    return *this;
+}
+
+Button& Button::shownIf(bool shown)
+{
+    if (!shown || parentWidget()) // showing it before it has a parent would make it a window
+        setVisible(shown);
+    return *this;
+}
+
+Button& Button::enabledIf(bool enabled)
+{
+    setEnabled(enabled);
+    return *this;
+}
+
+Button& Button::cancelling()
+{
+    m_cancels = true;
+    return *this;
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+Button& button(const QString& caption, Action action)
+{
+    return *new Button(caption, std::move(action));
+}
+
+Button& iconButton(const QString& icon, const QString& tip, Action action)
+{
+    return button({}, std::move(action)).withIcon(icon).withTip(tip);
+}
+
+Button& toggleButton(const QString& offCaption, const QString& onCaption, std::function<void(bool on)> action)
+{
+    return *new Toggle(offCaption, onCaption, std::move(action));
+}
+
+} // namespace tarvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "store/query.h"
+#include "store/row.h"
+#include "ui/pick.h"
+
+namespace tarvel {
+
+/// One column of a grid. Prints and exports are made from the same declarations.
+///
+///     Column{poruch::istpor, "Источник поручения"}.wide(22).pickedBy(sources, Gesture::Click)
+struct Column {
+    using Text = std::function<QString(const Row&)>;
+
+    Column(const AnyField& field, QString header);
+    /// A text worked out from the row. It is never edited.
+    Column(Text text, QString header);
+
+    /// About so many letters. Text columns also share the room that is left over.
+    Column wide(int letters) &&;
+    /// Never edited, even while the grid is unlocked.
+    Column locked(bool locked = true) &&;
+    /// Edited in a box of several lines. Makes every row of the grid two lines high.
+    Column multiline() &&;
+    /// Its whole text can be opened for reading while the cell is locked.
+    Column readable() &&;
+    /// Filled from a directory: the header is tinted, and the gesture opens the picker while the cell is unlocked.
+    Column pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick) &&;
+    /// The cell is a button with its text on it. It works in a locked grid too.
+    Column asButton(Pick action) &&;
+    /// Runs after the user has changed the cell.
+    Column onChange(Pick hook) &&;
+    /// A click on the header puts the rows in this order.
+    Column sortedBy(Order order) &&;
+    /// Locked, and a double click on it is not the grid's double click.
+    Column inert(bool inert = true) &&;
+    /// A hidden column keeps its place in the layout memory.
+    Column hidden(bool hidden = true) &&;
+    /// Where it stands, from 1, until the user moves it. Without this, columns stand as they are listed.
+    Column at(int position) &&;
+
+    Kind kind() const { return field ? field->kind() : Kind::Text; }
+    QString textOf(const Row& row) const;
+
+    const AnyField* field = nullptr;
+    Text computed;
+    QString header;
+    int letters;
+    int position = 0;
+    bool isLocked = false;
+    bool isMultiline = false;
+    bool isReadable = false;
+    bool isInert = false;
+    bool isHidden = false;
+    Pick pick;
+    Gesture gesture = Gesture::DoubleClick;
+    Pick press;
+    Pick afterChange;
+    std::optional<Order> order;
+};
+
+using Columns = std::vector<Column>;
+
+} // namespace tarvel

@@ -1,0 +1,265 @@
+#include "ui/controls.h"
+
+#include "ui/field_helpers.h"
+#include "ui/layout.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+namespace tarvel {
+
+namespace {
+
+template <class Widget>
+class ControlOf : public Control {
+public:
+    explicit ControlOf(Widget* widget) : box(widget) {}
+    QWidget* widget() const override { return box; }
+
+protected:
+    Widget* const box;
+};
+
+class Line : public ControlOf<QLineEdit> {
+public:
+    explicit Line(Kind kind) : ControlOf(newLineBox()), m_kind(kind)
+    {
+        if (kind == Kind::Day)
+            box->setPlaceholderText("дд.мм.гггг");
+        if (kind == Kind::Amount)
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QObject::connect(box, &QLineEdit::returnPressed, [this] { onChosen(); });
+        QObject::connect(box, &QLineEdit::textEdited, [this] { onTyped(); });
+    }
+
+    std::optional<Value> read() const override { return parseValue(m_kind, box->text()); }
+    void write(const Value& value) override
+    {
+        box->setText(shownText(m_kind, value));
+        box->setCursorPosition(0);
+    }
+    void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
+
+private:
+    Kind m_kind;
+};
+
+class Memo : public ControlOf<QPlainTextEdit> {
+public:
+    explicit Memo(int lines) : ControlOf(newMemoBox())
+    {
+        // Ignoring the box's own tall size hint makes `lines` the height that a dialog opens with.
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * lines + 14);
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
+
+    std::optional<Value> read() const override { return box->toPlainText(); }
+    void write(const Value& value) override { box->setPlainText(fromValue<QString>(value)); }
+    void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
+};
+
+class Check : public ControlOf<QCheckBox> {
+public:
+    explicit Check(const QString& caption) : ControlOf(new QCheckBox(caption))
+    {
+        box->setMinimumHeight(24);
+        QObject::connect(box, &QCheckBox::clicked, [this] { onChosen(); });
+    }
+
+    std::optional<Value> read() const override { return toValue(box->isChecked()); }
+    void write(const Value& value) override { box->setChecked(fromValue<bool>(value)); }
+};
+
+class Spin : public ControlOf<QSpinBox> {
+public:
+    Spin(int least, int most) : ControlOf(new QSpinBox)
+    {
+        box->setRange(least, most);
+        box->setKeyboardTracking(false);
+        QObject::connect(box, &QSpinBox::valueChanged, [this] { onChosen(); });
+    }
+
+    std::optional<Value> read() const override
+    {
+        box->interpretText();
+        return toValue(box->value());
+    }
+    void write(const Value& value) override
+    {
+        const QSignalBlocker notByTheUser(box);
+        box->setValue(fromValue<int>(value));
+    }
+    void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
+};
+
+class DropDown : public QComboBox {
+public:
+    void showPopup() override
+    {
+        attempt(aboutToDrop);
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+        QComboBox::showPopup();
+    }
+
+    Action aboutToDrop;
+
+protected:
+    // Scrolling a form must not change a record.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+class List : public ControlOf<DropDown> {
+public:
+    explicit List(std::function<Choices()> entries) : ControlOf(new DropDown), m_source(std::move(entries))
+    {
+        box->setMaxVisibleItems(20);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->aboutToDrop = [this] { fill(); };
+        fill();
+        qsizetype longest = 6;
+        for (const Choice& entry : m_entries)
+            longest = std::max(longest, entry.text.size());
+        box->setMinimumContentsLength(int(std::min<qsizetype>(longest, 20)) - 2);
+        QObject::connect(box, &QComboBox::activated, [this](int index) {
+            m_value = m_entries[index].value;
+            onChosen();
+        });
+    }
+
+    std::optional<Value> read() const override { return m_value; }
+    /// A value that is not in the list shows as nothing chosen, and is kept.
+    void write(const Value& value) override
+    {
+        m_value = value;
+        const auto found = std::ranges::find(m_entries, value, &Choice::value);
+        box->setCurrentIndex(found == m_entries.end() ? -1 : int(found - m_entries.begin()));
+    }
+
+private:
+    void fill()
+    {
+        m_entries = m_source();
+        box->clear();
+        for (const Choice& entry : m_entries)
+            box->addItem(entry.text);
+        write(m_value);
+    }
+
+    std::function<Choices()> m_source;
+    Choices m_entries;
+    Value m_value;
+};
+
+class Options : public Control {
+public:
+    Options(Choices options, Qt::Orientation orientation) : m_options(std::move(options))
+    {
+        Items buttons;
+        for (const Choice& option : m_options) {
+            auto* button = new QRadioButton(option.text);
+            m_group.addButton(button, int(buttons.size()));
+            buttons.emplace_back(button);
+        }
+        m_widget = (orientation == Qt::Vertical ? Item(VBox(buttons)) : HBox(buttons + Items{Stretch{}})).toWidget();
+        QObject::connect(&m_group, &QButtonGroup::idClicked, [this](int index) {
+            m_value = m_options[index].value;
+            onChosen();
+        });
+    }
+
+    QWidget* widget() const override { return m_widget; }
+    std::optional<Value> read() const override { return m_value; }
+    void write(const Value& value) override
+    {
+        m_value = value;
+        m_group.setExclusive(false); // or the last ticked one could not be cleared
+        for (QAbstractButton* button : m_group.buttons())
+            button->setChecked(m_options[m_group.id(button)].value == value);
+        m_group.setExclusive(true);
+    }
+
+private:
+    Choices m_options;
+    QButtonGroup m_group;
+    QWidget* m_widget = nullptr;
+    Value m_value;
+};
+
+} // namespace
+
+Choices textChoices(const QStringList& texts)
+{
+    Choices choices;
+    for (const QString& text : texts)
+        choices.emplace_back(text, text);
+    return choices;
+}
+
+Choices numberedChoices(const QStringList& texts, int first)
+{
+    Choices choices;
+    for (const QString& text : texts)
+        choices.emplace_back(text, first++);
+    return choices;
+}
+
+void Control::setReadOnly(bool readOnly)
+{
+    widget()->setEnabled(!readOnly);
+}
+
+std::unique_ptr<Control> lineControl(Kind kind)
+{
+    return std::make_unique<Line>(kind);
+}
+
+std::unique_ptr<Control> passwordControl()
+{
+    auto control = lineControl(Kind::Text);
+    auto* box = static_cast<QLineEdit*>(control->widget());
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet("QLineEdit { lineedit-password-character: 42 }"); // "*"
+    return control;
+}
+
+std::unique_ptr<Control> memoControl(int lines)
+{
+    return std::make_unique<Memo>(lines);
+}
+
+std::unique_ptr<Control> checkControl(const QString& caption)
+{
+    return std::make_unique<Check>(caption);
+}
+
+std::unique_ptr<Control> spinControl(int least, int most)
+{
+    return std::make_unique<Spin>(least, most);
+}
+
+std::unique_ptr<Control> listControl(std::function<Choices()> entries)
+{
+    return std::make_unique<List>(std::move(entries));
+}
+
+std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation orientation)
+{
+    return std::make_unique<Options>(options, orientation);
+}
+
+void refuseTyped(Kind kind)
+{
+    if (kind == Kind::Day || kind == Kind::Moment)
+        notice("Неверная дата. Введите её в виде дд.мм.гггг");
+    else
+        notice(kind == Kind::Number ? "Введите целое число" : "Введите число");
+}
+
+} // namespace tarvel

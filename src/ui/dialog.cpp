@@ -1,0 +1,136 @@
+#include "ui/dialog.h"
+
+#include "ui/typing.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace tarvel {
+
+namespace {
+
+constexpr QMargins bodyMargins(16, 14, 16, 14);
+constexpr QMargins footerMargins(16, 10, 16, 10);
+constexpr QMargins windowFrame(8, 32, 8, 8);
+
+int heightAt(const QWidget* widget, int width)
+{
+    if (!widget)
+        return 0;
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+}
+
+QWidget* padded(const Item& content, const QMargins& margins)
+{
+    QWidget* widget = content.toWidget();
+    widget->layout()->setContentsMargins(margins);
+    return widget;
+}
+
+/// What stands before the Stretch wraps on a small screen; what stands after it keeps to the right.
+Item footerBar(const Items& items)
+{
+    const auto gap = std::ranges::find_if(items, [](const Item& item) { return item.isEmpty() && item.stretch(); });
+    if (gap == items.end())
+        return HBox(Items{Stretch{}} + items);
+    return HBox{Flow(Items(items.begin(), gap)).stretched(), HBox(Items(gap + 1, items.end()))};
+}
+
+} // namespace
+
+Dialog::Dialog(const QString& name, const QString& title) : QDialog(frontWindow())
+{
+    setObjectName(name);
+    setWindowTitle(title);
+}
+
+void Dialog::setContent(const Item& body, const Items& footer)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+
+    m_body = new QScrollArea;
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setFocusPolicy(Qt::NoFocus);
+    m_body->setWidgetResizable(true);
+    m_body->setWidget(padded(topAligned(body), bodyMargins));
+    layout->addWidget(m_body, 1);
+
+    if (!footer.empty()) {
+        m_footer = padded(footerBar(footer), footerMargins);
+        m_footer->setObjectName("footer");
+        layout->addWidget(m_footer);
+    }
+}
+
+void Dialog::removeCloseBox()
+{
+    m_hasCloseBox = false;
+    m_escapeCloses = false;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+Button& Dialog::closeButton(const QString& caption)
+{
+    return button(caption, [this] { reject(); }).cancelling();
+}
+
+Button& Dialog::acceptButton(const QString& caption, std::function<bool()> isReady)
+{
+    const auto acceptIfReady = [this, isReady = std::move(isReady)] {
+        if (!isReady || isReady())
+            accept();
+    };
+    return button(caption, acceptIfReady).primary();
+}
+
+void Dialog::showModeless()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+}
+
+void Dialog::setVisible(bool visible)
+{
+    if (visible && m_body && !testAttribute(Qt::WA_Resized)) {
+        ensurePolished();
+        resize(openingSize());
+    }
+    QDialog::setVisible(visible);
+}
+
+QSize Dialog::openingSize() const
+{
+    const QWidget* body = m_body->widget();
+    const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame).size();
+    const int ownWidth = std::max(body->sizeHint().width(), m_footer ? m_footer->sizeHint().width() : 0);
+    const int wanted = m_preferredSize.width() ? m_preferredSize.width() : ownWidth;
+    const int width = std::min(std::max(wanted, body->minimumSizeHint().width()), room.width());
+    const int ownHeight = heightAt(body, width) + heightAt(m_footer, width);
+    return {width, std::min(std::max(m_preferredSize.height(), ownHeight), room.height())};
+}
+
+void Dialog::done(int result)
+{
+    if (mayLeave(*this))
+        QDialog::done(result);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (m_escapeCloses || event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    if (m_hasCloseBox || !event->spontaneous())
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace tarvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/button.h"
+#include "ui/layout.h"
+
+#include <QDialog>
+
+class QScrollArea;
+
+namespace tarvel {
+
+/// A window over the one that the user is working in: a body, which scrolls on a small screen, and a footer.
+/// Make it on the stack and `run` it, or on the heap and `showModeless` it.
+class Dialog : public QDialog {
+public:
+    Dialog(const QString& name, const QString& title);
+
+    /// `footer` is the bar of buttons; Stretch{} parts the left ones from the right ones.
+    void setContent(const Item& body, const Items& footer = {});
+    /// The size to open with, where the content's own is too tight. A height of 0 is the content's own.
+    void setPreferredSize(int width, int height = 0) { m_preferredSize = {width, height}; }
+
+    void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    /// Leaves the dialog's own buttons as the only way out.
+    void removeCloseBox();
+
+    /// Closes the dialog without a result.
+    Button& closeButton(const QString& caption = "Выход");
+    /// The main button. It closes the dialog with a result, unless `isReady` objects.
+    Button& acceptButton(const QString& caption = "Ввод", std::function<bool()> isReady = {});
+
+    /// Waits until the dialog closes; true when it was accepted.
+    bool run() { return exec() == Accepted; }
+    /// Returns at once. The dialog deletes itself when it closes.
+    void showModeless();
+
+    void setVisible(bool visible) override;
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QSize openingSize() const;
+
+    QScrollArea* m_body = nullptr;
+    QWidget* m_footer = nullptr;
+    QSize m_preferredSize{0, 0};
+    bool m_escapeCloses = true;
+    bool m_hasCloseBox = true;
+};
+
+} // namespace tarvel

@@ -1,0 +1,318 @@
+#include "ui/editor.h"
+
+#include "ui/button.h"
+#include "ui/field_helpers.h"
+#include "ui/theme.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+namespace tarvel {
+
+namespace {
+
+/// How wide a box of this kind is, in letters; 0 for as wide as the form allows.
+int usualLetters(Kind kind)
+{
+    switch (kind) {
+    case Kind::Number:
+    case Kind::Real:
+    case Kind::Day: return 10;
+    case Kind::Amount: return 15;
+    case Kind::Moment: return 18;
+    default: return 0;
+    }
+}
+
+void runAll(const std::vector<Action>& hooks)
+{
+    for (const Action& hook : hooks)
+        attempt(hook);
+}
+
+void restyle(QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_WState_Polished))
+        widget->style()->polish(widget);
+}
+
+} // namespace
+
+Editor::Editor(Kind kind, QString caption)
+    : m_kind(kind), m_caption(std::move(caption)), m_layout(new QHBoxLayout(this)), m_shown(blankValue(kind)),
+      m_showsCaption(kind != Kind::Logical)
+{
+    m_layout->setContentsMargins({});
+    m_layout->setSpacing(3);
+    through(kind == Kind::Logical ? checkControl(m_caption) : lineControl(kind));
+    wide(usualLetters(kind));
+    if (kind == Kind::Day) {
+        Button& calendar = button("...", [this] { chooseDate(); }).withTip("Выбрать дату").cancelling();
+        calendar.setProperty("bare", true);
+        calendar.setFixedWidth(30);
+        addButton(calendar);
+    }
+}
+
+Editor::~Editor()
+{
+    delete box(); // now, while the control that its signals call is still there
+}
+
+Editor& Editor::oneOf(const Choices& entries)
+{
+    return oneOf([entries] { return entries; });
+}
+
+Editor& Editor::options(const Choices& options, Qt::Orientation orientation)
+{
+    return through(optionsControl(options, orientation));
+}
+
+Editor& Editor::through(std::unique_ptr<Control> control)
+{
+    if (m_control) {
+        delete box();
+        m_showsCaption = true;
+    }
+    m_control = std::move(control);
+    m_control->onTyped = [this] {
+        setRefused(false);
+        runAll(m_onTyping);
+    };
+    m_control->onChosen = [this] {
+        if (commit())
+            runAll(m_onChoice);
+    };
+    m_layout->insertWidget(0, box(), 1);
+    box()->setAccessibleName(m_caption);
+    for (QWidget* part : {box(), box()->findChild<QWidget*>("qt_scrollarea_viewport")}) {
+        if (part)
+            part->installEventFilter(this);
+    }
+    setFocusProxy(box());
+    const bool tall = box()->sizePolicy().verticalPolicy() == QSizePolicy::Ignored;
+    setSizePolicy(QSizePolicy::Preferred, tall ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    wide(0);
+    setValue(m_shown);
+    applyLook();
+    return *this;
+}
+
+Editor& Editor::wide(int letters)
+{
+    if (letters > 0)
+        box()->setFixedWidth(fontMetrics().horizontalAdvance(u'0') * letters + 18);
+    m_layout->setAlignment(letters > 0 ? Qt::AlignLeft : Qt::Alignment());
+    return *this;
+}
+
+Editor& Editor::required()
+{
+    m_required = true;
+    return *this;
+}
+
+Editor& Editor::locked(bool locked)
+{
+    m_locked = locked;
+    applyLook();
+    return *this;
+}
+
+Editor& Editor::withoutCaption()
+{
+    m_showsCaption = false;
+    return *this;
+}
+
+Editor& Editor::withPlaceholder(const QString& text)
+{
+    box()->setProperty("placeholderText", text);
+    return *this;
+}
+
+Editor& Editor::beside(const Item& item)
+{
+    if (!item.isEmpty())
+        m_layout->addWidget(item.toWidget(), 0, Qt::AlignTop);
+    return *this;
+}
+
+Editor& Editor::pickedBy(Pick pick, Gesture gesture)
+{
+    Q_ASSERT(m_rows);
+    return pickedBy([this, pick = std::move(pick)] { pick(*m_rows); }, gesture);
+}
+
+Editor& Editor::pickedBy(Action pick, Gesture gesture)
+{
+    m_pick = std::move(pick);
+    m_gesture = gesture;
+    addButton(iconButton("list-ul", "Выбрать из справочника (F4)", [this] { openPicker(); }));
+    return *this;
+}
+
+Editor& Editor::onChange(Action hook)
+{
+    m_onChange.push_back(std::move(hook));
+    return *this;
+}
+
+Editor& Editor::onChoice(Action hook)
+{
+    m_onChoice.push_back(std::move(hook));
+    return *this;
+}
+
+Editor& Editor::onLeave(Action hook)
+{
+    m_onLeave.push_back(std::move(hook));
+    return *this;
+}
+
+Editor& Editor::onTyping(Action hook)
+{
+    m_onTyping.push_back(std::move(hook));
+    return *this;
+}
+
+Value Editor::value() const
+{
+    return m_control->read().value_or(m_shown);
+}
+
+void Editor::setValue(const Value& value)
+{
+    m_control->write(value);
+    m_shown = m_control->read().value_or(value); // as the box has it, so that an untouched text is never written back
+    setRefused(false);
+}
+
+QLabel* Editor::captionLabel()
+{
+    if (!m_label && m_showsCaption && !m_caption.isEmpty()) {
+        m_label = &label(m_caption);
+        m_label->setBuddy(box());
+        if (m_required)
+            m_label->setStyleSheet("color: " + colours::required.name());
+        if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+            m_label->hide();
+    }
+    return m_label;
+}
+
+void Editor::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (m_label && m_label->parentWidget())
+        m_label->setVisible(visible);
+}
+
+bool Editor::commit()
+{
+    if (m_committing || !isModified()) // a message about the commit takes the focus, which asks for another
+        return true;
+    const QScopedValueRollback committing(m_committing, true);
+    const std::optional<Value> typed = m_control->read();
+    if (!typed)
+        refuseTyped(m_kind);
+    if (!typed || (m_write && !attempt([&] { m_write(*typed); }))) {
+        if (box()->property("readOnly").isValid())
+            setRefused(true);
+        else
+            revert(); // a tick or a choice would otherwise look saved
+        return false;
+    }
+    if (m_kind != Kind::Text)
+        m_control->write(*typed); // "5.3.24" becomes "05.03.2024"
+    m_shown = *typed;
+    setRefused(false);
+    runAll(m_onChange);
+    return true;
+}
+
+bool Editor::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            leave();
+        return false;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto opening = m_gesture == Gesture::Click ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick;
+        if (!m_pick || isReadOnly() || event->type() != opening || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        openPicker();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape && m_write && box()->property("refused").toBool())
+            revert();
+        else if (key == Qt::Key_F4 && m_pick && !isReadOnly())
+            openPicker();
+        else
+            return false;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void Editor::leave()
+{
+    if (m_committing || isReadOnly() || box()->property("refused").toBool())
+        return; // a refused value is tried again by Enter or a button, not at every change of focus
+    const bool leftForAnotherField = window()->isActiveWindow();
+    if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField)
+        runAll(m_onLeave);
+}
+
+void Editor::addButton(Button& button)
+{
+    button.setFocusPolicy(Qt::NoFocus);
+    m_layout->addWidget(&button, 0, Qt::AlignTop);
+    m_buttons.push_back(&button);
+    applyLook();
+}
+
+void Editor::openPicker()
+{
+    if (commit())
+        attempt(m_pick);
+}
+
+void Editor::chooseDate()
+{
+    if (const std::optional<Date> date = kalendar0(get<Date>())) {
+        m_control->write(toValue(*date));
+        setRefused(false);
+        commit();
+    }
+}
+
+void Editor::applyLook()
+{
+    m_control->setReadOnly(isReadOnly());
+    for (Button* button : m_buttons)
+        button->setVisible(!isReadOnly());
+    if (m_pick && m_directoryColour.isValid() && box()->styleSheet().isEmpty())
+        box()->setStyleSheet("*[readOnly=\"false\"] { background: " + m_directoryColour.name() + " }");
+    restyle(box());
+}
+
+void Editor::setRefused(bool refused)
+{
+    if (box()->property("refused").toBool() == refused)
+        return;
+    box()->setProperty("refused", refused);
+    restyle(box());
+}
+
+} // namespace tarvel

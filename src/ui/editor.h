@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/pick.h"
+#include "ui/typing.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace tarvel {
+
+class Button;
+
+/// One value on a form, with its caption and its small buttons. Made by `input` it only holds the value;
+/// made by a Binding it shows a field and writes each change at once.
+class Editor : public QWidget, public HasCaption, public Typing {
+public:
+    Editor(Kind kind, QString caption);
+    ~Editor() override;
+
+    // How the value is entered, where the usual box for its kind will not do.
+    Editor& multiline(int lines = 3) { return through(memoControl(lines)); }
+    Editor& password() { return through(passwordControl()); }
+    Editor& spinner(int least, int most) { return through(spinControl(least, most)); }
+    Editor& oneOf(const Choices& entries);
+    /// A list whose entries are read anew each time it drops down.
+    Editor& oneOf(std::function<Choices()> entries) { return through(listControl(std::move(entries))); }
+    Editor& options(const Choices& options, Qt::Orientation orientation = Qt::Horizontal);
+    Editor& through(std::unique_ptr<Control> control);
+
+    /// Gives the box a fixed width of about so many letters.
+    Editor& wide(int letters);
+    /// Shows the caption in blue. The card warns when the field is left empty.
+    Editor& required();
+    /// Shown, never changed by hand.
+    Editor& locked(bool locked = true);
+    /// Keeps the caption for screen readers only, where the text around the box already says it.
+    Editor& withoutCaption();
+    Editor& withPlaceholder(const QString& text);
+    /// Puts a small button, or the like, right after the box.
+    Editor& beside(const Item& item);
+
+    /// Marks a bound field as filled from a directory.
+    Editor& pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick);
+    /// The same for a picker that needs no target.
+    Editor& pickedBy(Action pick, Gesture gesture = Gesture::DoubleClick);
+
+    /// After the user has changed the value, and a bound field has been written.
+    Editor& onChange(Action hook);
+    /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
+    Editor& onChoice(Action hook);
+    /// Each time the focus leaves the unlocked box, changed or not.
+    Editor& onLeave(Action hook);
+    /// At every keystroke.
+    Editor& onTyping(Action hook);
+
+    Value value() const;
+    void setValue(const Value& value);
+    template <class T>
+    T get() const
+    {
+        return fromValue<T>(value());
+    }
+    template <class T>
+    void set(const T& value)
+    {
+        setValue(toValue(value));
+    }
+
+    const QString& caption() const { return m_caption; }
+    QWidget* box() const { return m_control->widget(); }
+    bool isRequired() const { return m_required; }
+    bool isReadOnly() const { return m_locked || m_recordIsReadOnly; }
+    /// Something is typed that has not been taken over.
+    bool isModified() const { return m_control->read() != m_shown; }
+
+    QLabel* captionLabel() override;
+    bool commit() override;
+    void revert() override { setValue(m_shown); }
+    bool writesRecord() const override { return bool(m_write); }
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class Binding;
+
+    void addButton(Button& button);
+    void openPicker();
+    void chooseDate();
+    void leave();
+    void applyLook();
+    void setRefused(bool refused);
+
+    Kind m_kind;
+    QString m_caption;
+    std::unique_ptr<Control> m_control;
+    QBoxLayout* m_layout;
+    QPointer<QLabel> m_label;
+    std::vector<Button*> m_buttons;
+    Value m_shown;
+    bool m_showsCaption = true;
+    bool m_required = false;
+    bool m_locked = false;
+    bool m_committing = false;
+
+    Action m_pick;
+    Gesture m_gesture = Gesture::DoubleClick;
+    std::vector<Action> m_onChange;
+    std::vector<Action> m_onChoice;
+    std::vector<Action> m_onLeave;
+    std::vector<Action> m_onTyping;
+
+    // Set by a Binding.
+    Selection* m_rows = nullptr;
+    std::function<void(const Value&)> m_write;
+    QColor m_directoryColour;
+    bool m_recordIsReadOnly = false;
+};
+
+/// An editor of a plain value: `auto& from = input("с", today);` … `from.get<Date>()`.
+template <class T = QString>
+Editor& input(const QString& caption, const T& initial = T())
+{
+    auto* editor = new Editor(kindOf<T>(), caption);
+    editor->set(initial);
+    return *editor;
+}
+
+} // namespace tarvel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/date.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tarvel {
+
+/// The date picker. It opens on the month of `shown`, or on this month when that is empty.
+std::optional<Date> kalendar0(Date shown);
+
+// The text boxes of forms and grids: without a length limit, and with the shortcut menu `vspl` while unlocked.
+QLineEdit* newLineBox();
+QPlainTextEdit* newMemoBox();
+
+} // namespace tarvel

@@ -1,0 +1,334 @@
+#include "ui/grid.h"
+
+#include "core/error.h"
+#include "ui/controls.h"
+#include "ui/grid_parts.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <numeric>
+
+namespace tarvel {
+
+Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
+    : m_rows(std::move(rows)), m_columns(std::move(columns)), m_marks(marks), m_chosenWidths(m_columns.size())
+{
+    setAccessibleName("Список записей");
+    setHorizontalHeader(new GridHeader(*this));
+    setModel(new GridModel(*this));
+    setItemDelegate(new GridDelegate(*this));
+    setSelectionMode(NoSelection);
+    setEditTriggers(EditKeyPressed | AnyKeyPressed);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+    setUpHeaders();
+
+    connect(this, &QTableView::clicked, this, &Grid::click);
+    connect(m_rows.get(), &Selection::reset, this, &Grid::followSelection);
+    connect(m_rows.get(), &Selection::currentChanged, this, &Grid::followSelection);
+    connect(m_rows.get(), &Selection::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    followSelection();
+}
+
+void Grid::setUpHeaders()
+{
+    const int lines = std::ranges::any_of(m_columns, &Column::isMultiline) ? 2 : 1;
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 10);
+
+    std::vector<int> designed;
+    for (const Column& column : m_columns) {
+        setColumnHidden(int(designed.size()), column.isHidden);
+        designed.push_back(column.position);
+    }
+    setPositions(designed);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->disconnect(SIGNAL(sectionPressed(int)), this); // QTableView would move the cursor to that column
+    connect(header, &QHeaderView::sectionClicked, this, &Grid::sortBy);
+    connect(header, &QHeaderView::sectionMoved, this, [this] {
+        if (!m_arranging)
+            emit columnsMovedByUser();
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int before, int width) {
+        if (m_arranging || before == 0 || width == 0) // 0 is a column being hidden or shown
+            return;
+        m_chosenWidths[column] = width;
+        emit columnResizedByUser(column, width);
+    });
+}
+
+void Grid::setLocked(bool locked)
+{
+    m_locked = locked;
+    viewport()->update();
+}
+
+void Grid::setHighlight(Highlight highlight)
+{
+    m_highlight = std::move(highlight);
+    viewport()->update();
+}
+
+void Grid::focusForTyping()
+{
+    setFocus();
+    for (int place = 0; place < horizontalHeader()->count(); ++place) {
+        const QModelIndex cell = currentIndex().siblingAtColumn(horizontalHeader()->logicalIndex(place));
+        if (mayChange(cell) && !isColumnHidden(cell.column())) {
+            setCurrentIndex(cell);
+            return;
+        }
+    }
+}
+
+std::vector<int> Grid::positions() const
+{
+    std::vector<int> positions;
+    for (int column = 0; column < horizontalHeader()->count(); ++column)
+        positions.push_back(horizontalHeader()->visualIndex(column) + 1);
+    return positions;
+}
+
+void Grid::setPositions(const std::vector<int>& positions)
+{
+    const QScopedValueRollback arranging(m_arranging, true);
+    const int count = int(m_columns.size());
+    std::vector<int> columnAt(count, -1);
+    std::vector<int> unplaced;
+    for (int column = 0; column < count; ++column) {
+        const int place = positions[column] - 1;
+        if (place >= 0 && place < count && columnAt[place] < 0)
+            columnAt[place] = column;
+        else
+            unplaced.push_back(column);
+    }
+    // The others fill the free places in the order in which they stand now.
+    std::ranges::sort(unplaced, {}, [this](int column) { return horizontalHeader()->visualIndex(column); });
+    auto next = unplaced.begin();
+    for (int place = 0; place < count; ++place) {
+        const int column = columnAt[place] >= 0 ? columnAt[place] : *next++;
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place);
+    }
+    m_column = horizontalHeader()->logicalIndex(0);
+    if (currentIndex().isValid())
+        setCurrentIndex(currentIndex().siblingAtColumn(m_column));
+}
+
+void Grid::setWidths(const std::vector<int>& widths)
+{
+    std::copy_n(widths.begin(), m_columns.size(), m_chosenWidths.begin());
+    fitColumns();
+}
+
+void Grid::fitColumns()
+{
+    const QScopedValueRollback arranging(m_arranging, true);
+    const auto* header = static_cast<GridHeader*>(horizontalHeader());
+    const int letter = fontMetrics().horizontalAdvance(u'0');
+    std::vector<int> widths = m_chosenWidths;
+    std::vector<int> shares(widths.size());
+    for (int index = 0; const Column& column : m_columns) {
+        if (isColumnHidden(index)) {
+            widths[index] = 0;
+        } else if (widths[index] <= 0) {
+            widths[index] = std::max(column.letters * letter + 10, header->leastWidth(index));
+            shares[index] = column.kind() == Kind::Text ? column.letters : 0;
+        }
+        ++index;
+    }
+    int spare = std::max(0, viewport()->width() - std::reduce(widths.begin(), widths.end()));
+    int allShares = std::reduce(shares.begin(), shares.end());
+    for (int index = 0; index < header->count(); ++index) {
+        const int extra = shares[index] ? spare * shares[index] / allShares : 0;
+        spare -= extra;
+        allShares -= shares[index];
+        if (widths[index] > 0)
+            setColumnWidth(index, widths[index] + extra);
+    }
+    horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, header->count() - 1); // its height follows the wrapping
+    updateGeometries();
+}
+
+QColor Grid::background(int row) const
+{
+    if (row == m_rows->currentIndex())
+        return m_marks.currentRow;
+    const QColor colour = m_highlight ? m_highlight(m_rows->at(row)) : QColor();
+    return colour.isValid() ? colour : Qt::white;
+}
+
+bool Grid::mayChange(const QModelIndex& cell) const
+{
+    bool may = cell.isValid() && cell.row() < m_rows->size() && !m_locked && !m_columns[cell.column()].isLocked;
+    if (may) {
+        may = false;
+        tolerate([&] { may = m_rows->mayEdit(m_rows->at(cell.row())); });
+    }
+    return may;
+}
+
+void Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
+{
+    m_refused = text.has_value(); // keeps the box open while a message takes the focus
+    if (!text)
+        return;
+    const Column& declared = m_columns[column];
+    const std::optional<Value> value = parseValue(declared.kind(), *text);
+    if (!value)
+        refuseTyped(declared.kind());
+    else if (m_rows->moveToRow(row) && write(declared, *value))
+        m_refused = false;
+}
+
+bool Grid::write(const Column& column, const Value& value)
+{
+    if (!attempt([&] { m_rows->write({{column.field, value}}); }))
+        return false;
+    if (column.afterChange)
+        attempt([&] { column.afterChange(*m_rows); });
+    return true;
+}
+
+QWidget* Grid::openBox() const
+{
+    return isTyping() ? indexWidget(currentIndex()) : nullptr;
+}
+
+bool Grid::commit()
+{
+    QWidget* box = openBox();
+    if (!box)
+        return true;
+    commitData(box);
+    closeEditor(box, QAbstractItemDelegate::NoHint);
+    return !m_refused;
+}
+
+void Grid::revert()
+{
+    if (QWidget* box = openBox())
+        closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+}
+
+QSize Grid::sizeHint() const
+{
+    int letters = 0;
+    for (const Column& column : m_columns)
+        letters += column.isHidden ? 0 : column.letters + 3;
+    return {std::clamp(letters * fontMetrics().horizontalAdvance(u'0'), 360, 1100), 180};
+}
+
+void Grid::followSelection()
+{
+    if (!isTyping() || currentIndex().row() != m_rows->currentIndex())
+        setCurrentIndex(model()->index(m_rows->currentIndex(), m_column));
+    viewport()->update();
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid())
+        return;
+    m_column = current.column();
+    m_rows->moveTo(current.row());
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (m_refused && hint != QAbstractItemDelegate::RevertModelCache)
+        return;
+    m_refused = false;
+    QTableView::closeEditor(editor, hint);
+}
+
+void Grid::sortBy(int column)
+{
+    const std::optional<Order>& order = m_columns[column].order;
+    if (order && commit() && attempt([&] { m_rows->setOrder(*order); }))
+        m_sortedBy = column;
+    horizontalHeader()->setSortIndicator(m_sortedBy, Qt::AscendingOrder);
+}
+
+void Grid::click(const QModelIndex& cell)
+{
+    const Column& column = m_columns[cell.column()];
+    if (column.press)
+        attempt([&] { column.press(*m_rows); });
+    else if (column.kind() == Kind::Logical && mayChange(cell))
+        write(column, toValue(cell.data(Qt::CheckStateRole) != Qt::Checked));
+    else if (column.gesture == Gesture::Click)
+        pick(cell);
+}
+
+bool Grid::pick(const QModelIndex& cell)
+{
+    if (!mayChange(cell) || !m_columns[cell.column()].pick)
+        return false;
+    attempt([&] { m_columns[cell.column()].pick(*m_rows); });
+    return true;
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    if (QWidget* box = openBox(); box && (m_refused || !commit()))
+        box->setFocus(); // the refused value is corrected, or dropped with Esc, before the cursor moves on
+    else
+        QTableView::mousePressEvent(event);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex cell = indexAt(event->pos());
+    if (!cell.isValid() || event->button() != Qt::LeftButton || isTyping())
+        return;
+    setCurrentIndex(cell);
+    const Column& column = m_columns[cell.column()];
+    if (column.isInert || column.press || pick(cell))
+        return;
+    if (m_doubleClick)
+        attempt(m_doubleClick);
+    else
+        edit(cell, AllEditTriggers, nullptr);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex cell = currentIndex();
+    if (isTyping() && m_refused)
+        return;
+    if (event->key() == Qt::Key_F4 && pick(cell))
+        return;
+    const bool pressable = cell.isValid() && (m_columns[cell.column()].press || cell.data(Qt::CheckStateRole).isValid());
+    if (event->key() == Qt::Key_Space && pressable)
+        click(cell);
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The shortcut menu belongs to the cell's box, so an unlocked cell opens first.
+    if (!mayChange(currentIndex()) || !edit(currentIndex(), AllEditTriggers, nullptr))
+        return;
+    if (QWidget* box = openBox())
+        emit box->customContextMenuRequested(box->mapFromGlobal(event->globalPos()));
+}
+
+void Grid::keyboardSearch(const QString&)
+{
+    // Qt would read every row of the selection at each key pressed in a locked grid.
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (!m_arranging && event->size().width() != event->oldSize().width())
+        fitColumns();
+}
+
+} // namespace tarvel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "store/selection.h"
+#include "ui/column.h"
+#include "ui/messages.h"
+#include "ui/theme.h"
+#include "ui/typing.h"
+
+#include <QTableView>
+
+namespace tarvel {
+
+/// The background of a row that is not the current one; an invalid colour for white.
+using Highlight = std::function<QColor(const Row&)>;
+
+/// A selection shown as a table. Its current row is the selection's; an edited cell is written at once.
+class Grid : public QTableView, public Typing {
+    Q_OBJECT
+
+public:
+    Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks);
+
+    Selection& rows() const { return *m_rows; }
+    const Columns& columns() const { return m_columns; }
+    const Marks& marks() const { return m_marks; }
+
+    /// While the grid is locked no cell is edited and no picker opens. It starts unlocked.
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+    void setHighlight(Highlight highlight);
+    /// What a double click does, in the columns that have no picker of their own.
+    void setDoubleClick(Action action) { m_doubleClick = std::move(action); }
+
+    /// Puts the focus on the first cell of the current row that can be typed into.
+    void focusForTyping();
+
+    /// Display positions from 1, in the columns' design order. One out of range leaves its column where it is.
+    std::vector<int> positions() const;
+    void setPositions(const std::vector<int>& positions);
+    /// Widths in pixels, in design order. 0 leaves a column's width to the grid.
+    void setWidths(const std::vector<int>& widths);
+
+    QColor background(int row) const;
+    bool mayChange(const QModelIndex& cell) const;
+    /// Writes what was typed into a cell, if anything was. When that is refused, the cell's box stays open.
+    void writeTyped(RowId row, int column, const std::optional<QString>& text);
+
+    bool commit() override;
+    void revert() override;
+    bool writesRecord() const override { return true; }
+    QSize sizeHint() const override;
+    void keyboardSearch(const QString& text) override;
+
+signals:
+    void columnsMovedByUser();
+    void columnResizedByUser(int column, int width);
+
+protected:
+    bool isTyping() const { return state() == EditingState; }
+
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpHeaders();
+    void followSelection();
+    void fitColumns();
+    void sortBy(int column);
+    void click(const QModelIndex& cell);
+    bool pick(const QModelIndex& cell);
+    bool write(const Column& column, const Value& value);
+    QWidget* openBox() const;
+
+    std::shared_ptr<Selection> m_rows;
+    Columns m_columns;
+    Marks m_marks;
+    Highlight m_highlight;
+    Action m_doubleClick;
+    std::vector<int> m_chosenWidths;
+    int m_column = 0; // where the cursor stays while rows come and go
+    int m_sortedBy = -1;
+    bool m_locked = false;
+    bool m_arranging = false;
+    bool m_refused = false;
+};
+
+} // namespace tarvel

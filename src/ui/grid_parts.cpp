@@ -1,0 +1,245 @@
+#include "ui/grid_parts.h"
+
+#include "core/error.h"
+#include "ui/field_helpers.h"
+#include "ui/grid.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+
+namespace tarvel {
+
+namespace {
+
+constexpr int padding = 6;
+constexpr qsizetype mostLettersInCell = 300;
+constexpr qsizetype mostLettersInTip = 1500;
+
+bool isFigure(Kind kind)
+{
+    return kind == Kind::Number || kind == Kind::Real || kind == Kind::Amount;
+}
+
+QString textIn(const QWidget* box)
+{
+    const auto* memo = qobject_cast<const QPlainTextEdit*>(box);
+    return memo ? memo->toPlainText() : static_cast<const QLineEdit*>(box)->text();
+}
+
+/// One line, or two where the cell has room, with "…" at the end of what does not fit.
+QString fitted(const QString& text, const QFont& font, const QSize& room)
+{
+    const QFontMetrics metrics(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(room.width());
+    const int cut = first.textLength();
+    if (room.height() < 2 * metrics.height() || cut >= text.size())
+        return metrics.elidedText(text, Qt::ElideRight, room.width());
+    return metrics.elidedText(text.first(cut).trimmed(), Qt::ElideRight, room.width()) + u'\n'
+           + metrics.elidedText(text.sliced(cut), Qt::ElideRight, room.width());
+}
+
+void paintCheck(QPainter* painter, const QRect& cell, bool checked)
+{
+    QRect box(0, 0, 14, 14);
+    box.moveCenter(cell.center());
+    (checked ? icon("check-square-fill", colours::accent) : icon("square", colours::disabled)).paint(painter, box);
+}
+
+void paintButton(QPainter* painter, const QRect& cell, const QString& caption)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(colours::line);
+    painter->setBrush(Qt::white);
+    painter->drawRoundedRect(QRectF(cell).adjusted(3.5, 2.5, -3.5, -2.5), 4, 4);
+    painter->setPen(colours::text);
+    painter->drawText(cell, Qt::AlignCenter, caption);
+}
+
+} // namespace
+
+GridModel::GridModel(Grid& grid) : QAbstractTableModel(&grid), m_grid(grid)
+{
+    connect(&grid.rows(), &Selection::reset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_grid.rows().size();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_grid.columns().size());
+}
+
+QVariant GridModel::data(const QModelIndex& cell, int role) const
+{
+    try {
+        return cell.isValid() && cell.row() < m_grid.rows().size() ? read(cell, role) : QVariant();
+    } catch (const Error& error) {
+        // No window may open in the middle of painting.
+        QMetaObject::invokeMethod(&m_grid, [message = error.message()] { notice(message, 6); }, Qt::QueuedConnection);
+        return {};
+    }
+}
+
+QVariant GridModel::read(const QModelIndex& cell, int role) const
+{
+    const Column& column = m_grid.columns()[cell.column()];
+    const auto text = [&] {
+        const Row row = m_grid.rows().at(cell.row());
+        return row ? column.textOf(row) : QString();
+    };
+    switch (role) {
+    case Qt::DisplayRole: return text().left(mostLettersInCell);
+    case Qt::EditRole:
+        return column.field ? shownText(column.kind(), m_grid.rows().at(cell.row()).value(*column.field)) : text();
+    case Qt::BackgroundRole: return m_grid.background(cell.row());
+    case Qt::CheckStateRole:
+        if (column.kind() != Kind::Logical)
+            return {};
+        return fromValue<bool>(m_grid.rows().at(cell.row()).value(*column.field)) ? Qt::Checked : Qt::Unchecked;
+    case Qt::ToolTipRole: {
+        const QString whole = text().left(mostLettersInTip);
+        const bool fits = m_grid.fontMetrics().horizontalAdvance(whole) < m_grid.columnWidth(cell.column()) - 2 * padding;
+        return fits ? QVariant() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal);
+    }
+    default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_grid.columns()[section].header : QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
+{
+    if (!cell.isValid())
+        return {};
+    const Column& column = m_grid.columns()[cell.column()];
+    const bool opens = column.kind() != Kind::Logical && (column.isReadable || m_grid.mayChange(cell));
+    return opens ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled;
+}
+
+GridDelegate::GridDelegate(Grid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const
+{
+    const Column& column = m_grid.columns()[cell.column()];
+    painter->save();
+    painter->fillRect(option.rect, cell.data(Qt::BackgroundRole).value<QColor>());
+    if (column.press) {
+        paintButton(painter, option.rect, cell.data().toString());
+    } else if (column.kind() == Kind::Logical) {
+        paintCheck(painter, option.rect, cell.data(Qt::CheckStateRole) == Qt::Checked);
+    } else if (const QString text = cell.data().toString().simplified(); !text.isEmpty()) {
+        const QRect room = option.rect.adjusted(padding, 0, -padding, 0);
+        painter->setPen(colours::text);
+        painter->drawText(room, Qt::AlignVCenter | (isFigure(column.kind()) ? Qt::AlignRight : Qt::AlignLeft),
+                          fitted(text, option.font, room.size()));
+    }
+    if (option.state.testFlag(QStyle::State_HasFocus) && !m_grid.isLocked()) {
+        painter->setPen(colours::accent);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const
+{
+    const Column& column = m_grid.columns()[cell.column()];
+    const QString text = cell.data(Qt::EditRole).toString();
+    QWidget* box = column.isMultiline ? static_cast<QWidget*>(newMemoBox()) : newLineBox();
+    box->setParent(parent);
+    box->setAccessibleName(column.header);
+    box->setProperty(column.isMultiline ? "plainText" : "text", text);
+    box->setProperty("readOnly", !m_grid.mayChange(cell));
+    box->setProperty("rowId", m_grid.rows().idAt(cell.row()));
+    box->setProperty("untouched", textIn(box));
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+        memo->moveCursor(QTextCursor::End);
+    return box;
+}
+
+void GridDelegate::setEditorData(QWidget*, const QModelIndex&) const
+{
+    // The box got its text when it opened. Nothing may replace what the user has typed since.
+}
+
+void GridDelegate::setModelData(QWidget* box, QAbstractItemModel*, const QModelIndex& cell) const
+{
+    const QString text = textIn(box);
+    m_grid.writeTyped(box->property("rowId").toLongLong(), cell.column(),
+                      text == box->property("untouched").toString() ? std::nullopt : std::optional(text));
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* box, const QStyleOptionViewItem& option, const QModelIndex& cell) const
+{
+    QRect place = option.rect;
+    if (m_grid.columns()[cell.column()].isMultiline) {
+        const QRect room = m_grid.viewport()->rect();
+        place.setSize(place.size().expandedTo({320, 130}).boundedTo(room.size()));
+        place.translate(std::min(0, room.right() - place.right()), std::min(0, room.bottom() - place.bottom()));
+    }
+    box->setGeometry(place);
+}
+
+GridHeader::GridHeader(Grid& grid) : QHeaderView(Qt::Horizontal, &grid), m_grid(grid)
+{
+    setSectionsMovable(true);
+    setSectionsClickable(true);
+    setMinimumSectionSize(28);
+}
+
+int GridHeader::leastWidth(int column) const
+{
+    const QString& caption = m_grid.columns()[column].header;
+    const QFontMetrics metrics(captionFont());
+    int least = metrics.horizontalAdvance(caption);
+    for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1)) {
+        least = std::min(least, std::max(metrics.horizontalAdvance(caption.first(blank)),
+                                         metrics.horizontalAdvance(caption.sliced(blank + 1))));
+    }
+    return least + 2 * padding + 3;
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
+{
+    const Column& declared = m_grid.columns()[column];
+    const bool tinted = declared.pick && m_grid.marks().directory.isValid();
+    painter->fillRect(rect, tinted ? m_grid.marks().directory : colours::header);
+    painter->setPen(colours::line);
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->setPen(column == sortIndicatorSection() && declared.order ? colours::accent : colours::muted);
+    painter->setFont(captionFont());
+    painter->drawText(rect.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                      declared.header);
+}
+
+QSize GridHeader::sectionSizeFromContents(int column) const
+{
+    const QFontMetrics metrics(captionFont());
+    const bool wraps = metrics.horizontalAdvance(m_grid.columns()[column].header) > sectionSize(column) - 2 * padding;
+    return {leastWidth(column), metrics.height() * (wraps ? 2 : 1) + 2 * padding};
+}
+
+QFont GridHeader::captionFont() const
+{
+    QFont caption = font();
+    caption.setPointSizeF(caption.pointSizeF() - 1);
+    caption.setWeight(QFont::DemiBold);
+    return caption;
+}
+
+} // namespace tarvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+// What a Grid is made of.
+
+namespace tarvel {
+
+class Grid;
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(Grid& grid);
+
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& cell, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& cell) const override;
+
+private:
+    QVariant read(const QModelIndex& cell, int role) const;
+
+    Grid& m_grid;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid& grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+    void setEditorData(QWidget* box, const QModelIndex& cell) const override;
+    void setModelData(QWidget* box, QAbstractItemModel* model, const QModelIndex& cell) const override;
+    void updateEditorGeometry(QWidget* box, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+
+protected:
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        return false; // check boxes are the grid's business
+    }
+
+private:
+    Grid& m_grid;
+};
+
+/// Headers that wrap, and are tinted over the columns filled from directories.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(Grid& grid);
+
+    /// The least width at which a column's header takes no more than two lines.
+    int leastWidth(int column) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+    QSize sectionSizeFromContents(int column) const override;
+
+private:
+    QFont captionFont() const;
+
+    Grid& m_grid;
+};
+
+} // namespace tarvel

@@ -1,0 +1,224 @@
+#include "ui/layout.h"
+
+#include "ui/flow_layout.h"
+#include "ui/theme.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace tarvel {
+
+namespace {
+
+constexpr int gap = 8;
+constexpr int captionGap = 3;
+
+class CaptionedWidget : public QWidget, public HasCaption {
+public:
+    explicit CaptionedWidget(QString caption) : m_caption(std::move(caption)) {}
+    QLabel* captionLabel() override { return &label(m_caption); }
+
+private:
+    QString m_caption;
+};
+
+QLabel* captionOf(const Item& item)
+{
+    auto* captioned = dynamic_cast<HasCaption*>(item.widget());
+    return captioned ? captioned->captionLabel() : nullptr;
+}
+
+bool growsDownwards(const Item& item)
+{
+    return item.widget() && item.widget()->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
+}
+
+QBoxLayout* newBox(QBoxLayout::Direction direction, int spacing)
+{
+    auto* layout = new QBoxLayout(direction);
+    layout->setContentsMargins({});
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void addTo(QBoxLayout* layout, const Item& item)
+{
+    if (QLabel* caption = captionOf(item)) {
+        const bool above = layout->direction() == QBoxLayout::TopToBottom;
+        QBoxLayout* pair = newBox(layout->direction(), above ? captionGap : 6);
+        pair->addWidget(caption);
+        pair->addWidget(item.widget(), above ? 0 : 1);
+        layout->addLayout(pair, item.stretch());
+    } else if (item.widget()) {
+        layout->addWidget(item.widget(), item.stretch());
+    } else if (item.layout()) {
+        layout->addLayout(item.layout(), item.stretch());
+    } else if (item.stretch()) {
+        layout->addStretch(item.stretch());
+    }
+}
+
+QLayout* box(QBoxLayout::Direction direction, const Items& items)
+{
+    QBoxLayout* layout = newBox(direction, gap);
+    for (const Item& item : items)
+        addTo(layout, item);
+    return layout;
+}
+
+QLayout* flow(const Items& items, int gap)
+{
+    auto* layout = new FlowLayout(gap);
+    for (const Item& item : items) {
+        if (!item.isEmpty())
+            layout->addWidget(item.toWidget());
+    }
+    return layout;
+}
+
+void addToForm(QGridLayout* grid, const Item& item, int row, int column, int span)
+{
+    if (QLabel* caption = captionOf(item)) {
+        caption->setContentsMargins(column > 0 ? gap : 0, growsDownwards(item) ? 5 : 0, 0, 0);
+        grid->addWidget(caption, row, column, growsDownwards(item) ? Qt::AlignTop : Qt::AlignVCenter);
+    }
+    if (item.widget())
+        grid->addWidget(item.widget(), row, column + 1, 1, span);
+    else if (item.layout())
+        grid->addLayout(item.layout(), row, column + 1, 1, span);
+}
+
+QLayout* form(const std::vector<Items>& lines)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins({});
+    grid->setHorizontalSpacing(gap);
+    grid->setVerticalSpacing(6);
+    int columns = 0;
+    for (const Items& line : lines)
+        columns = std::max(columns, int(line.size()) * 2);
+    for (int column = 1; column < columns; column += 2)
+        grid->setColumnStretch(column, 1);
+
+    for (int row = 0; const Items& line : lines) {
+        for (int column = 0; const Item& item : line) {
+            addToForm(grid, item, row, column, &item == &line.back() ? columns - column - 1 : 1);
+            column += 2;
+        }
+        ++row;
+    }
+    return grid;
+}
+
+template <class Widget>
+Widget* holding(Widget* widget, QLayout* layout)
+{
+    widget->setLayout(layout);
+    return widget;
+}
+
+QTabWidget* tabWidget(const std::vector<Tab>& tabs)
+{
+    auto* widget = new QTabWidget;
+    for (const Tab& tab : tabs) {
+        QLayout* layout = topAligned(tab.content).layout();
+        layout->setContentsMargins(0, 12, 0, 0);
+        widget->addTab(holding(new QWidget, layout), tab.title);
+    }
+    return widget;
+}
+
+} // namespace
+
+Item::Item(const QString& text) : m_widget(&label(text)) {}
+
+Item Item::stretched(int share) const
+{
+    Item item = *this;
+    item.m_stretch = share;
+    return item;
+}
+
+QWidget* Item::toWidget() const
+{
+    if (m_widget && !dynamic_cast<HasCaption*>(m_widget))
+        return m_widget;
+    return holding(new QWidget, m_layout ? m_layout : box(QBoxLayout::LeftToRight, {*this}));
+}
+
+Items operator+(Items left, const Items& right)
+{
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+VBox::VBox(const Items& items) : Item(box(QBoxLayout::TopToBottom, items)) {}
+
+HBox::HBox(const Items& items) : Item(box(QBoxLayout::LeftToRight, items)) {}
+
+Flow::Flow(const Items& items, int gap) : Item(flow(items, gap)) {}
+
+Form::Form(const std::vector<Items>& lines) : Item(form(lines)) {}
+
+Captioned::Captioned(const QString& caption, const Item& content)
+    : Item(holding(new CaptionedWidget(caption), box(QBoxLayout::LeftToRight, {content})))
+{}
+
+Group::Group(const QString& title, const Item& content) : Item(holding(new QGroupBox(title), topAligned(content).layout())) {}
+
+Tabs::Tabs(const std::vector<Tab>& tabs) : Item(tabWidget(tabs)) {}
+
+Item topAligned(const Item& content)
+{
+    QLayout* layout = box(QBoxLayout::TopToBottom, {content.stretched(0)});
+    if (!layout->expandingDirections().testFlag(Qt::Vertical))
+        layout->setAlignment(Qt::AlignTop);
+    return layout;
+}
+
+Item shownIf(bool shown, const Item& item)
+{
+    if (shown || item.isEmpty())
+        return item;
+    QWidget* widget = item.widget() ? item.widget() : item.toWidget();
+    widget->hide();
+    return widget;
+}
+
+QLabel& label(const QString& text)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return *label;
+}
+
+QLabel& heading(const QString& text)
+{
+    QLabel& heading = label(text);
+    heading.setProperty("role", "heading");
+    return heading;
+}
+
+QLabel& hint(const QString& text)
+{
+    QLabel& hint = label(text);
+    hint.setProperty("role", "hint");
+    hint.setWordWrap(true);
+    return hint;
+}
+
+Item legend(const QColor& colour, const QString& meaning)
+{
+    QLabel& sample = label({});
+    sample.setFixedSize(22, 14);
+    sample.setStyleSheet(QString("background: %1; border: 1px solid %2").arg(colour.name(), colours::line.name()));
+    QLabel& text = hint(meaning);
+    text.setWordWrap(false);
+    return HBox{sample, text};
+}
+
+} // namespace tarvel

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QLayout;
+class QWidget;
+
+// A screen is written as a nested list, which leaves plain widgets and layouts behind:
+//
+//     VBox{Form{{number, date}, {source}}, Group{"Исполнение", VBox{state}}, HBox{Stretch{}, print}}
+
+namespace tarvel {
+
+/// One place in a layout: a widget, a layout, a text, or nothing. An Editor brings its caption along.
+class Item {
+public:
+    Item() = default;
+    Item(QWidget& widget) : m_widget(&widget) {}
+    Item(QWidget* widget) : m_widget(widget) {}
+    Item(QLayout* layout) : m_layout(layout) {}
+    Item(const QString& text);
+    Item(const char* text) : Item(QString(text)) {}
+
+    /// Takes this share of the spare room of a VBox or HBox.
+    [[nodiscard]] Item stretched(int share = 1) const;
+
+    bool isEmpty() const { return !m_widget && !m_layout; }
+    QWidget* widget() const { return m_widget; }
+    QLayout* layout() const { return m_layout; }
+    int stretch() const { return m_stretch; }
+    /// The item as one widget, its caption included.
+    QWidget* toWidget() const;
+
+private:
+    QWidget* m_widget = nullptr;
+    QLayout* m_layout = nullptr;
+    int m_stretch = 0;
+};
+
+using Items = std::vector<Item>;
+Items operator+(Items left, const Items& right);
+
+/// Empty room that pushes its neighbours apart.
+struct Stretch : Item {
+    Stretch() : Item(Item().stretched()) {}
+};
+
+/// Top to bottom. Captions stand above their editors.
+struct VBox : Item {
+    VBox(std::initializer_list<Item> items) : VBox(Items(items)) {}
+    explicit VBox(const Items& items);
+};
+
+/// Left to right. Captions stand before their editors.
+struct HBox : Item {
+    HBox(std::initializer_list<Item> items) : HBox(Items(items)) {}
+    explicit HBox(const Items& items);
+};
+
+/// Left to right, going on in a new line when the window is narrow.
+struct Flow : Item {
+    Flow(std::initializer_list<Item> items) : Flow(Items(items)) {}
+    explicit Flow(const Items& items, int gap = 6);
+};
+
+/// Lines of editors whose captions and boxes stand in common columns. The last item of a line takes the rest of
+/// it; an item without a caption stands in the boxes' column.
+struct Form : Item {
+    Form(std::initializer_list<Items> lines) : Form(std::vector<Items>(lines)) {}
+    explicit Form(const std::vector<Items>& lines);
+};
+
+/// Anything but an editor, given a caption as if it were one.
+struct Captioned : Item {
+    Captioned(const QString& caption, const Item& content);
+};
+
+struct Group : Item {
+    Group(const QString& title, const Item& content);
+};
+
+struct Tab {
+    QString title;
+    Item content;
+};
+
+struct Tabs : Item {
+    Tabs(std::initializer_list<Tab> tabs) : Tabs(std::vector<Tab>(tabs)) {}
+    explicit Tabs(const std::vector<Tab>& tabs);
+};
+
+/// Keeps content that has nothing to stretch at the top of its place, rather than spread over it.
+Item topAligned(const Item& content);
+
+/// The item, hidden unless `shown`.
+Item shownIf(bool shown, const Item& item);
+
+// Labels show their text as it is, never as markup.
+QLabel& label(const QString& text);
+QLabel& heading(const QString& text);
+/// Quiet text that wraps.
+QLabel& hint(const QString& text);
+/// A sample of a colour and what it means.
+Item legend(const QColor& colour, const QString& meaning);
+
+/// A widget that a layout shows with a caption beside or above it.
+class HasCaption {
+public:
+    virtual ~HasCaption() = default;
+    /// Made on first use; null when there is none.
+    virtual QLabel* captionLabel() = 0;
+};
+
+} // namespace tarvel

@@ -1,0 +1,176 @@
+#include "ui/messages.h"
+
+#include "core/error.h"
+#include "ui/layout.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+
+namespace tarvel {
+
+namespace {
+
+/// A record's text can be a megabyte long; a message that quotes it must still fit the screen.
+QString shortened(const QString& text)
+{
+    constexpr qsizetype longest = 1500;
+    return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
+}
+
+QWidget* rootWindow(QWidget* widget)
+{
+    while (widget && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget;
+}
+
+class Notice : public QLabel {
+public:
+    // It belongs to the root window, since the dialog that raises it often closes at once.
+    Notice(const QString& text, QWidget* over) : QLabel(rootWindow(over), Qt::ToolTip)
+    {
+        setObjectName("notice");
+        setAttribute(Qt::WA_DeleteOnClose);
+        setTextFormat(Qt::PlainText);
+        setText(shortened(text));
+        setWordWrap(text.size() > 90);
+        adjustSize();
+        place(over ? over->geometry() : screen()->availableGeometry());
+        qApp->installEventFilter(this);
+    }
+
+private:
+    void place(const QRect& area)
+    {
+        int top = area.top() + area.height() / 3;
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->objectName() == objectName() && other->isVisible())
+                top = std::max(top, other->geometry().bottom() + 8);
+        }
+        move(area.center().x() - width() / 2, top);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Input reaches its window first, so the very event that raised the notice is past that point.
+        const bool input = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+        if (input && watched->isWindowType())
+            close();
+        return false;
+    }
+};
+
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(const QString& title, const QString& text, const QIcon& picture) : QMessageBox(frontWindow())
+    {
+        setObjectName("message");
+        setWindowTitle(title);
+        setTextFormat(Qt::PlainText);
+        setText(shortened(text));
+        setIconPixmap(picture.pixmap(32, 32));
+    }
+};
+
+void showError(const QString& text)
+{
+    MessageBox box("Ошибка", text, icon("exclamation-triangle", colours::alarm));
+    box.setObjectName("error");
+    box.exec();
+}
+
+QString nameFilter(const QString& extensions)
+{
+    static const QRegularExpression separators("[;,*. ]+");
+    const QStringList kinds = extensions.split(separators, Qt::SkipEmptyParts);
+    QStringList patterns;
+    for (const QString& kind : kinds)
+        patterns << "*." + kind.toLower() << "*." + kind.toUpper();
+    const QString any = "Все файлы (*)";
+    return kinds.isEmpty() ? any : QString("%1 (%2);;%3").arg(kinds.join(", "), patterns.join(u' '), any);
+}
+
+std::optional<QString> chosen(const QString& path)
+{
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+} // namespace
+
+QWidget* frontWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* active = QApplication::activeWindow();
+    for (QWidget* above = active; above && active->isVisible(); above = above->parentWidget()) {
+        if (!modal || above == modal)
+            return active;
+    }
+    if (modal)
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+void notice(const QString& text, double seconds)
+{
+    auto* notice = new Notice(text, frontWindow());
+    notice->show();
+    QTimer::singleShot(int(seconds * 1000), notice, &QWidget::close);
+}
+
+void inform(const QString& title, const QString& text)
+{
+    MessageBox(title, text, icon("info-circle", colours::accent)).exec();
+}
+
+void warn(const QString& title, const QString& text)
+{
+    MessageBox(title, text, icon("exclamation-triangle", colours::alarm)).exec();
+}
+
+bool ask(const QString& title, const QString& question)
+{
+    MessageBox box(title, question, icon("question-circle", colours::accent));
+    const QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton("Нет", QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool attempt(const Action& action)
+{
+    QString message;
+    try {
+        action();
+        return true;
+    } catch (const Error& error) {
+        message = error.message();
+    } catch (const std::exception& fault) {
+        message = QString("Действие не выполнено из-за внутренней ошибки программы.\n\n") + fault.what();
+    }
+    showError(message);
+    return false;
+}
+
+std::optional<QString> chooseFile(const QString& title, const QString& extensions)
+{
+    return chosen(QFileDialog::getOpenFileName(frontWindow(), title, {}, nameFilter(extensions)));
+}
+
+std::optional<QString> chooseFolder(const QString& title)
+{
+    return chosen(QFileDialog::getExistingDirectory(frontWindow(), title));
+}
+
+} // namespace tarvel

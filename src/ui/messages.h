@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Everything here appears over the window that the user is working in, so callers name no parent.
+
+namespace tarvel {
+
+using Action = std::function<void()>;
+
+/// The window that the user is working in; null before the first one opens.
+QWidget* frontWindow();
+
+/// A line that closes itself, or at a key or a click. Returns at once.
+void notice(const QString& text, double seconds = 3);
+
+// Message boxes. Each waits for its answer, and is named "message".
+void inform(const QString& title, const QString& text);
+void warn(const QString& title, const QString& text);
+/// Да or Нет, with Нет preselected.
+bool ask(const QString& title, const QString& question);
+
+/// Runs what the user asked for. When it throws, shows why in a box named "error" and returns false.
+/// Buttons, editors and grids run their actions through this; so must any other slot that can fail.
+bool attempt(const Action& action);
+
+/// Runs `job` on a worker thread behind a progress window named "progress", and passes on what it throws.
+/// The job must touch neither widgets nor the workstation's Store, and must have its own time limit.
+void waitFor(const QString& text, const Action& job);
+/// Tells the progress window what a job is doing, and what part of it is done. Safe to call from the job.
+using Progress = std::function<void(const QString& step, int done, int total)>;
+void waitFor(const QString& text, const std::function<void(const Progress&)>& job);
+
+/// `extensions` is a list such as "JPG;PDF"; empty for any file.
+std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});
+std::optional<QString> chooseFolder(const QString& title);
+
+} // namespace tarvel

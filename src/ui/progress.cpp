@@ -1,0 +1,50 @@
+#include "ui/dialog.h"
+#include "ui/messages.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QThread>
+
+namespace tarvel {
+
+void waitFor(const QString& text, const Action& job)
+{
+    waitFor(text, [&](const Progress&) { job(); });
+}
+
+void waitFor(const QString& text, const std::function<void(const Progress&)>& job)
+{
+    Dialog dialog("progress", "Подождите");
+    QLabel& step = hint({});
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setAccessibleName(text);
+    bar->setMinimumWidth(360);
+    dialog.setContent(VBox{text, bar, step});
+    dialog.removeCloseBox();
+
+    const Progress progress = [&](const QString& doing, int done, int total) {
+        QMetaObject::invokeMethod(&dialog, [&step, bar, doing, done, total] {
+            step.setText(doing);
+            bar->setMaximum(total);
+            bar->setValue(done);
+        });
+    };
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            job(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QObject::connect(worker.get(), &QThread::finished, &dialog, &QDialog::accept);
+    worker->start();
+    dialog.exec();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace tarvel
