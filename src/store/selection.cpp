@@ -130,9 +130,9 @@ bool Selection::mayEdit(const Row& row) const
     return row && (m_access.edit || row.id() == m_newRow) && !(m_isLocked && m_isLocked(row));
 }
 
-void Selection::write(const Values& values)
+void Selection::write(RowId id, const Values& values)
 {
-    const Row row = m_db.first(m_base.withId(currentId()));
+    const Row row = m_db.first(m_base.withId(id));
     if (!row)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
     require(mayEdit(row), "изменение этой записи");

@@ -72,7 +72,8 @@ public:
     bool mayEditCurrent() const { return mayEdit(current()); }
 
     /// Writes into the current row.
-    void write(const Values& values);
+    void write(const Values& values) { write(currentId(), values); }
+    void write(RowId id, const Values& values);
     /// Appends a row and makes it current. Until `settleNewRow` or another filter it is shown whatever the
     /// filter says, and it may be edited even by a user who may only add.
     RowId append(const Values& values = {});

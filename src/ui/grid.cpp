@@ -57,7 +57,11 @@ void Grid::setUpHeaders()
         if (m_arranging || before == 0 || width == 0) // 0 is a column being hidden or shown
             return;
         m_chosenWidths[column] = width;
-        emit columnResizedByUser(column, width);
+        m_resized = column;
+    });
+    connect(static_cast<GridHeader*>(header), &GridHeader::released, this, [this] {
+        if (const int column = std::exchange(m_resized, -1); column >= 0)
+            emit columnResizedByUser(column, columnWidth(column));
     });
 }
 

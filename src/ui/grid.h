@@ -84,6 +84,7 @@ private:
     std::vector<int> m_chosenWidths;
     int m_column = 0; // where the cursor stays while rows come and go
     int m_sortedBy = -1;
+    int m_resized = -1; // the column whose edge is being dragged
     bool m_locked = false;
     bool m_arranging = false;
     bool m_refused = false;

@@ -213,6 +213,12 @@ int GridHeader::leastWidth(int column) const
     return least + 2 * padding + 3;
 }
 
+void GridHeader::mouseReleaseEvent(QMouseEvent* event)
+{
+    QHeaderView::mouseReleaseEvent(event);
+    emit released();
+}
+
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
 {
     const Column& declared = m_grid.columns()[column];

@@ -48,13 +48,19 @@ private:
 
 /// Headers that wrap, and are tinted over the columns filled from directories.
 class GridHeader : public QHeaderView {
+    Q_OBJECT
+
 public:
     explicit GridHeader(Grid& grid);
 
     /// The least width at which a column's header takes no more than two lines.
     int leastWidth(int column) const;
 
+signals:
+    void released();
+
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int column) const override;
     QSize sectionSizeFromContents(int column) const override;
 

@@ -1,0 +1,76 @@
+#include "screens/card.h"
+
+#include "screens/access_list.h"
+
+#include <QLabel>
+
+namespace tarvel {
+
+Card::Card(Desk& desk, Selection& rows, const QString& name, const QString& title)
+    : Dialog(name, title), m_desk(desk), m_fields(rows, desk.marks())
+{}
+
+Item Card::stepButtons(RowText logText)
+{
+    return HBox{iconButton("arrow-left", "Предыдущая запись", [this, logText] { step(-1, logText); }),
+                iconButton("arrow-right", "Следующая запись", [this, logText] { step(1, logText); })};
+}
+
+void Card::step(int by, const RowText& logText)
+{
+    rows().reread();
+    // Rows that another workstation has deleted meanwhile are stepped over.
+    int tries = rows().size();
+    do
+        rows().step(by);
+    while (!row() && --tries > 0);
+
+    if (logText)
+        m_desk.log(logText(row()));
+    if (m_suits && row() && !m_suits(row()))
+        accept();
+}
+
+Button& Card::accessButton(const QString& listName, const Visibility& visibility)
+{
+    const auto open = [this, listName, &visibility] { accessList(m_desk, listName, rows(), visibility); };
+    return button("Пользователи", open).withIcon("people").shownIf(!m_desk.user.vizapred);
+}
+
+Button& Card::exitButton(WhenIncomplete policy)
+{
+    return button("Выход", [this, policy] {
+        if (!mayLeave(*this))
+            return;
+        const bool incomplete = rows().mayEditCurrent() && m_fields.lacksRequiredValue();
+        if (incomplete)
+            notice("Заполните обязательные поля - их названия ВЫДЕЛЕНЫ синим!");
+        if (!incomplete || policy == WhenIncomplete::Close)
+            reject();
+    }).cancelling();
+}
+
+Item Card::legend()
+{
+    QLabel& sample = label("ТЕКСТ");
+    sample.setStyleSheet("color: " + colours::required.name());
+    QLabel& meaning = hint(" -  Поля, обязательные для заполнения");
+    meaning.setWordWrap(false);
+    QWidget* marks = Flow({tarvel::legend(m_desk.marks().directory, " -  Поля с заполнением из справочников"),
+                           HBox{sample, meaning}}, 22).toWidget();
+    m_fields.follow([this, marks](const Row& row) {
+        if (!rows().mayEdit(row) || marks->parentWidget())
+            marks->setVisible(rows().mayEdit(row));
+    });
+    return marks;
+}
+
+bool Card::run()
+{
+    const bool handedOver = Dialog::run();
+    if (!handedOver)
+        rows().settleNewRow();
+    return handedOver;
+}
+
+} // namespace tarvel

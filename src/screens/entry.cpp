@@ -1,0 +1,78 @@
+#include "screens/entry.h"
+
+#include "ui/dialog.h"
+
+#include <span>
+
+namespace tarvel {
+
+namespace {
+
+bool scanFindsDue(Desk& desk, const Reminder& reminder)
+{
+    if (!reminder.isOn)
+        return false;
+    const Row first = desk.db.first(reminder.due.orderedBy({}));
+    if (!reminder.scanNotice.isEmpty()) {
+        const Table& table = reminder.due.table();
+        const int left = first ? desk.db.count(from(table).withDeleted().where(enteredAfter(table, first.id()))) : 0;
+        notice(reminder.scanNotice + digits(left).rightJustified(10), 0.7);
+    }
+    return bool(first);
+}
+
+std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
+{
+    if (!reminder.logText.isEmpty())
+        desk.log(reminder.logText);
+    auto dialog = std::make_unique<Dialog>(reminder.name, reminder.title);
+    RecordList& list = recordList(desk, reminder.due, reminder.access, reminder.columns);
+    dialog->setContent(VBox{reminder.above ? reminder.above(list) : Item(), Item(list).stretched()},
+                       (reminder.buttons ? reminder.buttons(list) : Items())
+                           + Items{Stretch{}, dialog->acceptButton("Продолжить")});
+    dialog->setPreferredSize(1100, 520);
+    list.setFocus();
+    return dialog;
+}
+
+void remindThenOpen(Desk& desk, std::span<const Reminder> reminders, const Action& openJournal)
+{
+    while (!reminders.empty()) {
+        const Reminder& reminder = reminders.front();
+        reminders = reminders.subspan(1);
+        if (!scanFindsDue(desk, reminder) || reminder.isHidden)
+            continue;
+        std::unique_ptr<Dialog> list = reminderList(desk, reminder);
+        if (!reminder.isModeless) {
+            list->run();
+            continue;
+        }
+        const auto goOn = [&desk, rest = std::vector(reminders.begin(), reminders.end()), openJournal] {
+            attempt([&] { remindThenOpen(desk, rest, openJournal); });
+        };
+        QObject::connect(list.get(), &QDialog::accepted, &desk.workspace, goOn, Qt::QueuedConnection);
+        list->removeCloseBox();
+        list.release()->showModeless();
+        return;
+    }
+    openJournal();
+}
+
+} // namespace
+
+void enter(Desk& desk, const SectionEntry& entry)
+{
+    if (!desk.workspace.closeAll())
+        return;
+    if (entry.isAlwaysLogged)
+        desk.logAlways(entry.logText);
+    else if (!entry.logText.isEmpty())
+        desk.log(entry.logText);
+
+    if (desk.isFirstTime(entry.section))
+        remindThenOpen(desk, entry.reminders, entry.openJournal);
+    else
+        entry.openJournal();
+}
+
+} // namespace tarvel

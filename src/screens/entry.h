@@ -1,0 +1,43 @@
+#pragma once
+
+#include "screens/record_list.h"
+
+namespace tarvel {
+
+/// A list of records whose deadline is near, shown on the way into their section.
+struct Reminder {
+    QString name;
+    QString title;
+    /// The records that are due, among those that this user may see. No list opens while there is none.
+    Query due;
+    Columns columns;
+    /// Off in the settings, or by the user's rights: no scan and no list.
+    bool isOn = true;
+    /// Where the user's right is tested only after the scan: it runs, and the list is skipped.
+    bool isHidden = false;
+    /// The scan's notice; the number of records that it had left is appended.
+    QString scanNotice;
+    QString logText;
+    Access access = Access::readOnly();
+    /// A modeless list has no close box, and another section's entry closes it without going on.
+    bool isModeless = false;
+    /// What stands above the grid, and the buttons before "Продолжить".
+    std::function<Item(RecordList&)> above;
+    std::function<Items(RecordList&)> buttons;
+};
+
+/// What a menu item does before its journal opens.
+struct SectionEntry {
+    /// Reminders are shown on the first entry under this name in a run of the program.
+    QString section;
+    QString logText;
+    bool isAlwaysLogged = false;
+    /// Shown one after another.
+    std::vector<Reminder> reminders;
+    Action openJournal;
+};
+
+/// Closes the screens in use, logs the entry, shows the reminders that are due, and opens the journal.
+void enter(Desk& desk, const SectionEntry& entry);
+
+} // namespace tarvel

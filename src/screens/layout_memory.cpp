@@ -1,0 +1,66 @@
+#include "screens/layout_memory.h"
+
+#include "core/error.h"
+#include "ui/grid.h"
+
+// A layout is not worth a message: every failure here is passed over.
+
+namespace tarvel {
+
+namespace {
+
+Row rowOf(const Store& db, const LayoutTable& layout, int userKey)
+{
+    const Row own = userKey ? db.first(rowsWith(layout.key, userKey)) : Row();
+    return own ? own : db.first(layout.table);
+}
+
+/// A user's first opening makes their row, as a copy of the shared one.
+std::vector<int> restored(Store& db, const LayoutTable& layout, int userKey)
+{
+    const Row row = rowOf(db, layout, userKey);
+    if (userKey && row[layout.key] != userKey)
+        tolerate([&] { db.insert(layout.table, row.allValues() + Values{{layout.key, userKey}}); });
+    std::vector<int> figures;
+    for (const Field<int>& column : layout.columns)
+        figures.push_back(row[column]);
+    return figures;
+}
+
+void store(Store& db, const LayoutTable& layout, int userKey, const Values& values)
+{
+    tolerate([&] { db.update(rowOf(db, layout, userKey).id(), values); });
+}
+
+void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
+{
+    Store& db = grid.rows().db();
+    grid.setPositions(restored(db, layout, userKey));
+    QObject::connect(&grid, &Grid::columnsMovedByUser, &grid, [&grid, &db, &layout, userKey] {
+        Values values;
+        for (const int position : grid.positions())
+            values.emplace_back(layout.columns[values.size()], position);
+        store(db, layout, userKey, values);
+    });
+}
+
+void rememberWidths(Grid& grid, const LayoutTable& layout, int userKey)
+{
+    Store& db = grid.rows().db();
+    grid.setWidths(restored(db, layout, userKey));
+    QObject::connect(&grid, &Grid::columnResizedByUser, &grid, [&db, &layout, userKey](int column, int width) {
+        store(db, layout, userKey, {{layout.columns[column], width}});
+    });
+}
+
+} // namespace
+
+void rememberLayout(Grid& grid, const LayoutMemory& memory)
+{
+    if (memory.positions)
+        rememberPositions(grid, *memory.positions, memory.userKey);
+    if (memory.widths)
+        rememberWidths(grid, *memory.widths, memory.userKey);
+}
+
+} // namespace tarvel

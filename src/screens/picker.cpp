@@ -1,0 +1,74 @@
+#include "screens/picker.h"
+
+#include "ui/dialog.h"
+
+#include <QLabel>
+
+namespace tarvel {
+
+namespace {
+
+enum class Purpose { Pick, Browse };
+
+Item searchBar(RecordList& list, const Directory& directory)
+{
+    if (!directory.search)
+        return {};
+    return HBox{Item(list.searchBox("Поиск", directory.search)).stretched(), list.allRecordsButton(directory.allRecords)};
+}
+
+std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
+{
+    if (!directory.logText.isEmpty())
+        desk.log(directory.logText);
+
+    Dialog dialog(directory.name, directory.title);
+    RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
+    if (purpose == Purpose::Pick && directory.doubleClickPicks)
+        list.setDoubleClick([&] { dialog.accept(); });
+
+    const Items buttons
+        = Items{list.addButton(directory.addCaption, [&] { list.appendAndType(directory.newRow); })}
+          + (directory.extras ? directory.extras(list) : Items())
+          + Items{list.deleteButton(directory.deleteCaption, directory.deletion), Stretch{},
+                  purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()};
+    dialog.setContent(VBox{searchBar(list, directory), Item(list).stretched(),
+                           directory.note.isEmpty() ? Item() : hint(directory.note)},
+                      buttons);
+    dialog.setEscapeCloses(directory.escapeCloses);
+    dialog.setPreferredSize(0, 480);
+    return dialog.run() ? std::optional(list.current()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Row> pick(Desk& desk, const Directory& directory)
+{
+    return open(desk, directory, Purpose::Pick);
+}
+
+void browse(Desk& desk, const Directory& directory)
+{
+    open(desk, directory, Purpose::Browse);
+}
+
+Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills)
+{
+    return picking(desk, std::move(directory), [fills = std::move(fills)](const Row& chosen) {
+        Values values;
+        for (const Fill& fill : fills)
+            values.emplace_back(fill.target, chosen.value(*fill.source));
+        return values;
+    });
+}
+
+Pick picking(Desk& desk, Directory directory, std::function<Values(const Row&)> values)
+{
+    return [&desk, directory = std::move(directory), values = std::move(values)](Selection& target) {
+        const RowId record = target.currentId();
+        if (const std::optional<Row> chosen = pick(desk, directory))
+            target.write(record, values(*chosen));
+    };
+}
+
+} // namespace tarvel

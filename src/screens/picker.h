@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/record_list.h"
+
+namespace tarvel {
+
+/// A directory's screen: its rows are kept in the grid, found by a live search, and picked with "Ввод".
+struct Directory {
+    QString name;
+    QString title;
+    Query rows;
+    Columns columns;
+    /// No search box and no "Все записи" without it. What an empty box finds is also its business.
+    Search search;
+    /// What "Все записи" shows.
+    Filter allRecords = everyRow();
+    QString logText;
+    /// A new row's first values, such as its code. Worked out inside the row's transaction.
+    std::function<Values()> newRow;
+    Access access;
+    bool doubleClickPicks = true;
+    bool escapeCloses = false;
+    Deletion deletion;
+    QString addCaption = "Добавить пункт";
+    QString deleteCaption = "Удалить пункт";
+    /// Further buttons after the add button. Also the place to adjust the list.
+    std::function<Items(RecordList&)> extras;
+    /// A remark under the grid.
+    QString note;
+};
+
+/// Nothing when the screen is closed without a pick; a blank row for "Ввод" while no row is shown.
+std::optional<Row> pick(Desk& desk, const Directory& directory);
+/// The same screen only for keeping the directory, without "Ввод".
+void browse(Desk& desk, const Directory& directory);
+
+/// A field that a pick fills, and the directory's field that it is filled from.
+struct Fill {
+    template <class T>
+    Fill(const Field<T>& target, const Field<T>& source) : target(&target), source(&source)
+    {}
+
+    const AnyField* target;
+    const AnyField* source;
+};
+
+/// For `pickedBy`: opens the directory and writes the chosen row into the target record.
+Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills);
+/// The same where the values have to be worked out. No values write nothing.
+Pick picking(Desk& desk, Directory directory, std::function<Values(const Row& chosen)> values);
+
+} // namespace tarvel

@@ -1,0 +1,183 @@
+#include "screens/record_list.h"
+
+#include "core/error.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace tarvel {
+
+RowText followedBy(const QString& prefix, const AnyField& field)
+{
+    return [prefix, &field](const Row& row) { return prefix + row.text(field); };
+}
+
+Search anyContains(std::vector<Expr<QString>> fields)
+{
+    return [fields = std::move(fields)](const QString& text) {
+        Filter found = noRow();
+        for (const Expr<QString>& field : fields)
+            found = found || containsIfGiven(field, text);
+        return found;
+    };
+}
+
+Search nameBegins(const Expr<QString>& field)
+{
+    return [field](const QString& text) { return beginsWith(field, text); };
+}
+
+RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory)
+    : Grid(std::move(rows), std::move(columns), desk.marks()), m_desk(desk)
+{
+    rememberLayout(*this, memory);
+}
+
+Row RecordList::current() const
+{
+    rows().reread();
+    return rows().current();
+}
+
+void RecordList::show(const Filter& filter)
+{
+    rows().show(filter);
+    setFocus();
+}
+
+void RecordList::follow(std::function<void(const Row&)> update)
+{
+    const auto run = [this, update = std::move(update)] { attempt([&] { update(rows().current()); }); };
+    for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
+        connect(&rows(), signal, this, run);
+    run();
+}
+
+Action RecordList::onCurrent(std::function<void(const Row&)> action, const QString& noRow)
+{
+    return [this, action = std::move(action), noRow] {
+        if (const Row row = current())
+            action(row);
+        else if (!noRow.isEmpty())
+            notice(noRow);
+    };
+}
+
+void RecordList::appendAndType(const std::function<Values()>& values)
+{
+    rows().appendBy([&] { return m_desk.db.insert(rows().table(), values ? values() : Values()); });
+    focusForTyping();
+}
+
+void RecordList::deleteCurrent(const Deletion& deletion)
+{
+    const Row row = current();
+    const int index = rows().currentIndex();
+    if (!ask(deletion.title, "Удалить эту запись?")) {
+        rows().moveTo(deletion.noMovesOn ? index + 1 : index);
+    } else if (row && rows().moveToRow(row.id())) {
+        rows().removeCurrent();
+        if (deletion.logText)
+            m_desk.log(deletion.logText(row));
+        if (deletion.goesBack)
+            rows().moveTo(index - 1);
+    }
+    setFocus();
+}
+
+Button& RecordList::addButton(const QString& caption, Action add)
+{
+    return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
+}
+
+Button& RecordList::copyButton(const QString& caption, Action copy)
+{
+    return addButton(caption, std::move(copy)).withIcon("files");
+}
+
+Button& RecordList::deleteButton(const QString& caption, const Deletion& deletion)
+{
+    const auto remove = [this, deletion] { deleteCurrent(deletion); };
+    return button(caption, remove).withIcon("trash").shownIf(rows().access().remove);
+}
+
+Button& RecordList::editToggle(const QString& logText)
+{
+    setLocked(true);
+    const auto toggle = [this, logText](bool editing) {
+        setLocked(!editing);
+        if (editing && !logText.isEmpty())
+            m_desk.log(logText);
+        setFocus();
+    };
+    return toggleButton("Редактировать", "Сохранить", toggle).shownIf(rows().access().edit);
+}
+
+Button& RecordList::allRecordsButton(const Filter& filter)
+{
+    return button("Все записи", [this, filter] { show(filter); });
+}
+
+Editor& RecordList::searchBox(const QString& caption, Search search)
+{
+    Editor& box = input(caption);
+    return box.onTyping([this, &box, search = std::move(search)] { rows().show(search(box.get<QString>())); });
+}
+
+Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
+{
+    Editor& box = input("Год", shownYear).spinner(1901, 2901).wide(7);
+    return box.onChoice([this, &box, date] { rows().show(inYear(date, box.get<int>())); });
+}
+
+QLabel& RecordList::countLabel(const Noun& noun)
+{
+    QLabel& count = label(noun.counted(rows().size()));
+    count.setObjectName("count");
+    connect(&rows(), &Selection::reset, &count, [this, &count, noun] { count.setText(noun.counted(rows().size())); });
+    return count;
+}
+
+bool RecordList::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked)
+        m_blocked = type == QEvent::WindowBlocked;
+    // Queued, so that the command which opened the dialog finishes with the rows as it knew them.
+    const bool inFront = type == QEvent::Show || type == QEvent::WindowUnblocked || type == QEvent::WindowActivate;
+    if (inFront && !std::exchange(m_activationQueued, true))
+        QMetaObject::invokeMethod(this, [this] { becomeActive(); }, Qt::QueuedConnection);
+    return Grid::event(event);
+}
+
+void RecordList::becomeActive()
+{
+    if (isVisible() && !m_blocked && !isTyping()) {
+        // A message box would bring the list to the front once more, and so repeat a lasting failure for ever.
+        try {
+            rows().refresh();
+            for (const Action& hook : m_onActiveAgain)
+                hook();
+        } catch (const Error& error) {
+            notice(error.message(), 6);
+        }
+    }
+    m_activationQueued = false;
+}
+
+RecordList& recordList(Desk& desk, const Query& rows, const Access& access, Columns columns, const LayoutMemory& memory)
+{
+    return *new RecordList(desk, std::make_shared<Selection>(desk.db, rows, access), std::move(columns), memory);
+}
+
+int nextCode(const Store& db, const Field<int>& code)
+{
+    return db.max(code, from(code.table()).withDeleted()) + 1;
+}
+
+QString nextCode(const Store& db, const Field<QString>& code)
+{
+    return digits(db.max(asNumber(code), from(code.table()).withDeleted()) + 1);
+}
+
+} // namespace tarvel

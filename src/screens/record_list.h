@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/text.h"
+#include "screens/desk.h"
+#include "screens/layout_memory.h"
+#include "ui/button.h"
+#include "ui/editor.h"
+#include "ui/grid.h"
+
+namespace tarvel {
+
+/// A text about one record, such as its event log row.
+using RowText = std::function<QString(const Row&)>;
+/// The rows that a typed text finds.
+using Search = std::function<Filter(const QString& text)>;
+
+/// `prefix` followed by a field of the record: `followedBy("удаление поручения № ", poruch::npor)`.
+RowText followedBy(const QString& prefix, const AnyField& field);
+
+// Live searches in which an emptied box shows every row.
+Search anyContains(std::vector<Expr<QString>> fields);
+Search nameBegins(const Expr<QString>& field);
+
+/// How a list deletes its current row, after asking "Удалить эту запись?".
+struct Deletion {
+    QString title = "Удаление";
+    RowText logText;
+    bool noMovesOn = false; // the answer Нет moves to the next row too
+    bool goesBack = false; // the row before the deleted one becomes current, not the one after
+};
+
+/// A grid with the controls that lists have in common. Journals, pickers, child lists and the lists on cards
+/// are all one of these, put into a frame with the controls that they need.
+class RecordList : public Grid {
+public:
+    RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory = {});
+
+    Desk& desk() const { return m_desk; }
+    /// The current row, read afresh.
+    Row current() const;
+    /// Replaces the filter and hands the keyboard back to the grid.
+    void show(const Filter& filter);
+    using Grid::show;
+
+    /// Runs when the list is first shown, and each time it is back in front, after its rows have been refreshed.
+    void onActiveAgain(Action hook) { m_onActiveAgain.push_back(std::move(hook)); }
+    /// Runs now, and whenever the current row or its values may have changed.
+    void follow(std::function<void(const Row&)> update);
+
+    /// An action on the current row. Without one it shows `noRow`, unless that is empty, and does nothing.
+    Action onCurrent(std::function<void(const Row&)> action, const QString& noRow = "Выберите запись!");
+    /// Appends a row to be filled in the grid. `values` is worked out inside the row's transaction.
+    void appendAndType(const std::function<Values()>& values = {});
+    void deleteCurrent(const Deletion& deletion = {});
+
+    // Controls. Those that change rows are hidden from a user who may not. Each takes an empty caption and a
+    // tooltip to be a picture only.
+    Button& addButton(const QString& caption, Action add);
+    Button& copyButton(const QString& caption, Action copy);
+    Button& deleteButton(const QString& caption, const Deletion& deletion = {});
+    /// Locks the grid, and unlocks it until the next press.
+    Button& editToggle(const QString& logText = {});
+    Button& allRecordsButton(const Filter& filter = everyRow());
+    /// Filters at every keystroke.
+    Editor& searchBox(const QString& caption, Search search);
+    Editor& yearBox(const Expr<Date>& date, int shownYear);
+    QLabel& countLabel(const Noun& noun);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void becomeActive();
+
+    Desk& m_desk;
+    std::vector<Action> m_onActiveAgain;
+    bool m_blocked = false;
+    bool m_activationQueued = false;
+};
+
+/// A list with a selection of its own. Like every widget made for a layout, it belongs to the screen it is put on.
+RecordList& recordList(Desk& desk, const Query& rows, const Access& access, Columns columns,
+                       const LayoutMemory& memory = {});
+
+/// One above the highest code that the directory has ever held. Call it inside the new row's transaction.
+int nextCode(const Store& db, const Field<int>& code);
+QString nextCode(const Store& db, const Field<QString>& code);
+
+} // namespace tarvel

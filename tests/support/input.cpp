@@ -1,0 +1,63 @@
+#include "support/input.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace tarvel {
+
+namespace {
+
+void sendMouse(const QPointer<QWidget>& widget, QEvent::Type type, const QPoint& at)
+{
+    if (!widget) // an earlier event has closed its window
+        return;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+    QSpontaneKeyEvent::setSpontaneous(&event); // so that a press moves the focus
+    qApp->notify(widget, &event);
+}
+
+} // namespace
+
+void clickOn(QWidget& widget, const QPoint& at)
+{
+    const QPointer target(&widget);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    sendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
+void doubleClickOn(QWidget& widget, const QPoint& at)
+{
+    const QPointer target(&widget);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    sendMouse(target, QEvent::MouseButtonDblClick, at);
+}
+
+void dragOn(QWidget& widget, const QPoint& from, const QPoint& to)
+{
+    sendMouse(&widget, QEvent::MouseButtonPress, from);
+    sendMouse(&widget, QEvent::MouseMove, to);
+    sendMouse(&widget, QEvent::MouseButtonRelease, to);
+}
+
+void clickCloseBox(QWindow& window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&window, &event);
+}
+
+void typeOver(QWidget& box, const QString& text)
+{
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        return QTest::keyClick(&box, Qt::Key_Delete);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace tarvel

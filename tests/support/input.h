@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <stdexcept>
+
+class QWidget;
+class QWindow;
+
+// The mouse and keyboard of the Driver.
+
+namespace tarvel {
+
+/// Ends a test that looks for something which is not on the screen.
+struct Missing : std::runtime_error {
+    explicit Missing(const QString& what) : std::runtime_error("there is no " + what.toStdString()) {}
+};
+
+void clickOn(QWidget& widget, const QPoint& at);
+void doubleClickOn(QWidget& widget, const QPoint& at);
+void dragOn(QWidget& widget, const QPoint& from, const QPoint& to);
+void clickCloseBox(QWindow& window);
+/// Selects a box's text and types over it, all at once, as pasting would.
+void typeOver(QWidget& box, const QString& text);
+
+} // namespace tarvel

@@ -1,0 +1,100 @@
+#include "support/stage.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#else
+static void __sanitizer_start_switch_fiber(void**, const void*, size_t) {}
+static void __sanitizer_finish_switch_fiber(void*, const void**, size_t*) {}
+#endif
+
+namespace tarvel {
+
+namespace {
+
+constexpr size_t stackSize = 4 << 20;
+/// Enough turns of the event loop for a chain of closing dialogs and queued calls to play out.
+constexpr int turnsToSettle = 12;
+
+Stage* entering = nullptr; // makecontext cannot pass a pointer
+
+bool isWorking()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->objectName() == u"progress";
+}
+
+} // namespace
+
+Stage::Stage() : m_stack(stackSize)
+{
+    getcontext(&m_program);
+    m_program.uc_stack = {.ss_sp = m_stack.data(), .ss_size = m_stack.size()};
+    makecontext(&m_program, &Stage::enter, 0);
+    entering = this;
+    play([] {});
+}
+
+Stage::~Stage()
+{
+    m_loop.quit();
+    resume();
+}
+
+void Stage::enter()
+{
+    Stage& stage = *entering;
+    __sanitizer_finish_switch_fiber(nullptr, &stage.m_testStack, &stage.m_testStackSize);
+    stage.m_loop.exec();
+    stage.yield(true);
+}
+
+void Stage::play(std::function<void()> step)
+{
+    QTimer::singleShot(0, &m_loop, [this, step = std::move(step)] {
+        yieldWhenIdle(turnsToSettle);
+        ++m_openSteps;
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "escaped into the event loop: " << error.what();
+        }
+        --m_openSteps;
+    });
+    resume();
+}
+
+void Stage::yieldWhenIdle(int turns)
+{
+    QTimer::singleShot(isWorking() ? 5 : 0, &m_loop, [this, turns] {
+        if (isWorking())
+            yieldWhenIdle(turnsToSettle);
+        else if (turns > 0)
+            yieldWhenIdle(turns - 1);
+        else
+            yield(false);
+    });
+}
+
+void Stage::resume()
+{
+    void* frames = nullptr;
+    __sanitizer_start_switch_fiber(&frames, m_stack.data(), m_stack.size());
+    swapcontext(&m_test, &m_program);
+    __sanitizer_finish_switch_fiber(frames, nullptr, nullptr);
+}
+
+void Stage::yield(bool forGood)
+{
+    void* frames = nullptr;
+    __sanitizer_start_switch_fiber(forGood ? nullptr : &frames, m_testStack, m_testStackSize);
+    swapcontext(&m_program, &m_test);
+    __sanitizer_finish_switch_fiber(frames, nullptr, nullptr);
+}
+
+} // namespace tarvel
