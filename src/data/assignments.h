@@ -77,7 +77,7 @@ inline const Field<QString> ispol1{table, "ispol1"}; // executor 1
 namespace ish {
 inline const Table table{lusam, "ish"};
 inline const Field<int> npor{table, "npor"}; // registration number
-inline const Field<int> ntip{table, "ntip"}; // code of the document type
+inline const Field<QString> ntip{table, "ntip"}; // code of the document type
 inline const Field<QString> tipdoc{table, "tipdoc"}; // document type
 inline const Field<Date> dpor{table, "dpor"}; // registration date
 inline const Field<QString> sodpor{table, "sodpor"}; // short content

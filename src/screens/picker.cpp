@@ -42,6 +42,15 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
 
 } // namespace
 
+Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header)
+{
+    return {.name = name,
+            .title = title,
+            .rows = from(names.table()).orderedBy(names),
+            .columns = {Column{names, header}.wide(56)},
+            .search = anyContains({names})};
+}
+
 std::optional<Row> pick(Desk& desk, const Directory& directory)
 {
     return open(desk, directory, Purpose::Pick);

@@ -29,6 +29,16 @@ struct Directory {
     QString note;
 };
 
+/// The plainest directory: one column of names in alphabetical order, with a live search.
+Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header);
+
+/// For `newRow`: gives the row the next code.
+template <class T>
+std::function<Values()> withNextCode(const Store& db, const Field<T>& code)
+{
+    return [&db, &code] { return Values{{code, nextCode(db, code)}}; };
+}
+
 /// Nothing when the screen is closed without a pick; a blank row for "Ввод" while no row is shown.
 std::optional<Row> pick(Desk& desk, const Directory& directory);
 /// The same screen only for keeping the directory, without "Ввод".

@@ -39,7 +39,7 @@ Row RecordList::current() const
     return rows().current();
 }
 
-void RecordList::show(const Filter& filter)
+void RecordList::applyFilter(const Filter& filter)
 {
     rows().show(filter);
     setFocus();
@@ -115,7 +115,7 @@ Button& RecordList::editToggle(const QString& logText)
 
 Button& RecordList::allRecordsButton(const Filter& filter)
 {
-    return button("Все записи", [this, filter] { show(filter); });
+    return button("Все записи", [this, filter] { applyFilter(filter); });
 }
 
 Editor& RecordList::searchBox(const QString& caption, Search search)

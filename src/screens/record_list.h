@@ -39,8 +39,7 @@ public:
     /// The current row, read afresh.
     Row current() const;
     /// Replaces the filter and hands the keyboard back to the grid.
-    void show(const Filter& filter);
-    using Grid::show;
+    void applyFilter(const Filter& filter);
 
     /// Runs when the list is first shown, and each time it is back in front, after its rows have been refreshed.
     void onActiveAgain(Action hook) { m_onActiveAgain.push_back(std::move(hook)); }

@@ -7,13 +7,13 @@ namespace {
 void showIfGiven(RecordList& list, const std::optional<Filter>& filter)
 {
     if (filter)
-        list.show(*filter);
+        list.applyFilter(*filter);
 }
 
 Editor& searchedByButton(RecordList& list, const QString& caption, Search search)
 {
     Editor& box = input(caption).wide(20);
-    const auto find = [&list, &box, search = std::move(search)] { list.show(search(box.get<QString>())); };
+    const auto find = [&list, &box, search = std::move(search)] { list.applyFilter(search(box.get<QString>())); };
     return box.onChoice(find).beside(iconButton("search", "Найти", find));
 }
 

@@ -36,6 +36,7 @@ public:
     const Access& access() const { return m_access; }
     /// Everything that the user may see here, whatever the filter.
     const Query& base() const { return m_base; }
+    const Filter& filter() const { return m_filter; }
     /// What is shown now, for prints and exports.
     Query query() const;
 

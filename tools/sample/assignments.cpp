@@ -140,7 +140,7 @@ void addOutgoingDocuments(Company& company)
         const Date sent = company.dateOf(assignment);
         const bool open = company.isStillOpen(sent + 10);
         company.db.insert(ish::table, {{ish::npor, number},
-                                       {ish::ntip, int(&letter - letters + 1)},
+                                       {ish::ntip, digits(&letter - letters + 1)},
                                        {ish::tipdoc, letter.type},
                                        {ish::dpor, sent},
                                        {ish::sodpor, letter.brief},

@@ -1,0 +1,95 @@
+#include "assignments/search.h"
+
+#include "data/assignments.h"
+#include "data/users.h"
+
+namespace tarvel::assignments {
+
+namespace {
+
+Choices users(const Store& db)
+{
+    Choices choices;
+    for (const Row& user : db.rows(login9::users().orderedBy(login9::text)))
+        choices.emplace_back(user.text(login9::text) + "  ·  " + user.text(login9::lvv), user.text(login9::text));
+    return choices;
+}
+
+std::optional<Filter> askNumbers()
+{
+    const auto numbers = askRange<int>("vvsumm4", "Интервал номеров поручений");
+    return numbers ? std::optional(between(poruch::npor, numbers->from, numbers->to)) : std::nullopt;
+}
+
+std::optional<Filter> askDates(Date today, std::initializer_list<Expr<Date>> fields)
+{
+    const auto dates = askRange<Date>("vvsdd", "Интервал дат", {today, today});
+    if (!dates)
+        return std::nullopt;
+    Filter any = noRow();
+    for (const Expr<Date>& field : fields)
+        any = any || between(field, dates->from, dates->to);
+    return any;
+}
+
+Search anyText(std::vector<Expr<QString>> fields)
+{
+    return [anywhere = anyContains(std::move(fields))](const QString& text) {
+        return text.trimmed().isEmpty() ? noRow() : anywhere(text);
+    };
+}
+
+} // namespace
+
+Editor& executorChoice(RecordList& list)
+{
+    Editor& choice = input("Исполнитель").oneOf([&list] { return users(list.desk().db); }).wide(20);
+    return choice.onChoice([&list, &choice] {
+        const auto name = choice.get<QString>();
+        list.applyFilter(sameName(poruch::ispol1, name) || sameName(poruch::ispol2, name));
+    });
+}
+
+Item fieldSearch(RecordList& list)
+{
+    const Desk& desk = list.desk();
+    return searchPanel(list,
+                       {
+                           SearchMode::asking("Номеру поручения", askNumbers),
+                           SearchMode::asking("Дате поручения", [&desk] { return askDates(desk.today(), {poruch::dpor}); }),
+                           {"Краткому содержанию", poruch::sodpor},
+                           {"Содержанию", poruch::sporpod},
+                           {"Источнику", poruch::istpor},
+                           {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
+                           SearchMode::asking("Датам исполнения",
+                                              [&desk] { return askDates(desk.today(), {poruch::disp1, poruch::disp2}); }),
+                           {"Краткому состоянию", poruch::sostisp},
+                           {"Состоянию", poruch::sisppod},
+                           {"На контроле", poruch::kontr},
+                       },
+                       "Содержанию");
+}
+
+Item phraseSearch(RecordList& list)
+{
+    return searchPanel(list, "Введите ключевую фразу  для поиска",
+                       anyText({poruch::sodpor, poruch::sporpod, poruch::sostisp, poruch::sisppod, poruch::istpor,
+                                poruch::ispol1, poruch::ispol2}));
+}
+
+std::optional<Filter> rpppor()
+{
+    ExtendedSearch search("rpppor");
+    search.range("Номер поручения", poruch::npor);
+    search.range("Дата поручения", poruch::dpor);
+    search.range<Date>("Дата исполнения", {poruch::disp1, poruch::disp2});
+    search.text("Краткое содержание", poruch::sodpor);
+    search.text("Источник", poruch::istpor);
+    search.text("Исполнитель 1", poruch::ispol1);
+    search.text("Исполнитель 2", poruch::ispol2);
+    search.text("Краткое состояние", poruch::sostisp);
+    search.options("Контроль", {{"Все", everyRow()}, {"На контроле", poruch::kontr}, {"Не на контроле", !poruch::kontr}});
+    return search.ask();
+}
+
+} // namespace tarvel::assignments

@@ -1,0 +1,157 @@
+#include "data/assignments.h"
+#include "data/contracts.h"
+#include "screens/card.h"
+#include "screens/entry.h"
+#include "screens/journal.h"
+#include "support/screen_test.h"
+
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Editing : public ScreenTest {
+protected:
+    void openCard()
+    {
+        user.run([this] {
+            Card card(desk, rows, "card", "Карточка");
+            card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                                 {card.field(poruch::sodpor, "Текст")},
+                                 {card.field(poruch::dpor, "Дата")}},
+                            {card.stepButtons(), card.exitButton()});
+            card.run();
+        });
+    }
+    void openGrid(const LayoutMemory& memory = {})
+    {
+        user.run([=, this] {
+            desk.workspace.closeAll();
+            openJournal(recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}}, memory), {});
+        });
+    }
+    /// Another workstation holds the write lock for as long as `steps` take.
+    void whileLocked(const Action& steps)
+    {
+        db.setLockWait(10ms);
+        elsewhere.transaction(steps);
+    }
+    Row stored() { return db.row(poruch::table, id); }
+
+    const RowId id = db.insert(poruch::table, {{poruch::sodpor, "было"}});
+    Store elsewhere{db.path(), wholeSchema()};
+    Selection rows{db, poruch::table};
+};
+
+TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
+{
+    openCard();
+    whileLocked([&] {
+        user.fill("Текст", "стало");
+        user.answer("занята другим рабочим местом");
+        user.closeWindow();
+        user.answer("занята другим рабочим местом");
+        user.answer("Закрыть окно без него?", "Нет");
+    });
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+    EXPECT_EQ(user.text("Текст"), "стало");
+    user.click("Выход");
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+}
+
+TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
+{
+    openGrid();
+    whileLocked([&] {
+        user.typeCell(0, "Текст", "стало");
+        user.answer("занята другим рабочим местом");
+    });
+    EXPECT_EQ(user.text("Текст"), "стало");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+
+    user.typeCell(0, "Дата", "31.02.2025");
+    user.expectNotice("Неверная дата");
+    user.press(Qt::Key_Escape);
+    EXPECT_FALSE(user.sees("Дата"));
+    EXPECT_EQ(stored()[poruch::dpor], Date());
+}
+
+TEST_F(Editing, CardWritesOnlyWhatItsUserChanged)
+{
+    openCard();
+    elsewhere.update(id, {{poruch::sodpor, "чужая правка"}});
+    user.click("Текст");
+    user.fill("Дата", "1.2.25");
+    EXPECT_EQ(user.text("Текст"), "чужая правка");
+    user.click("Выход");
+    EXPECT_EQ(stored()[poruch::sodpor], "чужая правка");
+}
+
+TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)
+{
+    db.insert(poruch::table, {{poruch::sodpor, "вторая"}});
+    rows.refresh();
+    openCard();
+    user.type("Дата", "32.01.2025");
+    user.click("Следующая запись");
+    user.expectNotice("Неверная дата");
+    EXPECT_EQ(user.text("Текст"), "было");
+
+    user.click("...");
+    static_cast<QCalendarWidget&>(user.widget("Календарь")).setSelectedDate({2025, 1, 31});
+    user.click("Ввод");
+    EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 31));
+}
+
+TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
+{
+    openCard();
+    for (const auto& [caption, opens] : {std::pair{"Номер", false}, {"Текст", true}}) {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, {5, 5});
+        QApplication::sendEvent(&user.widget(caption), &rightClick);
+        EXPECT_EQ(user.screen().findChild<QMenu*>("vspl") != nullptr, opens);
+    }
+}
+
+TEST_F(Editing, EachUserStartsFromTheSharedLayoutAndKeepsTheirOwn)
+{
+    const auto openAs = [&](int userKey) { openGrid({&ordog, &wdog, userKey}); };
+    openAs(0);
+    user.dragColumn("Дата", 0);
+    openAs(5);
+    EXPECT_EQ(user.headers(), (QStringList{"Дата", "Текст"}));
+    user.resizeColumn("Дата", 222);
+    user.dragColumn("Текст", 0);
+    EXPECT_EQ(db.first(rowsWith(wdog.key, 5))[wdog.columns[1]], 222);
+    openAs(0);
+    EXPECT_EQ(user.headers(), (QStringList{"Дата", "Текст"}));
+}
+
+TEST_F(Editing, RemindersComeOnceARunAndInTurn)
+{
+    const auto reminder = [](const QString& name, const Filter& due) {
+        return Reminder{.name = name, .due = from(poruch::table).where(due), .columns = {{poruch::sodpor, "Текст"}}};
+    };
+    int journals = 0;
+    SectionEntry entry{.section = "test",
+                       .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
+                       .openJournal = [&] { ++journals; }};
+    entry.reminders[0].isModeless = true;
+
+    user.run([&] { enter(desk, entry); });
+    for (const QString name : {"modeless", "modal"}) {
+        EXPECT_EQ(journals, 0);
+        EXPECT_EQ(user.screenName(), name);
+        user.click("Продолжить");
+    }
+    user.run([&] { enter(desk, entry); });
+    EXPECT_EQ(journals, 2);
+}
+
+} // namespace
+} // namespace tarvel
