@@ -22,9 +22,10 @@ void showCard(Desk& desk, Selection& assignments, const QString& name)
         {card.field(poruch::sostisp, "Краткое состояние исполнения")},
         {card.field(poruch::sisppod, "Подробное состояние исполнения").multiline(4)},
     };
-    card.setContent(VBox{form, card.legend()},
-                    {shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в поручение рег. № ", poruch::npor))),
-                     card.accessButton("popolzpor", poruch::visibility), Stretch{}, card.exitButton()});
+    card.setContent(
+        VBox{form, card.legend()},
+        {shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в поручение рег. № ", poruch::npor))),
+         card.accessButton("popolzpor", poruch::visibility), Stretch{}, card.exitButton()});
     card.setPreferredSize(960);
     card.run();
 }

@@ -51,7 +51,8 @@ Pick tipdoc(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 
 Pick ksdoc(Desk& desk)
 {
-    const Directory contents = namesDirectory("ksdoc", "Краткие содержания документов", soddoc::krsod, "Краткое содержание документа");
+    const Directory contents =
+        namesDirectory("ksdoc", "Краткие содержания документов", soddoc::krsod, "Краткое содержание документа");
     return picking(desk, contents, {{ish::sodpor, soddoc::krsod}});
 }
 

@@ -79,7 +79,8 @@ void copy(RecordList& list)
     Desk& desk = list.desk();
     const Row model = list.current();
     const Row made = addAssignment(desk, list.rows(), model);
-    desk.log("создание поручения №" + made.text(poruch::npor) + " (скопировано поручение №" + model.text(poruch::npor) + ")");
+    desk.log("создание поручения №" + made.text(poruch::npor) + " (скопировано поручение №" + model.text(poruch::npor)
+             + ")");
     showCard(desk, list.rows(), "vvodpor0");
 }
 
@@ -100,30 +101,33 @@ void regpor2(Desk& desk)
                                       columnsWith({sodpor(desk), istoch(desk), ispoln77(desk), ispoln2(desk)}));
     Editor& executor = executorChoice(list);
     openJournal(list, {
-        .name = "regpor2",
-        .title = title,
-        .commands = {recordCommands(list),
-                     {"Работа с Журналом", {list.editToggle("редактирование журнала поручений")}},
-                     otherJournals(desk)},
-        .filters = {list.yearBox(poruch::dpor, desk.today().year()), executor, fieldSearch(list),
-                    list.allRecordsButton(), extendedSearchButton(list, rpppor)},
-        .status = desk.isRelease28() ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")}
-                                     : Items{list.countLabel(assignmentNoun), directoryLegend(desk)},
-    });
+                          .name = "regpor2",
+                          .title = title,
+                          .commands = {recordCommands(list),
+                                       {"Работа с Журналом", {list.editToggle("редактирование журнала поручений")}},
+                                       otherJournals(desk)},
+                          .filters = {list.yearBox(poruch::dpor, desk.today().year()), executor, fieldSearch(list),
+                                      list.allRecordsButton(), extendedSearchButton(list, rpppor)},
+                          .status = desk.isRelease28()
+                                        ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")}
+                                        : Items{list.countLabel(assignmentNoun), directoryLegend(desk)},
+                      });
 }
 
 /// The executor's own assignments.
 void regpor1(Desk& desk)
 {
     RecordList& list = assignmentList(desk, ownAssignments(desk), Access::readOnly(), assignmentColumns());
-    openJournal(list, {
-        .name = "regpor1",
-        .title = title,
-        .commands = {{"Работа с Журналом", {cardButton(list, "vvodporp").shownIf(!desk.rights.assignments.noEditing)}},
-                     otherJournals(desk)},
-        .filters = {list.yearBox(poruch::dpor, firstShownYear), phraseSearch(list), list.allRecordsButton()},
-        .status = desk.isRelease28() ? Items() : Items{list.countLabel(assignmentNoun)},
-    });
+    openJournal(
+        list, {
+                  .name = "regpor1",
+                  .title = title,
+                  .commands = {{"Работа с Журналом",
+                                {cardButton(list, "vvodporp").shownIf(!desk.rights.assignments.noEditing)}},
+                               otherJournals(desk)},
+                  .filters = {list.yearBox(poruch::dpor, firstShownYear), phraseSearch(list), list.allRecordsButton()},
+                  .status = desk.isRelease28() ? Items() : Items{list.countLabel(assignmentNoun)},
+              });
 }
 
 /// The journal of users who only read.

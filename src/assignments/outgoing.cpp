@@ -47,8 +47,8 @@ Columns documentColumns(Desk& desk)
 void vibpor(Desk& desk, int number)
 {
     Dialog dialog("vibpor", "Регистрация Поручений");
-    RecordList& list
-        = recordList(desk, visibleAssignments(desk), Access::readOnly(), assignmentColumns(), {.positions = &orpor});
+    RecordList& list =
+        recordList(desk, visibleAssignments(desk), Access::readOnly(), assignmentColumns(), {.positions = &orpor});
     list.setLocked(true);
     list.rows().moveToRow(desk.db.first(rowsWith(poruch::npor, number)).id());
     dialog.setContent(list, {colouringChoice(list, [](const Row& row) { return row[poruch::kontr]; }), Stretch{},
@@ -104,21 +104,24 @@ void regish(Desk& desk)
     const bool edits = access.edit;
     RecordList& list = recordList(desk, documents(), edits ? access : Access::readOnly(), documentColumns(desk));
     list.setHighlight([&desk](const Row& row) { return row[ish::kontr] ? desk.reminderColour() : QColor(); });
-    openJournal(list, {
-        .name = edits ? "regish" : "regishp",
-        .title = edits ? title + " - для работы с журналом нажмите кнопку \"Редактировать\"" : title,
-        .commands = {{.buttons = {list.addButton("Добавить пункт", [&list] { add(list); }),
-                                  list.deleteButton("Удалить пункт"), list.editToggle()}},
-                     {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); })}},
-                     {.buttons = edits ? counterControls(list) : Items()}},
-        .filters = {list.yearBox(ish::dpor, firstShownYear), typeChoice(list), list.allRecordsButton()},
-        .status = edits ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")} : Items(),
-    });
+    openJournal(
+        list,
+        {
+            .name = edits ? "regish" : "regishp",
+            .title = edits ? title + " - для работы с журналом нажмите кнопку \"Редактировать\"" : title,
+            .commands = {{.buttons = {list.addButton("Добавить пункт", [&list] { add(list); }),
+                                      list.deleteButton("Удалить пункт"), list.editToggle()}},
+                         {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); })}},
+                         {.buttons = edits ? counterControls(list) : Items()}},
+            .filters = {list.yearBox(ish::dpor, firstShownYear), typeChoice(list), list.allRecordsButton()},
+            .status = edits ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")} : Items(),
+        });
 }
 
 Listing outgoingListing(Desk& desk)
 {
-    return {"Исходящие документы юридического отдела", desk.rights.assignments.open, documents(), documentColumns(desk)};
+    return {"Исходящие документы юридического отдела", desk.rights.assignments.open, documents(),
+            documentColumns(desk)};
 }
 
 } // namespace tarvel::assignments

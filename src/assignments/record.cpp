@@ -9,7 +9,8 @@ namespace {
 Values contentOf(const Row& model)
 {
     using namespace poruch;
-    return model.values({nsodp, poruch::sodpor, istpor, nistpor, ispol1, nispol1, disp1, ispol2, nispol2, disp2, kontr, sostisp})
+    return model.values(
+               {nsodp, poruch::sodpor, istpor, nistpor, ispol1, nispol1, disp1, ispol2, nispol2, disp2, kontr, sostisp})
            + Values{{sporpod, model.text(sporpod)}, {sisppod, model.text(sisppod)}};
 }
 

@@ -53,21 +53,24 @@ Editor& executorChoice(RecordList& list)
 Item fieldSearch(RecordList& list)
 {
     const Desk& desk = list.desk();
-    return searchPanel(list,
-                       {
-                           SearchMode::asking("Номеру поручения", askNumbers),
-                           SearchMode::asking("Дате поручения", [&desk] { return askDates(desk.today(), {poruch::dpor}); }),
-                           {"Краткому содержанию", poruch::sodpor},
-                           {"Содержанию", poruch::sporpod},
-                           {"Источнику", poruch::istpor},
-                           {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
-                           SearchMode::asking("Датам исполнения",
-                                              [&desk] { return askDates(desk.today(), {poruch::disp1, poruch::disp2}); }),
-                           {"Краткому состоянию", poruch::sostisp},
-                           {"Состоянию", poruch::sisppod},
-                           {"На контроле", poruch::kontr},
-                       },
-                       "Содержанию");
+    return searchPanel(
+        list,
+        {
+            SearchMode::asking("Номеру поручения", askNumbers),
+            SearchMode::asking("Дате поручения", [&desk] { return askDates(desk.today(), {poruch::dpor}); }),
+            {"Краткому содержанию", poruch::sodpor},
+            {"Содержанию", poruch::sporpod},
+            {"Источнику", poruch::istpor},
+            {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
+            SearchMode::asking("Датам исполнения",
+                               [&desk] {
+                                   return askDates(desk.today(), {poruch::disp1, poruch::disp2});
+                               }),
+            {"Краткому состоянию", poruch::sostisp},
+            {"Состоянию", poruch::sisppod},
+            {"На контроле", poruch::kontr},
+        },
+        "Содержанию");
 }
 
 Item phraseSearch(RecordList& list)
@@ -88,7 +91,8 @@ std::optional<Filter> rpppor()
     search.text("Исполнитель 1", poruch::ispol1);
     search.text("Исполнитель 2", poruch::ispol2);
     search.text("Краткое состояние", poruch::sostisp);
-    search.options("Контроль", {{"Все", everyRow()}, {"На контроле", poruch::kontr}, {"Не на контроле", !poruch::kontr}});
+    search.options("Контроль",
+                   {{"Все", everyRow()}, {"На контроле", poruch::kontr}, {"Не на контроле", !poruch::kontr}});
     return search.ask();
 }
 

@@ -18,23 +18,29 @@ Access access(const Desk& desk)
 
 void prosba1(Desk& desk, const Row& day)
 {
-    showChildList(desk, {
-        .name = "prosba1",
-        .title = "Мелкие поручения на текущую дату",
-        .rows = rowsWith(prosba1::nn, day[prosba::n]),
-        .columns = {Column{prosba1::nn, "№"}.locked(), Column{prosba1::dattt, "Дата"},
-                    Column{prosba1::komu, "Исполнитель"}.wide(26).pickedBy(ispoln3(desk)),
-                    Column{prosba1::prosba, "Поручение"}.wide(44), Column{prosba1::vipol, "Выполнено"}},
-        .access = access(desk),
-        .newRow = [&] { return Values{{prosba1::nn, day[prosba::n]}, {prosba1::dattt, day[prosba::datt]}}; },
-        .deletion = deletion,
-        .exitCaption = "ВЫХОД",
-        .above = [&](RecordList& list) {
-            return HBox{input("Текущая дата", day[prosba::datt]).locked(), Stretch{},
-                        colouringChoice(list, [](const Row& task) { return !task[prosba1::vipol]; })};
-        },
-        .below = [&](RecordList&) { return legend(desk.marks().directory, "-Поля с заполнением из справочников"); },
-    });
+    showChildList(
+        desk,
+        {
+            .name = "prosba1",
+            .title = "Мелкие поручения на текущую дату",
+            .rows = rowsWith(prosba1::nn, day[prosba::n]),
+            .columns = {Column{prosba1::nn, "№"}.locked(), Column{prosba1::dattt, "Дата"},
+                        Column{prosba1::komu, "Исполнитель"}.wide(26).pickedBy(ispoln3(desk)),
+                        Column{prosba1::prosba, "Поручение"}.wide(44), Column{prosba1::vipol, "Выполнено"}},
+            .access = access(desk),
+            .newRow =
+                [&] {
+                    return Values{{prosba1::nn, day[prosba::n]}, {prosba1::dattt, day[prosba::datt]}};
+                },
+            .deletion = deletion,
+            .exitCaption = "ВЫХОД",
+            .above =
+                [&](RecordList& list) {
+                    return HBox{input("Текущая дата", day[prosba::datt]).locked(), Stretch{},
+                                colouringChoice(list, [](const Row& task) { return !task[prosba1::vipol]; })};
+                },
+            .below = [&](RecordList&) { return legend(desk.marks().directory, "-Поля с заполнением из справочников"); },
+        });
 }
 
 } // namespace
@@ -42,18 +48,24 @@ void prosba1(Desk& desk, const Row& day)
 void prosba(Desk& desk)
 {
     showChildList(desk, {
-        .name = "prosba",
-        .title = "Журнал мелких поручений",
-        .rows = prosba::table,
-        .columns = {Column{prosba::n, "№"}.locked(), Column{prosba::datt, "Дата"}},
-        .access = access(desk),
-        .newRow = [&] { return Values{{prosba::n, desk.db.nextNumber(lastn7)}}; },
-        .deletion = deletion,
-        .exitCaption = "ВЫХОД",
-        .extras = [&](RecordList& days) {
-            return Items{button("Поручения", [&] { prosba1(desk, days.current()); }).withIcon("list-check")};
-        },
-    });
+                            .name = "prosba",
+                            .title = "Журнал мелких поручений",
+                            .rows = prosba::table,
+                            .columns = {Column{prosba::n, "№"}.locked(), Column{prosba::datt, "Дата"}},
+                            .access = access(desk),
+                            .newRow =
+                                [&] {
+                                    return Values{{prosba::n, desk.db.nextNumber(lastn7)}};
+                                },
+                            .deletion = deletion,
+                            .exitCaption = "ВЫХОД",
+                            .extras =
+                                [&](RecordList& days) {
+                                    return Items{button("Поручения", [&] {
+                                                     prosba1(desk, days.current());
+                                                 }).withIcon("list-check")};
+                                },
+                        });
 }
 
 } // namespace tarvel::assignments

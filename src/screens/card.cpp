@@ -39,15 +39,17 @@ Button& Card::accessButton(const QString& listName, const Visibility& visibility
 
 Button& Card::exitButton(WhenIncomplete policy)
 {
-    return button("Выход", [this, policy] {
-        if (!mayLeave(*this))
-            return;
-        const bool incomplete = rows().mayEditCurrent() && m_fields.lacksRequiredValue();
-        if (incomplete)
-            notice("Заполните обязательные поля - их названия ВЫДЕЛЕНЫ синим!");
-        if (!incomplete || policy == WhenIncomplete::Close)
-            reject();
-    }).cancelling();
+    return button("Выход",
+                  [this, policy] {
+                      if (!mayLeave(*this))
+                          return;
+                      const bool incomplete = rows().mayEditCurrent() && m_fields.lacksRequiredValue();
+                      if (incomplete)
+                          notice("Заполните обязательные поля - их названия ВЫДЕЛЕНЫ синим!");
+                      if (!incomplete || policy == WhenIncomplete::Close)
+                          reject();
+                  })
+        .cancelling();
 }
 
 Item Card::legend()
@@ -57,7 +59,9 @@ Item Card::legend()
     QLabel& meaning = hint(" -  Поля, обязательные для заполнения");
     meaning.setWordWrap(false);
     QWidget* marks = Flow({tarvel::legend(m_desk.marks().directory, " -  Поля с заполнением из справочников"),
-                           HBox{sample, meaning}}, 22).toWidget();
+                           HBox{sample, meaning}},
+                          22)
+                         .toWidget();
     m_fields.follow([this, marks](const Row& row) {
         if (!rows().mayEdit(row) || marks->parentWidget())
             marks->setVisible(rows().mayEdit(row));

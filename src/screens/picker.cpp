@@ -14,7 +14,8 @@ Item searchBar(RecordList& list, const Directory& directory)
 {
     if (!directory.search)
         return {};
-    return HBox{Item(list.searchBox("Поиск", directory.search)).stretched(), list.allRecordsButton(directory.allRecords)};
+    return HBox{Item(list.searchBox("Поиск", directory.search)).stretched(),
+                list.allRecordsButton(directory.allRecords)};
 }
 
 std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
@@ -27,11 +28,10 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] { dialog.accept(); });
 
-    const Items buttons
-        = Items{list.addButton(directory.addCaption, [&] { list.appendAndType(directory.newRow); })}
-          + (directory.extras ? directory.extras(list) : Items())
-          + Items{list.deleteButton(directory.deleteCaption, directory.deletion), Stretch{},
-                  purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()};
+    const Items buttons = Items{list.addButton(directory.addCaption, [&] { list.appendAndType(directory.newRow); })}
+                          + (directory.extras ? directory.extras(list) : Items())
+                          + Items{list.deleteButton(directory.deleteCaption, directory.deletion), Stretch{},
+                                  purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()};
     dialog.setContent(VBox{searchBar(list, directory), Item(list).stretched(),
                            directory.note.isEmpty() ? Item() : hint(directory.note)},
                       buttons);

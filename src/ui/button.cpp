@@ -12,10 +12,11 @@ namespace {
 class Toggle : public Button {
 public:
     Toggle(const QString& offCaption, QString onCaption, std::function<void(bool)> action)
-        : Button(offCaption, [this, action = std::move(action)] {
-              action(!m_on);
-              setOn(!m_on);
-          }),
+        : Button(offCaption,
+                 [this, action = std::move(action)] {
+                     action(!m_on);
+                     setOn(!m_on);
+                 }),
           m_offCaption(offCaption), m_onCaption(std::move(onCaption))
     {
         setOn(false);

@@ -246,7 +246,8 @@ bool Editor::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
         const auto opening = m_gesture == Gesture::Click ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick;
-        if (!m_pick || isReadOnly() || event->type() != opening || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        if (!m_pick || isReadOnly() || event->type() != opening
+            || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
         openPicker();
         return true;

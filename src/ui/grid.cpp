@@ -307,7 +307,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
         return;
     if (event->key() == Qt::Key_F4 && pick(cell))
         return;
-    const bool pressable = cell.isValid() && (m_columns[cell.column()].press || cell.data(Qt::CheckStateRole).isValid());
+    const bool pressable =
+        cell.isValid() && (m_columns[cell.column()].press || cell.data(Qt::CheckStateRole).isValid());
     if (event->key() == Qt::Key_Space && pressable)
         click(cell);
     else

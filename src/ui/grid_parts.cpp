@@ -86,7 +86,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return cell.isValid() && cell.row() < m_grid.rows().size() ? read(cell, role) : QVariant();
     } catch (const Error& error) {
         // No window may open in the middle of painting.
-        QMetaObject::invokeMethod(&m_grid, [message = error.message()] { notice(message, 6); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_grid, [message = error.message()] { notice(message, 6); }, Qt::QueuedConnection);
         return {};
     }
 }
@@ -109,7 +110,8 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
         return fromValue<bool>(m_grid.rows().at(cell.row()).value(*column.field)) ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
         const QString whole = text().left(mostLettersInTip);
-        const bool fits = m_grid.fontMetrics().horizontalAdvance(whole) < m_grid.columnWidth(cell.column()) - 2 * padding;
+        const bool fits =
+            m_grid.fontMetrics().horizontalAdvance(whole) < m_grid.columnWidth(cell.column()) - 2 * padding;
         return fits ? QVariant() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal);
     }
     default: return {};

@@ -167,7 +167,9 @@ Captioned::Captioned(const QString& caption, const Item& content)
     : Item(holding(new CaptionedWidget(caption), box(QBoxLayout::LeftToRight, {content})))
 {}
 
-Group::Group(const QString& title, const Item& content) : Item(holding(new QGroupBox(title), topAligned(content).layout())) {}
+Group::Group(const QString& title, const Item& content)
+    : Item(holding(new QGroupBox(title), topAligned(content).layout()))
+{}
 
 Tabs::Tabs(const std::vector<Tab>& tabs) : Item(tabWidget(tabs)) {}
 

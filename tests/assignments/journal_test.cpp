@@ -15,7 +15,8 @@ protected:
     Assignments()
     {
         db.insert(login9::table, {{login9::key, "1_"}, {login9::parent, "0_"}, {login9::text, "Юристы"}});
-        db.insert(login9::table, {{login9::key, "2_"}, {login9::parent, "1_"}, {login9::text, "Орлова"}, {login9::lvv, "2"}});
+        db.insert(login9::table,
+                  {{login9::key, "2_"}, {login9::parent, "1_"}, {login9::text, "Орлова"}, {login9::lvv, "2"}});
         db.insert(istporu::table, {{istporu::nist, "7"}, {istporu::istoch, "Директор"}});
     }
 
@@ -63,7 +64,8 @@ TEST_F(Assignments, ClerkRegistersAnAssignment)
     EXPECT_TRUE(row[poruch::kontr]);
     EXPECT_EQ(row[poruch::visibility.pop1], "Котов");
     EXPECT_TRUE(user.sees("1 поручение"));
-    EXPECT_EQ(eventLog(), (QStringList{"журнал поручений", "создание поручения № 1", "справочник источников поручений", "пользователи"}));
+    EXPECT_EQ(eventLog(), (QStringList{"журнал поручений", "создание поручения № 1", "справочник источников поручений",
+                                       "пользователи"}));
 }
 
 TEST_F(Assignments, CopyTakesTheContentButNotTheAccessList)
@@ -101,8 +103,9 @@ TEST_F(Assignments, EverySearchFindsItsRowsAndNeverAForeignOne)
     open();
 
     user.type("Текст для поиска", " иСк ");
-    const std::pair<QString, QString> byText[] = {{"Краткому содержанию", "1"}, {"Содержанию", "2"}, {"Источнику", "3"},
-        {"Исполнителям", "4"}, {"Краткому состоянию", "5"}, {"Состоянию", "6"}, {"На контроле", "2"}};
+    const std::pair<QString, QString> byText[] = {
+        {"Краткому содержанию", "1"}, {"Содержанию", "2"}, {"Источнику", "3"},  {"Исполнителям", "4"},
+        {"Краткому состоянию", "5"},  {"Состоянию", "6"},  {"На контроле", "2"}};
     for (const auto& [mode, numbers] : byText) {
         user.choose("Поиск по", mode);
         user.click("Найти");
@@ -222,7 +225,8 @@ TEST_F(Assignments, AwkwardTextsAreKeptAndFoundAsTyped)
     add({{poruch::sporpod, "обычное"}});
     open();
     const QString huge = QString("очень длинно ").repeated(45'000) + "конец";
-    for (const QString& text : {QString("'; DROP TABLE \"poruch\" --"), QString("100%_"), QString("<b>../x</b>\nвторая"), huge}) {
+    for (const QString& text :
+         {QString("'; DROP TABLE \"poruch\" --"), QString("100%_"), QString("<b>../x</b>\nвторая"), huge}) {
         user.click("Карточка");
         user.type("Полное содержание поручения", text);
         leaveIncompleteCard();
@@ -288,7 +292,8 @@ TEST_F(Assignments, SmallAssignmentsBelongToTheirDay)
 
 TEST_F(Assignments, ExecutorsDirectoryWritesNameWithDepartment)
 {
-    db.insert(ispolpor::table, {{ispolpor::nfam, 4}, {ispolpor::ispol, "Белов "}, {ispolpor::otdel, "Архив"}, {ispolpor::org, 1}});
+    db.insert(ispolpor::table,
+              {{ispolpor::nfam, 4}, {ispolpor::ispol, "Белов "}, {ispolpor::otdel, "Архив"}, {ispolpor::org, 1}});
     db.insert(ispolpor::table, {{ispolpor::ispol, "Архипов"}, {ispolpor::org, 2}});
     db.insert(vx::table);
     Selection documents(db, vx::table);

@@ -31,7 +31,8 @@ protected:
     {
         user.run([=, this] {
             desk.workspace.closeAll();
-            openJournal(recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}}, memory), {});
+            openJournal(
+                recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}}, memory), {});
         });
     }
     /// Another workstation holds the write lock for as long as `steps` take.
@@ -138,9 +139,10 @@ TEST_F(Editing, RemindersComeOnceARunAndInTurn)
         return Reminder{.name = name, .due = from(poruch::table).where(due), .columns = {{poruch::sodpor, "Текст"}}};
     };
     int journals = 0;
-    SectionEntry entry{.section = "test",
-                       .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
-                       .openJournal = [&] { ++journals; }};
+    SectionEntry entry{
+        .section = "test",
+        .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
+        .openJournal = [&] { ++journals; }};
     entry.reminders[0].isModeless = true;
 
     user.run([&] { enter(desk, entry); });

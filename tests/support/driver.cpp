@@ -182,7 +182,8 @@ void Driver::closeWindow()
 void Driver::switchTo(const QString& screenName)
 {
     for (const QPointer<QWidget>& window : QList(m_windows)) {
-        if (window && window->isVisible() && (window->objectName() == screenName || window->findChild<QWidget*>(screenName))) {
+        if (window && window->isVisible()
+            && (window->objectName() == screenName || window->findChild<QWidget*>(screenName))) {
             m_windows += window;
             return activate(*window);
         }
@@ -244,8 +245,8 @@ void Driver::choose(const QString& caption, const QString& entry, int nth)
         act([list] { list->showPopup(); });
     auto* view = list ? list->view() : qobject_cast<QAbstractItemView*>(target);
     const QAbstractItemModel* model = view->model();
-    const QModelIndex found
-        = model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+    const QModelIndex found =
+        model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
     if (!found.isValid())
         throw Missing(entry + " in " + caption);
     m_stage.play([list, view, found] {
@@ -276,8 +277,9 @@ void Driver::chooseFile(const QString& path)
 bool Driver::sees(const QString& caption) const
 {
     const QList<QLabel*> labels = screen().findChildren<QLabel*>();
-    return !find(caption).isEmpty()
-           || std::ranges::any_of(labels, [&](const QLabel* label) { return label->isVisible() && label->text() == caption; });
+    return !find(caption).isEmpty() || std::ranges::any_of(labels, [&](const QLabel* label) {
+        return label->isVisible() && label->text() == caption;
+    });
 }
 
 bool Driver::canUse(const QString& caption, int nth) const

@@ -29,7 +29,8 @@ QTableView& Driver::grid(const QString& header) const
 {
     QWidget& within = screen();
     for (QTableView* grid : within.findChildren<QTableView*>()) {
-        if (grid->isVisible() && grid->window() == within.window() && (header.isEmpty() || columnOf(*grid, header) >= 0))
+        if (grid->isVisible() && grid->window() == within.window()
+            && (header.isEmpty() || columnOf(*grid, header) >= 0))
             return *grid;
     }
     throw Missing(QString("grid with \"%1\" on %2").arg(header, screenName()));
@@ -106,7 +107,8 @@ void Driver::clickHeader(const QString& header)
     act([&view = grid(header), header] {
         const int column = columnOf(view, header);
         view.scrollTo(view.model()->index(0, column));
-        clickOn(*view.horizontalHeader()->viewport(), {view.columnViewportPosition(column) + view.columnWidth(column) / 2, 8});
+        clickOn(*view.horizontalHeader()->viewport(),
+                {view.columnViewportPosition(column) + view.columnWidth(column) / 2, 8});
     });
 }
 

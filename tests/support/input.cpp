@@ -16,7 +16,8 @@ void sendMouse(const QPointer<QWidget>& widget, QEvent::Type type, const QPoint&
     if (!widget) // an earlier event has closed its window
         return;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, {});
     QSpontaneKeyEvent::setSpontaneous(&event); // so that a press moves the focus
     qApp->notify(widget, &event);
 }

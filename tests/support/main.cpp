@@ -1,9 +1,21 @@
 #include "support/test_scanner.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+namespace {
+
+/// The offscreen platform complains of every window that it cannot raise or resize.
+void printUnlessNoise(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,7 +28,10 @@ int main(int argc, char** argv)
     qputenv("TMPDIR", runtime.path().toUtf8());
     // The office suite's profile is kept beside the tests, which spares each of them the making of one.
     qputenv("XDG_CACHE_HOME", QFileInfo(argv[0]).dir().absoluteFilePath("cache").toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SUPPORT_FOLDER "/screen.json");
+    qInstallMessageHandler(printUnlessNoise);
     const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tarvel::applyTheme();
     return RUN_ALL_TESTS();
 }
