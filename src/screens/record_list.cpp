@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QShortcut>
 
 namespace tarvel {
 
@@ -121,6 +122,10 @@ Button& RecordList::allRecordsButton(const Filter& filter)
 Editor& RecordList::searchBox(const QString& caption, Search search)
 {
     Editor& box = input(caption);
+    // The arrows walk through what is found while the focus stays in the box.
+    for (const auto& [key, by] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Up, -1}})
+        new QShortcut(
+            key, box.box(), [this, by = by] { rows().moveTo(rows().currentIndex() + by); }, Qt::WidgetShortcut);
     return box.onTyping([this, &box, search = std::move(search)] { rows().show(search(box.get<QString>())); });
 }
 

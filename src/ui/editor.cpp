@@ -239,6 +239,12 @@ bool Editor::commit()
 bool Editor::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // A figure or a date is typed over, not added to. Queued, since a click places the cursor after this.
+        if (auto* line = qobject_cast<QLineEdit*>(box());
+            line && m_kind != Kind::Text && !isReadOnly() && !isModified())
+            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             leave();
@@ -301,6 +307,8 @@ void Editor::chooseDate()
 void Editor::applyLook()
 {
     m_control->setReadOnly(isReadOnly());
+    if (box()->focusPolicy() != Qt::NoFocus)
+        box()->setFocusPolicy(m_locked ? Qt::ClickFocus : Qt::StrongFocus);
     for (Button* button : m_buttons)
         button->setVisible(!isReadOnly());
     if (m_pick && m_directoryColour.isValid() && box()->styleSheet().isEmpty())

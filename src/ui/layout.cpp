@@ -36,6 +36,13 @@ bool growsDownwards(const Item& item)
     return item.widget() && item.widget()->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
 }
 
+/// An editor of a fixed width keeps its box to the left.
+bool growsSideways(const Item& item)
+{
+    const QLayout* inside = item.widget() ? item.widget()->layout() : item.layout();
+    return inside ? !inside->alignment().testFlag(Qt::AlignLeft) : !item.isEmpty();
+}
+
 QBoxLayout* newBox(QBoxLayout::Direction direction, int spacing)
 {
     auto* layout = new QBoxLayout(direction);
@@ -100,16 +107,22 @@ QLayout* form(const std::vector<Items>& lines)
     int columns = 0;
     for (const Items& line : lines)
         columns = std::max(columns, int(line.size()) * 2);
-    for (int column = 1; column < columns; column += 2)
-        grid->setColumnStretch(column, 1);
 
+    bool stretches = false; // spare width goes to the columns that can use it
     for (int row = 0; const Items& line : lines) {
         for (int column = 0; const Item& item : line) {
-            addToForm(grid, item, row, column, &item == &line.back() ? columns - column - 1 : 1);
+            const int span = &item == &line.back() ? columns - column - 1 : 1;
+            addToForm(grid, item, row, column, span);
+            if (span == 1 && growsSideways(item)) {
+                grid->setColumnStretch(column + 1, 1);
+                stretches = true;
+            }
             column += 2;
         }
         ++row;
     }
+    if (!stretches && columns > 0)
+        grid->setColumnStretch(columns - 1, 1);
     return grid;
 }
 
