@@ -132,7 +132,7 @@ void Pages::paintFooter(QPainter& painter, int page) const
     face.draw(painter, footer.topRight() - QPointF(face.width(number, size), 0), number, size);
 }
 
-bool Pages::print(QPagedPaintDevice& device, const std::function<bool(int)>& goOn) const
+void Pages::print(QPagedPaintDevice& device, const std::function<bool(int)>& goOn) const
 {
     const auto failure = [&] { return Error(QString("Не удалось напечатать «%1».").arg(m_report.title)); };
     QPainter painter;
@@ -148,14 +148,13 @@ bool Pages::print(QPagedPaintDevice& device, const std::function<bool(int)>& goO
         if (!wanted.isEmpty() && !wanted.contains(page + 1))
             continue;
         if (goOn && !goOn(page))
-            return false;
+            return;
         if (!std::exchange(first, false) && !device.newPage())
             throw failure();
         paint(painter, page);
     }
     if (!painter.end())
         throw failure();
-    return true;
 }
 
 } // namespace tarvel::paper

@@ -26,8 +26,8 @@ public:
     /// The painter's units are points, from the corner of the sheet. Pages count from 0.
     void paint(QPainter& painter, int page) const;
     /// Sends the device's page ranges, or every page, to a printer or a PDF writer.
-    /// `goOn` is asked before each page; returns false when it has stopped the job.
-    bool print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn = {}) const;
+    /// `goOn` is asked before each page, and can stop the job.
+    void print(QPagedPaintDevice& device, const std::function<bool(int page)>& goOn = {}) const;
 
 private:
     /// All or some of the height of one strip.

@@ -1,5 +1,8 @@
 #include "support/paper.h"
 
+#include "support/driver.h"
+#include "ui/page_view.h"
+
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,6 +38,16 @@ QStringList printedPages(const paper::Pages& pages)
     const QString path = folder.filePath("report.pdf");
     savePdf(pages, path);
     return pdfPages(path);
+}
+
+const paper::Pages& previewedPages(const Driver& user)
+{
+    return dynamic_cast<const PageView&>(user.widget("Страницы отчета")).pages();
+}
+
+QString previewedText(const Driver& user)
+{
+    return printedPages(previewedPages(user)).join(u' ');
 }
 
 } // namespace tarvel

@@ -1,0 +1,111 @@
+#include "screens/printing.h"
+
+#include "core/text.h"
+#include "ui/button.h"
+#include "ui/editor.h"
+#include "workstation/workstation.h"
+
+namespace tarvel {
+namespace {
+
+paper::Align alignmentOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Number:
+    case Kind::Real:
+    case Kind::Amount: return paper::Align::Right;
+    case Kind::Logical:
+    case Kind::Day: return paper::Align::Centre;
+    default: return paper::Align::Left;
+    }
+}
+
+QString totalOf(const Column& column, const std::vector<Row>& rows, const std::vector<FieldRef>& summed)
+{
+    if (std::ranges::none_of(summed, [&](const AnyField& field) { return &field == column.field; }))
+        return {};
+    Money total;
+    for (const Row& row : rows)
+        total += fromValue<Money>(row.value(*column.field));
+    return total.text();
+}
+
+} // namespace
+
+paper::Table listTable(const Columns& columns, const std::vector<Row>& rows, const std::vector<FieldRef>& summed)
+{
+    Columns shown = columns;
+    std::erase_if(shown, std::mem_fn(&Column::isHidden));
+
+    paper::Table table;
+    QStringList totals;
+    for (const Column& column : shown) {
+        table.columns.push_back({column.header, alignmentOf(column.kind())});
+        totals += totalOf(column, rows, summed);
+    }
+    if (!totals.join("").isEmpty()) {
+        if (totals.first().isEmpty())
+            totals.first() = "Итого";
+        table.totals = totals;
+    }
+
+    table.rows.reserve(rows.size());
+    for (const Row& row : rows) {
+        QStringList& cells = table.rows.emplace_back();
+        cells.reserve(std::ssize(shown));
+        for (const Column& column : shown)
+            cells += column.textOf(row);
+    }
+    return table;
+}
+
+Report listReport(const Workstation& ws, const ListLayout& layout, const Query& query)
+{
+    const std::vector<Row> rows = ws.db.rows(query);
+    const QString& organisation = ws.settings.basaooo1;
+    const QString subtitle =
+        (organisation.isEmpty() ? "По" : organisation + ", по") + " состоянию на " + ws.today().text();
+    const QString summary = layout.summary.isEmpty() ? "Всего записей: " + digits(std::ssize(rows)) : layout.summary;
+
+    Report report{.name = layout.name, .title = layout.title, .orientation = layout.orientation};
+    report.blocks.emplace_back(paper::Heading{layout.title, subtitle});
+    report.blocks.emplace_back(listTable(layout.columns, rows, layout.summed)); // a braced list would copy it
+    report.blocks.emplace_back(paper::Gap{6});
+    report.blocks.emplace_back(paper::Text{.text = summary, .size = 9, .bold = true});
+    return report;
+}
+
+void printList(const Workstation& ws, const ListLayout& layout, const Query& rows, Destination destination)
+{
+    printReport(listReport(ws, layout, rows), destination);
+}
+
+Editor& previewBox()
+{
+    return input("Просмотр", true);
+}
+
+Destination destinationOf(const Editor& previewBox)
+{
+    return previewBox.get<bool>() ? Destination::Preview : Destination::Printer;
+}
+
+Item printControls(const QString& caption, std::function<void(Destination)> print)
+{
+    Editor& preview = previewBox();
+    const Action action = [&preview, print = std::move(print)] { print(destinationOf(preview)); };
+    return HBox{caption.isEmpty() ? iconButton("printer", "Печать", action)
+                                  : button(caption, action).withIcon("printer"),
+                preview};
+}
+
+void printJournal(const Workstation& ws, const QString& optionsName, const ListLayout& layout, const Query& rows,
+                  Destination destination)
+{
+    if (ws.settings.logus7)
+        showPrintOptions(ws, optionsName, layout, rows);
+    else
+        printList(ws, layout, rows, destination);
+}
+
+} // namespace tarvel
