@@ -30,6 +30,14 @@ private:
     std::function<Result(Arguments...)> m_screen;
 };
 
+/// A row of prdspka, and how the user chose it.
+struct ChosenCounterparty {
+    enum class By { Button, NameCell, KindCell };
+
+    Row row;
+    By by = By::Button;
+};
+
 /// How the menus and the registers open one another's screens. `app` fills it in.
 struct Links {
     using Entry = Link<void()>;
@@ -48,6 +56,15 @@ struct Links {
     Entry fll; // branches
     Entry so; // employees
     Entry su; // courts
+
+    // The counterparty pickers. Each gives a row of prdspka, a blank row for "Ввод" on an empty list, and nothing when
+    // it is closed without a choice.
+    using CounterpartyPicker = Link<std::optional<Row>()>;
+    CounterpartyPicker predspk1, predspk1p; // for searches, with and without "Добавить КА"
+    CounterpartyPicker predspk4, predspk7; // for directories, with a search button and with a live search
+    Link<std::optional<ChosenCounterparty>()> predspka; // for a contract's parties
+    /// The edit card of the counterparty with this number. Says so when there is none.
+    Link<void(int number)> counterpartyCard;
 
     /// Every journal that can be exported.
     std::vector<std::function<Listing()>> listings;
