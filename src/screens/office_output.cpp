@@ -1,0 +1,147 @@
+#include "screens/office_output.h"
+
+#include "core/error.h"
+#include "office/markup.h"
+#include "office/pictures.h"
+#include "platform/office_programs.h"
+#include "screens/desk.h"
+#include "ui/messages.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace tarvel {
+namespace {
+
+using office::Suite;
+
+const QString notMade = "Документ не сформирован.";
+
+/// What the user reads while a document is on its way.
+struct Waiting {
+    QString openSuite;
+    QString microsoft;
+};
+
+const Waiting forText{"Запуск OpenOffice.org Writer. Ждите...", "ПОДОЖДИТЕ! Идет формирование данных для WORD"};
+const Waiting forWorkbook{"Запуск OpenOffice.org Calc. Ждите...",
+                          "ПОДОЖДИТЕ! Идет формирование данных для таблицы EXCEL"};
+
+bool deliver(Suite suite, const Waiting& waiting, const Action& job)
+{
+    if (suite == Suite::Open && !isOpenSuiteInstalled()) {
+        warn("Измените настройки программы", "Пакет OpenOffice.org не установлен на данном компьютере!\n\n" + notMade);
+        return false;
+    }
+    if (suite == Suite::Microsoft)
+        notice(waiting.microsoft);
+    return attempt([&] {
+        try {
+            waitFor(suite == Suite::Open ? waiting.openSuite : "Формирование документа…", job);
+        } catch (const Error& error) {
+            throw Error(notMade + "\n\n" + error.message());
+        }
+    });
+}
+
+QString fileNameFor(QString title)
+{
+    static const QRegularExpression unsafe(R"([\x00-\x1F/\\:*?"<>|.])");
+    const QString name = title.replace(unsafe, " ").left(80).simplified();
+    return name.isEmpty() ? "Документ" : name;
+}
+
+/// Each unsaved result gets a fresh folder that only this user can read. It is left for the system to clear away,
+/// because the office program may go on using it after we have ended.
+void openUnsaved(Launcher& launcher, Suite suite, const QString& name, const std::function<void(const QString&)>& write)
+{
+    QTemporaryDir folder(QDir::temp().filePath("tarvel-XXXXXX"));
+    if (!folder.isValid())
+        throw Error("Не удалось создать временную папку: " + folder.errorString());
+    const QString path = folder.filePath(name);
+    write(path);
+    if (suite == Suite::Open)
+        openCopyInSuite(launcher, path);
+    else
+        openInUsualProgram(launcher, path);
+    folder.setAutoRemove(false);
+}
+
+bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs)
+{
+    const office::TemplateFolder templates(desk.pth);
+    return deliver(suite, forText, [&] {
+        const office::Document document = make(templates);
+        if (suite == Suite::Open && !storedAs.isEmpty())
+            return openInSuite(desk.launcher, templates.store(document, storedAs));
+        openUnsaved(desk.launcher, suite, fileNameFor(title) + ".docx",
+                    [&](const QString& path) { document.save(path); });
+    });
+}
+
+office::Document filled(office::Document document, const office::FieldValues& values)
+{
+    document.fill(values);
+    return document;
+}
+
+} // namespace
+
+Suite officeSuite(const Desk& desk)
+{
+    return office::suiteOf(desk.settings.oof);
+}
+
+bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs)
+{
+    return showText(desk, officeSuite(desk), title, make, storedAs);
+}
+
+bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make)
+{
+    return showText(desk, Suite::Microsoft, title, make, {});
+}
+
+bool showLines(Desk& desk, const office::LabelledLines& lines)
+{
+    const Suite suite = officeSuite(desk);
+    const auto make = [&](const office::TemplateFolder& templates) { return compose(lines, suite, templates); };
+    return showDocument(desk, lines.heading, make, lines.storedAs);
+}
+
+bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values)
+{
+    return showDocument(desk, title,
+                        [&](const office::TemplateFolder& templates) { return filled(templates.open(name), values); });
+}
+
+bool showFilledText(Desk& desk, const QString& title, const QString& markup, const office::FieldValues& values)
+{
+    return showDocument(desk, title,
+                        [&](const office::TemplateFolder&) { return filled(office::fromMarkup(markup), values); });
+}
+
+bool showPages(Desk& desk, const QString& title, const QStringList& paths)
+{
+    const Suite suite = officeSuite(desk);
+    QStringList leftOut;
+    const bool shown = showDocument(desk, title, [&](const office::TemplateFolder& templates) {
+        office::Document document = suite == Suite::Open ? templates.open(office::blankTemplate) : office::Document();
+        leftOut = appendPages(document, paths, suite);
+        return document;
+    });
+    if (shown && !leftOut.isEmpty())
+        warn(title, "В документ не вошли файлы, которые не удалось прочитать:\n" + leftOut.join('\n'));
+    return shown;
+}
+
+bool showWorkbook(Desk& desk, const office::Sheet& sheet)
+{
+    const Suite suite = officeSuite(desk);
+    return deliver(suite, forWorkbook, [&] {
+        openUnsaved(desk.launcher, suite, fileNameFor(sheet.title) + ".xlsx",
+                    [&](const QString& path) { writeWorkbook(sheet, suite, path); });
+    });
+}
+
+} // namespace tarvel

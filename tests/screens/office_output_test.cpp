@@ -1,0 +1,141 @@
+#include "screens/office_output.h"
+
+#include "data/contracts.h"
+#include "office/markup.h"
+#include "screens/listing_sheet.h"
+#include "support/documents.h"
+#include "support/screen_test.h"
+
+namespace tarvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OfficeOutput : public ScreenTest {
+protected:
+    OfficeOutput() { desk.settings.oof = true; }
+    ~OfficeOutput() override { qputenv("PATH", m_programs); }
+
+    void showList()
+    {
+        user.run([this] { shown = showLines(desk, list); });
+    }
+
+    void expectNotMade(const QString& reason)
+    {
+        user.answer(reason);
+        EXPECT_FALSE(shown);
+        EXPECT_THAT(launcher.opened, IsEmpty());
+    }
+
+    const FileStore shabl{folder.path(), Folder::shabl};
+    office::LabelledLines list{.heading = "Журнал за 03/2025", .blocks = {{"Номер: 1"}}, .storedAs = "jdov.doc"};
+    bool shown = false;
+
+private:
+    QByteArray m_programs = qgetenv("PATH");
+};
+
+TEST_F(OfficeOutput, TheOpenSuiteIsGivenTheStoredFile)
+{
+    shabl.write("jdov.doc", "the run before");
+    showList();
+
+    EXPECT_TRUE(shown);
+    ASSERT_THAT(launcher.opened, ElementsAre(shabl.pathOf("jdov.doc")));
+    EXPECT_TRUE(launcher.programs[0].endsWith("office"));
+    EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
+}
+
+TEST_F(OfficeOutput, TheWordProcessorGetsAFreshFileOutsideTheDataFolder)
+{
+    desk.settings.oof = false;
+    for (int press = 0; press < 2; ++press) {
+        showList();
+        user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
+    }
+
+    ASSERT_EQ(launcher.opened.size(), 2);
+    EXPECT_NE(launcher.opened[0], launcher.opened[1]);
+    EXPECT_EQ(QFileInfo(launcher.opened[0]).fileName(), "Журнал за 03 2025.docx");
+    EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
+    EXPECT_FALSE(launcher.opened[0].startsWith(folder.path()));
+    EXPECT_TRUE(QDir(shabl.path()).isEmpty());
+}
+
+TEST_F(OfficeOutput, WithoutAnOfficeProgramNothingIsWritten)
+{
+    qputenv("PATH", folder.path().toUtf8());
+    showList();
+    EXPECT_EQ(user.title(), "Измените настройки программы");
+    expectNotMade("Пакет OpenOffice.org не установлен на данном компьютере!");
+
+    desk.settings.oof = false;
+    showList();
+    user.takeNotices();
+    expectNotMade("Документ не сформирован");
+    EXPECT_TRUE(QDir(shabl.path()).isEmpty());
+}
+
+TEST_F(OfficeOutput, AFailureIsToldAndTheOlderFileStaysClosed)
+{
+    shabl.write("jdov.doc", "the run before");
+    shabl.write("shvx0.dot", "damaged");
+    showList();
+    expectNotMade("shvx0.dot");
+
+    shabl.remove("shvx0.dot");
+    shabl.remove("jdov.doc");
+    QDir().mkpath(shabl.pathOf("jdov.doc") + "/in the way");
+    showList();
+    expectNotMade("Документ не сформирован");
+
+    user.run([this] { shown = showFilledTemplate(desk, "Акт", "absent.dot", {}); });
+    expectNotMade("нет шаблона «absent.dot»");
+}
+
+TEST_F(OfficeOutput, TemplatesAndTemplateTextsAreFilled)
+{
+    QDir().mkpath(shabl.path());
+    office::fromMarkup("Акт № {Номер}").save(shabl.pathOf("akt.docx"));
+
+    user.run([this] { showFilledTemplate(desk, "Акт", "akt", {{"Номер", "5"}}); });
+    user.run([this] { showFilledText(desk, "Договор", "# Договор № {Номер}", {{"Номер", "6"}}); });
+
+    ASSERT_EQ(launcher.opened.size(), 2);
+    EXPECT_EQ(documentText(launcher.opened[0]), "Акт № 5");
+    EXPECT_EQ(documentText(launcher.opened[1]), "Договор № 6");
+}
+
+TEST_F(OfficeOutput, PagesThatWereLeftOutAreNamedInOneMessage)
+{
+    user.run([this] { shown = showPages(desk, "Фото", {outsideFile("text.jpg"), folder.filePath("gone.pdf")}); });
+
+    user.answer("text.jpg\ngone.pdf");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(OfficeOutput, AListingIsExportedInTheOrderOfEntry)
+{
+    using namespace preddog;
+    db.insert(table, {{fullnom, " =2 "}, {summa, Money::fromKopecks(150'050)}, {datzak, Date(2025, 3, 4)}});
+    db.remove(table, db.insert(table, {{fullnom, "deleted"}}));
+    db.insert(table, {{fullnom, "unseen"}, {kll, true}});
+    db.insert(table, {{fullnom, "1"}, {zakr, true}});
+    const Listing listing{
+        .title = "Договоры",
+        .rows = rowsWith(kll, false).orderedBy(summa),
+        .columns =
+            {{fullnom, "№"}, Column{krop, "Скрыто"}.hidden(), {datzak, "Дата"}, {summa, "Сумма"}, {zakr, "Закрыт"}},
+    };
+
+    user.run([&] { showWorkbook(desk, sheetOf(db, listing)); });
+
+    ASSERT_EQ(launcher.opened.size(), 1);
+    EXPECT_EQ(cellsOf(launcher.opened[0]).values().join('|'),
+              "Договоры|№|=2|1|Дата|04.03.2025|  .  .    |Сумма|1500.5|0|Закрыт|Нет|Да");
+}
+
+} // namespace
+} // namespace tarvel
