@@ -99,27 +99,30 @@ void MailMessage::removeFile(const Row& file)
     tolerate([&] { m_copies.remove(bareName(file.text(dopfiles::file))); });
 }
 
-MailMessage::Filed MailMessage::file(const MailDraft& draft)
+void MailMessage::file(const MailDraft& draft)
+{
+    m_row = m_ws.db.insert(soob::table, rowOf(draft));
+    m_draft = draft;
+}
+
+MailMessage::Parcel MailMessage::pack()
 {
     const std::vector<Row> added = m_ws.db.rows(files());
-    // The text is stored first, so that it is kept whatever happens to the files.
-    m_row = m_ws.db.insert(soob::table, rowOf(draft, int(added.size())));
-
-    Filed filed{.letter = {draft.from, firstAddress(draft.to), draft.subject, asHtml(draft.text)}};
+    Parcel parcel{.letter = {m_draft.from, firstAddress(m_draft.to), m_draft.subject, asHtml(m_draft.text)}};
     for (const AttachmentKind& kind : m_mail.kinds) {
-        if (draft.kinds.contains(kind.tip))
-            attach(kind, filed);
+        if (m_draft.kinds.contains(kind.tip))
+            attach(kind, parcel);
     }
     for (const Row& file : added)
-        filed.letter.attachments << m_copies.pathOf(bareName(file.text(dopfiles::file)));
+        parcel.letter.attachments << m_copies.pathOf(bareName(file.text(dopfiles::file)));
 
-    if (!filed.letter.attachments.isEmpty()) {
+    if (!parcel.letter.attachments.isEmpty()) {
         const QString list = listOfFiles();
-        m_ws.db.update(m_row, {{soob::soobsh, draft.text + "\n\n" + list}});
-        filed.letter.html += "<br><br><hr>" + asHtml(list);
+        m_ws.db.update(m_row, {{soob::soobsh, m_draft.text + "\n\n" + list}});
+        parcel.letter.html += "<br><br><hr>" + asHtml(list);
     }
-    filed.letter.html += m_ws.user.podpispolz;
-    return filed;
+    parcel.letter.html += m_ws.user.podpispolz;
+    return parcel;
 }
 
 void MailMessage::conclude(bool sent)
@@ -128,7 +131,7 @@ void MailMessage::conclude(bool sent)
     m_ws.db.update(m_row, {{soob::status, sent ? m_mail.wording.statusSent : m_mail.wording.statusNotSent}});
 }
 
-Values MailMessage::rowOf(const MailDraft& draft, int addedFiles) const
+Values MailMessage::rowOf(const MailDraft& draft) const
 {
     Values row{
         {soob::nn, m_mail.nn.value_or(0)},
@@ -147,10 +150,11 @@ Values MailMessage::rowOf(const MailDraft& draft, int addedFiles) const
         if (draft.kinds.contains(kind.tip))
             row = row + chosen(kind.tip, int(kind.files.size()));
     }
-    return addedFiles == 0 ? row : row + chosen(addedByHand, addedFiles);
+    const int added = m_ws.db.count(files());
+    return added == 0 ? row : row + chosen(addedByHand, added);
 }
 
-void MailMessage::attach(const AttachmentKind& kind, Filed& filed)
+void MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
 {
     for (const MailFile& file : kind.files) {
         if (file.name.isEmpty())
@@ -162,12 +166,12 @@ void MailMessage::attach(const AttachmentKind& kind, Filed& filed)
         try {
             m_copies.copyIn(file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name, copy);
         } catch (const Error&) {
-            filed.missingFiles << file.name;
+            parcel.missingFiles << file.name;
             if (m_mail.missingFile == MissingFile::IsLeftOut)
                 continue;
         }
         list(file, kind.tip, number);
-        filed.letter.attachments << m_copies.pathOf(copy);
+        parcel.letter.attachments << m_copies.pathOf(copy);
     }
 }
 

@@ -29,24 +29,29 @@ public:
 
     const RecordMail& mail() const { return m_mail; }
     MailDraft firstDraft() const;
+    /// As it was filed.
+    const QString& subject() const { return m_draft.subject; }
 
     /// Its rows of dopfiles.
     Query files() const;
     void addFile(const QString& path);
     void removeFile(const Row& file);
 
-    struct Filed {
+    /// Writes the message into the archive, where it stays whatever happens next.
+    void file(const MailDraft& draft);
+
+    struct Parcel {
         Letter letter;
         QStringList missingFiles = {};
     };
-    /// Writes the message into the archive, with copies of the chosen kinds' files, and makes the letter to send.
-    Filed file(const MailDraft& draft);
+    /// Copies the files of the chosen kinds for the filed message, and makes the letter to send.
+    Parcel pack();
     /// Stores and logs the outcome of sending it.
     void conclude(bool sent);
 
 private:
-    Values rowOf(const MailDraft& draft, int addedFiles) const;
-    void attach(const AttachmentKind& kind, Filed& filed);
+    Values rowOf(const MailDraft& draft) const;
+    void attach(const AttachmentKind& kind, Parcel& parcel);
     void list(const MailFile& file, int tip, int number);
     QString listOfFiles() const;
 
@@ -54,6 +59,7 @@ private:
     const RecordMail m_mail;
     const FileStore m_copies;
     const int m_number;
+    MailDraft m_draft;
     RowId m_row = 0;
 };
 

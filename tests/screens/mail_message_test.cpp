@@ -23,6 +23,13 @@ protected:
         return names;
     }
 
+    MailMessage::Parcel fileAndPack()
+    {
+        MailMessage message(ws, mail);
+        message.file(draft);
+        return message.pack();
+    }
+
     const FileStore mailFolder{folder.path(), Folder::mail};
     const FileStore photos{folder.path(), Folder::photos};
     RecordMail mail{
@@ -47,7 +54,8 @@ TEST_F(MailMessageTest, CopiesCountsAndListsTheChosenKinds)
     MailMessage message(ws, mail);
     message.addFile(outsideFile("смета.xlsx"));
 
-    const Letter letter = message.file(draft).letter;
+    message.file(draft);
+    const Letter letter = message.pack().letter;
 
     EXPECT_THAT(attached(letter), ElementsAre("scan.1_2.jpg", "README_3", "смета_1.xlsx"));
     EXPECT_THAT(copies(), testing::UnorderedElementsAreArray(attached(letter)));
@@ -72,12 +80,12 @@ TEST_F(MailMessageTest, AMissingOrEscapingFileIsNamedAndNeverCopied)
     mail.kinds = {{1, "Фото", {{Folder::photos, "lost.jpg", "", ""}, {Folder::photos, "../lusam.dbc", "", ""}}}};
     draft.kinds = {1};
 
-    const auto failing = MailMessage(ws, mail).file(draft);
+    const auto failing = fileAndPack();
     EXPECT_THAT(failing.missingFiles, ElementsAre("lost.jpg", "../lusam.dbc"));
     EXPECT_THAT(attached(failing.letter), ElementsAre("lost_1.jpg", "lusam_2.dbc"));
 
     mail.missingFile = MissingFile::IsLeftOut;
-    const auto leaving = MailMessage(ws, mail).file(draft);
+    const auto leaving = fileAndPack();
     EXPECT_EQ(leaving.missingFiles, failing.missingFiles);
     EXPECT_THAT(leaving.letter.attachments, IsEmpty());
     EXPECT_EQ(db.last(soob::table)[soob::soobsh], draft.text);
@@ -95,7 +103,7 @@ TEST_F(MailMessageTest, GoesToTheFirstAddressAndKeepsThemAll)
     };
     for (const auto& [typed, used] : cases) {
         draft.to = typed;
-        EXPECT_EQ(MailMessage(ws, mail).file(draft).letter.to, used);
+        EXPECT_EQ(fileAndPack().letter.to, used);
         EXPECT_EQ(db.last(soob::table)[soob::email], typed);
     }
 }
@@ -103,7 +111,7 @@ TEST_F(MailMessageTest, GoesToTheFirstAddressAndKeepsThemAll)
 TEST_F(MailMessageTest, APartyThatIsTheRecordIsToldByItsSecondKey)
 {
     mail.nn = {};
-    MailMessage(ws, mail).file(draft);
+    fileAndPack();
     EXPECT_EQ(db.count(messagesOf(mail)), 1);
 
     mail.party.dopnom = 9;

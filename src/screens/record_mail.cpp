@@ -1,0 +1,160 @@
+#include "screens/record_mail.h"
+
+#include "core/error.h"
+#include "core/text.h"
+#include "data/mail.h"
+#include "screens/desk.h"
+#include "screens/mail_message.h"
+#include "ui/binding.h"
+#include "ui/dialog.h"
+#include "ui/grid.h"
+
+namespace tarvel {
+
+namespace {
+
+/// "… для Исполнителя 1: Иванов И. И."
+QString titled(QString title, const MailParty& party)
+{
+    constexpr qsizetype longestName = 100;
+    if (!party.role.isEmpty())
+        title += " для " + party.role;
+    const QString name = party.name.left(longestName).simplified();
+    return name.isEmpty() ? title : title + ": " + name;
+}
+
+/// The files that the user adds by hand, with their descriptions open to change.
+Item addedFiles(Desk& desk, MailMessage& message)
+{
+    const auto files = std::make_shared<Selection>(desk.db, message.files());
+    auto* grid = new Grid(files,
+        {Column{dopfiles::file, "Файл"}.wide(30).locked(), Column{dopfiles::opis, "Описание"}.wide(30)}, desk.marks());
+    grid->setAccessibleName("Вложения");
+    grid->setFixedHeight(grid->fontMetrics().lineSpacing() * 7);
+
+    const auto add = [files, &message] {
+        if (const auto path = chooseFile("Файл для вложения")) {
+            message.addFile(*path);
+            files->refresh();
+            files->moveTo(files->size() - 1);
+        }
+    };
+    const auto remove = [files, &message] {
+        message.removeFile(files->current());
+        files->refresh();
+    };
+    Button& removeButton = button("Убрать файл", remove).withIcon("x-lg").enabledIf(false);
+    QObject::connect(files.get(), &Selection::reset, &removeButton,
+        [&removeButton, &rows = *files] { removeButton.setEnabled(!rows.isEmpty()); });
+    return HBox{Item(grid).stretched(), VBox{button("Добавить файл", add).withIcon("paperclip"), removeButton, Stretch{}}};
+}
+
+/// A check box that puts the kind among the `chosen`.
+Editor& offer(const AttachmentKind& kind, QSet<int>& chosen)
+{
+    const auto stored = std::ranges::count_if(kind.files, [](const MailFile& file) { return !file.name.isEmpty(); });
+    Editor& box = input(kind.caption + " (" + digits(stored) + ')', false);
+    return box.onChange([&box, &chosen, tip = kind.tip] {
+        if (box.get<bool>())
+            chosen.insert(tip);
+        else
+            chosen.remove(tip);
+    });
+}
+
+/// True when the user has chosen to send, and the message has been filed.
+bool write(Desk& desk, MailMessage& message)
+{
+    const RecordMail& mail = message.mail();
+    MailDraft draft = message.firstDraft();
+    Dialog dialog(mail.composer, titled("Сообщение", mail.party));
+    Editor& from = input("От кого", draft.from);
+    Editor& to = input("Кому", draft.to);
+    Editor& subject = input("Тема", draft.subject);
+    Editor& text = input("Текст сообщения").multiline(6);
+
+    Items attachments;
+    Items kinds;
+    for (const AttachmentKind& kind : mail.kinds)
+        kinds.push_back(offer(kind, draft.kinds));
+    if (!kinds.empty())
+        attachments.push_back(Flow(kinds, 18));
+    attachments.push_back(addedFiles(desk, message));
+
+    // Filed while the dialog is open, so that a refused write does not cost the user the text.
+    const auto file = [&] {
+        message.file({from.get<QString>().trimmed(), to.get<QString>().trimmed(), subject.get<QString>(),
+            text.get<QString>(), draft.kinds});
+        return true;
+    };
+    dialog.setContent(
+        VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
+        {dialog.acceptButton("Отправить", file).withIcon("send"), dialog.closeButton("Отмена")});
+    dialog.setPreferredSize(740, 560);
+    (draft.to.isEmpty() ? to : draft.subject.isEmpty() ? subject : text).box()->setFocus();
+    return dialog.run();
+}
+
+bool send(Desk& desk, MailMessage& message)
+{
+    bool sent = false;
+    attempt([&] {
+        const MailMessage::Parcel parcel = message.pack();
+        if (!parcel.missingFiles.isEmpty())
+            warn("Сообщение", "Не удалось вложить файлы:\n" + parcel.missingFiles.join(u'\n'));
+        const MailServer server = mailServer(desk);
+        tolerate([&] {
+            waitFor("Отправка сообщения…", [&] { sendMail(server, parcel.letter); });
+            sent = true;
+        });
+    });
+    return sent;
+}
+
+} // namespace
+
+void composeMail(Desk& desk, const RecordMail& mail)
+{
+    MailMessage message(desk, mail);
+    if (!write(desk, message))
+        return;
+    const bool sent = send(desk, message);
+    // The user must learn that the letter has gone even when that cannot be stored.
+    attempt([&] { message.conclude(sent); });
+    inform("Сообщение", '\'' + message.subject() + '\'' + (sent ? mail.wording.sent : mail.wording.notSent));
+}
+
+void showMailArchive(Desk& desk, const RecordMail& mail)
+{
+    desk.log(mail.party.events.viewed);
+
+    const auto messages
+        = std::make_shared<Selection>(desk.db, messagesOf(mail).orderedBy(Order().reversed()), Access::readOnly());
+    Binding current(*messages, desk.marks());
+    Dialog dialog(mail.archive, titled("Сообщения", mail.party));
+    auto* grid = new Grid(messages,
+        {
+            Column{soob::datt, "Дата и время"},
+            Column{soob::email, "Кому"}.wide(20),
+            Column{soob::tema, "Тема"}.wide(30),
+            Column{soob::poll, "Отправил"}.wide(12),
+            Column{soob::status, "Статус"}.wide(14),
+        },
+        desk.marks());
+    grid->setAccessibleName("Сообщения");
+
+    dialog.setContent(VBox{Item(grid).stretched(), Form{{current.field(soob::otmil, "От кого")}, {current.field(soob::tema, "Тема")}},
+                          Item(current.field(soob::soobsh, "Текст сообщения").multiline(6)).stretched()},
+        {dialog.closeButton()});
+    dialog.setPreferredSize(940, 580);
+    dialog.run();
+}
+
+Item mailButtons(Desk& desk, const std::function<RecordMail()>& describe, const MailTips& tips)
+{
+    Button& send = iconButton("envelope", tips.send, [&desk, describe] { composeMail(desk, describe()); });
+    Button& archive = iconButton("envelope-open", tips.archive, [&desk, describe] { showMailArchive(desk, describe()); });
+    return shownIf(!desk.user.neppa, HBox{send, archive});
+}
+
+} // namespace tarvel
