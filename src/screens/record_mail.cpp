@@ -27,8 +27,9 @@ QString titled(QString title, const MailParty& party)
 Item addedFiles(Desk& desk, MailMessage& message)
 {
     const auto files = std::make_shared<Selection>(desk.db, message.files());
-    auto* grid = new Grid(files,
-        {Column{dopfiles::file, "Файл"}.wide(30).locked(), Column{dopfiles::opis, "Описание"}.wide(30)}, desk.marks());
+    auto* grid =
+        new Grid(files, {Column{dopfiles::file, "Файл"}.wide(30).locked(), Column{dopfiles::opis, "Описание"}.wide(30)},
+                 desk.marks());
     grid->setAccessibleName("Вложения");
     grid->setFixedHeight(grid->fontMetrics().lineSpacing() * 7);
 
@@ -45,8 +46,9 @@ Item addedFiles(Desk& desk, MailMessage& message)
     };
     Button& removeButton = button("Убрать файл", remove).withIcon("x-lg").enabledIf(false);
     QObject::connect(files.get(), &Selection::reset, &removeButton,
-        [&removeButton, &rows = *files] { removeButton.setEnabled(!rows.isEmpty()); });
-    return HBox{Item(grid).stretched(), VBox{button("Добавить файл", add).withIcon("paperclip"), removeButton, Stretch{}}};
+                     [&removeButton, &rows = *files] { removeButton.setEnabled(!rows.isEmpty()); });
+    return HBox{Item(grid).stretched(),
+                VBox{button("Добавить файл", add).withIcon("paperclip"), removeButton, Stretch{}}};
 }
 
 /// A check box that puts the kind among the `chosen`.
@@ -84,12 +86,11 @@ bool write(Desk& desk, MailMessage& message)
     // Filed while the dialog is open, so that a refused write does not cost the user the text.
     const auto file = [&] {
         message.file({from.get<QString>().trimmed(), to.get<QString>().trimmed(), subject.get<QString>(),
-            text.get<QString>(), draft.kinds});
+                      text.get<QString>(), draft.kinds});
         return true;
     };
-    dialog.setContent(
-        VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
-        {dialog.acceptButton("Отправить", file).withIcon("send"), dialog.closeButton("Отмена")});
+    dialog.setContent(VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
+                      {dialog.acceptButton("Отправить", file).withIcon("send"), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(740, 560);
     (draft.to.isEmpty() ? to : draft.subject.isEmpty() ? subject : text).box()->setFocus();
     return dialog.run();
@@ -128,24 +129,25 @@ void showMailArchive(Desk& desk, const RecordMail& mail)
 {
     desk.log(mail.party.events.viewed);
 
-    const auto messages
-        = std::make_shared<Selection>(desk.db, messagesOf(mail).orderedBy(Order().reversed()), Access::readOnly());
+    const auto messages =
+        std::make_shared<Selection>(desk.db, messagesOf(mail).orderedBy(Order().reversed()), Access::readOnly());
     Binding current(*messages, desk.marks());
     Dialog dialog(mail.archive, titled("Сообщения", mail.party));
     auto* grid = new Grid(messages,
-        {
-            Column{soob::datt, "Дата и время"},
-            Column{soob::email, "Кому"}.wide(20),
-            Column{soob::tema, "Тема"}.wide(30),
-            Column{soob::poll, "Отправил"}.wide(12),
-            Column{soob::status, "Статус"}.wide(14),
-        },
-        desk.marks());
+                          {
+                              Column{soob::datt, "Дата и время"},
+                              Column{soob::email, "Кому"}.wide(20),
+                              Column{soob::tema, "Тема"}.wide(30),
+                              Column{soob::poll, "Отправил"}.wide(12),
+                              Column{soob::status, "Статус"}.wide(14),
+                          },
+                          desk.marks());
     grid->setAccessibleName("Сообщения");
 
-    dialog.setContent(VBox{Item(grid).stretched(), Form{{current.field(soob::otmil, "От кого")}, {current.field(soob::tema, "Тема")}},
-                          Item(current.field(soob::soobsh, "Текст сообщения").multiline(6)).stretched()},
-        {dialog.closeButton()});
+    dialog.setContent(VBox{Item(grid).stretched(),
+                           Form{{current.field(soob::otmil, "От кого")}, {current.field(soob::tema, "Тема")}},
+                           Item(current.field(soob::soobsh, "Текст сообщения").multiline(6)).stretched()},
+                      {dialog.closeButton()});
     dialog.setPreferredSize(940, 580);
     dialog.run();
 }
@@ -153,7 +155,8 @@ void showMailArchive(Desk& desk, const RecordMail& mail)
 Item mailButtons(Desk& desk, const std::function<RecordMail()>& describe, const MailTips& tips)
 {
     Button& send = iconButton("envelope", tips.send, [&desk, describe] { composeMail(desk, describe()); });
-    Button& archive = iconButton("envelope-open", tips.archive, [&desk, describe] { showMailArchive(desk, describe()); });
+    Button& archive =
+        iconButton("envelope-open", tips.archive, [&desk, describe] { showMailArchive(desk, describe()); });
     return shownIf(!desk.user.neppa, HBox{send, archive});
 }
 
