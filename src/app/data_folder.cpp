@@ -1,6 +1,7 @@
 #include "app/data_folder.h"
 
 #include "data/lusam.h"
+#include "office/templates.h"
 #include "platform/file_store.h"
 #include "store/store.h"
 
@@ -27,6 +28,7 @@ QString createDataFolder(const QDir& folder)
 {
     // The container comes last, since it is what makes a folder count as ready.
     createDataSubfolders(folder.absolutePath());
+    office::TemplateFolder(folder).install();
     const QString path = folder.absoluteFilePath(containerName);
     Store::create(path, wholeSchema());
     return path;

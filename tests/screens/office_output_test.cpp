@@ -2,6 +2,7 @@
 
 #include "data/contracts.h"
 #include "office/markup.h"
+#include "platform/office_programs.h"
 #include "screens/listing_sheet.h"
 #include "support/documents.h"
 #include "support/screen_test.h"
@@ -46,6 +47,21 @@ TEST_F(OfficeOutput, TheOpenSuiteIsGivenTheStoredFile)
     ASSERT_THAT(launcher.opened, ElementsAre(shabl.pathOf("jdov.doc")));
     EXPECT_TRUE(launcher.programs[0].endsWith("office"));
     EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
+}
+
+TEST(OpeningInTheSuite, AFileThatIsStillOpenThereComesUpAsANewDocument)
+{
+    struct : Launcher {
+        void start(const QString&, const QStringList& arguments) override { asNew.push_back(arguments.contains("-n")); }
+        std::vector<bool> asNew;
+    } launcher;
+    const QTemporaryDir folder;
+
+    openInSuite(launcher, folder.filePath("jdov.doc"));
+    writeWhole(folder.filePath(".~lock.jdov.doc#"), "held");
+    openInSuite(launcher, folder.filePath("jdov.doc"));
+
+    EXPECT_THAT(launcher.asNew, ElementsAre(false, true));
 }
 
 TEST_F(OfficeOutput, TheWordProcessorGetsAFreshFileOutsideTheDataFolder)
