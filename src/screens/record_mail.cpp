@@ -89,8 +89,10 @@ bool write(Desk& desk, MailMessage& message)
                       text.get<QString>(), draft.kinds});
         return true;
     };
+    Button& send = dialog.acceptButton("Отправить", file).withIcon("send");
+    send.setDefault(false); // A letter cannot be called back, so Enter in a box must not send it.
     dialog.setContent(VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
-                      {dialog.acceptButton("Отправить", file).withIcon("send"), dialog.closeButton("Отмена")});
+                      {send, dialog.closeButton("Отмена")});
     dialog.setPreferredSize(740, 560);
     (draft.to.isEmpty() ? to : draft.subject.isEmpty() ? subject : text).box()->setFocus();
     return dialog.run();
@@ -157,7 +159,9 @@ Item mailButtons(Desk& desk, const std::function<RecordMail()>& describe, const 
     Button& send = iconButton("envelope", tips.send, [&desk, describe] { composeMail(desk, describe()); });
     Button& archive =
         iconButton("envelope-open", tips.archive, [&desk, describe] { showMailArchive(desk, describe()); });
-    return shownIf(!desk.user.neppa, HBox{send, archive});
+    const HBox pair{send, archive};
+    pair.layout()->setSpacing(3); // as close as the field's own buttons
+    return shownIf(!desk.user.neppa, pair);
 }
 
 } // namespace tarvel
