@@ -8,71 +8,58 @@ namespace tarvel::assignments {
 
 namespace {
 
-/// Ends each of the party's log texts with the assignment's number.
-RecordMail mailTo(MailParty party, const Row& assignment)
+struct Party {
+    int adresat;
+    QString role;
+    FieldRef name;
+    const Field<QString>& nameInDirectory;
+    FieldRef addressInDirectory;
+    MailEvents events; // each is followed by the assignment's number
+};
+
+RecordMail mailTo(const Party& party, const Store& db, const Row& assignment)
 {
     const QString number = digits(assignment[poruch::npor]);
-    for (QString* text : {&party.events.sent, &party.events.notSent, &party.events.viewed})
-        *text += number;
+    const QString name = assignment.text(party.name);
+    const MailEvents& events = party.events;
     return {
         .composer = "vvsoobporuch",
         .archive = "soobshaporuch",
         .nn = assignment[poruch::npor],
         .subject = "Поручение номер " + number + " от " + assignment[poruch::dpor].printed(),
-        .party = party,
+        .party = {.adresat = party.adresat,
+                  .role = party.role,
+                  .name = name,
+                  .address = findByName(db, party.nameInDirectory, name).text(party.addressInDirectory),
+                  .events = {events.sent + number, events.notSent + number, events.viewed + number}},
     };
-}
-
-QString addressOfUser(const Store& db, const QString& name)
-{
-    return findByName(db, login9::text, name).text(login9::email1);
 }
 
 } // namespace
 
 RecordMail mailToSource(const Store& db, const Row& assignment)
 {
-    const QString name = assignment.text(poruch::istpor);
-    const MailParty source{
-        .adresat = 924,
-        .role = "Источника поручения",
-        .name = name,
-        .address = findByName(db, istporu::istoch, name).text(istporu::email),
-        .events = {"отправлено сообщение для Источника поручения № ",
-                   "не получилось отправить сообщение для Источника поручения № ",
-                   "просмотр сообщений Источника поручения № "},
-    };
-    return mailTo(source, assignment);
+    const MailEvents events{"отправлено сообщение для Источника поручения № ",
+                            "не получилось отправить сообщение для Источника поручения № ",
+                            "просмотр сообщений Источника поручения № "};
+    return mailTo({924, "Источника поручения", poruch::istpor, istporu::istoch, istporu::email, events}, db,
+                  assignment);
 }
 
 RecordMail mailToExecutor1(const Store& db, const Row& assignment)
 {
-    const QString name = assignment.text(poruch::ispol1);
-    const MailParty executor{
-        .adresat = 925,
-        .role = "Исполнителя 1",
-        .name = name,
-        .address = addressOfUser(db, name),
-        .events = {"отправлено сообщение Исполнителю 1 для поручения № ",
-                   "не получилось отправить сообщение Исполнителю 1 для поручения № ",
-                   "просмотр сообщений Исполнителю 1 для поручения № "},
-    };
-    return mailTo(executor, assignment);
+    const MailEvents events{"отправлено сообщение Исполнителю 1 для поручения № ",
+                            "не получилось отправить сообщение Исполнителю 1 для поручения № ",
+                            "просмотр сообщений Исполнителю 1 для поручения № "};
+    return mailTo({925, "Исполнителя 1", poruch::ispol1, login9::text, login9::email1, events}, db, assignment);
 }
 
 RecordMail mailToExecutor2(const Store& db, const Row& assignment)
 {
-    const QString name = assignment.text(poruch::ispol2);
-    const MailParty executor{
-        .adresat = 926,
-        .role = "Исполнителя 2",
-        .name = name,
-        .address = addressOfUser(db, name),
-        .events = {"отправлено сообщение Исполнителю 2 для поручения № ",
-                   "не получилось отправить сообщение Исполнителю 2 для поручения № ",
-                   "просмотр сообщений Исполнителя 2 для поручения № "},
-    };
-    return mailTo(executor, assignment);
+    const MailEvents events{"отправлено сообщение Исполнителю 2 для поручения № ",
+                            "не получилось отправить сообщение Исполнителю 2 для поручения № ",
+                            "просмотр сообщений Исполнителя 2 для поручения № "};
+    return mailTo({926, "Исполнителя 2", poruch::ispol2, login9::text, login9::email1, events}, db, assignment);
 }
 
 } // namespace tarvel::assignments
