@@ -3,6 +3,7 @@
 #include "assignments/assignments.h"
 #include "assignments/card.h"
 #include "assignments/directories.h"
+#include "assignments/print.h"
 #include "assignments/record.h"
 #include "assignments/search.h"
 #include "data/assignments.h"
@@ -104,7 +105,7 @@ void regpor2(Desk& desk)
                           .name = "regpor2",
                           .title = title,
                           .commands = {recordCommands(list),
-                                       {"Работа с Журналом", {list.editToggle("редактирование журнала поручений")}},
+                                       {"Работа с Журналом", {list.editToggle("редактирование журнала поручений"), assignmentsPrint(list, "Печать", &executor)}},
                                        otherJournals(desk)},
                           .filters = {list.yearBox(poruch::dpor, desk.today().year()), executor, fieldSearch(list),
                                       list.allRecordsButton(), extendedSearchButton(list, rpppor)},
@@ -123,7 +124,7 @@ void regpor1(Desk& desk)
                   .name = "regpor1",
                   .title = title,
                   .commands = {{"Работа с Журналом",
-                                {cardButton(list, "vvodporp").shownIf(!desk.rights.assignments.noEditing)}},
+                                {cardButton(list, "vvodporp").shownIf(!desk.rights.assignments.noEditing), assignmentsPrint(list)}},
                                otherJournals(desk)},
                   .filters = {list.yearBox(poruch::dpor, firstShownYear), phraseSearch(list), list.allRecordsButton()},
                   .status = desk.isRelease28() ? Items() : Items{list.countLabel(assignmentNoun)},
@@ -137,7 +138,7 @@ void regpor1p(Desk& desk)
     const Journal::Parts parts{
         .name = "regpor1p",
         .title = title,
-        .commands = {{"Работа с Журналом", {cardButton(list, "vvodporp00")}}, otherJournals(desk)},
+        .commands = {{"Работа с Журналом", {cardButton(list, "vvodporp00"), assignmentsPrint(list)}}, otherJournals(desk)},
         .filters = {list.yearBox(poruch::dpor, firstShownYear), executorChoice(list), phraseSearch(list),
                     list.allRecordsButton()},
     };

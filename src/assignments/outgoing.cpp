@@ -1,6 +1,7 @@
 #include "assignments/assignments.h"
 #include "assignments/directories.h"
 #include "assignments/journal.h"
+#include "assignments/print.h"
 #include "assignments/record.h"
 #include "data/assignments.h"
 #include "data/correspondence.h"
@@ -111,7 +112,7 @@ void regish(Desk& desk)
             .title = edits ? title + " - для работы с журналом нажмите кнопку \"Редактировать\"" : title,
             .commands = {{.buttons = {list.addButton("Добавить пункт", [&list] { add(list); }),
                                       list.deleteButton("Удалить пункт"), list.editToggle()}},
-                         {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); })}},
+                         {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); }), outgoingPrint(list)}},
                          {.buttons = edits ? counterControls(list) : Items()}},
             .filters = {list.yearBox(ish::dpor, firstShownYear), typeChoice(list), list.allRecordsButton()},
             .status = edits ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")} : Items(),

@@ -16,6 +16,7 @@ constexpr double smallestSize = 5.5;
 constexpr size_t sampledRows = 200;
 // In ems. Anything longer is better broken than allowed to squeeze the other columns.
 constexpr double longestWholeWord = 9;
+constexpr double longestShortLine = 10;
 constexpr double longestWholeLine = 40;
 
 double sum(const Widths& widths)
@@ -26,6 +27,7 @@ double sum(const Widths& widths)
 /// What a column's contents ask for, in ems.
 struct Need {
     double least = 1; // to break no word
+    double tidy = 1; // to break no short line either, such as a name with its initials
     double usual = 1; // to hold an average cell on one line
 };
 
@@ -40,19 +42,23 @@ Need needOf(const Table& table, qsizetype index, const Faces& faces)
                 longest = row[index];
         }
         const double whole = std::max({1.0, header, std::min(faces.bold.width(longest, 1), longestWholeLine)});
-        return {whole, whole};
+        return {whole, whole, whole};
     }
 
     double word = 1;
+    double line = 1;
     double total = 0;
     int sampled = 0;
     for (size_t row = 0; row < table.rows.size(); row += table.rows.size() / sampledRows + 1, ++sampled) {
         const QString cell = table.rows[row].value(index).left(500);
         word = std::max(word, faces.regular.widestWord(cell, 1));
+        for (const QStringView part : cell.tokenize(u'\n'))
+            line = std::max(line, faces.regular.width(part, 1));
         total += std::min(faces.regular.width(cell, 1), longestWholeLine);
     }
     const double least = std::max(header, std::min(word, longestWholeWord));
-    return {least, std::max(least, sampled > 0 ? total / sampled : faces.bold.width(column.header, 1))};
+    const double tidy = line <= longestShortLine ? std::max(least, line) : least;
+    return {least, tidy, std::max(least, sampled > 0 ? total / sampled : faces.bold.width(column.header, 1))};
 }
 
 class TableLayout {
@@ -112,14 +118,19 @@ private:
     /// Every column gets room for its words, in smaller type if need be. The wordy ones share what is left.
     Widths fitContents(double width)
     {
+        std::vector<Need> needs;
+        double tidy = 0;
+        for (qsizetype index = 0; index < columnCount(); ++index)
+            tidy += needs.emplace_back(needOf(m_table, index, m_faces)).tidy;
+        const double room = width - double(columnCount()) * sidePadding;
+        const bool affordsTidy = tidy * smallestComfortableSize < room * 0.8;
+
         Widths least;
         Widths wanted;
-        for (qsizetype index = 0; index < columnCount(); ++index) {
-            const Need need = needOf(m_table, index, m_faces);
-            least.push_back(need.least);
-            wanted.push_back(need.usual - need.least + need.least / 100);
+        for (const Need& need : needs) {
+            least.push_back(affordsTidy ? need.tidy : need.least);
+            wanted.push_back(std::max(need.usual - least.back(), least.back() / 100));
         }
-        const double room = width - double(columnCount()) * sidePadding;
         const double comfortable = std::max(smallestComfortableSize, room / (sum(least) + sum(wanted) / 2));
         const double possible = std::max(smallestSize, room / (sum(least) * 1.1));
         m_size = std::min({m_size, comfortable, possible});

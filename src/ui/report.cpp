@@ -73,9 +73,9 @@ void showPreview(const paper::Pages& pages)
 {
     Dialog dialog(pages.report().name, "Просмотр: " + pages.report().title);
     auto& view = *new PageView(pages);
-    Button& print = button("Печать", [&] { sendToPrinter(pages); }).primary().withIcon("printer");
+    Button& print = button("Печать", [&] { sendToPrinter(pages); }).withIcon("printer");
     dialog.setContent(VBox{Item(view).stretched()},
-                      {pageStepper(view), zoomList(view), Stretch{}, print, dialog.closeButton("Закрыть")});
+                      {pageStepper(view), Stretch{}, zoomList(view), print, dialog.closeButton("Закрыть")});
     const bool upright = pages.report().orientation == paper::Orientation::Portrait;
     dialog.setPreferredSize(upright ? 900 : 1240, 1100);
     view.setFocus();

@@ -1,0 +1,93 @@
+#include "screens/printing.h"
+#include "data/hr.h"
+#include "support/paper.h"
+#include "support/screen_test.h"
+#include "ui/page_view.h"
+
+namespace tarvel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+class Printing : public ScreenTest {
+protected:
+    Printing()
+    {
+        desk.settings.basaooo1 = "АО «Заря»";
+        db.transaction([&] {
+            for (int number = 1; number <= 80; ++number)
+                db.insert(sotr::table, {{sotr::nfam, number}, {sotr::family, "Орлов"}, {sotr::okl, *Money::parse("100,50")}});
+        });
+    }
+
+    const ListLayout salaries{
+        .name = "salaries",
+        .title = "Оклады",
+        .columns = {{sotr::nfam, "Номер"}, {sotr::family, "Фамилия"}, Column{sotr::inn, "ИНН"}.hidden(), {sotr::okl, "Оклад"}},
+        .summed = {sotr::okl}};
+};
+
+TEST_F(Printing, ListHasItsRowsInOrderAndTheirTotals)
+{
+    const Query rows = from(sotr::table).where(sotr::nfam <= 2).orderedBy(Order(sotr::nfam).reversed());
+    EXPECT_THAT(printedPages(paper::Pages(listReport(desk, salaries, rows))),
+                ElementsAre("Оклады АО «Заря», по состоянию на 14.03.2025 Номер Фамилия Оклад 2 Орлов 100,50 "
+                            "1 Орлов 100,50 Итого 201,00 Всего записей: 2 Оклады Страница 1 из 1"));
+}
+
+TEST_F(Printing, PreviewStepsThroughPagesAtAnyZoom)
+{
+    user.run([&] { printList(desk, salaries, sotr::table, Destination::Preview); });
+    const auto& view = dynamic_cast<PageView&>(user.widget("Страницы отчета"));
+    EXPECT_TRUE(user.sees("из 3"));
+    EXPECT_FALSE(user.canUse("Предыдущая страница"));
+
+    user.click("Следующая страница");
+    user.choose("Масштаб", "Страница целиком");
+    EXPECT_EQ(user.text("Страница"), "2");
+    user.click("Страницы отчета");
+    user.press(Qt::Key_PageDown);
+    EXPECT_EQ(user.text("Страница"), "3");
+    EXPECT_FALSE(user.canUse("Следующая страница"));
+
+    user.type("Страница", "1");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.screenName(), "salaries") << "Enter in the page number must not print";
+    EXPECT_EQ(view.currentPage(), 0);
+}
+
+TEST_F(Printing, PreviewPrintsAfterThePrinterDialog)
+{
+    const QString path = folder.filePath("printed.pdf");
+    user.run([&] { printList(desk, salaries, sotr::table, Destination::Preview); });
+    user.click("Печать");
+    auto& dialog = dynamic_cast<QDialog&>(user.screen());
+    user.run([&] {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1); // to a file
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        dialog.accept();
+    });
+    EXPECT_EQ(pdfPages(path), printedPages(previewedPages(user)));
+}
+
+TEST_F(Printing, OptionsPrintTheChosenColumns)
+{
+    desk.settings.logus7 = true;
+    user.run([&] { printJournal(desk, "options", salaries, sotr::table, Destination::Preview); });
+    user.click("Снять все");
+    user.click("Печать");
+    user.expectNotice("хотя бы одну");
+
+    user.click("ИНН");
+    user.click("Оклад");
+    user.click("Книжная");
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("ИНН Оклад"), Mentions("Итого 8 040,00"), Not(Mentions("Орлов"))));
+    EXPECT_EQ(previewedPages(user).layout().orientation(), QPageLayout::Portrait);
+}
+
+} // namespace
+} // namespace tarvel
