@@ -130,6 +130,9 @@ template <class Widget>
 Widget* holding(Widget* widget, QLayout* layout)
 {
     widget->setLayout(layout);
+    // Widgets without a parent count as hidden, so whatever a layout has measured until now leaves them out.
+    for (QLayout* inner : layout->findChildren<QLayout*>())
+        inner->invalidate();
     return widget;
 }
 

@@ -1,5 +1,5 @@
-#include "screens/printing.h"
 #include "data/hr.h"
+#include "screens/printing.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
 #include "ui/page_view.h"
@@ -18,15 +18,18 @@ protected:
         desk.settings.basaooo1 = "АО «Заря»";
         db.transaction([&] {
             for (int number = 1; number <= 80; ++number)
-                db.insert(sotr::table, {{sotr::nfam, number}, {sotr::family, "Орлов"}, {sotr::okl, *Money::parse("100,50")}});
+                db.insert(sotr::table,
+                          {{sotr::nfam, number}, {sotr::family, "Орлов"}, {sotr::okl, *Money::parse("100,50")}});
         });
     }
 
-    const ListLayout salaries{
-        .name = "salaries",
-        .title = "Оклады",
-        .columns = {{sotr::nfam, "Номер"}, {sotr::family, "Фамилия"}, Column{sotr::inn, "ИНН"}.hidden(), {sotr::okl, "Оклад"}},
-        .summed = {sotr::okl}};
+    const ListLayout salaries{.name = "salaries",
+                              .title = "Оклады",
+                              .columns = {{sotr::nfam, "Номер"},
+                                          {sotr::family, "Фамилия"},
+                                          Column{sotr::inn, "ИНН"}.hidden(),
+                                          {sotr::okl, "Оклад"}},
+                              .summed = {sotr::okl}};
 };
 
 TEST_F(Printing, ListHasItsRowsInOrderAndTheirTotals)
