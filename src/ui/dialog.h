@@ -51,4 +51,7 @@ private:
     bool m_hasCloseBox = true;
 };
 
+/// Brings the modeless dialog of that name to the front; false when it is not open.
+bool raiseIfOpen(const QString& name);
+
 } // namespace tarvel

@@ -1,0 +1,19 @@
+#include "app/links.h"
+
+#include "assignments/assignments.h"
+
+namespace tarvel::app {
+
+void fillLinks(Desk& desk)
+{
+    Links& links = desk.links;
+    const auto atDesk = [&desk](auto screen) { return std::bind_front(screen, std::ref(desk)); };
+
+    links.rp2 = atDesk(assignments::rp2);
+    links.rp1 = atDesk(assignments::rp1);
+    links.rp1p = atDesk(assignments::rp1p);
+    links.listings.emplace_back(atDesk(assignments::journalListing));
+    links.listings.emplace_back(atDesk(assignments::outgoingListing));
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,91 @@
+#include "app/log_viewer.h"
+
+#include "app/event_log.h"
+#include "data/settings.h"
+#include "data/users.h"
+#include "screens/printing.h"
+#include "screens/record_list.h"
+#include "ui/dialog.h"
+
+#include <QLabel>
+
+namespace tarvel::app {
+
+namespace {
+
+const QString title = "Журнал системных событий";
+
+void ochhsys(Desk& desk)
+{
+    Dialog dialog("ochhsys", "Очистка журнала");
+    Editor& before = input("Оставить записи начиная с", desk.today());
+    Editor& everything = input("Удалить все записи", false);
+    everything.onChange([&] { before.locked(everything.get<bool>()); });
+    const auto clear = [&] {
+        if (!everything.get<bool>() && before.get<Date>().isEmpty()) {
+            notice("Укажите дату");
+            return;
+        }
+        clearEventLog(desk.db, everything.get<bool>() ? Date() : before.get<Date>());
+        notice("Журнал очищен");
+        dialog.accept();
+    };
+    dialog.setContent(VBox{Form{{before}, {everything}}, hint("Удалённые записи восстановить нельзя.")},
+                      {button("Очистить", clear), dialog.closeButton("Отмена")});
+    dialog.run();
+}
+
+/// The search and the view of active users, each of which puts the other away.
+Item filterControls(RecordList& list)
+{
+    Editor& search = list.searchBox("Поиск", eventsMentioning);
+    Editor& active = input("Показать активных пользователей", false);
+    search.onTyping([&active] { active.set(false); });
+    active.onChange([&list, &search, &active] {
+        search.set(QString());
+        list.applyFilter(active.get<bool>() ? activeEntries(list.desk().db, list.desk().today()) : everyRow());
+    });
+    Button& all = list.allRecordsButton();
+    QObject::connect(&all, &QPushButton::clicked, &active, [&active] { active.set(false); });
+    return HBox{Item(search).stretched(), all, active};
+}
+
+Editor& detailedLoggingBox(Desk& desk)
+{
+    const auto stored = [&desk] { return desk.db.first(nast::table)[nast::podrosys]; };
+    Editor& box = input("Включить подробный учет системных событий", stored());
+    return box.onChange([&desk, &box, stored] {
+        attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); });
+        desk.settings.podrosos = stored();
+        box.set(desk.settings.podrosos);
+    });
+}
+
+} // namespace
+
+void syssob(Desk& desk)
+{
+    if (raiseIfOpen("syssob"))
+        return;
+    desk.log("журнал системных событий");
+    RecordList& list = recordList(desk, from(syslog::table).orderedBy(syslog::dtime), {.add = false, .edit = false},
+                                  {Column{syslog::dtime, "Дата-время"}, Column{syslog::usr, "Пользователь"}.wide(18),
+                                   Column{syslog::inout, "Событие"}.wide(44).multiline()});
+    const auto print = [&desk, &list](Destination destination) {
+        printList(desk, {.name = "syslog", .title = title, .columns = list.columns(), .orientation = paper::Orientation::Portrait},
+                  list.rows().query(), destination);
+    };
+    const auto clear = [&desk] {
+        if (desk.workspace.closeAll())
+            ochhsys(desk);
+    };
+
+    auto* dialog = new Dialog("syssob", title);
+    dialog->setContent(VBox{filterControls(list), Item(list).stretched(), detailedLoggingBox(desk)},
+                       {list.deleteButton("Удалить запись", {.goesBack = true}), button("Очистить журнал", clear),
+                        printControls("Печать", print), Stretch{}, dialog->closeButton()});
+    dialog->setPreferredSize(900, 600);
+    dialog->showModeless();
+}
+
+} // namespace tarvel::app

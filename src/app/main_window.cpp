@@ -1,0 +1,71 @@
+#include "app/main_window.h"
+
+#include "app/artwork.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+
+namespace tarvel::app {
+
+QSize restoredSize(int screenHeight)
+{
+    if (screenHeight < 768)
+        return {790, 545};
+    return screenHeight < 1024 ? QSize(1015, 705) : QSize(1210, 950);
+}
+
+MainWindow::MainWindow(const QString& title)
+{
+    setObjectName("main");
+    setWindowTitle(title);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(m_workspace);
+    m_workspace->setBackdrop(&picture([](QPainter& painter, const QRect& area) { painter.fillRect(area, Qt::white); }));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, restoredSize(screen()->size().height()),
+                                    screen()->availableGeometry()));
+}
+
+void MainWindow::showBackdrop()
+{
+    QWidget& backdrop = picture(paintBackdrop);
+    backdrop.setObjectName("mainwindow");
+    m_workspace->setBackdrop(&backdrop);
+}
+
+void MainWindow::installMenu(const std::vector<Pad>& pads)
+{
+    for (const Pad& pad : pads)
+        addPad(pad);
+}
+
+void MainWindow::addPad(const Pad& pad)
+{
+    // The keys are Latin letters, which the Russian titles cannot underline.
+    const QKeySequence shortcut(Qt::ALT | pad.key);
+    if (pad.run) {
+        menuBar()->addAction(pad.title, shortcut, this, [run = pad.run] { attempt(run); });
+        return;
+    }
+    QMenu* menu = menuBar()->addMenu(pad.title);
+    for (const MenuItem& item : pad.items) {
+        if (item.run)
+            menu->addAction(item.text, this, [run = item.run] { attempt(run); });
+        else
+            menu->addSeparator();
+    }
+    new QShortcut(shortcut, this, this, [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_workspace->closeAll())
+        event->ignore();
+    else if (const Action farewell = std::exchange(m_farewell, {}))
+        farewell();
+}
+
+} // namespace tarvel::app

@@ -1,0 +1,117 @@
+#include "app/menus.h"
+
+#include "app/log_viewer.h"
+#include "app/start_screens.h"
+#include "app/users_list.h"
+
+namespace tarvel::app {
+
+namespace {
+
+using MenuItems = std::vector<MenuItem>;
+
+const MenuItem separator;
+
+MenuItem item(const QString& text, bool allowed, Action run)
+{
+    if (allowed)
+        return {text, std::move(run)};
+    return {text, [text] { warn("Нет доступа", QString("У Вас нет прав для доступа к разделу «%1».").arg(text.simplified())); }};
+}
+
+MenuItems registers(Menu menu, const Desk& desk)
+{
+    const Rights& may = desk.rights;
+    const Links& to = desk.links;
+    const auto either = [menu](const Links::Entry& full, const Links::Entry& readOnly) {
+        return std::cref(menu == Menu::menu2p ? readOnly : full);
+    };
+    return {
+        separator,
+        item("Канцелярия", may.incoming.open || may.outgoing.open || may.internal.open, either(to.v, to.vp)),
+        separator,
+        item("Поручения", may.assignments.open, either(menu == Menu::menu2 ? to.rp1 : to.rp2, to.rp1p)),
+        item("Доверенности", may.attorney.open, either(to.provv3, to.provv3p)),
+        item("Исковые заявления", may.claims.open, either(to.ysk, to.yskp)),
+        item("Претензии", may.preTrialClaims.open, either(to.pt, to.ptp)),
+        item("Жалобы", may.complaints.open, either(to.provv, to.provvp)),
+        separator,
+        item("Слушания", may.hearings.open, either(to.sl, to.slp)),
+        separator,
+        item("Коммерческие предложения", may.offers.open, either(to.of, to.ofp)),
+        item("Договоры", may.contracts.open, either(to.provv1, to.provv1p)),
+    };
+}
+
+MenuItems directories(const Desk& desk)
+{
+    const Rights& may = desk.rights;
+    const Links& to = desk.links;
+    return {
+        separator,
+        item("Контрагенты", may.counterparties.open, std::cref(to.ka)),
+        item("Филиалы", may.branches.open, std::cref(to.fll)),
+        item("Сотрудники", may.employees.open, std::cref(to.so)),
+        item("Суды", may.courts.open, std::cref(to.su)),
+    };
+}
+
+MenuItems services(Menu menu, Desk& desk)
+{
+    const ServiceGrants& may = desk.rights.service;
+    const Links::Entry unavailable;
+    const auto open = [&desk](void (*screen)(Desk&)) { return [&desk, screen] { screen(desk); }; };
+
+    MenuItems items{separator, item("Экспорт журналов в MS Excel", may.exportJournals, unavailable), separator};
+    if (menu == Menu::menu1) {
+        items.insert(items.end(), {
+            item("Реквизиты организации", may.requisites, unavailable),
+            item("Изменение имени и пароля", may.users, open(chlog)),
+            item("Журнал системных событий", may.eventLog, open(syssob)),
+            separator,
+            item("Настройка  интерфейса", may.interfaceSettings, unavailable),
+            item("Настройка  автозаполнения номеров", may.numbering, unavailable),
+            item("Настройка оповещений", may.reminders, unavailable),
+            item("Настройка отчетов", may.reports, unavailable),
+            separator,
+            item("Резервное копирование  базы", may.backup, unavailable),
+            item("Загрузка из резервной копии/предыдущей версии", may.backup, unavailable),
+            separator,
+        });
+    }
+    items.push_back({"Помощь", unavailable});
+    items.push_back({"О программе", [&desk] { zast(desk.release); }});
+    return items;
+}
+
+void exitProgram(Desk& desk)
+{
+    if (ask("Выход", "Выйти из программы?"))
+        desk.workspace.window()->close();
+}
+
+} // namespace
+
+std::optional<Menu> menuOf(const User& user)
+{
+    const QString code = user.lev.left(1);
+    if (user.lll.startsWith(u'1'))
+        return Menu::menu2p;
+    if (user.lll.startsWith(u'3'))
+        return Menu::menu1;
+    if (user.lll.startsWith(u'2') && code >= "1" && code <= "9")
+        return code == "1" ? Menu::menu1o : Menu::menu2;
+    return std::nullopt;
+}
+
+std::vector<Pad> padsOf(Menu menu, Desk& desk)
+{
+    std::vector<Pad> pads{{"Регистрация", Qt::Key_R, registers(menu, desk)}};
+    if (menu != Menu::menu2p)
+        pads.push_back({"Справочники", Qt::Key_C, directories(desk)});
+    pads.push_back({"Сервис", Qt::Key_S, services(menu, desk)});
+    pads.push_back({.title = "Выход", .key = Qt::Key_X, .run = [&desk] { exitProgram(desk); }});
+    return pads;
+}
+
+} // namespace tarvel::app

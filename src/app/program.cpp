@@ -1,0 +1,111 @@
+#include "app/program.h"
+
+#include "app/artwork.h"
+#include "app/data_folder.h"
+#include "app/event_log.h"
+#include "app/links.h"
+#include "app/migrations.h"
+#include "app/sign_in.h"
+#include "app/start_screens.h"
+#include "app/titles.h"
+#include "core/error.h"
+#include "data/settings.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tarvel::app {
+
+namespace {
+
+/// Makes Qt's own dialogs, menus and calendars Russian, whatever the desktop's language.
+void speakRussian(QApplication& application)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    auto* translator = new QTranslator(&application);
+    if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+Program::Program(const QDir& workingFolder, Release release, const Clock& clock, Launcher& launcher)
+    : m_workingFolder(workingFolder), m_release(release), m_clock(clock), m_launcher(launcher),
+      m_window(programName(release))
+{}
+
+Program::Start Program::start()
+{
+    m_window.showMaximized();
+    Start outcome = Start::Failed;
+    attempt([&] {
+        const bool admitted = openData() && admitUser();
+        if (admitted)
+            startWork();
+        outcome = admitted ? Start::Running : Start::Declined;
+    });
+    if (outcome != Start::Running)
+        m_window.close();
+    return outcome;
+}
+
+bool Program::openData()
+{
+    std::optional<QString> container = findContainer(m_workingFolder);
+    if (!container) {
+        if (!ask(programName(m_release), "База данных не найдена. Создать новую в этой папке?"))
+            return false;
+        container = createDataFolder(m_workingFolder);
+    }
+    m_db.emplace(*container, wholeSchema());
+    runMigrations(*m_db);
+    fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
+    tolerate([this] { enrolComputer(*m_db); });
+    return true;
+}
+
+bool Program::admitUser()
+{
+    const Row settings = m_db->first(nast::table);
+    if (!settings[nast::kl])
+        zast(m_release);
+    if (!settings[nast::pernap])
+        anap(*m_desk);
+    if (!m_db->first(nast::table)[nast::kl1]) // read anew: the notice may have stood open for long
+        return login(*m_desk);
+    m_desk->log(entryEvent);
+    return true;
+}
+
+void Program::startWork()
+{
+    m_window.setFarewell([this] { m_desk->logAlways(exitEvent); });
+    const std::optional<Menu> menu = menuOf(m_desk->user);
+    if (!menu)
+        throw Error("Для Вашей учётной записи не задан интерфейс или код исполнителя. Обратитесь к администратору.");
+    m_window.setWindowTitle(windowTitle(*m_desk));
+    m_window.installMenu(padsOf(*menu, *m_desk));
+    if (!(m_desk->isRelease28() && *menu == Menu::menu2p))
+        m_window.showBackdrop();
+}
+
+int run(int argc, char** argv, Release release)
+{
+    QApplication application(argc, argv);
+    QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");
+    QApplication::setWindowIcon(programIcon());
+    speakRussian(application);
+    applyTheme();
+
+    const Clock clock;
+    Launcher launcher;
+    Program program(QDir::current(), release, clock, launcher);
+    const Program::Start outcome = program.start();
+    if (outcome == Program::Start::Running)
+        return QApplication::exec();
+    return outcome == Program::Start::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace tarvel::app
