@@ -41,7 +41,10 @@ public:
     }
 
 private:
-    RowId currentId() const { return m_tree.currentItem() ? m_tree.currentItem()->data(0, Qt::UserRole).toLongLong() : 0; }
+    RowId currentId() const
+    {
+        return m_tree.currentItem() ? m_tree.currentItem()->data(0, Qt::UserRole).toLongLong() : 0;
+    }
     Row current() const { return m_ws.db.row(login9::table, currentId()); }
 
     QTreeWidgetItem* addLine(QTreeWidgetItem* parent, const Row& account, RowId wanted)

@@ -72,8 +72,10 @@ void syssob(Desk& desk)
                                   {Column{syslog::dtime, "Дата-время"}, Column{syslog::usr, "Пользователь"}.wide(18),
                                    Column{syslog::inout, "Событие"}.wide(44).multiline()});
     const auto print = [&desk, &list](Destination destination) {
-        printList(desk, {.name = "syslog", .title = title, .columns = list.columns(), .orientation = paper::Orientation::Portrait},
-                  list.rows().query(), destination);
+        printList(
+            desk,
+            {.name = "syslog", .title = title, .columns = list.columns(), .orientation = paper::Orientation::Portrait},
+            list.rows().query(), destination);
     };
     const auto clear = [&desk] {
         if (desk.workspace.closeAll())

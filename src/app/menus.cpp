@@ -16,7 +16,9 @@ MenuItem item(const QString& text, bool allowed, Action run)
 {
     if (allowed)
         return {text, std::move(run)};
-    return {text, [text] { warn("Нет доступа", QString("У Вас нет прав для доступа к разделу «%1».").arg(text.simplified())); }};
+    return {text, [text] {
+                warn("Нет доступа", QString("У Вас нет прав для доступа к разделу «%1».").arg(text.simplified()));
+            }};
 }
 
 MenuItems registers(Menu menu, const Desk& desk)
@@ -65,19 +67,19 @@ MenuItems services(Menu menu, Desk& desk)
     MenuItems items{separator, item("Экспорт журналов в MS Excel", may.exportJournals, unavailable), separator};
     if (menu == Menu::menu1) {
         items.insert(items.end(), {
-            item("Реквизиты организации", may.requisites, unavailable),
-            item("Изменение имени и пароля", may.users, open(chlog)),
-            item("Журнал системных событий", may.eventLog, open(syssob)),
-            separator,
-            item("Настройка  интерфейса", may.interfaceSettings, unavailable),
-            item("Настройка  автозаполнения номеров", may.numbering, unavailable),
-            item("Настройка оповещений", may.reminders, unavailable),
-            item("Настройка отчетов", may.reports, unavailable),
-            separator,
-            item("Резервное копирование  базы", may.backup, unavailable),
-            item("Загрузка из резервной копии/предыдущей версии", may.backup, unavailable),
-            separator,
-        });
+                                      item("Реквизиты организации", may.requisites, unavailable),
+                                      item("Изменение имени и пароля", may.users, open(chlog)),
+                                      item("Журнал системных событий", may.eventLog, open(syssob)),
+                                      separator,
+                                      item("Настройка  интерфейса", may.interfaceSettings, unavailable),
+                                      item("Настройка  автозаполнения номеров", may.numbering, unavailable),
+                                      item("Настройка оповещений", may.reminders, unavailable),
+                                      item("Настройка отчетов", may.reports, unavailable),
+                                      separator,
+                                      item("Резервное копирование  базы", may.backup, unavailable),
+                                      item("Загрузка из резервной копии/предыдущей версии", may.backup, unavailable),
+                                      separator,
+                                  });
     }
     items.push_back({"Помощь", unavailable});
     items.push_back({"О программе", [&desk] { zast(desk.release); }});

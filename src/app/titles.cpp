@@ -25,7 +25,8 @@ QString windowTitle(const Workstation& ws, const QString& address)
     if (ws.isRelease28())
         return programName(ws.release) + user;
     const QString maker = address.isEmpty() ? QString() : " [" + address + "]";
-    return programName(ws.release) + maker + user + "  (организация: " + ws.db.first(rekv::table).text(rekv::knam) + ")";
+    return programName(ws.release) + maker + user + "  (организация: " + ws.db.first(rekv::table).text(rekv::knam)
+           + ")";
 }
 
 } // namespace tarvel::app

@@ -168,7 +168,8 @@ void chlog(Desk& desk)
 
     auto* dialog = new Dialog("chlog", "Пользователи");
     const Group users{"Список пользователей", VBox{listControls(list), Item(list).stretched()}};
-    dialog->setContent(VBox{Group{"Вход в программу", signInControls(desk)}, users.stretched()}, {dialog->closeButton()});
+    dialog->setContent(VBox{Group{"Вход в программу", signInControls(desk)}, users.stretched()},
+                       {dialog->closeButton()});
     dialog->setPreferredSize(760, 520);
     dialog->showModeless();
 }
