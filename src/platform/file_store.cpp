@@ -73,6 +73,12 @@ bool isBareName(QStringView name)
     return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, leadsElsewhere);
 }
 
+void requireBareName(const QString& name)
+{
+    if (!isBareName(name))
+        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
+}
+
 QString storedExtension(const QString& sourcePath)
 {
     const QString name = QFileInfo(sourcePath).fileName().trimmed();
@@ -109,8 +115,7 @@ FileStore::FileStore(const QString& dataFolder, Folder folder)
 
 QString FileStore::pathOf(const QString& name) const
 {
-    if (!isBareName(name))
-        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
+    requireBareName(name);
     return m_path + '/' + name;
 }
 

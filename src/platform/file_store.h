@@ -40,6 +40,7 @@ void createDataSubfolders(const QString& dataFolder);
 
 /// Whether a name can only mean a file directly inside a folder: it is not empty, "." or "..", and has no / \ or :.
 bool isBareName(QStringView name);
+void requireBareName(const QString& name);
 
 /// The extension that a stored copy of this file gets: the last four characters of its own name when they are the
 /// whole extension, otherwise the last three, whatever they are.

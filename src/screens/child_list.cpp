@@ -18,6 +18,14 @@ Action adding(RecordList& list, const ChildList& declared)
     };
 }
 
+Items controls(RecordList& list, const ChildList& declared)
+{
+    const Action append = adding(list, declared);
+    if (declared.controls)
+        return declared.controls(list, append);
+    return {list.addButton(declared.addCaption, append), list.deleteButton(declared.deleteCaption, declared.deletion)};
+}
+
 void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 {
     if (!declared.logText.isEmpty())
@@ -26,11 +34,12 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
     RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
     list.setHighlight(declared.highlight);
     const auto part = [&](const auto& make) { return make ? make(list) : decltype(make(list))(); };
-    dialog.setContent(VBox{part(declared.above), Item(list).stretched(), part(declared.below)},
-                      Items{list.addButton(declared.addCaption, adding(list, declared)),
-                            list.deleteButton(declared.deleteCaption, declared.deletion)}
-                          + part(declared.extras) + Items{Stretch{}, dialog.closeButton(declared.exitCaption)});
-    dialog.setPreferredSize(0, 440);
+    const Item grid = Item(list).stretched();
+    const Item middle = declared.beside ? HBox{grid, declared.beside(list).stretched()}.stretched() : grid;
+    dialog.setContent(VBox{part(declared.above), middle, part(declared.below)},
+                      controls(list, declared) + part(declared.extras)
+                          + Items{Stretch{}, dialog.closeButton(declared.exitCaption)});
+    dialog.setPreferredSize(declared.size.width(), declared.size.height());
     list.setFocus();
 }
 

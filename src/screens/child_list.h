@@ -26,6 +26,12 @@ struct ChildList {
     std::function<Item(RecordList&)> above;
     std::function<Item(RecordList&)> below;
     std::function<Items(RecordList&)> extras;
+    /// Shares the width with the grid.
+    std::function<Item(RecordList&)> beside;
+    /// Takes the place of the add and delete buttons. `append` adds a row as the add button does.
+    std::function<Items(RecordList&, const Action& append)> controls;
+    /// To open with. A width of 0 is the content's own.
+    QSize size{0, 440};
 };
 
 /// Waits until the list is closed.

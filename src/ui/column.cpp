@@ -64,6 +64,12 @@ Column Column::asButton(Pick action) &&
     return std::move(*this);
 }
 
+Column Column::checkedBy(std::function<void(const Value&)> test) &&
+{
+    check = std::move(test);
+    return std::move(*this);
+}
+
 Column Column::onChange(Pick hook) &&
 {
     afterChange = std::move(hook);

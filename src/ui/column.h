@@ -28,6 +28,8 @@ struct Column {
     Column pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick) &&;
     /// The cell is a button with its text on it. It works in a locked grid too.
     Column asButton(Pick action) &&;
+    /// Sees what was typed before it is written, and throws an Error to refuse it.
+    Column checkedBy(std::function<void(const Value&)> test) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
     /// A click on the header puts the rows in this order.
@@ -55,6 +57,7 @@ struct Column {
     Pick pick;
     Gesture gesture = Gesture::DoubleClick;
     Pick press;
+    std::function<void(const Value&)> check;
     Pick afterChange;
     std::optional<Order> order;
 };

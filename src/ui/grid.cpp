@@ -190,6 +190,8 @@ void Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
 
 bool Grid::write(const Column& column, const Value& value)
 {
+    if (column.check && !attempt([&] { column.check(value); }))
+        return false;
     if (!attempt([&] { m_rows->write({{column.field, value}}); }))
         return false;
     if (column.afterChange)

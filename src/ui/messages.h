@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 class QWidget;
 
@@ -35,6 +36,8 @@ void waitFor(const QString& text, const Action& job);
 /// Tells the progress window what a job is doing, and what part of it is done. Safe to call from the job.
 using Progress = std::function<void(const QString& step, int done, int total)>;
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job);
+/// The same with "Отмена", which asks the job to stop. False when it was pressed, however the job then ended.
+bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});

@@ -1,3 +1,4 @@
+#include "core/error.h"
 #include "ui/dialog.h"
 #include "ui/messages.h"
 
@@ -7,12 +8,9 @@
 
 namespace tarvel {
 
-void waitFor(const QString& text, const Action& job)
-{
-    waitFor(text, [&](const Progress&) { job(); });
-}
+namespace {
 
-void waitFor(const QString& text, const std::function<void(const Progress&)>& job)
+void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, const Items& footer = {})
 {
     Dialog dialog("progress", "Подождите");
     QLabel& step = hint({});
@@ -21,7 +19,7 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
     bar->setTextVisible(false);
     bar->setAccessibleName(text);
     bar->setMinimumWidth(360);
-    dialog.setContent(VBox{text, bar, step});
+    dialog.setContent(VBox{text, bar, step}, footer);
     dialog.removeCloseBox();
 
     const Progress progress = [&](const QString& doing, int done, int total) {
@@ -45,6 +43,31 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void waitFor(const QString& text, const Action& job)
+{
+    waitFor(text, [&](const Progress&) { job(); });
+}
+
+void waitFor(const QString& text, const std::function<void(const Progress&)>& job)
+{
+    runBehindProgress(text, job);
+}
+
+bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job)
+{
+    std::stop_source stop;
+    try {
+        runBehindProgress(text, [&](const Progress&) { job(stop.get_token()); },
+                          {button("Отмена", [&] { stop.request_stop(); })});
+    } catch (const Error&) {
+        if (!stop.stop_requested())
+            throw;
+    }
+    return !stop.stop_requested();
 }
 
 } // namespace tarvel

@@ -4,6 +4,7 @@
 #include "core/release.h"
 #include "data/lusam.h"
 #include "platform/launcher.h"
+#include "platform/scanner.h"
 #include "store/selection.h"
 #include "workstation/rights.h"
 #include "workstation/settings.h"
@@ -52,6 +53,7 @@ public:
     Settings settings;
     User user;
     Rights rights;
+    std::optional<ScanOptions> lastScan; // offered again for the next one
 
 private:
     QSet<QString> m_done;

@@ -1,0 +1,121 @@
+#include "screens/attachment.h"
+
+#include "core/error.h"
+#include "ui/messages.h"
+#include "workstation/workstation.h"
+
+namespace tarvel {
+namespace {
+
+bool confirmErasing()
+{
+    return ask("Удаление", "Удалить изображение?");
+}
+
+} // namespace
+
+Attachment::Attachment(Workstation& ws, Selection& rows, FileField field)
+    : m_ws(ws), m_rows(rows), m_field(std::move(field)), m_store(ws.pth.path(), m_field.folder)
+{}
+
+QString Attachment::pathOf(const Row& row) const
+{
+    const QString name = row.text(m_field.name);
+    return isBareName(name) ? m_store.pathOf(name) : QString();
+}
+
+bool Attachment::requireRecord() const
+{
+    const bool present = m_rows.current()[m_field.key] != 0;
+    if (!present)
+        notice("Выберите запись!");
+    return present;
+}
+
+void Attachment::view() const
+{
+    if (requireRecord())
+        openStoredFile(m_ws, m_store, m_rows.current().text(m_field.name), m_field.viewer);
+}
+
+void Attachment::insert(FileSource source) const
+{
+    if (!requireRecord())
+        return;
+    const RowId id = m_rows.currentId();
+    if (source == FileSource::Scanner)
+        scanInto(id);
+    else if (const auto path = chooseSource())
+        copyInto(id, *path);
+}
+
+void Attachment::erase() const
+{
+    const RowId id = m_rows.currentId();
+    if (!confirmErasing() || !id)
+        return;
+    const QString name = editableRow(id).text(m_field.name);
+    m_rows.write({{m_field.name, ""}});
+    deleteFile(name);
+}
+
+void Attachment::addRow(FileSource source, const std::function<void()>& append) const
+{
+    if (source == FileSource::Scanner) {
+        append();
+        scanInto(m_rows.currentId());
+    } else if (const auto path = chooseSource()) {
+        append();
+        copyInto(m_rows.currentId(), *path);
+    }
+}
+
+void Attachment::removeRow() const
+{
+    const RowId id = m_rows.currentId();
+    if (confirmErasing() && id) {
+        const QString name = editableRow(id).text(m_field.name);
+        m_rows.removeCurrent();
+        deleteFile(name);
+    } else if (m_rows.currentIndex() + 1 < m_rows.size()) {
+        m_rows.step(1);
+    }
+}
+
+std::optional<QString> Attachment::chooseSource() const
+{
+    return chooseFile("Выбор файла", m_field.fileTypes.value_or(m_ws.settings.fileTypes));
+}
+
+void Attachment::copyInto(RowId id, const QString& sourcePath) const
+{
+    const QString name = m_store.add(sourcePath, m_field.stem(editableRow(id)));
+    m_rows.write({{m_field.name, name}});
+}
+
+void Attachment::scanInto(RowId id) const
+{
+    const auto scanned = captureScan(m_ws, m_field.scan);
+    if (!scanned)
+        return;
+    const QString name = m_field.stem(editableRow(id)) + '.' + scanned->extension;
+    m_store.write(name, scanned->content);
+    m_rows.write({{m_field.name, name}});
+}
+
+/// The list may have moved on while a dialog was open, and the folder must not change for a row that cannot.
+Row Attachment::editableRow(RowId id) const
+{
+    m_rows.refresh();
+    if (!m_rows.moveToRow(id) || !m_rows.mayEditCurrent())
+        throw Error("Запись удалена или недоступна для изменения.");
+    return m_rows.current();
+}
+
+void Attachment::deleteFile(const QString& name) const
+{
+    if (isBareName(name))
+        tolerate([&] { m_store.remove(name); });
+}
+
+} // namespace tarvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/file_store.h"
+#include "screens/scanning.h"
+#include "screens/stored_file.h"
+#include "store/selection.h"
+
+namespace tarvel {
+
+/// A field that names a stored file.
+///
+///     FileField{dover::pdf, dover::ndov, Folder::dover, [](const Row& row) { return "file" + row.text(dover::ndov); }}
+struct FileField {
+    const Field<QString>& name;
+    /// A row in which this is 0 can have no file.
+    const Field<int>& key;
+    Folder folder;
+    /// The stored name up to its dot.
+    std::function<QString(const Row&)> stem;
+    /// What the file chooser offers, such as "JPG;PDF", or "" for any file. Without this, what the settings say.
+    std::optional<QString> fileTypes;
+    ViewerRule viewer = ViewerRule::Explorer;
+    ScanOffer scan;
+};
+
+enum class FileSource { Disk, Scanner };
+
+/// What the user can do with the file of a selection's current row. Copy it freely into actions.
+/// A file is stored whole before the row names it, so a failure leaves the old file and the old name.
+class Attachment {
+public:
+    Attachment(Workstation& ws, Selection& rows, FileField field);
+
+    const FileField& field() const { return m_field; }
+    const FileStore& store() const { return m_store; }
+    /// Empty when the row names no file, or names it by anything but a bare name.
+    QString pathOf(const Row& row) const;
+
+    /// Tells the user to choose a record when there is none.
+    bool requireRecord() const;
+
+    void view() const;
+    void insert(FileSource source) const;
+    /// Asks, then clears the name and deletes the file.
+    void erase() const;
+
+    // For lists in which a row stands for its file.
+
+    /// `append` adds a row and makes it current: after a file has been chosen, or before a scan starts.
+    void addRow(FileSource source, const std::function<void()>& append) const;
+    /// Asks, then deletes the row with its file. After either answer the next row is current.
+    void removeRow() const;
+
+private:
+    std::optional<QString> chooseSource() const;
+    void copyInto(RowId id, const QString& sourcePath) const;
+    void scanInto(RowId id) const;
+    Row editableRow(RowId id) const;
+    void deleteFile(const QString& name) const;
+
+    Workstation& m_ws;
+    Selection& m_rows;
+    FileField m_field;
+    FileStore m_store;
+};
+
+} // namespace tarvel

@@ -1,0 +1,82 @@
+#include "screens/file_slot.h"
+
+#include "screens/file_preview.h"
+#include "ui/dialog.h"
+
+namespace tarvel {
+namespace {
+
+/// In an empty list the widget stays, so that the screen keeps its shape when the first row is added.
+QWidget& hideWhileReadOnly(Binding& record, QWidget& widget)
+{
+    record.follow([&widget, &rows = record.rows()](const Row& row) {
+        const bool editable = row ? rows.mayEdit(row) : rows.access().edit;
+        if (!editable || widget.parentWidget()) // showing it before it has a parent would make it a window
+            widget.setVisible(editable);
+    });
+    return widget;
+}
+
+} // namespace
+
+SourceChoice::SourceChoice(Binding& record, Advice advice)
+    : m_options(input<int>("Источник").options(numberedChoices({"Файл", "Сканер"})).withoutCaption())
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(&m_options);
+    if (advice == Advice::Shown)
+        layout->addWidget(&resolutionAdvice(), 1);
+    hideWhileReadOnly(record, *this);
+}
+
+FileSource SourceChoice::source() const
+{
+    return m_options.get<int>() == 0 ? FileSource::Disk : FileSource::Scanner;
+}
+
+SourceChoice& sourceChoice(Binding& record, SourceChoice::Advice advice)
+{
+    return *new SourceChoice(record, advice);
+}
+
+QLabel& resolutionAdvice()
+{
+    return hint("Рекомендуемое разрешение при сканировании - 100dpi");
+}
+
+Editor& fileName(Workstation& ws, Binding& record, const FileField& field, const QString& caption)
+{
+    const Attachment file(ws, record.rows(), field);
+    return record.field(field.name, caption).locked().beside(button("Просмотр", [file] {
+                                                                 file.view();
+                                                             }).withIcon("eye"));
+}
+
+Editor& fileSlot(Workstation& ws, Binding& record, const FileField& field, const QString& caption,
+                 const SourceChoice& source, const QString& insertCaption)
+{
+    const Attachment file(ws, record.rows(), field);
+    Button& erase = iconButton("x-lg", "Удалить изображение", [file] { file.erase(); });
+    Button& insert = button(insertCaption, [file, &source] { file.insert(source.source()); }).withIcon("paperclip");
+    return fileName(ws, record, field, caption)
+        .beside(hideWhileReadOnly(record, erase))
+        .beside(hideWhileReadOnly(record, insert));
+}
+
+void showFileSlot(Workstation& ws, Selection& rows, const FileField& field, const QString& name, const QString& title)
+{
+    Dialog dialog(name, title);
+    Binding record(rows, {});
+    auto* preview = new FilePreview;
+    record.follow(
+        [preview, file = Attachment(ws, rows, field)](const Row& row) { preview->showFile(file.pathOf(row)); });
+    auto& source = sourceChoice(record);
+    dialog.setContent(
+        VBox{Item(preview).stretched(), Form{{fileSlot(ws, record, field, "Файл фото", source)}, {source}}},
+        {dialog.closeButton()});
+    dialog.setPreferredSize(680, 660);
+    dialog.run();
+}
+
+} // namespace tarvel
