@@ -52,16 +52,14 @@ Button& Card::exitButton(WhenIncomplete policy)
         .cancelling();
 }
 
-Item Card::legend()
+Item Card::legend(const QString& directoryMeaning, const QString& requiredMeaning)
 {
     QLabel& sample = label("ТЕКСТ");
     sample.setStyleSheet("color: " + colours::required.name());
-    QLabel& meaning = hint(" -  Поля, обязательные для заполнения");
+    QLabel& meaning = hint(requiredMeaning);
     meaning.setWordWrap(false);
-    QWidget* marks = Flow({tarvel::legend(m_desk.marks().directory, " -  Поля с заполнением из справочников"),
-                           HBox{sample, meaning}},
-                          22)
-                         .toWidget();
+    QWidget* marks =
+        Flow({tarvel::legend(m_desk.marks().directory, directoryMeaning), HBox{sample, meaning}}, 22).toWidget();
     m_fields.follow([this, marks](const Row& row) {
         if (!rows().mayEdit(row) || marks->parentWidget())
             marks->setVisible(rows().mayEdit(row));

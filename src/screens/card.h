@@ -27,7 +27,8 @@ public:
     Button& accessButton(const QString& listName, const Visibility& visibility);
     Button& exitButton(WhenIncomplete policy = WhenIncomplete::Close);
     /// Explains the two marks of fields. Shown while the record can be edited.
-    Item legend();
+    Item legend(const QString& directoryMeaning = " -  Поля с заполнением из справочников",
+                const QString& requiredMeaning = " -  Поля, обязательные для заполнения");
 
     /// Where a register has several kinds of card: a step to a row that this one does not suit hands over.
     void suits(std::function<bool(const Row&)> test) { m_suits = std::move(test); }

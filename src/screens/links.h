@@ -66,6 +66,13 @@ struct Links {
     /// The edit card of the counterparty with this number. Says so when there is none.
     Link<void(int number)> counterpartyCard;
 
+    // Of the powers of attorney. The pickers give a blank row for "Ввод" on an empty list.
+    Link<void(RowId dover)> powerOfAttorneyCard;
+    /// A row of spruf. `name` is the caller's name for the screen: "spruff", "spruffo1".
+    Link<std::optional<Row>(const QString& name)> branchPicker;
+    Link<std::optional<Row>()> sppost; // a row of post: a sender
+    Entry org; // "Наша организация"
+
     /// Every journal that can be exported.
     std::vector<std::function<Listing()>> listings;
 };

@@ -28,7 +28,12 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] { dialog.accept(); });
 
-    const Items buttons = Items{list.addButton(directory.addCaption, [&] { list.appendAndType(directory.newRow); })}
+    const auto add = [&] {
+        list.appendAndType(directory.newRow);
+        if (directory.afterAdding)
+            directory.afterAdding(list);
+    };
+    const Items buttons = Items{list.addButton(directory.addCaption, add)}
                           + (directory.extras ? directory.extras(list) : Items())
                           + Items{list.deleteButton(directory.deleteCaption, directory.deletion), Stretch{},
                                   purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()};

@@ -17,6 +17,8 @@ struct Directory {
     QString logText;
     /// A new row's first values, such as its code. Worked out inside the row's transaction.
     std::function<Values()> newRow;
+    /// Runs once the new row is current, such as to open its card.
+    std::function<void(RecordList&)> afterAdding;
     Access access;
     bool doubleClickPicks = true;
     bool escapeCloses = false;

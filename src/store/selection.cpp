@@ -40,6 +40,13 @@ void Selection::show(const Filter& filter)
     load(0, 0);
 }
 
+void Selection::showAllInPlace()
+{
+    m_filter = everyRow();
+    m_newRow = 0;
+    load(currentId(), 0);
+}
+
 void Selection::setOrder(const Order& order)
 {
     m_order = order;

@@ -43,6 +43,8 @@ public:
     /// Replaces the filter and goes to the first row.
     void show(const Filter& filter);
     void showAll() { show(everyRow()); }
+    /// Drops the filter, and the current row stays current.
+    void showAllInPlace();
     /// The current row stays current.
     void setOrder(const Order& order);
     /// Takes in what has been written since, here or elsewhere. The current row stays current while it is shown.

@@ -76,6 +76,12 @@ Column Column::onChange(Pick hook) &&
     return std::move(*this);
 }
 
+Column Column::onLeave(Pick hook) &&
+{
+    afterLeaving = std::move(hook);
+    return std::move(*this);
+}
+
 Column Column::sortedBy(Order order) &&
 {
     this->order = std::move(order);

@@ -32,6 +32,8 @@ struct Column {
     Column checkedBy(std::function<void(const Value&)> test) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
+    /// Runs when the cursor leaves the unlocked cell, changed or not.
+    Column onLeave(Pick hook) &&;
     /// A click on the header puts the rows in this order.
     Column sortedBy(Order order) &&;
     /// Locked, and a double click on it is not the grid's double click.
@@ -59,6 +61,7 @@ struct Column {
     Pick press;
     std::function<void(const Value&)> check;
     Pick afterChange;
+    Pick afterLeaving;
     std::optional<Order> order;
 };
 

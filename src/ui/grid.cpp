@@ -240,6 +240,10 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     QTableView::currentChanged(current, previous);
     if (!current.isValid())
         return;
+    if (previous.isValid() && previous.row() == m_rows->currentIndex()) {
+        if (const Pick& hook = m_columns[previous.column()].afterLeaving; hook && mayChange(previous))
+            attempt([&] { hook(*m_rows); });
+    }
     m_column = current.column();
     m_rows->moveTo(current.row());
 }
