@@ -1,5 +1,7 @@
 #include "screens/file_preview.h"
 
+#include "ui/theme.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -76,7 +78,7 @@ FilePreview::FilePreview(Fit fit, QWidget* parent)
       m_next(arrowButton(Qt::RightArrow, "Следующая страница"))
 {
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setForegroundRole(QPalette::PlaceholderText);
+    m_picture->setStyleSheet(QString("background: %1; color: %2").arg(colours::line.name(), colours::muted.name()));
     m_area->setWidget(m_picture);
     m_area->setAccessibleName("Изображение");
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -23,7 +23,7 @@ SourceChoice::SourceChoice(Binding& record, Advice advice)
     : m_options(input<int>("Источник").options(numberedChoices({"Файл", "Сканер"})).withoutCaption())
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins({});
+    layout->setContentsMargins(0, 3, 0, 3); // as high as the buttons beside it
     layout->addWidget(&m_options);
     if (advice == Advice::Shown)
         layout->addWidget(&resolutionAdvice(), 1);

@@ -8,6 +8,9 @@
 namespace tarvel {
 namespace {
 
+constexpr QSize namedFilesSize{760, 480};
+constexpr QSize previewSize{1120, 660};
+
 using Part = std::function<Item(RecordList&)>;
 
 Part stacked(Part upper, Part lower)
@@ -17,6 +20,13 @@ Part stacked(Part upper, Part lower)
     return [upper = std::move(upper), lower = std::move(lower)](RecordList& list) {
         return VBox{upper(list), lower(list)};
     };
+}
+
+Item pickedColumnsLegend(RecordList& list)
+{
+    const bool picks = std::ranges::any_of(list.columns(), [](const Column& column) { return bool(column.pick); });
+    return shownIf(picks && list.rows().access().edit,
+                   legend(list.marks().directory, " -  Поля с заполнением из справочников"));
 }
 
 Binding& currentRowOf(RecordList& list)
@@ -73,6 +83,7 @@ ChildList withFileSlot(ChildList list, const FileField& file, const QString& ins
         return VBox{fileSlot(grid.desk(), record, file, "Имя файла", source, insertCaption).withoutCaption(), source};
     };
     list.below = stacked(slot, list.below);
+    list.size = namedFilesSize;
     return list;
 }
 
@@ -81,9 +92,10 @@ ChildList withRowFiles(ChildList list, const FileField& field)
     const auto name = [field](RecordList& grid) {
         Binding& record = currentRowOf(grid);
         return VBox{fileName(grid.desk(), record, field, "Имя файла").withoutCaption(),
-                    shownIf(grid.rows().access().add, resolutionAdvice())};
+                    HBox{shownIf(grid.rows().access().add, resolutionAdvice()).stretched(), pickedColumnsLegend(grid)}};
     };
     list.below = stacked(name, list.below);
+    list.size = namedFilesSize;
     list.controls = [field, addCaption = list.addCaption, deleteCaption = list.deleteCaption](RecordList& grid,
                                                                                               const Action& append) {
         const Attachment file(grid.desk(), grid.rows(), field);
@@ -115,7 +127,8 @@ ChildList withPages(ChildList list, const Pages& pages)
                      grid.deleteButton(declared.deleteCaption, declared.deletion)}
                + pageButtons(grid, pages, declared.title);
     };
-    list.size = {1120, 660};
+    list.below = stacked(pickedColumnsLegend, list.below);
+    list.size = previewSize;
     return list;
 }
 

@@ -4,7 +4,8 @@
 #include "screens/child_list.h"
 
 // Child lists whose rows keep files. Each function completes a declaration, for showChildList or openChildList.
-// All of them only list and view when the declaration's `access` is read-only.
+// All of them only list and view when the declaration's `access` is read-only. The last two bring the legend
+// for columns that are filled from directories.
 
 namespace tarvel {
 

@@ -17,8 +17,10 @@ std::optional<Export> vibfiledog(const std::vector<DescribedFile>& files)
 {
     Dialog dialog("vibfiledog", "Сохранение файлов");
     std::vector<Editor*> marks;
-    for (const auto& [name, description] : files)
-        marks.push_back(&input(description.isEmpty() ? name : description + " (" + name + ")", true));
+    for (const auto& [name, description] : files) {
+        QString caption = description.isEmpty() ? name : description + " (" + name + ")";
+        marks.push_back(&input(caption.replace('&', "&&"), true));
+    }
 
     Export chosen;
     const auto chooseDestination = [&] {

@@ -158,6 +158,20 @@ TEST_F(FileSlots, ChangeNothingWithoutAScannerOrAfterAJam)
     EXPECT_EQ(stored(), QStringList());
 }
 
+TEST_F(FileSlots, CancellingTheWaitStopsAScanWithoutAnError)
+{
+    bool finished = true;
+    user.run([&] {
+        finished = waitUnlessCancelled("Идёт сканирование…", [](std::stop_token stop) {
+            const auto cancel = [] { QApplication::activeModalWidget()->findChild<QPushButton*>()->click(); };
+            QMetaObject::invokeMethod(qApp, cancel, Qt::BlockingQueuedConnection);
+            scan({"test:0"}, stop);
+            ADD_FAILURE() << "the scan went on";
+        });
+    });
+    EXPECT_FALSE(finished);
+}
+
 TEST_F(FileSlots, InTheirOwnWindowPreviewTheFileAsItIsReplaced)
 {
     user.run([this] {
