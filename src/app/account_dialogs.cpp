@@ -78,7 +78,8 @@ public:
                         {"Почта", mailPage()},
                         {"Прочее", otherPage()}},
                    {acceptButton("Сохранить", [this] { return save(); }), closeButton("Отмена")});
-        setPreferredSize(620, 560);
+        setPreferredSize(620, 520);
+        m_name.setFocus();
     }
 
     RowId id() const { return m_id; }
@@ -86,9 +87,7 @@ public:
 private:
     Item personPage()
     {
-        Editor& name = m_form.field(login9::text, "Имя").required();
-        name.setFocus();
-        return VBox{Form{{name},
+        return VBox{Form{{m_name},
                          {m_form.field(login9::opis, "Описание")},
                          {m_form.field(login9::parent, "Группа").oneOf(groupChoices(m_ws.db))},
                          {m_form.field(login9::levv, "Интерфейс").oneOf(levelChoices())},
@@ -150,6 +149,7 @@ private:
     Workstation& m_ws;
     RowId m_id;
     DraftForm m_form;
+    Editor& m_name = m_form.field(login9::text, "Имя").required();
     Editor& m_password;
     Editor& m_passwordAgain = input("Повтор пароля").password();
     Editor& m_courtSitePassword;

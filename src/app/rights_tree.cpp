@@ -24,7 +24,7 @@ void dimUnderClosed(QTreeWidgetItem* section)
 
 RightsTree::RightsTree(Release release)
 {
-    setAccessibleName("Права");
+    setAccessibleName("Разделы и права");
     setHeaderHidden(true);
     for (const RightsBranch& branch : rightsTree(release)) {
         auto* section = new QTreeWidgetItem(this, {branch.section});

@@ -77,6 +77,7 @@ public:
         m_picked.oneOf([this] { return userNames(m_ws.db); }).onChoice([this] { m_password.setFocus(); });
         m_password.password().onChoice([&ok] { ok.click(); });
 
+        (m_settings.current()[nast::vima] ? m_typed : m_picked).hide(); // or the window would keep room for it
         setContent(VBox{banner(m_ws.release), "Bведите имя пользователя и паpоль",
                         Form{{m_typed}, {m_picked}, {m_password}, {m_binding.field(nast::vima, "выбрать имя")}}},
                    {ok, closeButton("Bыxод")});

@@ -118,10 +118,9 @@ Editor& noSignInBox(Workstation& ws)
 Item signInControls(Workstation& ws)
 {
     Button& accounts = button("Пользователи и права", [&ws] { editAccounts(ws); }).withIcon("people");
-    const QString aboutAccounts = "Имена, пароли и права для входа задаются здесь. Список ниже на вход не влияет.";
+    const QString aboutAccounts = "Имена, пароли и права для входа задаются здесь.\nСписок ниже на вход не влияет.";
     const QString aboutSwitch = "отключение входа по паролю при загрузке\nпрограммы. Полный доступ.";
-    return VBox{HBox{accounts, Item(hint(aboutAccounts)).stretched()},
-                HBox{noSignInBox(ws), Item(hint(aboutSwitch)).stretched()}};
+    return HBox{VBox{accounts, noSignInBox(ws)}, VBox{hint(aboutAccounts), hint(aboutSwitch)}.stretched()};
 }
 
 void addUser(RecordList& list)

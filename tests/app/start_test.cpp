@@ -1,0 +1,261 @@
+#include "app/data_folder.h"
+#include "app/draft_user.h"
+#include "app/program_test.h"
+#include "app/titles.h"
+#include "data/settings.h"
+
+#include <QMenuBar>
+
+namespace tarvel::app {
+namespace {
+
+using testing::ElementsAre;
+
+const QString noData = "База данных не найдена. Создать новую в этой папке?";
+
+class Start : public ProgramTest {
+protected:
+    void passSplash()
+    {
+        user.press(Qt::Key_Shift); // harmless to the next screen, should the splash just have closed itself
+    }
+
+    void signInAs(const QString& name, const QString& password)
+    {
+        user.type("имя пользователя", name);
+        user.press(Qt::Key_Return);
+        user.type("паpоль", password);
+        user.press(Qt::Key_Return);
+    }
+
+    void fillUser(const QString& name, const QString& description, const QString& password)
+    {
+        user.fill("Имя", name);
+        user.fill("Описание", description);
+        user.fill("Пароль", password);
+        user.fill("Повтор пароля", password);
+    }
+
+    void toggleRight(const QString& node)
+    {
+        user.choose("Разделы и права", node);
+        user.press(Qt::Key_Space);
+    }
+
+    void leave()
+    {
+        user.menu("Выход");
+        user.answer("Выйти из программы?", "Да");
+        EXPECT_FALSE(program->window().isVisible());
+    }
+};
+
+TEST_F(Start, ANewOfficeSetsUpItsUsersAndEachGetsOwnMenuAndRights)
+{
+    launch();
+    user.answer(noData, "Да");
+    passSplash();
+    EXPECT_TRUE(user.sees("Доступ к программе открыт"));
+    user.click("Больше не показывать");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.title(), "Тарвель 2.9 - пользователь  :   (организация: )");
+
+    user.menu("Сервис", "Изменение имени и пароля");
+    user.click("Отключить вход по паролю");
+    user.answer("никто не смог бы войти");
+    EXPECT_TRUE(user.isChecked("Отключить вход по паролю"));
+
+    user.click("Пользователи и права");
+    user.click("Новый пользователь");
+    user.type("Название", "Юристы");
+    user.click("Сохранить");
+    fillUser("Соколова Анна", "начальник отдела", "первый");
+    user.click("Сохранить");
+    user.click("Новый пользователь");
+    fillUser("Орлов Пётр", "юрист", "второй");
+    user.choose("Код исполнителя", "2");
+    user.click("Права");
+    toggleRight("Договоры");
+    toggleRight("Запретить добавление");
+    user.click("Сохранить");
+    user.click("Выход");
+    user.click("Отключить вход по паролю");
+    leave();
+
+    launch();
+    passSplash();
+    signInAs("орлов", "первый");
+    user.expectNotice("паpоль не веpен.");
+    EXPECT_EQ(user.text("имя пользователя"), "");
+    signInAs("орлов", "второй");
+    EXPECT_EQ(user.title(), "Тарвель 2.9 - пользователь  ОРЛОВ: юрист  (организация: )");
+    EXPECT_THAT(menuTexts("Сервис"), ElementsAre("Экспорт журналов в MS Excel", "Помощь", "О программе"));
+    EXPECT_TRUE(program->desk().rights.incoming.noAdding);
+    user.menu("Регистрация", "Договоры");
+    user.answer("У Вас нет прав для доступа к разделу «Договоры».");
+    user.closeWindow();
+
+    launch();
+    passSplash();
+    EXPECT_EQ(user.text("имя пользователя"), "Орлов Пётр");
+    user.click("выбрать имя");
+    user.choose("имя пользователя", "Соколова");
+    user.type("паpоль", "первый");
+    user.click("OK");
+    EXPECT_THAT(user.title(), Mentions("СОКОЛОВА АННА: начальник отдела"));
+    EXPECT_EQ(menuTexts("Сервис").size(), 12);
+    user.menu("Сервис", "Журнал системных событий");
+    EXPECT_THAT(user.column("Событие"), ElementsAre("выход", "вход", "выход", "вход"));
+    EXPECT_THAT(user.column("Пользователь"), ElementsAre("", "ОРЛОВ", "ОРЛОВ", "СОКОЛОВА АННА"));
+}
+
+TEST_F(Start, DecliningToCreateDataLeavesTheFolderEmpty)
+{
+    launch();
+    user.answer(noData, "Нет");
+
+    EXPECT_EQ(outcome, Program::Start::Declined);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(Start, TheContainerIsAlsoLookedForInTheSubfolder)
+{
+    Store(createDataFolder(folder.filePath("DATABASE")), wholeSchema())
+        .updateFirst({{nast::kl, true}, {nast::pernap, true}});
+    launch();
+
+    ASSERT_EQ(outcome, Program::Start::Running);
+    EXPECT_EQ(program->desk().pth.path(), folder.filePath("DATABASE"));
+}
+
+TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
+{
+    const QByteArray rubbish(5000, 'x');
+    QFile container(folder.filePath("lusam.dbc"));
+    ASSERT_TRUE(container.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    container.write(rubbish);
+
+    launch();
+    user.answer("lusam.dbc");
+
+    EXPECT_EQ(outcome, Program::Start::Failed);
+    container.seek(0);
+    EXPECT_EQ(container.readAll(), rubbish);
+}
+
+TEST_F(Start, LeavingTheSignInScreenEndsTheRunWithoutAMenu)
+{
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{nast::kl1, false}});
+    launch();
+    signInAs("Никто", "пароль");
+    user.expectNotice("пользователь не найден.");
+    user.closeWindow();
+    ASSERT_EQ(user.screenName(), "login");
+    user.press(Qt::Key_Escape);
+
+    EXPECT_EQ(outcome, Program::Start::Declined);
+    EXPECT_THAT(menuTexts(), ElementsAre());
+    EXPECT_FALSE(ws.db.exists(syslog::table));
+}
+
+TEST_F(Start, LevelAndExecutorCodeChooseTheMenu)
+{
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{nast::kl1, false}});
+    saveUser(ws, draftUser(ws, "Администратор", "3", "пароль"));
+    const auto startWith = [&](const QString& level, const QString& code) {
+        ws.db.updateAll(login9::users(), {{login9::levv, level}, {login9::lvv, code}});
+        launch();
+        signInAs("", "пароль");
+    };
+
+    const struct {
+        QString level;
+        QString code;
+        int pads;
+        int services;
+        Links::Entry Links::*assignments;
+    } cases[] = {
+        {"3", "", 4, 12, &Links::rp2},
+        {"2", "1", 4, 3, &Links::rp2},
+        {"2", "5", 4, 3, &Links::rp1},
+        {"1", "1", 3, 3, &Links::rp1p},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.level + u'/' + c.code).toStdString());
+        startWith(c.level, c.code);
+        EXPECT_EQ(menuTexts().size(), c.pads);
+        EXPECT_EQ(menuTexts("Сервис").size(), c.services);
+        program->desk().links.*c.assignments = [] { notice("открыто"); };
+        user.menu("Регистрация", "Поручения");
+        user.expectNotice("открыто");
+    }
+
+    startWith("2", "0");
+    user.answer("не задан интерфейс или код исполнителя");
+    EXPECT_EQ(outcome, Program::Start::Failed);
+    EXPECT_EQ(ws.db.last(syslog::table)[syslog::inout], "выход");
+}
+
+TEST_F(Start, EachMenuItemAnswersToItsOwnRight)
+{
+    Workstation& ws = prepareData();
+    AccountDraft draft = draftUser(ws, "Администратор", "3", "");
+    draft.id = saveUser(ws, draft);
+    launch();
+    Desk& desk = program->desk();
+
+    // What a right is called in the tree, where the menu calls it otherwise.
+    const std::map<QString, QStringList> otherNames{
+        {"Канцелярия", {"Входящая корреспонденция", "Исходящая корреспонденция", "Внутренние документы"}},
+        {"Изменение имени и пароля", {"Пользователи"}},
+        {"Резервное копирование  базы", {"Резервное копирование/восстановление базы"}},
+        {"Загрузка из резервной копии/предыдущей версии", {"Резервное копирование/восстановление базы"}},
+    };
+    for (const QString pad : {"Регистрация", "Справочники", "Сервис"}) {
+        for (const QString& text : menuTexts(pad)) {
+            if (text == "Помощь" || text == "О программе")
+                continue;
+            const QStringList names = otherNames.contains(text) ? otherNames.at(text) : QStringList{text.simplified()};
+            draft.rights = fullRights(ws.release);
+            std::erase_if(draft.rights, [&](const auto& tick) { return names.contains(tick.first) || names.contains(tick.second); });
+            desk.signIn(ws.db.row(login9::table, saveUser(ws, draft)), "");
+            program->window().menuBar()->clear();
+            program->window().installMenu(padsOf(Menu::menu1, desk));
+
+            user.menu(pad, text);
+            user.answer("нет прав для доступа к разделу «" + text.simplified());
+        }
+    }
+}
+
+TEST_F(Start, PadsHaveTheirKeysAndTheAnswerNoStaysInTheProgram)
+{
+    prepareData();
+    launch();
+
+    user.press(Qt::Key_X, Qt::AltModifier);
+    user.answer("Выйти из программы?", "Нет");
+    EXPECT_TRUE(program->window().isVisible());
+
+    user.press(Qt::Key_C, Qt::AltModifier);
+    auto* dropped = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->title(), "Справочники");
+    user.run([dropped] { dropped->close(); });
+}
+
+TEST_F(Start, OnlyTheLaterReleaseNamesTheMakerAndTheOrganisation)
+{
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{rekv::knam, " ООО «Вектор» "}});
+    EXPECT_EQ(windowTitle(ws, "example.org"),
+              "Тарвель 2.9 [example.org] - пользователь  :   (организация: ООО «Вектор»)");
+
+    launch(Release::V28);
+    EXPECT_EQ(user.title(), "Тарвель 2.8 - пользователь  : ");
+}
+
+} // namespace
+} // namespace tarvel::app
