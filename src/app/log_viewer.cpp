@@ -45,8 +45,11 @@ Item filterControls(RecordList& list)
         search.set(QString());
         list.applyFilter(active.get<bool>() ? activeEntries(list.desk().db, list.desk().today()) : everyRow());
     });
-    Button& all = list.allRecordsButton();
-    QObject::connect(&all, &QPushButton::clicked, &active, [&active] { active.set(false); });
+    Button& all = button("Все записи", [&list, &search, &active] {
+        search.set(QString());
+        active.set(false);
+        list.applyFilter(everyRow());
+    });
     return HBox{Item(search).stretched(), all, active};
 }
 

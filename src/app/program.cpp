@@ -55,7 +55,7 @@ bool Program::openData()
 {
     std::optional<QString> container = findContainer(m_workingFolder);
     if (!container) {
-        if (!ask(programName(m_release), "База данных не найдена. Создать новую в этой папке?"))
+        if (!ask("Новая база данных", "База данных не найдена. Создать новую в этой папке?"))
             return false;
         container = createDataFolder(m_workingFolder);
     }

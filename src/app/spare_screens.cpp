@@ -41,8 +41,8 @@ void next()
     Dialog dialog("next", "Предупреждение");
     QLabel& text = heading("ЕЩЁ НЕ СДЕЛАНО !!!");
     text.setAlignment(Qt::AlignCenter);
-    dialog.setContent(Item(text).stretched());
-    dialog.setPreferredSize(360, 120);
+    dialog.setContent(text);
+    dialog.setPreferredSize(360);
     dialog.run();
 }
 

@@ -145,6 +145,10 @@ Item listControls(RecordList& list)
     Editor& search = list.searchBox("Поиск", [&by](const QString& text) {
         return containsIfGiven(by.get<int>() == 0 ? login::userid : login::opis, text);
     });
+    const auto showAll = [&list, &search] {
+        search.set(QString());
+        list.applyFilter(everyRow());
+    };
     const Action change = list.onCurrent([&list](const Row& user) { changeUser(list.desk(), user); });
     const Deletion deletion{.logText = followedBy("удаление пользователя - ", login::userid), .goesBack = true};
     return HBox{iconButton("person-plus", "Создать пользователя", [&list] { addUser(list); }),
@@ -152,7 +156,7 @@ Item listControls(RecordList& list)
                 list.deleteButton({}, deletion).withTip("Удалить пользователя"),
                 by,
                 Item(search.withoutCaption()).stretched(),
-                list.allRecordsButton()};
+                button("Все записи", showAll)};
 }
 
 } // namespace

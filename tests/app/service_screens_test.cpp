@@ -6,6 +6,7 @@
 #include "data/hr.h"
 #include "data/settings.h"
 #include "platform/secrets.h"
+#include "support/paper.h"
 #include "support/screen_test.h"
 
 #include <QProcess>
@@ -32,6 +33,9 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
     user.type("Поиск", "догов");
     EXPECT_THAT(user.column("Событие"), ElementsAre("Договоры"));
     EXPECT_FALSE(user.isChecked("Показать активных пользователей"));
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), testing::AllOf(Mentions("Договоры"), testing::Not(Mentions("выход"))));
+    user.click("Закрыть");
 
     user.click("Все записи");
     user.clickCell(2, "Пользователь");
@@ -154,7 +158,8 @@ TEST_F(ServiceScreens, APickedDirectorateGoesIntoTheFirstWorkstation)
 TEST_F(ServiceScreens, TheExternalSourceIsReadOrReported)
 {
     const QString source = folder.filePath("external.db");
-    ASSERT_EQ(QProcess::execute("sqlite3", {source, "CREATE TABLE Sc97 (n INTEGER); INSERT INTO Sc97 VALUES (1), (2)"}), 0);
+    ASSERT_EQ(QProcess::execute("sqlite3", {source, "CREATE TABLE Sc97 (n INTEGER); INSERT INTO Sc97 VALUES (1), (2)"}),
+              0);
 
     user.run([&] { EXPECT_EQ(sqlprog("DRIVER=SQLite3;Database=" + source).size(), 2); });
     user.run([] { sqlprog("no such source"); });

@@ -219,7 +219,8 @@ TEST_F(Start, EachMenuItemAnswersToItsOwnRight)
                 continue;
             const QStringList names = otherNames.contains(text) ? otherNames.at(text) : QStringList{text.simplified()};
             draft.rights = fullRights(ws.release);
-            std::erase_if(draft.rights, [&](const auto& tick) { return names.contains(tick.first) || names.contains(tick.second); });
+            std::erase_if(draft.rights,
+                          [&](const auto& tick) { return names.contains(tick.first) || names.contains(tick.second); });
             desk.signIn(ws.db.row(login9::table, saveUser(ws, draft)), "");
             program->window().menuBar()->clear();
             program->window().installMenu(padsOf(Menu::menu1, desk));

@@ -244,6 +244,8 @@ void Driver::choose(const QString& caption, const QString& entry, int nth)
     if (list)
         act([list] { list->showPopup(); });
     auto* view = list ? list->view() : qobject_cast<QAbstractItemView*>(target);
+    if (!view)
+        throw Missing("list " + caption);
     const QAbstractItemModel* model = view->model();
     const QModelIndex found =
         model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
