@@ -122,9 +122,9 @@ Report jourdog(const Store& db, const Query& contracts)
 {
     const std::vector<Row> rows = db.rows(contracts);
     const Printed draftNumber{nreg, {"Преддог. №", Align::Right}};
-    Report report = landscape(
-        "jourdog", "Журнал договоров", {},
-        listing(rows, {number, draftNumber, concluded, ends, party, branch, description, side, amount, vat}));
+    Report report =
+        landscape("jourdog", "Журнал договоров", {},
+                  listing(rows, {number, draftNumber, concluded, ends, party, branch, description, side, amount, vat}));
     // The reminder list prints hidden contracts too, but does not count them.
     report.blocks.push_back(countLine(std::ranges::count_if(rows, [](const Row& row) { return !row[kll]; })));
     return report;
@@ -133,8 +133,9 @@ Report jourdog(const Store& db, const Query& contracts)
 Report jourdog0(const Store& db, const Query& contracts, const Totals& totals)
 {
     const Printed classification{klasdog, {"Классификация"}};
-    Report report = landscape("jourdog0", "Выборка по журналу договоров", {},
-                              listing(db.rows(contracts), {number, concluded, party, branch, classification, side, amount, vat}));
+    Report report =
+        landscape("jourdog0", "Выборка по журналу договоров", {},
+                  listing(db.rows(contracts), {number, concluded, party, branch, classification, side, amount, vat}));
     const auto line = [](const Total& total) { return total.amount.text() + ", в том числе НДС " + total.vat.text(); };
     report.blocks.push_back(paper::Card{.title = "Итоги, руб.",
                                         .lines = {{"Доходная часть", line(totals.income)},
@@ -148,8 +149,9 @@ Report expiringContracts(const Workstation& ws, Date from, Date to)
     const std::vector<Row> rows = ws.db.rows(
         visibleContracts(ws).where(!zakr && !vig && !isEmpty(dataok) && within(dataok, from, to)).orderedBy(dataok));
     const Printed controller{whoreg, {"Контроль за исполнением"}};
-    Report report = landscape("otchet0", "Договоры с истекающим сроком действия", periodLine("Дата окончания", from, to),
-                              listing(rows, {ends, number, concluded, party, branch, description, controller, amount}));
+    Report report =
+        landscape("otchet0", "Договоры с истекающим сроком действия", periodLine("Дата окончания", from, to),
+                  listing(rows, {ends, number, concluded, party, branch, description, controller, amount}));
     report.blocks.push_back(countLine(std::ssize(rows)));
     return report;
 }

@@ -82,7 +82,7 @@ inline const Field<int> kdn0{table, "kdn0", 5}; // so many days ahead
 inline const Field<bool> kl10{table, "kl10", true}; // remind of supplementary agreements
 inline const Field<int> kdn10{table, "kdn10", 5}; // so many days ahead
 inline const Field<bool> kl11{table, "kl11"}; // done: every document in the first organisation
-inline const Field<bool> kl2{table, "kl2"}; // release 2.8: currency in the contracts export
+inline const Field<bool> kl2{table, "kl2"}; // release 2.8: the VAT line in the list of contracts
 // Reserved switches that no screen reads.
 inline const Field<bool> kl5{table, "kl5"};
 inline const Field<bool> kl6{table, "kl6"};

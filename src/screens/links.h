@@ -73,6 +73,9 @@ struct Links {
     Link<std::optional<Row>()> sppost; // a row of post: a sender
     Entry org; // "Наша организация"
 
+    /// The contracts' counters, for the numbering settings.
+    Link<void()> dognom;
+
     /// Every journal that can be exported.
     std::vector<std::function<Listing()>> listings;
 };

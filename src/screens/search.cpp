@@ -1,5 +1,7 @@
 #include "screens/search.h"
 
+#include <QLayout>
+
 namespace tarvel {
 
 namespace {
@@ -71,13 +73,18 @@ void ExtendedSearch::options(const QString& caption, const std::vector<std::pair
 
 void ExtendedSearch::add(const Item& line, std::function<Filter()> condition)
 {
-    m_lines.push_back({line});
+    m_columns.back().push_back({line});
     m_conditions.push_back(std::move(condition));
 }
 
 std::optional<Filter> ExtendedSearch::ask()
 {
-    m_dialog.setContent(Form(m_lines), {m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")});
+    Items forms;
+    for (const std::vector<Items>& lines : m_columns)
+        forms.push_back(topAligned(Form(lines)).stretched());
+    const HBox body(forms);
+    body.layout()->setSpacing(24);
+    m_dialog.setContent(body, {m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")});
     if (!m_dialog.run())
         return std::nullopt;
     Filter all = everyRow();

@@ -51,9 +51,9 @@ class ExtendedSearch {
 public:
     explicit ExtendedSearch(const QString& name, const QString& title = "Расширенный поиск") : m_dialog(name, title) {}
 
-    /// Any of the `fields` lies in the range.
+    /// Any of the `fields` lies in the range. Returns the box of the lower bound.
     template <class T>
-    void range(const QString& caption, std::initializer_list<Expr<T>> fields)
+    Editor& range(const QString& caption, std::initializer_list<Expr<T>> fields)
     {
         Editor& from = input<T>(caption + " с").withoutCaption();
         Editor& to = input<T>(caption + " по").withoutCaption();
@@ -63,24 +63,27 @@ public:
                 any = any || within(field, from.get<T>(), to.get<T>());
             return any;
         });
+        return from;
     }
     template <class T>
-    void range(const QString& caption, const Expr<T>& field)
+    Editor& range(const QString& caption, const Expr<T>& field)
     {
-        range<T>(caption, {field});
+        return range<T>(caption, {field});
     }
     Editor& text(const QString& caption, const Expr<QString>& field);
     /// The first option is chosen at first.
     void options(const QString& caption, const std::vector<std::pair<QString, Filter>>& options);
     /// Any other criterion.
     void add(const Item& line, std::function<Filter()> condition);
+    /// Puts the criteria that follow beside the earlier ones.
+    void startColumn() { m_columns.emplace_back(); }
 
     /// Nothing when the user cancels.
     std::optional<Filter> ask();
 
 private:
     Dialog m_dialog;
-    std::vector<Items> m_lines;
+    std::vector<std::vector<Items>> m_columns{1};
     std::vector<std::function<Filter()>> m_conditions;
 };
 

@@ -18,6 +18,7 @@ struct Sql {
     static Sql compose(const char* pattern, std::initializer_list<Sql> parts);
 
     Sql& operator+=(const Sql& more);
+    bool operator==(const Sql&) const = default;
 };
 
 /// Something of type T that the container works out for each row: a field, or a function of fields.

@@ -47,6 +47,12 @@ void Selection::showAllInPlace()
     load(currentId(), 0);
 }
 
+void Selection::setFilter(const Filter& filter)
+{
+    if (std::exchange(m_filter, filter).sql() != filter.sql())
+        load(currentId(), 0);
+}
+
 void Selection::setOrder(const Order& order)
 {
     m_order = order;

@@ -69,6 +69,7 @@ void Grid::setLocked(bool locked)
 {
     m_locked = locked;
     viewport()->update();
+    emit lockChanged(locked);
 }
 
 void Grid::setHighlight(Highlight highlight)

@@ -52,6 +52,7 @@ public:
     void keyboardSearch(const QString& text) override;
 
 signals:
+    void lockChanged(bool locked);
     void columnsMovedByUser();
     void columnResizedByUser(int column, int width);
 

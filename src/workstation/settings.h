@@ -36,6 +36,7 @@ struct Settings {
     bool papam = false; // a new contract takes the remembered values
     bool chichi = false; // the other order of contract numbers
     bool oldogov = false; // the older contract form
+    bool valut = false; // the open suite's list of contracts names their VAT
     Money nasa; // VAT rate of new contracts, percent
 
     QString upravl = "1"; // branch number, the same for every run

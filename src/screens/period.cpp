@@ -1,0 +1,30 @@
+#include "screens/period.h"
+
+#include "core/error.h"
+#include "core/words.h"
+#include "workstation/workstation.h"
+
+namespace tarvel {
+
+PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                             const QString& monthCaption)
+{
+    QStringList names;
+    for (int number = 1; number <= 12; ++number)
+        names += monthName(number);
+
+    // Until somebody chooses a period, it is the present one.
+    const Row stored = ws.db.first(storedYear.table());
+    const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
+    Editor& year = input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()).spinner(0, 2901).wide(7);
+    Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
+
+    const auto remember = [&] {
+        tolerate([&] {
+            ws.db.updateFirst({{storedYear, year.get<int>()}, {storedMonth, monthName(month.get<int>())}});
+        });
+    };
+    return {year.onChoice(remember), month.onChoice(remember)};
+}
+
+} // namespace tarvel
