@@ -1,6 +1,7 @@
 #include "app/links.h"
 
 #include "assignments/assignments.h"
+#include "attorney/attorney.h"
 
 namespace tarvel::app {
 
@@ -14,6 +15,15 @@ void fillLinks(Desk& desk)
     links.rp1p = atDesk(assignments::rp1p);
     links.listings.emplace_back(atDesk(assignments::journalListing));
     links.listings.emplace_back(atDesk(assignments::outgoingListing));
+
+    links.provv3 = atDesk(attorney::provv3);
+    links.provv3p = atDesk(attorney::provv3p);
+    links.fll = atDesk(attorney::fll);
+    links.powerOfAttorneyCard = atDesk(attorney::showRecord);
+    links.branchPicker = atDesk(attorney::pickBranch);
+    links.sppost = atDesk(attorney::sppost);
+    links.org = atDesk(attorney::org);
+    links.listings.emplace_back(atDesk(attorney::journalListing));
 }
 
 } // namespace tarvel::app

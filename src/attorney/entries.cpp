@@ -1,15 +1,24 @@
 #include "attorney/entries.h"
 
 #include "core/text.h"
+#include "data/counterparties.h"
+#include "data/hr.h"
 
 namespace tarvel::attorney {
 
 namespace {
 
-/// Deleted rows count too: records still name them by their numbers.
-int aboveHighest(const Store& db, const Field<int>& number)
+QString residence(const Row& employee)
 {
-    return db.max(number, from(number.table()).withDeleted()) + 1;
+    const std::pair<const char*, const Field<QString>&> parts[] = {
+        {"", sotr::mregind},    {"", sotr::predel},        {"", sotr::mreggor},   {"", sotr::mregul},
+        {"д. ", sotr::mregdom}, {"корп. ", sotr::mregkor}, {"кв. ", sotr::mregkv}};
+    QStringList address;
+    for (const auto& [label, field] : parts) {
+        if (!employee.text(field).isEmpty())
+            address += label + employee.text(field);
+    }
+    return address.join(", ");
 }
 
 } // namespace
@@ -19,23 +28,39 @@ Query goodsOf(const Row& record)
     return rowsWith(sdov::ndov1, record[dover::ndov]);
 }
 
-RowId insertGoodsLine(Store& db, const Row& record)
+Values nextGoodsLine(const Store& db, const Row& record)
 {
     const int last = leadingNumber(db.last(goodsOf(record))[sdov::ntovar]);
-    return db.insert(sdov::table,
-                     {{sdov::ndov1, record[dover::ndov]}, {sdov::ntovar, digits(last + 1LL)}, {sdov::edizm, "шт."}});
+    return {{sdov::ndov1, record[dover::ndov]}, {sdov::ntovar, digits(last + 1LL)}, {sdov::edizm, "шт."}};
 }
 
-RowId insertHolder(Store& db, const Values& values)
+Values holderFromEmployee(const Row& employee, const QString& fullName)
 {
-    return db.insert(spfldov::table, values + Values{{spfldov::nl, aboveHighest(db, spfldov::nl)}});
+    return {
+        {spfldov::faml, fullName},
+        {spfldov::krafam, fullName},
+        {spfldov::rodfam, employee.text(sotr::rpad)},
+        {spfldov::krafamrod, employee.text(sotr::rpad)},
+        {spfldov::datfam, employee.text(sotr::dpad)},
+        {spfldov::krafamdat, employee.text(sotr::dpad)},
+        {spfldov::dol, employee.text(sotr::doltru)},
+        {spfldov::pass, (employee[sotr::serpas] + " " + employee[sotr::npas]).simplified()},
+        {spfldov::kemvid, employee.text(sotr::vorg)},
+        {spfldov::kogdavid, employee[sotr::dpas]},
+        {spfldov::ntel, employee.text(sotr::tel)},
+        {spfldov::mesto, residence(employee)},
+    };
 }
 
-Values caseDefaults(const Row& holder, const Field<QString>& nominative, const std::vector<FieldRef>& cases)
+Values caseDefaults(const Row& holder, const Field<QString>& nominative)
 {
+    using namespace spfldov;
+    using Fields = std::vector<FieldRef>;
+    const Fields cases =
+        &nominative == &dol ? Fields{roddol, datdol} : Fields{rodfam, datfam, krafam, krafamrod, krafamdat};
     Values defaults;
     for (const AnyField& field : cases) {
-        if (isBlank(holder.value(field)))
+        if (isBlank(holder.value(field)) && !isBlank(holder.value(nominative)))
             defaults.emplace_back(&field, holder.value(nominative));
     }
     return defaults;
@@ -61,20 +86,19 @@ Values holderValues(const Row& holder)
     };
 }
 
-RowId insertBlankSender(Store& db)
+Values blankSender(Store& db)
 {
     const int highest = db.max(asNumber(post::npost), post::table);
-    return insertSender(db, {{post::npost, digits(highest + 1LL).rightJustified(10)}});
+    return {{post::nfam, db.nextNumber(lnpost)}, {post::npost, digits(highest + 1LL).rightJustified(10)}};
 }
 
-RowId insertSender(Store& db, const Values& values)
+Values senderFromCounterparty(Store& db, const Row& counterparty)
 {
-    return db.insert(post::table, values + Values{{post::nfam, db.nextNumber(lnpost)}});
-}
-
-RowId insertBranch(Store& db)
-{
-    return db.insert(spruf::table, {{spruf::nnn, aboveHighest(db, spruf::nnn)}});
+    return {
+        {post::nfam, db.nextNumber(lnpost)},         {post::npost, counterparty.text(prdspka::nn)},
+        {post::post, counterparty[prdspka::namek]},  {post::email, counterparty[prdspka::email]},
+        {post::adr, prdspka::address(counterparty)}, {post::tel, counterparty.text(prdspka::tel)},
+    };
 }
 
 } // namespace tarvel::attorney

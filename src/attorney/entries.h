@@ -5,22 +5,21 @@
 
 namespace tarvel::attorney {
 
-// How rows of the goods lines and of the directories come to be. Run each `insert…` in a transaction.
+// What the rows of the goods lines and of the directories start with, and what is taken from them.
 
 /// In the order of adding.
 Query goodsOf(const Row& record);
-RowId insertGoodsLine(Store& db, const Row& record);
+Values nextGoodsLine(const Store& db, const Row& record);
 
-RowId insertHolder(Store& db, const Values& values = {});
-/// The nominative, for each of the holder's `cases` that is still blank.
-Values caseDefaults(const Row& holder, const Field<QString>& nominative, const std::vector<FieldRef>& cases);
+Values holderFromEmployee(const Row& employee, const QString& fullName);
+/// The `nominative`, name or position, for each of its cases that is still blank.
+Values caseDefaults(const Row& holder, const Field<QString>& nominative);
 /// What a power of attorney takes from its holder's entry.
 Values holderValues(const Row& holder);
 
-/// With the next serial number, to be filled by hand.
-RowId insertBlankSender(Store& db);
-RowId insertSender(Store& db, const Values& values);
+// These two spend a key, so they belong in the new row's transaction.
 
-RowId insertBranch(Store& db);
+Values blankSender(Store& db);
+Values senderFromCounterparty(Store& db, const Row& counterparty);
 
 } // namespace tarvel::attorney

@@ -54,7 +54,7 @@ TEST_F(AttorneyRules, ACopyLeavesBehindWhatBelongsToThePaper)
     const Values own{{blank, "12"},      {kl0, true},      {dvos, Date(2025, 2, 2)},   {nevoz, "утеряна"},
                      {pdf, "file9.pdf"}, {foto2, "a.jpg"}, {visibility.pop2, "Юристы"}};
     const Row source = record(db.insert(table, copied + own + Values{{ndov, 9}}));
-    insertGoodsLine(db, source);
+    db.insert(sdov::table, nextGoodsLine(db, source));
 
     const Row copy = record(insertCopy(ws, source, Date(2025, 4, 1)));
 
@@ -73,7 +73,6 @@ TEST_F(AttorneyRules, DeadlinesCountOnlyWhileThePaperIsOut)
     const Row out = record(db.insert(table, {{ndov, 1}, {podat, last}}));
     const Row back = record(db.insert(table, {{ndov, 2}, {podat, last}, {kl0, true}}));
     const Row endless = record(db.insert(table, {{ndov, 3}}));
-    const auto overdue = [](Date today) { return searchModes(today)[6].filter("anything"); };
 
     EXPECT_FALSE(isRunningOut(out, last - 5, 5));
     EXPECT_TRUE(isRunningOut(out, last - 4, 5));
@@ -84,18 +83,6 @@ TEST_F(AttorneyRules, DeadlinesCountOnlyWhileThePaperIsOut)
     EXPECT_THAT(numbers(overdue(last + 1)), ElementsAre(1));
 }
 
-TEST_F(AttorneyRules, TheOlderSearchGoesByTheExactBeginningOfLegalOnes)
-{
-    db.insert(table, {{ndov, 1}, {fam, " Орлова"}});
-    db.insert(table, {{ndov, 2}, {fam, "Орлов"}, {kl1, true}});
-    db.insert(table, {{ndov, 3}});
-    const auto byName = olderSearchModes()[0].filter;
-
-    EXPECT_THAT(numbers(byName("Орл ")), ElementsAre(1));
-    EXPECT_THAT(numbers(byName("орл") || byName("лова")), ElementsAre());
-    EXPECT_THAT(numbers(byName("")), ElementsAre(1, 3));
-}
-
 TEST_F(AttorneyRules, AGoodsLineFollowsTheLastOneOfItsRecord)
 {
     const std::pair<QString, QString> cases[] = {{"3", "4"}, {" 7а", "8"}, {"а7", "1"}};
@@ -103,22 +90,8 @@ TEST_F(AttorneyRules, AGoodsLineFollowsTheLastOneOfItsRecord)
     for (const auto& [last, next] : cases) {
         db.insert(sdov::table, {{sdov::ndov1, owner[ndov]}, {sdov::ntovar, last}});
         db.insert(sdov::table, {{sdov::ndov1, 99}, {sdov::ntovar, "50"}});
-        EXPECT_EQ(db.row(sdov::table, insertGoodsLine(db, owner))[sdov::ntovar], next);
+        EXPECT_EQ(db.row(sdov::table, db.insert(sdov::table, nextGoodsLine(db, owner)))[sdov::ntovar], next);
     }
-}
-
-TEST_F(AttorneyRules, CodesOfTheDirectoriesAreNeverGivenTwice)
-{
-    db.insert(spruf::table, {{spruf::nnn, 7}});
-    db.insert(spruf::table, {{spruf::nnn, 2}});
-    db.remove(spruf::table, insertBranch(db));
-    EXPECT_EQ(db.row(spruf::table, insertBranch(db))[spruf::nnn], 9);
-
-    EXPECT_EQ(db.row(post::table, insertBlankSender(db))[post::npost], "         1");
-    insertSender(db, {{post::npost, "40"}});
-    const Row third = db.row(post::table, insertBlankSender(db));
-    EXPECT_EQ(third[post::npost], "        41");
-    EXPECT_EQ(third[post::nfam], 3);
 }
 
 } // namespace

@@ -1,0 +1,185 @@
+#include "screens/journal.h"
+
+#include "attorney/attorney.h"
+#include "attorney/cards.h"
+#include "attorney/filters.h"
+#include "attorney/journal_parts.h"
+#include "attorney/records.h"
+#include "attorney/search.h"
+#include "attorney/wording.h"
+#include "core/words.h"
+#include "data/settings.h"
+#include "screens/entry.h"
+#include "screens/office_output.h"
+
+#include <QLabel>
+
+namespace tarvel::attorney {
+
+namespace {
+
+using namespace dover;
+
+/// Asks for the type of a new power of attorney.
+std::optional<QString> vvnew2()
+{
+    Dialog dialog("vvnew2", "Выберите тип доверенности");
+    Editor& type = input("Выберите тип доверенности (Юр/Бух)", legalType)
+                       .oneOf({{"Юридическая", legalType}, {"Бухгалтерская", accountingType}});
+    dialog.setContent(VBox{type}, {dialog.acceptButton()});
+    dialog.setPreferredSize(380);
+    return dialog.run() ? std::optional(type.get<QString>()) : std::nullopt;
+}
+
+void add(RecordList& list)
+{
+    Desk& desk = list.desk();
+    Selection& records = list.rows();
+    const std::optional<QString> type = vvnew2();
+    records.showAllInPlace();
+    if (!type)
+        return;
+    records.appendBy([&] { return insertNew(desk, *type); });
+    desk.log("добавление доверенности №" + records.current().text(ndov));
+    showCard(desk, records, "vvoddov2");
+}
+
+void copy(RecordList& list)
+{
+    Desk& desk = list.desk();
+    Selection& records = list.rows();
+    if (const Row source = list.current()) {
+        const Date issued = vvnew(desk.today());
+        records.appendBy([&] { return insertCopy(desk, source, issued); });
+        desk.log("создание доверенности №" + records.current().text(ndov) + " (скопирована доверенность №"
+                 + source.text(ndov) + ")");
+        showCard(desk, records);
+    }
+    if (!desk.isRelease28())
+        records.showAllInPlace();
+}
+
+/// What the journal and the reminder both do with the current record.
+Items recordButtons(RecordList& list, const Action& openCard)
+{
+    const auto open = [&list, openCard](const Row& record) {
+        list.desk().log("редактирование доверенности № " + record.text(ndov));
+        openCard();
+        list.setFocus();
+    };
+    const auto takeBack = [&list] {
+        markReturned(list.desk(), list.rows());
+        list.rows().refresh();
+    };
+    return {button("Карточка доверенности", list.onCurrent(open, {})).withIcon("card-text"),
+            button("Возврат доверенности", takeBack).withIcon("check-lg").shownIf(list.rows().access().edit)};
+}
+
+Commands recordCommands(RecordList& list)
+{
+    const Deletion deletion{.logText = followedBy("удаление доверенности №", ndov), .noMovesOn = true};
+    return {"Работа с Доверенностью",
+            Items{list.addButton({}, [&list] { add(list); }).withTip("Создать новую доверенность"),
+                  list.copyButton({}, [&list] { copy(list); }).withTip("Скопировать выделенную доверенность"),
+                  list.deleteButton({}, deletion).withTip("Удалить выделенную доверенность")}
+                + recordButtons(list, [&list] { showCard(list.desk(), list.rows()); })};
+}
+
+Commands journalCommands(RecordList& list, const Period& period)
+{
+    Desk& desk = list.desk();
+    Button& edit = list.editToggle("редактирование журнала доверенностей");
+    Editor& preview = previewBox();
+    Editor& monthly = input(desk.settings.oof ? "В OO Writer за месяц" : "В MS Word за месяц", false);
+    monthly.onChange([&] { preview.setEnabled(!monthly.get<bool>()); });
+    const auto print = [&, period] {
+        if (monthly.get<bool>())
+            showLines(desk, monthList(desk, period.year(), period.month()));
+        else
+            printJournal(desk, "uotdov", jourdov(), list.rows().query(), destinationOf(preview));
+    };
+    return {"Работа с Журналом", {edit, HBox{button("Печать журнала", print).withIcon("printer"), preview, monthly}}};
+}
+
+Item periodFilter(RecordList& list, const Period& period)
+{
+    const auto show = [&list, period](const Assignment& remembered) {
+        list.rows().show(issuedIn(period.year(), period.month()));
+        list.desk().db.updateFirst({remembered});
+    };
+    period.yearBox.onChoice([=] { show({lastdat::urdovgod, period.year()}); });
+    period.monthBox.onChoice([=] { show({lastdat::urdovmes, monthName(period.month())}); });
+    return HBox{period.yearBox, period.monthBox};
+}
+
+void dover3(Desk& desk, const Access& access)
+{
+    desk.log("журнал доверенностей");
+    RecordList& list = recordList(desk, visibleRecords(desk), access, journalColumns(desk), {.positions = &ordov});
+    list.setHighlight([&desk](const Row& record) {
+        return isRunningOut(record, desk.today(), desk.settings.kondog) ? desk.reminderColour() : QColor();
+    });
+    const Period period(desk, "Мес.");
+    const Noun noun{"доверенность", "доверенности", "доверенностей"};
+    openJournal(list, {
+                          .name = "dover3",
+                          .title = journalTitle,
+                          .commands = {recordCommands(list), journalCommands(list, period)},
+                          .filters = {periodFilter(list, period), typeChoice(list), branchChoice(list),
+                                      fieldSearch(list), extendedSearchButton(list, rppkom), list.allRecordsButton()},
+                          .status = {shownIf(!desk.isRelease28(), list.countLabel(noun)), directoryLegend(desk),
+                                     legend(desk.reminderColour(), "- Срок истекает или истек")},
+                      });
+}
+
+Reminder runningOut(Desk& desk, const Access& access)
+{
+    const int leadDays = desk.db.first(prover::table)[prover::dov];
+    return {
+        .name = "proverdov",
+        .title = "Напоминание",
+        .due = visibleRecords(desk).where(dueForReminder(desk.today(), leadDays)).orderedBy(podat),
+        .columns = {Column{ndov, "№ дов."}, Column{datdov, "Дата выдачи"}, Column{podat, "по дату"},
+                    Column{fam, "ФИО лица, получающего дов."}.wide(28), Column{otkg, "Организация"}.wide(22),
+                    Column{fil, "Филиал"}.wide(16), Column{razdel, "Юр/бух"}.wide(4),
+                    Column{nevoz, "Почему невозврат"}.wide(22)},
+        .isOn = !desk.rights.attorney.noReminder,
+        .access = access,
+        .above = [leadDays](RecordList& list) -> Item {
+            list.setLocked(true);
+            return hint("Невозвращенные доверенности, срок действия которых истек или истекает в течение "
+                        + Noun{"дня", "дней", "дней"}.counted(leadDays));
+        },
+        .buttons =
+            [&desk](RecordList& list) {
+                // Not over the list's own rows, which a record leaves as soon as it is returned or prolonged.
+                return recordButtons(list, [&] { showRecord(desk, list.rows().currentId()); });
+            },
+    };
+}
+
+void enterWith(Desk& desk, const Access& access)
+{
+    enter(desk, {.section = "attorney", .reminders = {runningOut(desk, access)}, .openJournal = [&desk, access] {
+                     dover3(desk, access);
+                 }});
+}
+
+} // namespace
+
+void provv3(Desk& desk)
+{
+    enterWith(desk, desk.access(desk.rights.attorney));
+}
+
+void provv3p(Desk& desk)
+{
+    enterWith(desk, Access::readOnly());
+}
+
+Listing journalListing(Desk& desk)
+{
+    return {"Доверенности", desk.rights.attorney.open, visibleRecords(desk), journalColumns(desk)};
+}
+
+} // namespace tarvel::attorney

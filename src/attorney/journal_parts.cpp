@@ -1,0 +1,103 @@
+#include "attorney/journal_parts.h"
+
+#include "attorney/directories.h"
+#include "core/words.h"
+#include "data/attorney.h"
+#include "ui/dialog.h"
+
+namespace tarvel::attorney {
+
+namespace {
+
+using namespace dover;
+
+QStringList monthNames()
+{
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names += monthName(month);
+    return names;
+}
+
+int rememberedYear(const Desk& desk)
+{
+    const int year = desk.db.first(lastdat::table)[lastdat::urdovgod];
+    return year != 0 ? year : desk.today().year();
+}
+
+int rememberedMonth(const Desk& desk)
+{
+    const int month = int(monthNames().indexOf(desk.db.first(lastdat::table).text(lastdat::urdovmes))) + 1;
+    return month != 0 ? month : desk.today().month();
+}
+
+Column pictureColumn(Desk& desk, const Field<QString>& name, const QString& header)
+{
+    const auto show = [&desk, &name, header](Selection& records) {
+        showFileSlot(desk, records, pictureField(name), name.name(), header);
+    };
+    return Column{name, header}.wide(12).asButton(show).hidden(!desk.settings.pogena);
+}
+
+} // namespace
+
+Period::Period(const Desk& desk, const QString& monthCaption)
+    : yearBox(input("Год", rememberedYear(desk)).spinner(1901, 2901).wide(7)),
+      monthBox(input(monthCaption, rememberedMonth(desk)).oneOf(numberedChoices(monthNames(), 1)))
+{}
+
+Columns journalColumns(Desk& desk)
+{
+    return {
+        Column{ndov, "№ дов."}.wide(5).locked(),
+        Column{datdov, "Дата выдачи"},
+        Column{podat, "по дату"},
+        Column{dol, "Должность лица, получающего дов."}.wide(15).pickedBy(fldov(desk)),
+        Column{fam, "ФИО лица, получающего дов."}.wide(17).pickedBy(fldov(desk)),
+        Column{urot, "Текст доверенности"}.wide(17).multiline(),
+        Column{otkg, "Организация"}.wide(14).pickedBy(organisationPicker(desk)),
+        Column{schet, "Основание"}.wide(14),
+        Column{kl0, "Возврат"},
+        Column{nevoz, "Почему невозврат"}.wide(11).multiline(),
+        Column{blank, "№ бланка"}.wide(7),
+        Column{fil, "Филиал"}.wide(10).pickedBy(spfil(desk), Gesture::Click),
+        Column{razdel, "Юр/бух"}.wide(4),
+        pictureColumn(desk, foto1, "Согл.Дов."),
+        pictureColumn(desk, foto2, "Подп.Дов"),
+    };
+}
+
+FileField pictureField(const Field<QString>& name)
+{
+    return {name, ndov, Folder::dover, followedBy(name.name() + "_", ndov)};
+}
+
+ListLayout jourdov()
+{
+    return {.name = "jourdov",
+            .title = journalTitle,
+            .columns = {Column{ndov, "№"}, Column{dopnom, "Доп. №"}.hidden(), Column{razdel, "Тип"},
+                        Column{datdov, "Дата выдачи"}, Column{podat, "Действует по"}, Column{fam, "Кому выдана"},
+                        Column{dol, "Должность"}, Column{urot, "Текст доверенности"}.hidden(),
+                        Column{otkg, "Организация"}, Column{schet, "Основание"}, Column{blank, "№ бланка"},
+                        Column{fil, "Филиал"}, Column{kl0, "Возврат"}, Column{dvos, "Дата возврата"}.hidden(),
+                        Column{nevoz, "Почему невозврат"}.hidden()}};
+}
+
+Date vvnew(Date today)
+{
+    Dialog dialog("vvnew", "Введите дату доверенности");
+    Editor& date = input("Дата доверенности", today);
+    const auto isGiven = [&] {
+        if (date.get<Date>().isEmpty())
+            notice("Введите дату");
+        return !date.get<Date>().isEmpty();
+    };
+    dialog.setContent(Form{{date}}, {dialog.acceptButton("Ввод", isGiven)});
+    dialog.removeCloseBox();
+    dialog.setPreferredSize(380);
+    dialog.run();
+    return date.get<Date>();
+}
+
+} // namespace tarvel::attorney

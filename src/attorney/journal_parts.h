@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/file_slot.h"
+#include "screens/printing.h"
+#include "screens/record_list.h"
+
+// What the journal has in common with the older ones.
+namespace tarvel::attorney {
+
+inline const QString journalTitle = "Журнал доверенностей";
+
+/// The boxes of the year and the month. They start at the remembered period, or else at today's.
+struct Period {
+    Period(const Desk& desk, const QString& monthCaption);
+
+    int year() const { return yearBox.get<int>(); }
+    int month() const { return monthBox.get<int>(); }
+
+    Editor& yearBox;
+    Editor& monthBox;
+};
+
+/// The fifteen columns, in the order in which `ordov` counts them.
+Columns journalColumns(Desk& desk);
+/// `foto1` or `foto2`.
+FileField pictureField(const Field<QString>& name);
+
+ListLayout jourdov();
+
+/// Asks for the date of a copy. It cannot be left without one.
+Date vvnew(Date today);
+
+} // namespace tarvel::attorney

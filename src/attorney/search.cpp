@@ -1,0 +1,76 @@
+#include "attorney/search.h"
+
+#include "attorney/filters.h"
+#include "attorney/records.h"
+
+namespace tarvel::attorney {
+
+using namespace dover;
+
+Item branchChoice(RecordList& list)
+{
+    const auto branches = [&db = list.desk().db] {
+        Choices choices;
+        for (const Row& branch : db.rows(from(spruf::table).orderedBy(spruf::nnn)))
+            choices.emplace_back(branch.text(spruf::naim) + "  ·  " + branch.text(spruf::nnn),
+                                 branch.text(spruf::naim));
+        return choices;
+    };
+    Editor& choice = input("Показать по филиалу").oneOf(branches).wide(22);
+    Editor& unreturned = input("Не возвращенные", false);
+    Editor& count = input("Кол-во").locked().wide(6);
+    choice.onChoice([&] {
+        list.applyFilter(ofBranch(choice.get<QString>(), unreturned.get<bool>()));
+        count.set(digits(list.rows().size()));
+    });
+    return HBox{choice, unreturned, count};
+}
+
+Editor& typeChoice(RecordList& list)
+{
+    Editor& choice = input("Юр/Бух").oneOf(textChoices({legalType, accountingType}));
+    return choice.onChoice([&] { list.applyFilter(ofType(choice.get<QString>())); });
+}
+
+Item fieldSearch(RecordList& list)
+{
+    return searchPanel(list,
+                       {
+                           {"ФИО", fam},
+                           {"Должность", dol},
+                           {"Текст доверенности", urot},
+                           {"Организация", otkg},
+                           {"Основание", schet},
+                           {"Возвращенные", kl0},
+                           {"Просроченные", [&desk = list.desk()](const QString&) { return overdue(desk.today()); }},
+                           {"Причина невозврата", nevoz},
+                           {"Номер бланка", blank},
+                           {"Филиал", fil},
+                           {"Юридические", ofType(legalType)},
+                           {"Бухгалтерские", ofType(accountingType)},
+                           {"Потребитель", potr},
+                           {"Плательщик", plat},
+                           {"Доп. номер", dopnom},
+                       },
+                       "ФИО");
+}
+
+std::optional<Filter> rppkom()
+{
+    ExtendedSearch search("rppkom");
+    search.range("Номер доверенности", ndov);
+    search.range("Дата выдачи", datdov);
+    search.range("Срок действия", podat);
+    search.text("ФИО", fam);
+    search.text("Должность", dol);
+    search.text("Организация", otkg);
+    search.text("Основание", schet);
+    search.text("Филиал", fil);
+    search.options("Тип", {{"Любой", everyRow()},
+                           {"Юридические", contains(razdel, legalType)},
+                           {"Бухгалтерские", contains(razdel, accountingType)}});
+    search.options("Возврат", {{"Все", everyRow()}, {"Возвращенные", kl0}, {"Не возвращенные", !kl0}});
+    return search.ask();
+}
+
+} // namespace tarvel::attorney

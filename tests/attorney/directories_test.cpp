@@ -1,0 +1,76 @@
+#include "attorney/fixture.h"
+#include "data/counterparties.h"
+#include "support/paper.h"
+
+namespace tarvel::attorney {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+using AttorneyDirectories = AttorneyScreens;
+
+TEST_F(AttorneyDirectories, AHoldersBlankCasesTakeTheNominative)
+{
+    db.insert(spfldov::table, {{spfldov::dol, "Юрист"}, {spfldov::datdol, "Юристу"}, {spfldov::rodfam, "Кима"}});
+    add();
+    openCard();
+    user.doubleClick("На кого выдана доверенность");
+    user.typeCell(0, "ФИО получателя", "Ким");
+    user.clickCell(0, "Должность получателя");
+    user.doubleClickCell(0, "Кем выдан");
+
+    const Row record = stored(1);
+    EXPECT_EQ((QStringList{record[dover::fam], record[dover::rodfam], record[dover::datfam], record[dover::krafamdat],
+                           record[dover::roddol], record[dover::datdol]}),
+              (QStringList{"Ким", "Кима", "Ким", "Ким", "Юрист", "Юристу"}));
+}
+
+TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
+{
+    db.remove(spruf::table, db.insert(spruf::table, {{spruf::nnn, 8}}));
+    db.insert(spruf::table, {{spruf::nnn, 2}, {spruf::naim, "Юг"}});
+    open(fll);
+    user.type("Поиск", "юг");
+    user.click("Добавить пункт");
+    EXPECT_EQ(user.text("Код"), "9");
+    user.fill("Наименование", "Юго-Запад");
+    user.click("Выход");
+    user.click("Карточка");
+    user.click("Выход");
+    user.click("Удалить пункт");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_EQ(eventLog(), (QStringList{"справочник филиалов", "редактирование карточки филиала Юго-Запад",
+                                       "удаление филиала Юго-Запад"}));
+}
+
+TEST_F(AttorneyDirectories, BranchesFollowTheirOwnRights)
+{
+    desk.rights.branches = {.open = true, .noAdding = true, .noEditing = true};
+    open(fll);
+    EXPECT_FALSE(user.sees("Ввод") || user.sees("Добавить пункт") || user.sees("Удалить пункт"));
+    user.click("Карточка");
+    EXPECT_FALSE(user.canUse("Наименование"));
+}
+
+TEST_F(AttorneyDirectories, SendersAreNumberedAndPrintedAsSearched)
+{
+    const Values known{
+        {prdspka::nn, 40}, {prdspka::nsdel, prdspka::company}, {prdspka::namek, "АО «Лен»"}, {prdspka::ua, "Тверь"}};
+    desk.links.predspk7 = [&] { return db.row(prdspka::table, db.insert(prdspka::table, known)); };
+    std::optional<Row> chosen;
+    user.run([&] { chosen = sppost(desk); });
+    user.click("Из справочника");
+    user.click("Добавить пункт");
+    EXPECT_EQ(db.last(post::table)[post::npost], "        41");
+
+    user.type("Поиск", "лен");
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("АО «Лен» Тверь"), Not(Mentions("Нить"))));
+    user.closeWindow();
+    user.click("Ввод");
+    EXPECT_EQ(chosen.value()[post::nfam], 2);
+}
+
+} // namespace
+} // namespace tarvel::attorney
