@@ -7,10 +7,10 @@
 #include "attorney/records.h"
 #include "attorney/search.h"
 #include "attorney/wording.h"
-#include "core/words.h"
 #include "data/settings.h"
 #include "screens/entry.h"
 #include "screens/office_output.h"
+#include "screens/period.h"
 
 #include <QLabel>
 
@@ -85,7 +85,7 @@ Commands recordCommands(RecordList& list)
                 + recordButtons(list, [&list] { showCard(list.desk(), list.rows()); })};
 }
 
-Commands journalCommands(RecordList& list, const Period& period)
+Commands journalCommands(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
     Button& edit = list.editToggle("редактирование журнала доверенностей");
@@ -94,22 +94,17 @@ Commands journalCommands(RecordList& list, const Period& period)
     monthly.onChange([&] { preview.setEnabled(!monthly.get<bool>()); });
     const auto print = [&, period] {
         if (monthly.get<bool>())
-            showLines(desk, monthList(desk, period.year(), period.month()));
+            showLines(desk, monthList(desk, period.chosenYear(), period.chosenMonth()));
         else
             printJournal(desk, "uotdov", jourdov(), list.rows().query(), destinationOf(preview));
     };
     return {"Работа с Журналом", {edit, HBox{button("Печать журнала", print).withIcon("printer"), preview, monthly}}};
 }
 
-Item periodFilter(RecordList& list, const Period& period)
+Item periodFilter(RecordList& list, const PeriodBoxes& period)
 {
-    const auto show = [&list, period](const Assignment& remembered) {
-        list.rows().show(issuedIn(period.year(), period.month()));
-        list.desk().db.updateFirst({remembered});
-    };
-    period.yearBox.onChoice([=] { show({lastdat::urdovgod, period.year()}); });
-    period.monthBox.onChoice([=] { show({lastdat::urdovmes, monthName(period.month())}); });
-    return HBox{period.yearBox, period.monthBox};
+    const auto show = [&list, period] { list.rows().show(issuedIn(period.chosenYear(), period.chosenMonth())); };
+    return HBox{period.year.onChoice(show), period.month.onChoice(show)};
 }
 
 void dover3(Desk& desk, const Access& access)
@@ -119,7 +114,7 @@ void dover3(Desk& desk, const Access& access)
     list.setHighlight([&desk](const Row& record) {
         return isRunningOut(record, desk.today(), desk.settings.kondog) ? desk.reminderColour() : QColor();
     });
-    const Period period(desk, "Мес.");
+    const PeriodBoxes period = rememberedPeriod(desk, lastdat::urdovgod, lastdat::urdovmes, "Мес.");
     const Noun noun{"доверенность", "доверенности", "доверенностей"};
     openJournal(list, {
                           .name = "dover3",

@@ -1,7 +1,6 @@
 #include "attorney/journal_parts.h"
 
 #include "attorney/directories.h"
-#include "core/words.h"
 #include "data/attorney.h"
 #include "ui/dialog.h"
 
@@ -10,26 +9,6 @@ namespace tarvel::attorney {
 namespace {
 
 using namespace dover;
-
-QStringList monthNames()
-{
-    QStringList names;
-    for (int month = 1; month <= 12; ++month)
-        names += monthName(month);
-    return names;
-}
-
-int rememberedYear(const Desk& desk)
-{
-    const int year = desk.db.first(lastdat::table)[lastdat::urdovgod];
-    return year != 0 ? year : desk.today().year();
-}
-
-int rememberedMonth(const Desk& desk)
-{
-    const int month = int(monthNames().indexOf(desk.db.first(lastdat::table).text(lastdat::urdovmes))) + 1;
-    return month != 0 ? month : desk.today().month();
-}
 
 Column pictureColumn(Desk& desk, const Field<QString>& name, const QString& header)
 {
@@ -40,11 +19,6 @@ Column pictureColumn(Desk& desk, const Field<QString>& name, const QString& head
 }
 
 } // namespace
-
-Period::Period(const Desk& desk, const QString& monthCaption)
-    : yearBox(input("Год", rememberedYear(desk)).spinner(1901, 2901).wide(7)),
-      monthBox(input(monthCaption, rememberedMonth(desk)).oneOf(numberedChoices(monthNames(), 1)))
-{}
 
 Columns journalColumns(Desk& desk)
 {

@@ -9,17 +9,6 @@ namespace tarvel::attorney {
 
 inline const QString journalTitle = "Журнал доверенностей";
 
-/// The boxes of the year and the month. They start at the remembered period, or else at today's.
-struct Period {
-    Period(const Desk& desk, const QString& monthCaption);
-
-    int year() const { return yearBox.get<int>(); }
-    int month() const { return monthBox.get<int>(); }
-
-    Editor& yearBox;
-    Editor& monthBox;
-};
-
 /// The fifteen columns, in the order in which `ordov` counts them.
 Columns journalColumns(Desk& desk);
 /// `foto1` or `foto2`.

@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "screens/journal.h"
 #include "screens/office_output.h"
+#include "screens/period.h"
 #include "screens/search.h"
 
 // The two earlier forms of the journal, which know legal powers of attorney only.
@@ -92,24 +93,24 @@ Commands recordCommands(RecordList& list, const Variant& variant)
             }};
 }
 
-void showPeriod(RecordList& list, const Period& period)
+void showPeriod(RecordList& list, const PeriodBoxes& period)
 {
-    list.rows().show(issuedIn(period.year(), period.month()) && !kl1);
+    list.rows().show(issuedIn(period.chosenYear(), period.chosenMonth()) && !kl1);
 }
 
-Commands journalCommands(RecordList& list, const Period& period, const Variant& variant)
+Commands journalCommands(RecordList& list, const PeriodBoxes& period, const Variant& variant)
 {
     Desk& desk = list.desk();
     Editor& toWord = input("в WORD", false);
     const auto print = [&, period] {
         if (toWord.get<bool>()) {
-            const office::LabelledLines lines = olderMonthList(desk, period.year(), period.month());
+            const office::LabelledLines lines = olderMonthList(desk, period.chosenYear(), period.chosenMonth());
             showInWordProcessor(desk, lines.heading, [&lines](const office::TemplateFolder& templates) {
                 return compose(lines, office::Suite::Microsoft, templates);
             });
             return;
         }
-        printList(desk, jourdov(), list.rows().base().where(issuedIn(period.year(), period.month())),
+        printList(desk, jourdov(), list.rows().base().where(issuedIn(period.chosenYear(), period.chosenMonth())),
                   Destination::Preview);
         showPeriod(list, period);
     };
@@ -118,18 +119,19 @@ Commands journalCommands(RecordList& list, const Period& period, const Variant& 
                         button("Организация", [&desk] { attorney::org(desk); })}};
 }
 
-Item periodFilter(RecordList& list, const Period& period, const Variant& variant)
+Item periodFilter(RecordList& list, const PeriodBoxes& period, const Variant& variant)
 {
     const auto remember = [&db = list.desk().db, period] {
-        db.updateFirst({{lastdat::urdovgod, period.year()}, {lastdat::urdovmes, monthName(period.month())}});
+        db.updateFirst(
+            {{lastdat::urdovgod, period.chosenYear()}, {lastdat::urdovmes, monthName(period.chosenMonth())}});
     };
-    for (Editor* box : {&period.yearBox, &period.monthBox})
+    for (Editor* box : {&period.year, &period.month})
         box->onChoice([&list, period] { showPeriod(list, period); });
     if (variant.isFirst) {
-        period.yearBox.onChoice(remember);
+        period.year.onChoice(remember);
         tolerate(remember);
     }
-    return HBox{period.yearBox, period.monthBox};
+    return HBox{period.year, period.month};
 }
 
 Item divisionChoice(RecordList& list)
@@ -161,7 +163,7 @@ void openOlder(Desk& desk, const Variant& variant)
     list.setLocked(!list.rows().access().edit);
     list.setHighlight(
         [&desk](const Row& record) { return isRunningOut(record, desk.today(), 0) ? QColor(0, 255, 0) : QColor(); });
-    const Period period(desk, "Месяц");
+    const PeriodBoxes period = lastPeriod(desk, lastdat::urdovgod, lastdat::urdovmes, "Месяц");
     const Journal::Parts parts{
         .name = variant.name,
         .title = journalTitle,

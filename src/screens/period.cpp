@@ -6,8 +6,8 @@
 
 namespace tarvel {
 
-PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
-                             const QString& monthCaption)
+PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                       const QString& monthCaption)
 {
     QStringList names;
     for (int number = 1; number <= 12; ++number)
@@ -18,13 +18,19 @@ PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, cons
     const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
     Editor& year = input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()).spinner(0, 2901).wide(7);
     Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
+    return {year, month};
+}
 
-    const auto remember = [&] {
+PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                             const QString& monthCaption)
+{
+    const PeriodBoxes period = lastPeriod(ws, storedYear, storedMonth, monthCaption);
+    const auto remember = [&, period] {
         tolerate([&] {
-            ws.db.updateFirst({{storedYear, year.get<int>()}, {storedMonth, monthName(month.get<int>())}});
+            ws.db.updateFirst({{storedYear, period.chosenYear()}, {storedMonth, monthName(period.chosenMonth())}});
         });
     };
-    return {year.onChoice(remember), month.onChoice(remember)};
+    return {period.year.onChoice(remember), period.month.onChoice(remember)};
 }
 
 } // namespace tarvel

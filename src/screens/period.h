@@ -9,12 +9,18 @@ class Workstation;
 
 /// The year and the month of a journal's period filter. Both boxes hold numbers.
 struct PeriodBoxes {
+    int chosenYear() const { return year.get<int>(); }
+    int chosenMonth() const { return month.get<int>(); }
+
     Editor& year;
     Editor& month;
 };
 
-/// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name,
-/// and store each new choice. They filter nothing: the journal adds what a choice shows, with `onChoice`.
+/// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name.
+/// They filter nothing: the journal adds what a choice shows, with `onChoice`.
+PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                       const QString& monthCaption);
+/// The same, and they store each new choice.
 PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
                              const QString& monthCaption = "Мес");
 
