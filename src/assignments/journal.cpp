@@ -163,12 +163,9 @@ Columns assignmentColumns()
 
 Editor& colouringChoice(RecordList& list, std::function<bool(const Row&)> isUnderControl)
 {
-    const QString byControl = "На контроле";
-    Editor& choice = input("Выделение цветом", byControl).oneOf(textChoices({"Нет", "Желтые полосы", byControl}));
-    list.setHighlight([&choice, byControl, isUnderControl = std::move(isUnderControl)](const Row& row) {
-        return choice.get<QString>() == byControl && isUnderControl(row) ? QColor(0, 255, 0) : QColor();
+    return list.colouringChoice([isUnderControl = std::move(isUnderControl)](const Row& row) {
+        return isUnderControl(row) ? QColor(0, 255, 0) : QColor();
     });
-    return choice.onChange([&list] { list.viewport()->update(); });
 }
 
 void rp2(Desk& desk)

@@ -25,6 +25,11 @@ int leadingNumber(QStringView text)
     return text.first(end).toInt();
 }
 
+QString withCount(const QString& caption, int count)
+{
+    return count > 0 ? caption + " (" + digits(count) + ')' : caption;
+}
+
 QString capitalised(QString text)
 {
     if (!text.isEmpty())

@@ -21,6 +21,9 @@ int leadingNumber(QStringView text);
 /// The text with its first letter in upper case.
 QString capitalised(QString text);
 
+/// A detail button's caption: "Счета (2)", or the bare caption while there is nothing to count.
+QString withCount(const QString& caption, int count);
+
 /// Digits, for joining to a text.
 inline QString digits(qint64 number)
 {

@@ -212,7 +212,7 @@ inline const Field<QString> namkomp{table, "namkomp"}; // the counterparty's nam
 inline const Field<QString> dop1{table, "dop1"}; // that name again
 inline const Field<QString> priob{table, "priob"}; // reason
 inline const Field<QString> sdel{table, "sdel"}; // actions taken
-inline const Index byCounterparty{idd, nnn};
+inline const Index byCounterparty{idd};
 } // namespace hissto
 
 /// Counterparties' staff.

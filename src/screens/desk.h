@@ -26,6 +26,8 @@ public:
 
     Workspace& workspace;
     Links links;
+    /// Whose versions the counterparties journal lists, and will list when it is opened again; 0 for nobody's.
+    int counterpartyInHistory = 0;
 };
 
 } // namespace tarvel

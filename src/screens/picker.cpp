@@ -12,6 +12,8 @@ enum class Purpose { Pick, Browse };
 
 Item searchBar(RecordList& list, const Directory& directory)
 {
+    if (directory.finder)
+        return directory.finder(list);
     if (!directory.search)
         return {};
     return HBox{Item(list.searchBox("Поиск", directory.search)).stretched(),
@@ -29,7 +31,7 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
         list.setDoubleClick([&] { dialog.accept(); });
 
     const auto add = [&] {
-        list.appendAndType(directory.newRow);
+        directory.add ? directory.add(list) : list.appendAndType(directory.newRow);
         if (directory.afterAdding)
             directory.afterAdding(list);
     };
@@ -41,6 +43,8 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
                            directory.note.isEmpty() ? Item() : hint(directory.note)},
                       buttons);
     dialog.setEscapeCloses(directory.escapeCloses);
+    if (!directory.hasCloseBox)
+        dialog.removeCloseBox();
     dialog.setPreferredSize(0, 480);
     return dialog.run() ? std::optional(list.current()) : std::nullopt;
 }

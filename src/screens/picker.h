@@ -12,16 +12,21 @@ struct Directory {
     Columns columns;
     /// No search box and no "Все записи" without it. What an empty box finds is also its business.
     Search search;
+    /// Takes the place of the search box and "Все записи".
+    std::function<Item(RecordList&)> finder;
     /// What "Все записи" shows.
     Filter allRecords = everyRow();
     QString logText;
     /// A new row's first values, such as its code. Worked out inside the row's transaction.
     std::function<Values()> newRow;
+    /// What the add button does, where a row is not simply typed into the grid.
+    std::function<void(RecordList&)> add;
     /// Runs once the new row is current, such as to open its card.
     std::function<void(RecordList&)> afterAdding;
     Access access;
     bool doubleClickPicks = true;
     bool escapeCloses = false;
+    bool hasCloseBox = true;
     Deletion deletion;
     QString addCaption = "Добавить пункт";
     QString deleteCaption = "Удалить пункт";

@@ -135,6 +135,16 @@ Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
     return box.onChoice([this, &box, date] { rows().show(inYear(date, box.get<int>())); });
 }
 
+Editor& RecordList::colouringChoice(Highlight highlight)
+{
+    const QString on = "На контроле";
+    Editor& choice = input("Выделение цветом", on).oneOf(textChoices({"Нет", "Желтые полосы", on}));
+    setHighlight([&choice, on, highlight = std::move(highlight)](const Row& row) {
+        return choice.get<QString>() == on ? highlight(row) : QColor();
+    });
+    return choice.onChange([this] { viewport()->update(); });
+}
+
 QLabel& RecordList::countLabel(const Noun& noun)
 {
     QLabel& count = label(noun.counted(rows().size()));

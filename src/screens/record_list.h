@@ -63,6 +63,8 @@ public:
     /// Filters at every keystroke.
     Editor& searchBox(const QString& caption, Search search);
     Editor& yearBox(const Expr<Date>& date, int shownYear);
+    /// The drop-down list that turns this highlight on and off.
+    Editor& colouringChoice(Highlight highlight);
     QLabel& countLabel(const Noun& noun);
 
 protected:

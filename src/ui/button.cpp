@@ -26,10 +26,8 @@ private:
     void setOn(bool on)
     {
         m_on = on;
-        const QColor colour = on ? colours::alarm : colours::required;
         setText(on ? m_onCaption : m_offCaption);
-        setIcon(tarvel::icon(on ? "check-lg" : "pencil", colour));
-        setStyleSheet("QPushButton { color: " + colour.name() + " }");
+        coloured(on ? colours::alarm : colours::required, on ? "check-lg" : "pencil");
     }
 
     QString m_offCaption;
@@ -59,6 +57,13 @@ Button& Button::withIcon(const QString& name)
         setProperty("bare", true);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    return *this;
+}
+
+Button& Button::coloured(const QColor& colour, const QString& iconName)
+{
+    setIcon(tarvel::icon(iconName, colour));
+    setStyleSheet("QPushButton { color: " + colour.name() + " }");
     return *this;
 }
 

@@ -12,6 +12,8 @@ public:
     Button(const QString& caption, Action action);
 
     Button& withIcon(const QString& name);
+    /// Puts the caption and a picture in one colour.
+    Button& coloured(const QColor& colour, const QString& iconName);
     Button& withTip(const QString& tip);
     /// The dialog's main button, which Enter presses.
     Button& primary();

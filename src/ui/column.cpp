@@ -57,6 +57,12 @@ Column Column::pickedBy(Pick pick, Gesture gesture) &&
     return std::move(*this);
 }
 
+Column Column::tinted(const QColor& colour) &&
+{
+    tint = colour;
+    return std::move(*this);
+}
+
 Column Column::asButton(Pick action) &&
 {
     press = std::move(action);

@@ -4,6 +4,8 @@
 #include "store/row.h"
 #include "ui/pick.h"
 
+#include <QColor>
+
 namespace tarvel {
 
 /// One column of a grid. Prints and exports are made from the same declarations.
@@ -26,6 +28,8 @@ struct Column {
     Column readable() &&;
     /// Filled from a directory: the header is tinted, and the gesture opens the picker while the cell is unlocked.
     Column pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick) &&;
+    /// Gives the header a colour of its own.
+    Column tinted(const QColor& colour) &&;
     /// The cell is a button with its text on it. It works in a locked grid too.
     Column asButton(Pick action) &&;
     /// Sees what was typed before it is written, and throws an Error to refuse it.
@@ -49,6 +53,7 @@ struct Column {
     const AnyField* field = nullptr;
     Text computed;
     QString header;
+    QColor tint;
     int letters;
     int position = 0;
     bool isLocked = false;

@@ -136,6 +136,12 @@ Editor& Editor::withPlaceholder(const QString& text)
     return *this;
 }
 
+Editor& Editor::tinted(const QColor& colour)
+{
+    box()->setStyleSheet("QLineEdit { background: " + colour.name() + " }");
+    return *this;
+}
+
 Editor& Editor::beside(const Item& item)
 {
     if (!item.isEmpty())
@@ -172,6 +178,12 @@ Editor& Editor::onChoice(Action hook)
 Editor& Editor::onLeave(Action hook)
 {
     m_onLeave.push_back(std::move(hook));
+    return *this;
+}
+
+Editor& Editor::onDoubleClick(Action hook)
+{
+    m_onDoubleClick.push_back(std::move(hook));
     return *this;
 }
 
@@ -249,8 +261,13 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             leave();
         return false;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonDblClick:
+        if (!m_onDoubleClick.empty() && !isReadOnly() && commit()) {
+            runAll(m_onDoubleClick);
+            return true;
+        }
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease: {
         const auto opening = m_gesture == Gesture::Click ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick;
         if (!m_pick || isReadOnly() || event->type() != opening
             || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

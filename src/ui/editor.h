@@ -40,6 +40,8 @@ public:
     /// Keeps the caption for screen readers only, where the text around the box already says it.
     Editor& withoutCaption();
     Editor& withPlaceholder(const QString& text);
+    /// Gives the box a background of its own.
+    Editor& tinted(const QColor& colour);
     /// Puts a small button, or the like, right after the box.
     Editor& beside(const Item& item);
 
@@ -54,6 +56,8 @@ public:
     Editor& onChoice(Action hook);
     /// Each time the focus leaves the unlocked box, changed or not.
     Editor& onLeave(Action hook);
+    /// On a double click in the unlocked box.
+    Editor& onDoubleClick(Action hook);
     /// At every keystroke.
     Editor& onTyping(Action hook);
 
@@ -114,6 +118,7 @@ private:
     std::vector<Action> m_onChoice;
     std::vector<Action> m_onLeave;
     std::vector<Action> m_onTyping;
+    std::vector<Action> m_onDoubleClick;
 
     // Set by a Binding.
     Selection* m_rows = nullptr;

@@ -123,6 +123,12 @@ void Grid::setPositions(const std::vector<int>& positions)
         setCurrentIndex(currentIndex().siblingAtColumn(m_column));
 }
 
+void Grid::setColumnShown(int column, bool shown)
+{
+    setColumnHidden(column, !shown);
+    fitColumns();
+}
+
 void Grid::setWidths(const std::vector<int>& widths)
 {
     std::copy_n(widths.begin(), m_columns.size(), m_chosenWidths.begin());

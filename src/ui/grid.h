@@ -37,6 +37,8 @@ public:
     /// Display positions from 1, in the columns' design order. One out of range leaves its column where it is.
     std::vector<int> positions() const;
     void setPositions(const std::vector<int>& positions);
+    /// Shows or hides a column, and shares the width out anew.
+    void setColumnShown(int column, bool shown);
     /// Widths in pixels, in design order. 0 leaves a column's width to the grid.
     void setWidths(const std::vector<int>& widths);
 

@@ -224,8 +224,8 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event)
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
 {
     const Column& declared = m_grid.columns()[column];
-    const bool tinted = declared.pick && m_grid.marks().directory.isValid();
-    painter->fillRect(rect, tinted ? m_grid.marks().directory : colours::header);
+    const QColor tint = declared.pick ? m_grid.marks().directory : declared.tint;
+    painter->fillRect(rect, tint.isValid() ? tint : colours::header);
     painter->setPen(colours::line);
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->drawLine(rect.topRight(), rect.bottomRight());
