@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "counterparties/counterparties.h"
 
 namespace tarvel::app {
 
@@ -24,6 +25,15 @@ void fillLinks(Desk& desk)
     links.sppost = atDesk(attorney::sppost);
     links.org = atDesk(attorney::org);
     links.listings.emplace_back(atDesk(attorney::journalListing));
+
+    links.ka = atDesk(counterparties::ka);
+    links.predspk1 = atDesk(counterparties::predspk1);
+    links.predspk1p = atDesk(counterparties::predspk1p);
+    links.predspk4 = atDesk(counterparties::predspk4);
+    links.predspk7 = atDesk(counterparties::predspk7);
+    links.predspka = atDesk(counterparties::predspka);
+    links.counterpartyCard = atDesk(counterparties::counterpartyCard);
+    links.listings.emplace_back(atDesk(counterparties::journalListing));
 }
 
 } // namespace tarvel::app

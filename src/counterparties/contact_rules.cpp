@@ -20,7 +20,7 @@ Query visibleContacts(const Workstation& ws)
 
 Query contactsOf(const Workstation& ws, int number)
 {
-    return visibleContacts(ws).where(idd == number).orderedBy(nnn);
+    return visibleContacts(ws).where(idd == number);
 }
 
 Filter dueContacts(const Workstation& ws)

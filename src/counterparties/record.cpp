@@ -58,6 +58,11 @@ Filter matching(const QString& text)
     return contains(namek, text) || (contains(inn, text) && !isEmpty(namek));
 }
 
+Filter matchingIfGiven(const QString& text)
+{
+    return text.trimmed().isEmpty() ? everyRow() : matching(text);
+}
+
 void logAbout(Workstation& ws, const QString& event, const Row& counterparty)
 {
     ws.log(event + ' ' + counterparty.text(namek));

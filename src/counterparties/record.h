@@ -26,6 +26,8 @@ Values newRecord(const Workstation& ws, int number, const Newcomer& newcomer);
 
 /// The named counterparties whose name or ИНН holds the text.
 Filter matching(const QString& text);
+/// The same, but an empty text sets no condition.
+Filter matchingIfGiven(const QString& text);
 
 /// Writes an event log row: the text, a blank and the counterparty's name.
 void logAbout(Workstation& ws, const QString& event, const Row& counterparty);

@@ -1,0 +1,167 @@
+#include "counterparties/card.h"
+
+#include "core/error.h"
+#include "core/text.h"
+#include "counterparties/counterparties.h"
+#include "counterparties/details.h"
+#include "counterparties/prints.h"
+#include "counterparties/requisites.h"
+
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace tarvel::counterparties {
+
+namespace {
+
+bool isVersion(const Row& row)
+{
+    return row[prdspka::his];
+}
+
+QString cardName(Party party, CardMode mode)
+{
+    constexpr const char* names[][2] = {{"kartk", "kartka"}, {"kartf", "kartfl"}, {"kartp", "kartpb"}};
+    return names[int(party)][int(mode)];
+}
+
+/// True when the card has handed over to another.
+bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
+{
+    const std::optional<Party> party = partyOf(rows.current());
+    if (!party)
+        return false;
+    const auto unlock = qScopeGuard([&rows] { rows.lockRows(isVersion); });
+    rows.lockRows([mode](const Row& row) { return mode == CardMode::View || isVersion(row); });
+    return CounterpartyCard(desk, rows, *party, mode, variant).run();
+}
+
+} // namespace
+
+std::shared_ptr<Selection> counterpartyRows(Desk& desk, const Query& rows)
+{
+    auto selection = std::make_shared<Selection>(desk.db, rows, desk.access(desk.rights.counterparties));
+    selection->lockRows(isVersion);
+    return selection;
+}
+
+void showCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
+{
+    do {
+        if (!rows.mayEditCurrent())
+            mode = CardMode::View;
+    } while (runCard(desk, rows, mode, variant));
+    rows.settleNewRow();
+}
+
+void editCard(Desk& desk, Selection& rows, const QString& variant)
+{
+    if (rows.mayEditCurrent()) {
+        rows.write({{prdspka::zap, true}});
+        logAbout(desk, "изменение карточки контрагента", rows.current());
+    }
+    showCard(desk, rows, CardMode::Edit, variant);
+}
+
+void counterpartyCard(Desk& desk, int number)
+{
+    const std::shared_ptr<Selection> rows = counterpartyRows(desk, prdspka::live());
+    if (rows->moveToRow(desk.db.first(prdspka::numbered(number)).id()))
+        editCard(desk, *rows, "x");
+    else
+        notice("Контрагент не найден!");
+}
+
+CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, CardMode mode, const QString& variant)
+    : Card(desk, rows, cardName(party, mode) + variant, "Учетная карточка Контрагента - " + partyName(party)),
+      m_party(party), m_mode(mode)
+{
+    suits([this](const Row& row) { return partyOf(row) == m_party && (!isEditing() || this->rows().mayEdit(row)); });
+    setContent(pages(), footer());
+    setPreferredSize(1120);
+    if (!isEditing()) {
+        removeCloseBox();
+        setEscapeCloses(true);
+    }
+    findChild<Editor*>(party == Party::Company ? prdspka::namek.name() : prdspka::inn.name())->setFocus();
+}
+
+bool CounterpartyCard::userMayEdit() const
+{
+    return isEditing() || desk().access(desk().rights.counterparties).edit;
+}
+
+Action CounterpartyCard::onRow(std::function<void(const Row&)> action)
+{
+    return [this, action = std::move(action)] {
+        rows().reread();
+        if (row()[prdspka::npor] != 0)
+            action(row());
+        else
+            notice("Выберите запись!");
+    };
+}
+
+Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> rows, const QString& caption)
+{
+    if (!desk().settings.loklok)
+        return button;
+    const auto recount = [this, &button, rows, text = caption.isEmpty() ? button.text() : caption](const Row& row) {
+        button.setText(withCount(text, row ? desk().db.count(rows(row[prdspka::npor])) : 0));
+    };
+    fields().follow(recount);
+    connect(&desk().db, &Store::written, &button, [this, recount, counted = &rows(0).table()](const Table* table) {
+        if (table == counted)
+            tolerate([&] { recount(row()); });
+    });
+    return button;
+}
+
+Button& CounterpartyCard::counting(Button& button, const Field<int>& owner, const QString& caption)
+{
+    return counting(
+        button, [&owner](int number) { return rowsWith(owner, number); }, caption);
+}
+
+Item CounterpartyCard::pages()
+{
+    const Tabs tabs{
+        {"Общие Реквизиты Контрагента", requisitesPage(*this)},
+        {"Отсканированные документы", documentsPage(*this)},
+        {"Контакты", contactsPage(*this)},
+    };
+    auto* widget = qobject_cast<QTabWidget*>(tabs.widget());
+    connect(widget, &QTabWidget::currentChanged, this, [this, widget](int page) {
+        if (page == widget->count() - 1)
+            attempt([this] { logAbout(desk(), "контакты контрагента", row()); });
+    });
+    return tabs;
+}
+
+Items CounterpartyCard::footer()
+{
+    const bool contractsInFull = isEditing() || desk().user.lev == "1";
+    Button& contracts = contractsButton(desk(), "Договоры Контрагента", onRow([this, contractsInFull](const Row& row) {
+                                            spdog(desk(), row, contractsInFull ? "spdog" : "spdogp");
+                                        }));
+    Button& staff = button("Сотрудники", onRow([this](const Row& row) { ksot(desk(), row, isEditing()); }));
+    const auto save = [this] {
+        rows().reread();
+        if (rows().mayEditCurrent())
+            saveVersion(desk(), row());
+        reject();
+    };
+    const bool companyView = m_party == Party::Company && !isEditing();
+
+    return {
+        shownIf(!desk().isRelease28(), stepButtons(followedBy("переход в карточку контрагента ", prdspka::namek))),
+        counting(
+            contracts, [this](int number) { return contractsOf(desk(), number); }, "Договоры контрагента"),
+        counting(staff, sot::idd).withIcon("people").shownIf(m_party != Party::Person),
+        cardPrintControls(desk(), rows(), companyView ? "Печать Карточки" : "Печать карточки"),
+        Stretch{},
+        isEditing() ? button("В журнал", save).withIcon("check-lg") : closeButton(),
+    };
+}
+
+} // namespace tarvel::counterparties
