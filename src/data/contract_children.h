@@ -98,6 +98,8 @@ inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byContract{nnreg};
 } // namespace prdofis
 
+inline const Counter lndok{lusam, "lndok"}; // file numbers of the office files
+
 /// Scanned pages.
 namespace prddopf {
 inline const Table table{lusam, "prddopf"};

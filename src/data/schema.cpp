@@ -9,6 +9,7 @@
 #include "data/dictionaries.h"
 #include "data/hr.h"
 #include "data/mail.h"
+#include "data/oferta.h"
 #include "data/settings.h"
 #include "data/users.h"
 

@@ -40,6 +40,12 @@ bool isWord97(const QString& path)
 
 } // namespace
 
+QString shippedTemplate(const QString& stem)
+{
+    QFile shipped(shippedPath(stem));
+    return shipped.open(QIODevice::ReadOnly) ? QString::fromUtf8(shipped.readAll()) : QString();
+}
+
 TemplateFolder::TemplateFolder(const QDir& dataFolder) : m_files(dataFolder.absolutePath(), Folder::shabl) {}
 
 void TemplateFolder::install() const
@@ -50,13 +56,12 @@ void TemplateFolder::install() const
 
 void TemplateFolder::install(const QString& stem) const
 {
-    QFile shipped(shippedPath(stem));
-    if (!find(stem).isEmpty() || !shipped.open(QIODevice::ReadOnly))
+    if (!find(stem).isEmpty() || !QFile::exists(shippedPath(stem)))
         return;
     // A document rather than a .dotx, which a double click would not open for editing.
     const QString name = stem + ".docx";
     const Scratch scratch;
-    fromMarkup(QString::fromUtf8(shipped.readAll())).save(scratch.filePath(name));
+    fromMarkup(shippedTemplate(stem)).save(scratch.filePath(name));
     m_files.copyIn(scratch.filePath(name), name);
 }
 

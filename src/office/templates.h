@@ -10,6 +10,9 @@ namespace tarvel::office {
 /// The empty template that lists and cards are written into.
 inline const QString blankTemplate = "shvx0";
 
+/// The text of one of our own templates, for a user to start from.
+QString shippedTemplate(const QString& stem);
+
 /// The folder `shabl`: templates, which users may edit, and the documents stored under fixed names.
 /// Our own templates are the files of resources/templates, written as office/markup.h describes.
 class TemplateFolder {

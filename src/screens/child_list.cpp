@@ -40,6 +40,8 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
                       controls(list, declared) + part(declared.extras)
                           + Items{Stretch{}, dialog.closeButton(declared.exitCaption)});
     dialog.setPreferredSize(declared.size.width(), declared.size.height());
+    if (declared.isMaximised)
+        dialog.setWindowState(Qt::WindowMaximized);
     list.setFocus();
 }
 

@@ -32,6 +32,7 @@ struct ChildList {
     std::function<Items(RecordList&, const Action& append)> controls;
     /// To open with. A width of 0 is the content's own.
     QSize size{0, 440};
+    bool isMaximised = false;
 };
 
 /// Waits until the list is closed.

@@ -57,6 +57,8 @@ struct Links {
     Entry so; // employees
     Entry su; // courts
 
+    Link<void(RowId kpvx)> offerCard;
+
     // The counterparty pickers. Each gives a row of prdspka, a blank row for "Ввод" on an empty list, and nothing when
     // it is closed without a choice.
     using CounterpartyPicker = Link<std::optional<Row>()>;

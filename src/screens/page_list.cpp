@@ -83,7 +83,7 @@ ChildList withFileSlot(ChildList list, const FileField& file, const QString& ins
         return VBox{fileSlot(grid.desk(), record, file, "Имя файла", source, insertCaption).withoutCaption(), source};
     };
     list.below = stacked(slot, list.below);
-    list.size = namedFilesSize;
+    list.size = list.size.expandedTo(namedFilesSize);
     return list;
 }
 
@@ -95,7 +95,7 @@ ChildList withRowFiles(ChildList list, const FileField& field)
                     HBox{shownIf(grid.rows().access().add, resolutionAdvice()).stretched(), pickedColumnsLegend(grid)}};
     };
     list.below = stacked(name, list.below);
-    list.size = namedFilesSize;
+    list.size = list.size.expandedTo(namedFilesSize);
     list.controls = [field, addCaption = list.addCaption, deleteCaption = list.deleteCaption](RecordList& grid,
                                                                                               const Action& append) {
         const Attachment file(grid.desk(), grid.rows(), field);

@@ -166,9 +166,9 @@ void Grid::fitColumns()
 
 QColor Grid::background(int row) const
 {
-    if (row == m_rows->currentIndex())
-        return m_marks.currentRow;
     const QColor colour = m_highlight ? m_highlight(m_rows->at(row)) : QColor();
+    if (row == m_rows->currentIndex() && !(m_highlightsCurrentRow && colour.isValid()))
+        return m_marks.currentRow;
     return colour.isValid() ? colour : Qt::white;
 }
 

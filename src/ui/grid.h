@@ -28,6 +28,8 @@ public:
     void setLocked(bool locked);
     bool isLocked() const { return m_locked; }
     void setHighlight(Highlight highlight);
+    /// For a list whose colours say more than the cursor does: the current row keeps its highlight too.
+    void highlightCurrentRowToo() { m_highlightsCurrentRow = true; }
     /// What a double click does, in the columns that have no picker of their own.
     void setDoubleClick(Action action) { m_doubleClick = std::move(action); }
 
@@ -88,6 +90,7 @@ private:
     int m_column = 0; // where the cursor stays while rows come and go
     int m_sortedBy = -1;
     int m_resized = -1; // the column whose edge is being dragged
+    bool m_highlightsCurrentRow = false;
     bool m_locked = false;
     bool m_arranging = false;
     bool m_refused = false;

@@ -1,0 +1,87 @@
+#include "contracts/card.h"
+
+#include "contracts/card_fields.h"
+#include "contracts/child_screens.h"
+#include "contracts/contract_text.h"
+#include "contracts/details.h"
+#include "contracts/forms.h"
+#include "contracts/register.h"
+#include "core/error.h"
+#include "data/contracts.h"
+#include "screens/office_output.h"
+#include "screens/printing.h"
+
+namespace tarvel::contracts {
+
+using namespace preddog;
+
+namespace {
+
+Items printBlock(Card& card)
+{
+    Desk& desk = card.desk();
+    Editor& inOffice = input(desk.settings.oof ? "В Writer" : "В Word", false);
+    Editor& preview = previewBox();
+    inOffice.onChange([&] { preview.setEnabled(!inOffice.get<bool>()); });
+    const auto printCard = [&] {
+        if (inOffice.get<bool>())
+            showLines(desk, cardLines(desk, card.row(), officeSuite(desk)));
+        else
+            printReport(kardog(desk, card.row()), destinationOf(preview));
+    };
+    return {button("Печать договора", [&] { printdog(desk, card.row()); }).withIcon("file-earmark-text"),
+            HBox{button("Карточка", printCard).withIcon("printer"), inOffice, preview}};
+}
+
+Button& approvalSheetButton(Card& card)
+{
+    const auto open = [&card] {
+        openApprovalSheet({card.desk(), card.row(), Access::editableIf(card.rows().mayEditCurrent()), "predls"});
+    };
+    return button("Лист согласования", open).withIcon("list-check");
+}
+
+/// A copy of such a contract arrives with the usual rate.
+void clearRateIfExempt(Selection& contracts)
+{
+    tolerate([&] {
+        const Row contract = contracts.current();
+        if (contract[neobnds] && !contract[ndsspe].isZero() && contracts.mayEdit(contract))
+            contracts.write({{ndsspe, Money()}});
+    });
+}
+
+void showCard(Desk& desk, Selection& contracts, const QString& name)
+{
+    Card card(desk, contracts, name, "Карточка договора");
+    clearRateIfExempt(contracts);
+    QObject::connect(&contracts, &Selection::currentChanged, &card, [&] { clearRateIfExempt(contracts); });
+
+    const VBox body{numberFields(card), Tabs{{"Договор", mainFields(card)}, {"Оформление и учет", otherFields(card)}},
+                    detailButtons(desk, contracts, DetailsOf::Card)};
+    const Item steps = shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в договор рег. № ", nreg)));
+    card.setContent(body, Items{steps, card.accessButton("popolzdog", visibility), approvalSheetButton(card)}
+                              + printBlock(card) + Items{Stretch{}, card.exitButton()});
+    card.setPreferredSize(1340);
+    card.findChild<Editor*>(krop.name())->setFocus();
+    card.run();
+}
+
+} // namespace
+
+void vvoddog(Desk& desk, Selection& contracts)
+{
+    showCard(desk, contracts, "vvoddog");
+}
+
+void vvoddog1(Desk& desk, Selection& contracts)
+{
+    contracts.reread();
+    const Row contract = contracts.current();
+    if (contract[nreg] == 0)
+        return notice(chooseContract);
+    desk.log("карточка договора преддог. номер " + contract.text(nreg));
+    showCard(desk, contracts, contracts.access().edit ? "vvoddog1" : "vvoddog1wp");
+}
+
+} // namespace tarvel::contracts

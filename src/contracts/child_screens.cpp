@@ -1,0 +1,46 @@
+#include "contracts/child_screens.h"
+
+#include "data/contracts.h"
+#include "ui/editor.h"
+
+#include <QLabel>
+
+namespace tarvel::contracts {
+
+using namespace preddog;
+
+namespace {
+
+Item particulars(const Row& contract)
+{
+    QStringList about{contract.text(fullnom), contract.text(klasdog), contract.text(ispolsog), contract.text(karu)};
+    about.removeAll(QString());
+    return HBox{input("Рег. № договора", contract[nreg]).wide(7).locked(),
+                input("Дата заключения", contract[datzak]).locked(), Item(hint(about.join(" · "))).stretched()};
+}
+
+} // namespace
+
+int Owner::number() const
+{
+    return contract[nreg];
+}
+
+ChildList Owner::list(const Field<int>& key, const QString& title, Columns columns) const
+{
+    return {.name = screenName,
+            .title = title,
+            .rows = rowsWith(key, number()),
+            .columns = std::move(columns),
+            .access = access,
+            .newRow = [&key, number = number()] { return Values{{key, number}}; },
+            .above = [contract = contract](RecordList&) { return particulars(contract); },
+            .size = {920, 460}};
+}
+
+std::shared_ptr<Selection> Owner::record() const
+{
+    return std::make_shared<Selection>(desk.db, from(table).withId(contract.id()), access);
+}
+
+} // namespace tarvel::contracts
