@@ -15,10 +15,10 @@ namespace {
 void openChecklist(const Owner& owner, const ChecklistTable& items, const QString& what, bool maximised)
 {
     const QString number = digits(owner.number());
-    ChildList list = owner.list(items.nnreg, "Исполнение " + what + " Рег. № " + number,
-                                {Column{items.nnp, "№пп"}.wide(5).locked(),
-                                 Column{items.chto, "Пункт исполнения " + what}.wide(56), Column{items.dat, "Дата"},
-                                 Column{items.vip, "Выполнено"}});
+    ChildList list =
+        owner.list(items.nnreg, "Исполнение " + what + " Рег. № " + number,
+                   {Column{items.nnp, "№пп"}.wide(5).locked(), Column{items.chto, "Пункт исполнения " + what}.wide(56),
+                    Column{items.dat, "Дата"}, Column{items.vip, "Выполнено"}});
     list.number = &items.nnp;
     list.logText = "исполнение " + what + " рег. номер в преддоговорной работе " + number;
     list.addCaption = "Добавить";
@@ -51,12 +51,12 @@ void showApprovals(const Owner& owner)
     using namespace dss;
     const Pick approver = approvers(owner.desk);
     const Column::Text deadline = [](const Row& step) { return (step[dn1] + step[dney]).text(); };
-    ChildList list = owner.list(nnreg, "Согласование договора",
-                                {Column{otd1, "Отдел"}.wide(22).pickedBy(approver, Gesture::Click),
-                                 Column{fio, "Согласующий"}.wide(18).pickedBy(approver, Gesture::Click),
-                                 Column{dn1, "Направлено"}, Column{dney, "Дней"}.wide(5),
-                                 Column{deadline, "Срок"}.wide(10), Column{sogl, "Согласовано"},
-                                 Column{zamech, "Замечания"}.wide(22).multiline()});
+    ChildList list =
+        owner.list(nnreg, "Согласование договора",
+                   {Column{otd1, "Отдел"}.wide(22).pickedBy(approver, Gesture::Click),
+                    Column{fio, "Согласующий"}.wide(18).pickedBy(approver, Gesture::Click), Column{dn1, "Направлено"},
+                    Column{dney, "Дней"}.wide(5), Column{deadline, "Срок"}.wide(10), Column{sogl, "Согласовано"},
+                    Column{zamech, "Замечания"}.wide(22).multiline()});
     list.below = [](RecordList& grid) { return directoryLegend(grid.desk()); };
     list.size.setWidth(1040);
     showChildList(owner.desk, list);

@@ -56,7 +56,8 @@ Editor& whenDone(Editor& editor, const Action& rule)
     editor.onChange([rule, justRan, &editor] {
         rule();
         *justRan = true;
-        QMetaObject::invokeMethod(&editor, [justRan] { *justRan = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &editor, [justRan] { *justRan = false; }, Qt::QueuedConnection);
     });
     return editor.onLeave([rule, justRan, &editor] {
         if (!*justRan && editor.isVisible())
@@ -141,15 +142,16 @@ Item moneyFields(Card& card)
 {
     const HBox advance{amount(card, provans, "процент", fromAdvancePercent).wide(6),
                        amount(card, savans, "сумма аванса", fromAdvance), Stretch{}};
-    return Group("Сумма и оплата",
-                 Form{{amount(card, summa, "Сумма договора", fromSum).wide(17),
-                       amount(card, ndsspe, "% НДС", fromSum).wide(6)},
-                      {card.field(nds, "НДС").wide(17).beside(
-                          card.field(neobnds, "НДС не облагается").onChange(applying(card, fromVatExemption)))},
-                      {amount(card, sumbez, "Сумма без НДС", fromSumWithoutVat).wide(17)},
-                      {Captioned("Аванс", advance)},
-                      {picked(card, usop, "Условия оплаты", predspsu, Gesture::DoubleClick)},
-                      {picked(card, forop, "Форма оплаты", predspsf, Gesture::DoubleClick)}});
+    return Group(
+        "Сумма и оплата",
+        Form{{amount(card, summa, "Сумма договора", fromSum).wide(17), amount(card, ndsspe, "% НДС", fromSum).wide(6)},
+             {card.field(nds, "НДС")
+                  .wide(17)
+                  .beside(card.field(neobnds, "НДС не облагается").onChange(applying(card, fromVatExemption)))},
+             {amount(card, sumbez, "Сумма без НДС", fromSumWithoutVat).wide(17)},
+             {Captioned("Аванс", advance)},
+             {picked(card, usop, "Условия оплаты", predspsu, Gesture::DoubleClick)},
+             {picked(card, forop, "Форма оплаты", predspsf, Gesture::DoubleClick)}});
 }
 
 } // namespace

@@ -33,7 +33,10 @@ ChildList Owner::list(const Field<int>& key, const QString& title, Columns colum
             .rows = rowsWith(key, number()),
             .columns = std::move(columns),
             .access = access,
-            .newRow = [&key, number = number()] { return Values{{key, number}}; },
+            .newRow =
+                [&key, number = number()] {
+                    return Values{{key, number}};
+                },
             .above = [contract = contract](RecordList&) { return particulars(contract); },
             .size = {920, 460}};
 }

@@ -49,10 +49,10 @@ Item ownFileSlot(Desk& desk, Binding& contract)
     const auto stem = [](const Row& row) { return "dog" + digits(row[preddog::nreg]); };
     const FileField own{preddog::file, preddog::nreg, Folder::photos, stem, ""};
     auto& source = sourceChoice(contract, SourceChoice::Advice::None);
-    return Group("Файл самого договора",
-                 HBox{Item(fileSlot(desk, contract, own, "Файл договора", source, "Вставить файл").withoutCaption())
-                          .stretched(),
-                      source});
+    return Group(
+        "Файл самого договора",
+        HBox{Item(fileSlot(desk, contract, own, "Файл договора", source, "Вставить файл").withoutCaption()).stretched(),
+             source});
 }
 
 } // namespace
@@ -69,7 +69,10 @@ void showScannedPages(const Owner& owner)
                     Column{opfoto, "Описание изображения"}.wide(26).pickedBy(pageDescriptions(desk)),
                     fileColumn(dop1, "Файл")},
         .access = owner.access,
-        .newRow = [&] { return Values{{nnreg, owner.number()}, {dopn, desk.db.nextNumber(lnn2)}}; },
+        .newRow =
+            [&] {
+                return Values{{nnreg, owner.number()}, {dopn, desk.db.nextNumber(lnn2)}};
+            },
         .number = &nfoto,
         .logText = "фото договора " + numberLabel(owner.contract),
         .addCaption = "Добавить фото",

@@ -157,9 +157,9 @@ office::Document approvalDocument(const std::vector<Row>& officials)
 
     const office::Paragraph gap;
     office::Document document;
-    for (const office::Block& block : std::initializer_list<office::Block>{
-             oneCell(sheetTitle, true), gap, gap, oneCell("Проект  " + QString(60, u'_')), gap, oneCell("согласован"),
-             gap, visas})
+    for (const office::Block& block : std::initializer_list<office::Block>{oneCell(sheetTitle, true), gap, gap,
+                                                                           oneCell("Проект  " + QString(60, u'_')), gap,
+                                                                           oneCell("согласован"), gap, visas})
         document.append(block);
     return document;
 }

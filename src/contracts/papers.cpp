@@ -113,9 +113,9 @@ void showAccountingDocuments(const Owner& owner)
 
 void showAdditionalDocuments(const Owner& owner)
 {
-    showDrawnPapers(owner, dogshab0, "Дополнительные документы",
-                    {{"Дополнительное соглашение", "Добавить соглашение", "dogsogl"},
-                     {"Письмо", "Добавить письмо", "dogpismo"}});
+    showDrawnPapers(
+        owner, dogshab0, "Дополнительные документы",
+        {{"Дополнительное соглашение", "Добавить соглашение", "dogsogl"}, {"Письмо", "Добавить письмо", "dogpismo"}});
 }
 
 void showPayments(const Owner& owner)

@@ -28,8 +28,8 @@ void markAsMain(Selection& parties, RowId party)
 Values newParty(Store& db, int contract)
 {
     // A deleted party's documents stay under its line number, and must not pass to a new party.
-    const int lastLine = std::max(db.last(rowsWith(nnreg, contract))[ncik],
-                                  db.max(prdkaf::nncik, rowsWith(prdkaf::nnnreg, contract)));
+    const int lastLine =
+        std::max(db.last(rowsWith(nnreg, contract))[ncik], db.max(prdkaf::nncik, rowsWith(prdkaf::nnnreg, contract)));
     return {{nnreg, contract}, {ncik, lastLine + 1}, {nom, nextPartyNumber(db)}};
 }
 

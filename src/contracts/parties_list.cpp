@@ -53,7 +53,9 @@ void predkaf(const Owner& owner, const Row& party)
         .above = [&](RecordList&) { return Item(party.text(ka)); },
         .size = {820, 460},
     };
-    const auto stem = [](const Row& row) { return QString("kfile%1p%2p%3").arg(row[nnnreg]).arg(row[nncik]).arg(row[nn1]); };
+    const auto stem = [](const Row& row) {
+        return QString("kfile%1p%2p%3").arg(row[nnnreg]).arg(row[nncik]).arg(row[nn1]);
+    };
     const FileField file{pdf, nn1, Folder::fotdok, stem, "JPG", ViewerRule::Explorer, ScanOffer::onePage()};
     showChildList(desk, withRowFiles(list, file));
 }
@@ -121,11 +123,11 @@ Items partyButtons(const Owner& owner, RecordList& list, const Action& append)
 void showParties(const Owner& owner)
 {
     const Pick choose = [&owner](Selection& parties) { chooseCounterparty(owner, parties); };
-    ChildList list =
-        owner.list(nnreg, "Контрагенты",
-                   {Column{ncik, "№пп"}.wide(5).locked(), Column{ka, "Контрагент"}.wide(40).pickedBy(choose, Gesture::Click),
-                    Column{stsd, "Статус"}.wide(28).locked().tinted(owner.desk.marks().directory),
-                    Column{osn, "Основной"}.locked()});
+    ChildList list = owner.list(nnreg, "Контрагенты",
+                                {Column{ncik, "№пп"}.wide(5).locked(),
+                                 Column{ka, "Контрагент"}.wide(40).pickedBy(choose, Gesture::Click),
+                                 Column{stsd, "Статус"}.wide(28).locked().tinted(owner.desk.marks().directory),
+                                 Column{osn, "Основной"}.locked()});
     list.newRow = [&owner] { return newParty(owner.desk.db, owner.number()); };
     list.logText = "контрагенты" + ofContract(owner);
     list.highlight = [](const Row& party) { return party[chs] ? QColor(192, 192, 192) : QColor(); };

@@ -73,8 +73,8 @@ struct Requisites {
     {
         const QString settlement = labelled("р/с ", account);
         const QString transit = labelled("кор/с ", correspondent);
-        const QStringList lines{address, joined({labelled("ИНН ", inn), labelled("КПП ", kpp)}, ", "), settlement,
-                                bank,    joined({transit, labelled("БИК ", bik)}, ", ")};
+        const QStringList lines{address, joined({labelled("ИНН ", inn), labelled("КПП ", kpp)}, ", "), settlement, bank,
+                                joined({transit, labelled("БИК ", bik)}, ", ")};
         return {{side + "_реквизиты", joined(lines, "\n")},
                 {side + "_адрес", address},
                 {side + "_ИНН", inn},
