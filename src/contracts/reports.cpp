@@ -1,5 +1,6 @@
 #include "contracts/reports.h"
 
+#include "contracts/columns.h"
 #include "contracts/register.h"
 #include "core/text.h"
 #include "data/contract_directories.h"
@@ -7,69 +8,45 @@
 namespace tarvel::contracts {
 
 using namespace preddog;
-using paper::Align;
 
 namespace {
 
-struct Printed {
-    const AnyField& field;
-    paper::Column column;
-};
-
-paper::Table listing(const std::vector<Row>& contracts, const std::vector<Printed>& columns)
+/// The journal's columns for these fields, then all its others, hidden.
+Columns printedColumns(const std::vector<FieldRef>& fields)
 {
-    paper::Table table;
-    for (const Printed& printed : columns)
-        table.columns.push_back(printed.column);
-    for (const Row& contract : contracts) {
-        QStringList& cells = table.rows.emplace_back();
-        for (const Printed& printed : columns)
-            cells += contract.text(printed.field);
+    Columns all = journalColumns();
+    auto rest = all.begin();
+    for (const AnyField& field : fields) {
+        const auto found = std::ranges::find(all, &field, &Column::field);
+        std::rotate(rest++, found, found + 1);
     }
-    return table;
+    for (; rest != all.end(); ++rest)
+        rest->isHidden = true;
+    return all;
 }
 
-const Printed number{fullnom, {"№ договора"}};
-const Printed concluded{datzak, {"Дата закл.", Align::Centre}};
-const Printed ends{dataok, {"Срок действия", Align::Centre}};
-const Printed party{ispolsog, {"Контрагент"}};
-const Printed branch{karu, {"Филиал"}};
-const Printed description{krop, {"Краткое описание"}};
-const Printed side{dohras, {"Доходный / расходный"}};
-const Printed amount{summa, {"Сумма с НДС", Align::Right}};
-const Printed vat{nds, {"В т.ч. НДС", Align::Right}};
-
-Report landscape(const QString& name, const QString& title, const QString& subtitle, paper::Table table)
+QString countLine(int count)
 {
-    return {.name = name,
-            .title = title,
-            .orientation = paper::Orientation::Landscape,
-            .blocks = {paper::Heading{title, subtitle}, std::move(table), paper::Gap{}}};
+    return "Всего договоров: " + digits(count);
 }
 
-paper::Text countLine(qint64 count)
+/// " с 01.01.2025 по 31.03.2025".
+QString periodText(Date from, Date to)
 {
-    return {.text = "Всего договоров: " + digits(count), .bold = true};
+    return (from.isEmpty() ? "" : " с " + from.text()) + (to.isEmpty() ? "" : " по " + to.text());
 }
 
-/// "Дата заключения с 01.01.2025 по 31.03.2025".
-QString periodLine(const QString& date, Date from, Date to)
-{
-    if (from.isEmpty() && to.isEmpty())
-        return "За все время";
-    return date + (from.isEmpty() ? "" : " с " + from.text()) + (to.isEmpty() ? "" : " по " + to.text());
-}
-
-struct Group {
+/// One line of a summary.
+struct Line {
     void add(const Row& contract)
     {
         ++count;
         const QString code = contract.text(ndohras);
         if (code != incomeCode && code != expenseCode)
             return;
-        Total& total = code == incomeCode ? totals.income : totals.expense;
-        total.amount += contract[summa];
-        total.vat += contract[nds];
+        Total& side = code == incomeCode ? totals.income : totals.expense;
+        side.amount += contract[summa];
+        side.vat += contract[nds];
     }
 
     QStringList cells() const
@@ -88,84 +65,92 @@ struct Group {
     Totals totals;
 };
 
-paper::Table totalsBy(const Workstation& ws, const Field<QString>& name, const QString& header, Date from, Date to)
+paper::Table totalsBy(const Store& db, const Query& contracts, const Field<QString>& name, const QString& header)
 {
-    const bool bounded = !from.isEmpty() || !to.isEmpty();
-    const Filter inPeriod = bounded ? !isEmpty(datzak) && within(datzak, from, to) : everyRow();
-
-    Group all{"Итого"};
-    std::vector<Group> groups;
-    for (const Row& contract : ws.db.rows(visibleContracts(ws).where(inPeriod).orderedBy(trimmed(name)))) {
+    Line all{"Итого"};
+    std::vector<Line> lines;
+    for (const Row& contract : db.rows(contracts.orderedBy(trimmed(name)))) {
         const QString its = contract.text(name).isEmpty() ? "(не указан)" : contract.text(name);
-        if (groups.empty() || groups.back().name.compare(its, Qt::CaseInsensitive) != 0)
-            groups.push_back({its});
-        groups.back().add(contract);
+        if (lines.empty() || lines.back().name.compare(its, Qt::CaseInsensitive) != 0)
+            lines.push_back({its});
+        lines.back().add(contract);
         all.add(contract);
     }
 
-    paper::Table table{.columns = {{header},
-                                   {"Договоров", Align::Right},
-                                   {.header = "Сумма", .align = Align::Right, .group = "Доходная часть"},
-                                   {.header = "В т.ч. НДС", .align = Align::Right, .group = "Доходная часть"},
-                                   {.header = "Сумма", .align = Align::Right, .group = "Расходная часть"},
-                                   {.header = "В т.ч. НДС", .align = Align::Right, .group = "Расходная часть"},
-                                   {"Сальдо", Align::Right}},
-                       .totals = all.cells()};
-    for (const Group& group : groups)
-        table.rows.push_back(group.cells());
-    return table;
+    constexpr auto right = paper::Align::Right;
+    paper::Table summary{.columns = {{header},
+                                     {"Договоров", right},
+                                     {.header = "Сумма", .align = right, .group = "Доходная часть"},
+                                     {.header = "В т.ч. НДС", .align = right, .group = "Доходная часть"},
+                                     {.header = "Сумма", .align = right, .group = "Расходная часть"},
+                                     {.header = "В т.ч. НДС", .align = right, .group = "Расходная часть"},
+                                     {"Сальдо", right}},
+                         .totals = all.cells()};
+    for (const Line& line : lines)
+        summary.rows.push_back(line.cells());
+    return summary;
+}
+
+Report summaryReport(const Workstation& ws, const QString& title, const Field<QString>& name, const QString& header,
+                     Date from, Date to)
+{
+    const QString bounds = periodText(from, to);
+    const Filter inPeriod = bounds.isEmpty() ? everyRow() : !isEmpty(datzak) && within(datzak, from, to);
+    return {.name = "otchet0",
+            .title = title,
+            .orientation = paper::Orientation::Landscape,
+            .blocks = {paper::Heading{title, bounds.isEmpty() ? "За все время" : "Заключенные" + bounds},
+                       totalsBy(ws.db, visibleContracts(ws).where(inPeriod), name, header)}};
 }
 
 } // namespace
 
-Report jourdog(const Store& db, const Query& contracts)
+ListLayout jourdog(const Store& db, const Query& contracts)
 {
-    const std::vector<Row> rows = db.rows(contracts);
-    const Printed draftNumber{nreg, {"Преддог. №", Align::Right}};
-    Report report =
-        landscape("jourdog", "Журнал договоров", {},
-                  listing(rows, {number, draftNumber, concluded, ends, party, branch, description, side, amount, vat}));
-    // The reminder list prints hidden contracts too, but does not count them.
-    report.blocks.push_back(countLine(std::ranges::count_if(rows, [](const Row& row) { return !row[kll]; })));
-    return report;
+    return {.name = "jourdog",
+            .title = "Журнал договоров",
+            .columns = printedColumns({fullnom, nreg, datzak, dataok, ispolsog, karu, krop, dohras, summa, nds}),
+            // The reminder prints hidden contracts too, but does not count them.
+            .summary = countLine(db.count(contracts.where(!kll)))};
 }
 
-Report jourdog0(const Store& db, const Query& contracts, const Totals& totals)
+Report jourdog0(const Workstation& ws, const Query& contracts, const Totals& totals)
 {
-    const Printed classification{klasdog, {"Классификация"}};
-    Report report =
-        landscape("jourdog0", "Выборка по журналу договоров", {},
-                  listing(db.rows(contracts), {number, concluded, party, branch, classification, side, amount, vat}));
+    Report report = listReport(ws,
+                               {.name = "jourdog0",
+                                .title = "Выборка по журналу договоров",
+                                .columns = printedColumns({fullnom, datzak, ispolsog, karu, klasdog, dohras, summa, nds}),
+                                .summary = countLine(ws.db.count(contracts))},
+                               contracts);
     const auto line = [](const Total& total) { return total.amount.text() + ", в том числе НДС " + total.vat.text(); };
-    report.blocks.push_back(paper::Card{.title = "Итоги, руб.",
-                                        .lines = {{"Доходная часть", line(totals.income)},
-                                                  {"Расходная часть", line(totals.expense)},
-                                                  {"Сальдо", line(totals.balance())}}});
+    report.blocks.emplace_back(paper::Gap{});
+    report.blocks.emplace_back(paper::Card{.title = "Итоги, руб.",
+                                           .lines = {{"Доходная часть", line(totals.income)},
+                                                     {"Расходная часть", line(totals.expense)},
+                                                     {"Сальдо", line(totals.balance())}}});
     return report;
 }
 
 Report expiringContracts(const Workstation& ws, Date from, Date to)
 {
-    const std::vector<Row> rows = ws.db.rows(
-        visibleContracts(ws).where(!zakr && !vig && !isEmpty(dataok) && within(dataok, from, to)).orderedBy(dataok));
-    const Printed controller{whoreg, {"Контроль за исполнением"}};
-    Report report =
-        landscape("otchet0", "Договоры с истекающим сроком действия", periodLine("Дата окончания", from, to),
-                  listing(rows, {ends, number, concluded, party, branch, description, controller, amount}));
-    report.blocks.push_back(countLine(std::ssize(rows)));
-    return report;
+    const Query contracts =
+        visibleContracts(ws).where(!zakr && !vig && !isEmpty(dataok) && within(dataok, from, to)).orderedBy(dataok);
+    return listReport(ws,
+                      {.name = "otchet0",
+                       .title = "Договоры с истекающим сроком действия" + periodText(from, to),
+                       .columns = printedColumns({dataok, fullnom, datzak, ispolsog, karu, krop, whoreg, summa}),
+                       .summary = countLine(ws.db.count(contracts))},
+                      contracts);
 }
 
 Report totalsByCounterparty(const Workstation& ws, Date from, Date to)
 {
-    return landscape("otchet0", "Договоры по контрагентам", periodLine("Дата заключения", from, to),
-                     totalsBy(ws, ispolsog, "Контрагент", from, to));
+    return summaryReport(ws, "Договоры по контрагентам", ispolsog, "Контрагент", from, to);
 }
 
 Report totalsByBranch(const Workstation& ws, Date from, Date to)
 {
-    return landscape("otchet0", "Договоры по филиалам", periodLine("Дата заключения", from, to),
-                     totalsBy(ws, karu, "Филиал", from, to));
+    return summaryReport(ws, "Договоры по филиалам", karu, "Филиал", from, to);
 }
 
 } // namespace tarvel::contracts

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "contracts/totals.h"
-#include "paper/report.h"
+#include "screens/printing.h"
 
 namespace tarvel::contracts {
 
-/// The contracts in the query's order, and how many they are.
-Report jourdog(const Store& db, const Query& contracts);
+/// The journal's layout for these contracts. Its hidden columns are for the print options screen to offer.
+ListLayout jourdog(const Store& db, const Query& contracts);
 /// A selection of "Аналитика" with its totals.
-Report jourdog0(const Store& db, const Query& contracts, const Totals& totals);
+Report jourdog0(const Workstation& ws, const Query& contracts, const Totals& totals);
 
 // The reports of "Отчеты", over all that the user may see. An empty date is no bound.
 

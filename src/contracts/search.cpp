@@ -24,6 +24,11 @@ Filter signedUnder(const QString& powerOfAttorney)
 
 } // namespace
 
+Filter concludedIn(int year)
+{
+    return year ? inYear(datzak, year) : isEmpty(datzak);
+}
+
 Filter ofBranch(int number)
 {
     return nkaru == number;

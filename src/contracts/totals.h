@@ -13,7 +13,7 @@ struct Criteria {
     int toNumber = 0;
     Date fromDate;
     Date toDate;
-    int counterparty = 0; // key of any of the parties
+    std::optional<int> counterparty; // key of any of the parties
 
     // The rows chosen in the directories.
     Row branch;

@@ -1,0 +1,222 @@
+#include "contracts/analytics.h"
+
+#include "contracts/reports.h"
+#include "contracts/search_panel.h"
+#include "contracts/totals.h"
+#include "data/attorney.h"
+#include "data/contract_directories.h"
+#include "data/counterparties.h"
+#include "screens/printing.h"
+#include "ui/dialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+
+namespace tarvel::contracts {
+
+namespace {
+
+struct TotalBoxes {
+    TotalBoxes(const QString& caption, const QString& vatCaption)
+        : amount(input<Money>(caption).wide(18).locked()), vat(input<Money>(vatCaption).wide(18).locked())
+    {}
+
+    void show(const Total& total)
+    {
+        amount.set(total.amount);
+        vat.set(total.vat);
+    }
+
+    Editor& amount;
+    Editor& vat;
+};
+
+/// A drop-down list, and the criterion that takes its row.
+struct Listed {
+    RowChoice choice;
+    Row Criteria::*criterion;
+};
+
+class Analytics : public Dialog {
+public:
+    explicit Analytics(Desk& desk);
+
+    bool isClosedByProgram() const { return m_closedByProgram; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<Listed> lists() const;
+    Item criteriaForm();
+    Item totalsForm();
+    void tint(Editor& editor) const;
+
+    void chooseCounterparty();
+    void clear();
+    /// Shows the totals of the contracts that the criteria select now.
+    std::pair<Query, Totals> calculate();
+    void printSelection();
+    void printAsJournal();
+
+    Desk& m_desk;
+    Editor& m_fromNumber = input("Номер с", 0).withoutCaption();
+    Editor& m_toNumber = input("Номер по", 0).withoutCaption();
+    Editor& m_fromDate = input<Date>("Дата заключения с").withoutCaption();
+    Editor& m_toDate = input<Date>("Дата заключения по").withoutCaption();
+    Editor& m_counterpartyBox = input("По контрагенту", 0);
+    int m_counterparty = 0; // typing into the box only switches it off and on
+    std::vector<Listed> m_lists = lists();
+    Editor& m_registration = input("Регистрация", int(Registration::Registered));
+    TotalBoxes m_income{"Доходная часть", "В т.ч. НДС"};
+    TotalBoxes m_expense{"Расходная часть", "В т.ч. НДС"};
+    TotalBoxes m_balance{"Сальдо", "В том числе НДС"};
+    Editor& m_preview = previewBox();
+    bool m_closedByProgram = false;
+};
+
+Analytics::Analytics(Desk& desk) : Dialog("analit", "Выборки журнала договоров"), m_desk(desk)
+{
+    desk.log("выборки по журналу договоров");
+    setContent(VBox{criteriaForm(), Group{"Итоги", totalsForm()}},
+               {button("Печатать выборку", [this] { printSelection(); }).withIcon("printer"),
+                button("Печатать журнал", [this] { printAsJournal(); }).withIcon("printer"), m_preview, Stretch{},
+                closeButton()});
+    setPreferredSize(980);
+}
+
+std::vector<Listed> Analytics::lists() const
+{
+    const Store& db = m_desk.db;
+    const auto coded = [&db](const QString& caption, const CodedList& list) {
+        return RowChoice(db, caption, list.table, {list.n, list.nam});
+    };
+    using namespace prdspd;
+    return {
+        {{db, "По филиалу", from(spruf::table).orderedBy(spruf::naim), {spruf::naim, spruf::nnn}}, &Criteria::branch},
+        {{db, "Класификация договора", from(table).orderedBy(nn), {nn, pol, pol1, pol2, pol3}}, &Criteria::classification},
+        {coded("Компетенция заключения", prdspko), &Criteria::competence},
+        {coded("Количество сторон", prdspkl), &Criteria::numberOfParties},
+        {coded("Определение Контрагентов", prdspok), &Criteria::method},
+        {coded("Вид Договора", prdspvd), &Criteria::kind},
+        {coded("Периодичность", prdsppr), &Criteria::periodicity},
+        {coded("Срок действия", prdspsd), &Criteria::term},
+    };
+}
+
+Item Analytics::criteriaForm()
+{
+    tint(m_counterpartyBox.pickedBy(Action([this] { chooseCounterparty(); }), Gesture::Click));
+    m_registration
+        .options(numberedChoices({"По зарегистрированным договорам", "По незарегистрированным договорам", "По всем договорам"}),
+                 Qt::Vertical)
+        .withoutCaption();
+    const Form own{
+        {Captioned("Регистрационный номер", HBox{"с", m_fromNumber, "по", m_toNumber, Stretch{}})},
+        {hint("(В преддоговорной работе)")},
+        {Captioned("Дата заключения", HBox{"с", m_fromDate, "по", m_toDate, Stretch{}})},
+        {m_counterpartyBox},
+        {m_registration},
+    };
+
+    std::vector<Items> listed;
+    for (const Listed& list : m_lists) {
+        tint(list.choice.box());
+        listed.push_back({list.choice.box()});
+    }
+    const HBox both{topAligned(own), Form(listed).stretched()};
+    both.layout()->setSpacing(24);
+    return VBox{both, HBox{legend(m_desk.marks().directory, " -  Поля с заполнением из справочников "), Stretch{},
+                           button("Очистить фильтры", [this] { clear(); }).withIcon("x-lg"),
+                           button("Расчитать сумму", [this] { calculate(); }).primary()}};
+}
+
+Item Analytics::totalsForm()
+{
+    return HBox{Form{{m_income.amount, m_income.vat}, {m_expense.amount, m_expense.vat}, {m_balance.amount, m_balance.vat}},
+                Stretch{}};
+}
+
+void Analytics::tint(Editor& editor) const
+{
+    editor.box()->setStyleSheet("QLineEdit, QComboBox { background: " + m_desk.marks().directory.name() + " }");
+}
+
+void Analytics::chooseCounterparty()
+{
+    if (const auto counterparty = m_desk.links.predspk4()) {
+        m_counterparty = (*counterparty)[prdspka::nn];
+        m_counterpartyBox.set(m_counterparty);
+        m_counterpartyBox.setToolTip(counterparty->text(prdspka::namek).toHtmlEscaped());
+    }
+}
+
+void Analytics::clear()
+{
+    for (Editor* box : {&m_fromNumber, &m_toNumber, &m_counterpartyBox})
+        box->set(0);
+    for (Editor* box : {&m_fromDate, &m_toDate})
+        box->set(Date());
+    for (const Listed& list : m_lists)
+        list.choice.box().set(0);
+}
+
+std::pair<Query, Totals> Analytics::calculate()
+{
+    Criteria criteria{.registration = Registration(m_registration.get<int>()),
+                      .fromNumber = m_fromNumber.get<int>(),
+                      .toNumber = m_toNumber.get<int>(),
+                      .fromDate = m_fromDate.get<Date>(),
+                      .toDate = m_toDate.get<Date>()};
+    for (const Listed& list : m_lists)
+        criteria.*list.criterion = list.choice.chosen();
+    if (m_counterpartyBox.get<int>() != 0) {
+        criteria.counterparty = m_counterparty;
+        noteCounterpartySearch();
+    }
+
+    const Query contracts = selectedContracts(m_desk, criteria);
+    const Totals totals = totalsOf(m_desk.db, contracts);
+    m_income.show(totals.income);
+    m_expense.show(totals.expense);
+    m_balance.show(totals.balance());
+    return {contracts, totals};
+}
+
+void Analytics::printSelection()
+{
+    const auto [contracts, totals] = calculate();
+    printReport(jourdog0(m_desk, contracts, totals), destinationOf(m_preview));
+}
+
+void Analytics::printAsJournal()
+{
+    const Query contracts = calculate().first;
+    printList(m_desk, jourdog(m_desk.db, contracts), contracts, destinationOf(m_preview));
+}
+
+void Analytics::closeEvent(QCloseEvent* event)
+{
+    m_closedByProgram = !event->spontaneous();
+    Dialog::closeEvent(event);
+}
+
+} // namespace
+
+void analit(Desk& desk)
+{
+    Analytics(desk).run();
+}
+
+void analit(Desk& desk, Action back)
+{
+    auto* screen = new Analytics(desk);
+    QObject::connect(screen, &QDialog::finished, screen, [screen, back = std::move(back)] {
+        if (!screen->isClosedByProgram())
+            attempt(back);
+    });
+    screen->showModeless();
+}
+
+} // namespace tarvel::contracts
