@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
 
 namespace tarvel::app {
@@ -34,6 +35,11 @@ void fillLinks(Desk& desk)
     links.predspka = atDesk(counterparties::predspka);
     links.counterpartyCard = atDesk(counterparties::counterpartyCard);
     links.listings.emplace_back(atDesk(counterparties::journalListing));
+
+    links.provv1 = atDesk(contracts::provv1);
+    links.provv1p = atDesk(contracts::provv1p);
+    links.dognom = atDesk(contracts::dognom);
+    links.listings.emplace_back(atDesk(contracts::journalListing));
 }
 
 } // namespace tarvel::app

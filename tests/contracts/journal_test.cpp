@@ -1,4 +1,5 @@
 #include "contracts/journal_screen.h"
+#include "core/text.h"
 #include "data/attorney.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
