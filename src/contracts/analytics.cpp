@@ -51,7 +51,6 @@ private:
     std::vector<Listed> lists() const;
     Item criteriaForm();
     Item totalsForm();
-    void tint(Editor& editor) const;
 
     void chooseCounterparty();
     void clear();
@@ -81,7 +80,7 @@ Analytics::Analytics(Desk& desk) : Dialog("analit", "Выборки журнал
     desk.log("выборки по журналу договоров");
     setContent(VBox{criteriaForm(), Group{"Итоги", totalsForm()}},
                {button("Печатать выборку", [this] { printSelection(); }).withIcon("printer"),
-                button("Печатать журнал", [this] { printAsJournal(); }).withIcon("printer"), m_preview, Stretch{},
+                HBox{button("Печатать журнал", [this] { printAsJournal(); }).withIcon("printer"), m_preview}, Stretch{},
                 closeButton()});
     setPreferredSize(980);
 }
@@ -107,7 +106,8 @@ std::vector<Listed> Analytics::lists() const
 
 Item Analytics::criteriaForm()
 {
-    tint(m_counterpartyBox.pickedBy(Action([this] { chooseCounterparty(); }), Gesture::Click));
+    const QColor fromDirectory = m_desk.marks().directory;
+    m_counterpartyBox.pickedBy([this] { chooseCounterparty(); }, Gesture::Click).tinted(fromDirectory);
     m_registration
         .options(numberedChoices({"По зарегистрированным договорам", "По незарегистрированным договорам", "По всем договорам"}),
                  Qt::Vertical)
@@ -121,13 +121,11 @@ Item Analytics::criteriaForm()
     };
 
     std::vector<Items> listed;
-    for (const Listed& list : m_lists) {
-        tint(list.choice.box());
-        listed.push_back({list.choice.box()});
-    }
+    for (const Listed& list : m_lists)
+        listed.push_back({list.choice.box().tinted(fromDirectory)});
     const HBox both{topAligned(own), Form(listed).stretched()};
     both.layout()->setSpacing(24);
-    return VBox{both, HBox{legend(m_desk.marks().directory, " -  Поля с заполнением из справочников "), Stretch{},
+    return VBox{both, HBox{legend(fromDirectory, " -  Поля с заполнением из справочников "), Stretch{},
                            button("Очистить фильтры", [this] { clear(); }).withIcon("x-lg"),
                            button("Расчитать сумму", [this] { calculate(); }).primary()}};
 }
@@ -136,11 +134,6 @@ Item Analytics::totalsForm()
 {
     return HBox{Form{{m_income.amount, m_income.vat}, {m_expense.amount, m_expense.vat}, {m_balance.amount, m_balance.vat}},
                 Stretch{}};
-}
-
-void Analytics::tint(Editor& editor) const
-{
-    editor.box()->setStyleSheet("QLineEdit, QComboBox { background: " + m_desk.marks().directory.name() + " }");
 }
 
 void Analytics::chooseCounterparty()

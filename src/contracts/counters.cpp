@@ -26,7 +26,9 @@ Item counterLine(Store& db, const Counter& counter, const Field<int>& issued, co
     };
     const VBox texts{caption, hint("(Поле \"" + column + "\")")};
     texts.layout()->setSpacing(2);
-    return HBox{texts.stretched(), box, toggleButton("Изменить", "Сохранить", toggle)};
+    Button& change = toggleButton("Изменить", "Сохранить", toggle);
+    change.setMinimumWidth(125); // room for either caption
+    return HBox{texts.stretched(), box, change};
 }
 
 } // namespace
@@ -38,6 +40,7 @@ void dognom(Desk& desk)
         counterLine(desk.db, lastn8, preddog::nreg, "Значение счетчика регистратора по преддоговорной работе", "Преддог. №"),
         counterLine(desk.db, lnom, preddog::rnomer, "Значение счетчика регистратора договора", "Рег.№.Дог."),
     });
+    dialog.setPreferredSize(720);
     dialog.run();
     finishTyping(dialog);
 }

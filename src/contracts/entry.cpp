@@ -47,6 +47,7 @@ Reminder proverd(Desk& desk, const Access& access)
         .scanNotice = "Проверка по базе договоров: ОСТАЛОСЬ записей-",
         .logText = "оповещение по сроку действия договоров",
         .access = access,
+        .width = 1340,
         .buttons = endingButtons,
     };
 }

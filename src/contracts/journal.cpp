@@ -26,7 +26,7 @@ constexpr QColor closedColour{196, 196, 196};
 /// What the journal shows, kept while it is closed for "Аналитика".
 struct View {
     Filter filter = everyRow();
-    Order order = byRegistrationNumber();
+    Order order;
     RowId current = 0;
 };
 
@@ -56,7 +56,7 @@ Editor& numberBox(RecordList& list)
 {
     auto* binding = new Binding(list.rows(), list.marks());
     binding->setParent(&list);
-    Editor& box = binding->field(preddog::fullnom, "Рег. №").wide(12).locked();
+    Editor& box = binding->field(preddog::fullnom, "Рег. №").wide(10).locked();
     QObject::connect(&list, &Grid::lockChanged, &box, [&box](bool locked) { box.locked(locked); });
     return box;
 }
@@ -68,7 +68,7 @@ Commands contractCommands(RecordList& list)
             {list.addButton({}, [&list] { draft(list, addContract); }).withTip("Создать новый договор"),
              list.copyButton({}, [&list] { draft(list, copyContract); }).withTip("Скопировать выделенный договор"),
              list.deleteButton({}, deletion).withTip("Удалить выделенный договор"),
-             button("Карточка договора", [&list] { vvoddog1(list.desk(), list.rows()); }).withIcon("card-text"),
+             button("Карточка договора", [&list] { vvoddog1(list.desk(), list.rows()); }),
              button("Зарегистрировать договор", [&list] { registerCurrent(list); }).shownIf(list.rows().access().edit),
              numberBox(list)}};
 }
@@ -114,7 +114,7 @@ RecordList& contractList(Desk& desk, const Access& access, const View& view)
 {
     RecordList& list =
         recordList(desk, visibleContracts(desk).orderedBy(view.order), access,
-                   journalColumns(desk.settings.chichi ? byValueOfRegistrationNumber() : byRegistrationNumber()),
+                   journalColumns(byRegistrationNumber(desk)),
                    {.positions = &ordog, .widths = &wdog, .userKey = desk.user.kikkis});
     list.rows().setFilter(view.filter);
     list.rows().moveToRow(view.current);
@@ -137,7 +137,7 @@ void showJournal(Desk& desk, const Access& access, const View& view)
                                    "соответствующему полю",
                           .commands = {contractCommands(list), journalCommands(list)},
                           .filters = searchPanel(list),
-                          .below = detailButtons(desk, list.rows(), DetailsOf::Journal),
+                          .beside = detailButtons(desk, list.rows(), DetailsOf::Journal),
 .status = statusLine(list),
                       });
 }
@@ -146,7 +146,7 @@ void showJournal(Desk& desk, const Access& access, const View& view)
 
 void dg1(Desk& desk, const Access& access)
 {
-    showJournal(desk, access, {});
+    showJournal(desk, access, {.order = byRegistrationNumber(desk)});
 }
 
 Listing journalListing(Desk& desk)

@@ -63,7 +63,7 @@ Item journalPrintControls(RecordList& list)
         else
             printJournal(desk, "uotdog", jourdog(desk.db, contracts), contracts, destinationOf(preview));
     };
-    return HBox{button("Печать журнала", print).withIcon("printer"), preview, toOffice};
+    return HBox{button("Печать журнала", print), preview, toOffice};
 }
 
 void otchet0(Desk& desk)

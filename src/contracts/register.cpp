@@ -7,13 +7,10 @@ Query visibleContracts(const Workstation& ws)
     return from(preddog::table).where(!preddog::kll && ws.maySee(preddog::visibility));
 }
 
-Order byRegistrationNumber()
+Order byRegistrationNumber(const Workstation& ws)
 {
-    return preddog::fullnom;
-}
-
-Order byValueOfRegistrationNumber()
-{
+    if (!ws.settings.chichi)
+        return preddog::fullnom;
     return Order(asNumber(preddog::fullnom)).then(lengthOf(preddog::fullnom)).then(preddog::fullnom);
 }
 

@@ -11,9 +11,7 @@ inline const QString chooseContract = "Выберите Договор!";
 /// The contracts that the journal may show to this user, in the order of entry.
 Query visibleContracts(const Workstation& ws);
 
-/// By registration number, as text: the order that the journal opens in.
-Order byRegistrationNumber();
-/// The same by value, so that 9 stands before 10 and Д-9 before Д-10.
-Order byValueOfRegistrationNumber();
+/// As text; or, where the settings ask for it, by value, so that 9 stands before 10 and Д-9 before Д-10.
+Order byRegistrationNumber(const Workstation& ws);
 
 } // namespace tarvel::contracts

@@ -16,7 +16,7 @@ Editor& typeChoice(RecordList& list)
 {
     using namespace prdspd;
     const RowChoice type(list.desk().db, "Тип Договора", from(table).orderedBy(nn), {nn, nn1, pol, pol1, pol2, pol3});
-    return type.box().wide(22).onChoice([&list, type] {
+    return type.box().wide(18).onChoice([&list, type] {
         list.rows().setFilter(ofClassification(type.chosen()));
         list.setFocus();
     });
@@ -24,7 +24,7 @@ Editor& typeChoice(RecordList& list)
 
 Editor& branchBox(RecordList& list)
 {
-    Editor& box = input("Филиал").wide(22);
+    Editor& box = input("Филиал").wide(16);
     const Action choose = [&list, &box] {
         if (const Row branch = list.desk().links.branchPicker("spruffo1").value_or(Row())) {
             box.set(branch.text(spruf::naim));
@@ -37,7 +37,7 @@ Editor& branchBox(RecordList& list)
 Editor& counterpartyBox(RecordList& list)
 {
     const auto picked = std::make_shared<int>(0); // typing into the box does not change it
-    Editor& box = input("Поиск по КА", 0).wide(7);
+    Editor& box = input("Поиск по КА", 0).wide(6);
     const Action choose = [&list, &box, picked] {
         const Links& links = list.desk().links;
         if (const auto counterparty = list.rows().access().edit ? links.predspk1() : links.predspk1p()) {
@@ -85,8 +85,8 @@ private:
 
     RecordList& m_list;
     Desk& m_desk = m_list.desk();
-    Editor& m_choice = input("Поиск по", QString("№ договора")).oneOf(choices()).wide(26);
-    Editor& m_text = input("Текст для поиска").withoutCaption().withPlaceholder("Текст для поиска").wide(30);
+    Editor& m_choice = input("Поиск по", QString("№ договора")).oneOf(choices()).wide(23);
+    Editor& m_text = input("Текст для поиска").withoutCaption().withPlaceholder("Текст для поиска").wide(22);
     RowChoice m_approver{m_desk.db, "Согласующий", from(otd::table).orderedBy(otd::otd1), {otd::otd1, otd::fio}};
 };
 
@@ -101,7 +101,7 @@ FieldSearch::FieldSearch(RecordList& list) : QObject(&list), m_list(list)
         if (const auto* typed = std::get_if<SearchChoice::TypedText>(&choice.action))
             m_list.rows().show(typed->finds(m_text.get<QString>()));
     });
-    m_approver.box().withoutCaption().wide(30).hide();
+    m_approver.box().withoutCaption().wide(22).hide();
     m_approver.box().onChoice([this] { m_list.applyFilter(sentToApprover(m_approver.chosen()[otd::nnn])); });
 }
 

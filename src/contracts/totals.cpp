@@ -54,7 +54,7 @@ Query selectedContracts(const Workstation& ws, const Criteria& by)
         .where(holds(nviddog, by.kind, prdspvd.n))
         .where(holds(nperiod, by.periodicity, prdsppr.n))
         .where(holds(nsrok, by.term, prdspsd.n))
-        .orderedBy(byRegistrationNumber());
+        .orderedBy(byRegistrationNumber(ws));
 }
 
 Totals totalsOf(const Store& db, const Query& contracts)

@@ -30,7 +30,7 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
     dialog->setContent(VBox{reminder.above ? reminder.above(list) : Item(), Item(list).stretched()},
                        (reminder.buttons ? reminder.buttons(list) : Items())
                            + Items{Stretch{}, dialog->acceptButton("Продолжить")});
-    dialog->setPreferredSize(1100, 520);
+    dialog->setPreferredSize(reminder.width, 520);
     list.setFocus();
     return dialog;
 }

@@ -21,6 +21,8 @@ struct Reminder {
     Access access = Access::readOnly();
     /// A modeless list has no close box, and another section's entry closes it without going on.
     bool isModeless = false;
+    /// In pixels, where the screen has the room.
+    int width = 1100;
     /// What stands above the grid, and the buttons before "Продолжить".
     std::function<Item(RecordList&)> above;
     std::function<Items(RecordList&)> buttons;

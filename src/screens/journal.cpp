@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace tarvel {
 
@@ -34,6 +36,21 @@ Item bar(const Items& items, int gap)
     return items.empty() ? Item() : Flow(items, gap);
 }
 
+Item sideBar(const Item& content)
+{
+    if (content.isEmpty())
+        return {};
+    auto* area = new QScrollArea;
+    area->setObjectName("sideBar");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(content.toWidget());
+    area->setFixedWidth(area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    return area;
+}
+
 } // namespace
 
 Journal::Journal(RecordList& list, const Parts& parts)
@@ -41,7 +58,7 @@ Journal::Journal(RecordList& list, const Parts& parts)
     setObjectName(parts.name);
     setWindowTitle(parts.title);
     setLayout(VBox{parts.isEmbedded ? Item() : titleBar(parts), commandBar(parts.commands), bar(parts.filters, 10),
-                   Item(list).stretched(), parts.below, bar(parts.status, groupGap)}
+                   HBox{Item(list).stretched(), sideBar(parts.beside)}.stretched(), parts.below, bar(parts.status, groupGap)}
                   .layout());
     if (!parts.isEmbedded)
         layout()->setContentsMargins(14, 10, 14, 8);

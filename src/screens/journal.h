@@ -22,6 +22,8 @@ public:
         Items filters;
         /// Under the grid: a panel of detail buttons or the like.
         Item below;
+        /// To the right of the grid: a column of buttons, which scrolls when the window is low.
+        Item beside;
         /// The count label and legends.
         Items status;
         /// "Выход" closes the journal, then runs this.

@@ -138,7 +138,7 @@ Editor& Editor::withPlaceholder(const QString& text)
 
 Editor& Editor::tinted(const QColor& colour)
 {
-    box()->setStyleSheet("QLineEdit { background: " + colour.name() + " }");
+    box()->setStyleSheet("QLineEdit, QComboBox { background: " + colour.name() + " }");
     return *this;
 }
 

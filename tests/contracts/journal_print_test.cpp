@@ -38,6 +38,8 @@ protected:
         user.click("Печать журнала");
         user.click(output);
         user.click("Ввод");
+        if (!desk.settings.oof)
+            user.expectNotice("ПОДОЖДИТЕ!");
         return launcher.opened.value(launcher.opened.size() - 1);
     }
 };

@@ -110,12 +110,12 @@ TEST_F(ContractsJournal, RowsAreColouredSortedAndArrangedForEachUser)
     enter({{fullnom, "9"}, {karu, "Север"}, {dataok, desk.today()}, {zakr, true}});
     enter({{kll, true}});
     open();
-    EXPECT_EQ(user.rowColour(1), desk.reminderColour());
-    EXPECT_EQ(user.rowColour(2), QColor(196, 196, 196));
-    user.clickHeader("Номер Договора");
-    EXPECT_EQ(shown(), "1 3 2");
+    EXPECT_EQ(user.rowColour(1), QColor(196, 196, 196));
+    EXPECT_EQ(user.rowColour(2), desk.reminderColour());
     user.clickHeader("Филиал");
     EXPECT_EQ(shown(), "2 3 1");
+    user.clickHeader("Номер Договора");
+    EXPECT_EQ(shown(), "1 3 2");
 
     EXPECT_THAT(user.headers().mid(9, 3), ElementsAre("Доходный/Расходный", "Контроль за исполн.", "Филиал"));
     EXPECT_THAT(user.headers().mid(25), ElementsAre("Сумма с НДС", "НДС", "Аванс"));

@@ -131,7 +131,8 @@ TEST_F(NumberingTest, SecondOrderSortsNumbersByValue)
 {
     for (const char* number : {"10", "Д-10", "45/10", "9", "Д-9", "45/3"})
         enterContract(db, {{fullnom, number}});
-    EXPECT_THAT(column(db, fullnom, from(table).orderedBy(byValueOfRegistrationNumber())),
+    ws.settings.chichi = true;
+    EXPECT_THAT(column(db, fullnom, from(table).orderedBy(byRegistrationNumber(ws))),
                 ElementsAre("Д-9", "Д-10", "9", "10", "45/3", "45/10"));
 }
 

@@ -286,7 +286,7 @@ void Contracts::setCounters()
     m_company.setCounter(lastn8, m_company.count);
     m_company.setCounter(lnom, m_registered);
     m_company.setCounter(lnkont, m_parties);
-    m_db.updateFirst({{prover::prev, "Д-"}});
+    m_db.updateFirst({{prover::prev, "Д-"}, {prover::klz1, true}});
 }
 
 } // namespace
