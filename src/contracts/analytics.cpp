@@ -94,7 +94,8 @@ std::vector<Listed> Analytics::lists() const
     using namespace prdspd;
     return {
         {{db, "По филиалу", from(spruf::table).orderedBy(spruf::naim), {spruf::naim, spruf::nnn}}, &Criteria::branch},
-        {{db, "Класификация договора", from(table).orderedBy(nn), {nn, pol, pol1, pol2, pol3}}, &Criteria::classification},
+        {{db, "Класификация договора", from(table).orderedBy(nn), {nn, pol, pol1, pol2, pol3}},
+         &Criteria::classification},
         {coded("Компетенция заключения", prdspko), &Criteria::competence},
         {coded("Количество сторон", prdspkl), &Criteria::numberOfParties},
         {coded("Определение Контрагентов", prdspok), &Criteria::method},
@@ -109,7 +110,8 @@ Item Analytics::criteriaForm()
     const QColor fromDirectory = m_desk.marks().directory;
     m_counterpartyBox.pickedBy([this] { chooseCounterparty(); }, Gesture::Click).tinted(fromDirectory);
     m_registration
-        .options(numberedChoices({"По зарегистрированным договорам", "По незарегистрированным договорам", "По всем договорам"}),
+        .options(numberedChoices(
+                     {"По зарегистрированным договорам", "По незарегистрированным договорам", "По всем договорам"}),
                  Qt::Vertical)
         .withoutCaption();
     const Form own{
@@ -132,8 +134,9 @@ Item Analytics::criteriaForm()
 
 Item Analytics::totalsForm()
 {
-    return HBox{Form{{m_income.amount, m_income.vat}, {m_expense.amount, m_expense.vat}, {m_balance.amount, m_balance.vat}},
-                Stretch{}};
+    return HBox{
+        Form{{m_income.amount, m_income.vat}, {m_expense.amount, m_expense.vat}, {m_balance.amount, m_balance.vat}},
+        Stretch{}};
 }
 
 void Analytics::chooseCounterparty()

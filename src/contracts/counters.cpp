@@ -37,7 +37,8 @@ void dognom(Desk& desk)
 {
     Dialog dialog("dognom", "Изменение значений счетчиков блока регистрации договоров");
     dialog.setContent(VBox{
-        counterLine(desk.db, lastn8, preddog::nreg, "Значение счетчика регистратора по преддоговорной работе", "Преддог. №"),
+        counterLine(desk.db, lastn8, preddog::nreg, "Значение счетчика регистратора по преддоговорной работе",
+                    "Преддог. №"),
         counterLine(desk.db, lnom, preddog::rnomer, "Значение счетчика регистратора договора", "Рег.№.Дог."),
     });
     dialog.setPreferredSize(720);

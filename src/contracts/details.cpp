@@ -8,6 +8,8 @@
 #include "data/contracts.h"
 #include "ui/button.h"
 
+#include <QLayout>
+
 namespace tarvel::contracts {
 
 namespace {
@@ -94,17 +96,22 @@ void keepCounting(Button& button, Selection& contracts, const Detail& detail)
 
 Item detailButtons(Desk& desk, Selection& contracts, DetailsOf screen)
 {
+    const bool inColumn = screen == DetailsOf::Journal;
     Items buttons;
     for (const Detail& detail : detailsOf(desk.settings, screen)) {
         Button& opener = button(detail.caption, [&, detail, screen] { open(desk, contracts, detail, screen); });
         // All of one width, so that they stand in columns and stay put while the counts change.
         opener.setProperty("detail", true);
-        opener.setFixedWidth(opener.fontMetrics().horizontalAdvance("Акты сдачи-приемки (8)") + 8);
+        opener.setFixedWidth(opener.fontMetrics().horizontalAdvance("Акты сдачи-приемки (8)") + (inColumn ? 22 : 8));
         if (desk.settings.loklok)
             keepCounting(opener, contracts, detail);
         buttons.emplace_back(opener);
     }
-    return Flow(buttons, 4);
+    if (!inColumn)
+        return Flow(buttons, 4);
+    const VBox column(buttons + Items{Stretch{}});
+    column.layout()->setSpacing(3);
+    return column;
 }
 
 } // namespace tarvel::contracts

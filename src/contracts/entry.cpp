@@ -26,7 +26,9 @@ Items endingButtons(RecordList& list)
     const auto print = [&](Destination destination) {
         printList(desk, jourdog(desk.db, rows.query()), rows.query(), destination);
     };
-    return {button("Закрыть Договор", list.onCurrent(close, chooseContract)).withIcon("check-lg").enabledIf(rows.access().edit),
+    return {button("Закрыть Договор", list.onCurrent(close, chooseContract))
+                .withIcon("check-lg")
+                .enabledIf(rows.access().edit),
             button("Карточка договора", [&] { vvoddog1(desk, rows); }).withIcon("card-text"),
             printControls("Печатать список", print)};
 }
@@ -41,8 +43,8 @@ Reminder proverd(Desk& desk, const Access& access)
         .columns = {Column{fullnom, "№ договора"}.wide(9), Column{datzak, "Дата закл."}, Column{dataok, "По дату"},
                     Column{ispolsog, "Контрагент по договору"}.wide(18), Column{karu, "Филиал"}.wide(12),
                     Column{klasdog, "Классификация договора"}.wide(12), Column{krop, "Краткое описание"}.wide(16),
-                    Column{summa, "Сумма"}.wide(12), Column{nds, "НДС"}.wide(11), Column{usop, "Условия оплаты"}.wide(12),
-                    Column{zakr, "Закрыт"}},
+                    Column{summa, "Сумма"}.wide(12), Column{nds, "НДС"}.wide(11),
+                    Column{usop, "Условия оплаты"}.wide(12), Column{zakr, "Закрыт"}},
         .isOn = desk.db.first(prover::table)[prover::kl1] && !desk.rights.contracts.noReminder,
         .scanNotice = "Проверка по базе договоров: ОСТАЛОСЬ записей-",
         .logText = "оповещение по сроку действия договоров",
@@ -59,8 +61,9 @@ Reminder ofContract(Desk& desk, const Access& access, const Field<int>& key, Rem
         return desk.visibleRows(preddog::visibility).where(preddog::nreg == child[key]);
     };
     const auto its = [&desk, contractOf](const AnyField& field, const QString& header) {
-        return Column{[&desk, &field, contractOf](const Row& child) { return desk.db.first(contractOf(child)).text(field); },
-                      header};
+        return Column{
+            [&desk, &field, contractOf](const Row& child) { return desk.db.first(contractOf(child)).text(field); },
+            header};
     };
     reminder.columns.insert(reminder.columns.begin(),
                             {Column{key, "Преддог. №"}, its(preddog::fullnom, "№ договора").wide(9),

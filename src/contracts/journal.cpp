@@ -112,10 +112,9 @@ Items statusLine(RecordList& list)
 
 RecordList& contractList(Desk& desk, const Access& access, const View& view)
 {
-    RecordList& list =
-        recordList(desk, visibleContracts(desk).orderedBy(view.order), access,
-                   journalColumns(byRegistrationNumber(desk)),
-                   {.positions = &ordog, .widths = &wdog, .userKey = desk.user.kikkis});
+    RecordList& list = recordList(desk, visibleContracts(desk).orderedBy(view.order), access,
+                                  journalColumns(byRegistrationNumber(desk)),
+                                  {.positions = &ordog, .widths = &wdog, .userKey = desk.user.kikkis});
     list.rows().setFilter(view.filter);
     list.rows().moveToRow(view.current);
     list.setHighlight([&desk](const Row& contract) {
@@ -138,7 +137,7 @@ void showJournal(Desk& desk, const Access& access, const View& view)
                           .commands = {contractCommands(list), journalCommands(list)},
                           .filters = searchPanel(list),
                           .beside = detailButtons(desk, list.rows(), DetailsOf::Journal),
-.status = statusLine(list),
+                          .status = statusLine(list),
                       });
 }
 

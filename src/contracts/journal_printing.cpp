@@ -18,8 +18,9 @@ enum Output { Workbook = 1, TextDocument };
 std::optional<Output> vibdat()
 {
     Dialog dialog("vibdat", "Вывод журнала договоров");
-    Editor& output = input("Вывести журнал", int(Workbook))
-                         .options(numberedChoices({"В электронную таблицу", "В текстовый документ"}, Workbook), Qt::Vertical);
+    Editor& output =
+        input("Вывести журнал", int(Workbook))
+            .options(numberedChoices({"В электронную таблицу", "В текстовый документ"}, Workbook), Qt::Vertical);
     dialog.setContent(VBox{output}, {dialog.acceptButton(), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(340);
     return dialog.run() ? std::optional(Output(output.get<int>())) : std::nullopt;
@@ -90,8 +91,9 @@ void otchet0(Desk& desk)
     const auto print = [&](Destination destination) {
         printReport(offers[report.get<int>()].make(desk, from.get<Date>(), to.get<Date>()), destination);
     };
-    dialog.setContent(VBox{Group{"Отчет", report.withoutCaption()}, Group{"Период", VBox{meaning, HBox{from, to, Stretch{}}}}},
-                      {printControls("Печать", print), Stretch{}, dialog.closeButton()});
+    dialog.setContent(
+        VBox{Group{"Отчет", report.withoutCaption()}, Group{"Период", VBox{meaning, HBox{from, to, Stretch{}}}}},
+        {printControls("Печать", print), Stretch{}, dialog.closeButton()});
     dialog.run();
 }
 

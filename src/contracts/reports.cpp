@@ -116,12 +116,13 @@ ListLayout jourdog(const Store& db, const Query& contracts)
 
 Report jourdog0(const Workstation& ws, const Query& contracts, const Totals& totals)
 {
-    Report report = listReport(ws,
-                               {.name = "jourdog0",
-                                .title = "Выборка по журналу договоров",
-                                .columns = printedColumns({fullnom, datzak, ispolsog, karu, klasdog, dohras, summa, nds}),
-                                .summary = countLine(ws.db.count(contracts))},
-                               contracts);
+    Report report =
+        listReport(ws,
+                   {.name = "jourdog0",
+                    .title = "Выборка по журналу договоров",
+                    .columns = printedColumns({fullnom, datzak, ispolsog, karu, klasdog, dohras, summa, nds}),
+                    .summary = countLine(ws.db.count(contracts))},
+                   contracts);
     const auto line = [](const Total& total) { return total.amount.text() + ", в том числе НДС " + total.vat.text(); };
     report.blocks.emplace_back(paper::Gap{});
     report.blocks.emplace_back(paper::Card{.title = "Итоги, руб.",

@@ -58,7 +58,8 @@ Journal::Journal(RecordList& list, const Parts& parts)
     setObjectName(parts.name);
     setWindowTitle(parts.title);
     setLayout(VBox{parts.isEmbedded ? Item() : titleBar(parts), commandBar(parts.commands), bar(parts.filters, 10),
-                   HBox{Item(list).stretched(), sideBar(parts.beside)}.stretched(), parts.below, bar(parts.status, groupGap)}
+                   HBox{Item(list).stretched(), sideBar(parts.beside)}.stretched(), parts.below,
+                   bar(parts.status, groupGap)}
                   .layout());
     if (!parts.isEmbedded)
         layout()->setContentsMargins(14, 10, 14, 8);

@@ -21,8 +21,12 @@ protected:
     {
         db.updateFirst({{prover::kl1, false}});
         const Values income{{ndohras, "1"}, {dohras, "Доходный"}, {reg, true}, {datzak, {2025, 2, 3}}};
-        enter(income + Values{{fullnom, "Д-3"}, {ispolsog, "Ольха"}, {summa, roubles(1500)}, {nds, roubles(250)}, {zakr, true}});
-        enter(income + Values{{fullnom, "Д-2"}, {ispolsog, "Клён"}, {ndohras, "2"}, {summa, roubles(400)}, {dataok, {2025, 4, 1}}});
+        enter(
+            income
+            + Values{{fullnom, "Д-3"}, {ispolsog, "Ольха"}, {summa, roubles(1500)}, {nds, roubles(250)}, {zakr, true}});
+        enter(income
+              + Values{
+                  {fullnom, "Д-2"}, {ispolsog, "Клён"}, {ndohras, "2"}, {summa, roubles(400)}, {dataok, {2025, 4, 1}}});
         enter(income + Values{{fullnom, "Д-1"}, {ispolsog, "Ольха"}, {summa, roubles(60)}, {nds, roubles(10)}});
     }
 
@@ -74,10 +78,11 @@ TEST_F(ContractPrints, OfficeGetsTheShownRowsInOrderOfEntry)
     EXPECT_EQ(cells["K6"] + cells["K7"], " Договор закрыт Договор не закрыт");
 
     EXPECT_THAT(paragraphsOf(sentToOffice("В текстовый документ")).mid(2, 11),
-                ElementsAre("№ договора:  Д-3", "Дата заключения: 03.02.2025", Mentions("Дата окончания срока действия: "),
+                ElementsAre("№ договора:  Д-3", "Дата заключения: 03.02.2025",
+                            Mentions("Дата окончания срока действия: "),
                             "Классификация договора: ", "Краткое описание договора: ", "Сумма договора: 1500.00",
-                            "В том числе НДС: 250.00", "Доходный/расходный: Доходный", "Филиал: ",
-                            "Контрагент по договору: Ольха", "Договор закрыт"));
+                            "В том числе НДС: 250.00", "Доходный/расходный: Доходный",
+                            "Филиал: ", "Контрагент по договору: Ольха", "Договор закрыт"));
 }
 
 TEST_F(ContractPrints, OpenSuiteHasItsOwnHeadersAndLines)
@@ -90,7 +95,8 @@ TEST_F(ContractPrints, OpenSuiteHasItsOwnHeadersAndLines)
 
     const QString path = sentToOffice("В текстовый документ");
     EXPECT_EQ(path, desk.pth.filePath("shabl/dokdog.doc"));
-    EXPECT_THAT(documentText(path), AllOf(Mentions("Преддоговорной номер:  1\n№ договора:  Д-3"), Not(Mentions("НДС"))));
+    EXPECT_THAT(documentText(path),
+                AllOf(Mentions("Преддоговорной номер:  1\n№ договора:  Д-3"), Not(Mentions("НДС"))));
     EXPECT_EQ(journalLines(db, table, office::Suite::Open, true).blocks[0][11], "В том числе НДС: 250.00");
 }
 

@@ -39,11 +39,10 @@ TEST_F(ContractsJournal, LawyerDraftsRegistersCopiesAndDeletes)
     user.click("Карточка договора");
     user.click("Выход");
 
-    EXPECT_THAT(eventLog(),
-                ElementsAre("Договоры", "журнал договоров", "создание договора преддог №1",
-                            "зарегистрирован договор преддог. номер 1, рег. номер Д-1",
-                            "создание договора преддог. №2 (скопирован договор преддог. №1)",
-                            "удаление договора преддог №1", "карточка договора преддог. номер 2"));
+    EXPECT_THAT(eventLog(), ElementsAre("Договоры", "журнал договоров", "создание договора преддог №1",
+                                        "зарегистрирован договор преддог. номер 1, рег. номер Д-1",
+                                        "создание договора преддог. №2 (скопирован договор преддог. №1)",
+                                        "удаление договора преддог №1", "карточка договора преддог. номер 2"));
 }
 
 TEST_F(ContractsJournal, CardOfANewContractStepsPastTheFilterButNotPastVisibility)
@@ -130,7 +129,7 @@ TEST_F(ContractsJournal, RowsAreColouredSortedAndArrangedForEachUser)
 TEST_F(ContractsJournal, EachChoiceOfTheSearchListFindsItsContracts)
 {
     const std::pair<const char*, const Field<QString>*> typed[] = {
-        {"№ договора", &fullnom}, {"Классификации", &klasdog},         {"Основанию", &osnov},
+        {"№ договора", &fullnom}, {"Классификации", &klasdog},          {"Основанию", &osnov},
         {"Краткому", &krop},      {"Контролю за исполнением", &whoreg}, {"Примечанию", &primech},
         {"Условиям", &uslov},     {"Согласованию нестанд.", &soglnes},  {"ОКДП", &okdp}};
     const std::pair<const char*, Values> fixed[] = {{"Доходные", {{ndohras, "1"}}},
