@@ -10,6 +10,7 @@
 #include "app/titles.h"
 #include "core/error.h"
 #include "data/settings.h"
+#include "ui/double_click_guard.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int run(int argc, char** argv, Release release)
     QApplication::setWindowIcon(programIcon());
     speakRussian(application);
     applyTheme();
+    const DoubleClickGuard doubleClickGuard;
 
     const Clock clock;
     Launcher launcher;

@@ -38,6 +38,16 @@ void doubleClickOn(QWidget& widget, const QPoint& at)
     sendMouse(target, QEvent::MouseButtonDblClick, at);
 }
 
+void finishDoubleClickOn(QWidget& widget, const QPoint& at)
+{
+    const QPointer target(&widget);
+    QMouseEvent second(QEvent::MouseButtonDblClick, widget.mapTo(widget.window(), at), widget.mapToGlobal(at),
+                       Qt::LeftButton, Qt::LeftButton, {});
+    QSpontaneKeyEvent::setSpontaneous(&second);
+    qApp->notify(widget.window()->windowHandle(), &second);
+    sendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
 void dragOn(QWidget& widget, const QPoint& from, const QPoint& to)
 {
     sendMouse(&widget, QEvent::MouseButtonPress, from);

@@ -19,6 +19,8 @@ struct Missing : std::runtime_error {
 
 void clickOn(QWidget& widget, const QPoint& at);
 void doubleClickOn(QWidget& widget, const QPoint& at);
+/// The second click of a double click whose first was a `clickOn`.
+void finishDoubleClickOn(QWidget& widget, const QPoint& at);
 void dragOn(QWidget& widget, const QPoint& from, const QPoint& to);
 void clickCloseBox(QWindow& window);
 /// Selects a box's text and types over it, all at once, as pasting would.
