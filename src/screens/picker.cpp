@@ -1,5 +1,6 @@
 #include "screens/picker.h"
 
+#include "core/error.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -46,7 +47,12 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     if (!directory.hasCloseBox)
         dialog.removeCloseBox();
     dialog.setPreferredSize(0, 480);
-    return dialog.run() ? std::optional(list.current()) : std::nullopt;
+    if (!dialog.run())
+        return std::nullopt;
+    const Row chosen = list.current();
+    if (!chosen && !list.rows().isEmpty())
+        throw Error("Выбранная запись уже удалена на другом рабочем месте.");
+    return chosen;
 }
 
 } // namespace

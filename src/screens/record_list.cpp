@@ -42,8 +42,10 @@ Row RecordList::current() const
 
 void RecordList::applyFilter(const Filter& filter)
 {
+    if (!commit())
+        return;
+    focusFirstColumn(); // or typing on in a search would write over a cell of the first row found
     rows().show(filter);
-    setFocus();
 }
 
 void RecordList::follow(std::function<void(const Row&)> update)
@@ -125,14 +127,25 @@ Editor& RecordList::searchBox(const QString& caption, Search search)
     // The arrows walk through what is found while the focus stays in the box.
     for (const auto& [key, by] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Up, -1}})
         new QShortcut(
-            key, box.box(), [this, by = by] { rows().moveTo(rows().currentIndex() + by); }, Qt::WidgetShortcut);
-    return box.onTyping([this, &box, search = std::move(search)] { rows().show(search(box.get<QString>())); });
+            key, box.box(),
+            [this, by = by] {
+                if (commit())
+                    rows().moveTo(rows().currentIndex() + by);
+            },
+            Qt::WidgetShortcut);
+    return box.onTyping([this, &box, search = std::move(search)] {
+        if (commit())
+            rows().show(search(box.get<QString>()));
+    });
 }
 
 Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
 {
     Editor& box = input("Год", shownYear).spinner(1901, 2901).wide(7);
-    return box.onChoice([this, &box, date] { rows().show(inYear(date, box.get<int>())); });
+    return box.onChoice([this, &box, date] {
+        if (commit())
+            rows().show(inYear(date, box.get<int>()));
+    });
 }
 
 Editor& RecordList::colouringChoice(Highlight highlight)

@@ -75,6 +75,7 @@ void Selection::reread()
 
 void Selection::load(RowId wantedRow, int otherwiseIndex)
 {
+    m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
     std::vector<RowId> ids = m_db.ids(query());
     m_loadedVersion = version;

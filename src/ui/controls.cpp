@@ -77,9 +77,21 @@ public:
     void write(const Value& value) override { box->setChecked(fromValue<bool>(value)); }
 };
 
+class Spinner : public QSpinBox {
+protected:
+    // Scrolling a form past the box must not change a record.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QSpinBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
 class Spin : public ControlOf<QSpinBox> {
 public:
-    Spin(int least, int most) : ControlOf(new QSpinBox)
+    Spin(int least, int most) : ControlOf(new Spinner)
     {
         box->setRange(least, most);
         box->setKeyboardTracking(false);

@@ -11,6 +11,16 @@
 
 namespace tarvel {
 
+namespace {
+
+bool leavesCell(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+           || key == Qt::Key_F4;
+}
+
+} // namespace
+
 Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     : m_rows(std::move(rows)), m_columns(std::move(columns)), m_marks(marks), m_chosenWidths(m_columns.size())
 {
@@ -86,6 +96,17 @@ void Grid::focusForTyping()
         if (mayChange(cell) && !isColumnHidden(cell.column())) {
             setCurrentIndex(cell);
             return;
+        }
+    }
+}
+
+void Grid::focusFirstColumn()
+{
+    setFocus();
+    for (int column = 0; column < horizontalHeader()->count(); ++column) {
+        if (!isColumnHidden(column)) {
+            m_column = column;
+            return followSelection();
         }
     }
 }
@@ -182,17 +203,18 @@ bool Grid::mayChange(const QModelIndex& cell) const
     return may;
 }
 
-void Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
+bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
 {
     m_refused = text.has_value(); // keeps the box open while a message takes the focus
     if (!text)
-        return;
+        return true;
     const Column& declared = m_columns[column];
     const std::optional<Value> value = parseValue(declared.kind(), *text);
     if (!value)
         refuseTyped(declared.kind());
     else if (m_rows->moveToRow(row) && write(declared, *value))
         m_refused = false;
+    return !m_refused;
 }
 
 bool Grid::write(const Column& column, const Value& value)
@@ -218,6 +240,8 @@ bool Grid::commit()
         return true;
     commitData(box);
     closeEditor(box, QAbstractItemDelegate::NoHint);
+    if (m_refused)
+        box->setFocus();
     return !m_refused;
 }
 
@@ -237,6 +261,7 @@ QSize Grid::sizeHint() const
 
 void Grid::followSelection()
 {
+    executeDelayedItemsLayout(); // or the scroll bar would not yet reach a row that has just been added
     if (!isTyping() || currentIndex().row() != m_rows->currentIndex())
         setCurrentIndex(model()->index(m_rows->currentIndex(), m_column));
     viewport()->update();
@@ -303,7 +328,7 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex cell = indexAt(event->pos());
     if (!cell.isValid() || event->button() != Qt::LeftButton || isTyping())
         return;
-    setCurrentIndex(cell);
+    QTableView::mouseDoubleClickEvent(event); // so that the release that follows is not one more click
     const Column& column = m_columns[cell.column()];
     if (column.isInert || column.press || pick(cell))
         return;
@@ -315,9 +340,10 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex cell = currentIndex();
-    if (isTyping() && m_refused)
+    // Qt would move the cursor on even when the open cell's value is refused.
+    if (isTyping() && !(leavesCell(event->key()) && commit()))
         return;
+    const QModelIndex cell = currentIndex();
     if (event->key() == Qt::Key_F4 && pick(cell))
         return;
     const bool pressable =
@@ -331,7 +357,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
 void Grid::contextMenuEvent(QContextMenuEvent* event)
 {
     // The shortcut menu belongs to the cell's box, so an unlocked cell opens first.
-    if (!mayChange(currentIndex()) || !edit(currentIndex(), AllEditTriggers, nullptr))
+    const bool besideTheRows = event->reason() == QContextMenuEvent::Mouse && indexAt(event->pos()) != currentIndex();
+    if (besideTheRows || !mayChange(currentIndex()) || !edit(currentIndex(), AllEditTriggers, nullptr))
         return;
     if (QWidget* box = openBox())
         emit box->customContextMenuRequested(box->mapFromGlobal(event->globalPos()));

@@ -35,6 +35,8 @@ public:
 
     /// Puts the focus on the first cell of the current row that can be typed into.
     void focusForTyping();
+    /// Puts the focus on the first column as designed, which in a journal is the record's number.
+    void focusFirstColumn();
 
     /// Display positions from 1, in the columns' design order. One out of range leaves its column where it is.
     std::vector<int> positions() const;
@@ -46,8 +48,8 @@ public:
 
     QColor background(int row) const;
     bool mayChange(const QModelIndex& cell) const;
-    /// Writes what was typed into a cell, if anything was. When that is refused, the cell's box stays open.
-    void writeTyped(RowId row, int column, const std::optional<QString>& text);
+    /// Writes what was typed into a cell, if anything was. False when that is refused: the cell's box stays open.
+    bool writeTyped(RowId row, int column, const std::optional<QString>& text);
 
     bool commit() override;
     void revert() override;

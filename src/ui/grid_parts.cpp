@@ -4,6 +4,7 @@
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@ namespace tarvel {
 namespace {
 
 constexpr int padding = 6;
+constexpr int widestFittedColumn = 480;
 constexpr qsizetype mostLettersInCell = 300;
 constexpr qsizetype mostLettersInTip = 1500;
 
@@ -157,9 +159,16 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& cell) const
+{
+    const int width = option.fontMetrics.horizontalAdvance(cell.data().toString().simplified()) + 2 * padding + 2;
+    return {std::min(width, widestFittedColumn), option.rect.height()};
+}
+
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const
 {
     const Column& column = m_grid.columns()[cell.column()];
+    m_grid.rows().reread(); // adding to a stale text would undo what another workstation has written since
     const QString text = cell.data(Qt::EditRole).toString();
     QWidget* box = column.isMultiline ? static_cast<QWidget*>(newMemoBox()) : newLineBox();
     box->setParent(parent);
@@ -181,8 +190,30 @@ void GridDelegate::setEditorData(QWidget*, const QModelIndex&) const
 void GridDelegate::setModelData(QWidget* box, QAbstractItemModel*, const QModelIndex& cell) const
 {
     const QString text = textIn(box);
-    m_grid.writeTyped(box->property("rowId").toLongLong(), cell.column(),
-                      text == box->property("untouched").toString() ? std::nullopt : std::optional(text));
+    const bool untouched = text == box->property("untouched").toString();
+    const RowId row = box->property("rowId").toLongLong();
+    if (m_grid.writeTyped(row, cell.column(), untouched ? std::nullopt : std::optional(text)))
+        return;
+    box->setProperty("refusedText", text);
+    box->setProperty("refused", true);
+    box->style()->polish(box);
+}
+
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = static_cast<QWidget*>(watched);
+    // A refused value is tried again by a key or a button, not at every change of focus.
+    if (event->type() == QEvent::FocusOut && box->property("refused").toBool()
+        && box->property("refusedText").toString() == textIn(box))
+        return false;
+    // Qt goes on to the next cell only from a box of one line.
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        emit commitData(box);
+        emit closeEditor(box, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void GridDelegate::updateEditorGeometry(QWidget* box, const QStyleOptionViewItem& option, const QModelIndex& cell) const

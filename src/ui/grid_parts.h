@@ -31,12 +31,14 @@ public:
     explicit GridDelegate(Grid& grid);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
     void setEditorData(QWidget* box, const QModelIndex& cell) const override;
     void setModelData(QWidget* box, QAbstractItemModel* model, const QModelIndex& cell) const override;
     void updateEditorGeometry(QWidget* box, const QStyleOptionViewItem& option, const QModelIndex& cell) const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
     {
         return false; // check boxes are the grid's business

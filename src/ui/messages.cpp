@@ -51,8 +51,12 @@ private:
     void place(const QRect& area)
     {
         int top = area.top() + area.height() / 3;
-        for (const QWidget* other : QApplication::topLevelWidgets()) {
-            if (other->objectName() == objectName() && other->isVisible())
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->objectName() != objectName() || !other->isVisible())
+                continue;
+            if (other->property("text") == text())
+                other->close(); // saying it once is enough
+            else
                 top = std::max(top, other->geometry().bottom() + 8);
         }
         move(area.center().x() - width() / 2, top);

@@ -8,11 +8,14 @@ namespace tarvel {
 
 namespace {
 
-std::vector<Typing*> typingIn(QWidget& screen)
+enum class Reach { OwnWindow, WindowsAbove };
+
+std::vector<Typing*> typingIn(QWidget& screen, Reach reach)
 {
     std::vector<Typing*> found;
     for (QWidget* child : screen.findChildren<QWidget*>()) {
-        if (auto* typing = dynamic_cast<Typing*>(child); typing && child->window() == screen.window())
+        if (auto* typing = dynamic_cast<Typing*>(child);
+            typing && (reach == Reach::WindowsAbove || child->window() == screen.window()))
             found.push_back(typing);
     }
     return found;
@@ -22,12 +25,13 @@ std::vector<Typing*> typingIn(QWidget& screen)
 
 bool finishTyping(QWidget& screen)
 {
-    return std::ranges::all_of(typingIn(screen), &Typing::commit);
+    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), &Typing::commit);
 }
 
 bool mayLeave(QWidget& screen)
 {
-    for (Typing* typing : typingIn(screen)) {
+    // The modeless lists that a screen has opened close with it.
+    for (Typing* typing : typingIn(screen, Reach::WindowsAbove)) {
         if (!typing->writesRecord() || typing->commit())
             continue;
         if (!ask("Значение не сохранено", "Введённое значение не сохранено. Закрыть окно без него?"))

@@ -3,7 +3,10 @@
 #include "screens/card.h"
 #include "screens/entry.h"
 #include "screens/journal.h"
+#include "screens/picker.h"
+#include "support/input.h"
 #include "support/screen_test.h"
+#include "ui/double_click_guard.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -27,13 +30,20 @@ protected:
             card.run();
         });
     }
-    void openGrid(const LayoutMemory& memory = {})
+    RecordList& openGrid(const Columns& columns = {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}},
+                         const LayoutMemory& memory = {})
     {
-        user.run([=, this] {
+        RecordList& list = recordList(desk, poruch::table, {}, columns, memory);
+        user.run([&] {
             desk.workspace.closeAll();
-            openJournal(
-                recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}}, memory), {});
+            openJournal(list, {.filters = {list.yearBox(poruch::dpor, 2020), list.allRecordsButton()}});
         });
+        return list;
+    }
+    Pick sources()
+    {
+        return picking(desk, namesDirectory("sources", "Источники", istporu::istoch, "Имя"),
+                       {{poruch::sodpor, istporu::istoch}});
     }
     /// Another workstation holds the write lock for as long as `steps` take.
     void whileLocked(const Action& steps)
@@ -82,6 +92,85 @@ TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
     EXPECT_EQ(stored()[poruch::dpor], Date());
 }
 
+TEST_F(Editing, RefusedCellIsNotLeftByAnArrowOrAFilter)
+{
+    db.insert(poruch::table, {});
+    const RecordList& list = openGrid();
+    user.doubleClickCell(0, "Дата");
+    user.type("Дата", "32.01.2025");
+    user.press(Qt::Key_Down);
+    user.expectNotice("Неверная дата");
+    user.click("Год"); // a change of focus alone does not repeat the refusal
+    user.press(Qt::Key_Up);
+    user.expectNotice("Неверная дата");
+    EXPECT_EQ(list.rows().currentId(), id);
+
+    user.type("Дата", "31.01.2025");
+    user.press(Qt::Key_Down);
+    EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 31));
+    EXPECT_EQ(list.rows().currentIndex(), 1);
+}
+
+TEST_F(Editing, CellOpensWithTheStoredTextAndTabGoesOnToTheNext)
+{
+    openGrid({Column{poruch::sodpor, "Текст"}.multiline(), {poruch::dpor, "Дата"}});
+    elsewhere.update(id, {{poruch::sodpor, "чужая правка"}});
+    user.doubleClickCell(0, "Текст");
+    user.press(Qt::Key_1);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(stored()[poruch::sodpor], "чужая правка1");
+    EXPECT_TRUE(user.sees("Дата"));
+}
+
+TEST_F(Editing, AddedRowComesIntoViewAndAFilterLeavesTheCursorOnTheNumber)
+{
+    db.transaction([this] {
+        for (int row = 0; row < 100; ++row)
+            db.insert(poruch::table, {});
+    });
+    RecordList& list = openGrid({Column{poruch::npor, "Номер"}.locked(), {poruch::sodpor, "Текст"}});
+    user.run([&] { list.appendAndType(); });
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(list.currentIndex())));
+
+    user.click("Все записи");
+    user.press(Qt::Key_1);
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+}
+
+TEST_F(Editing, SecondHalfOfADoubleClickActsOnNothingNew)
+{
+    const DoubleClickGuard guard;
+    db.insert(istporu::table, {{istporu::istoch, "директор"}});
+    RecordList& list =
+        openGrid({Column{poruch::sodpor, "Текст"}.pickedBy(sources(), Gesture::Click), {poruch::kontr, "Контроль"}});
+    const auto clickAgain = [this](QTableView& grid) {
+        user.run([&] { finishDoubleClickOn(*grid.viewport(), grid.visualRect(grid.currentIndex()).center()); });
+    };
+    user.clickCell(0, "Контроль");
+    clickAgain(list);
+    EXPECT_TRUE(stored()[poruch::kontr]);
+
+    user.clickCell(0, "Текст");
+    clickAgain(*user.screen().findChild<QTableView*>());
+    ASSERT_EQ(user.screenName(), "sources");
+    EXPECT_EQ(user.screen().focusWidget(), &user.widget("Поиск"));
+    user.doubleClickCell(0, "Имя");
+    EXPECT_EQ(stored()[poruch::sodpor], "директор");
+}
+
+TEST_F(Editing, PickOfARowDeletedElsewhereLeavesTheField)
+{
+    const RowId source = db.insert(istporu::table, {{istporu::istoch, "директор"}});
+    openGrid({Column{poruch::sodpor, "Текст"}.pickedBy(sources())});
+    user.doubleClickCell(0, "Текст");
+    user.clickCell(0, "Имя");
+    elsewhere.remove(istporu::table, source);
+    user.click("Ввод");
+    user.answer("уже удалена");
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+}
+
 TEST_F(Editing, CardWritesOnlyWhatItsUserChanged)
 {
     openCard();
@@ -121,7 +210,9 @@ TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
 
 TEST_F(Editing, EachUserStartsFromTheSharedLayoutAndKeepsTheirOwn)
 {
-    const auto openAs = [&](int userKey) { openGrid({&ordog, &wdog, userKey}); };
+    const auto openAs = [&](int userKey) {
+        openGrid({{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}}, {&ordog, &wdog, userKey});
+    };
     openAs(0);
     user.dragColumn("Дата", 0);
     openAs(5);
