@@ -17,8 +17,12 @@ Item searchBar(RecordList& list, const Directory& directory)
         return directory.finder(list);
     if (!directory.search)
         return {};
-    return HBox{Item(list.searchBox("Поиск", directory.search)).stretched(),
-                list.allRecordsButton(directory.allRecords)};
+    Editor& box = list.searchBox("Поиск", directory.search);
+    const auto showAll = [&list, &box, all = directory.allRecords] {
+        list.rows().show(all);
+        box.setFocus(); // in the grid, the next search would be typed over the first entry
+    };
+    return HBox{Item(box).stretched(), button("Все записи", showAll)};
 }
 
 std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)

@@ -155,6 +155,8 @@ TEST_F(Editing, SecondHalfOfADoubleClickActsOnNothingNew)
     clickAgain(*user.screen().findChild<QTableView*>());
     ASSERT_EQ(user.screenName(), "sources");
     EXPECT_EQ(user.screen().focusWidget(), &user.widget("Поиск"));
+    user.click("Все записи");
+    EXPECT_EQ(user.screen().focusWidget(), &user.widget("Поиск"));
     user.doubleClickCell(0, "Имя");
     EXPECT_EQ(stored()[poruch::sodpor], "директор");
 }
