@@ -27,6 +27,7 @@ QString reason(int code)
     case SQLITE_READONLY: return "Нет права записи в базу данных.";
     case SQLITE_CANTOPEN: return "Не удалось открыть файл базы данных.";
     case SQLITE_IOERR: return "Не удалось прочитать или записать файл базы данных. Проверьте диск и сеть.";
+    case SQLITE_ABORT: return "Изменения отменены из-за сбоя при записи. Проверьте место на диске и сеть.";
     default: return "Ошибка базы данных.";
     }
 }
@@ -39,6 +40,11 @@ int bind(sqlite3_stmt* statement, int index, const Value& value)
         return sqlite3_bind_double(statement, index, *real);
     const QByteArray text = std::get<QString>(value).toUtf8();
     return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void doze(qint64 urgency)
+{
+    QThread::usleep(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
 }
 
 } // namespace
@@ -94,6 +100,8 @@ Connection::~Connection()
 
 void Connection::run(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
 {
+    if (inTransaction() && sqlite3_get_autocommit(m_db))
+        throw failure(SQLITE_ABORT, table);
     sqlite3_stmt* statement = prepared(sql.text, table);
     const auto release = qScopeGuard([statement] {
         sqlite3_reset(statement);
@@ -120,9 +128,28 @@ Value Connection::scalar(const Sql& sql, const QString& table)
     return value;
 }
 
-bool Connection::inTransaction() const
+void Connection::begin()
 {
-    return !sqlite3_get_autocommit(m_db);
+    // While the lock is in demand, a run of writes leaves gaps: else it takes the lock back before anyone has looked.
+    if (m_depth == 0 && m_waiting.isValid() && !m_waiting.hasExpired(m_lockWait.count()))
+        doze(2);
+    // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
+    run({m_depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested"});
+    ++m_depth;
+}
+
+void Connection::commit()
+{
+    run({m_depth == 1 ? "COMMIT" : "RELEASE nested"});
+    --m_depth;
+}
+
+void Connection::rollBack()
+{
+    const auto succeeds = [this](const char* sql) { return sqlite3_exec(m_db, sql, {}, {}, {}) == SQLITE_OK; };
+    // A step that cannot be undone alone takes the whole transaction with it. If that is gone already, both fail.
+    if (--m_depth == 0 || !succeeds("ROLLBACK TO nested; RELEASE nested"))
+        succeeds("ROLLBACK");
 }
 
 qint64 Connection::lastInsertedId() const
@@ -170,15 +197,17 @@ Error Connection::failure(int code, const QString& table) const
     return Error(message + "\nПодробности: " + QString::fromUtf8(detail));
 }
 
-// Short random pauses give every waiter the same chance at each release of the lock. SQLite's own handler backs off
-// more and more, so whoever has waited longest is the least likely to get it.
+// The longer one has waited, the more often one tries, so the lock goes round roughly in turn. SQLite's own handler
+// does the opposite, and starves whoever has waited longest.
 bool Connection::waitForLock(int attempts)
 {
     if (attempts == 0)
         m_waiting.start();
     if (m_waiting.hasExpired(m_lockWait.count()))
         return false;
-    QThread::usleep(QRandomGenerator::system()->bounded(500, 4000));
+    constexpr qint64 greatestUrgency = 16;
+    const bool holdsUpOthers = inTransaction();
+    doze(holdsUpOthers ? greatestUrgency : std::min(1 + m_waiting.elapsed() / 100, greatestUrgency));
     return true;
 }
 

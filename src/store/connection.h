@@ -42,7 +42,13 @@ public:
     /// The first column of the last row; 0 when there is none.
     Value scalar(const Sql& sql, const QString& table = {});
 
-    bool inTransaction() const;
+    /// Transactions nest. When SQLite gives one up by itself, as it may on a full disk, every statement fails until
+    /// the outermost level has been left: otherwise the remaining steps would be stored without the earlier ones.
+    void begin();
+    void commit();
+    void rollBack();
+    bool inTransaction() const { return m_depth > 0; }
+
     qint64 lastInsertedId() const;
     int changedRows() const;
 
@@ -62,6 +68,7 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     std::chrono::milliseconds m_lockWait;
     QElapsedTimer m_waiting;
+    int m_depth = 0;
 };
 
 } // namespace tarvel

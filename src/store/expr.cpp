@@ -93,12 +93,12 @@ Filter containsIfGiven(const Expr<QString>& expr, const QString& text)
 
 Filter occursIn(const Expr<QString>& expr, const QString& text)
 {
-    return of<bool>("contains(%2, trim(%1))", {expr.sql(), searched(text)});
+    return of<bool>("contains(%2, stripped(%1))", {expr.sql(), searched(text)});
 }
 
 Filter beginsWith(const Expr<QString>& expr, const QString& text)
 {
-    return of<bool>("begins(ltrim(%1), %2)", {expr.sql(), searched(text)});
+    return of<bool>("begins(stripped(%1), %2)", {expr.sql(), searched(text)});
 }
 
 Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text)
@@ -113,7 +113,7 @@ Filter sameName(const Expr<QString>& expr, const QString& name)
 
 Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text)
 {
-    return of<bool>("(instr(ltrim(%1), %2) = 1)", {expr.sql(), Sql::bound(text.trimmed())});
+    return of<bool>("(instr(stripped(%1), %2) = 1)", {expr.sql(), Sql::bound(text.trimmed())});
 }
 
 Filter isEmpty(const Expr<QString>& expr)
@@ -139,7 +139,7 @@ Filter inMonth(const Expr<Date>& expr, int year, int month)
 
 Expr<QString> trimmed(const Expr<QString>& expr)
 {
-    return of<QString>("trim(%1)", {expr.sql()});
+    return of<QString>("stripped(%1)", {expr.sql()});
 }
 
 Expr<QString> upperCase(const Expr<QString>& expr)

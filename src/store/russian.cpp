@@ -103,6 +103,24 @@ void capitals(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
 }
 
+/// Drops what QString::trimmed drops. SQL's own trim keeps the line ends and hard blanks of pasted text, and a
+/// name that has one would not be found by itself.
+void stripped(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    Bytes text = bytesOf(arguments[0]);
+    for (Bytes rest = text; !rest.empty() && QChar::isSpace(takeLetter(rest));)
+        text = rest;
+    while (!text.empty()) {
+        size_t start = text.size() - 1;
+        while (start > 0 && (text[start] & 0xc0) == 0x80)
+            --start;
+        if (Bytes last = text.substr(start); !QChar::isSpace(takeLetter(last)))
+            break;
+        text = text.substr(0, start);
+    }
+    sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void addRussianText(sqlite3* db)
@@ -112,6 +130,7 @@ void addRussianText(sqlite3* db)
     sqlite3_create_function(db, "contains", 2, flags, nullptr, textTest<contains>, nullptr, nullptr);
     sqlite3_create_function(db, "begins", 2, flags, nullptr, textTest<begins>, nullptr, nullptr);
     sqlite3_create_function(db, "capitals", 1, flags, nullptr, capitals, nullptr, nullptr);
+    sqlite3_create_function(db, "stripped", 1, flags, nullptr, stripped, nullptr, nullptr);
 }
 
 } // namespace tarvel

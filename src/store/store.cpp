@@ -8,6 +8,9 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <filesystem>
+#include <limits>
+
 namespace tarvel {
 
 namespace {
@@ -32,6 +35,19 @@ void checkIntegrity(Connection& connection, const QString& pragma)
     }
 }
 
+Error cannotCreate(const QString& path)
+{
+    return Error("Не удалось создать файл базы данных. Проверьте право записи в папку.\n\nФайл: "
+                 + QDir::toNativeSeparators(path));
+}
+
+int numberAfter(int number)
+{
+    if (number == std::numeric_limits<int>::max())
+        throw Error("Номер не выдан: счётчик достиг наибольшего значения.");
+    return number + 1;
+}
+
 const Table& tableOf(const Values& values)
 {
     return values.at(0).field->table();
@@ -50,14 +66,20 @@ void Store::create(const QString& path, const Schema& schema)
 {
     const QString draft = path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
     const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    // Not left to SQLite, which denies writing to the other users of a shared folder whatever the umask says.
+    if (!QFile(draft).open(QIODevice::NewOnly))
+        throw cannotCreate(path);
     {
-        auto connection = std::make_unique<Connection>(draft, Connection::Mode::Create, usualLockWait);
+        auto connection = std::make_unique<Connection>(draft, Connection::Mode::Existing, usualLockWait);
         connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
         const Store filled(std::move(connection), schema);
     }
-    // Renaming never overwrites: when another workstation was quicker, its container is the one.
-    if (!QFile::rename(draft, path) && !QFile::exists(path))
-        throw Error("Не удалось создать файл базы данных " + QDir::toNativeSeparators(path));
+    // When another workstation was quicker, its container is the one. A link never replaces a file, while
+    // QFile::rename copies over one that appears at the wrong moment; it serves only where there are no links.
+    std::error_code noLink;
+    std::filesystem::create_hard_link(QFile(draft).filesystemFileName(), QFile(path).filesystemFileName(), noLink);
+    if (noLink && !QFile::rename(draft, path) && !QFile::exists(path))
+        throw cannotCreate(path);
 }
 
 void Store::verify(const QString& path)
@@ -263,7 +285,7 @@ int Store::nextNumber(const Counter& counter)
         const Row row = first(counter.table);
         if (!row) // starting afresh would issue old numbers again
             throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
-        const int number = row[counter.pn] + 1;
+        const int number = numberAfter(row[counter.pn]);
         update(row.id(), {{counter.pn, number}, {counter.pn1, 1}});
         return number;
     });
@@ -278,14 +300,16 @@ int Store::takeNumber(const Field<int>& nextToIssue, RowId id)
 {
     return transaction([&] {
         const int number = row(nextToIssue.table(), id)[nextToIssue];
-        update(id, {{nextToIssue, number + 1}});
+        update(id, {{nextToIssue, numberAfter(number)}});
         return number;
     });
 }
 
 RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
 {
-    return transaction([&] { return insert(number.table(), values + Values{{number, last(siblings)[number] + 1}}); });
+    return transaction([&] {
+        return insert(number.table(), values + Values{{number, numberAfter(last(siblings)[number])}});
+    });
 }
 
 void Store::snapshot(const QString& path) const
@@ -308,19 +332,19 @@ qint64 Store::version() const
 
 Store::Transaction::Transaction(Store& store) : m_store(store), m_outermost(!store.m_connection->inTransaction())
 {
-    // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
-    store.m_connection->run({m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested"});
+    store.m_connection->begin();
 }
 
 void Store::Transaction::commit()
 {
-    m_store.m_connection->run({m_outermost ? "COMMIT" : "RELEASE nested"});
+    m_store.m_connection->commit();
     m_committed = true;
     if (!m_outermost)
         return;
     ++m_store.m_commits;
+    // The write is made: a screen that fails to read it back must not make the writer believe otherwise.
     for (const Table* table : std::exchange(m_store.m_written, {}))
-        emit m_store.written(table);
+        tolerate([&] { emit m_store.written(table); });
 }
 
 Store::Transaction::~Transaction()
@@ -329,14 +353,7 @@ Store::Transaction::~Transaction()
         return;
     if (m_outermost)
         m_store.m_written.clear();
-    Connection& connection = *m_store.m_connection;
-    if (!connection.inTransaction()) // after some failures SQLite has rolled back by itself
-        return;
-    tolerate([&] {
-        connection.run({m_outermost ? "ROLLBACK" : "ROLLBACK TO nested"});
-        if (!m_outermost)
-            connection.run({"RELEASE nested"});
-    });
+    m_store.m_connection->rollBack();
 }
 
 } // namespace tarvel

@@ -1,3 +1,4 @@
+#include "store/connection.h"
 #include "store/fixture.h"
 
 #include <QProcess>
@@ -118,6 +119,44 @@ TEST_F(StoreTest, FullDiskRefusesTheWriteAndChangesNothing)
     EXPECT_FALSE(endsWell(writer));
     EXPECT_EQ(stockIntegrityCheck(path), "ok");
     EXPECT_EQ(texts(note::table), QStringList{"целая"});
+}
+
+TEST_F(StoreTest, StepsAfterSqliteHasGivenUpTheTransactionAreNotStoredAlone)
+{
+    Connection(path, Connection::Mode::Existing, 0ms)
+        .run(
+            {R"(CREATE TRIGGER fault BEFORE INSERT ON "is" WHEN new."index" < 0 BEGIN SELECT RAISE(ROLLBACK, ''); END)"});
+    const auto steps = [&] {
+        const int number = db.nextNumber(noteNumbers);
+        tolerate([&] { db.insert(note::table, {{note::number, -1}}); });
+        db.insert(note::table, {{note::number, number}});
+    };
+    EXPECT_THROW(db.transaction(steps), Error);
+    add({"следующая"});
+    EXPECT_EQ(texts(rowsWith(note::number, 1)), QStringList{"следующая"});
+}
+
+TEST_F(StoreTest, CommitHeldUpByAReaderChangesNothing)
+{
+    db.setLockWait(20ms);
+    Connection(path, Connection::Mode::Existing, 0ms).run({"SELECT * FROM numbers"}, {}, [&](const Result&) {
+        EXPECT_THROW(db.nextNumber(noteNumbers), Error);
+    });
+    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+    EXPECT_EQ(Store(path, testSchema, 0ms).nextNumber(noteNumbers), 2);
+}
+
+TEST_F(StoreTest, WorkstationsThatCreateTheContainerAtOnceShareOne)
+{
+    const QString fresh = folder.filePath("fresh.dbc");
+    std::vector<pid_t> children;
+    for (int i = 0; i < 8; ++i)
+        children.push_back(
+            startWorkstation(path, [&](Store&) { Store(created(fresh), testSchema).insert(note::table); }));
+    for (const pid_t child : children)
+        EXPECT_TRUE(endsWell(child));
+    EXPECT_EQ(Store(fresh, testSchema).count(note::table), 8);
+    EXPECT_EQ(QDir(folder.path()).entryList({"fresh*"}), QStringList{"fresh.dbc"});
 }
 
 TEST_F(StoreTest, TwoPeopleEditingOneRowBothKeepTheirWork)

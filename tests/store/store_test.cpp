@@ -23,6 +23,16 @@ TEST_F(StoreTest, SearchesIgnoreCaseAndKnowNoWildcards)
         EXPECT_EQ(texts(from(note::table).where(filter)), expected);
 }
 
+TEST_F(StoreTest, OddTextComesBackWholeAndIsFoundByItself)
+{
+    const QStringList odd{"\u00a0Иванов\r\n", "\t", QString("до") + QChar(0) + "после", "😀\u2003",
+                          QString(3'000'000, u'Р')};
+    add(odd);
+    for (const QString& text : odd)
+        EXPECT_TRUE(texts(from(note::table).where(sameName(note::text, text))) == QStringList{text})
+            << odd.indexOf(text);
+}
+
 TEST_F(StoreTest, TextSortsInTheRussianAlphabet)
 {
     add({"яма", "Жук", "ёж", "Есть", "абажур", "Бор"});
@@ -49,6 +59,18 @@ TEST_F(StoreTest, FailedTransactionLeavesNothing)
     EXPECT_THROW(db.transaction(failing), Error);
     EXPECT_EQ(db.count(note::table), 0);
     EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+}
+
+TEST_F(StoreTest, ListenerThatFailsDoesNotMakeTheWriteLookFailed)
+{
+    QObject::connect(&db, &Store::written, [] { throw Error("сбой"); });
+    EXPECT_NO_THROW(add({"целая"}));
+}
+
+TEST_F(StoreTest, CounterNeverWrapsAround)
+{
+    db.updateFirst({{noteNumbers.pn, std::numeric_limits<int>::max()}});
+    EXPECT_THROW(db.nextNumber(noteNumbers), Error);
 }
 
 TEST_F(StoreTest, IdsAreNotReusedAfterPacking)
