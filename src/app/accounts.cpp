@@ -36,6 +36,8 @@ Row saveAccount(Store& db, RowId id, const Values& fields)
         id = db.insert(login9::table, {{login9::key, digits(number) + u'_'}});
     }
     db.update(id, fields);
+    // Stray blanks would make twins of two names, and upset the order in which sign-in looks for one.
+    db.update(id, {{login9::text, db.row(login9::table, id)[login9::text].simplified()}});
     const Row account = db.row(login9::table, id);
     checkName(db, account);
     return account;
@@ -75,7 +77,7 @@ RowId saveUser(Workstation& ws, const AccountDraft& draft)
 RowId saveGroup(Workstation& ws, RowId id, const QString& name)
 {
     return ws.db.transaction([&] {
-        return saveAccount(ws.db, id, {{login9::parent, treeRoot}, {login9::text, name.trimmed()}}).id();
+        return saveAccount(ws.db, id, {{login9::parent, treeRoot}, {login9::text, name}}).id();
     });
 }
 

@@ -11,14 +11,20 @@ namespace {
 
 const QString containerName = "lusam.dbc";
 
+/// A link to a share that is away, or a folder that is closed to us, may well hold the container. A new, empty one
+/// must not be offered then, as it would hide the real one for good.
+bool isOutOfReach(const QFileInfo& folder)
+{
+    return folder.exists() ? folder.isDir() && !folder.isExecutable() : folder.isSymLink();
+}
+
 } // namespace
 
 std::optional<QString> findContainer(const QDir& workingFolder)
 {
     for (const QString& place : {containerName, "DATABASE/" + containerName}) {
-        // A link to a share that is away is still our container: nobody should be offered a new, empty one.
         const QFileInfo file(workingFolder.absoluteFilePath(place));
-        if (file.exists() || file.isSymLink())
+        if (file.exists() || file.isSymLink() || isOutOfReach(QFileInfo(file.path())))
             return file.filePath();
     }
     return std::nullopt;

@@ -44,10 +44,11 @@ void MainWindow::installMenu(const std::vector<Pad>& pads)
 
 void MainWindow::addPad(const Pad& pad)
 {
-    // The keys are Latin letters, which the Russian titles cannot underline.
+    // The keys are Latin letters, which the Russian titles cannot underline. They work in modeless windows too.
     const QKeySequence shortcut(Qt::ALT | pad.key);
     if (pad.run) {
-        menuBar()->addAction(pad.title, shortcut, this, [run = pad.run] { attempt(run); });
+        QAction* title = menuBar()->addAction(pad.title, shortcut, this, [run = pad.run] { attempt(run); });
+        title->setShortcutContext(Qt::ApplicationShortcut);
         return;
     }
     QMenu* menu = menuBar()->addMenu(pad.title);
@@ -57,7 +58,8 @@ void MainWindow::addPad(const Pad& pad)
         else
             menu->addSeparator();
     }
-    new QShortcut(shortcut, this, this, [this, menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    const auto dropDown = [this, menu] { menuBar()->setActiveAction(menu->menuAction()); };
+    new QShortcut(shortcut, this, this, dropDown, Qt::ApplicationShortcut);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -61,6 +61,12 @@ TEST_F(Accounts, SigningInTakesTheTypedNameAndRemembersTheWholeOne)
     EXPECT_EQ(db.count(fill::table), 1);
 }
 
+TEST_F(Accounts, APastedNameCanBeTypedAtSignIn)
+{
+    add("\u00a0Петров\u00a0 П.\n", "3", "пароль");
+    EXPECT_EQ(signIn(ws, "Петров П.", NameIs::Typed, "пароль"), SignIn::Done);
+}
+
 TEST_F(Accounts, AUserWithoutAPasswordNeedsTheInitialOne)
 {
     add("Петров", "2", "");

@@ -128,6 +128,14 @@ TEST_F(Start, TheContainerIsAlsoLookedForInTheSubfolder)
     EXPECT_EQ(program->desk().pth.path(), folder.filePath("DATABASE"));
 }
 
+TEST_F(Start, NoNewContainerIsOfferedWhileTheSharedFolderIsAway)
+{
+    ASSERT_TRUE(QFile::link(folder.filePath("unmounted"), folder.filePath("DATABASE")));
+    launch();
+    user.answer("Не удалось открыть файл базы данных");
+    EXPECT_EQ(outcome, Program::Start::Failed);
+}
+
 TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
 {
     const QByteArray rubbish(5000, 'x');
@@ -245,6 +253,11 @@ TEST_F(Start, PadsHaveTheirKeysAndTheAnswerNoStaysInTheProgram)
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->title(), "Справочники");
     user.run([dropped] { dropped->close(); });
+
+    user.menu("Сервис", "Журнал системных событий");
+    user.press(Qt::Key_X, Qt::AltModifier);
+    user.answer("Выйти из программы?", "Да");
+    EXPECT_FALSE(program->window().isVisible());
 }
 
 TEST_F(Start, OnlyTheLaterReleaseNamesTheMakerAndTheOrganisation)
