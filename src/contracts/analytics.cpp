@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QTextDocument>
 
 namespace tarvel::contracts {
 
@@ -144,7 +145,7 @@ void Analytics::chooseCounterparty()
     if (const auto counterparty = m_desk.links.predspk4()) {
         m_counterparty = (*counterparty)[prdspka::nn];
         m_counterpartyBox.set(m_counterparty);
-        m_counterpartyBox.setToolTip(counterparty->text(prdspka::namek).toHtmlEscaped());
+        m_counterpartyBox.setToolTip(Qt::convertFromPlainText(counterparty->text(prdspka::namek)));
     }
 }
 
@@ -152,6 +153,7 @@ void Analytics::clear()
 {
     for (Editor* box : {&m_fromNumber, &m_toNumber, &m_counterpartyBox})
         box->set(0);
+    m_counterpartyBox.setToolTip({});
     for (Editor* box : {&m_fromDate, &m_toDate})
         box->set(Date());
     for (const Listed& list : m_lists)

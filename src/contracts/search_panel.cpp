@@ -8,6 +8,8 @@
 #include "screens/period.h"
 #include "screens/search.h"
 
+#include <QTextDocument>
+
 namespace tarvel::contracts {
 
 namespace {
@@ -42,7 +44,7 @@ Editor& counterpartyBox(RecordList& list)
         const Links& links = list.desk().links;
         if (const auto counterparty = list.rows().access().edit ? links.predspk1() : links.predspk1p()) {
             *picked = (*counterparty)[prdspka::nn];
-            box.setToolTip(counterparty->text(prdspka::namek).toHtmlEscaped());
+            box.setToolTip(Qt::convertFromPlainText(counterparty->text(prdspka::namek)));
         }
         box.set(*picked);
     };
