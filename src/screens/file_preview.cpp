@@ -1,11 +1,9 @@
 #include "screens/file_preview.h"
 
+#include "office/page_image.h"
 #include "ui/theme.h"
 
 #include <QFileInfo>
-#include <QImageReader>
-#include <QPainter>
-#include <QPdfDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -15,44 +13,6 @@ namespace {
 
 /// Enough for any screen; a 600 dpi scan is not worth decoding whole.
 constexpr QSize largestPage{2000, 2000};
-
-struct LoadedPage {
-    QImage image;
-    int pageCount = 0;
-};
-
-LoadedPage loadPdfPage(const QString& path, int index)
-{
-    QPdfDocument pdf(nullptr);
-    if (pdf.load(path) != QPdfDocument::Error::None)
-        return {};
-    const QSize size = pdf.pagePointSize(index).scaled(largestPage, Qt::KeepAspectRatio).toSize();
-    if (size.isEmpty())
-        return {};
-    QImage paper(size, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(0, 0, pdf.render(index, size));
-    return {paper, pdf.pageCount()};
-}
-
-LoadedPage loadPicturePage(const QString& path, int index)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const int pageCount = reader.supportsAnimation() ? 1 : reader.imageCount();
-    reader.jumpToImage(index);
-    if (const QSize size = reader.size(); size.boundedTo(largestPage) != size)
-        reader.setScaledSize(size.scaled(largestPage, Qt::KeepAspectRatio));
-    return {reader.read(), pageCount};
-}
-
-LoadedPage loadPage(const QString& path, int index)
-{
-    if (!QFileInfo(path).isFile())
-        return {};
-    return path.endsWith("pdf", Qt::CaseInsensitive) ? loadPdfPage(path, index) : loadPicturePage(path, index);
-}
 
 QString whyBlank(const QString& path)
 {
@@ -121,7 +81,7 @@ bool FilePreview::eventFilter(QObject* watched, QEvent* event)
 
 void FilePreview::turnTo(int index)
 {
-    const auto [image, pageCount] = loadPage(m_path, index);
+    const auto [image, pageCount] = office::readPage(m_path, index, largestPage);
     m_index = index;
     m_page = image;
     m_pager->setVisible(pageCount > 1);
