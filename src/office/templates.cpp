@@ -62,7 +62,11 @@ void TemplateFolder::install(const QString& stem) const
     const QString name = stem + ".docx";
     const Scratch scratch;
     fromMarkup(shippedTemplate(stem)).save(scratch.filePath(name));
-    m_files.copyIn(scratch.filePath(name), name);
+    try {
+        m_files.copyIn(scratch.filePath(name), name);
+    } catch (const Error& error) {
+        throw Error(QString("Шаблона «%1» нет, и восстановить его не удалось.\n%2").arg(stem, error.message()));
+    }
 }
 
 /// Of several formats the one saved last is the one that the user means.

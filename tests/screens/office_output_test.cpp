@@ -7,11 +7,43 @@
 #include "support/documents.h"
 #include "support/screen_test.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace tarvel {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Holds for root too, who gives up the power to override permissions in this thread and those that it starts.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path), m_before(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        letOverride(false);
+    }
+    ~ReadOnlyFolder()
+    {
+        letOverride(true);
+        QFile::setPermissions(m_path, m_before);
+    }
+
+private:
+    static void letOverride(bool let)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3];
+        ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
+        sets[0].effective = sets[0].permitted & ~(let ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
+    }
+
+    QString m_path;
+    QFile::Permissions m_before;
+};
 
 class OfficeOutput : public ScreenTest {
 protected:
@@ -109,6 +141,22 @@ TEST_F(OfficeOutput, AFailureIsToldAndTheOlderFileStaysClosed)
 
     user.run([this] { shown = showFilledTemplate(desk, "Акт", "absent.dot", {}); });
     expectNotMade("нет шаблона «absent.dot»");
+}
+
+TEST_F(OfficeOutput, AnUnwritableFolderGivesAMessageAndNeverTheOlderFile)
+{
+    shabl.write("jdov.doc", "the run before");
+    {
+        const ReadOnlyFolder locked(shabl.path());
+        showList();
+        expectNotMade("Шаблона «shvx0» нет, и восстановить его не удалось");
+    }
+
+    office::TemplateFolder(desk.pth).install();
+    const ReadOnlyFolder locked(shabl.path());
+    showList();
+    expectNotMade("Не удалось записать файл «" + shabl.pathOf("jdov.doc"));
+    EXPECT_EQ(QFileInfo(shabl.pathOf("jdov.doc")).size(), qsizetype(strlen("the run before")));
 }
 
 TEST_F(OfficeOutput, TemplatesAndTemplateTextsAreFilled)
