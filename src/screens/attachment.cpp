@@ -106,7 +106,7 @@ void Attachment::scanInto(RowId id) const
 /// The list may have moved on while a dialog was open, and the folder must not change for a row that cannot.
 Row Attachment::editableRow(RowId id) const
 {
-    m_rows.refresh();
+    m_rows.reread(); // a refresh would take the row off its card once it has stopped matching the filter
     if (!m_rows.moveToRow(id) || !m_rows.mayEditCurrent())
         throw Error("Запись удалена или недоступна для изменения.");
     return m_rows.current();

@@ -24,6 +24,7 @@ struct FileSlots : ScreenTest {
     {
         user.run([this, access] {
             Selection rows(db, dover::table, access);
+            rows.show(!dover::kl0);
             Card card(desk, rows, "card", "Доверенность");
             auto& source = sourceChoice(card.fields());
             card.setContent(Form{{fileSlot(desk, card.fields(), agreed, "Согласованная", source)},
@@ -88,6 +89,14 @@ TEST_F(FileSlots, StoreNothingForARecordDeletedWhileTheChooserWasOpen)
     user.chooseFile(outsideFile("дов.pdf"));
     user.answer("Запись удалена");
     EXPECT_EQ(stored(), QStringList());
+}
+
+TEST_F(FileSlots, ServeARecordThatHasLeftTheFilterSinceItsCardOpened)
+{
+    openCard();
+    db.update(id, {{dover::kl0, true}});
+    insert(outsideFile("дов.pdf"));
+    EXPECT_EQ(record()[dover::pdf], "file57.pdf");
 }
 
 TEST_F(FileSlots, NeverReachOutsideTheirFolder)
