@@ -160,7 +160,7 @@ bool accountingCard(Desk& desk, Selection& records)
     card.setPreferredSize(980);
     const bool handedOver = card.run();
     if (desk.isRelease28())
-        records.showAllInPlace();
+        records.setFilter(everyRow());
     return handedOver;
 }
 

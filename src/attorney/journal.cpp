@@ -36,7 +36,7 @@ void add(RecordList& list)
     Desk& desk = list.desk();
     Selection& records = list.rows();
     const std::optional<QString> type = vvnew2();
-    records.showAllInPlace();
+    records.setFilter(everyRow());
     if (!type)
         return;
     records.appendBy([&] { return insertNew(desk, *type); });
@@ -56,15 +56,15 @@ void copy(RecordList& list)
         showCard(desk, records);
     }
     if (!desk.isRelease28())
-        records.showAllInPlace();
+        records.setFilter(everyRow());
 }
 
 /// What the journal and the reminder both do with the current record.
-Items recordButtons(RecordList& list, const Action& openCard)
+Items recordButtons(RecordList& list)
 {
-    const auto open = [&list, openCard](const Row& record) {
+    const auto open = [&list](const Row& record) {
         list.desk().log("редактирование доверенности № " + record.text(ndov));
-        openCard();
+        showCard(list.desk(), list.rows());
         list.setFocus();
     };
     const auto takeBack = [&list] {
@@ -82,7 +82,7 @@ Commands recordCommands(RecordList& list)
             Items{list.addButton({}, [&list] { add(list); }).withTip("Создать новую доверенность"),
                   list.copyButton({}, [&list] { copy(list); }).withTip("Скопировать выделенную доверенность"),
                   list.deleteButton({}, deletion).withTip("Удалить выделенную доверенность")}
-                + recordButtons(list, [&list] { showCard(list.desk(), list.rows()); })};
+                + recordButtons(list)};
 }
 
 Commands journalCommands(RecordList& list, const PeriodBoxes& period)
@@ -145,11 +145,7 @@ Reminder runningOut(Desk& desk, const Access& access)
             return hint("Невозвращенные доверенности, срок действия которых истек или истекает в течение "
                         + Noun{"дня", "дней", "дней"}.counted(leadDays));
         },
-        .buttons =
-            [&desk](RecordList& list) {
-                // Not over the list's own rows, which a record leaves as soon as it is returned or prolonged.
-                return recordButtons(list, [&] { showRecord(desk, list.rows().currentId()); });
-            },
+        .buttons = recordButtons,
     };
 }
 

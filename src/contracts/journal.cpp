@@ -92,7 +92,7 @@ Commands journalCommands(RecordList& list)
 {
     const auto reports = [&list] {
         otchet0(list.desk());
-        list.rows().showAllInPlace();
+        list.rows().setFilter(everyRow());
         list.setFocus();
     };
     return {"Работа с Журналом",

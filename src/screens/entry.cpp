@@ -21,12 +21,22 @@ bool scanFindsDue(Desk& desk, const Reminder& reminder)
     return bool(first);
 }
 
+/// Being due is the filter and not the base, so that a record which stops being due stays on its open card.
+RecordList& dueRecords(Desk& desk, const Reminder& reminder)
+{
+    const Query& due = reminder.due;
+    const Query atFirst = from(due.table()).where(hasIdAmong(due.table(), desk.db.ids(due))).orderedBy(due.order());
+    RecordList& list = recordList(desk, atFirst, reminder.access, reminder.columns);
+    list.rows().setFilter(Filter(due.condition()));
+    return list;
+}
+
 std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
 {
     if (!reminder.logText.isEmpty())
         desk.log(reminder.logText);
     auto dialog = std::make_unique<Dialog>(reminder.name, reminder.title);
-    RecordList& list = recordList(desk, reminder.due, reminder.access, reminder.columns);
+    RecordList& list = dueRecords(desk, reminder);
     dialog->setContent(VBox{reminder.above ? reminder.above(list) : Item(), Item(list).stretched()},
                        (reminder.buttons ? reminder.buttons(list) : Items())
                            + Items{Stretch{}, dialog->acceptButton("Продолжить")});

@@ -40,13 +40,6 @@ void Selection::show(const Filter& filter)
     load(0, 0);
 }
 
-void Selection::showAllInPlace()
-{
-    m_filter = everyRow();
-    m_newRow = 0;
-    load(currentId(), 0);
-}
-
 void Selection::setFilter(const Filter& filter)
 {
     if (std::exchange(m_filter, filter).sql() != filter.sql())

@@ -43,8 +43,6 @@ public:
     /// Replaces the filter and goes to the first row.
     void show(const Filter& filter);
     void showAll() { show(everyRow()); }
-    /// Drops the filter, and the current row stays current.
-    void showAllInPlace();
     /// Replaces the filter, and stays on the current row while that is shown. An appended row stays new.
     void setFilter(const Filter& filter);
     /// The current row stays current.
