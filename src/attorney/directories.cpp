@@ -112,7 +112,7 @@ Pick sptov(Desk& desk)
     const Directory goods{
         .name = "sptov",
         .title = "Справочник Товарно-материальных ценностей",
-        .rows = from(tovar::table).orderedBy(tovar::tov),
+        .rows = tovar::table,
         .columns = {Column{tovar::ntov, "№"}.wide(6), Column{tovar::tov, "Товарно-материальная ценность"}.wide(56)},
         .logText = "справочник товарно-материальных ценностей",
         .deletion = {.noMovesOn = true},

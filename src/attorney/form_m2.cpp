@@ -1,7 +1,7 @@
 #include "attorney/form_m2.h"
 
 #include "attorney/entries.h"
-#include "core/words.h"
+#include "attorney/phrases.h"
 #include "data/settings.h"
 
 namespace tarvel::attorney {
@@ -13,12 +13,6 @@ using paper::Align;
 using Blocks = std::vector<paper::Block>;
 
 constexpr double roomToSign = 26;
-
-QString listed(QStringList parts)
-{
-    parts.removeAll(QString());
-    return parts.join(", ");
-}
 
 paper::FormLine line(const QString& label, const QString& value, const QString& caption = {})
 {
@@ -43,7 +37,7 @@ Blocks counterfoil(const Row& record)
             .rows = {{record.text(ndov),
                       record.text(datdov),
                       record.text(podat),
-                      listed({record.text(dol), record.text(fam)}),
+                      joined({record.text(dol), record.text(fam)}),
                       {}}},
             .leastRowHeight = roomToSign,
         },
@@ -62,11 +56,10 @@ Blocks counterfoil(const Row& record)
 Blocks head(const Workstation& ws, const Row& record, const Row& own)
 {
     const QString issuer =
-        listed({own.text(orgas::org), own.text(orgas::inn).isEmpty() ? QString() : "ИНН " + own.text(orgas::inn),
-                own.text(orgas::adrorg)});
+        joined({own.text(orgas::org), labelled("ИНН\u00A0", own.text(orgas::inn)), own.text(orgas::adrorg)});
     const paper::Table codes{.columns = {{"Форма по ОКУД", Align::Centre, 1}, {"Код по ОКПО", Align::Centre, 1}},
                              .rows = {{"0315001", ws.db.first(rekv::table).text(rekv::okpo)}}};
-    const auto inWords = [&](Date date) { return date.text() + " (" + dateInWords(date, Release::V29) + ")"; };
+    const auto inWords = [](Date date) { return date.text() + " (" + spelled(date) + ")"; };
     return {
         paper::Text{"Типовая межотраслевая форма № М-2\nУтверждена постановлением Госкомстата России от 30.10.97 № 71а",
                     Align::Right, 7.5},
@@ -82,19 +75,17 @@ Blocks head(const Workstation& ws, const Row& record, const Row& own)
 
 Blocks parties(const Row& record, const Row& own)
 {
-    const auto labelled = [&](const QString& label, const Field<QString>& field) {
-        return own.text(field).isEmpty() ? QString() : label + own.text(field);
-    };
-    const QString bank =
-        listed({own.text(orgas::bank), labelled("БИК ", orgas::bik), labelled("к/с ", orgas::korschet)});
+    const Row passport = passportOf(record);
+    const QString bank = joined(
+        {own.text(orgas::bank), labelled("БИК ", own.text(orgas::bik)), labelled("к/с ", own.text(orgas::korschet))});
     return {
-        line({}, listed({record.text(potr), record.text(adrpotr)}), "наименование потребителя и его адрес"),
-        line({}, listed({record.text(plat), record.text(adrplat)}), "наименование плательщика и его адрес"),
+        line({}, joined({record.text(potr), record.text(adrpotr)}), "наименование потребителя и его адрес"),
+        line({}, joined({record.text(plat), record.text(adrplat)}), "наименование плательщика и его адрес"),
         paper::FormLine{{{"Счет №", own.text(orgas::rschet), {}, 1}, {"в", bank, "наименование банка", 2.6}}},
         paper::FormLine{
             {{"Доверенность выдана", record.text(dol), "должность"}, {{}, record.text(fam), "фамилия, имя, отчество"}}},
-        paper::FormLine{{{"Паспорт: серия, №", record.text(nompas)}, {"Дата выдачи", record.text(datakem)}}},
-        line("Кем выдан", record.text(kem)),
+        paper::FormLine{{{"Паспорт: серия, №", passport.text(nompas)}, {"Дата выдачи", passport.text(datakem)}}},
+        line("Кем выдан", passport.text(kem)),
         line("На получение от", record.text(otkg), "наименование поставщика"),
         line("материальных ценностей по", record.text(schet), "наименование, номер и дата документа"),
     };

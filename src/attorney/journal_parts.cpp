@@ -15,7 +15,10 @@ Column pictureColumn(Desk& desk, const Field<QString>& name, const QString& head
     const auto show = [&desk, &name, header](Selection& records) {
         showFileSlot(desk, records, pictureField(name), name.name(), header);
     };
-    return Column{name, header}.wide(12).asButton(show).hidden(!desk.settings.pogena);
+    const auto caption = [&name](const Row& record) {
+        return record.text(name).isEmpty() ? "нет файла" : record.text(name);
+    };
+    return Column{caption, header}.wide(12).asButton(show).hidden(!desk.settings.pogena);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST_F(AttorneyCards, LawyerIssuesAndPrintsALegalOne)
 {
     db.insert(sotr::table, {{sotr::family, "Орлова"},
                             {sotr::name, "Анна"},
-                            {sotr::dpad, "Орловой Анне"},
+                            {sotr::rpad, "Орловой Анны"},
                             {sotr::doltru, "Юрист"},
                             {sotr::serpas, "2801"},
                             {sotr::npas, "123456"},
@@ -42,7 +42,7 @@ TEST_F(AttorneyCards, LawyerIssuesAndPrintsALegalOne)
 
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_THAT(documentText(launcher.opened[0]),
-                AllOf(Mentions("ДОВЕРЕННОСТЬ № 1"), Mentions("Орловой Анне, должность: юрист, паспорт 2801 123456"),
+                AllOf(Mentions("ДОВЕРЕННОСТЬ № 1"), Mentions("Орлову Анну, должность: юрист, паспорт 2801 123456"),
                       Mentions("Тверь, д. 5"), Mentions("ООО «Нить»"), Mentions("вести дела в суде.")));
 
     user.click("Отметить возврат сегодняшним числом");

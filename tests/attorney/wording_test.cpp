@@ -2,6 +2,7 @@
 #include "attorney/records.h"
 #include "attorney/wording.h"
 #include "data/settings.h"
+#include "platform/office_programs.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/workstation_test.h"
@@ -34,9 +35,8 @@ protected:
                            {podat, Date(2025, 12, 31)},
                            {fam, "Орлов Павел Львович"},
                            {rodfam, "Орлова Павла Львовича"},
-                           {datfam, "Орлову Павлу Львовичу"},
                            {dol, "Ведущий юрисконсульт"},
-                           {datdol, "Ведущему юрисконсульту"},
+                           {roddol, "Ведущего юрисконсульта"},
                            {nompas, "2801 123456"},
                            {otkg, "ООО «Нить»"},
                            {schet, "Приказ 4"},
@@ -58,20 +58,49 @@ TEST_F(AttorneyWording, TheLegalDocumentNamesEverybodyInTheRightCase)
     const Row record = issue();
     const QString text = printdov(record);
 
-    EXPECT_THAT(text, AllOf(Mentions("город Тверь, первое марта две тысячи двадцать пятого года"),
-                            Mentions("в лице генерального директора Белова Ивана Ильича"),
-                            Mentions("ведущему юрисконсульту Орлову Павлу Львовичу, паспорт 2801 123456"),
-                            Mentions("вести дела;\nполучать письма."), Mentions("Подпись Орлова Павла Львовича"),
-                            Mentions("по тридцать первое декабря две тысячи двадцать пятого года")));
+    EXPECT_THAT(text,
+                AllOf(Mentions("город Тверь, первое марта две тысячи двадцать пятого года"),
+                      Mentions("в лице генерального директора Белова Ивана Ильича, действующего на"),
+                      Mentions("уполномочивает ведущего юрисконсульта Орлова Павла Львовича, паспорт 2801 123456"),
+                      Mentions("вести дела;\nполучать письма."), Mentions("Подпись Орлова Павла Львовича"),
+                      Mentions("по тридцать первое декабря две тысячи двадцать пятого года")));
     for (const QString& value : legalDocumentFields(ws, record))
         EXPECT_THAT(text, Mentions(value)) << "the template has no field for it";
 }
 
+TEST_F(AttorneyWording, WomenAndUnusualNamesDeclineToo)
+{
+    db.updateFirst({{rekv::rukrod, "Шевчук Ольги Ильиничны"}});
+    EXPECT_EQ(legalDocumentFields(ws, issue())["Действующего"], "действующей");
+
+    const std::array<QString, 3> names[] = {
+        {"Белова-Тульская Мария Ильинична", "Беловой-Тульской Марии Ильиничны", "Белову-Тульскую Марию Ильиничну"},
+        {"Шевчук Любовь Петровна", "Шевчук Любови Петровны", "Шевчук Любовь Петровну"},
+        {"Дюма Никита Игоревич", "Дюма Никиты Игоревича", "Дюма Никиту Игоревича"},
+        {"Коваль Лев Ильич", "Коваля Льва Ильича", "Коваля Льва Ильича"},
+    };
+    for (const auto& [nominative, genitive, accusative] : names) {
+        EXPECT_EQ(legalDocumentFields(ws, issue({{fam, nominative}, {rodfam, genitive}}))["Кого"],
+                  "ведущего юрисконсульта " + accusative);
+    }
+}
+
+TEST_F(AttorneyWording, OurTemplateStillFillsAfterTheSuiteHasSavedIt)
+{
+    const Row record = issue();
+    const QString before = printdov(record);
+    const FileStore shabl(folder.path(), Folder::shabl);
+    shabl.copyIn(convertDocument(shabl.pathOf("printdov.docx"), OfficeFormat::Docx, folder.path()), "printdov.docx");
+
+    EXPECT_EQ(printdov(record), before);
+}
+
 TEST_F(AttorneyWording, ANameTypedOverDoesNotInheritTheFormerHolder)
 {
-    EXPECT_THAT(printdov(issue({{fam, "Орехова Анна Петровна"}, {dol, "Курьер"}, {podat, Date(2060, 1, 2)}})),
-                AllOf(Mentions("лицу: Орехова Анна Петровна, должность: курьер, паспорт ___"), Not(Mentions("Павл")),
-                      Mentions("по 2 января 2060 года")));
+    const Row record = issue({{fam, "Орехова Анна Петровна"}, {dol, "Курьер"}, {podat, Date(2060, 1, 2)}});
+    EXPECT_THAT(printedPages(paper::Pages(dov(ws, record))), ElementsAre(Not(Mentions("2801"))));
+    EXPECT_THAT(printdov(record), AllOf(Mentions("лицо: Орехова Анна Петровна, должность: курьер, паспорт ___"),
+                                        Not(Mentions("Павл")), Mentions("по 2 января 2060 года")));
 }
 
 TEST_F(AttorneyWording, TheMonthListCountsOnlyWhatTheUserMaySee)
