@@ -62,6 +62,7 @@ void vvbank(Desk& desk, Selection& banks)
     card.setPreferredSize(760);
     card.removeCloseBox();
     card.run();
+    banks.settleNewRow();
 }
 
 Item bankSearch(RecordList& list)
@@ -71,7 +72,7 @@ Item bankSearch(RecordList& list)
     const Search search = [&mode](const QString& text) {
         return contains(*std::array{&nam, &bik, &ks, &gdekor}[mode.get<int>()], text);
     };
-    return HBox{mode, Item(list.searchBox("Поиск", search).withoutCaption()).stretched(), list.allRecordsButton()};
+    return HBox{Item(list.searchBox("Поиск", search)).stretched(), mode, list.allRecordsButton()};
 }
 
 Directory banks(Desk& desk)
@@ -83,14 +84,11 @@ Directory banks(Desk& desk)
         .columns = bankColumns(),
         .finder = bankSearch,
         .logText = "справочник банков",
-        .add =
-            [&desk](RecordList& list) {
-                list.appendAndType([&desk] {
-                    return Values{{nn, digits(desk.db.nextNumber(lastn13)).rightJustified(10)}};
-                });
-                vvbank(desk, list.rows());
-                list.rows().settleNewRow();
+        .newRow =
+            [&desk] {
+                return Values{{nn, digits(desk.db.nextNumber(lastn13)).rightJustified(10)}};
             },
+        .afterAdding = [&desk](RecordList& list) { vvbank(desk, list.rows()); },
         .deletion = {.noMovesOn = true},
     };
 }

@@ -7,6 +7,7 @@
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -79,11 +80,12 @@ CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, Car
     suits([this](const Row& row) { return partyOf(row) == m_party && (!isEditing() || this->rows().mayEdit(row)); });
     setContent(pages(), footer());
     setPreferredSize(1120);
-    if (!isEditing()) {
+    if (isEditing()) {
+        findChild<Editor*>(party == Party::Company ? prdspka::namek.name() : prdspka::inn.name())->setFocus();
+    } else {
         removeCloseBox();
         setEscapeCloses(true);
     }
-    findChild<Editor*>(party == Party::Company ? prdspka::namek.name() : prdspka::inn.name())->setFocus();
 }
 
 bool CounterpartyCard::userMayEdit() const
@@ -134,6 +136,13 @@ Item CounterpartyCard::pages()
     connect(widget, &QTabWidget::currentChanged, this, [this, widget](int page) {
         if (page == widget->count() - 1)
             attempt([this] { logAbout(desk(), "контакты контрагента", row()); });
+    });
+
+    // Only the first page shows the name, and the user can step on from any of them.
+    QLabel& name = label({});
+    widget->setCornerWidget(&name);
+    fields().follow([&name](const Row& row) {
+        name.setText(name.fontMetrics().elidedText(row.text(prdspka::namek), Qt::ElideRight, 260));
     });
     return tabs;
 }

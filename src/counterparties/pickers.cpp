@@ -90,8 +90,8 @@ std::optional<ChosenCounterparty> predspka(Desk& desk)
         });
         const Search byName = [](const QString& text) { return contains(namek, text); };
         const Search byNumber = [](const QString& text) { return !isEmpty(inn) && beginsWith(inn, text); };
-        return HBox{searchPanel(list, "Кратк. наим.", byName).stretched(2),
-                    searchPanel(list, "ИНН", byNumber).stretched(), list.allRecordsButton()};
+        return HBox{searchPanel(list, "Кратк. наим.", byName), searchPanel(list, "ИНН", byNumber), Stretch{},
+                    list.allRecordsButton()};
     };
     const std::optional<Row> chosen = pick(desk, directory);
     return chosen ? std::optional(ChosenCounterparty{*chosen, by}) : std::nullopt;

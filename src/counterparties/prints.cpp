@@ -42,7 +42,7 @@ void jourka(RecordList& journal, Destination destination)
     layout.columns = {Column{npor, "№"}};
     for (int place = 0; const Column& column : journal.columns())
         layout.columns.push_back(Column(column).hidden(journal.isColumnHidden(place++)));
-    layout.columns.emplace_back([](const Row& row) { return row[chs] ? "да" : ""; }, "В черном списке");
+    layout.columns.emplace_back(chs, "В черном списке");
     printList(journal.desk(), layout, journal.rows().query(), destination);
 }
 
@@ -66,16 +66,13 @@ office::LabelledLines cardLines(const Desk& desk, Party party, const Row& row)
     return document;
 }
 
-/// Versions keep only part of a card, so they are printed without the lines that are empty.
-paper::Card versionBlock(const std::vector<RequisiteGroup>& groups, const Row& version)
+/// The lines of a group that are filled in.
+paper::Card filledLines(const RequisiteGroup& group, const Row& row)
 {
-    paper::Card block{.title = ("Версия от " + version.text(datt) + ' ' + version.text(user1)).trimmed()};
-    for (const RequisiteGroup& group : groups) {
-        const QString prefix = group.heading.isEmpty() ? QString() : group.heading + ": ";
-        for (const Requisite& line : group.lines) {
-            if (const QString value = version.text(line.field); !value.isEmpty() && &line.field.get() != &datt)
-                block.lines.emplace_back(prefix + line.label, value);
-        }
+    paper::Card block{.title = group.heading};
+    for (const Requisite& line : group.lines) {
+        if (!isBlank(row.value(line.field)))
+            block.lines.emplace_back(line.label, line.printedValue(row));
     }
     return block;
 }
@@ -88,15 +85,13 @@ Report cardReport(const Desk& desk, Party party, const Row& shown)
     const std::vector<RequisiteGroup> groups = printedRequisites(party, desk.release);
     for (const Row& row : desk.db.rows(rowsWith(npor, shown[npor]))) {
         if (row[his]) {
-            report.blocks.insert(report.blocks.end(), {paper::Gap{}, versionBlock(groups, row)});
-            continue;
+            const QString version = ("Версия от " + row.text(datt) + ' ' + row.text(user1)).trimmed();
+            report.blocks.insert(report.blocks.end(),
+                                 {paper::Gap{24}, paper::Text{version, paper::Align::Centre, 12, true}});
         }
         for (const RequisiteGroup& group : groups) {
-            paper::Card block{.title = group.heading};
-            for (const Requisite& line : group.lines)
-                block.lines.emplace_back(line.label,
-                                         isBlank(row.value(line.field)) ? QString() : line.printedValue(row));
-            report.blocks.emplace_back(std::move(block));
+            if (paper::Card block = filledLines(group, row); !block.lines.empty())
+                report.blocks.emplace_back(std::move(block));
         }
     }
     return report;

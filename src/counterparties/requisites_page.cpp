@@ -5,6 +5,8 @@
 #include "counterparties/names.h"
 #include "screens/record_mail.h"
 
+#include <QLayout>
+
 namespace tarvel::counterparties {
 
 using namespace prdspka;
@@ -81,6 +83,14 @@ Editor& taxpayerNumber(CounterpartyCard& card)
     return number;
 }
 
+/// A second field at the end of a line, outside the form's columns.
+Item trailing(Editor& editor)
+{
+    QWidget* holder = Item(editor).toWidget();
+    holder->layout()->setContentsMargins(12, 0, 0, 0);
+    return holder;
+}
+
 Editor& entryDate(CounterpartyCard& card)
 {
     return card.fields().computed("Дата", [](const Row& row) { return Date(row[datt].date()).text(); }).wide(10);
@@ -141,13 +151,13 @@ Item companyFields(CounterpartyCard& card)
     Desk& desk = card.desk();
     const bool later = !desk.isRelease28();
     return Form{
-        {card.field(namek, "Краткое наименование").beside(entryDate(card))},
+        {card.field(namek, "Краткое наименование").beside(trailing(entryDate(card)))},
         {checkLength(card.field(ogrn, "ОГРН"), "ОГРН", {13, 15}), taxpayerNumber(card),
          checkLength(card.field(kpp, "КПП"), "КПП", {9})},
         {card.field(naim, "Полное наименование")},
         {card.field(opful, "Орг.-правовая форма ЮЛ")
              .pickedBy(spspopur(desk), Gesture::Click)
-             .beside(shownIf(later, Item(taxRegistrationDate(card)).toWidget()))},
+             .beside(shownIf(later, trailing(taxRegistrationDate(card))))},
         {card.field(ua, "Местонахождение")},
         {card.field(mesto, "Почтовый адрес")},
         {headPosition(card)},
@@ -159,8 +169,8 @@ Item companyFields(CounterpartyCard& card)
         {checkLength(card.field(okpo, "ОКПО"), "ОКПО", {8, 10}), card.field(okved, "ОКВЭД"),
          card.field(okonh, "ОКОНХ")},
         {card.field(okato, "ОКАТО"), shownIf(later, card.field(oktmo, "ОКТМО"))},
-        {card.field(tel, "Телефон"), card.field(fax, "Факс")},
-        {mailAddress(card), webSite(card)},
+        {card.field(tel, "Телефон"), card.field(fax, "Факс"), webSite(card)},
+        {mailAddress(card)},
     };
 }
 
@@ -171,15 +181,16 @@ Item identityFields(CounterpartyCard& card)
     Editor& signature = card.field(krafio, "ФИО для подписи");
     if (card.party() == Party::Person) {
         return Form{
-            {taxpayerNumber(card), entryDate(card)},
+            {taxpayerNumber(card).beside(trailing(entryDate(card)))},
             {name},
-            {signature, card.field(dop3, "Номер страхового свидетельства обязательного пенсионного страхования")},
+            {signature.beside(trailing(
+                card.field(dop3, "Номер страхового свидетельства обязательного пенсионного страхования").wide(14)))},
         };
     }
     return Form{
         {taxpayerNumber(card), checkLength(card.field(ogrnpb, "ОГРН"), "ОГРН", {15}), entryDate(card)},
         {name},
-        {signature.beside(taxRegistrationDate(card))},
+        {signature.beside(trailing(taxRegistrationDate(card)))},
     };
 }
 
@@ -221,8 +232,6 @@ Items detailButtons(CounterpartyCard& card)
         button("Дополнительные реквизиты", opening(doprekkon)),
         card.counting(button("Счета контрагента", opening(dopreksch)), kontsch::nkon),
         isCompany ? card.counting(button("Учредители", opening(uchredit)), uchredit::nn) : Item(),
-        isCompany && card.isEditing() ? legend(desk.marks().directory, " -  Поля с заполнением из справочников")
-                                      : Item(),
     };
 }
 
@@ -230,8 +239,12 @@ Items detailButtons(CounterpartyCard& card)
 
 Item requisitesPage(CounterpartyCard& card)
 {
-    return VBox{card.party() == Party::Company ? companyFields(card) : individualFields(card),
-                Flow(detailButtons(card), 8)};
+    const bool isCompany = card.party() == Party::Company;
+    const Item marks = isCompany && card.isEditing()
+                           ? legend(card.desk().marks().directory, " -  Поля с заполнением из справочников")
+                           : Item();
+    return VBox{isCompany ? companyFields(card) : individualFields(card),
+                HBox{Flow(detailButtons(card), 8).stretched(), marks}};
 }
 
 } // namespace tarvel::counterparties

@@ -91,13 +91,17 @@ void Grid::setHighlight(Highlight highlight)
 void Grid::focusForTyping()
 {
     setFocus();
+    QModelIndexList cells;
     for (int place = 0; place < horizontalHeader()->count(); ++place) {
         const QModelIndex cell = currentIndex().siblingAtColumn(horizontalHeader()->logicalIndex(place));
-        if (mayChange(cell) && !isColumnHidden(cell.column())) {
-            setCurrentIndex(cell);
-            return;
-        }
+        if (mayChange(cell) && !isColumnHidden(cell.column()))
+            cells += cell;
     }
+    // Typing must not replace the number that a new row has been given.
+    const auto empty =
+        std::ranges::find_if(cells, [](const QModelIndex& cell) { return cell.data().toString().isEmpty(); });
+    if (!cells.isEmpty())
+        setCurrentIndex(empty != cells.end() ? *empty : cells.first());
 }
 
 void Grid::focusFirstColumn()

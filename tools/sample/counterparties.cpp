@@ -81,7 +81,7 @@ Values anyIndividual(Dice& dice, const BankAccount& account, Date today)
         {dvid, today - dice.between(1500, 6000)},
         {bik, home.postcode},
         {bank, home.city},
-        {fioruk, home.street},
+        {fioruk, home.street.section(' ', 1)},
         {fiobux, home.house},
         {okonh, digits(dice.between(1, 120))},
         {mestopb, home.text()},
