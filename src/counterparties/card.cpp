@@ -140,6 +140,7 @@ Item CounterpartyCard::pages()
 
     // Only the first page shows the name, and the user can step on from any of them.
     QLabel& name = label({});
+    name.setContentsMargins(0, 0, 0, 9); // level with the captions of the tabs
     widget->setCornerWidget(&name);
     fields().follow([&name](const Row& row) {
         name.setText(name.fontMetrics().elidedText(row.text(prdspka::namek), Qt::ElideRight, 260));

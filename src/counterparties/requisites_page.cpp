@@ -164,8 +164,9 @@ Item companyFields(CounterpartyCard& card)
         {fullName(card, fioruk, "ФИО Руководителя", "padegruk")},
         {card.field(krafio, "ФИО для подписи"), card.field(fiobux, "ФИО Главбуха")},
         {card.field(chegg, "Действующий на основании").pickedBy(spdei(desk))},
-        {card.field(nomdov, "№ доверенности"), card.field(datdov, "Дата дов."),
-         card.field(datpodov, "Оконч. срока действ.")},
+        {card.field(nomdov, "№ доверенности")
+             .beside(trailing(card.field(datdov, "Дата дов.")))
+             .beside(trailing(card.field(datpodov, "Оконч. срока действ.")))},
         {checkLength(card.field(okpo, "ОКПО"), "ОКПО", {8, 10}), card.field(okved, "ОКВЭД"),
          card.field(okonh, "ОКОНХ")},
         {card.field(okato, "ОКАТО"), shownIf(later, card.field(oktmo, "ОКТМО"))},
@@ -180,12 +181,9 @@ Item identityFields(CounterpartyCard& card)
     Editor& name = fullName(card, namek, shortCaption ? "ФИО" : "Фамилия Имя Отчество", "padegrukfl");
     Editor& signature = card.field(krafio, "ФИО для подписи");
     if (card.party() == Party::Person) {
-        return Form{
-            {taxpayerNumber(card).beside(trailing(entryDate(card)))},
-            {name},
-            {signature.beside(trailing(
-                card.field(dop3, "Номер страхового свидетельства обязательного пенсионного страхования").wide(14)))},
-        };
+        Editor& insurance = card.field(dop3, "Номер страхового свидетельства обязательного пенсионного страхования");
+        return VBox{Form{{taxpayerNumber(card), entryDate(card)}, {name}, {signature}},
+                    HBox{insurance.wide(16), Stretch{}}};
     }
     return Form{
         {taxpayerNumber(card), checkLength(card.field(ogrnpb, "ОГРН"), "ОГРН", {15}), entryDate(card)},
