@@ -1,5 +1,4 @@
 #include "core/text.h"
-#include "counterparties/counterparties.h"
 #include "counterparties/directories.h"
 #include "counterparties/main_account.h"
 #include "screens/card.h"
@@ -98,11 +97,6 @@ Directory banks(Desk& desk)
 Pick spspbank(Desk& desk)
 {
     return picking(desk, banks(desk), [](const Row& bank) { return bank ? bankOfAccount(bank) : Values(); });
-}
-
-void bankDirectory(Desk& desk)
-{
-    browse(desk, banks(desk));
 }
 
 } // namespace tarvel::counterparties

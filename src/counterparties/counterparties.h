@@ -16,9 +16,6 @@ std::optional<Row> predspk7(Desk& desk);
 std::optional<ChosenCounterparty> predspka(Desk& desk);
 void counterpartyCard(Desk& desk, int number);
 
-/// The bank directory, only for keeping it.
-void bankDirectory(Desk& desk);
-
 Listing journalListing(Desk& desk);
 
 } // namespace tarvel::counterparties
