@@ -81,7 +81,7 @@ public:
                                               {partyName(Party::Entrepreneur), entrepreneur}});
         kind.onChoice([this, &kind] { applyFilter(!his && sameName(nsdel, kind.get<QString>())); });
         Editor& search = searchBox("Поиск", [](const QString& text) { return !his && matchingIfGiven(text); });
-        return {search.wide(34).withPlaceholder("наименование или ИНН"), kind, allRecordsButton(!his)};
+        return {search.wide(34).withPlaceholder("наименование или ИНН"), kind.wide(31), allRecordsButton(!his)};
     }
 
     Items status()

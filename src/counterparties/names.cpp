@@ -36,6 +36,18 @@ CaseForms nameForms(const Store& db, const Row& counterparty)
     return titled.title + declinedName(db, titled.name, gender);
 }
 
+/// The register spells names in capitals, which does not make them other names.
+bool differ(const QString& one, const QString& other)
+{
+    return !one.isEmpty() && one.compare(other, Qt::CaseInsensitive) != 0;
+}
+
+QString wholeName(const Row& counterparty)
+{
+    const FullName name = nameIn(counterparty).name;
+    return QStringList{name.surname, name.firstName, name.patronymic}.join(' ').trimmed();
+}
+
 } // namespace
 
 Values afterName(const Workstation& ws, const Row& counterparty)
@@ -67,6 +79,16 @@ Values afterPosition(const Workstation& ws, const Row& counterparty)
     if (ws.isRelease28() || position.isEmpty())
         return {};
     return positionCases.gapsFilledWith(declinedPosition(ws.db, position), counterparty);
+}
+
+Values withoutStaleForms(const Row& before, const Row& after)
+{
+    Values values;
+    if (differ(wholeName(before), wholeName(after)))
+        values = nameCases.filledWith({}) + Values{{krafio, QString()}, {pol, QString()}};
+    if (differ(before.text(dlruk), after.text(dlruk)))
+        values = values + positionCases.filledWith({});
+    return values;
 }
 
 } // namespace tarvel::counterparties

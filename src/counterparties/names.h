@@ -21,4 +21,7 @@ Values afterName(const Workstation& ws, const Row& counterparty);
 Values afterGender(const Workstation& ws, const Row& counterparty);
 Values afterPosition(const Workstation& ws, const Row& counterparty);
 
+/// Empties what was derived from a name or a position that has since been replaced by another.
+Values withoutStaleForms(const Row& before, const Row& after);
+
 } // namespace tarvel::counterparties

@@ -90,7 +90,11 @@ Report cardReport(const Desk& desk, Party party, const Row& shown)
                                  {paper::Gap{24}, paper::Text{version, paper::Align::Centre, 12, true}});
         }
         for (const RequisiteGroup& group : groups) {
-            if (paper::Card block = filledLines(group, row); !block.lines.empty())
+            paper::Card block = filledLines(group, row);
+            // On paper only a title parts a group from the one above it.
+            if (block.title.isEmpty() && &group != &groups.front())
+                block.title = "Связь и прочие сведения";
+            if (!block.lines.empty())
                 report.blocks.emplace_back(std::move(block));
         }
     }

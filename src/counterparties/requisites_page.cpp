@@ -70,6 +70,7 @@ void lookUp(CounterpartyCard& card)
     WebReply reply;
     waitFor("Запрос реквизитов по ИНН…", [&] { reply = postRequest(request); });
     card.rows().write(lookedUpValues(reply, asked));
+    card.rows().write(withoutStaleForms(asked, card.row()));
     writing(card, afterName)();
     writing(card, afterPosition)();
 }

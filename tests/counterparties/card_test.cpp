@@ -261,6 +261,12 @@ TEST_F(CounterpartyScreens, FillsTheCardByItsNumberOrLeavesItAlone)
 {
     const QString lookUp = "Заполнить реквизиты по ИНН";
     desk.settings.ddtyes = true;
+    db.update(stored(1).id(), {{fioruk, "Ким Анна"},
+                               {pol, "женщина"},
+                               {rukrod, "Ким Анны"},
+                               {krafio, "Ким А."},
+                               {dlruk, "Президент"},
+                               {dlrukrod, "Президента"}});
     open(1, edit);
     {
         const LookupServer refusing(desk, 403);
@@ -273,6 +279,11 @@ TEST_F(CounterpartyScreens, FillsTheCardByItsNumberOrLeavesItAlone)
     user.click(lookUp);
     EXPECT_EQ(user.text("КПП"), "695001001");
     EXPECT_EQ(user.text("ФИО для подписи"), "Орлов И. И.");
+    EXPECT_EQ(stored(1)[dlrukrod] + ' ' + stored(1)[rukrod], "Генерального директора Орлова Ивана Ильича");
+
+    db.update(stored(1).id(), {{rukrod, "исправлено вручную"}});
+    user.click(lookUp);
+    EXPECT_EQ(stored(1)[rukrod], "исправлено вручную") << "the head is the same";
 }
 
 TEST_F(CounterpartyScreens28, TheCardsAreSimplerAndLeadBackToAFreshJournal)
