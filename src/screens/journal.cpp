@@ -72,7 +72,9 @@ Item Journal::titleBar(const Parts& parts)
         if (close() && onExit)
             onExit();
     };
-    return HBox{heading(parts.title.section(" - ", 0, 0)), Item(hint(parts.title.section(" - ", 1))).stretched(),
+    QLabel& advice = hint(parts.title.section(" - ", 1));
+    advice.setWordWrap(false); // on a small screen it goes under the heading
+    return HBox{Flow({heading(parts.title.section(" - ", 0, 0)), advice}, 12).stretched(),
                 button("Выход", leave).withIcon("box-arrow-right").cancelling()};
 }
 

@@ -32,6 +32,7 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
 
     Dialog dialog(directory.name, directory.title);
     RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
+    list.setObjectName("directory");
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] { dialog.accept(); });
 

@@ -99,6 +99,7 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
         m_notices += widget->property("text").toString();
         widget->deleteLater();
     } else if (widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip) {
+        m_windows.removeAll(nullptr);
         m_windows += widget;
     }
     return false;

@@ -1,0 +1,119 @@
+#include "walk/inspection.h"
+
+#include "office/package.h"
+#include "ui/page_view.h"
+#include "walk/moves.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLayout>
+
+namespace tarvel::walk {
+namespace {
+
+void addCells(const QAbstractItemModel& model, const QModelIndex& parent, QStringList& texts)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; model.hasIndex(row, column, parent); ++column)
+            texts += model.index(row, column, parent).data().toString();
+        if (const QModelIndex line = model.index(row, 0, parent); model.hasChildren(line))
+            addCells(model, line, texts);
+    }
+}
+
+struct ReportReader {
+    void read(const std::vector<paper::Block>& blocks)
+    {
+        for (const paper::Block& block : blocks)
+            std::visit(*this, block);
+    }
+
+    void operator()(const paper::Text& text) { texts << text.text; }
+    void operator()(const paper::Heading& heading) { texts << heading.title << heading.subtitle; }
+    void operator()(const paper::Gap&) {}
+    void operator()(const paper::CutLine&) {}
+    void operator()(const paper::Table& table)
+    {
+        for (const QStringList& row : table.rows)
+            texts << row;
+    }
+    void operator()(const paper::Card& card)
+    {
+        texts << card.title;
+        for (const auto& [label, value] : card.lines)
+            texts << value;
+    }
+    void operator()(const paper::FormLine& line)
+    {
+        for (const paper::Blank& blank : line.blanks)
+            texts << blank.label << blank.value;
+    }
+    void operator()(const paper::SideBySide& sideBySide)
+    {
+        for (const paper::Side& side : sideBySide.sides)
+            read(side.blocks);
+    }
+
+    QStringList texts;
+};
+
+} // namespace
+
+QStringList namelessControls(const QWidget& screen)
+{
+    static constexpr const char* controls[] = {"QAbstractButton", "QAbstractItemView", "QAbstractSpinBox", "QComboBox",
+                                               "QLineEdit",       "QPlainTextEdit",    "QTextEdit"};
+    QStringList nameless;
+    for (const QWidget* widget : shownOn(screen)) {
+        if (nameOf(*widget).trimmed().isEmpty()
+            && std::ranges::any_of(controls, [widget](const char* kind) { return widget->inherits(kind); }))
+            nameless += widget->metaObject()->className();
+    }
+    return nameless;
+}
+
+QString excessSize(const QWidget& screen)
+{
+    // What the window's frame leaves, and for a page also the menu bar.
+    const QSize room = screen.isWindow() ? QSize(784, 560) : QSize(800, 540);
+    QSize least = screen.minimumSize();
+    if (const QLayout* layout = screen.layout()) {
+        least = least.expandedTo(layout->totalMinimumSize());
+        if (layout->hasHeightForWidth())
+            least.setHeight(layout->totalMinimumHeightForWidth(room.width()));
+    }
+    return least.boundedTo(room) == least ? QString() : QString("%1 × %2").arg(least.width()).arg(least.height());
+}
+
+QString textOn(const QWidget& screen)
+{
+    QStringList texts{screen.windowTitle()};
+    for (const QWidget* widget : shownOn(screen)) {
+        texts << widget->toolTip() << widget->property("text").toString() << widget->property("plainText").toString();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            addCells(*view->model(), {}, texts);
+        if (const auto* list = qobject_cast<const QComboBox*>(widget))
+            addCells(*list->model(), {}, texts);
+    }
+    return texts.join(u'\n');
+}
+
+QString previewedOn(const QWidget& screen)
+{
+    ReportReader reader;
+    for (const PageView* view : shownOn<PageView>(screen))
+        reader.read(view->pages().report().blocks);
+    return reader.texts.join(u'\n');
+}
+
+QString textInFile(const QString& path)
+{
+    QString text;
+    if (path.endsWith(".docx") || path.endsWith(".xlsx")) {
+        for (const QByteArray& part : office::readPackage(path))
+            text += QString::fromUtf8(part);
+    }
+    return text;
+}
+
+} // namespace tarvel::walk

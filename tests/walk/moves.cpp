@@ -1,0 +1,344 @@
+#include "walk/moves.h"
+
+#include "support/input.h"
+#include "ui/editor.h"
+#include "ui/grid.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+
+namespace tarvel::walk {
+namespace {
+
+constexpr int mostEntries = 30;
+constexpr int mostRows = 8;
+
+template <class... Widgets>
+bool isOneOf(const QWidget* widget)
+{
+    return (qobject_cast<const Widgets*>(widget) || ...);
+}
+
+void collect(const QWidget& parent, QList<QWidget*>& found)
+{
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        found += widget;
+        if (!isOneOf<QAbstractItemView, QAbstractSpinBox, QCalendarWidget, QComboBox, QLineEdit, QTabBar>(widget))
+            collect(*widget, found);
+    }
+}
+
+QList<QWidget*> widgetsOf(const QWidget& screen)
+{
+    QList<QWidget*> found;
+    collect(screen, found);
+    return found;
+}
+
+const Editor* editorOf(const QWidget& control)
+{
+    for (const QWidget* above = &control; !above->isWindow(); above = above->parentWidget()) {
+        if (const auto* editor = dynamic_cast<const Editor*>(above))
+            return editor;
+    }
+    return nullptr;
+}
+
+/// As far as a person can tell by looking.
+Kind kindHeldBy(const Editor& editor)
+{
+    const auto opensCalendar = [](const QAbstractButton* button) { return button->toolTip() == u"Выбрать дату"; };
+    if (editor.box()->inherits("QCheckBox"))
+        return Kind::Logical;
+    if (std::ranges::any_of(editor.findChildren<QAbstractButton*>(), opensCalendar))
+        return Kind::Day;
+    const Value value = editor.value();
+    return std::holds_alternative<QString>(value)  ? Kind::Text
+           : std::holds_alternative<double>(value) ? Kind::Real
+                                                   : Kind::Number;
+}
+
+/// What goes into a record.
+QString awkwardText(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text: return R"(О'Нил "5%_" <b>../)";
+    case Kind::Day:
+    case Kind::Moment: return "29.02.2024";
+    case Kind::Real:
+    case Kind::Amount: return "12,5";
+    default: return "2";
+    }
+}
+
+/// What finds many records. Figures and dates come in pairs, "from" and "to".
+QString searchText(Kind kind, bool isUpperBound)
+{
+    switch (kind) {
+    case Kind::Text: return "о";
+    case Kind::Day:
+    case Kind::Moment: return isUpperBound ? "31.12.2030" : "01.01.2015";
+    default: return isUpperBound ? "999999999" : "1";
+    }
+}
+
+void typeAndLeave(QWidget& box, const QString& text)
+{
+    box.setFocus();
+    typeOver(box, text);
+    QTest::keyPress(&box, Qt::Key_Tab);
+}
+
+QPoint spotOf(QAbstractItemView& view, const QModelIndex& cell)
+{
+    view.scrollTo(cell);
+    return view.visualRect(cell).center();
+}
+
+Turn turnOf(const QAbstractButton& button)
+{
+    static const QRegularExpression leaving("^(выход|отмена|закрыть)$", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adding("^(Добав|Созда|Скопир|Копир|Нов)");
+    if (button.isCheckable())
+        return Turn::Changing;
+    if (button.property("primary").toBool())
+        return Turn::Accepting;
+    if (nameOf(button).contains(leaving))
+        return Turn::Leaving;
+    return nameOf(button).contains(adding) ? Turn::Adding : Turn::Buttons;
+}
+
+/// The ticks in one row with a button choose what it does, so each state of theirs makes another move.
+QString ticksBeside(QAbstractButton& button)
+{
+    QString ticks;
+    for (const QHBoxLayout* row : button.parentWidget()->findChildren<QHBoxLayout*>()) {
+        for (int index = row->indexOf(&button); index >= 0 && index < row->count(); ++index) {
+            const auto* editor = dynamic_cast<Editor*>(row->itemAt(index)->widget());
+            if (editor && kindHeldBy(*editor) == Kind::Logical && !editor->writesRecord())
+                ticks += editor->get<bool>() ? " ☑" : " ☐";
+        }
+    }
+    return ticks;
+}
+
+class Survey {
+public:
+    explicit Survey(QWidget& screen)
+        : m_grids(shownOn<Grid>(screen)), m_isJournal(!screen.isWindow() && !m_grids.isEmpty())
+    {
+        for (QWidget* widget : widgetsOf(screen)) {
+            if (isOneOf<QAbstractButton, QAbstractItemView, QComboBox, QLineEdit, QPlainTextEdit, QSpinBox, QTabBar>(
+                    widget))
+                add(*widget);
+        }
+        const auto accepting = std::ranges::find(moves, Turn::Accepting, &Move::turn);
+        if (accepting != moves.end() && m_asksForInput && m_grids.isEmpty()) {
+            const Move accept = *accepting;
+            moves.push_back({accept.name + " at once", Turn::Untouched, accept.make});
+            moves.push_back({accept.name + " when filled in", Turn::Buttons, accept.make});
+        }
+    }
+
+    std::vector<Move> moves;
+
+private:
+    /// Hidden controls are counted too, so that the others keep their names.
+    QString uniqueName(const QWidget& control, const Editor* editor)
+    {
+        static const QRegularExpression count(R"( ?\(\d+\))");
+        QString name = nameOf(control).remove(count);
+        if (editor && editor->box() != &control)
+            name.prepend(editor->caption() + ": ");
+        const int nth = ++m_namesakes[name];
+        return nth == 1 ? name : QString("%1 #%2").arg(name).arg(nth);
+    }
+
+    void add(QWidget& control)
+    {
+        const Editor* editor = editorOf(control);
+        const QString name = uniqueName(control, editor);
+        if (!control.isVisible() || !control.isEnabled() || control.property("readOnly").toBool())
+            return;
+        const bool isBound = editor && editor->writesRecord();
+        m_asksForInput |= editor && !isBound;
+
+        if (auto* button = qobject_cast<QAbstractButton*>(&control))
+            addButton(*button, name);
+        else if (auto* tabs = qobject_cast<QTabBar*>(&control))
+            addTabs(*tabs, name);
+        else if (auto* list = qobject_cast<QComboBox*>(&control))
+            addEntries(*list, name, isBound);
+        else if (auto* grid = qobject_cast<Grid*>(&control))
+            addCells(*grid, name);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(&control))
+            addLastLine(*view, name);
+        else if (qobject_cast<QSpinBox*>(&control))
+            moves.push_back({name, Turn::Changing, [&control] { QTest::keyPress(&control, Qt::Key_Down); }});
+        else if (editor)
+            addTyping(*editor, name);
+    }
+
+    void addButton(QAbstractButton& button, QString name)
+    {
+        // A command is tried on an empty list, and again once the list has a row.
+        const Turn turn = turnOf(button);
+        if (turn == Turn::Buttons && !editorOf(button) && m_grids.size() == 1 && m_grids.first()->rows().isEmpty())
+            name += " without a row";
+        const Action click = [&button] { clickOn(button, {8, button.height() / 2}); };
+        moves.push_back({turn == Turn::Buttons ? name + ticksBeside(button) : name, turn, click});
+        if (m_isJournal && name.startsWith("Карточка"))
+            addEachRow(name, click);
+    }
+
+    /// Records of different kinds have different cards.
+    void addEachRow(const QString& name, const Action& click)
+    {
+        Selection& rows = m_grids.first()->rows();
+        for (int row = 1; row < std::min(rows.size(), mostRows); ++row) {
+            const auto clickOnRow = [&rows, row, click] {
+                rows.moveTo(row);
+                click();
+            };
+            moves.push_back({QString("%1 on row %2").arg(name).arg(row + 1), Turn::Buttons, clickOnRow});
+        }
+    }
+
+    void addTabs(QTabBar& tabs, const QString& name)
+    {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.isTabVisible(tab) && tabs.isTabEnabled(tab))
+                moves.push_back({QString("%1 tab %2").arg(name).arg(tab + 1), Turn::Tabs,
+                                 [&tabs, tab] { tabs.setCurrentIndex(tab); }, true});
+        }
+    }
+
+    /// Any entry of a filter may run code of its own; the entries of a field only differ in the value.
+    void addEntries(QComboBox& list, const QString& name, bool isBound)
+    {
+        const int count = std::min(list.count(), mostEntries);
+        for (int entry = isBound ? std::max(count - 1, 0) : 0; entry < count; ++entry) {
+            const auto choose = [&list, entry] {
+                list.setCurrentIndex(entry);
+                emit list.activated(entry);
+            };
+            moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing, choose});
+        }
+    }
+
+    void addTyping(const Editor& editor, const QString& name)
+    {
+        QWidget& box = *editor.box();
+        const Kind kind = kindHeldBy(editor);
+        if (editor.writesRecord())
+            return moves.push_back({name, Turn::Changing, [&box, kind] { typeAndLeave(box, awkwardText(kind)); }});
+        const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
+        if (kind != Kind::Text || isBlank(editor.value()))
+            moves.push_back({name, Turn::Filling, [&box, text] { typeAndLeave(box, text); }, m_grids.isEmpty()});
+    }
+
+    void addLastLine(QAbstractItemView& view, const QString& name)
+    {
+        QModelIndex last;
+        while (const int lines = view.model()->rowCount(last))
+            last = view.model()->index(lines - 1, 0, last);
+        if (!last.isValid())
+            return;
+        moves.push_back({name, Turn::Filling, [&view, last] { clickOn(*view.viewport(), spotOf(view, last)); }, true});
+        moves.push_back({name + " double click", Turn::Changing,
+                         [&view, last] { doubleClickOn(*view.viewport(), spotOf(view, last)); }});
+    }
+
+    void addCells(Grid& grid, const QString& name)
+    {
+        QModelIndex plain;
+        for (int index = 0; index < int(grid.columns().size()); ++index) {
+            if (grid.isColumnHidden(index))
+                continue;
+            const Column& column = grid.columns()[index];
+            const QString cellName = QString("%1, column %2 \"%3\"").arg(name).arg(index + 1).arg(column.header);
+            if (column.order)
+                addHeader(grid, index, cellName);
+            const QModelIndex cell = grid.model()->index(grid.rows().currentIndex(), index);
+            if (cell.isValid())
+                addCell(grid, cell, cellName);
+            if (!plain.isValid() && !column.pick && !column.press && !column.isInert)
+                plain = cell;
+        }
+        if (plain.isValid())
+            moves.push_back({name + " double click", Turn::Changing,
+                             [&grid, plain] { doubleClickOn(*grid.viewport(), spotOf(grid, plain)); }});
+    }
+
+    void addHeader(Grid& grid, int column, const QString& name)
+    {
+        const auto sort = [&grid, column] { emit grid.horizontalHeader()->sectionClicked(column); };
+        moves.push_back({name + " header", Turn::Changing, sort});
+    }
+
+    void addCell(Grid& grid, const QModelIndex& cell, const QString& name)
+    {
+        const Column& column = grid.columns()[cell.column()];
+        const Action click = [&grid, cell] { clickOn(*grid.viewport(), spotOf(grid, cell)); };
+        const Action doubleClick = [&grid, cell] { doubleClickOn(*grid.viewport(), spotOf(grid, cell)); };
+        const Action type = [&grid, cell, kind = column.kind()] {
+            grid.setFocus();
+            grid.setCurrentIndex(cell);
+            QTest::keyPress(&grid, Qt::Key_F2);
+            if (QWidget* box = grid.indexWidget(cell)) {
+                typeOver(*box, awkwardText(kind));
+                grid.commit();
+            }
+        };
+        if (column.press)
+            moves.push_back({name, Turn::Cells, click});
+        else if (!grid.mayChange(cell))
+            return;
+        else if (column.pick)
+            moves.push_back({name, Turn::Cells, column.gesture == Gesture::Click ? click : doubleClick});
+        else
+            moves.push_back({name, Turn::Cells, column.kind() == Kind::Logical ? click : type});
+    }
+
+    QList<Grid*> m_grids;
+    bool m_isJournal;
+    QHash<QString, int> m_namesakes;
+    std::map<Kind, int> m_boxes;
+    bool m_asksForInput = false;
+};
+
+} // namespace
+
+std::vector<Move> movesOn(QWidget& screen)
+{
+    return Survey(screen).moves;
+}
+
+QList<QWidget*> shownOn(const QWidget& screen)
+{
+    QList<QWidget*> widgets = widgetsOf(screen);
+    widgets.removeIf(std::not_fn(&QWidget::isVisible));
+    return widgets;
+}
+
+QString nameOf(const QWidget& control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    if (button && std::ranges::any_of(button->text(), [](QChar sign) { return sign.isLetterOrNumber(); }))
+        return button->text();
+    return control.accessibleName().isEmpty() ? control.toolTip() : control.accessibleName();
+}
+
+} // namespace tarvel::walk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/messages.h"
+
+#include <QList>
+
+#include <vector>
+
+namespace tarvel::walk {
+
+/// The order of the moves on a screen. What spoils the ground for others comes later.
+enum class Turn {
+    Untouched, // the main button of a prompt, before anything is filled in
+    Filling, // search boxes and the blanks of prompts
+    Cells, // before the buttons, one of which locks the grid again
+    Buttons,
+    Changing, // fields of the record, ticks, options and lists
+    Adding,
+    Confirming, // a button whose question has been answered with "Нет" so far
+    Tabs,
+    Accepting,
+    Leaving,
+};
+
+/// One thing that a person can do on a screen.
+struct Move {
+    /// The same whenever the screen is opened, and for no other move of it.
+    QString name;
+    Turn turn;
+    Action make;
+    /// Made anew on each visit, since the screen forgets it.
+    bool isForgotten = false;
+};
+
+/// All that can be done on the screen as it stands now.
+std::vector<Move> movesOn(QWidget& screen);
+
+/// The widgets that show on a screen, without the inner parts of Qt's own controls.
+QList<QWidget*> shownOn(const QWidget& screen);
+
+template <class Widget>
+QList<Widget*> shownOn(const QWidget& screen)
+{
+    QList<Widget*> found;
+    for (QWidget* widget : shownOn(screen)) {
+        if (auto* wanted = dynamic_cast<Widget*>(widget))
+            found += wanted;
+    }
+    return found;
+}
+
+/// The caption, accessible name or tooltip.
+QString nameOf(const QWidget& control);
+
+} // namespace tarvel::walk

@@ -1,0 +1,242 @@
+// The walk signs in to the whole program as each kind of user, opens every menu item and uses every control of
+// every screen that it reaches. A new register joins it by being in a menu and in the sample data.
+// WALK_TRACE=1 prints each move before it is made.
+
+#include "app/accounts.h"
+#include "app/data_folder.h"
+#include "app/program.h"
+#include "data/settings.h"
+#include "data/users.h"
+#include "sample/sample.h"
+#include "support/workstation_test.h"
+#include "walk/inspection.h"
+#include "walk/records.h"
+#include "walk/walker.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+namespace tarvel::walk {
+namespace {
+
+using testing::IsEmpty;
+
+struct Person {
+    const char* kind;
+    const char* level;
+    const char* executorCode = "1";
+    bool isForbiddenToChange = false;
+    bool seesOwnOnly = false;
+
+    bool changesNothing() const { return isForbiddenToChange || level == QString("1"); }
+};
+
+// The executor's own journal chooses assignments by executor code, whatever their access lists say. So those who
+// are restricted to own records have code 1, which leads to the journals that the visibility rule holds for.
+constexpr Person people[] = {
+    {.kind = "Administrator", .level = "3"},
+    {.kind = "Clerk", .level = "2"},
+    {.kind = "Executor", .level = "2", .executorCode = "3"},
+    {.kind = "Reader", .level = "1"},
+    {.kind = "Forbidden", .level = "2", .isForbiddenToChange = true},
+    {.kind = "Restricted", .level = "2", .seesOwnOnly = true},
+    {.kind = "RestrictedReader", .level = "1", .seesOwnOnly = true},
+};
+
+void PrintTo(const Person& person, std::ostream* out)
+{
+    *out << person.kind;
+}
+
+enum class Data { Empty, Sample };
+using Case = std::tuple<Person, Release, Data>;
+
+const QString userName = "Абрамова А. А.";
+const QString password = "пароль";
+
+/// The only errors that the walk may meet ask for something that it has left out, or turn down what it has typed.
+bool isRefusal(const QString& error)
+{
+    static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
+    static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято");
+    return error.contains(request) || error.contains(unfit);
+}
+
+/// Qt's complaints, and the failures that the program passes over in silence. There is no mail server.
+void failOnWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    static const QRegularExpression expected("^This plugin does not support|почт");
+    if (!message.contains(expected))
+        ADD_FAILURE() << "warning: " << message.toStdString();
+}
+
+/// Thousands of edits would each wait for the disk.
+QString quickPlace()
+{
+    return QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath();
+}
+
+class Walk : public testing::TestWithParam<Case> {
+protected:
+    Walk()
+    {
+        constexpr int recordsInSample = 8;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        picture.save(outside.filePath("скан.jpg"));
+
+        if (data == Data::Sample)
+            sample::createFolder(folder.path(), clock.today(), recordsInSample);
+        else
+            app::createDataFolder(folder.path());
+        db.emplace(folder.filePath("lusam.dbc"), wholeSchema());
+        shareOutRecords(*db, userName);
+        addAccount();
+    }
+
+    ~Walk() override { qInstallMessageHandler(usualHandler); }
+
+    void addAccount()
+    {
+        app::Ticks rights = app::fullRights(release);
+        for (const RightsBranch& branch : rightsTree(release)) {
+            for (const QString& child : branch.children) {
+                if (person.isForbiddenToChange && child.startsWith("Запретить"))
+                    rights.emplace(branch.section, child);
+            }
+        }
+        Workstation ws(*db, release, clock, launcher);
+        const Row group = db->row(login9::table, app::saveGroup(ws, 0, "Аппарат"));
+        app::saveUser(ws, {.fields = {{login9::parent, group[login9::key]},
+                                      {login9::text, userName},
+                                      {login9::levv, person.level},
+                                      {login9::lvv, person.executorCode},
+                                      {login9::svov, person.seesOwnOnly},
+                                      {login9::msopen, false}},
+                           .password = password,
+                           .rights = rights});
+        db->updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::kl1, false}, {nast::podrosys, true}});
+    }
+
+    void signIn()
+    {
+        user.run([this] { program.emplace(folder.path(), release, clock, launcher).start(); });
+        inspect(user.screen());
+        user.fill("имя пользователя", userName);
+        user.fill("паpоль", password);
+        user.click("OK");
+        user.run([this] {
+            program->window().showNormal();
+            program->window().resize(800, 570);
+        });
+        ASSERT_EQ(program->desk().user.ispp7, userName);
+    }
+
+    std::vector<std::pair<QString, QString>> menuItems()
+    {
+        std::vector<std::pair<QString, QString>> items;
+        for (const QAction* pad : program->window().menuBar()->actions()) {
+            if (!pad->menu())
+                items.emplace_back(pad->text(), QString());
+            for (const QAction* item : pad->menu() ? pad->menu()->actions() : QList<QAction*>()) {
+                if (!item->isSeparator())
+                    items.emplace_back(pad->text(), item->text());
+            }
+        }
+        return items;
+    }
+
+    void inspect(QWidget& screen)
+    {
+        const QString name = screen.objectName();
+        const QStringList notices = user.takeNotices();
+        if (const QString text = screen.property("text").toString(); name == u"error" && !isRefusal(text))
+            report("error: " + text);
+        if (!screen.inherits("QFileDialog") && !screen.inherits("QPrintDialog") && !screen.inherits("QColorDialog")) {
+            for (const QString& control : namelessControls(screen))
+                report(name + " has a nameless " + control);
+            if (const QString size = excessSize(screen); !size.isEmpty())
+                report(name + " needs " + size);
+            lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
+            lookForForeign("preview", [&] { return previewedOn(screen); });
+        }
+        for (const QString& path : std::exchange(launcher.opened, {}))
+            lookForForeign("document", [&] { return textInFile(path); });
+        if (watch) {
+            watch->learnFrom(screen);
+            watch->look(walker.route());
+        }
+    }
+
+    void lookForForeign(const QString& place, const std::function<QString()>& text)
+    {
+        if (data == Data::Empty || foreignSeenIn.contains(place) || !text().contains(foreignMark))
+            return;
+        if (person.seesOwnOnly)
+            report(QString("a foreign record shows in a %1 at %2").arg(place, user.screenName()));
+        else
+            foreignSeenIn += place;
+    }
+
+    void report(const QString& fault)
+    {
+        if (!reported.contains(fault))
+            ADD_FAILURE() << fault.toStdString() << "\n  after " << walker.route().toStdString();
+        reported += fault;
+    }
+
+    const Person person = std::get<Person>(GetParam());
+    const Release release = std::get<Release>(GetParam());
+    const Data data = std::get<Data>(GetParam());
+
+    const QtMessageHandler usualHandler = qInstallMessageHandler(failOnWarning);
+    TestClock clock;
+    TestLauncher launcher;
+    QTemporaryDir folder{quickPlace() + "/walk-XXXXXX"};
+    QTemporaryDir outside;
+    std::optional<Store> db;
+    std::optional<RecordWatch> watch;
+    std::optional<app::Program> program;
+    Driver user;
+    Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
+    QSet<QString> reported;
+    QSet<QString> foreignSeenIn;
+};
+
+TEST_P(Walk, Everywhere)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    watch.emplace(*db).follow(program->desk().db);
+
+    for (const auto& [pad, item] : menuItems()) {
+        while (walker.enter(program->window(), pad, item)) {
+        }
+    }
+    EXPECT_EQ(walker.front(), nullptr) << "the last item of the menu ends the program";
+
+    // Those who may change and see everything show that the checks on the others are not blind.
+    if (person.changesNothing())
+        EXPECT_THAT(watch->changes(), IsEmpty());
+    else
+        EXPECT_THAT(watch->changes(), Not(IsEmpty()));
+    if (data == Data::Sample && !person.seesOwnOnly) {
+        EXPECT_THAT(foreignSeenIn, testing::IsSupersetOf({"screen", "preview"}));
+    }
+    std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens\n";
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    const auto& [person, release, data] = info.param;
+    return std::string(person.kind) + (release == Release::V28 ? "_28" : "_29")
+           + (data == Data::Empty ? "_Empty" : "_Sample");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Walk,
+                         testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
+                                          testing::Values(Data::Sample, Data::Empty)),
+                         caseName);
+
+} // namespace
+} // namespace tarvel::walk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/driver.h"
+#include "walk/moves.h"
+
+#include <QSet>
+
+namespace tarvel::walk {
+
+/// Makes every move on every screen that it can reach. It knows no screen beforehand. One that closes with moves
+/// left is opened again; one that is done with is only passed through, by its main button.
+class Walker {
+public:
+    /// What to answer a chooser with.
+    struct Paths {
+        QString file;
+        QString folder;
+    };
+
+    /// `look` is called with the screen or message in front, whenever the program waits for a person.
+    Walker(Driver& user, Paths paths, std::function<void(QWidget& front)> look);
+
+    /// Chooses a menu item and goes everywhere that it leads, until the main window is bare again or has closed.
+    /// True when there is more to do behind that item.
+    bool enter(QWidget& mainWindow, const QString& pad, const QString& item);
+
+    /// The screen or message in front; none when the program has ended.
+    QWidget* front() const;
+    /// The moves that have led to where the walker stands.
+    QString route() const { return m_route.join(" > "); }
+    qsizetype movesMade() const { return m_made.size(); }
+    const QSet<QString>& screensSeen() const { return m_seen; }
+
+private:
+    class Visit;
+
+    enum class Reply { Yes, No };
+    enum class Outcome { Finished, HasMore, Declined };
+
+    void actInFront(const Action& act);
+    Outcome follow(const QString& step, const Action& act, Reply firstReply = Reply::Yes);
+    bool visit(QWidget& screen);
+    bool answerStandardDialog(QWidget& dialog, Reply reply);
+
+    Driver& m_user;
+    const Paths m_paths;
+    const std::function<void(QWidget&)> m_look;
+
+    QList<QPointer<QWidget>> m_open; // the main window, then the screens being visited
+    QStringList m_route;
+    QSet<QString> m_seen;
+    QSet<QString> m_made; // moves, by screen and name
+    QSet<QString> m_finished; // those of them with nothing left behind them
+    QSet<QString> m_declined; // those whose question has been answered with "Нет"
+};
+
+} // namespace tarvel::walk
