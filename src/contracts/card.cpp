@@ -53,12 +53,14 @@ void clearRateIfExempt(Selection& contracts)
 
 void showCard(Desk& desk, Selection& contracts, const QString& name)
 {
+    if (!contracts.current())
+        notice("В выбранном интервале отсутствуют записи", 2);
     Card card(desk, contracts, name, "Карточка договора");
     clearRateIfExempt(contracts);
     QObject::connect(&contracts, &Selection::currentChanged, &card, [&] { clearRateIfExempt(contracts); });
 
     const VBox body{numberFields(card), Tabs{{"Договор", mainFields(card)}, {"Оформление и учет", otherFields(card)}},
-                    detailButtons(desk, contracts, DetailsOf::Card)};
+                    Group("Разделы договора", detailButtons(desk, contracts, DetailsOf::Card))};
     const Item steps = shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в договор рег. № ", nreg)));
     card.setContent(body, Items{steps, card.accessButton("popolzdog", visibility), approvalSheetButton(card)}
                               + printBlock(card) + Items{Stretch{}, card.exitButton()});

@@ -134,8 +134,9 @@ Item dateFields(Card& card)
         start.emplace_back(card.field(dna, "Дата начала действия"));
     Editor& end = card.field(dataok, "Дата истеч. действия дог.");
     card.fields().follow([&end](const Row& contract) { end.setEnabled(!contract[vig]); });
-    end.beside(card.field(vig, isEarlier ? "Без срока действия" : "Без срока действ."));
-    return Group("Сроки", Form{start, {end}});
+    Editor& endless = card.field(vig, isEarlier ? "Без срока действия" : "Без срока действ.");
+    const Items expiry{Captioned(end.caption(), HBox{end.withoutCaption(), endless, Stretch{}})};
+    return Group("Сроки", Form(std::vector{start, expiry}));
 }
 
 Item moneyFields(Card& card)
@@ -145,9 +146,8 @@ Item moneyFields(Card& card)
     return Group(
         "Сумма и оплата",
         Form{{amount(card, summa, "Сумма договора", fromSum).wide(17), amount(card, ndsspe, "% НДС", fromSum).wide(6)},
-             {card.field(nds, "НДС")
-                  .wide(17)
-                  .beside(card.field(neobnds, "НДС не облагается").onChange(applying(card, fromVatExemption)))},
+             {card.field(nds, "НДС").wide(17),
+              card.field(neobnds, "НДС не облагается").onChange(applying(card, fromVatExemption))},
              {amount(card, sumbez, "Сумма без НДС", fromSumWithoutVat).wide(17)},
              {Captioned("Аванс", advance)},
              {picked(card, usop, "Условия оплаты", predspsu, Gesture::DoubleClick)},
@@ -168,18 +168,19 @@ Item numberFields(Card& card)
     Button& more = button("+", [&] { a1dogvx(card); }).withTip("Журнал и номер входящего или исходящего");
     more.setProperty("bare", true);
     more.setFixedWidth(30);
-    return Flow({HBox{number, "от", date, card.fields().whileEditable(button("Зарегистрировать", enter))},
-                 uniqueNumber(card, nomvnu, "№ внутр.", "vopr000", "Внутренний")
-                     .wide(11)
-                     .beside(more.shownIf(!desk.isRelease28())),
-                 card.field(nreg, "(В преддоговорной работе)").wide(7).locked(), card.field(zakr, "Договор закрыт")},
-                16);
+    return Flow(
+        {HBox{number, "от", date, card.fields().whileEditable(button("Зарегистрировать", enter))},
+         uniqueNumber(card, nomvnu, "№ внутр.", "vopr000", "Внутренний")
+             .wide(11)
+             .beside(more.shownIf(!desk.isRelease28())),
+         HBox{card.field(nreg, "(В преддоговорной работе)").wide(7).locked(), card.field(zakr, "Договор закрыт")}},
+        16);
 }
 
 Item mainFields(Card& card)
 {
-    return HBox{VBox{subjectFields(card).stretched(), directoryLegend(card.desk())}.stretched(),
-                VBox{dateFields(card), moneyFields(card).stretched()}};
+    const Item subject = subjectFields(card);
+    return Halves(subject, VBox{dateFields(card), moneyFields(card).stretched(), directoryLegend(card.desk())});
 }
 
 Item otherFields(Card& card)
@@ -196,8 +197,8 @@ Item otherFields(Card& card)
                     {card.field(soglnes, "Согласование нестанд. договора")}};
     Button& attorney = button("Показать Довер.", [&] { showPowerOfAttorney(desk, card.row()); }).withIcon("eye");
     Button& offer = button("Показать Оферту", [&] { showOffer(desk, card.row()); }).withIcon("eye");
-    const Form linked{{card.field(nomdov, "№ доверенности").beside(attorney)},
-                      {card.field(nompred, "№ оферты").beside(offer)},
+    const Form linked{{card.field(nomdov, "№ доверенности").beside(HBox{attorney, Stretch{}})},
+                      {card.field(nompred, "№ оферты").beside(HBox{offer, Stretch{}})},
                       {card.field(goschin, "№ и дата доп. согл.")}};
     const auto askForFolder = [&] {
         if (card.row()[kl1])
@@ -205,8 +206,8 @@ Item otherFields(Card& card)
     };
     const Form storage{{card.field(kl1, "На хранении").onChange(askForFolder)},
                        {card.field(gosnomer, "№ и наим. папки")}};
-    return HBox{Group("Вид и оформление", kind).stretched(),
-                VBox{Group("Связанные документы", linked), Group("Хранение", storage).stretched()}.stretched()};
+    return Halves(Group("Вид и оформление", kind),
+                  VBox{Group("Связанные документы", linked), Group("Хранение", storage).stretched()});
 }
 
 } // namespace tarvel::contracts

@@ -11,12 +11,22 @@ using namespace preddog;
 
 namespace {
 
-Item particulars(const Row& contract)
+QString summaryOf(const Row& contract)
 {
     QStringList about{contract.text(fullnom), contract.text(klasdog), contract.text(ispolsog), contract.text(karu)};
     about.removeAll(QString());
+    return about.join(" · ");
+}
+
+Item particulars(RecordList& list, const Row& contract)
+{
+    QLabel& summary = hint({});
+    // Read afresh, since the list of parties changes the counterparty that it names.
+    list.follow([&db = list.desk().db, &summary, id = contract.id()](const Row&) {
+        summary.setText(summaryOf(db.row(table, id)));
+    });
     return HBox{input("Рег. № договора", contract[nreg]).wide(7).locked(),
-                input("Дата заключения", contract[datzak]).locked(), Item(hint(about.join(" · "))).stretched()};
+                input("Дата заключения", contract[datzak]).locked(), Item(summary).stretched()};
 }
 
 } // namespace
@@ -37,7 +47,7 @@ ChildList Owner::list(const Field<int>& key, const QString& title, Columns colum
                 [&key, number = number()] {
                     return Values{{key, number}};
                 },
-            .above = [contract = contract](RecordList&) { return particulars(contract); },
+            .above = [contract = contract](RecordList& grid) { return particulars(grid, contract); },
             .size = {920, 460}};
 }
 

@@ -102,7 +102,8 @@ Item detailButtons(Desk& desk, Selection& contracts, DetailsOf screen)
         Button& opener = button(detail.caption, [&, detail, screen] { open(desk, contracts, detail, screen); });
         // All of one width, so that they stand in columns and stay put while the counts change.
         opener.setProperty("detail", true);
-        opener.setFixedWidth(opener.fontMetrics().horizontalAdvance("Акты сдачи-приемки (8)") + (inColumn ? 22 : 8));
+        opener.ensurePolished();
+        opener.setFixedWidth(opener.fontMetrics().horizontalAdvance("Акты сдачи-приемки (88)") + (inColumn ? 14 : 6));
         if (desk.settings.loklok)
             keepCounting(opener, contracts, detail);
         buttons.emplace_back(opener);

@@ -24,7 +24,7 @@ QString joined(QStringList parts, const QString& separator)
 
 QString vatClause(const Row& contract, Money vat)
 {
-    return contract[preddog::neobnds] ? "НДС не облагается" : "в том числе НДС " + vat.text() + " руб.";
+    return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat.text() + " руб.";
 }
 
 Placeholders ofContract(const Row& contract)
@@ -73,8 +73,9 @@ struct Requisites {
     {
         const QString settlement = labelled("р/с ", account);
         const QString transit = labelled("кор/с ", correspondent);
-        const QStringList lines{address, joined({labelled("ИНН ", inn), labelled("КПП ", kpp)}, ", "), settlement, bank,
-                                joined({transit, labelled("БИК ", bik)}, ", ")};
+        const QStringList lines{address,    joined({labelled("ИНН ", inn), labelled("КПП ", kpp)}, ", "),
+                                settlement, bank,
+                                transit,    labelled("БИК ", bik)};
         return {{side + "_реквизиты", joined(lines, "\n")},
                 {side + "_адрес", address},
                 {side + "_ИНН", inn},

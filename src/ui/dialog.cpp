@@ -39,6 +39,19 @@ Item footerBar(const Items& items)
     return HBox{Flow(Items(items.begin(), gap)).stretched(), HBox(Items(gap + 1, items.end()))};
 }
 
+/// A modeless list opened from a card stays open when the card closes.
+void handOnModelessDialogs(const QDialog& closed)
+{
+    for (QDialog* open : closed.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible() && !open->isModal()) {
+            const QRect place = open->geometry();
+            open->setParent(closed.parentWidget(), open->windowFlags());
+            open->setGeometry(place);
+            open->show();
+        }
+    }
+}
+
 } // namespace
 
 Dialog::Dialog(const QString& name, const QString& title) : QDialog(frontWindow())
@@ -116,8 +129,10 @@ QSize Dialog::openingSize() const
 
 void Dialog::done(int result)
 {
-    if (mayLeave(*this))
-        QDialog::done(result);
+    if (!mayLeave(*this))
+        return;
+    QDialog::done(result);
+    handOnModelessDialogs(*this);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

@@ -25,6 +25,35 @@ private:
     QString m_caption;
 };
 
+class HalvesWidget : public QWidget {
+public:
+    HalvesWidget(QWidget* left, QWidget* right) : m_left(left), m_right(right)
+    {
+        m_layout->setContentsMargins({});
+        m_layout->setSpacing(3 * gap);
+        m_layout->addWidget(left, 1);
+        m_layout->addWidget(right, 1);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return {std::max(leastWidth(m_left), leastWidth(m_right)), QWidget::minimumSizeHint().height()};
+    }
+
+private:
+    static int leastWidth(const QWidget* half) { return half->minimumSizeHint().width(); }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        const bool fit = leastWidth(m_left) + m_layout->spacing() + leastWidth(m_right) <= width();
+        m_layout->setDirection(fit ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+
+    QWidget* m_left;
+    QWidget* m_right;
+    QBoxLayout* m_layout = new QHBoxLayout(this);
+};
+
 QLabel* captionOf(const Item& item)
 {
     auto* captioned = dynamic_cast<HasCaption*>(item.widget());
@@ -176,6 +205,8 @@ VBox::VBox(const Items& items) : Item(box(QBoxLayout::TopToBottom, items)) {}
 HBox::HBox(const Items& items) : Item(box(QBoxLayout::LeftToRight, items)) {}
 
 Flow::Flow(const Items& items, int gap) : Item(flow(items, gap)) {}
+
+Halves::Halves(const Item& left, const Item& right) : Item(new HalvesWidget(left.toWidget(), right.toWidget())) {}
 
 Form::Form(const std::vector<Items>& lines) : Item(form(lines)) {}
 

@@ -67,6 +67,11 @@ struct Flow : Item {
     explicit Flow(const Items& items, int gap = 6);
 };
 
+/// Two parts of a large form: side by side, or one under the other when the window is narrow.
+struct Halves : Item {
+    Halves(const Item& left, const Item& right);
+};
+
 /// Lines of editors whose captions and boxes stand in common columns. The last item of a line takes the rest of
 /// it; an item without a caption stands in the boxes' column.
 struct Form : Item {

@@ -183,8 +183,8 @@ void Driver::closeWindow()
 void Driver::switchTo(const QString& screenName)
 {
     for (const QPointer<QWidget>& window : QList(m_windows)) {
-        if (window && window->isVisible()
-            && (window->objectName() == screenName || window->findChild<QWidget*>(screenName))) {
+        const QWidget* page = window ? window->findChild<QWidget*>(screenName) : nullptr;
+        if (window && window->isVisible() && (window->objectName() == screenName || (page && !page->isWindow()))) {
             m_windows += window;
             return activate(*window);
         }

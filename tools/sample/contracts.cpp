@@ -63,6 +63,7 @@ private:
     Values amounts(Money sum);
     Values registration(Date concluded);
     Values addParties(int number, int parties);
+    void addPartyDocuments(int number, int line, int counterparty);
     void addApprovals(int number, Date sent);
     void addPayments(int number, Date concluded, Money sum);
     void addPapers(int number, Date concluded, Money sum);
@@ -157,10 +158,27 @@ Values Contracts::addParties(int number, int parties)
                                    {prdka::stsd, party[prdspka::sdel]},
                                    {prdka::chs, party[prdspka::chs]},
                                    {prdka::osn, line == 1}});
+        if (m_dice.chance(20))
+            addPartyDocuments(number, line, party[prdspka::nn]);
         if (line == 1)
             main = {{preddog::ispolsog, party[prdspka::namek]}, {preddog::nkol, digits(party[prdspka::nn])}};
     }
     return main + Values{{preddog::kol, m_lists.at(&prdspkl)[parties - 1][prdspkl.nam]}};
+}
+
+void Contracts::addPartyDocuments(int number, int line, int counterparty)
+{
+    for (int position = 1; position <= 2; ++position) {
+        const Row& required = m_lists.at(&prdspdc)[position - 1];
+        m_db.insert(prdkaf::table, {{prdkaf::nnnreg, number},
+                                    {prdkaf::nncik, line},
+                                    {prdkaf::nnka, counterparty},
+                                    {prdkaf::nn1, position},
+                                    {prdkaf::dopn, position},
+                                    {prdkaf::ndoc, required[prdspdc.n]},
+                                    {prdkaf::doc, required[prdspdc.nam]},
+                                    {prdkaf::nalich, m_dice.chance(70)}});
+    }
 }
 
 void Contracts::addApprovals(int number, Date sent)
@@ -215,6 +233,17 @@ void Contracts::addPapers(int number, Date concluded, Money sum)
                                         {papers->opis, text}});
         }
     }
+    for (const auto& [papers, kind, text] : {std::tuple{&regist, "Акт", "Исполнение за первый месяц"},
+                                             {&dogshab0, "Письмо", "Просим подписать и вернуть наш экземпляр."}}) {
+        if (m_dice.chance(15)) {
+            m_db.insert(papers->table, {{papers->contract, number},
+                                        {papers->vid, kind},
+                                        {papers->nomer, "1"},
+                                        {papers->dat, concluded},
+                                        {papers->summa, sum.scaled(1, 4)},
+                                        {papers->opis, text}});
+        }
+    }
     const Date due = concluded + 45;
     const bool done = due < m_company.today && !m_company.isStillOpen(due);
     if (m_dice.chance(15)) {
@@ -262,6 +291,7 @@ void Contracts::add(int number)
         {soglnes, unusual ? "Согласован юридическим отделом" : ""},
         {nkaru, branch[spruf::nnn]},
         {karu, branch[spruf::naim]},
+        {nomdov, m_dice.chance(30) ? m_dice.between(1, number) : 0},
         {whoreg, m_dice.pick(m_company.staff).person.fullName()},
         {uslov, m_dice.oneOf({"", "Неустойка 0,1% за каждый день просрочки.", "Гарантия 12 месяцев со дня приемки."})},
         {primech, m_dice.chance(15) ? "Оригинал ожидается почтой." : ""},
