@@ -9,8 +9,6 @@ namespace tarvel::app {
 
 namespace {
 
-const QString containerName = "lusam.dbc";
-
 /// A link to a share that is away, or a folder that is closed to us, may well hold the container. A new, empty one
 /// must not be offered then, as it would hide the real one for good.
 bool isOutOfReach(const QFileInfo& folder)

@@ -6,6 +6,8 @@
 
 namespace tarvel::app {
 
+inline const QString containerName = "lusam.dbc";
+
 /// The path of the container in the working folder or, failing that, in its subfolder DATABASE.
 std::optional<QString> findContainer(const QDir& workingFolder);
 

@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "complaints/complaints.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
 
@@ -40,6 +41,9 @@ void fillLinks(Desk& desk)
     links.provv1p = atDesk(contracts::provv1p);
     links.dognom = atDesk(contracts::dognom);
     links.listings.emplace_back(atDesk(contracts::journalListing));
+
+    links.provv = atDesk(complaints::provv);
+    links.provvp = atDesk(complaints::provvp);
 }
 
 } // namespace tarvel::app

@@ -1,6 +1,11 @@
 #include "app/menus.h"
 
+#include "app/backup_screens.h"
+#include "app/help.h"
+#include "app/journal_export.h"
 #include "app/log_viewer.h"
+#include "app/requisites_screen.h"
+#include "app/settings_screens.h"
 #include "app/start_screens.h"
 #include "app/users_list.h"
 
@@ -61,27 +66,26 @@ MenuItems directories(const Desk& desk)
 MenuItems services(Menu menu, Desk& desk)
 {
     const ServiceGrants& may = desk.rights.service;
-    const Links::Entry unavailable;
     const auto open = [&desk](void (*screen)(Desk&)) { return [&desk, screen] { screen(desk); }; };
 
-    MenuItems items{separator, item("Экспорт журналов в MS Excel", may.exportJournals, unavailable), separator};
+    MenuItems items{separator, item("Экспорт журналов в MS Excel", may.exportJournals, open(ott)), separator};
     if (menu == Menu::menu1) {
         items.insert(items.end(), {
-                                      item("Реквизиты организации", may.requisites, unavailable),
+                                      item("Реквизиты организации", may.requisites, open(rekv)),
                                       item("Изменение имени и пароля", may.users, open(chlog)),
                                       item("Журнал системных событий", may.eventLog, open(syssob)),
                                       separator,
-                                      item("Настройка  интерфейса", may.interfaceSettings, unavailable),
-                                      item("Настройка  автозаполнения номеров", may.numbering, unavailable),
-                                      item("Настройка оповещений", may.reminders, unavailable),
-                                      item("Настройка отчетов", may.reports, unavailable),
+                                      item("Настройка  интерфейса", may.interfaceSettings, open(nast)),
+                                      item("Настройка  автозаполнения номеров", may.numbering, open(avtozz)),
+                                      item("Настройка оповещений", may.reminders, open(nast1)),
+                                      item("Настройка отчетов", may.reports, open(nastot)),
                                       separator,
-                                      item("Резервное копирование  базы", may.backup, unavailable),
-                                      item("Загрузка из резервной копии/предыдущей версии", may.backup, unavailable),
+                                      item("Резервное копирование  базы", may.backup, open(arh0)),
+                                      item("Загрузка из резервной копии/предыдущей версии", may.backup, open(za00)),
                                       separator,
                                   });
     }
-    items.push_back({"Помощь", unavailable});
+    items.push_back({"Помощь", help});
     items.push_back({"О программе", [&desk] { zast(desk.release); }});
     return items;
 }

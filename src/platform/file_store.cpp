@@ -1,6 +1,7 @@
 #include "platform/file_store.h"
 
 #include "core/error.h"
+#include "platform/folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,25 +17,14 @@ constexpr std::array folderNames{"shabl",   "mail",   "photos", "phvx",    "phis
                                  "akts",    "fotsot", "fotdok", "dopsved", "instruction", "kbase", "sbase",  "oferta"};
 static_assert(folderNames.size() == size_t(Folder::oferta) + 1);
 
-QString shown(const QString& path)
-{
-    return "«" + QDir::toNativeSeparators(path) + "»";
-}
-
 Error notFound(const QString& path)
 {
-    return Error("Файл " + shown(path) + " не найден.");
+    return Error("Файл " + shownPath(path) + " не найден.");
 }
 
 Error cannot(const QString& verb, const QFileDevice& file)
 {
-    return Error("Не удалось " + verb + " файл " + shown(file.fileName()) + ": " + file.errorString());
-}
-
-void createFolder(const QString& path)
-{
-    if (!QDir().mkpath(path))
-        throw Error("Не удалось создать папку " + shown(path) + ".");
+    return Error("Не удалось " + verb + " файл " + shownPath(file.fileName()) + ": " + file.errorString());
 }
 
 template <class Fill>
@@ -43,8 +33,12 @@ void save(const QString& path, Fill&& fill)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannot("записать", file);
-    fill(file);
-    // A failed write is remembered and fails the commit.
+    // The commit notices neither a write that a full disk has cut short nor a failure to empty its own buffer.
+    fill([&file](QByteArrayView bytes) {
+        if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+            throw Error("Не удалось записать файл " + shownPath(file.fileName())
+                        + ". Проверьте, есть ли место на диске.");
+    });
     if (!file.commit())
         throw cannot("записать", file);
 }
@@ -88,14 +82,14 @@ QString storedExtension(const QString& sourcePath)
 
 void writeWhole(const QString& path, const QByteArray& content)
 {
-    save(path, [&](QIODevice& target) { target.write(content); });
+    save(path, [&](const auto& append) { append(content); });
 }
 
 void copyWhole(const QString& sourcePath, const QString& path)
 {
     if (!QFileInfo(sourcePath).isFile())
         throw notFound(sourcePath);
-    save(path, [&](QIODevice& target) {
+    save(path, [&](const auto& append) {
         QFile source(sourcePath);
         if (!source.open(QIODevice::ReadOnly))
             throw cannot("прочитать", source);
@@ -103,8 +97,7 @@ void copyWhole(const QString& sourcePath, const QString& path)
         while (const qint64 size = source.read(block.data(), block.size())) {
             if (size < 0)
                 throw cannot("прочитать", source);
-            if (target.write(block.constData(), size) != size)
-                return;
+            append(QByteArrayView(block).first(size));
         }
     });
 }

@@ -108,7 +108,8 @@ void Vault::createKey() const
 {
     // Renaming never replaces a file, so of two workstations that race here one wins, and both then read its key.
     QSaveFile draft(m_keyPath + '.' + QUuid::createUuid().toString(QUuid::Id128));
-    if (!draft.open(QIODevice::WriteOnly) || draft.write(randomBytes(keySize)) != keySize || !draft.commit())
+    if (!draft.open(QIODevice::WriteOnly) || draft.write(randomBytes(keySize)) != keySize || !draft.flush()
+        || !draft.commit())
         throw Error(QString("Не удалось создать файл ключа «%1»: %2").arg(m_keyPath, draft.errorString()));
     if (!QFile::rename(draft.fileName(), m_keyPath))
         QFile::remove(draft.fileName());

@@ -79,7 +79,7 @@ void enter(Desk& desk, const SectionEntry& entry)
     else if (!entry.logText.isEmpty())
         desk.log(entry.logText);
 
-    if (desk.isFirstTime(entry.section))
+    if (entry.section.isEmpty() || desk.isFirstTime(entry.section))
         remindThenOpen(desk, entry.reminders, entry.openJournal);
     else
         entry.openJournal();

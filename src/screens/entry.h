@@ -30,7 +30,7 @@ struct Reminder {
 
 /// What a menu item does before its journal opens.
 struct SectionEntry {
-    /// Reminders are shown on the first entry under this name in a run of the program.
+    /// Reminders are shown on the first entry under this name in a run of the program; without a name, on each.
     QString section;
     QString logText;
     bool isAlwaysLogged = false;

@@ -59,6 +59,10 @@ struct Links {
 
     Link<void(RowId kpvx)> offerCard;
 
+    /// The complaints journal, standing on that row if it shows it.
+    Link<void(RowId current)> shal;
+    Link<void(Selection&complaints)> vvshal0, vvshalp0; // the complaint card, and its read-only form
+
     // The counterparty pickers. Each gives a row of prdspka, a blank row for "Ввод" on an empty list, and nothing when
     // it is closed without a choice.
     using CounterpartyPicker = Link<std::optional<Row>()>;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -48,6 +49,16 @@ int numberAfter(int number)
     return number + 1;
 }
 
+int generationOf(Connection& connection)
+{
+    return fromValue<int>(connection.scalar({"PRAGMA user_version"}));
+}
+
+QString draftBeside(const QString& path)
+{
+    return path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
+}
+
 const Table& tableOf(const Values& values)
 {
     return values.at(0).field->table();
@@ -64,7 +75,7 @@ QString columnOf(const Assignment& assignment, const Table& table)
 
 void Store::create(const QString& path, const Schema& schema)
 {
-    const QString draft = path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
+    const QString draft = draftBeside(path);
     const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
     // Not left to SQLite, which denies writing to the other users of a shared folder whatever the umask says.
     if (!QFile(draft).open(QIODevice::NewOnly))
@@ -92,7 +103,7 @@ Store::Store(const QString& path, const Schema& schema, std::chrono::millisecond
 {}
 
 Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
-    : m_connection(std::move(connection)), m_schema(schema)
+    : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection))
 {
     upgrade();
 }
@@ -312,17 +323,38 @@ RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, con
     });
 }
 
-void Store::snapshot(const QString& path) const
+void Store::snapshot(const QString& path, const std::function<void()>& meanwhile) const
 {
     Connection copy(path, Connection::Mode::Create, usualLockWait);
+    m_connection->run({"BEGIN"});
+    const auto release = qScopeGuard([this] { tolerate([this] { m_connection->run({"ROLLBACK"}); }); });
+    generationOf(*m_connection); // the first read takes the lock
     m_connection->copyInto(copy);
+    if (meanwhile)
+        meanwhile();
 }
 
 void Store::restore(const QString& snapshotPath)
 {
-    openOurs(snapshotPath, usualLockWait)->copyInto(*m_connection);
+    // An older snapshot is brought up to date apart, so that nobody ever sees the container lack a table.
+    const QString draft = draftBeside(path());
+    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    auto copy = std::make_unique<Connection>(draft, Connection::Mode::Create, usualLockWait);
+    openOurs(snapshotPath, usualLockWait)->copyInto(*copy);
+    copy->run({QString("PRAGMA user_version = %1").arg(QRandomGenerator::system()->bounded(1, INT_MAX))});
+    const Store upgraded(std::move(copy), m_schema);
+
+    upgraded.m_connection->copyInto(*m_connection);
+    m_generation = upgraded.m_generation;
     ++m_commits;
-    upgrade();
+}
+
+void Store::refuseIfRestored() const
+{
+    if (generationOf(*m_connection) != m_generation) {
+        throw Error("Изменение не сохранено: база данных восстановлена из резервной копии.\n\n"
+                    "Закройте программу и запустите её заново.");
+    }
 }
 
 qint64 Store::version() const

@@ -73,6 +73,7 @@ public:
     auto transaction(Steps&& steps)
     {
         Transaction open(*this);
+        refuseIfRestored();
         if constexpr (std::is_void_v<decltype(steps())>) {
             steps();
             open.commit();
@@ -92,9 +93,11 @@ public:
     /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
     RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
 
-    /// Writes a copy of the container, as of one moment, into a new file.
-    void snapshot(const QString& path) const;
+    /// Writes a copy of the container, as of one moment, into a new file. That moment lasts until `meanwhile` has
+    /// run: nobody can commit before then.
+    void snapshot(const QString& path, const std::function<void()>& meanwhile = {}) const;
     /// Replaces the whole content with a snapshot's, in one step that other workstations see whole or not at all.
+    /// Their row ids may mean other records from then on, so they cannot write until they open the container anew.
     void restore(const QString& snapshotPath);
 
     /// Differs from its earlier values whenever anyone, here or elsewhere, has written since.
@@ -121,6 +124,7 @@ private:
     Store(std::unique_ptr<Connection> connection, const Schema& schema);
 
     void upgrade();
+    void refuseIfRestored() const;
     std::vector<const Table*> tablesLackingFirstRows() const;
     std::vector<Row> read(const Query& query, const char* limit) const;
     Value aggregate(const char* function, const Sql& argument, const Query& query) const;
@@ -131,6 +135,7 @@ private:
     const Schema& m_schema;
     std::vector<const Table*> m_written;
     qint64 m_commits = 0;
+    int m_generation; // as it was at opening; every restore gives the container a new one
 };
 
 } // namespace tarvel

@@ -1,11 +1,13 @@
 #include "ui/controls.h"
 
+#include "ui/button.h"
 #include "ui/field_helpers.h"
 #include "ui/layout.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +111,32 @@ public:
         box->setValue(fromValue<int>(value));
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
+};
+
+class Colour : public ControlOf<Button> {
+public:
+    Colour() : ControlOf(&button("Изменить…", [this] { choose(); })) {}
+
+    std::optional<Value> read() const override { return toValue(int(m_colour.rgb() & RGB_MASK)); }
+    void write(const Value& value) override { show(QColor(QRgb(fromValue<int>(value)))); }
+
+private:
+    void show(const QColor& colour)
+    {
+        m_colour = colour;
+        box->setStyleSheet("QPushButton { background: " + colour.name() + " }");
+    }
+
+    void choose()
+    {
+        const QColor chosen = QColorDialog::getColor(m_colour, box->window(), box->accessibleName());
+        if (chosen.isValid()) {
+            show(chosen);
+            onChosen();
+        }
+    }
+
+    QColor m_colour;
 };
 
 class DropDown : public QComboBox {
@@ -254,6 +282,11 @@ std::unique_ptr<Control> checkControl(const QString& caption)
 std::unique_ptr<Control> spinControl(int least, int most)
 {
     return std::make_unique<Spin>(least, most);
+}
+
+std::unique_ptr<Control> colourControl()
+{
+    return std::make_unique<Colour>();
 }
 
 std::unique_ptr<Control> listControl(std::function<Choices()> entries)

@@ -45,6 +45,8 @@ std::unique_ptr<Control> passwordControl();
 std::unique_ptr<Control> memoControl(int lines);
 std::unique_ptr<Control> checkControl(const QString& caption);
 std::unique_ptr<Control> spinControl(int least, int most);
+/// A sample of the colour 0xRRGGBB, which opens the colour chooser.
+std::unique_ptr<Control> colourControl();
 /// Asks for its entries anew each time it drops down.
 std::unique_ptr<Control> listControl(std::function<Choices()> entries);
 std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation orientation);

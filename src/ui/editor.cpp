@@ -163,6 +163,12 @@ Editor& Editor::pickedBy(Action pick, Gesture gesture)
     return *this;
 }
 
+Editor& Editor::writtenBy(std::function<void(const Value&)> write)
+{
+    m_write = std::move(write);
+    return *this;
+}
+
 Editor& Editor::onChange(Action hook)
 {
     m_onChange.push_back(std::move(hook));

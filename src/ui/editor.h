@@ -50,6 +50,9 @@ public:
     /// The same for a picker that needs no target.
     Editor& pickedBy(Action pick, Gesture gesture = Gesture::DoubleClick);
 
+    /// Stores each change of an `input` as a bound field would: a value that `write` refuses stays in the box.
+    Editor& writtenBy(std::function<void(const Value&)> write);
+
     /// After the user has changed the value, and a bound field has been written.
     Editor& onChange(Action hook);
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.

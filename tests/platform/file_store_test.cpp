@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace tarvel {
 namespace {
 
@@ -56,6 +60,24 @@ TEST_F(StoredFiles, SurviveAFailedCopyAndACopyOntoThemselves)
 
     store.copyIn(source("b.pdf", "new"), name);
     EXPECT_EQ(contentOf(name), "new");
+}
+
+TEST_F(StoredFiles, AreNeverCutShortByAFullDisk)
+{
+    store.write("kept.pdf", "whole");
+    const QString large = source("large.pdf", QByteArray(3'000'000, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1000, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(store.copyIn(large, "kept.pdf"), Error);
+    EXPECT_THROW(store.write("kept.pdf", QByteArray(2000, 'x')), Error); // small enough to wait in a buffer
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(contentOf("kept.pdf") == "whole");
+    EXPECT_EQ(names(), QStringList{"kept.pdf"});
 }
 
 TEST_F(StoredFiles, AreReachedByBareNamesOnly)

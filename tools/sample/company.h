@@ -54,5 +54,6 @@ void addPowersOfAttorney(Company& company);
 /// Numbers them 1 … `count`.
 void addCounterparties(Company& company);
 void addContracts(Company& company);
+void addComplaints(Company& company);
 
 } // namespace tarvel::sample

@@ -10,7 +10,8 @@ namespace tarvel::sample {
 namespace {
 
 constexpr void (*registers[])(Company&) = {
-    addEmployees, addRequisites, addUsers, addAssignments, addPowersOfAttorney, addCounterparties, addContracts,
+    addEmployees,        addRequisites,     addUsers,     addAssignments,
+    addPowersOfAttorney, addCounterparties, addContracts, addComplaints,
 };
 
 } // namespace

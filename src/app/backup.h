@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/backup_contents.h"
+
+// These open the container for themselves, so they can run on a worker thread while others go on working.
+
+namespace tarvel::app {
+
+/// Throws unless a backup can stand in `destination` without touching the data.
+void checkDestination(const QDir& data, const QDir& destination);
+
+/// Makes `vmbackup` in `destination`. Whatever happens, the earlier one stays whole until the new one is.
+void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now, const Progress& progress);
+
+/// Copies the container and the stored files, as of one moment, into a new folder, and gives it its inventory.
+Inventory copyData(const QDir& data, const QDir& copy, const QDateTime& now, const Progress& progress);
+
+} // namespace tarvel::app

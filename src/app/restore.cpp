@@ -1,0 +1,101 @@
+#include "app/restore.h"
+
+#include "app/backup.h"
+#include "app/data_folder.h"
+#include "core/error.h"
+#include "core/text.h"
+#include "data/lusam.h"
+#include "platform/file_store.h"
+#include "platform/folders.h"
+#include "store/store.h"
+
+namespace tarvel::app {
+
+namespace {
+
+/// Brings the whole backup onto the data folder's disk, where nothing is left to do that needs room or the source.
+void fetch(const Restorable& source, const QDir& staging, const Progress& progress)
+{
+    createDataSubfolders(staging.path());
+    const QStringList files = source.inventory.checksums.keys();
+    for (int done = 0; const QString& file : files) {
+        progress("Чтение копии: " + file, done++, int(files.size()));
+        copyWhole(source.folder.filePath(file), staging.filePath(file));
+    }
+    source.inventory.check(staging, progress);
+}
+
+QDir unusedSafetyFolder(const QDir& data, const QDateTime& now)
+{
+    const QString stem = "before-restore-" + now.toString("yyyy-MM-dd-HHmm");
+    QString name = stem;
+    for (int count = 2; data.exists(name); ++count)
+        name = stem + u'-' + digits(count);
+    return {data.absoluteFilePath(name)};
+}
+
+void putFilesInPlace(const QDir& staging, const QDir& data, const Inventory& replaced)
+{
+    const QStringList files = storedFiles(staging);
+    for (const QString& file : files)
+        moveOver(staging.filePath(file), data.filePath(file));
+
+    // Numbers will be issued anew, and a later record's file would pass for a new one's. The safety copy has these.
+    const QSet<QString> restored(files.begin(), files.end());
+    for (const QString& file : replaced.checksums.keys()) {
+        if (file.contains(u'/') && !restored.contains(file))
+            QFile::remove(data.filePath(file));
+    }
+}
+
+} // namespace
+
+Restorable examine(const QDir& data, const QDir& chosen, const Progress& progress)
+{
+    const QDir folder = chosen.exists(containerName) ? chosen : QDir(chosen.filePath(backupFolderName));
+    const QString container = folder.filePath(containerName);
+    if (!QFileInfo::exists(container))
+        throw Error("В папке " + shownPath(chosen.path()) + " нет резервной копии.");
+    if (isWithin(container, data.filePath(containerName)))
+        throw Error("Выбрана папка, с которой программа работает сейчас. Выберите папку резервной копии.");
+
+    Restorable source{.folder = folder,
+                      .isBackup = folder.exists(Inventory::fileName) || folder.dirName().startsWith(backupFolderName)};
+    if (source.isBackup) {
+        source.inventory = Inventory::load(folder);
+        source.inventory.check(folder, progress);
+    }
+    progress("Проверка базы данных", 0, 0);
+    Store::verify(container);
+    if (!source.isBackup)
+        source.inventory = Inventory::take(folder, QFileInfo(container).lastModified(), progress);
+    return source;
+}
+
+QString restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress)
+{
+    const DraftFolder staging(data.filePath("restoring.part"));
+    const QDir safety = unusedSafetyFolder(data, now);
+    Inventory replaced;
+    try {
+        fetch(source, staging.dir(), progress);
+        createDataSubfolders(data.path());
+        replaced = copyData(data, safety, now, progress); // not verified: damage is the usual reason to restore
+        progress("Замена базы данных", 0, 0);
+        Store(data.filePath(containerName), wholeSchema()).restore(staging.dir().filePath(containerName));
+    } catch (const Error& error) {
+        if (replaced.checksums.isEmpty())
+            tolerate([&] { removeFolder(safety.path()); });
+        throw Error("Восстановление не выполнено, данные не изменены.\n\n" + error.message());
+    }
+    try {
+        progress("Замена файлов", 0, 0);
+        putFilesInPlace(staging.dir(), data, replaced);
+    } catch (const Error& error) {
+        throw Error("База данных восстановлена, но файлы — не все. Устраните причину и повторите восстановление.\n\n"
+                    + error.message() + "\n\nПрежние данные сохранены в папке " + shownPath(safety.path()) + ".");
+    }
+    return safety.path();
+}
+
+} // namespace tarvel::app

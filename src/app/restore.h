@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/backup_contents.h"
+
+// These open the container for themselves, so they can run on a worker thread.
+
+namespace tarvel::app {
+
+/// A folder that has been found fit to restore from.
+struct Restorable {
+    QDir folder;
+    Inventory inventory;
+    /// Otherwise it is a plain data folder, such as an earlier version's, and nothing tells whether files are missing.
+    bool isBackup = false;
+};
+
+/// Reads all of `chosen`, or of the `vmbackup` in it. Throws when that is damaged or foreign. Changes nothing.
+Restorable examine(const QDir& data, const QDir& chosen, const Progress& progress);
+
+/// Replaces the container and the stored files, after copying the present ones into a folder whose path it returns.
+/// A workstation that has the container open, this one included, cannot write to it until it is restarted.
+QString restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress);
+
+} // namespace tarvel::app

@@ -1,0 +1,79 @@
+#include "app/settings_dialog.h"
+
+#include "platform/secrets.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace tarvel::app {
+
+SettingsDialog::SettingsDialog(Desk& desk, const QString& name, const QString& title)
+    : Dialog(name, title), m_desk(desk)
+{}
+
+Editor& SettingsDialog::field(const AnyField& field, const QString& caption)
+{
+    return bindingOf(field.table()).field(field, caption);
+}
+
+Item SettingsDialog::days(const QString& before, const Field<int>& days, const QString& after)
+{
+    return HBox{before, field(days, after).withoutCaption().wide(5), after, Stretch{}};
+}
+
+Editor& SettingsDialog::secret(const Field<QString>& stored, const QString& caption,
+                               std::function<void(const QString&)> store)
+{
+    Editor& box = input(caption).password();
+    Button& erase = iconButton("x-lg", "Стереть: " + caption.toLower(), [&box, store] {
+        store({});
+        box.set(QString());
+    });
+    bindingOf(stored.table()).follow([&box, &erase, &stored](const Row& row) {
+        box.withPlaceholder(row[stored].isEmpty() ? "не задан" : "задан; введите новый, чтобы сменить");
+        erase.enabledIf(!row[stored].isEmpty());
+    });
+    return box.beside(erase).writtenBy([store](const Value& typed) { store(fromValue<QString>(typed)); });
+}
+
+Editor& SettingsDialog::sealed(const Field<QString>& stored, const QString& caption)
+{
+    return secret(stored, caption, [&desk = m_desk, &stored](const QString& typed) {
+        desk.db.updateFirst({{stored, Vault(desk.pth.path()).encrypt(typed)}});
+    });
+}
+
+void SettingsDialog::edit(const Item& body, const Items& buttons)
+{
+    setContent(body, buttons + Items{Stretch{}, closeButton()});
+    runAndApply();
+}
+
+void SettingsDialog::editWithoutButtons(const Item& body)
+{
+    setContent(body);
+    runAndApply();
+}
+
+Binding& SettingsDialog::bindingOf(const Table& table)
+{
+    return m_bound.try_emplace(&table, m_desk, table).first->second.binding;
+}
+
+void SettingsDialog::runAndApply()
+{
+    run();
+    m_desk.reloadSettings();
+}
+
+Item explained(const Item& setting, const QString& explanation)
+{
+    QLabel& line = hint(explanation);
+    line.setIndent(22); // under the caption of a check box
+    const VBox both{setting, line};
+    both.layout()->setSpacing(0);
+    both.layout()->setContentsMargins(0, 0, 0, 4);
+    return both;
+}
+
+} // namespace tarvel::app

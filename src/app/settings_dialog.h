@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/desk.h"
+#include "ui/binding.h"
+#include "ui/dialog.h"
+
+#include <map>
+
+namespace tarvel::app {
+
+/// A form over fields of any of the one-row tables. Each change is written at once, and holds on this workstation
+/// when the form closes.
+class SettingsDialog : public Dialog {
+public:
+    SettingsDialog(Desk& desk, const QString& name, const QString& title);
+
+    Desk& desk() const { return m_desk; }
+
+    Editor& field(const AnyField& field, const QString& caption);
+    /// A number of days inside a sentence.
+    Item days(const QString& before, const Field<int>& days, const QString& after);
+    /// A box that never shows what is stored. `store` is given the typed text, or an empty one to erase the secret.
+    Editor& secret(const Field<QString>& stored, const QString& caption, std::function<void(const QString&)> store);
+    /// The same for a secret that is kept in the vault.
+    Editor& sealed(const Field<QString>& stored, const QString& caption);
+
+    /// Shows the form, with "Выход" after `buttons`, until it is closed.
+    void edit(const Item& body, const Items& buttons = {});
+    /// The same for a form that is left by its close box.
+    void editWithoutButtons(const Item& body);
+
+private:
+    struct BoundRow {
+        BoundRow(Desk& desk, const Table& table) : rows(desk.db, table), binding(rows, desk.marks()) {}
+
+        Selection rows;
+        Binding binding;
+    };
+
+    Binding& bindingOf(const Table& table);
+    void runAndApply();
+
+    Desk& m_desk;
+    std::map<const Table*, BoundRow> m_bound;
+};
+
+/// A switch with a line under it that says what it does.
+Item explained(const Item& setting, const QString& explanation);
+
+} // namespace tarvel::app

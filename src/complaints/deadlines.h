@@ -1,0 +1,13 @@
+#pragma once
+
+#include "workstation/workstation.h"
+
+namespace tarvel::complaints {
+
+/// The user's open complaints whose deadline is at most `konshal` days ahead. One without a deadline is never due.
+Query dueComplaints(const Workstation& ws, int konshal);
+
+/// What closing a complaint from the reminder list writes into it.
+Values closingStamp(const Workstation& ws);
+
+} // namespace tarvel::complaints

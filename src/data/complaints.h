@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/lusam.h"
+
+namespace tarvel {
+
+/// Complaints.
+namespace shall {
+inline const Table table{lusam, "shall"};
+inline const Field<int> nreg{table, "nreg"}; // internal key
+inline const Field<QString> nomvnu{table, "nomvnu"}; // internal number
+inline const Field<Date> datareg{table, "datareg"}; // registration date
+inline const Field<QString> fi{table, "fi"}; // branch
+inline const Field<int> nfi{table, "nfi"}; // its code
+inline const Field<QString> otpr{table, "otpr"}; // sender
+inline const Field<int> notpr{table, "notpr"}; // its code
+inline const Field<QString> podp{table, "podp"}; // content
+inline const Field<int> npodp{table, "npodp"}; // code from the signature directory
+inline const Field<QString> pol{table, "pol"}; // recipient
+inline const Field<int> npol{table, "npol"}; // its code
+inline const Field<Date> datotp{table, "datotp"}; // date of receipt
+inline const Field<QString> nom1{table, "nom1"}; // registration number
+inline const Field<QString> spoot{table, "spoot"}; // dispatch method
+inline const Field<int> nspoot{table, "nspoot"}; // its code
+inline const Field<QString> isvnu{table, "isvnu"}; // executor
+inline const Field<int> nisvnu{table, "nisvnu"}; // the executor's code
+inline const Field<Date> srok{table, "srok"}; // deadline
+inline const Field<QString> isp1{table, "isp1"}; // note
+inline const Field<QString> isp2{table, "isp2"}; // who closed it from the reminder list
+inline const Field<QString> isp3{table, "isp3"}; // reserved
+inline const Field<int> nisp1{table, "nisp1"}; // reserved codes of further executors
+inline const Field<int> nisp2{table, "nisp2"};
+inline const Field<int> nisp3{table, "nisp3"};
+inline const Field<QString> result{table, "result"}; // result of consideration
+inline const Field<Date> datot{table, "datot"}; // when the answer was received
+inline const Field<QString> nomreg{table, "nomreg"}; // registration number of the answer
+inline const Field<QString> mesto{table, "mesto"}; // where the paper lies
+inline const Field<int> nmesto{table, "nmesto"}; // code of that place
+inline const Field<bool> zakr{table, "zakr"}; // closed
+inline const Field<Date> dat2{table, "dat2"}; // when it was closed from the reminder list
+inline const Field<QString> pdf{table, "pdf"}; // file of the document's image
+inline const Field<QString> pdf1{table, "pdf1"}; // file of the answer's image
+inline const Visibility visibility{table};
+inline const Field<QString> soder{table, "soder"}; // text beside the document's image
+inline const Field<QString> otvet{table, "otvet"}; // text beside the answer's image
+inline const Field<QString> sodshal{table, "sodshal"}; // detailed content
+inline const Index byKey{nreg};
+inline const Index byDate{datareg};
+} // namespace shall
+
+inline const Counter lastn18{lusam, "lastn18"}; // keys of complaints
+
+} // namespace tarvel

@@ -1,0 +1,153 @@
+#include "platform/folders.h"
+
+#include "core/error.h"
+#include "platform/file_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+template <class Step>
+void onDisk(const QString& doing, const QString& path, Step&& step)
+{
+    try {
+        step();
+    } catch (const fs::filesystem_error& error) {
+        throw Error("Не удалось " + doing + ' ' + shownPath(path) + ": " + qt_error_string(error.code().value()));
+    }
+}
+
+bool exchange(const fs::path& one, const fs::path& other)
+{
+    return renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+void replaceInTwoSteps(const fs::path& finished, const fs::path& target, const fs::path& aside)
+{
+    fs::remove_all(aside);
+    fs::rename(target, aside);
+    try {
+        fs::rename(finished, target);
+    } catch (const fs::filesystem_error&) {
+        fs::rename(aside, target);
+        throw;
+    }
+}
+
+} // namespace
+
+QString shownPath(const QString& path)
+{
+    return "«" + QDir::toNativeSeparators(path) + "»";
+}
+
+QStringList namesIn(const QString& folder)
+{
+    QStringList names;
+    onDisk("прочитать папку", folder, [&] {
+        if (!fs::exists(fs::symlink_status(native(folder))))
+            return;
+        for (const fs::directory_entry& entry : fs::directory_iterator(native(folder))) {
+            names += QFile::decodeName(entry.path().filename().c_str());
+            if (native(names.last()) != entry.path().filename())
+                throw Error("Имя файла " + shownPath(folder + '/' + names.last()) + " не читается. Переименуйте его.");
+        }
+    });
+    names.sort();
+    return names;
+}
+
+bool isWithin(const QString& path, const QString& folder)
+{
+    std::error_code notThere;
+    fs::path place = fs::weakly_canonical(native(QFileInfo(path).absoluteFilePath()), notThere);
+    while (!fs::equivalent(place, native(folder), notThere)) {
+        if (!place.has_relative_path())
+            return false;
+        place = place.parent_path();
+    }
+    return true;
+}
+
+void createFolder(const QString& path)
+{
+    onDisk("создать папку", path, [&] { fs::create_directories(native(path)); });
+}
+
+void removeFolder(const QString& path)
+{
+    onDisk("удалить папку", path, [&] { fs::remove_all(native(path)); });
+}
+
+void copyTree(const QString& source, const QString& target)
+{
+    const auto whole = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    onDisk("скопировать", source, [&] { fs::copy(native(source), native(target), whole); });
+}
+
+void moveOver(const QString& source, const QString& target)
+{
+    std::error_code refused;
+    fs::rename(native(source), native(target), refused);
+    if (refused) { // such as onto another disk
+        copyWhole(source, target);
+        QFile::remove(source);
+    }
+}
+
+void flushFolder(const QString& path)
+{
+    // Some network file systems cannot do this, and have no need to.
+    if (const int folder = open(native(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".lock")
+{
+    // For a computer that was switched off. The lock of a program that died on this one is stale at once.
+    m_lock.setStaleLockTime(std::chrono::hours(1));
+    if (!m_lock.tryLock()) {
+        const QString parent = shownPath(QFileInfo(path).path());
+        throw Error(m_lock.error() == QLockFile::LockFailedError
+                        ? "В папку " + parent + " сейчас пишет другое рабочее место."
+                        : "Не удалось записать в папку " + parent + ": нет прав или свободного места.");
+    }
+    removeFolder(path);
+    createFolder(path);
+}
+
+DraftFolder::~DraftFolder()
+{
+    tolerate([this] { removeFolder(m_dir.path()); });
+}
+
+void replaceFolder(const QString& finished, const QString& target, const QString& aside)
+{
+    onDisk("заменить папку", target, [&] {
+        if (!fs::exists(native(target)))
+            fs::rename(native(finished), native(target));
+        else if (!exchange(native(finished), native(target)))
+            replaceInTwoSteps(native(finished), native(target), native(aside));
+    });
+    flushFolder(QFileInfo(target).path());
+    tolerate([&] { removeFolder(finished); });
+    tolerate([&] { removeFolder(aside); });
+}
+
+} // namespace tarvel
