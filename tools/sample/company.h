@@ -34,8 +34,8 @@ struct Company {
 
     Store& db;
     const Date today;
-    /// How many records each main register gets.
-    const int count;
+    /// How many records the register being filled gets.
+    int count = 0;
     Dice dice;
     Organisation organisation;
     /// The working employees. The head, the chief accountant and the HR officer come first.

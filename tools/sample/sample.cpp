@@ -9,26 +9,27 @@
 namespace tarvel::sample {
 namespace {
 
-constexpr void (*registers[])(Company&) = {
+constexpr Register registers[] = {
     addEmployees,        addRequisites,     addUsers,     addAssignments,
     addPowersOfAttorney, addCounterparties, addContracts, addComplaints,
 };
 
 } // namespace
 
-void fill(Store& db, Date today, int count)
+void fill(Store& db, Date today, Size size)
 {
-    Company company{.db = db, .today = today, .count = count};
+    Company company{.db = db, .today = today};
     db.transaction([&] {
         // Fresh dice for each register, so that a change to one leaves the records of the others as they were.
         for (unsigned seed = 1; const auto add : registers) {
             company.dice = Dice(seed++);
+            company.count = add == size.large ? size.inLarge : size.each;
             add(company);
         }
     });
 }
 
-void createFolder(const QString& folder, Date today, int count)
+void createFolder(const QString& folder, Date today, Size size)
 {
     const QString path = QDir(folder).filePath("lusam.dbc");
     if (QFile::exists(path))
@@ -37,7 +38,7 @@ void createFolder(const QString& folder, Date today, int count)
     createDataSubfolders(folder);
     Store::create(path, wholeSchema());
     Store db(path, wholeSchema());
-    fill(db, today, count);
+    fill(db, today, size);
 }
 
 } // namespace tarvel::sample

@@ -4,11 +4,25 @@
 
 namespace tarvel::sample {
 
-/// Fills a new container with an invented company that has `count` records in each main register, the latest of
-/// them dated `today`. The same arguments give the same records. Sign-in stays off, and nobody has a password.
-void fill(Store& db, Date today, int count);
+struct Company;
+/// One of the functions of company.h that add a register's records.
+using Register = void (*)(Company&);
+
+/// How many records each main register gets. One of them may get more than the others.
+struct Size {
+    Size(int each) : each(each) {}
+    Size(int each, Register large, int inLarge) : each(each), large(large), inLarge(inLarge) {}
+
+    int each;
+    Register large = nullptr;
+    int inLarge = 0;
+};
+
+/// Fills a new container with an invented company whose latest records are dated
+/// `today`. The same arguments give the same records. Sign-in stays off, and nobody has a password.
+void fill(Store& db, Date today, Size size);
 
 /// Makes a data folder that holds such a container. Refuses a folder that has a container already.
-void createFolder(const QString& folder, Date today, int count);
+void createFolder(const QString& folder, Date today, Size size);
 
 } // namespace tarvel::sample

@@ -1,0 +1,65 @@
+#include "bench/rig.h"
+#include "core/error.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace tarvel;
+
+namespace {
+
+struct Line {
+    const char* name;
+    bench::Figure (*measure)();
+    double limit;
+};
+
+constexpr Line lines[] = {
+    {"start", bench::start, 5},
+    {"open", bench::open, 2},
+    {"search", bench::search, 1.5},
+    {"step", bench::step, 1.5},
+    {"write", bench::write, 2},
+    {"export", bench::exportJournal, 2},
+    {"memory", bench::memory, 120},
+    {"growth", bench::growth, 40},
+    {"document", bench::document, 12},
+    {"pick", bench::pick, 1.5},
+    {"reminders", bench::reminders, 2},
+    {"totals", bench::totals, 2},
+    {"step-counts", bench::stepWithCounts, 1.5},
+};
+
+bool keepsToItsLimit(const Line& line)
+{
+    try {
+        const bench::Figure figure = line.measure();
+        const bool kept = figure.value <= line.limit;
+        std::printf("%s %.2f %g  %s%s\n", line.name, figure.value, line.limit, qPrintable(figure.detail),
+                    kept ? "" : "  OVER THE LIMIT");
+        return kept;
+    } catch (const Error& error) {
+        std::fprintf(stderr, "%s: %s\n", line.name, error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+/// Measures the lines named on the command line, or all. Its data folders are made in the working folder.
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    applyTheme();
+
+    const QStringList wanted = QApplication::arguments().mid(1);
+    bool allKept = true;
+    for (const Line& line : lines) {
+        if (wanted.isEmpty() || wanted.contains(line.name))
+            allKept &= keepsToItsLimit(line);
+    }
+    return allKept ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,101 @@
+#include "bench/rig.h"
+#include "contracts/deadlines.h"
+#include "contracts/totals.h"
+#include "data/counterparties.h"
+#include "data/users.h"
+
+// Counterparties and contracts.
+
+namespace tarvel::bench {
+
+namespace {
+
+QString manyContracts()
+{
+    return dataFolder(sample::addContracts, manyRecords);
+}
+
+/// A day before any of the sample's deadlines.
+struct EarlyClock : Clock {
+    QDateTime now() const override { return {QDate(1950, 1, 10), QTime(9, 0)}; }
+};
+
+QStringList plainReminderScans(const User& user)
+{
+    const QString visible = QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)")
+                                .arg("('" + user.ispp7 + "', '" + user.grupper + "')");
+    const auto childScan = [&](const QString& table, const QString& due) {
+        return QString("SELECT _id FROM %1 WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
+                       "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) LIMIT 1")
+            .arg(table, due, visible);
+    };
+    return {
+        "SELECT _id FROM preddog WHERE _deleted = 0 AND NOT zakr AND dataok <> '' AND CASE WHEN usop LIKE "
+        "'ЕЖЕМЕСЯЧНО%' "
+        "THEN substr(dataok, 9) BETWEEN '10' AND '15' ELSE dataok <= '1950-01-15' END AND "
+            + visible + " LIMIT 1",
+        childScan("dss", "NOT sogl AND dn1 <> '' AND date(dn1, dney || ' days') <= '1950-01-10'"),
+        childScan("prddopp", "NOT kl AND datt <> '' AND datt <= '1950-01-15'"),
+        childScan("prddops", "NOT kl AND datt1 <> '' AND datt1 <= '1950-01-15'"),
+    };
+}
+
+} // namespace
+
+Figure pick()
+{
+    return {};
+}
+
+Figure reminders()
+{
+    PlainSql sql(manyContracts());
+    // A contract paid monthly is due in any year.
+    sql.run("UPDATE preddog SET zakr = 1 WHERE substr(dataok, 9) BETWEEN '10' AND '15'");
+    Store db(manyContracts() + "/lusam.dbc", wholeSchema());
+    const EarlyClock clock;
+    Launcher launcher;
+    Workstation ws(db, Release::V29, clock, launcher);
+    ws.signIn(db.first(login9::users()), {});
+    ws.user.svrsv = true;
+
+    using namespace contracts;
+    const auto ourScans = [&] {
+        for (const auto scan : {endingContracts, overdueApprovals, duePayments, dueAgreements})
+            check(!db.first(scan(ws)), "nothing is due");
+    };
+    const auto plainScans = [&, scans = plainReminderScans(ws.user)] {
+        for (const QString& scan : scans)
+            check(sql.run(scan).empty(), "nothing is due");
+    };
+    return ratio(9, {ourScans}, {plainScans});
+}
+
+Figure totals()
+{
+    Rig rig(manyContracts());
+    PlainSql sql(manyContracts());
+    contracts::Totals ours;
+    std::vector<qint64> plain;
+    const auto ourTotals = [&] {
+        ours = contracts::totalsOf(rig.desk().db, contracts::selectedContracts(rig.desk(), {}));
+    };
+    const auto plainTotals = [&] {
+        plain =
+            sql.run("SELECT sum(summa * (ndohras = '1')), sum(nds * (ndohras = '1')), sum(summa * (ndohras = '2')), "
+                    "sum(nds * (ndohras = '2')) FROM preddog WHERE _deleted = 0 AND NOT kll AND reg AND datzak <> ''");
+    };
+    const Figure figure = ratio(9, {ourTotals}, {plainTotals});
+    check(plain
+              == std::vector{ours.income.amount.kopecks(), ours.income.vat.kopecks(), ours.expense.amount.kopecks(),
+                             ours.expense.vat.kopecks()},
+          "both give the same totals");
+    return figure;
+}
+
+Figure stepWithCounts()
+{
+    return stepThrough("Договоры", sample::addContracts);
+}
+
+} // namespace tarvel::bench

@@ -1,0 +1,128 @@
+#include "bench/rig.h"
+
+#include "data/settings.h"
+
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <future>
+
+namespace tarvel::bench {
+
+namespace {
+
+void activate(QWidget& window)
+{
+    const QDeadlineTimer patience(5000);
+    while (!window.isActiveWindow() && !patience.hasExpired()) {
+        window.activateWindow();
+        QCoreApplication::processEvents();
+    }
+}
+
+template <class Widget>
+Widget& shownIn(QWidget& screen, const char* property, const QString& value)
+{
+    const QList<Widget*> widgets = screen.findChildren<Widget*>();
+    const auto found = std::ranges::find_if(
+        widgets, [&](const Widget* widget) { return widget->isVisible() && widget->property(property) == value; });
+    check(found != widgets.end(), "the screen has " + value);
+    return **found;
+}
+
+} // namespace
+
+QString dataFolder(sample::Register large, int count)
+{
+    constexpr int fewRecords = 50;
+    const QString folder = QDir().absoluteFilePath(QString("%1-%2").arg(quintptr(large)).arg(count));
+    if (!QFile::exists(folder)) {
+        sample::createFolder(folder, Clock().today(), {fewRecords, large, count});
+        Store(folder + "/lusam.dbc", wholeSchema())
+            .updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::lokraz, true}, {nast::podrosys, false}});
+    }
+    return folder;
+}
+
+Rig::Rig(const QString& folder) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+{
+    check(m_program.start() == app::Program::Start::Running, "the program starts");
+    window().setGeometry(0, 0, 1366, 740);
+    activate(window());
+    desk().isFirstTime("contracts"); // the reminders would wait for a person
+}
+
+void Rig::open(const QString& menuItem)
+{
+    const QList<QAction*> actions = m_program.window().menuBar()->findChildren<QAction*>();
+    const auto item = std::ranges::find(actions, menuItem, &QAction::text);
+    check(item != actions.end(), "the menu has " + menuItem);
+    untilPainted([&] { (*item)->trigger(); });
+}
+
+Grid& Rig::grid()
+{
+    return static_cast<Grid&>(widgetIn(window(), "Список записей"));
+}
+
+QWidget& widgetIn(QWidget& screen, const QString& name)
+{
+    return shownIn<QWidget>(screen, "accessibleName", name);
+}
+
+QAbstractButton& buttonIn(QWidget& screen, const QString& caption)
+{
+    return shownIn<QAbstractButton>(screen, "text", caption);
+}
+
+void press(QWidget& widget, Qt::Key key, const QString& text)
+{
+    QKeyEvent event(QEvent::KeyPress, key, {}, text);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+Figure inDialog(const Action& open, const std::function<Figure(QWidget&)>& measure)
+{
+    std::packaged_task<Figure(QWidget&)> task(measure); // carries a failure out through the event loop
+    QTimer::singleShot(0, [&task] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        activate(*dialog);
+        task(*dialog);
+        dialog->close();
+    });
+    open();
+    return task.get_future().get();
+}
+
+PlainSql::PlainSql(const QString& folder)
+{
+    const QByteArray path = (folder + "/lusam.dbc").toUtf8();
+    sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    run("PRAGMA synchronous = FULL");
+}
+
+PlainSql::~PlainSql()
+{
+    sqlite3_close(m_db);
+}
+
+std::vector<qint64> PlainSql::run(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    std::vector<qint64> numbers;
+    const int columns = sqlite3_column_count(statement);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            numbers.push_back(sqlite3_column_int64(statement, column));
+    }
+    const bool ran = statement && sqlite3_finalize(statement) == SQLITE_OK;
+    check(ran, sql + " runs: " + sqlite3_errmsg(m_db));
+    return numbers;
+}
+
+} // namespace tarvel::bench
