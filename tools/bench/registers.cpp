@@ -1,7 +1,6 @@
 #include "bench/rig.h"
 #include "contracts/deadlines.h"
 #include "contracts/totals.h"
-#include "data/counterparties.h"
 #include "data/users.h"
 
 // Counterparties and contracts.
@@ -40,11 +39,33 @@ QStringList plainReminderScans(const User& user)
     };
 }
 
+/// Typing the "г" of "Торг".
+Figure lastKeystroke(QWidget& picker, PlainSql& sql)
+{
+    auto& box = static_cast<QLineEdit&>(widgetIn(picker, "Поиск"));
+    auto& grid = static_cast<Grid&>(widgetIn(picker, "Список записей"));
+    const auto beforeIt = [&] {
+        box.setText("тор");
+        grid.rows().show(noRow());
+    };
+    size_t liked = 0;
+    const auto like = [&] {
+        liked = sql.run("SELECT _id FROM prdspka WHERE _deleted = 0 AND NOT his "
+                        "AND (namek LIKE '%Торг%' OR inn LIKE '%Торг%')").size();
+    };
+    const Figure figure = ratio(11, {[&] { untilPainted([&] { press(box, Qt::Key_A, "г"); }); }, beforeIt}, {like});
+    check(liked > 0 && size_t(grid.rows().size()) >= liked, "the search finds what LIKE finds");
+    return figure;
+}
+
 } // namespace
 
 Figure pick()
 {
-    return {};
+    const QString folder = dataFolder(sample::addCounterparties, manyRecords);
+    Rig rig(folder);
+    PlainSql sql(folder);
+    return inDialog([&] { rig.desk().links.predspk1(); }, [&](QWidget& picker) { return lastKeystroke(picker, sql); });
 }
 
 Figure reminders()
