@@ -75,6 +75,12 @@ int compare(void*, int leftSize, const void* leftData, int rightSize, const void
 {
     Bytes left(static_cast<const char*>(leftData), leftSize);
     Bytes right(static_cast<const char*>(rightData), rightSize);
+    // Numbers and names mostly begin alike: go straight to the first letter that differs.
+    auto same = size_t(std::ranges::mismatch(left, right).in1 - left.begin());
+    while (same > 0 && same < left.size() && (left[same] & 0xc0) == 0x80)
+        --same;
+    left.remove_prefix(same);
+    right.remove_prefix(same);
     while (!left.empty() && !right.empty()) {
         const quint64 leftRank = rank(takeLetter(left));
         const quint64 rightRank = rank(takeLetter(right));

@@ -1,6 +1,7 @@
 #include "store/selection.h"
 
 #include "core/error.h"
+#include "store/connection.h"
 
 namespace tarvel {
 
@@ -22,6 +23,9 @@ Selection::Selection(Store& db, Query base, Access access)
     : m_db(db), m_base(std::move(base)), m_access(access), m_order(m_base.order())
 {
     connect(&db, &Store::written, this, [this](const Table* written) {
+        // A write into a table that the query does not read, such as an event log row, is no reason to load again.
+        if (query().selectInOrder({}).text.contains(quoted(written->name())))
+            m_loadedVersion = neverLoaded;
         if (written == &table())
             reread();
     });

@@ -373,7 +373,6 @@ void Store::Transaction::commit()
     m_committed = true;
     if (!m_outermost)
         return;
-    ++m_store.m_commits;
     // The write is made: a screen that fails to read it back must not make the writer believe otherwise.
     for (const Table* table : std::exchange(m_store.m_written, {}))
         tolerate([&] { emit m_store.written(table); });

@@ -133,6 +133,17 @@ TEST_F(StoreTest, SelectionKeepsItsBaseAndItsCurrentRow)
     EXPECT_EQ(rows.current()[note::text], "б");
 }
 
+TEST_F(StoreTest, RefreshNoticesAWriteIntoATableThatOnlyTheFilterReads)
+{
+    db.insert(note::table, {{note::number, 1}});
+    Selection rows(db, note::table);
+    rows.show(among(note::number, noteNumbers.pn, noteNumbers.table));
+    EXPECT_EQ(rows.size(), 0);
+    db.nextNumber(noteNumbers);
+    rows.refresh();
+    EXPECT_EQ(rows.size(), 1);
+}
+
 TEST_F(StoreTest, UserWhoMayOnlyAddEditsOnlyTheNewRow)
 {
     add({"старая"});

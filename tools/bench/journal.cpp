@@ -58,7 +58,8 @@ Figure search()
     const Figure figure = ratio(
         11, {[&] { untilPainted([&] { press(box, Qt::Key_Return); }); }, [&] { rig.grid().rows().show(noRow()); }},
         {[&] {
-            liked = sql.run("SELECT _id FROM poruch WHERE _deleted = 0 AND sporpod LIKE '%претензи%'").size();
+            liked =
+                sql.run("SELECT _id FROM poruch NOT INDEXED WHERE _deleted = 0 AND sporpod LIKE '%претензи%'").size();
         }});
     check(liked > 0 && size_t(rig.grid().rows().size()) >= liked, "the search finds what LIKE finds");
     return figure;

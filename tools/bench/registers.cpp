@@ -3,7 +3,7 @@
 #include "contracts/totals.h"
 #include "data/users.h"
 
-// Counterparties and contracts.
+// Counterparties and contracts. The floors say NOT INDEXED where a scan in the order of the file is the quickest way.
 
 namespace tarvel::bench {
 
@@ -24,12 +24,12 @@ QStringList plainReminderScans(const User& user)
     const QString visible = QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)")
                                 .arg("('" + user.ispp7 + "', '" + user.grupper + "')");
     const auto childScan = [&](const QString& table, const QString& due) {
-        return QString("SELECT _id FROM %1 WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
+        return QString("SELECT _id FROM %1 NOT INDEXED WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
                        "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) LIMIT 1")
             .arg(table, due, visible);
     };
     return {
-        "SELECT _id FROM preddog WHERE _deleted = 0 AND NOT zakr AND dataok <> '' AND CASE WHEN usop LIKE "
+        "SELECT _id FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT zakr AND dataok <> '' AND CASE WHEN usop LIKE "
         "'ЕЖЕМЕСЯЧНО%' "
         "THEN substr(dataok, 9) BETWEEN '10' AND '15' ELSE dataok <= '1950-01-15' END AND "
             + visible + " LIMIT 1",
@@ -50,8 +50,9 @@ Figure lastKeystroke(QWidget& picker, PlainSql& sql)
     };
     size_t liked = 0;
     const auto like = [&] {
-        liked = sql.run("SELECT _id FROM prdspka WHERE _deleted = 0 AND NOT his "
-                        "AND (namek LIKE '%Торг%' OR inn LIKE '%Торг%')").size();
+        liked = sql.run("SELECT _id FROM prdspka NOT INDEXED WHERE _deleted = 0 AND NOT his "
+                        "AND (namek LIKE '%Торг%' OR inn LIKE '%Торг%')")
+                    .size();
     };
     const Figure figure = ratio(11, {[&] { untilPainted([&] { press(box, Qt::Key_A, "г"); }); }, beforeIt}, {like});
     check(liked > 0 && size_t(grid.rows().size()) >= liked, "the search finds what LIKE finds");
@@ -104,7 +105,8 @@ Figure totals()
     const auto plainTotals = [&] {
         plain =
             sql.run("SELECT sum(summa * (ndohras = '1')), sum(nds * (ndohras = '1')), sum(summa * (ndohras = '2')), "
-                    "sum(nds * (ndohras = '2')) FROM preddog WHERE _deleted = 0 AND NOT kll AND reg AND datzak <> ''");
+                    "sum(nds * (ndohras = '2')) FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT kll AND reg AND "
+                    "datzak <> ''");
     };
     const Figure figure = ratio(9, {ourTotals}, {plainTotals});
     check(plain
