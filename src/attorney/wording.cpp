@@ -38,7 +38,7 @@ QString place(const QString& city)
 office::LabelledLines listed(const Workstation& ws, int year, int month, int numberWidth, const QString& typeLabel)
 {
     std::vector<QStringList> records;
-    for (const Row& record : ws.db.rows(visibleRecords(ws).where(issuedIn(year, month)).orderedBy({}))) {
+    ws.db.forEach(visibleRecords(ws).where(issuedIn(year, month)).orderedBy({}), [&](const Row& record) {
         records.push_back({
             digits(std::ssize(records) + 1).rightJustified(numberWidth) + ". Доверенность №" + digits(record[ndov])
                 + typeLabel + record.text(razdel) + ";",
@@ -47,7 +47,7 @@ office::LabelledLines listed(const Workstation& ws, int year, int month, int num
             "Организация: " + record.text(otkg),
             "Основание: " + record.text(schet),
         });
-    }
+    });
     return {.heading = "Журнал доверенностей за " + monthName(month) + " " + digits(year) + " года",
             .blocks = std::move(records)};
 }

@@ -25,12 +25,12 @@ office::Sheet sheetOf(const Store& db, const Listing& listing)
     office::Sheet sheet{.title = listing.title};
     for (const Column& column : columns)
         sheet.columns.push_back({.header = column.header, .width = double(qMax(column.letters, narrowestColumn))});
-    for (const Row& row : db.rows(listing.rows.orderedBy({}))) {
+    db.forEach(listing.rows.orderedBy({}), [&](const Row& row) {
         std::vector<office::SheetValue>& values = sheet.rows.emplace_back();
         values.reserve(columns.size());
         for (const Column& column : columns)
             values.push_back(valueOf(column, row));
-    }
+    });
     return sheet;
 }
 

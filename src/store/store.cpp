@@ -162,6 +162,18 @@ std::vector<Row> Store::rows(const Query& query) const
     return read(query, "%1");
 }
 
+void Store::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    constexpr ptrdiff_t rowsAtATime = 200;
+    const std::vector<RowId> all = ids(query);
+    for (auto next = all.begin(); next != all.end();) {
+        const std::vector<RowId> some(next, next + std::min(rowsAtATime, all.end() - next));
+        next += std::ssize(some);
+        for (const Row& row : rows(query.where(hasIdAmong(query.table(), some))))
+            visit(row);
+    }
+}
+
 std::vector<Row> Store::read(const Query& query, const char* limit) const
 {
     const Table& table = query.table();
@@ -346,7 +358,7 @@ void Store::restore(const QString& snapshotPath)
 
     upgraded.m_connection->copyInto(*m_connection);
     m_generation = upgraded.m_generation;
-    ++m_commits;
+    ++m_restores;
 }
 
 void Store::refuseIfRestored() const
@@ -359,7 +371,7 @@ void Store::refuseIfRestored() const
 
 qint64 Store::version() const
 {
-    return m_commits + fromValue<int>(m_connection->scalar({"PRAGMA data_version"}));
+    return m_restores + fromValue<int>(m_connection->scalar({"PRAGMA data_version"}));
 }
 
 Store::Transaction::Transaction(Store& store) : m_store(store), m_outermost(!store.m_connection->inTransaction())

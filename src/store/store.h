@@ -38,6 +38,8 @@ public:
     Row last(const Query& query) const;
     Row row(const Table& table, RowId id) const { return first(from(table).withId(id)); }
     std::vector<Row> rows(const Query& query) const;
+    /// Visits the rows in order, holding only a few at a time. Nothing is locked while `visit` runs.
+    void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     std::vector<RowId> ids(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;
@@ -100,7 +102,8 @@ public:
     /// Their row ids may mean other records from then on, so they cannot write until they open the container anew.
     void restore(const QString& snapshotPath);
 
-    /// Differs from its earlier values whenever anyone, here or elsewhere, has written since.
+    /// Changes when another workstation has written, or the container has been restored. For the writes made here
+    /// there is `written`.
     qint64 version() const;
 
 signals:
@@ -134,7 +137,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     const Schema& m_schema;
     std::vector<const Table*> m_written;
-    qint64 m_commits = 0;
+    qint64 m_restores = 0;
     int m_generation; // as it was at opening; every restore gives the container a new one
 };
 

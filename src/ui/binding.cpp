@@ -46,11 +46,6 @@ void Binding::follow(std::function<void(const Row&)> update)
     m_followers.push_back(std::move(update));
 }
 
-bool Binding::hasRequiredFields() const
-{
-    return std::ranges::any_of(m_editors, [](const auto& bound) { return bound.first && bound.first->isRequired(); });
-}
-
 bool Binding::lacksRequiredValue() const
 {
     return std::ranges::any_of(m_editors, [](const auto& bound) {

@@ -27,7 +27,6 @@ public:
     /// Runs now, and again whenever the row or its values may have changed.
     void follow(std::function<void(const Row&)> update);
 
-    bool hasRequiredFields() const;
     bool lacksRequiredValue() const;
 
 private:

@@ -25,6 +25,11 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     : m_rows(std::move(rows)), m_columns(std::move(columns)), m_marks(marks), m_chosenWidths(m_columns.size())
 {
     setAccessibleName("Список записей");
+    // The height of rows comes before the model: afterwards Qt would resize each of its rows in turn.
+    const int lines = std::ranges::any_of(m_columns, &Column::isMultiline) ? 2 : 1;
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 10);
     setHorizontalHeader(new GridHeader(*this));
     setModel(new GridModel(*this));
     setItemDelegate(new GridDelegate(*this));
@@ -43,11 +48,6 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
 
 void Grid::setUpHeaders()
 {
-    const int lines = std::ranges::any_of(m_columns, &Column::isMultiline) ? 2 : 1;
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * lines + 10);
-
     std::vector<int> designed;
     for (const Column& column : m_columns) {
         setColumnHidden(int(designed.size()), column.isHidden);

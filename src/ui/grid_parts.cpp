@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 
 namespace tarvel {
 
@@ -30,19 +29,32 @@ QString textIn(const QWidget* box)
     return memo ? memo->toPlainText() : static_cast<const QLineEdit*>(box)->text();
 }
 
+/// How many letters of the text fit a width. Adding up their advances is close enough, and far cheaper than shaping.
+qsizetype lettersWithin(QStringView text, const QFontMetricsF& metrics, qreal width)
+{
+    qsizetype letters = 0;
+    while (letters < text.size() && (width -= metrics.horizontalAdvance(text[letters])) >= 0)
+        ++letters;
+    return letters;
+}
+
+QString elided(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    if (lettersWithin(text, metrics, width) == text.size())
+        return text;
+    return text.first(lettersWithin(text, metrics, width - metrics.horizontalAdvance(u'…'))) + u'…';
+}
+
 /// One line, or two where the cell has room, with "…" at the end of what does not fit.
 QString fitted(const QString& text, const QFont& font, const QSize& room)
 {
-    const QFontMetrics metrics(font);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(room.width());
-    const int cut = first.textLength();
-    if (room.height() < 2 * metrics.height() || cut >= text.size())
-        return metrics.elidedText(text, Qt::ElideRight, room.width());
-    return metrics.elidedText(text.first(cut).trimmed(), Qt::ElideRight, room.width()) + u'\n'
-           + metrics.elidedText(text.sliced(cut), Qt::ElideRight, room.width());
+    const QFontMetricsF metrics(font);
+    const qsizetype letters = lettersWithin(text, metrics, room.width());
+    if (letters == text.size() || room.height() < 2 * metrics.height())
+        return elided(text, metrics, room.width());
+    const qsizetype blank = text.lastIndexOf(u' ', letters);
+    const qsizetype cut = blank > 0 ? blank : letters;
+    return text.first(cut) + u'\n' + elided(text.sliced(cut).trimmed(), metrics, room.width());
 }
 
 void paintCheck(QPainter* painter, const QRect& cell, bool checked)
@@ -148,8 +160,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     } else if (const QString text = cell.data().toString().simplified(); !text.isEmpty()) {
         const QRect room = option.rect.adjusted(padding, 0, -padding, 0);
         painter->setPen(colours::text);
-        painter->drawText(room, Qt::AlignVCenter | (isFigure(column.kind()) ? Qt::AlignRight : Qt::AlignLeft),
-                          fitted(text, option.font, room.size()));
+        painter->drawText(
+            room, Qt::TextDontClip | Qt::AlignVCenter | (isFigure(column.kind()) ? Qt::AlignRight : Qt::AlignLeft),
+            fitted(text, option.font, room.size()));
     }
     if (option.state.testFlag(QStyle::State_HasFocus) && !m_grid.isLocked()) {
         painter->setPen(colours::accent);

@@ -81,6 +81,7 @@ public:
         setTextFormat(Qt::PlainText);
         setText(shortened(text));
         setIconPixmap(picture.pixmap(32, 32));
+        findChild<QLabel*>("qt_msgbox_label")->setMinimumWidth(240); // or a short text leaves no room for the title
     }
 };
 

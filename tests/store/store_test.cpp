@@ -40,6 +40,18 @@ TEST_F(StoreTest, TextSortsInTheRussianAlphabet)
               (QStringList{"абажур", "Бор", "Есть", "ёж", "Жук", "яма"}));
 }
 
+TEST_F(StoreTest, VisitingRowsKeepsTheOrderAcrossBatches)
+{
+    db.transaction([&] {
+        for (int number = 0; number < 450; ++number)
+            add({QString::number(number * 7 % 450)});
+    });
+    const Query sorted = from(note::table).orderedBy(note::text);
+    QStringList visited;
+    db.forEach(sorted, [&](const Row& row) { visited += row[note::text]; });
+    EXPECT_EQ(visited, texts(sorted));
+}
+
 TEST_F(StoreTest, EmptyDateLiesInNoPeriod)
 {
     db.insert(note::table, {{note::text, "без даты"}});
