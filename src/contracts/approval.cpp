@@ -4,6 +4,7 @@
 #include "contracts/forms.h"
 #include "core/text.h"
 #include "data/contract_children.h"
+#include "data/contracts.h"
 #include "screens/journal.h"
 #include "screens/office_output.h"
 #include "ui/report.h"
@@ -32,13 +33,15 @@ void openChecklist(const Owner& owner, const ChecklistTable& items, const QStrin
     openChildList(owner.desk, list);
 }
 
-Items sheetPrintControls(RecordList& grid, const Row& contract)
+/// The card stays usable beside the sheet, so the contract is read when it is printed.
+Items sheetPrintControls(RecordList& grid, RowId contract)
 {
     Editor& inWord = input("в Word", false);
     const auto print = [&grid, &inWord, contract] {
-        const std::vector<Row> officials = grid.desk().db.rows(grid.rows().base());
+        const Store& db = grid.desk().db;
+        const std::vector<Row> officials = db.rows(grid.rows().base());
         if (!inWord.get<bool>())
-            return printReport(approvalReport(contract, officials), Destination::Preview);
+            return printReport(approvalReport(db.row(preddog::table, contract), officials), Destination::Preview);
         showInWordProcessor(grid.desk(), "Лист согласования", [&](const auto&) { return approvalDocument(officials); });
     };
     return {HBox{button("Печать", print).withIcon("printer"), inWord}};
@@ -72,7 +75,7 @@ void openApprovalSheet(const Owner& owner)
                                  Column{fam, "ФИО"}.wide(20).pickedBy(official, Gesture::Click),
                                  Column{prisut, "Согласовано"}, Column{zamech, "Замечания"}.wide(30).multiline()});
     list.below = [](RecordList& grid) { return directoryLegend(grid.desk()); };
-    list.extras = [contract = owner.contract](RecordList& grid) { return sheetPrintControls(grid, contract); };
+    list.extras = [contract = owner.contract.id()](RecordList& grid) { return sheetPrintControls(grid, contract); };
     openChildList(owner.desk, list);
 }
 

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "core/words.h"
 #include "data/attorney.h"
+#include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
 
@@ -25,6 +26,14 @@ QString joined(QStringList parts, const QString& separator)
 QString vatClause(const Row& contract, Money vat)
 {
     return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat.text() + " руб.";
+}
+
+QString advanceClause(const Row& contract)
+{
+    if (contract[preddog::savans].isZero())
+        return "Аванс не предусмотрен.";
+    return "Аванс составляет " + contract[preddog::provans].text() + "% цены, или " + contract[preddog::savans].text()
+           + " руб.";
 }
 
 Placeholders ofContract(const Row& contract)
@@ -56,6 +65,7 @@ Placeholders ofContract(const Row& contract)
         {"НДС_оговорка", vatClause(contract, contract[nds])},
         {"Аванс", contract[savans].text()},
         {"Аванс_процент", contract[provans].text()},
+        {"Аванс_оговорка", advanceClause(contract)},
         {"Условия_оплаты", contract.text(usop)},
         {"Форма_оплаты", contract.text(forop)},
         {"Филиал", contract.text(karu)},
@@ -191,7 +201,8 @@ Placeholders ofCounterparty(const Row& party)
                         {"КА_полное_имя", firm.text(naim)},
                         {"КА_представитель", party ? joined({who, authority}, " ") : QString()}}
            + requisites.named("КА")
-           + Placeholders{{"КА_руководителя", firm.text(rukrod)},
+           + Placeholders{{"КА_бухгалтер", firm.text(fiobux)},
+                          {"КА_руководителя", firm.text(rukrod)},
                           {"КА_руководителю", firm.text(rukdat)},
                           {"КА_должность_род", firm.text(dlrukrod)},
                           {"КА_должность_дат", firm.text(dlrukdat)},
@@ -213,6 +224,21 @@ Placeholders ofCounterparty(const Row& party)
                           {"КА_разрешение_кем", human.text(ua)}};
 }
 
+/// The two sides as an invoice names them. Under an expense contract it is the counterparty that is paid.
+Placeholders ofPayment(const Row& contract, const office::FieldValues& known)
+{
+    const auto side = [&known](const QString& role, bool isOurs) {
+        const QString prefix = isOurs ? "Филиал" : "КА";
+        Placeholders named{
+            {role, isOurs ? joined({known["Организация"], known["Филиал"]}, ", ") : known["Контрагент"]}};
+        for (const char* part : {"_реквизиты", "_должность", "_подпись", "_бухгалтер"})
+            named.push_back({role + part, known[prefix + part]});
+        return named;
+    };
+    const bool isExpense = contract.text(preddog::ndohras) == expenseCode;
+    return side("Получатель", !isExpense) + side("Плательщик", isExpense);
+}
+
 Row branchOf(const Store& db, const Row& contract)
 {
     return contract.text(preddog::karu).isEmpty() ? Row() : db.first(rowsWith(spruf::nnn, contract[preddog::nkaru]));
@@ -229,8 +255,9 @@ Row counterpartyOf(const Store& db, const Row& contract)
 
 Placeholders placeholdersOf(const Workstation& ws, const Row& contract)
 {
-    return ofContract(contract) + Placeholders{{"Организация", ws.settings.basaooo1}}
-           + ofBranch(branchOf(ws.db, contract)) + ofCounterparty(counterpartyOf(ws.db, contract));
+    const Placeholders known = ofContract(contract) + Placeholders{{"Организация", ws.settings.basaooo1}}
+                               + ofBranch(branchOf(ws.db, contract)) + ofCounterparty(counterpartyOf(ws.db, contract));
+    return known + ofPayment(contract, fieldValues(known));
 }
 
 Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, Money amount,

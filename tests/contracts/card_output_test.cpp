@@ -58,7 +58,8 @@ TEST_F(ContractOutput, PrintsTheContractFromTheNearestTemplate)
     openCard();
     makeDocument("Печать договора");
     EXPECT_THAT(lastDocument(), AllOf(Mentions("ДОГОВОР № Д-1"), Mentions("5 марта 2025 года"), Mentions("ИНН 6901"),
-                                      Mentions("р/с 40702"), Mentions("Одна тысяча двести рублей 05 копеек")));
+                                      Mentions("р/с 40702"), Mentions("Аванс не предусмотрен."),
+                                      Mentions("Одна тысяча двести рублей 05 копеек")));
 
     db.insert(prdspd::table, {{prdspd::nn, 3}, {prdspd::nn1, "1"}, {prdspd::shab, "Город {Филиал_город}"}});
     makeDocument("Печать договора");
@@ -120,6 +121,18 @@ TEST_F(ContractOutput, DrawsUpAnInvoiceForPartOfTheSum)
     EXPECT_THAT(lastDocument(), AllOf(Mentions("СЧЕТ № 2 от 14.03.2025"), Mentions("в том числе НДС 100,00")));
 }
 
+TEST_F(ContractOutput, NamesAsPayeeTheSideThatIsPaid)
+{
+    const auto requisites = [this](const QString& role) {
+        return fieldValues(placeholdersOf(desk, contract())).value(role + "_реквизиты");
+    };
+    EXPECT_EQ(requisites("Получатель"), "р/с 40702");
+    EXPECT_EQ(requisites("Плательщик"), "ИНН 6901");
+    db.update(first, {{ndohras, expenseCode}});
+    EXPECT_EQ(requisites("Получатель"), "ИНН 6901");
+    EXPECT_EQ(requisites("Плательщик"), "р/с 40702");
+}
+
 TEST_F(ContractOutput, PrintsTheCardAndChangesNothing)
 {
     db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ka, "Первая сторона"}});
@@ -154,8 +167,10 @@ TEST_F(ContractOutput, PrintsTheApprovalSheetBothWays)
     user.clickCell(0, "ФИО");
     user.click("Ввод");
     user.clickCell(0, "Согласовано");
+    db.update(first, {{krop, "Вписано позже"}});
     user.click("Печать");
-    EXPECT_THAT(previewedText(user), AllOf(Mentions("Юрист Орлова Да"), Not(Mentions("Чужой"))));
+    EXPECT_THAT(previewedText(user),
+                AllOf(Mentions("Юрист Орлова Да"), Mentions("Вписано позже"), Not(Mentions("Чужой"))));
     user.closeWindow();
 
     user.click("в Word");
