@@ -20,6 +20,12 @@ bool isQuestion(const QWidget& screen)
     return box && box->buttons().size() > 1;
 }
 
+/// A restore is meant to replace every record and end the program, so the walk goes only as far as its question.
+bool asksToRestore(const QWidget& box)
+{
+    return box.property("text").toString().endsWith("Восстановить данные?");
+}
+
 /// A preview is named after its report, but all of them are one screen.
 QString screenName(const QWidget& screen)
 {
@@ -205,7 +211,7 @@ bool Walker::visit(QWidget& screen)
 bool Walker::answerStandardDialog(QWidget& dialog, Reply reply)
 {
     if (qobject_cast<QMessageBox*>(&dialog))
-        m_user.answer({}, !isQuestion(dialog) ? "OK" : reply == Reply::Yes ? "Да" : "Нет");
+        m_user.answer({}, !isQuestion(dialog) ? "OK" : reply == Reply::Yes && !asksToRestore(dialog) ? "Да" : "Нет");
     else if (const auto* chooser = qobject_cast<QFileDialog*>(&dialog))
         m_user.chooseFile(chooser->fileMode() == QFileDialog::Directory ? m_paths.folder : m_paths.file);
     else if (dialog.inherits("QPrintDialog") || dialog.inherits("QColorDialog"))
