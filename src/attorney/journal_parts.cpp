@@ -2,26 +2,12 @@
 
 #include "attorney/directories.h"
 #include "data/attorney.h"
+#include "screens/embedded_object.h"
 #include "ui/dialog.h"
 
 namespace tarvel::attorney {
 
-namespace {
-
 using namespace dover;
-
-Column pictureColumn(Desk& desk, const Field<QString>& name, const QString& header)
-{
-    const auto show = [&desk, &name, header](Selection& records) {
-        showFileSlot(desk, records, pictureField(name), name.name(), header);
-    };
-    const auto caption = [&name](const Row& record) {
-        return record.text(name).isEmpty() ? "нет файла" : record.text(name);
-    };
-    return Column{caption, header}.wide(12).asButton(show).hidden(!desk.settings.pogena);
-}
-
-} // namespace
 
 Columns journalColumns(Desk& desk)
 {
@@ -39,8 +25,8 @@ Columns journalColumns(Desk& desk)
         Column{blank, "№ бланка"}.wide(7),
         Column{fil, "Филиал"}.wide(10).pickedBy(spfil(desk), Gesture::Click),
         Column{razdel, "Юр/бух"}.wide(4),
-        pictureColumn(desk, foto1, "Согл.Дов."),
-        pictureColumn(desk, foto2, "Подп.Дов"),
+        objectColumn(desk, pictureField(foto1), "Согл.Дов."),
+        objectColumn(desk, pictureField(foto2), "Подп.Дов"),
     };
 }
 

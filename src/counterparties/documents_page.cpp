@@ -1,5 +1,7 @@
 #include "core/text.h"
 #include "counterparties/card.h"
+#include "data/counterparty_objects.h"
+#include "screens/embedded_object.h"
 #include "screens/file_slot.h"
 #include "screens/page_list.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 struct Slot {
     const Field<QString>& file;
+    const Field<QString>& object;
     const char* caption;
 };
 
@@ -19,29 +22,55 @@ std::vector<Slot> slotsOf(Party party)
     if (party == Party::Person)
         return {};
     if (party == Party::Entrepreneur) {
-        return {{file1, "Свидетельство о регистрации в налоговых органах"},
-                {file2, "Разрешение (лицензия на занятие предпринимательской деятельностью)"}};
+        return {{file1, mrp, "Свидетельство о регистрации в налоговых органах"},
+                {file2, protgen, "Разрешение (лицензия на занятие предпринимательской деятельностью)"}};
     }
     return {
-        {file1, "Свидетельство Регистрационной палаты"},
-        {file2, "Протокол назначения Генерального Директора"},
-        {file3, "Протокол назначения Главного бухгалтера"},
-        {file4, "Свидетельство о постановке на учет в налоговом органе ЮЛ и присвоении ИНН"},
-        {file5, "Решение о государственной регистрации ЮЛ при создании в ИМНС"},
-        {file6, "Свидетельство о государственной регистрации ЮЛ при создании в ИМНС"},
-        {file7, "Информационное письмо об учете в ЕГРПО ГК РФ"},
-        {file8, "Справка о банковских и прочих реквизитах предприятия"},
-        {file9, "Справка о юридическом и фактическом адресах организаций"},
-        {file10, "Справка из Налоговой Инспекции об отсутствии задолженностей перед бюджетом"},
+        {file1, mrp, "Свидетельство Регистрационной палаты"},
+        {file2, protgen, "Протокол назначения Генерального Директора"},
+        {file3, protbux, "Протокол назначения Главного бухгалтера"},
+        {file4, postuch, "Свидетельство о постановке на учет в налоговом органе ЮЛ и присвоении ИНН"},
+        {file5, reshimns, "Решение о государственной регистрации ЮЛ при создании в ИМНС"},
+        {file6, svimns, "Свидетельство о государственной регистрации ЮЛ при создании в ИМНС"},
+        {file7, pisogrn, "Информационное письмо об учете в ЕГРПО ГК РФ"},
+        {file8, rekvisit, "Справка о банковских и прочих реквизитах предприятия"},
+        {file9, spadr, "Справка о юридическом и фактическом адресах организаций"},
+        {file10, spotz, "Справка из Налоговой Инспекции об отсутствии задолженностей перед бюджетом"},
     };
+}
+
+Item objectHint(const Desk& desk)
+{
+    if (!desk.settings.pogena)
+        return {};
+    return hint("* DblClk на поле  Gen, затем DblClk на открывшееся окно  -  просмотр файла");
+}
+
+Button& objectButton(CounterpartyCard& card, const Slot& slot)
+{
+    const FileField field{slot.object, npor, Folder::kdoks, followedBy(slot.object.name() + "_", npor)};
+    const auto show = [&card, field, slot](const Row& row) {
+        Selection viewed(card.desk().db, from(table).withId(row.id()), Access::readOnly());
+        showFileSlot(card.desk(), card.isEditing() ? card.rows() : viewed, field, field.name.name(), slot.caption);
+    };
+    Button& open = button("Gen", card.onRow(show));
+    open.setAccessibleDescription(slot.caption);
+    card.fields().follow([&open, slot](const Row& row) {
+        open.setToolTip(objectCaption(row, slot.object));
+        open.withIcon(row.text(slot.object).isEmpty() ? "paperclip" : "file-earmark-text");
+    });
+    return open;
 }
 
 Item slotLine(CounterpartyCard& card, const Slot& slot, int number)
 {
     const FileField field{slot.file, npor, Folder::kdoks,
                           [number](const Row& row) { return "file" + row.text(npor) + 'a' + digits(number); }};
-    if (!card.isEditing())
-        return fileName(card.desk(), card.fields(), field, slot.caption);
+    const bool hasObject = card.desk().settings.pogena;
+    if (!card.isEditing()) {
+        Editor& stored = fileName(card.desk(), card.fields(), field, slot.caption);
+        return hasObject ? stored.beside(objectButton(card, slot)) : stored;
+    }
 
     const QString name = "anewscank" + digits(number) + (card.party() == Party::Entrepreneur ? "pb" : "");
     Button& open = button(
@@ -52,12 +81,13 @@ Item slotLine(CounterpartyCard& card, const Slot& slot, int number)
         open.setText(!row[npor] ? "Файл" : stored ? "Файл (есть)" : "Файл (нет)");
         open.withIcon(stored ? "file-earmark-text" : "paperclip");
     });
-    return Captioned(slot.caption, HBox{open, Stretch{}});
+    return Captioned(slot.caption, HBox{open, hasObject ? Item(objectButton(card, slot)) : Item(), Stretch{}});
 }
 
 /// One list of a counterparty's numbered document pages.
 struct PageList {
     const DocumentPages& pages;
+    const Field<QString>& object;
     char letter; // in the names of its files
     QString name;
     QString title;
@@ -69,15 +99,15 @@ struct PageList {
 std::vector<PageList> pageListsOf(Party party)
 {
     if (party != Party::Company)
-        return {{ustav, 's', "spustav1", "Фото паспорта", "паспорта", "Паспорт"}};
+        return {{ustav, foto::ofUstav, 's', "spustav1", "Фото паспорта", "паспорта", "Паспорт"}};
     return {
-        {ustav, 's', "spustav", "Устав Организации", "устава", "Устав"},
-        {uchdog, 'u', "spuchred", "Учредительный договор Организации", "учредительного договора", "Учредит.Договор",
-         "Учред. договор"},
-        {licens, 'l', "splicen", "Лицензии Организации", "лицензий", "Лицензии"},
-        {balans, 'b', "spbala", "Баланс Организации", "баланса", "Баланс"},
-        {for2, 'f', "spf2", "Отчет о прибылях и убытках (Форма №2) организации", "формы 2", "Форма №2"},
-        {proch, 'p', "sppro", "Прочие документы Организации", "прочих документов", "Прочие"},
+        {ustav, foto::ofUstav, 's', "spustav", "Устав Организации", "устава", "Устав"},
+        {uchdog, foto::ofUchdog, 'u', "spuchred", "Учредительный договор Организации", "учредительного договора",
+         "Учредит.Договор", "Учред. договор"},
+        {licens, foto::ofLicens, 'l', "splicen", "Лицензии Организации", "лицензий", "Лицензии"},
+        {balans, foto::ofBalans, 'b', "spbala", "Баланс Организации", "баланса", "Баланс"},
+        {for2, foto::ofFor2, 'f', "spf2", "Отчет о прибылях и убытках (Форма №2) организации", "формы 2", "Форма №2"},
+        {proch, foto::ofProch, 'p', "sppro", "Прочие документы Организации", "прочих документов", "Прочие"},
     };
 }
 
@@ -95,13 +125,19 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     const bool isCompany = card.party() == Party::Company;
     const bool editable = card.isEditing() || (card.userMayEdit() && (isCompany || desk.user.lev == "1"));
     const Query rows = rowsWith(pages.nnn, owner[npor]);
+    const auto stem = [&pages, letter = list.letter](const QString& prefix) {
+        return [&pages, letter, prefix](const Row& row) {
+            return prefix + row.text(pages.nnn) + letter + row.text(pages.dopn);
+        };
+    };
 
     const ChildList declaration{
         .name = list.name + (editable || isCompany ? "" : "p"),
         .title = list.title,
         .rows = rows,
         .columns = {Column{pages.nf, "№пп"}.wide(5), Column{pages.namef, "Наименование пункта"}.wide(46),
-                    Column{pages.pdf, "Файл фото"}.wide(18).locked()},
+                    Column{pages.pdf, "Файл фото"}.wide(18).locked(),
+                    objectColumn(desk, {list.object, pages.nnn, Folder::kdoks, stem("foto")}, "Фото")},
         .access = Access::editableIf(editable),
         .newRow =
             [&desk, &pages, rows, number = owner[npor]] {
@@ -115,13 +151,13 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
                     input(isCompany ? "Организация" : "ФамилияИмяОтчество", owner.text(isCompany ? naim : namek))
                         .locked()};
             },
+        .below = [&desk](RecordList&) { return objectHint(desk); },
     };
     const FileField file{
         .name = pages.pdf,
         .key = pages.nnn,
         .folder = Folder::kdoks,
-        .stem = [&pages, letter = list.letter](
-                    const Row& row) { return "file" + row.text(pages.nnn) + letter + row.text(pages.dopn); },
+        .stem = stem("file"),
         .fileTypes = "JPG",
         .scan = scanOffer(desk, pages),
     };
@@ -141,7 +177,8 @@ Item documentsPage(CounterpartyCard& card)
         Button& open = button(list.caption, card.onRow([&card, list](const Row& row) { openPages(card, list, row); }));
         buttons.emplace_back(card.counting(open, list.pages.nnn, list.countedCaption).withIcon("files"));
     }
-    return VBox{Flow(buttons), lines.empty() ? Item() : Group{"Отдельные документы", Form(lines)}};
+    return VBox{Flow(buttons), lines.empty() ? Item() : Group{"Отдельные документы", Form(lines)},
+                lines.empty() ? Item() : objectHint(card.desk())};
 }
 
 } // namespace tarvel::counterparties

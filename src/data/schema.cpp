@@ -7,6 +7,7 @@
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
+#include "data/counterparty_objects.h"
 #include "data/dictionaries.h"
 #include "data/hr.h"
 #include "data/mail.h"

@@ -76,6 +76,8 @@ bool FilePreview::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         fitPage();
+    else if (event->type() == QEvent::MouseButtonDblClick)
+        emit doubleClicked();
     return QWidget::eventFilter(watched, event);
 }
 

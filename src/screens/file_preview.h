@@ -27,6 +27,9 @@ public:
 
     QSize sizeHint() const override { return {420, 360}; }
 
+signals:
+    void doubleClicked();
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void turnTo(int index);

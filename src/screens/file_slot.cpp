@@ -2,6 +2,8 @@
 
 #include "screens/file_preview.h"
 #include "ui/dialog.h"
+#include "ui/messages.h"
+#include "workstation/workstation.h"
 
 namespace tarvel {
 namespace {
@@ -69,8 +71,10 @@ void showFileSlot(Workstation& ws, Selection& rows, const FileField& field, cons
     Dialog dialog(name, title);
     Binding record(rows, {});
     auto* preview = new FilePreview;
-    record.follow(
-        [preview, file = Attachment(ws, rows, field)](const Row& row) { preview->showFile(file.pathOf(row)); });
+    const Attachment file(ws, rows, field);
+    record.follow([preview, file](const Row& row) { preview->showFile(file.pathOf(row)); });
+    if (ws.settings.pogena) // as the hint beside the embedded objects says
+        QObject::connect(preview, &FilePreview::doubleClicked, preview, [file] { attempt([&] { file.view(); }); });
     auto& source = sourceChoice(record);
     dialog.setContent(
         VBox{Item(preview).stretched(), Form{{fileSlot(ws, record, field, "Файл фото", source)}, {source}}},

@@ -3,9 +3,14 @@
 #include "data/mail.h"
 #include "data/users.h"
 #include "platform/file_store.h"
+#include "screens/file_preview.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/smtp_server.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 
 namespace tarvel::counterparties {
 namespace {
@@ -159,6 +164,43 @@ TEST_F(CounterpartyScreens, KeepsDocumentsUnderNamesThatNeverClash)
     user.click(documents);
     user.click("Просмотр", 6);
     EXPECT_THAT(launcher.opened, ElementsAre(files.pathOf("file1a7.JPG")));
+}
+
+TEST_F(CounterpartyScreens28, KeepsEmbeddedObjectsWhereTheSettingsAskForThem)
+{
+    const QString hint = "* DblClk на поле  Gen, затем DblClk на открывшееся окно  -  просмотр файла";
+    open(1, view);
+    user.click(documents);
+    EXPECT_FALSE(user.sees("Gen") || user.sees(hint));
+    user.click("Выход");
+
+    desk.settings.pogena = true;
+    user.click(edit);
+    user.click(documents);
+    EXPECT_TRUE(user.sees(hint));
+    user.click("Gen", 1);
+    user.click("Вставить фото");
+    user.chooseFile(outsideFile("протокол.jpg"));
+    user.click("Выход");
+    user.click("Лицензии");
+    user.click("Добавить пункт");
+    EXPECT_TRUE(user.sees(hint));
+    user.clickCell(0, "Фото");
+    user.click("Вставить фото");
+    user.chooseFile(outsideFile("лицензия.jpg"));
+    user.click("Выход");
+    EXPECT_THAT(user.column("Фото"), ElementsAre("foto1l1.jpg"));
+    user.click("Выход");
+    user.click("В журнал");
+
+    user.click(view);
+    user.click(documents);
+    user.click("Gen", 1);
+    EXPECT_FALSE(user.sees("Вставить фото"));
+    auto* preview = QApplication::activeModalWidget()->findChild<FilePreview*>();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, {}, {}, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(preview->findChild<QLabel*>(), &doubleClick);
+    EXPECT_THAT(launcher.opened, ElementsAre(FileStore(folder.path(), Folder::kdoks).pathOf("protgen_1.jpg")));
 }
 
 TEST_F(CounterpartyScreens, ContactsFollowTheCounterpartyShown)
