@@ -1,231 +1,169 @@
-#include "app/backup_screens.h"
-#include "app/help.h"
-#include "app/journal_export.h"
-#include "app/links.h"
-#include "app/requisites_screen.h"
-#include "app/settings_screens.h"
-#include "data/assignments.h"
-#include "data/attorney.h"
+#include "app/accounts_editor.h"
+#include "app/draft_user.h"
+#include "app/log_viewer.h"
+#include "app/spare_screens.h"
+#include "app/users_list.h"
+#include "data/hr.h"
 #include "data/settings.h"
-#include "data/users.h"
 #include "platform/secrets.h"
-#include "support/documents.h"
+#include "support/paper.h"
 #include "support/screen_test.h"
 
-#include <QColorDialog>
-#include <QTextBrowser>
+#include <QProcess>
 
 namespace tarvel::app {
 namespace {
 
 using testing::ElementsAre;
 
-class Service : public ScreenTest {
-protected:
-    void open(void (*screen)(Desk&))
-    {
-        user.run([this, screen] { attempt([&] { screen(desk); }); }); // as the menu does
+using ServiceScreens = ScreenTest;
+
+TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
+{
+    desk.settings.podrosos = false;
+    for (const auto& [name, event] : {std::pair{"А", "вход"}, {"Б", "вход"}, {"А", "Договоры"}, {"А", "выход"}}) {
+        desk.user.usid = name;
+        clock.moment = clock.moment.addSecs(60);
+        desk.logAlways(event);
     }
+    user.run([&] { syssob(desk); });
 
-    Row settings() const { return db.first(nast::table); }
+    user.click("Показать активных пользователей");
+    EXPECT_THAT(user.column("Пользователь"), ElementsAre("Б"));
+    user.type("Поиск", "догов");
+    EXPECT_THAT(user.column("Событие"), ElementsAre("Договоры"));
+    EXPECT_FALSE(user.isChecked("Показать активных пользователей"));
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), testing::AllOf(Mentions("Договоры"), testing::Not(Mentions("выход"))));
+    user.click("Закрыть");
 
-    QTemporaryDir elsewhere;
-};
+    user.click("Все записи");
+    user.clickCell(2, "Пользователь");
+    user.click("Удалить запись");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_THAT(user.column("Событие"), ElementsAre("вход", "вход", "выход"));
+    EXPECT_EQ(user.current("Пользователь"), "Б");
 
-TEST_F(Service, SettingsAreWrittenAtOnceAndHoldWhenTheFormCloses)
-{
-    open(nast);
-    user.click("Вид");
-    user.click("Показывать на кнопках число связанных записей");
-    EXPECT_TRUE(settings()[nast::lokraz]);
-    user.click("Текущая строка");
-    user.run([&] {
-        auto& chooser = dynamic_cast<QColorDialog&>(user.screen());
-        chooser.setCurrentColor(QColor(0x12, 0x34, 0x56));
-        chooser.accept();
-    });
-    user.click("Договоры и контрагенты");
-    user.type("Ставка НДС, %", "10");
-    user.closeWindow();
+    user.click("Включить подробный учет системных событий");
+    EXPECT_TRUE(desk.settings.podrosos && db.first(nast::table)[nast::podrosys]);
 
-    EXPECT_TRUE(desk.settings.loklok);
-    EXPECT_EQ(desk.settings.svt7, 0x123456U);
-    EXPECT_EQ(desk.settings.nasa, Money::fromRoubles(10));
+    user.click("Очистить журнал");
+    user.click("Очистить");
+    user.expectNotice("Журнал очищен");
+    EXPECT_EQ(eventLog().size(), 3) << "today's rows stay unless asked otherwise";
+    user.run([&] { syssob(desk); });
+    user.click("Очистить журнал");
+    user.click("Удалить все записи");
+    user.click("Очистить");
+    user.expectNotice("Журнал очищен");
+    EXPECT_THAT(eventLog(), ElementsAre());
+    EXPECT_FALSE(user.sees("Очистить журнал"));
 }
 
-TEST_F(Service, SecretsAreStoredProtectedAndNeverShown)
+TEST_F(ServiceScreens, TheOlderListNumbersEditsFindsAndDeletesUsers)
 {
-    open(nast);
-    user.fill("Начальный пароль", "первый");
-    user.click("Почта");
-    user.type("Пароль", "почтовый");
-    user.press(Qt::Key_Escape);
-    EXPECT_TRUE(verifyPassword(settings()[nast::inipas], "первый"));
-    const QString stored = settings()[nast::perot];
-    EXPECT_TRUE(Vault::isEncrypted(stored));
-    EXPECT_EQ(Vault(folder.path()).decrypt(stored), "почтовый");
+    const QString name = "Имя пользователя (ФИО)";
+    db.insert(chbas::table, {{chbas::nn, 1}, {chbas::nam, "Головной офис"}});
+    db.insert(login::table, {{login::userid, "Белов"}, {login::opis, "Пользователь"}});
+    user.run([&] { chlog(desk); });
 
-    open(nast);
-    user.click("Почта");
-    EXPECT_EQ(user.text("Пароль"), "");
-    user.click("Пароль");
-    user.press(Qt::Key_Tab);
-    EXPECT_EQ(settings()[nast::perot], stored);
-    user.click("Стереть: пароль");
-    EXPECT_EQ(settings()[nast::perot], "");
-
-    // Nobody has a password of their own.
-    db.updateFirst({{nast::kl1, false}});
-    user.click("Общие");
-    user.click("Стереть: начальный пароль");
-    user.answer("никто не смог бы войти");
-    EXPECT_TRUE(verifyPassword(settings()[nast::inipas], "первый"));
-}
-
-TEST_F(Service, ReminderScreensEditTheirOwnDays)
-{
-    open(nast1);
-    user.click("Оповещение по договорам");
-    user.type("дней до истечения срока действия договора", "-2");
-    user.closeWindow();
-    user.click("Оповещение по доверенностям");
-    EXPECT_FALSE(user.sees("Включить оповещение"));
-    user.type("дней до окончания срока действия доверенности", "30");
-    user.closeWindow();
-    user.click("Оповещение по жалобам");
-    user.fill("дней до окончания срока исполнения жалобы", "0");
-    user.click("Включить оповещение");
-    user.closeWindow();
-
-    const Row days = db.first(prover::table);
-    EXPECT_THAT((std::array{days[prover::dog], days[prover::dov], days[prover::shal]}), ElementsAre(-2, 30, 0));
-    EXPECT_TRUE(days[prover::kl1]);
-    EXPECT_FALSE(days[prover::kl3]);
-}
-
-TEST_F(Service, NumberingFormDoesNotSetBackACounterThatMovesMeanwhile)
-{
-    open(avtozz);
-    user.click("последний номер");
-    Store(db.path(), wholeSchema()).updateFirst({{rekv::pn1, 41}});
-    user.fill("Входящие: префикс", "вх-");
-    user.click("Выход");
-    EXPECT_EQ(db.first(rekv::table)[rekv::pn1], 41);
-    EXPECT_EQ(db.first(rekv::table)[rekv::pre1], "вх-");
-}
-
-TEST_F(Service, OwnTemplateIsChosenFromTheTemplateFolder)
-{
-    QDir(folder.path()).mkdir("shabl");
-    QFile::copy(outsideFile("своя.dotx"), folder.filePath("shabl/своя.dotx"));
-    open(nastot);
-    user.choose("Шаблон для исходящих", "своя");
-    EXPECT_EQ(settings()[nast::sh2], "своя.dotx");
-}
-
-TEST_F(Service, LeavingTheRequisitesCarriesThemIntoDocuments)
-{
-    db.updateFirst({{chtek::nn, 4}, {chtek::ogrn, "прежний"}, {chtek::ruk1, "Иван"}});
-    open(rekv);
-    user.fill("Полное наименование", "АО «Нить»");
-    user.fill("Краткое наименование", "Нить");
-    user.fill("ОГРН", "новый");
-    user.fill("Почтовый адрес", "а/я 5");
-    user.type("Юридический адрес", "ул. Лесная, 1");
-    user.closeWindow();
-
-    EXPECT_EQ(desk.settings.basaooo, 1);
-    EXPECT_EQ(desk.settings.basaooo1, "АО «Нить»");
-    EXPECT_EQ(desk.settings.requisites[chtek::adres], "ул. Лесная, 1");
-    EXPECT_EQ(desk.settings.requisites[chtek::ogrn], "прежний");
-    EXPECT_EQ(desk.settings.requisites[chtek::ruk1], "");
-    EXPECT_EQ(db.first(orgas::table)[orgas::adrorg], "а/я 5");
-    EXPECT_THAT(window->windowTitle(), Mentions("(организация: Нить)"));
-
-    db.removeAll(orgas::table);
-    open(rekv);
-    user.click("Переиндексация базы");
-    EXPECT_THAT(user.takeNotices(),
-                ElementsAre("Начата переиндексация базы", "База переиндексирована", "Переиндексация завершена"));
-    EXPECT_FALSE(db.exists(orgas::table));
-}
-
-TEST_F(Service, ExportHoldsTheVisibleRowsOfAnOpenSection)
-{
-    fillLinks(desk);
-    desk.links.listings.emplace_back([] { return Listing{"Закрытый раздел", false, syslog::table, {}}; });
-    desk.user.svrsv = true;
-    desk.user.ispp7 = "Орлова";
-    db.insert(poruch::table, {{poruch::npor, 1}, {poruch::sodpor, "чужое"}});
-    db.insert(poruch::table, desk.creatorStamp(poruch::visibility)
-                                 + Values{{poruch::npor, 2}, {poruch::dpor, desk.today()}, {poruch::sodpor, "=1+1"}});
-    open(ott);
-    EXPECT_FALSE(user.sees("Закрытый раздел"));
-    user.click("Поручения");
-    user.click("Экспорт");
-    user.takeNotices();
-
-    ASSERT_EQ(launcher.opened.size(), 1);
-    QStringList texts;
-    for (const Shown& cell : cellsInSuite(launcher.opened[0]))
-        texts += cell.text;
-    EXPECT_THAT(texts, testing::IsSupersetOf({"Поручения", "Дата поруч.", "2", "14.03.2025", "=1+1"}));
-    EXPECT_FALSE(texts.contains("чужое"));
-}
-
-TEST_F(Service, BackupSaysWhetherItWorked)
-{
-    open(arh0);
-    user.click("Создать копию");
-    user.expectNotice("Укажите существующую папку");
-    user.fill("Папка", folder.path());
-    user.click("Создать копию");
-    user.answer("Выберите другую папку");
-    user.fill("Папка", elsewhere.path());
+    user.click("Создать пользователя");
     user.click("Отмена");
-    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    user.click("Создать пользователя");
+    EXPECT_THAT(user.column("Филиал"), ElementsAre("Головной офис"));
+    user.fill("Имя пользователя", "Орлов");
+    user.fill("Новый пароль", "тайна");
+    user.click("Сохранить");
+    EXPECT_THAT(user.column("Пароль"), ElementsAre("", "********"));
 
-    const auto backUp = [&] {
-        open(arh0);
-        user.click("Обзор…");
-        user.chooseFile(elsewhere.path());
-        user.click("Создать копию");
-        return user.takeNotices();
-    };
-    const QString started = "Начато архивирование базы в папку \\vmbackup\\";
-    EXPECT_THAT(backUp(), ElementsAre(started, "Архивирование базы завершено!"));
-    EXPECT_THAT(eventLog(), testing::IsEmpty());
+    user.click("Редактировать пользователя");
+    user.click("Интерфейс 2: Оператор");
+    user.click("Сохранить");
+    const Row saved = db.last(login::table);
+    EXPECT_EQ(saved[login::n0], 2);
+    EXPECT_EQ(saved[login::level], "2");
+    EXPECT_TRUE(verifyPassword(saved[login::password], "тайна"));
 
-    QFile::link("/nowhere", folder.filePath("logo.jpg"));
-    EXPECT_THAT(backUp(), ElementsAre(started));
-    user.answer("logo.jpg");
+    user.choose("Поиск по", "Интерфейсу");
+    user.type("Поиск", "опер");
+    EXPECT_THAT(user.column(name), ElementsAre("Орлов"));
+    user.click("Удалить пользователя");
+    user.answer("Удалить эту запись?", "Да");
+    user.click("Все записи");
+    EXPECT_THAT(user.column(name), ElementsAre("Белов"));
+    EXPECT_TRUE(db.exists(rowsWith(achba::n0, 2).where(achba::vib)));
+    EXPECT_THAT(eventLog(), ElementsAre("пользователи", "новый пользователь", "новый пользователь",
+                                        "редактирование пользователя - Орлов", "удаление пользователя - Орлов"));
 }
 
-TEST_F(Service, RestoreAsksFirstAndClosesTheProgram)
+TEST_F(ServiceScreens, ARefusedUserKeepsWhatWasTypedAndAnUntouchedOneKeepsEverything)
 {
-    open(arh0);
-    user.fill("Папка", elsewhere.path());
-    user.click("Создать копию");
-    user.takeNotices();
-    db.insert(poruch::table);
+    AccountDraft draft = draftUser(desk, "Орлов", "3", "тайна");
+    draft.fields = draft.fields + Values{{login9::podp, "С уважением,\nОрлов"}, {login9::svov, true}};
+    draft.courtSitePassword = "сайт";
+    const Row before = db.row(login9::table, saveUser(desk, draft));
+    const Row password = db.first(sltmp::table);
+    requireSignIn(desk, true);
+    user.run([&] { editAccounts(desk); });
 
-    for (const QString answer : {"Нет", "Да"}) {
-        EXPECT_TRUE(db.exists(poruch::table));
-        open(za00);
-        user.fill("Папка", elsewhere.filePath("vmbackup"));
-        user.click("Проверить");
-        user.answer("Резервная копия от 14.03.2025 10:30", answer);
-    }
-    user.answer("Запустите её заново");
-    EXPECT_FALSE(db.exists(poruch::table));
-    EXPECT_FALSE(window->isVisible());
+    user.choose("Группы и пользователи", "Орлов");
+    user.click("Изменить");
+    user.fill("Пароль", "новая");
+    user.click("Сохранить");
+    user.expectNotice("не совпадают");
+    user.fill("Пароль", "");
+    user.choose("Интерфейс", "Оператор");
+    user.click("Сохранить");
+    user.answer("никто не смог бы войти");
+    EXPECT_EQ(user.text("Интерфейс"), "Оператор");
+    user.choose("Интерфейс", "Администратор");
+    user.click("Сохранить");
+    user.click("Удалить");
+    user.answer("Удалить пользователя «Орлов»?", "Да");
+    user.answer("никто не смог бы войти");
+
+    EXPECT_EQ(db.row(login9::table, before.id()), before);
+    EXPECT_EQ(db.first(sltmp::table), password);
+    EXPECT_EQ(readRightsSet(db, before[login9::usv]), draft.rights);
 }
 
-TEST_F(Service, HelpShowsTheChosenTopic)
+TEST_F(ServiceScreens, TheNewUserScreenAsksForANameAndAPassword)
 {
-    user.run(help);
-    user.choose("Разделы справки", "Резервное копирование");
-    EXPECT_THAT(dynamic_cast<QTextBrowser&>(user.widget("Текст справки")).toPlainText(), Mentions("vmbackup"));
+    user.run([&] { vvpolz(db); });
+    user.click("Продолжить");
+    user.expectNotice("Введите имя пользователя!");
+    user.fill("Имя пользователя", "Орлов");
+    user.click("Продолжить");
+    user.expectNotice("Введите пароль");
+    user.fill("Пароль", "тайна");
+    user.click("Интерфейс 3: Администратор");
+    user.click("Продолжить");
+
+    const Row saved = db.first(login::table);
+    EXPECT_EQ(saved[login::levv] + saved[login::level] + saved[login::opis], "31Администратор");
+    EXPECT_TRUE(verifyPassword(saved[login::password], "тайна"));
+}
+
+TEST_F(ServiceScreens, APickedDirectorateGoesIntoTheFirstWorkstation)
+{
+    db.insert(fill::table);
+    db.insert(prdspup::table, {{prdspup::nup, 7}, {prdspup::up, "Северное"}});
+    user.run([&] { vibupr(db); });
+    user.choose("Управление", "7");
+
+    EXPECT_EQ(db.first(fill::table)[fill::nfil], 7);
+    EXPECT_EQ(db.first(fill::table)[fill::fil], "Северное");
+}
+
+TEST_F(ServiceScreens, TheExternalSourceIsReadOrReported)
+{
+    const QString source = folder.filePath("external.db");
+    ASSERT_EQ(QProcess::execute("sqlite3", {source, "CREATE TABLE Sc97 (n INTEGER); INSERT INTO Sc97 VALUES (1), (2)"}),
+              0);
+
+    user.run([&] { EXPECT_EQ(sqlprog("DRIVER=SQLite3;Database=" + source).size(), 2); });
+    user.run([] { sqlprog("no such source"); });
+    user.expectNotice("Ошибка!!!");
 }
 
 } // namespace
