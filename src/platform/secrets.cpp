@@ -1,6 +1,7 @@
 #include "platform/secrets.h"
 
 #include "core/error.h"
+#include "core/files.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -106,13 +107,12 @@ bool Vault::isEncrypted(const QString& stored)
 
 void Vault::createKey() const
 {
-    // Renaming never replaces a file, so of two workstations that race here one wins, and both then read its key.
+    // Of two workstations that race here one wins, and both then read its key.
     QSaveFile draft(m_keyPath + '.' + QUuid::createUuid().toString(QUuid::Id128));
     if (!draft.open(QIODevice::WriteOnly) || draft.write(randomBytes(keySize)) != keySize || !draft.flush()
         || !draft.commit())
         throw Error(QString("Не удалось создать файл ключа «%1»: %2").arg(m_keyPath, draft.errorString()));
-    if (!QFile::rename(draft.fileName(), m_keyPath))
-        QFile::remove(draft.fileName());
+    publishUnlessTaken(draft.fileName(), m_keyPath);
 }
 
 QByteArray Vault::readKey() const

@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include "core/files.h"
 #include "store/connection.h"
 #include "store/upgrade.h"
 
@@ -9,7 +10,6 @@
 #include <QScopeGuard>
 #include <QUuid>
 
-#include <filesystem>
 #include <limits>
 
 namespace tarvel {
@@ -85,11 +85,7 @@ void Store::create(const QString& path, const Schema& schema)
         connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
         const Store filled(std::move(connection), schema);
     }
-    // When another workstation was quicker, its container is the one. A link never replaces a file, while
-    // QFile::rename copies over one that appears at the wrong moment; it serves only where there are no links.
-    std::error_code noLink;
-    std::filesystem::create_hard_link(QFile(draft).filesystemFileName(), QFile(path).filesystemFileName(), noLink);
-    if (noLink && !QFile::rename(draft, path) && !QFile::exists(path))
+    if (!publishUnlessTaken(draft, path))
         throw cannotCreate(path);
 }
 
