@@ -20,6 +20,7 @@ class AssignmentMail : public ScreenTest {
 protected:
     AssignmentMail()
     {
+        assignments.setParent(window.get());
         db.updateFirst({{nast::milot, "law@example.org"},
                         {nast::serot, SmtpServer::host},
                         {nast::urot, "law"},
@@ -60,7 +61,8 @@ protected:
     QStringList copies() const { return QDir(FileStore(folder.path(), Folder::mail).path()).entryList(QDir::Files); }
 
     const SmtpServer smtp{{"--account", "law", "тайна"}};
-    Selection assignments{db, poruch::table};
+    Selection& assignments =
+        *new Selection(db, poruch::table); // owned by the window, so that it outlasts a card left open
     RowId orlova = 0;
 };
 

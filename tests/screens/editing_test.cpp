@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 
 class Editing : public ScreenTest {
 protected:
+    Editing() { rows.setParent(window.get()); }
+
     void openCard()
     {
         user.run([this] {
@@ -55,7 +57,7 @@ protected:
 
     const RowId id = db.insert(poruch::table, {{poruch::sodpor, "было"}});
     Store elsewhere{db.path(), wholeSchema()};
-    Selection rows{db, poruch::table};
+    Selection& rows = *new Selection(db, poruch::table); // owned by the window, so that it outlasts a card left open
 };
 
 TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
