@@ -60,6 +60,7 @@ Editor::Editor(Kind kind, QString caption)
 
 Editor::~Editor()
 {
+    box()->removeEventFilter(this); // a box that has the focus loses it when it is already half destroyed
     delete box(); // now, while the control that its signals call is still there
 }
 
