@@ -26,7 +26,8 @@ struct Document::Parts {
     /// The one empty paragraph of a document without text, which gives way to the first thing appended.
     pugi::xml_node placeholder;
     /// What has been appended and stands before `section`. A long list is far cheaper as XML text than as a tree.
-    QByteArray appended;
+    /// It is kept in pieces, so that growing never copies it.
+    QByteArrayList appended;
     bool endsWithTable = false;
     int pictures = 0;
 };
@@ -104,13 +105,16 @@ void Document::append(const Block& block)
     m_parts->body().remove_child(std::exchange(m_parts->placeholder, {}));
     pugi::xml_document xml;
     std::visit([&](const auto& content) { m_parts->write(xml, content); }, block);
-    appendBytes(m_parts->appended, xml);
+    constexpr qsizetype pieceSize = 60'000;
+    if (m_parts->appended.isEmpty() || m_parts->appended.last().size() > pieceSize)
+        m_parts->appended.emplace_back();
+    appendBytes(m_parts->appended.last(), xml);
     m_parts->endsWithTable = std::holds_alternative<TextTable>(block);
 }
 
 void Document::fill(const FieldValues& values)
 {
-    const QByteArray appended = std::exchange(m_parts->appended, {});
+    const QByteArray appended = std::exchange(m_parts->appended, {}).join();
     m_parts->body().append_buffer(appended.constData(), appended.size(), parseOptions);
     m_parts->body().append_move(m_parts->section);
 
@@ -132,13 +136,12 @@ void Document::save(const QString& path) const
     const qsizetype end = text.lastIndexOf(section);
     if (m_parts->endsWithTable)
         text.insert(end, separator);
-    text.insert(end, m_parts->appended);
 
     Package package = m_parts->package;
     package.insert(mainPart, text);
     package.insert(relationsPart, bytesOf(m_parts->relations));
     package.insert(typesPart, bytesOf(m_parts->types));
-    writePackage(package, path);
+    writePackage(package, path, {mainPart, end, m_parts->appended});
 }
 
 } // namespace tarvel::office

@@ -34,9 +34,18 @@ bool readEntry(zip_t* archive, zip_uint64_t index, Package& package)
     return true;
 }
 
-bool addEntry(zip_t* archive, const QString& name, const QByteArray& data)
+bool addEntry(zip_t* archive, const QString& name, const QByteArray& data, const Insertion& insertion)
 {
-    zip_source_t* source = zip_source_buffer(archive, data.constData(), data.size(), 0);
+    std::vector<zip_buffer_fragment_t> fragments;
+    const auto add = [&](QByteArrayView piece) {
+        auto* bytes = reinterpret_cast<zip_uint8_t*>(const_cast<char*>(piece.data())); // libzip only reads them
+        if (!piece.isEmpty())
+            fragments.push_back({bytes, zip_uint64_t(piece.size())});
+    };
+    add(QByteArrayView(data).first(insertion.at));
+    std::ranges::for_each(insertion.pieces, add);
+    add(QByteArrayView(data).sliced(insertion.at));
+    zip_source_t* source = zip_source_buffer_fragment(archive, fragments.data(), fragments.size(), 0);
     const zip_int64_t index = source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         zip_source_free(source);
@@ -62,14 +71,14 @@ Package readPackage(const QString& path)
     return package;
 }
 
-void writePackage(const Package& package, const QString& path)
+void writePackage(const Package& package, const QString& path, const Insertion& insertion)
 {
     const Error unwritable(QString("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
     Archive archive = openArchive(path, ZIP_CREATE | ZIP_TRUNCATE);
     if (!archive)
         throw unwritable;
     for (const auto& [name, data] : package.asKeyValueRange()) {
-        if (!addEntry(archive.get(), name, data))
+        if (!addEntry(archive.get(), name, data, name == insertion.file ? insertion : Insertion()))
             throw unwritable;
     }
     // Closing writes a temporary file, renames it and frees the archive.
