@@ -47,8 +47,10 @@ ChildList Owner::list(const Field<int>& key, const QString& title, Columns colum
                 [&key, number = number()] {
                     return Values{{key, number}};
                 },
-            .above = [contract = contract](RecordList& grid) { return particulars(grid, contract); },
-            .size = {920, 460}};
+            .size = {920, 460},
+            .steps = {[contract = contract](Frame& frame, RecordList& grid) {
+                frame.above.push_back(particulars(grid, contract));
+            }}};
 }
 
 std::shared_ptr<Selection> Owner::record() const

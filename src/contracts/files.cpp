@@ -89,12 +89,12 @@ void showOfficeFiles(const Owner& owner)
     Binding contract(*record, owner.desk.marks());
     ChildList list =
         owner.list(nnreg, "Файлы Office", {Column{nam, "Описание"}.wide(44), Column{foto1, "Файл"}.wide(26).locked()});
-    list.below = [&](RecordList&) { return ownFileSlot(owner.desk, contract); };
-    list.controls = [&](RecordList& grid, const Action&) {
+    list.steps.push_back([&](Frame& frame, RecordList& grid) {
+        frame.below.push_back(ownFileSlot(owner.desk, contract));
         const Action open = grid.onCurrent([&](const Row& row) { openOfficeFile(owner.desk, row.text(foto1)); });
-        return Items{grid.addButton("Добавить файл", [&] { addOfficeFile(owner, grid); }),
-                     grid.deleteButton("Удалить файл", list.deletion), button("Открыть", open).withIcon("eye")};
-    };
+        frame.buttons = {grid.addButton("Добавить файл", [&] { addOfficeFile(owner, grid); }),
+                         grid.deleteButton("Удалить файл", list.deletion), button("Открыть", open).withIcon("eye")};
+    });
     showChildList(owner.desk, list);
 }
 

@@ -130,11 +130,11 @@ void showJournal(Desk& desk, const Access& access, const View& view)
     const bool onlyReads = !access.add && !access.edit;
     openJournal(list, {
                           .name = onlyReads ? "preddogp" : "preddog",
-                          .title = "Журнал Договоров - Clk на шапку столбца таблицы упорядочивает записи по "
-                                   "соответствующему полю",
+                          .heading = "Журнал Договоров",
+                          .hint = "Clk на шапку столбца таблицы упорядочивает записи по соответствующему полю",
                           .commands = {contractCommands(list), journalCommands(list)},
                           .filters = searchPanel(list),
-                          .beside = detailButtons(desk, list.rows(), DetailsOf::Journal),
+                          .beside = {detailButtons(desk, list.rows(), DetailsOf::Journal)},
                           .status = statusLine(list),
                       });
 }

@@ -60,14 +60,14 @@ void dopreksch(Desk& desk, const Row& counterparty, bool editable)
         Column{kontsch::gdekor, "Где корр.сч."}.wide(14),
         Column{kontsch::osn, "Основной"}.onChange(makeMain),
     };
-    accounts.below = [&desk, number = counterparty[npor]](RecordList& list) {
+    accounts.steps.push_back([&desk, number = counterparty[npor]](Frame& frame, RecordList& list) {
         // Whichever way an account is added, changed or deleted.
         QObject::connect(&desk.db, &Store::written, &list, [&desk, number](const Table* written) {
             if (written == &kontsch::table)
                 attempt([&] { mirrorMainAccount(desk.db, number); });
         });
-        return Item(hint("Основной счет подставляется в печатные формы и договоры."));
-    };
+        frame.below.push_back(hint("Основной счет подставляется в печатные формы и договоры."));
+    });
     showChildList(desk, accounts);
 }
 

@@ -145,13 +145,12 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
                 return Values{{pages.nnn, number}, {pages.dopn, next}, {pages.nf, digits(next)}};
             },
         .logText = "фото " + list.subject + " контрагента " + owner.text(namek),
-        .above =
-            [isCompany, owner](RecordList&) {
-                return HBox{
-                    input(isCompany ? "Организация" : "ФамилияИмяОтчество", owner.text(isCompany ? naim : namek))
-                        .locked()};
-            },
-        .below = [&desk](RecordList&) { return objectHint(desk); },
+        .steps = {[&desk, isCompany, owner](Frame& frame, RecordList&) {
+            frame.above.push_back(
+                HBox{input(isCompany ? "Организация" : "ФамилияИмяОтчество", owner.text(isCompany ? naim : namek))
+                         .locked()});
+            frame.below.push_back(objectHint(desk));
+        }},
     };
     const FileField file{
         .name = pages.pdf,

@@ -168,16 +168,15 @@ void predspkk(Desk& desk, RowId startRow)
     desk.log("журнал контрагентов");
     auto* list = new CounterpartyList(desk);
     list->rows().moveToRow(startRow);
-    openJournal(
-        *list,
-        {
-            .name = desk.isRelease28() && startRow && desk.user.onlyReads() ? "predspkkp" : "predspkk",
-            .title =
-                "Журнал КА - доступ к документам через карточку (DblClk на краткое наим. КА в режиме Редактировать)",
-            .commands = {list->journalCommands(), list->recordCommands()},
-            .filters = list->filters(),
-            .status = list->status(),
-        });
+    openJournal(*list,
+                {
+                    .name = desk.isRelease28() && startRow && desk.user.onlyReads() ? "predspkkp" : "predspkk",
+                    .heading = "Журнал КА",
+                    .hint = "доступ к документам через карточку (DblClk на краткое наим. КА в режиме Редактировать)",
+                    .commands = {list->journalCommands(), list->recordCommands()},
+                    .filters = list->filters(),
+                    .status = list->status(),
+                });
 }
 
 } // namespace

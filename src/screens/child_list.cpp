@@ -18,14 +18,6 @@ Action adding(RecordList& list, const ChildList& declared)
     };
 }
 
-Items controls(RecordList& list, const ChildList& declared)
-{
-    const Action append = adding(list, declared);
-    if (declared.controls)
-        return declared.controls(list, append);
-    return {list.addButton(declared.addCaption, append), list.deleteButton(declared.deleteCaption, declared.deletion)};
-}
-
 void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 {
     if (!declared.logText.isEmpty())
@@ -33,15 +25,17 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 
     RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
     list.setHighlight(declared.highlight);
-    const auto part = [&](const auto& make) { return make ? make(list) : decltype(make(list))(); };
-    const Item grid = Item(list).stretched();
-    const Item middle = declared.beside ? HBox{grid, declared.beside(list).stretched()}.stretched() : grid;
-    dialog.setContent(VBox{part(declared.above), middle, part(declared.below)},
-                      controls(list, declared) + part(declared.extras)
-                          + Items{Stretch{}, dialog.closeButton(declared.exitCaption)});
-    dialog.setPreferredSize(declared.size.width(), declared.size.height());
-    if (declared.isMaximised)
-        dialog.setWindowState(Qt::WindowMaximized);
+    list.setAdding(adding(list, declared));
+    list.setRemoving([&list, deletion = declared.deletion] { list.deleteCurrent(deletion); });
+    Button& add = list.addingButton(declared.addCaption);
+    Button& remove = list.removingButton(declared.deleteCaption);
+    Frame frame{.name = declared.name,
+                .heading = declared.title,
+                .buttons = {add, remove},
+                .size = declared.size,
+                .isMaximised = declared.isMaximised};
+    compose(frame, list, declared.steps, {&add, &remove});
+    putIntoDialog(dialog, list, frame, {dialog.closeButton(declared.exitCaption)});
     list.setFocus();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "screens/record_list.h"
+#include "screens/frame.h"
 
 namespace tarvel {
 
 /// The rows that belong to one record, typed in a grid: payments of a contract, accounts of a counterparty.
-/// `rows` names the owner by its key, so the list stays with that owner whatever happens behind it.
+/// `rows` names the owner by its key, so the list stays with that owner whatever happens behind it. Its frame has
+/// the add and delete buttons at the foot, then the steps' buttons, and its way out at the right.
 struct ChildList {
     QString name;
     QString title;
@@ -22,17 +23,11 @@ struct ChildList {
     QString addCaption = "Добавить пункт";
     QString deleteCaption = "Удалить пункт";
     QString exitCaption = "Выход";
-    /// What stands above and below the grid, and further buttons after the delete button.
-    std::function<Item(RecordList&)> above;
-    std::function<Item(RecordList&)> below;
-    std::function<Items(RecordList&)> extras;
-    /// Shares the width with the grid.
-    std::function<Item(RecordList&)> beside;
-    /// Takes the place of the add and delete buttons. `append` adds a row as the add button does.
-    std::function<Items(RecordList&, const Action& append)> controls;
     /// To open with. A width of 0 is the content's own.
     QSize size{0, 440};
     bool isMaximised = false;
+    /// What the register and decorators add to the frame.
+    FrameSteps steps;
 };
 
 /// Waits until the list is closed.
