@@ -150,7 +150,7 @@ Item CounterpartyCard::pages()
 
 Items CounterpartyCard::footer()
 {
-    const QString contractList = byMode("spdog", desk().user.lev == "1" ? "spdog" : "spdogp");
+    const QString contractList = byMode("spdog", desk().user.seesEveryExecutor() ? "spdog" : "spdogp");
     Button& contracts =
         contractsButton(desk(), "Договоры Контрагента",
                         onRow([this, contractList](const Row& row) { spdog(desk(), row, contractList); }));
