@@ -7,7 +7,9 @@
 #include "counterparties/dialogs.h"
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
+#include "data/contracts.h"
 #include "data/settings.h"
+#include "screens/counting.h"
 #include "ui/theme.h"
 
 namespace tarvel::counterparties {
@@ -120,12 +122,10 @@ private:
     {
         const QString caption = "Договоры контрагента";
         Button& open = contractsButton(desk(), caption, onCurrent([this](const Row& row) { spdog(desk(), row); }));
-        if (desk().settings.loklok) {
-            follow([this, &open, caption](const Row& row) {
-                open.setText(withCount(caption, row ? desk().db.count(contractsOf(desk(), row[npor])) : 0));
-            });
-        }
-        return open;
+        if (!desk().settings.loklok)
+            return open;
+        const auto count = [this](const Row& row) { return desk().db.count(contractsOf(desk(), row[npor])); };
+        return countingButton(open, rows(), preddog::table, count);
     }
 
     void add()
