@@ -25,7 +25,7 @@ constexpr int savedAtColumn = 2;
 Columns journalColumns()
 {
     return {
-        Column{namek, "Краткое наименование контрагента"}.wide(60),
+        Column{namek, "Краткое наименование контрагента"}.wide(60).multiline(),
         Column{inn, "ИНН"}.wide(13),
         Column{datt, "Дата-время"}.inert().hidden(),
         Column{sdel, "Статус контрагента"}.wide(28).inert(),
