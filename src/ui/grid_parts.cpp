@@ -145,7 +145,7 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
         if (column.press || column.kind() == Kind::Logical)
             return {};
         const QString whole = text();
-        const QSize room(m_grid.columnWidth(cell.column()) - 2 * padding, m_grid.rowHeight(cell.row()));
+        const QSize room(m_grid.columnWidth(cell.column()) - 2 * padding, m_grid.rowHeight());
         const bool clipped = whole.size() > mostLettersInCell || fitted(column, whole, m_grid.font(), room).clipped;
         return clipped ? Qt::convertFromPlainText(whole.left(mostLettersInTip), Qt::WhiteSpaceNormal) : QVariant();
     }
