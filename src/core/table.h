@@ -77,6 +77,7 @@ struct Table {
     std::vector<Column> columns;
     /// The heading rows first.
     std::vector<Row> rows;
+    /// Paper sets a whole table in the size of this look, 8.5 without one, and smaller where the columns need it.
     Look look;
     /// Lines round every cell.
     bool lined = true;
