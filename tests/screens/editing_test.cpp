@@ -124,6 +124,32 @@ TEST_F(Editing, CellOpensWithTheStoredTextAndTabGoesOnToTheNext)
     EXPECT_TRUE(user.sees("Дата"));
 }
 
+TEST_F(Editing, MultiLineCellWrapsAndAClippedCellShowsItsWholeTextAsTip)
+{
+    RecordList& list = openGrid({Column{poruch::sodpor, "Текст"}.wide(30).multiline(), {poruch::npor, "Номер"}});
+    const QFontMetrics metrics(list.font());
+    // Words enough to fill so many lines of the column.
+    const auto linesOf = [&](double lines) {
+        QString text = "начало";
+        while (metrics.horizontalAdvance(text) < lines * list.columnWidth(0))
+            text += " слово";
+        return text;
+    };
+    const auto tip = [&](const QString& text) {
+        db.update(id, {{poruch::sodpor, text}, {poruch::npor, 1000000}});
+        return list.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tip("коротко"), "");
+    EXPECT_EQ(tip(linesOf(1.5)), "") << "two lines high, and it wraps";
+    EXPECT_EQ(tip("первая\nвторая"), "");
+    EXPECT_TRUE(tip("первая\nвторая\nтретья").contains("третья"));
+    const QString threeLines = linesOf(3);
+    EXPECT_TRUE(tip(threeLines).contains(threeLines.right(20)));
+
+    list.setColumnWidth(1, metrics.horizontalAdvance("100") + 12);
+    EXPECT_TRUE(list.model()->index(0, 1).data(Qt::ToolTipRole).toString().contains("1000000"));
+}
+
 TEST_F(Editing, AddedRowComesIntoViewAndAFilterLeavesTheCursorOnTheNumber)
 {
     db.transaction([this] {
