@@ -21,7 +21,7 @@ namespace {
 /// A record's text can be a megabyte long; a message that quotes it must still fit the screen.
 QString shortened(const QString& text)
 {
-    constexpr qsizetype longest = 1500;
+    constexpr qsizetype longest = 1000;
     return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
 }
 
@@ -41,13 +41,24 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setTextFormat(Qt::PlainText);
         setText(shortened(text));
-        setWordWrap(text.size() > 90);
-        adjustSize();
+        fitText(screen()->availableGeometry());
         place(over ? over->geometry() : screen()->availableGeometry());
         qApp->installEventFilter(this);
     }
 
 private:
+    /// One line where it is short enough to read at a glance, else wrapped to a readable width within the screen.
+    void fitText(const QRect& screenArea)
+    {
+        ensurePolished();
+        const int frame = contentsMargins().left() + contentsMargins().right();
+        const int widest = std::min(fontMetrics().averageCharWidth() * 80 + frame, screenArea.width() - 40);
+        const int natural = sizeHint().width();
+        setWordWrap(natural > widest);
+        const int width = std::min(natural, widest);
+        resize(width, wordWrap() ? heightForWidth(width) : sizeHint().height());
+    }
+
     void place(const QRect& area)
     {
         int top = area.top() + area.height() / 3;
@@ -59,7 +70,8 @@ private:
             else
                 top = std::max(top, other->geometry().bottom() + 8);
         }
-        move(area.center().x() - width() / 2, top);
+        const QRect room = screen()->availableGeometry();
+        move(std::clamp(area.center().x() - width() / 2, room.left(), room.right() - width()), top);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -81,7 +93,18 @@ public:
         setTextFormat(Qt::PlainText);
         setText(shortened(text));
         setIconPixmap(picture.pixmap(32, 32));
-        findChild<QLabel*>("qt_msgbox_label")->setMinimumWidth(240); // or a short text leaves no room for the title
+    }
+
+protected:
+    // The box wraps a long text by itself; a minimum width would hide that from it, so only a short text has one.
+    void showEvent(QShowEvent* event) override
+    {
+        constexpr int narrowest = 240; // or a short text leaves no room for the title
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        label->setMinimumWidth(0);
+        if (label->sizeHint().width() < narrowest)
+            label->setMinimumWidth(narrowest);
+        QMessageBox::showEvent(event);
     }
 };
 

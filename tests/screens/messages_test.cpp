@@ -1,0 +1,69 @@
+#include "support/screen_test.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace tarvel {
+namespace {
+
+using testing::Le;
+
+class Messages : public ScreenTest {
+protected:
+    /// Fails unless the label's text, wrapped as the label wraps it, fits the label, which fits its window and the
+    /// screen.
+    static void expectWholeText(const QLabel& label, const QString& text)
+    {
+        const QRect room = label.contentsRect();
+        const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100'000),
+                                                              Qt::TextWordWrap | Qt::AlignLeft, text);
+        EXPECT_THAT(needed.width(), Le(room.width())) << text.toStdString();
+        EXPECT_THAT(needed.height(), Le(room.height())) << text.toStdString();
+        const QRect place(label.mapTo(label.window(), QPoint()), label.size());
+        EXPECT_TRUE(label.window()->rect().contains(place)) << text.toStdString();
+        EXPECT_TRUE(label.screen()->availableGeometry().contains(label.window()->geometry())) << text.toStdString();
+    }
+
+    static QString path(int folders) { return "/home/user/" + QString("папка/").repeated(folders) + "lusam.dbc"; }
+
+    const QStringList texts{
+        "Готово.",
+        "Резервная копия не создана. Прежняя копия, если она была, не изменена.\n\nНе удалось скопировать файл "
+            + path(4) + ": на диске нет места.",
+        "Письмо не отправлено: сервер отказал в приёме (550 5.1.1 mailbox unavailable).",
+        "Файл не открыт: " + path(60),
+        QString("Длинная строка записи без переносов, ").repeated(120),
+    };
+};
+
+TEST_F(Messages, BoxShowsItsWholeTextWithinTheScreen)
+{
+    for (const QString& text : texts) {
+        user.run([&] { warn("Резервное копирование", text); });
+        const auto& box = dynamic_cast<QMessageBox&>(user.screen());
+        expectWholeText(*box.findChild<QLabel*>("qt_msgbox_label"), box.text());
+        static int n = 0;
+        user.screenshot(QString("/tmp/shots/box%1-%2.png").arg(user.screen().screen()->size().width()).arg(n++));
+        user.answer(text.left(20));
+    }
+}
+
+TEST_F(Messages, NoticeShowsItsWholeTextWithinTheScreen)
+{
+    for (const QString& text : texts) {
+        user.run([&] {
+            notice(text);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == u"notice" && window->isVisible())
+                    expectWholeText(dynamic_cast<QLabel&>(*window), window->property("text").toString());
+            }
+        });
+        user.expectNotice(text.left(20));
+    }
+}
+
+} // namespace
+} // namespace tarvel
