@@ -90,6 +90,7 @@ void syssob(Desk& desk)
                        {list.deleteButton("Удалить запись", {.goesBack = true}), button("Очистить журнал", clear),
                         printControls("Печать", print), Stretch{}, dialog->closeButton()});
     dialog->setPreferredSize(900, 600);
+    dialog->setMaximisable(false);
     dialog->showModeless();
 }
 

@@ -27,6 +27,8 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
         desk.logAlways(event);
     }
     user.run([&] { syssob(desk); });
+    user.screen().showMaximized();
+    EXPECT_FALSE(user.screen().isMaximized());
 
     user.click("Показать активных пользователей");
     EXPECT_THAT(user.column("Пользователь"), ElementsAre("Б"));

@@ -45,6 +45,8 @@ TEST_F(Messages, BoxShowsItsWholeTextWithinTheScreen)
         user.run([&] { warn("Резервное копирование", text); });
         const auto& box = dynamic_cast<QMessageBox&>(user.screen());
         expectWholeText(*box.findChild<QLabel*>("qt_msgbox_label"), box.text());
+        EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "so that no window manager can maximise it";
         static int n = 0;
         user.screenshot(QString("/tmp/shots/box%1-%2.png").arg(user.screen().screen()->size().width()).arg(n++));
         user.answer(text.left(20));
