@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "core/error.h"
+#include "core/system_errors.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
 
@@ -25,6 +26,11 @@ QString shortened(const QString& text)
     return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
 }
 
+QString shown(const QString& text)
+{
+    return shortened(withRussianSystemErrors(text));
+}
+
 QWidget* rootWindow(QWidget* widget)
 {
     while (widget && widget->parentWidget())
@@ -40,7 +46,7 @@ public:
         setObjectName("notice");
         setAttribute(Qt::WA_DeleteOnClose);
         setTextFormat(Qt::PlainText);
-        setText(shortened(text));
+        setText(shown(text));
         fitText(screen()->availableGeometry());
         place(over ? over->geometry() : screen()->availableGeometry());
         qApp->installEventFilter(this);
@@ -91,7 +97,7 @@ public:
         setObjectName("message");
         setWindowTitle(title);
         setTextFormat(Qt::PlainText);
-        setText(shortened(text));
+        setText(shown(text));
         setIconPixmap(picture.pixmap(32, 32));
     }
 
@@ -115,20 +121,31 @@ void showError(const QString& text)
     box.exec();
 }
 
+/// The chooser matches names case-blind, so one pattern serves "a.jpg" and "A.JPG".
 QString nameFilter(const QString& extensions)
 {
     static const QRegularExpression separators("[;,*. ]+");
     const QStringList kinds = extensions.split(separators, Qt::SkipEmptyParts);
     QStringList patterns;
-    for (const QString& kind : kinds)
-        patterns << "*." + kind.toLower() << "*." + kind.toUpper();
+    for (const QString& kind : kinds) {
+        const QString extension = kind.toLower();
+        patterns << "*." + extension;
+        if (extension == u"tiff" || extension == u"tif") // one kind under two names
+            patterns << (extension == u"tiff" ? "*.tif" : "*.tiff");
+    }
+    patterns.removeDuplicates();
     const QString any = "Все файлы (*)";
     return kinds.isEmpty() ? any : QString("%1 (%2);;%3").arg(kinds.join(", "), patterns.join(u' '), any);
 }
 
-std::optional<QString> chosen(const QString& path)
+/// Qt's own chooser rather than the desktop's: its filters are case-blind and it speaks the program's language.
+std::optional<QString> chooseIn(QFileDialog& chooser)
 {
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -193,12 +210,17 @@ bool attempt(const Action& action)
 
 std::optional<QString> chooseFile(const QString& title, const QString& extensions)
 {
-    return chosen(QFileDialog::getOpenFileName(frontWindow(), title, {}, nameFilter(extensions)));
+    QFileDialog chooser(frontWindow(), title, {}, nameFilter(extensions));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    return chooseIn(chooser);
 }
 
 std::optional<QString> chooseFolder(const QString& title)
 {
-    return chosen(QFileDialog::getExistingDirectory(frontWindow(), title));
+    QFileDialog chooser(frontWindow(), title);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    return chooseIn(chooser);
 }
 
 } // namespace tarvel

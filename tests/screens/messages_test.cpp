@@ -2,14 +2,21 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace tarvel {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::Le;
+using testing::UnorderedElementsAre;
 
 class Messages : public ScreenTest {
 protected:
@@ -65,6 +72,47 @@ TEST_F(Messages, NoticeShowsItsWholeTextWithinTheScreen)
         });
         user.expectNotice(text.left(20));
     }
+}
+
+TEST_F(Messages, SystemErrorsInThemAreRussian)
+{
+    QFile missing(folder.filePath("нет/такого"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    user.run([&] { warn("Файл", "Не удалось прочитать файл: " + missing.errorString()); });
+    user.answer("Не удалось прочитать файл: нет такого файла или папки");
+}
+
+// The tests run in an English environment, as a workstation may.
+TEST_F(Messages, QtsOwnDialogsAndDatesAreRussian)
+{
+    EXPECT_EQ(QLocale().name(), "ru_RU");
+    EXPECT_EQ(QLocale::system().name(), "ru_RU") << "the file chooser dates its files in the system's locale";
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+
+    user.run([] { chooseFolder("Папка"); });
+    QStringList captions;
+    for (const QPushButton* button : user.screen().findChildren<QPushButton*>())
+        captions << button->text();
+    EXPECT_THAT(captions, Contains("&Выбрать"));
+    EXPECT_THAT(captions, Contains("Отмена"));
+    user.click("Отмена");
+}
+
+TEST_F(Messages, FileChooserMatchesExtensionsInAnyCaseAndTifAsTiff)
+{
+    for (const QString name : {"a.JPG", "b.Jpg", "c.tif", "d.TIFF", "e.pdf.txt", "f.jpeg"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    user.run([] { chooseFile("Выбор файла", "JPG;TIFF"); });
+    const auto& chooser = dynamic_cast<QFileDialog&>(user.screen());
+    EXPECT_THAT(chooser.nameFilters(), ElementsAre("JPG, TIFF (*.jpg *.tiff *.tif)", "Все файлы (*)"));
+
+    static const QRegularExpression inParentheses(R"(\((.*)\))");
+    const QStringList patterns = inParentheses.match(chooser.selectedNameFilter()).captured(1).split(u' ');
+    EXPECT_THAT(QDir(folder.path()).entryList(patterns, chooser.filter() | QDir::Files),
+                UnorderedElementsAre("a.JPG", "b.Jpg", "c.tif", "d.TIFF"));
+    user.click("Отмена");
 }
 
 } // namespace
