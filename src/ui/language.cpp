@@ -5,7 +5,34 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace tarvel {
+
+namespace {
+
+/// What Qt's Russian catalogue lacks: the file chooser's kinds of entries.
+class Supplement : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        constexpr std::pair<const char*, const char*> kinds[] = {
+            {"Folder", "Папка"}, {"Drive", "Диск"}, {"File", "Файл"}, {"%1 File", "Файл %1"}};
+        if (qstrcmp(context, "QAbstractFileIconProvider") == 0) {
+            for (const auto& [english, russian] : kinds) {
+                if (qstrcmp(source, english) == 0)
+                    return QString::fromUtf8(russian);
+            }
+        }
+        return {};
+    }
+};
+
+} // namespace
 
 void preferRussian()
 {
@@ -27,6 +54,7 @@ void speakRussian()
         QApplication::installTranslator(translator);
     else
         qWarning("Qt's Russian translations are not installed; its own dialogs will be in English.");
+    QApplication::installTranslator(new Supplement(qApp));
 }
 
 } // namespace tarvel

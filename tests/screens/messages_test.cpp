@@ -1,6 +1,7 @@
 #include "support/screen_test.h"
 #include "ui/messages.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -90,6 +91,7 @@ TEST_F(Messages, QtsOwnDialogsAndDatesAreRussian)
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(folder.path())), "Папка");
 
     user.run([] { chooseFolder("Папка"); });
     QStringList captions;
