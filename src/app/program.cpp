@@ -11,26 +11,12 @@
 #include "core/error.h"
 #include "data/settings.h"
 #include "ui/double_click_guard.h"
+#include "ui/language.h"
 #include "ui/theme.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace tarvel::app {
-
-namespace {
-
-/// Makes Qt's own dialogs, menus and calendars Russian, whatever the desktop's language.
-void speakRussian(QApplication& application)
-{
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* translator = new QTranslator(&application);
-    if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
-
-} // namespace
 
 Program::Program(const QDir& workingFolder, Release release, const Clock& clock, Launcher& launcher)
     : m_workingFolder(workingFolder), m_release(release), m_clock(clock), m_launcher(launcher),
@@ -94,10 +80,11 @@ void Program::startWork()
 
 int run(int argc, char** argv, Release release)
 {
+    preferRussian();
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");
     QApplication::setWindowIcon(programIcon());
-    speakRussian(application);
+    speakRussian();
     applyTheme();
     const DoubleClickGuard doubleClickGuard;
 

@@ -193,8 +193,10 @@ Error Connection::failure(int code, const QString& table) const
     QString message = reason(code) + "\n\nФайл: " + QDir::toNativeSeparators(m_path);
     if (!table.isEmpty())
         message += "\nТаблица: " + table;
-    const char* detail = sqlite3_errcode(m_db) == code ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-    return Error(message + "\nПодробности: " + QString::fromUtf8(detail));
+    // SQLite's words for the code only repeat the reason in English; its own account of the case may say more.
+    if (sqlite3_errcode(m_db) == code && qstrcmp(sqlite3_errmsg(m_db), sqlite3_errstr(code)) != 0)
+        message += "\nПодробности: " + QString::fromUtf8(sqlite3_errmsg(m_db));
+    return Error(message);
 }
 
 // The longer one has waited, the more often one tries, so the lock goes round roughly in turn. SQLite's own handler
