@@ -1,0 +1,47 @@
+#include "store/writer_note.h"
+
+#include <QFile>
+
+namespace tarvel {
+
+namespace {
+
+constexpr qint64 longestNote = 300;
+
+} // namespace
+
+void WriterNote::setName(const QString& name)
+{
+    m_name = name.simplified().left(100);
+    m_claimed = false;
+}
+
+void WriterNote::claim(bool othersHaveWritten)
+{
+    if (m_name.isEmpty() || (m_claimed && !othersHaveWritten))
+        return;
+    QFile note(m_path);
+    const QByteArray text = m_name.toUtf8();
+    m_claimed = note.open(QIODevice::WriteOnly | QIODevice::Truncate) && note.write(text) == text.size();
+    note.close();
+    if (!m_claimed)
+        QFile::remove(m_path); // naming an earlier writer would mislead
+}
+
+void WriterNote::withdraw()
+{
+    if (m_name.isEmpty())
+        return;
+    QFile::remove(m_path);
+    m_claimed = false;
+}
+
+QString WriterNote::writer() const
+{
+    QFile note(m_path);
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(note.read(longestNote)).simplified();
+}
+
+} // namespace tarvel
