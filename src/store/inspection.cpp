@@ -28,12 +28,12 @@ std::optional<QString> damageIn(Connection& connection,
             if (onStep)
                 onStep(table, std::chrono::nanoseconds(held.nsecsElapsed()));
             if (faults != QStringList{"ok"})
-                return "Таблица " + table + ": " + faults.join("; ");
+                return "таблица " + table + ": " + faults.join("; ");
         }
     } catch (const Error& error) {
         if (!connection.sawDamage())
             throw;
-        return "Таблица " + table + ": " + error.message().section("Подробности: ", 1);
+        return "таблица " + table;
     }
     return std::nullopt;
 }

@@ -28,13 +28,16 @@ std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseco
     return connection;
 }
 
+Error damageFound(const QString& path, const QString& detail)
+{
+    return Error(QString("Файл базы данных повреждён. %1\n\nФайл: %2\nПодробности: %3")
+                     .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
+}
+
 void checkIntegrity(Connection& connection, const QString& pragma)
 {
-    const auto verdict = fromValue<QString>(connection.scalar({pragma}));
-    if (verdict != u"ok") {
-        throw Error(QString("Файл базы данных повреждён.\n\nФайл: %1\nПодробности: %2")
-                        .arg(QDir::toNativeSeparators(connection.path()), verdict));
-    }
+    if (const auto verdict = fromValue<QString>(connection.scalar({pragma})); verdict != u"ok")
+        throw damageFound(connection.path(), verdict);
 }
 
 Error cannotCreate(const QString& path)
@@ -95,6 +98,12 @@ void Store::verify(const QString& path)
     checkIntegrity(*openOurs(path, usualLockWait), "PRAGMA integrity_check(1)");
 }
 
+void Store::verifyInSteps(const QString& path)
+{
+    if (const std::optional<QString> damage = damageIn(*openOurs(path, usualLockWait)))
+        throw damageFound(path, *damage);
+}
+
 Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait)
     : Store(openOurs(path, lockWait), schema)
 {}
@@ -145,6 +154,12 @@ void Store::checkInBackground()
                 qWarning("%s", error.what()); // the check is left undone, as it was before there was one
         }
     });
+}
+
+void Store::waitForCheck()
+{
+    if (m_check.joinable())
+        m_check.join();
 }
 
 void Store::noteDamage(const QString& detail)

@@ -27,6 +27,8 @@ public:
     static void create(const QString& path, const Schema& schema);
     /// Reads all of a container and throws unless it is ours and sound. Changes nothing.
     static void verify(const QString& path);
+    /// The same for a container in use, a table at a time, so that nobody waits long. Free pages are not read.
+    static void verifyInSteps(const QString& path);
 
     /// Opens a container and adds the tables, columns, indexes and first rows that it lacks.
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait);
@@ -47,6 +49,8 @@ public:
     /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it.
     /// Damage found there or by any statement here stops this workstation's writes; reads go on.
     void checkInBackground();
+    /// Returns when the background check has ended. What it found still comes by the event loop.
+    void waitForCheck();
 
     /// The first row of the query, or no row.
     Row first(const Query& query) const;

@@ -68,7 +68,7 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
 
     overwriteMiddlePages();
     Connection damaged(path, Connection::Mode::Existing, 0ms);
-    EXPECT_THAT(damageIn(damaged), testing::Optional(Mentions("Таблица is")));
+    EXPECT_THAT(damageIn(damaged), testing::Optional(Mentions("таблица is")));
 }
 
 TEST_F(Damage, BackgroundCheckTellsAtOnceAndStopsWritesWhileReadsGoOn)
