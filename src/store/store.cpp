@@ -11,11 +11,15 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 
 namespace tarvel {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int applicationId = 0x5452564c; // "TRVL": tells our files from other SQLite files
 
@@ -146,7 +150,14 @@ void Store::checkInBackground()
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
-            if (const std::optional<QString> damage = damageIn(own))
+            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
+            const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
+                std::mutex mutex;
+                std::unique_lock lock(mutex);
+                std::condition_variable_any().wait_for(lock, stop, std::min<std::chrono::nanoseconds>(took, 1s),
+                                                       [] { return false; });
+            };
+            if (const std::optional<QString> damage = damageIn(own, rest))
                 QMetaObject::invokeMethod(
                     this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
         } catch (const Error& error) {

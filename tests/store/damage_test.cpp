@@ -64,11 +64,30 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
     Connection sound(path, Connection::Mode::Existing, 0ms);
     QStringList steps;
     EXPECT_EQ(damageIn(sound, [&](const QString& table, auto) { steps += table; }), std::nullopt);
-    EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is"));
+    EXPECT_EQ(steps.count("is"), 7); // 3000 rows in runs of 500, and the run that finds no more
+    steps.removeDuplicates();
+    EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index"));
 
     overwriteMiddlePages();
     Connection damaged(path, Connection::Mode::Existing, 0ms);
     EXPECT_THAT(damageIn(damaged), testing::Optional(Mentions("таблица is")));
+}
+
+TEST_F(Damage, SpoiltIndexPageIsFoundToo)
+{
+    qint64 page = 0;
+    Connection(path, Connection::Mode::Existing, 0ms)
+        .run({"SELECT pageno FROM dbstat WHERE name = 'is_index' AND pagetype = 'leaf' LIMIT 1"}, {},
+             [&](const Result& row) { page = row.number(0); });
+    ASSERT_GT(page, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * 4096);
+    file.write(QByteArray(4096, '\x5a'));
+    file.close();
+
+    Connection damaged(path, Connection::Mode::Existing, 0ms);
+    EXPECT_THAT(damageIn(damaged), testing::Optional(Mentions("индекс is_index")));
 }
 
 TEST_F(Damage, BackgroundCheckTellsAtOnceAndStopsWritesWhileReadsGoOn)
