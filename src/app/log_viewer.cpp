@@ -55,11 +55,10 @@ Item filterControls(RecordList& list)
 
 Editor& detailedLoggingBox(Desk& desk)
 {
-    const auto stored = [&desk] { return desk.db.first(nast::table)[nast::podrosys]; };
-    Editor& box = input("Включить подробный учет системных событий", stored());
-    return box.onChange([&desk, &box, stored] {
+    Editor& box = input("Включить подробный учет системных событий", desk.db.first(nast::table)[nast::podrosys]);
+    return box.onChange([&desk, &box] {
         attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); });
-        desk.settings.podrosos = stored();
+        desk.reloadSettings();
         box.set(desk.settings.podrosos);
     });
 }

@@ -109,7 +109,8 @@ void regish(Desk& desk)
         list,
         {
             .name = edits ? "regish" : "regishp",
-            .title = edits ? title + " - для работы с журналом нажмите кнопку \"Редактировать\"" : title,
+            .heading = title,
+            .hint = edits ? "для работы с журналом нажмите кнопку \"Редактировать\"" : QString(),
             .commands = {{.buttons = {list.addButton("Добавить пункт", [&list] { add(list); }),
                                       list.deleteButton("Удалить пункт"), list.editToggle()}},
                          {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); }),

@@ -93,6 +93,25 @@ Button& RecordList::addButton(const QString& caption, Action add)
     return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
 }
 
+Button& RecordList::addingButton(const QString& caption)
+{
+    return addButton(caption, [this] {
+        if (m_adding)
+            m_adding();
+    });
+}
+
+Button& RecordList::removingButton(const QString& caption)
+{
+    return button(caption,
+                  [this] {
+                      if (m_removing)
+                          m_removing();
+                  })
+        .withIcon("trash")
+        .shownIf(rows().access().remove);
+}
+
 Button& RecordList::copyButton(const QString& caption, Action copy)
 {
     return addButton(caption, std::move(copy)).withIcon("files");
