@@ -6,7 +6,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr qint64 longestNote = 300;
+constexpr int longestNote = 300; // bytes, more than a name of 100 letters takes
 
 } // namespace
 
@@ -21,8 +21,9 @@ void WriterNote::claim(bool othersHaveWritten)
     if (m_name.isEmpty() || (m_claimed && !othersHaveWritten))
         return;
     QFile note(m_path);
-    const QByteArray text = m_name.toUtf8();
-    m_claimed = note.open(QIODevice::WriteOnly | QIODevice::Truncate) && note.write(text) == text.size();
+    // Always of one length, written over in place: cutting a file short costs a share more than the write.
+    const QByteArray text = m_name.toUtf8().leftJustified(longestNote, ' ', true);
+    m_claimed = note.open(QIODevice::WriteOnly) && note.write(text) == text.size();
     note.close();
     if (!m_claimed)
         QFile::remove(m_path); // naming an earlier writer would mislead
