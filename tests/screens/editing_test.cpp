@@ -4,6 +4,7 @@
 #include "screens/entry.h"
 #include "screens/journal.h"
 #include "screens/picker.h"
+#include "store/connection.h"
 #include "support/input.h"
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
@@ -99,6 +100,20 @@ TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
     user.click("Дата");
     EXPECT_EQ(stored()[poruch::sodpor], "стало");
     EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
+}
+
+TEST_F(Editing, ShownWaitEndsByItselfWhenTheLockComesFree)
+{
+    db.showWaits(0ms, waitForLock);
+    Connection other(db.path(), Connection::Mode::Existing, 0ms);
+    openCard();
+    other.begin();
+    user.fill("Текст", "стало");
+    EXPECT_EQ(user.screenName(), "lockwait");
+    other.rollBack();
+    user.run([] {}); // the window goes on trying while it is shown
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+    EXPECT_EQ(user.screenName(), "card");
 }
 
 TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
