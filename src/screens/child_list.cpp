@@ -3,6 +3,8 @@
 #include "data/hr.h"
 #include "ui/dialog.h"
 
+#include <stdexcept>
+
 namespace tarvel {
 
 namespace {
@@ -16,6 +18,9 @@ Action adding(RecordList& list, const ChildList& declared)
                 values.emplace_back(*number, list.desk().db.last(list.rows().base())[*number] + 1);
             return values;
         });
+        if (!list.desk().db.first(list.rows().base().withId(list.rows().currentId())))
+            throw std::logic_error("a new row of " + list.rows().table().name().toStdString()
+                                   + " does not belong to the list's owner");
     };
 }
 
@@ -24,6 +29,7 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
     if (!declared.logText.isEmpty())
         desk.log(declared.logText);
 
+    desk.declarations.screen(declared.name, Declarations::shapeOf(declared.rows.table(), declared.columns));
     RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
     list.setHighlight(declared.highlight);
     list.setAdding(adding(list, declared));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/declarations.h"
 #include "screens/links.h"
 #include "ui/theme.h"
 #include "ui/workspace.h"
@@ -44,6 +45,7 @@ public:
 
     Workspace& workspace;
     Links links;
+    Declarations declarations;
 
 private:
     std::map<const void*, std::any> m_kept; // a std::map, so that references to the values stay valid

@@ -26,8 +26,9 @@ Item Journal::titleBar(const Frame& frame)
 
 Journal& openJournal(RecordList& list, const Frame& frame)
 {
-    auto* journal = new Journal(list, frame);
     Desk& desk = list.desk();
+    desk.declarations.screen(frame.name, Declarations::shapeOf(list.rows().table(), list.columns()));
+    auto* journal = new Journal(list, frame);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }

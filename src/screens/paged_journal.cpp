@@ -31,6 +31,10 @@ PagedJournal::PagedJournal(Desk& desk, const Frame& frame, const std::vector<Pag
     : m_desk(desk), m_kept(desk.kept(memory)), m_tabs(new QTabWidget)
 {
     setObjectName(frame.name);
+    QStringList shapes;
+    for (const Page& page : pages)
+        shapes += Declarations::shapeOf(page.rows.table(), page.columns);
+    desk.declarations.screen(frame.name, shapes.join("; "));
     m_kept.lists.resize(std::max(m_kept.lists.size(), pages.size()));
     for (const Page& page : pages) {
         m_tabs->addTab(&makePage(page, isReadOnly), page.caption);
