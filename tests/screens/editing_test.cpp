@@ -164,6 +164,32 @@ TEST_F(Editing, CellOpensWithTheStoredTextAndTabGoesOnToTheNext)
     EXPECT_TRUE(user.sees("Дата"));
 }
 
+TEST_F(Editing, MultiLineCellWrapsAndAClippedCellShowsItsWholeTextAsTip)
+{
+    RecordList& list = openGrid({Column{poruch::sodpor, "Текст"}.wide(30).multiline(), {poruch::npor, "Номер"}});
+    const QFontMetrics metrics(list.font());
+    // Words enough to fill so many lines of the column.
+    const auto linesOf = [&](double lines) {
+        QString text = "начало";
+        while (metrics.horizontalAdvance(text) < lines * list.columnWidth(0))
+            text += " слово";
+        return text;
+    };
+    const auto tip = [&](const QString& text) {
+        db.update(id, {{poruch::sodpor, text}, {poruch::npor, 1000000}});
+        return list.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tip("коротко"), "");
+    EXPECT_EQ(tip(linesOf(1.5)), "") << "two lines high, and it wraps";
+    EXPECT_EQ(tip("первая\nвторая"), "");
+    EXPECT_TRUE(tip("первая\nвторая\nтретья").contains("третья"));
+    const QString threeLines = linesOf(3);
+    EXPECT_TRUE(tip(threeLines).contains(threeLines.right(20)));
+
+    list.setColumnWidth(1, metrics.horizontalAdvance("100") + 12);
+    EXPECT_TRUE(list.model()->index(0, 1).data(Qt::ToolTipRole).toString().contains("1000000"));
+}
+
 TEST_F(Editing, AddedRowComesIntoViewAndAFilterLeavesTheCursorOnTheNumber)
 {
     db.transaction([this] {
@@ -240,6 +266,48 @@ TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)
     static_cast<QCalendarWidget&>(user.widget("Календарь")).setSelectedDate({2025, 1, 31});
     user.click("Ввод");
     EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 31));
+}
+
+TEST_F(Editing, ACardKeepsTheFormThatTheRowItOpensOnAllows)
+{
+    const Access addOnly{.add = true, .remove = false, .edit = false};
+    const struct {
+        Access access;
+        bool onNewRow;
+        const char* name;
+    } cases[] = {{Access{}, false, "vvodx"},
+                 {Access::readOnly(), false, "vvodpx"},
+                 {addOnly, true, "vvodx"},
+                 {addOnly, false, "vvodpx"}};
+    for (const auto& [access, onNewRow, name] : cases) {
+        auto* records = new Selection(db, poruch::table, access);
+        records->setParent(window.get());
+        if (onNewRow)
+            records->append({{poruch::sodpor, "новая"}});
+        const bool editing = access.edit || onNewRow;
+        user.run([&] {
+            Card card(desk, *records, CardName{"vvod", {}, "p", "x"}, "Карточка");
+            card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                                 {card.field(poruch::dpor, "Дата")},
+                                 {card.field(poruch::sodpor, card.byMode("Текст", "Текст только для чтения"))},
+                                 {card.editOnly(button("Правка", [] {}))}},
+                            {card.stepButtons(), card.exitButton()});
+            card.focus(poruch::sodpor);
+            card.run();
+        });
+        EXPECT_EQ(user.screenName(), name);
+        const QString text = editing ? "Текст" : "Текст только для чтения";
+        EXPECT_TRUE(user.widget(text).hasFocus()) << name;
+        EXPECT_EQ(user.canUse(text), editing) << name;
+        EXPECT_EQ(user.sees("Правка"), editing) << name;
+
+        // Stepping on keeps the form, though the boxes follow each row's rights.
+        user.click("Следующая запись");
+        EXPECT_EQ(user.screenName(), name);
+        EXPECT_EQ(user.sees("Правка"), editing) << name;
+        EXPECT_EQ(user.canUse(text), access.edit) << name;
+        user.click("Выход");
+    }
 }
 
 TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
