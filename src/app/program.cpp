@@ -15,8 +15,25 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QSysInfo>
 
 namespace tarvel::app {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long a write waits for another workstation without a word.
+constexpr std::chrono::milliseconds quietLockWait = 500ms;
+
+/// How this workstation is named to one that waits for its write.
+QString writerName(const User& user)
+{
+    const QString computer = "компьютер " + QSysInfo::machineHostName();
+    return user.isSignedIn() ? user.ispp7 + ", " + computer : computer;
+}
+
+} // namespace
 
 Program::Program(const QDir& workingFolder, Release release, const Clock& clock, Launcher& launcher)
     : m_workingFolder(workingFolder), m_release(release), m_clock(clock), m_launcher(launcher),
@@ -47,6 +64,11 @@ bool Program::openData()
         container = createDataFolder(m_workingFolder);
     }
     m_db.emplace(*container, wholeSchema());
+    m_db->showWaits(quietLockWait, waitForLock);
+    m_db->setWriterName(writerName({}));
+    QObject::connect(&*m_db, &Store::damaged, &m_window,
+                     [](const QString& message) { warn("База данных повреждена", message); });
+    m_db->checkInBackground();
     runMigrations(*m_db);
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
     tolerate([this] { enrolComputer(*m_db); });
@@ -60,8 +82,12 @@ bool Program::admitUser()
         zast(m_release);
     if (!settings[nast::pernap])
         anap(*m_desk);
-    if (!m_db->first(nast::table)[nast::kl1]) // read anew: the notice may have stood open for long
-        return login(*m_desk);
+    if (!m_db->first(nast::table)[nast::kl1]) { // read anew: the notice may have stood open for long
+        if (!login(*m_desk))
+            return false;
+        m_db->setWriterName(writerName(m_desk->user));
+        return true;
+    }
     m_desk->log(entryEvent);
     return true;
 }

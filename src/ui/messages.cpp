@@ -199,6 +199,8 @@ bool attempt(const Action& action)
     try {
         action();
         return true;
+    } catch (const Cancelled&) {
+        return false;
     } catch (const Error& error) {
         message = error.message();
     } catch (const std::exception& fault) {
