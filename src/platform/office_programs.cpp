@@ -1,14 +1,12 @@
 #include "platform/office_programs.h"
 
 #include "core/error.h"
+#include "platform/process_group.h"
 
 #include <QLockFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace tarvel {
 namespace {
@@ -94,22 +92,17 @@ QString convertDocument(const QString& path, OfficeFormat format, const QString&
     const QString program = suiteProgram();
 
     Profile profile;
-    QProcess suite;
     // The suite is a chain of processes, and only as a group can they all be ended.
-    suite.setChildProcessModifier([] { setpgid(0, 0); });
-    suite.start(program, {profile.option(), "--headless", "--norestore", "--nolockcheck", "--convert-to", filter,
-                          "--outdir", folder, source.absoluteFilePath()});
-    if (!suite.waitForStarted())
-        throw Error("Не удалось запустить программу " + program);
-    if (!suite.waitForFinished(int(limit.count()))) {
-        if (const auto group = pid_t(suite.processId()))
-            kill(-group, SIGKILL);
-        suite.waitForFinished();
+    ProcessGroup suite(program, {profile.option(), "--headless", "--norestore", "--nolockcheck", "--convert-to", filter,
+                                 "--outdir", folder, source.absoluteFilePath()});
+    if (!suite.process().waitForFinished(int(limit.count()))) {
+        suite.kill();
         profile.discard();
         throw Error("Офисный пакет не ответил вовремя.");
     }
     // A file that the suite cannot read leaves its exit code at 0.
-    if (suite.exitStatus() != QProcess::NormalExit || suite.exitCode() != 0 || QFileInfo(copy).size() == 0)
+    const QProcess& ended = suite.process();
+    if (ended.exitStatus() != QProcess::NormalExit || ended.exitCode() != 0 || QFileInfo(copy).size() == 0)
         throw Error(QString("Офисный пакет не смог преобразовать файл %1.").arg(source.fileName()));
     return copy;
 }
