@@ -13,14 +13,17 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
+/// How long the helper may take to close the scanner once it has answered, before it is killed.
+constexpr auto closingTime = 2s;
+
 /// The helper is installed beside the programs.
 QString helperProgram()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath("tarvel-scan");
 }
 
-/// Has the helper do what `request` asks, and kills it when it stays silent for longer than `patience` or the
-/// user stops it: a driver that hangs takes nothing of the program's with it.
+/// Has the helper do what `request` asks, and kills it when it stays silent for longer than `patience`, when the
+/// user stops it, or when it hangs in closing the scanner: a driver that hangs takes nothing of the program's with it.
 scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop, std::chrono::milliseconds patience)
 {
     ProcessGroup helper(helperProgram(), request);
@@ -34,8 +37,10 @@ scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop
         const QByteArray output = process.readAllStandardOutput();
         if (!output.isEmpty())
             lastSign = SteadyClock::now();
-        if (answer.take(output))
+        if (answer.take(output)) {
+            process.waitForFinished(int(std::chrono::milliseconds(closingTime).count()));
             return answer;
+        }
         if (ended)
             throw Error("Программа сканирования прервала работу.");
         if (SteadyClock::now() - lastSign >= patience)

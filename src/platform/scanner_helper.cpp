@@ -36,9 +36,8 @@ void tell(const QByteArray& message)
     }
 }
 
-QByteArray scanPages(const SaneLibrary& sane, const ScanOptions& options)
+QByteArray scanPages(SaneDevice& device, const ScanOptions& options)
 {
-    SaneDevice device(sane, options.scanner);
     const bool feeding = device.prepare(options);
     const bool allPages = options.output == ScanOutput::AllPagesPdf || options.output == ScanOutput::AllPagesTiff;
     const Pulse pulse = [] { tell(scanner_link::alive()); };
@@ -53,27 +52,26 @@ QByteArray scanPages(const SaneLibrary& sane, const ScanOptions& options)
     return file->finish();
 }
 
-/// The answer is given while SANE is still open, since a driver may hang in closing it.
-void answer(const QStringList& arguments)
-{
-    const std::optional<ScanOptions> options = scanner_link::readRequest(arguments);
-    const SaneLibrary sane;
-    if (options) {
-        tell(scanner_link::file(scanPages(sane, *options)));
-        return;
-    }
-    for (const Scanner& each : sane.scanners())
-        tell(scanner_link::found(each));
-    tell(scanner_link::done());
-}
-
 } // namespace
 
 int runScannerHelper(const QStringList& arguments)
 {
     answerStream();
+    // The answer, whatever it is, is given while SANE and the scanner are still open: a driver may hang in closing
+    // them, after a jam say, and the program then kills the helper without waiting for it.
+    std::optional<SaneLibrary> sane;
+    std::optional<SaneDevice> device;
     try {
-        answer(arguments);
+        const std::optional<ScanOptions> options = scanner_link::readRequest(arguments);
+        sane.emplace();
+        if (!options) {
+            for (const Scanner& each : sane->scanners())
+                tell(scanner_link::found(each));
+            tell(scanner_link::done());
+            return 0;
+        }
+        device.emplace(*sane, options->scanner);
+        tell(scanner_link::file(scanPages(*device, *options)));
         return 0;
     } catch (const Error& error) {
         tell(scanner_link::failed(error.message()));
