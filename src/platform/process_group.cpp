@@ -3,13 +3,18 @@
 #include "core/error.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tarvel {
 
-ProcessGroup::ProcessGroup(const QString& program, const QStringList& arguments)
+ProcessGroup::ProcessGroup(const QString& program, const QStringList& arguments, int inherited)
 {
-    m_process.setChildProcessModifier([] { setpgid(0, 0); });
+    m_process.setChildProcessModifier([inherited] {
+        setpgid(0, 0);
+        if (inherited >= 0)
+            fcntl(inherited, F_SETFD, 0);
+    });
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted())

@@ -8,8 +8,9 @@ namespace tarvel {
 /// Destroying one that still runs kills the whole group.
 class ProcessGroup {
 public:
-    /// Throws Error when the program cannot be started.
-    ProcessGroup(const QString& program, const QStringList& arguments);
+    /// Throws Error when the program cannot be started. The program and all that it starts keep `inherited` open, if
+    /// given, so that a lock on it lasts as long as any of them.
+    ProcessGroup(const QString& program, const QStringList& arguments, int inherited = -1);
     ~ProcessGroup();
     Q_DISABLE_COPY_MOVE(ProcessGroup)
 
