@@ -4,6 +4,8 @@
 #include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
+#include "screens/period.h"
+#include "workstation/workstation.h"
 
 namespace tarvel::contracts {
 
@@ -12,9 +14,9 @@ using namespace preddog;
 namespace {
 
 /// Either way round, so that a number is also found by a longer text that quotes it.
-SearchChoice::TypedText textOf(const Field<QString>& field)
+SearchMode textOf(const QString& caption, const Field<QString>& field)
 {
-    return {[&field](const QString& text) { return contains(field, text) || occursIn(field, text); }};
+    return {caption, [&field](const QString& text) { return contains(field, text) || occursIn(field, text); }};
 }
 
 Filter signedUnder(const QString& powerOfAttorney)
@@ -26,7 +28,7 @@ Filter signedUnder(const QString& powerOfAttorney)
 
 Filter concludedIn(int year)
 {
-    return year ? inYear(datzak, year) : isEmpty(datzak);
+    return year ? yearBegins(datzak, year) : isEmpty(datzak);
 }
 
 Filter ofBranch(int number)
@@ -51,34 +53,33 @@ Filter sentToApprover(int code)
     return among(nreg, dss::nnreg, rowsWith(dss::nnn, code));
 }
 
-SearchChoice SearchChoice::named(const QString& choice)
+std::vector<SearchMode> searchModes(const Workstation& ws)
 {
-    const std::pair<const char*, SearchChoice> known[] = {
-        {"ОКДП", {textOf(okdp)}},
-        {"№ договора", {textOf(fullnom)}},
-        {"Классификации", {textOf(klasdog)}},
-        {"Основанию (инициатору)", {textOf(osnov)}},
-        {"Краткому описанию", {textOf(krop)}},
-        {"№ доверенности", {TypedText{signedUnder}}},
-        {"Контролю за исполнением", {textOf(whoreg)}},
-        {"Примечанию", {textOf(primech)}},
-        {"Условиям договора", {textOf(uslov)}},
-        {"Согласованию нестанд. договора", {textOf(soglnes)}},
-        {"Дате заключения", {DateRange{datzak}}},
-        {"Дате окончания", {DateRange{dataok}}},
-        {"Сумме", {AmountRange{}}},
-        {"Доходные", {beginsWith(ndohras, incomeCode)}},
-        {"Расходные", {beginsWith(ndohras, expenseCode)}},
-        {"Закрытые", {Filter(zakr)}},
-        {"Нестандартные", {Filter(nestand)}},
-        {"На хранении", {Filter(kl1)}},
-        {"Согласующему", {Approver{}}},
+    const Store& db = ws.db;
+    const auto approvers = std::make_shared<RowChoice>(db, "Согласующий", from(otd::table).orderedBy(otd::otd1),
+                                                       std::vector<FieldRef>{otd::otd1, otd::fio});
+    return {
+        textOf("ОКДП", okdp),
+        textOf("№ договора", fullnom),
+        textOf("Классификации", klasdog),
+        textOf("Основанию (инициатору)", osnov),
+        textOf("Краткому описанию", krop),
+        {"№ доверенности", signedUnder},
+        textOf("Контролю за исполнением", whoreg),
+        textOf("Примечанию", primech),
+        textOf("Условиям договора", uslov),
+        textOf("Согласованию нестанд. договора", soglnes),
+        SearchMode::dates("Дате заключения", ws, {datzak}),
+        SearchMode::dates("Дате окончания", ws, {dataok}),
+        SearchMode::amounts("Сумме", summa),
+        {"Доходные", beginsWith(ndohras, incomeCode)},
+        {"Расходные", beginsWith(ndohras, expenseCode)},
+        {"Закрытые", Filter(zakr)},
+        {"Нестандартные", Filter(nestand)},
+        {"На хранении", Filter(kl1)},
+        SearchMode::choosing("Согласующему", approvers,
+                             [](const Row& approver) { return sentToApprover(approver[otd::nnn]); }),
     };
-    for (const auto& [beginning, meaning] : known) {
-        if (choice.trimmed().startsWith(beginning))
-            return meaning;
-    }
-    return {};
 }
 
 } // namespace tarvel::contracts

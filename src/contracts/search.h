@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/search.h"
 #include "store/store.h"
 
 // The conditions that the journal narrows its contracts by.
@@ -15,22 +16,7 @@ Filter ofClassification(const Row& classification);
 Filter withParty(int counterparty);
 Filter sentToApprover(int code);
 
-/// What a choice of the "Поиск по" list does.
-struct SearchChoice {
-    struct TypedText {
-        std::function<Filter(const QString&)> finds;
-    };
-    struct DateRange {
-        const Field<Date>& field;
-    };
-    struct AmountRange {};
-    struct Approver {};
-    struct Nothing {};
-
-    /// A choice is known by its beginning.
-    static SearchChoice named(const QString& choice);
-
-    std::variant<Nothing, Filter, TypedText, DateRange, AmountRange, Approver> action;
-};
+/// What the choices of the "Поиск по" list do. A choice is known by its beginning.
+std::vector<SearchMode> searchModes(const Workstation& ws);
 
 } // namespace tarvel::contracts

@@ -18,8 +18,9 @@ Editor& typeChoice(RecordList& list)
 {
     using namespace prdspd;
     const RowChoice type(list.desk().db, "Тип Договора", from(table).orderedBy(nn), {nn, nn1, pol, pol1, pol2, pol3});
-    return type.box().wide(18).onChoice([&list, type] {
-        list.rows().setFilter(ofClassification(type.chosen()));
+    const FilterSource by = list.filterShownBy({type.box().box()});
+    return type.box().wide(18).onChoice([&list, type, by] {
+        list.showFilter(ofClassification(type.chosen()), by, true);
         list.setFocus();
     });
 }
@@ -27,10 +28,11 @@ Editor& typeChoice(RecordList& list)
 Editor& branchBox(RecordList& list)
 {
     Editor& box = input("Филиал").wide(16);
-    const Action choose = [&list, &box] {
+    const FilterSource by = list.filterShownBy({box.box()});
+    const Action choose = [&list, &box, by] {
         if (const Row branch = list.desk().links.branchPicker("spruffo1").value_or(Row())) {
             box.set(branch.text(spruf::naim));
-            list.applyFilter(ofBranch(branch[spruf::nnn]));
+            list.applyFilter(ofBranch(branch[spruf::nnn]), by);
         }
     };
     return box.pickedBy(choose, Gesture::Click);
@@ -40,6 +42,7 @@ Editor& counterpartyBox(RecordList& list)
 {
     const auto picked = std::make_shared<int>(0); // typing into the box does not change it
     Editor& box = input("Поиск по КА", 0).wide(6);
+    const FilterSource by = list.filterShownBy({box.box()});
     const Action choose = [&list, &box, picked] {
         const Links& links = list.desk().links;
         if (const auto counterparty = list.rows().access().edit ? links.predspk1() : links.predspk1p()) {
@@ -48,8 +51,8 @@ Editor& counterpartyBox(RecordList& list)
         }
         box.set(*picked);
     };
-    const auto find = [&list, picked] {
-        list.applyFilter(withParty(*picked));
+    const auto find = [&list, picked, by] {
+        list.applyFilter(withParty(*picked), by);
         noteCounterpartySearch();
     };
     return box.pickedBy(choose, Gesture::Click).beside(iconButton("search", "Найти договоры контрагента", find));
@@ -58,93 +61,29 @@ Editor& counterpartyBox(RecordList& list)
 Item periodFilter(RecordList& list)
 {
     const PeriodBoxes period = rememberedPeriod(list.desk(), lastdat2::doggod, lastdat2::dogmes);
+    const FilterSource by = list.filterShownBy({period.year.box(), period.month.box()});
     // The focus stays in the spinner, which the user may be stepping through the years.
-    period.year.onChoice([&list, period] { list.rows().show(concludedIn(period.year.get<int>())); });
-    period.month.onChoice([&list, period] {
-        list.applyFilter(inMonth(preddog::datzak, period.year.get<int>(), period.month.get<int>()));
+    period.year.onChoice([&list, period, by] { list.showFilter(concludedIn(period.year.get<int>()), by); });
+    period.month.onChoice([&list, period, by] {
+        list.applyFilter(inMonth(preddog::datzak, period.year.get<int>(), period.month.get<int>()), by);
     });
     return HBox{period.year, period.month};
 }
 
-/// "Поиск по", and beside it whichever box its choice needs.
-class FieldSearch : public QObject {
-public:
-    explicit FieldSearch(RecordList& list);
-
-    Item boxes() const { return HBox{m_choice, m_text, m_approver.box()}; }
-
-private:
-    Choices choices() const;
-    SearchChoice chosen() const { return SearchChoice::named(m_choice.get<QString>()); }
-    void showOnly(const Editor* box);
-
-    void start(SearchChoice::Nothing) {}
-    void start(const SearchChoice::TypedText&);
-    void start(SearchChoice::Approver) { showOnly(&m_approver.box()); }
-    void start(const SearchChoice::DateRange& dates);
-    void start(SearchChoice::AmountRange);
-    void start(const Filter& filter);
-
-    RecordList& m_list;
-    Desk& m_desk = m_list.desk();
-    Editor& m_choice = input("Поиск по", QString("№ договора")).oneOf(choices()).wide(23);
-    Editor& m_text = input("Текст для поиска").withoutCaption().withPlaceholder("Текст для поиска").wide(22);
-    RowChoice m_approver{m_desk.db, "Согласующий", from(otd::table).orderedBy(otd::otd1), {otd::otd1, otd::fio}};
-};
-
-FieldSearch::FieldSearch(RecordList& list) : QObject(&list), m_list(list)
+/// "Поиск по", which takes its entries from a table.
+Item fieldSearch(RecordList& list)
 {
-    m_choice.onChoice([this] {
-        m_desk.settings.valut = false;
-        std::visit([this](const auto& action) { start(action); }, chosen().action);
-    });
-    m_text.onTyping([this] {
-        const SearchChoice choice = chosen();
-        if (const auto* typed = std::get_if<SearchChoice::TypedText>(&choice.action))
-            m_list.rows().show(typed->finds(m_text.get<QString>()));
-    });
-    m_approver.box().withoutCaption().wide(22).hide();
-    m_approver.box().onChoice([this] { m_list.applyFilter(sentToApprover(m_approver.chosen()[otd::nnn])); });
-}
-
-Choices FieldSearch::choices() const
-{
-    QStringList names;
-    for (const Row& row : m_desk.db.rows(poiskdog::table))
-        names += row.text(poiskdog::nam);
-    if (m_desk.isRelease28())
-        names.removeAll("ОКДП");
-    return textChoices(names);
-}
-
-void FieldSearch::showOnly(const Editor* box)
-{
-    for (Editor* each : {&m_text, &m_approver.box()})
-        each->setVisible(each == box);
-}
-
-void FieldSearch::start(const SearchChoice::TypedText&)
-{
-    showOnly(&m_text);
-    m_text.setFocus();
-}
-
-void FieldSearch::start(const SearchChoice::DateRange& dates)
-{
-    if (const auto range = askRange<Date>("vvsdd", "Интервал дат", {m_desk.today(), m_desk.today()}))
-        start(!isEmpty(dates.field) && within(dates.field, range->from, range->to));
-}
-
-void FieldSearch::start(SearchChoice::AmountRange)
-{
-    if (const auto range = askRange<Money>("vvsumm", "Интервал сумм"))
-        start(between(preddog::summa, range->from, range->to));
-}
-
-void FieldSearch::start(const Filter& filter)
-{
-    m_list.applyFilter(filter);
-    showOnly(nullptr);
+    Desk& desk = list.desk();
+    QStringList entries;
+    for (const Row& row : desk.db.rows(poiskdog::table))
+        entries += row.text(poiskdog::nam);
+    if (desk.isRelease28())
+        entries.removeAll("ОКДП");
+    auto* panel = new SearchPanel(
+        list, searchModes(desk), "№ договора",
+        {.live = true, .captions = entries, .choiceWidth = 23, .boxWidth = 22, .placeholder = "Текст для поиска"});
+    panel->choice().onChoice([&desk] { desk.settings.valut = false; });
+    return panel->item();
 }
 
 std::optional<Filter> superp()
@@ -187,34 +126,8 @@ std::optional<Filter> superp()
 
 Items searchPanel(RecordList& list)
 {
-    return {typeChoice(list),
-            branchBox(list),
-            counterpartyBox(list),
-            periodFilter(list),
-            (new FieldSearch(list))->boxes(),
-            HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
-}
-
-RowChoice::RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown)
-    : m_db(db), m_table(rows.table()), m_box(input(caption, 0))
-{
-    m_box.oneOf([&db, rows, shown = std::move(shown)] {
-        Choices choices;
-        for (const Row& row : db.rows(rows)) {
-            QStringList parts;
-            for (const AnyField& field : shown)
-                parts += row.text(field);
-            parts.removeAll(QString());
-            choices.emplace_back(parts.join("  ·  "), int(row.id()));
-        }
-        return choices;
-    });
-}
-
-Row RowChoice::chosen() const
-{
-    // A row deleted since it was chosen still says what the user asked for.
-    return m_db.first(from(m_table).withDeleted().withId(m_box.get<int>()));
+    return {typeChoice(list),   branchBox(list),   counterpartyBox(list),
+            periodFilter(list), fieldSearch(list), HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
 }
 
 void noteCounterpartySearch()

@@ -1,10 +1,12 @@
 #include "screens/record_list.h"
 
 #include "core/error.h"
+#include "screens/period.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QStyle>
 
 namespace tarvel {
 
@@ -40,12 +42,52 @@ Row RecordList::current() const
     return rows().current();
 }
 
-void RecordList::applyFilter(const Filter& filter)
+void RecordList::applyFilter(const Filter& filter, const FilterSource& by)
 {
     if (!commit())
         return;
     focusFirstColumn(); // or typing on in a search would write over a cell of the first row found
-    rows().show(filter);
+    showFilter(filter, by);
+}
+
+void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
+{
+    m_filterInForce = by;
+    m_filterApplied = filter.sql();
+    if (staysOnRow)
+        rows().setFilter(filter);
+    else
+        rows().show(filter);
+    markFiltersInForce();
+}
+
+FilterSource RecordList::filterShownBy(std::vector<QWidget*> boxes)
+{
+    if (m_filterSources.empty()) {
+        // Whatever else replaces the filter, such as a new row that must be seen, puts the boxes out of force too.
+        connect(&rows(), &Selection::reset, this, [this] { markFiltersInForce(); });
+        connect(&rows(), &Selection::rowsChanged, this, [this] { markFiltersInForce(); });
+    }
+    m_filterSources.push_back(std::make_shared<std::vector<QWidget*>>(std::move(boxes)));
+    markFiltersInForce();
+    return m_filterSources.back();
+}
+
+void RecordList::markFiltersInForce()
+{
+    if (m_filterInForce && rows().filter().sql() != m_filterApplied)
+        m_filterInForce = {};
+    for (const FilterSource& source : m_filterSources) {
+        const bool inForce = source == m_filterInForce;
+        for (QWidget* box : *source) {
+            if (box->property("inForce").isValid() && box->property("inForce").toBool() == inForce)
+                continue;
+            box->setProperty("inForce", inForce);
+            box->setAccessibleDescription(inForce ? QString() : "не применяется");
+            box->style()->unpolish(box);
+            box->style()->polish(box);
+        }
+    }
 }
 
 void RecordList::follow(std::function<void(const Row&)> update)
@@ -140,7 +182,7 @@ Button& RecordList::allRecordsButton(const Filter& filter)
     return button("Все записи", [this, filter] { applyFilter(filter); });
 }
 
-Editor& RecordList::searchBox(const QString& caption, Search search)
+Editor& RecordList::searchBox(const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption);
     // The arrows walk through what is found while the focus stays in the box.
@@ -152,18 +194,19 @@ Editor& RecordList::searchBox(const QString& caption, Search search)
                     rows().moveTo(rows().currentIndex() + by);
             },
             Qt::WidgetShortcut);
-    return box.onTyping([this, &box, search = std::move(search)] {
+    return box.onTyping([this, &box, search = std::move(search), by] {
         if (commit())
-            rows().show(search(box.get<QString>()));
+            showFilter(search(box.get<QString>()), by);
     });
 }
 
 Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
 {
-    Editor& box = input("Год", shownYear).spinner(1901, 2901).wide(7);
-    return box.onChoice([this, &box, date] {
+    Editor& box = yearSpinner(input("Год", shownYear));
+    const FilterSource by = filterShownBy({box.box()});
+    return box.onChoice([this, &box, date, by] {
         if (commit())
-            rows().show(inYear(date, box.get<int>()));
+            showFilter(yearBegins(date, box.get<int>()), by);
     });
 }
 

@@ -1,6 +1,9 @@
 #include "screens/search.h"
 
+#include "workstation/workstation.h"
+
 #include <QLayout>
+#include <QStackedLayout>
 
 namespace tarvel {
 
@@ -12,47 +15,208 @@ void showIfGiven(RecordList& list, const std::optional<Filter>& filter)
         list.applyFilter(*filter);
 }
 
-Editor& searchedByButton(RecordList& list, const QString& caption, Search search)
+Editor& searchedByButton(RecordList& list, const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption).wide(20);
-    const auto find = [&list, &box, search = std::move(search)] { list.applyFilter(search(box.get<QString>())); };
+    by->push_back(box.box());
+    list.markFiltersInForce();
+    const auto find = [&list, &box, search = std::move(search), by] {
+        list.applyFilter(search(box.get<QString>()), by);
+    };
     return box.onChoice(find).beside(iconButton("search", "Найти", find));
 }
 
+/// Keeps its place in the layout while it is hidden, so that nothing beside it moves.
+QWidget* keepingPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
 } // namespace
+
+RowChoice::RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown)
+    : m_db(db), m_table(rows.table()), m_box(input(caption, 0))
+{
+    m_box.oneOf([&db, rows, shown = std::move(shown)] {
+        Choices choices;
+        for (const Row& row : db.rows(rows)) {
+            QStringList parts;
+            for (const AnyField& field : shown)
+                parts += row.text(field);
+            parts.removeAll(QString());
+            choices.emplace_back(parts.join("  ·  "), int(row.id()));
+        }
+        return choices;
+    });
+}
+
+Row RowChoice::chosen() const
+{
+    // A row deleted since it was chosen still says what the user asked for.
+    return m_db.first(from(m_table).withDeleted().withId(m_box.get<int>()));
+}
 
 SearchMode::SearchMode(QString caption, const Expr<QString>& field)
     : SearchMode(std::move(caption), [field](const QString& text) { return contains(field, text); })
 {}
 
-SearchMode::SearchMode(QString caption, const Filter& filter)
-    : SearchMode(std::move(caption), [filter](const QString&) { return filter; })
-{}
-
 SearchMode SearchMode::asking(QString caption, std::function<std::optional<Filter>()> ask)
 {
-    SearchMode mode(std::move(caption), everyRow());
-    mode.ask = std::move(ask);
-    return mode;
+    return {std::move(caption), Asking{std::move(ask)}};
+}
+
+SearchMode SearchMode::dates(QString caption, const Workstation& ws, std::vector<Expr<Date>> fields)
+{
+    return asking(std::move(caption), [&ws, fields = std::move(fields)]() -> std::optional<Filter> {
+        const auto range = askRange<Date>("vvsdd", "Интервал дат", {ws.today(), ws.today()});
+        if (!range)
+            return std::nullopt;
+        Filter any = noRow();
+        for (const Expr<Date>& field : fields)
+            any = any || (!isEmpty(field) && within(field, range->from, range->to));
+        return any;
+    });
+}
+
+SearchMode SearchMode::amounts(QString caption, const Expr<Money>& amount)
+{
+    return asking(std::move(caption), [amount]() -> std::optional<Filter> {
+        const auto range = askRange<Money>("vvsumm", "Интервал сумм");
+        return range ? std::optional(between(amount, range->from, range->to)) : std::nullopt;
+    });
+}
+
+SearchMode SearchMode::numbers(QString caption, const Expr<int>& number, const QString& title)
+{
+    return asking(std::move(caption), [number, title]() -> std::optional<Filter> {
+        const auto range = askRange<int>("vvsumm4", title);
+        return range ? std::optional(between(number, range->from, range->to)) : std::nullopt;
+    });
+}
+
+SearchMode SearchMode::choosing(QString caption, std::shared_ptr<RowChoice> rows,
+                                std::function<Filter(const Row&)> finds)
+{
+    return {std::move(caption), Choosing{std::move(rows), std::move(finds)}};
+}
+
+SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look)
+    : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
+      m_source(list.filterShownBy({})), m_choice(input("Поиск по", 0)),
+      m_text(m_look.live ? list.searchBox(
+                 "Текст для поиска", [this](const QString& text) { return modeFilter(text); }, m_source)
+                         : input("Текст для поиска")),
+      m_boxes(keepingPlace(new QWidget)), m_shown(new QStackedLayout(m_boxes))
+{
+    QStringList captions;
+    for (const SearchMode& mode : m_modes)
+        captions += mode.caption;
+    const QStringList entries = m_look.captions.value_or(captions);
+    for (const QString& entry : entries) {
+        const auto known = std::ranges::find_if(
+            m_modes, [&](const SearchMode& mode) { return entry.trimmed().startsWith(mode.caption); });
+        m_entries.push_back(int(known - m_modes.begin()));
+        if (known == m_modes.end())
+            m_modes.push_back(SearchMode::nothing(entry));
+    }
+    m_inForce = std::max(int(entries.indexOf(firstMode)), 0);
+    m_choice.oneOf(numberedChoices(entries)).set(m_inForce);
+    if (m_look.choiceWidth)
+        m_choice.wide(m_look.choiceWidth);
+    m_choice.onChoice([this] { choose(m_choice.get<int>()); });
+
+    m_text.withoutCaption().withPlaceholder(m_look.placeholder).wide(m_look.boxWidth);
+    if (!m_look.live) {
+        const auto search = [this] { find(modeFilter(m_text.get<QString>())); };
+        m_text.onChoice(search).beside(iconButton("search", "Найти", search));
+    }
+    m_shown->setContentsMargins({});
+    m_shown->addWidget(&m_text);
+    *m_source = {m_choice.box(), m_text.box()};
+    for (const SearchMode& each : m_modes) {
+        if (const auto* choosing = std::get_if<SearchMode::Choosing>(&each.kind)) {
+            Editor& rows = choosing->rows->box().withoutCaption().wide(m_look.boxWidth);
+            rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
+            m_shown->addWidget(&rows);
+            m_source->push_back(rows.box());
+        }
+    }
+    m_shown->addWidget(new QWidget); // where a mode needs no box
+    if (m_look.live)
+        show(mode(m_inForce));
+    m_list.markFiltersInForce();
+}
+
+const SearchMode& SearchPanel::mode(int entry) const
+{
+    return m_modes[m_entries[entry]];
+}
+
+Filter SearchPanel::modeFilter(const QString& text) const
+{
+    // On the find button, a mode that is not typed shows what it finds without a text.
+    const SearchMode& inForce = mode(m_inForce);
+    if (const auto* typed = std::get_if<SearchMode::Typed>(&inForce.kind))
+        return typed->search(text);
+    if (const auto* fixed = std::get_if<SearchMode::Fixed>(&inForce.kind))
+        return fixed->filter;
+    return everyRow();
+}
+
+void SearchPanel::choose(int entry)
+{
+    const SearchMode& chosen = mode(entry);
+    if (std::holds_alternative<SearchMode::Nothing>(chosen.kind)) {
+        m_choice.set(m_inForce);
+        return;
+    }
+    if (const auto* asking = std::get_if<SearchMode::Asking>(&chosen.kind)) {
+        const std::optional<Filter> found = asking->ask();
+        if (!found) {
+            m_choice.set(m_inForce);
+            return;
+        }
+        m_inForce = entry;
+        find(*found);
+    } else {
+        m_inForce = entry;
+        if (const auto* fixed = std::get_if<SearchMode::Fixed>(&chosen.kind); fixed && m_look.live)
+            find(fixed->filter);
+    }
+    if (m_look.live) {
+        show(chosen);
+        if (std::holds_alternative<SearchMode::Typed>(chosen.kind))
+            m_text.setFocus();
+    }
+}
+
+void SearchPanel::show(const SearchMode& chosen)
+{
+    if (std::holds_alternative<SearchMode::Typed>(chosen.kind)) {
+        m_shown->setCurrentWidget(&m_text);
+    } else if (const auto* choosing = std::get_if<SearchMode::Choosing>(&chosen.kind)) {
+        m_shown->setCurrentWidget(&choosing->rows->box());
+    } else {
+        m_shown->setCurrentIndex(m_shown->count() - 1);
+    }
+}
+
+void SearchPanel::find(const Filter& filter)
+{
+    m_list.applyFilter(filter, m_source);
 }
 
 Item searchPanel(RecordList& list, const std::vector<SearchMode>& modes, const QString& firstMode)
 {
-    QStringList captions;
-    for (const SearchMode& mode : modes)
-        captions += mode.caption;
-    Editor& choice = input("Поиск по", int(captions.indexOf(firstMode))).oneOf(numberedChoices(captions));
-    choice.onChoice([&list, &choice, modes] {
-        if (const SearchMode& mode = modes[choice.get<int>()]; mode.ask)
-            showIfGiven(list, mode.ask());
-    });
-    const auto search = [&choice, modes](const QString& text) { return modes[choice.get<int>()].search(text); };
-    return HBox{choice, searchedByButton(list, "Текст для поиска", search).withoutCaption()};
+    return (new SearchPanel(list, modes, firstMode))->item();
 }
 
 Item searchPanel(RecordList& list, const QString& caption, Search search)
 {
-    return searchedByButton(list, caption, std::move(search));
+    return searchedByButton(list, caption, std::move(search), list.filterShownBy({}));
 }
 
 Editor& ExtendedSearch::text(const QString& caption, const Expr<QString>& field)
