@@ -15,6 +15,11 @@ void showIfGiven(RecordList& list, const std::optional<Filter>& filter)
         list.applyFilter(*filter);
 }
 
+QString boxCaption(const SearchLook& look)
+{
+    return look.boxCaption.isEmpty() ? "Текст для поиска" : look.boxCaption;
+}
+
 Editor& searchedByButton(RecordList& list, const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption).wide(20);
@@ -107,8 +112,8 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
     : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
       m_source(list.filterShownBy({})), m_choice(input("Поиск по", 0)),
       m_text(m_look.live ? list.searchBox(
-                 "Текст для поиска", [this](const QString& text) { return modeFilter(text); }, m_source)
-                         : input("Текст для поиска")),
+                 boxCaption(m_look), [this](const QString& text) { return modeFilter(text); }, m_source)
+                         : input(boxCaption(m_look))),
       m_boxes(keepingPlace(new QWidget)), m_shown(new QStackedLayout(m_boxes))
 {
     QStringList captions;
@@ -128,17 +133,24 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
         m_choice.wide(m_look.choiceWidth);
     m_choice.onChoice([this] { choose(m_choice.get<int>()); });
 
-    m_text.withoutCaption().withPlaceholder(m_look.placeholder).wide(m_look.boxWidth);
+    m_text.withPlaceholder(m_look.placeholder);
+    if (m_look.boxCaption.isEmpty())
+        m_text.withoutCaption();
+    if (m_look.boxWidth)
+        m_text.wide(m_look.boxWidth);
     if (!m_look.live) {
         const auto search = [this] { find(modeFilter(m_text.get<QString>())); };
         m_text.onChoice(search).beside(iconButton("search", "Найти", search));
     }
     m_shown->setContentsMargins({});
-    m_shown->addWidget(&m_text);
+    m_textPage = Item(m_text).toWidget();
+    m_shown->addWidget(m_textPage);
     *m_source = {m_choice.box(), m_text.box()};
     for (const SearchMode& each : m_modes) {
         if (const auto* choosing = std::get_if<SearchMode::Choosing>(&each.kind)) {
-            Editor& rows = choosing->rows->box().withoutCaption().wide(m_look.boxWidth);
+            Editor& rows = choosing->rows->box().withoutCaption();
+            if (m_look.boxWidth)
+                rows.wide(m_look.boxWidth);
             rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
             m_shown->addWidget(&rows);
             m_source->push_back(rows.box());
@@ -196,7 +208,7 @@ void SearchPanel::choose(int entry)
 void SearchPanel::show(const SearchMode& chosen)
 {
     if (std::holds_alternative<SearchMode::Typed>(chosen.kind)) {
-        m_shown->setCurrentWidget(&m_text);
+        m_shown->setCurrentWidget(m_textPage);
     } else if (const auto* choosing = std::get_if<SearchMode::Choosing>(&chosen.kind)) {
         m_shown->setCurrentWidget(&choosing->rows->box());
     } else {

@@ -93,7 +93,10 @@ struct SearchLook {
     bool live = false;
     /// The entries of the list, where a table gives them: each is the first mode whose caption it begins with.
     std::optional<QStringList> captions;
+    /// Shown before the search box; without one, it is named for screen readers only.
+    QString boxCaption;
     int choiceWidth = 0;
+    /// 0 lets the box take the room that its place is given.
     int boxWidth = 20;
     QString placeholder;
 };
@@ -125,6 +128,7 @@ private:
     int m_inForce = 0; // the entry chosen last, which a cancelled dialog goes back to
     Editor& m_choice;
     Editor& m_text;
+    QWidget* m_textPage = nullptr; // the box with its caption and its button
     QWidget* m_boxes;
     QStackedLayout* m_shown;
 };
