@@ -27,7 +27,7 @@ Search anyText(std::vector<Expr<QString>> fields)
 Editor& executorChoice(RecordList& list)
 {
     Editor& choice = input("Исполнитель").oneOf([&list] { return users(list.desk().db); }).wide(20);
-    const FilterSource by = list.filterShownBy({choice.box()});
+    const FilterSource by = list.filterShownBy({&choice});
     return choice.onChoice([&list, &choice, by] {
         const auto name = choice.get<QString>();
         list.applyFilter(sameName(poruch::ispol1, name) || sameName(poruch::ispol2, name), by);

@@ -103,7 +103,7 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period)
 
 Item periodFilter(RecordList& list, const PeriodBoxes& period)
 {
-    const FilterSource by = list.filterShownBy({period.year.box(), period.month.box()});
+    const FilterSource by = list.filterShownBy({&period.year, &period.month});
     const auto show = [&list, period, by] { list.showFilter(issuedIn(period.chosenYear(), period.chosenMonth()), by); };
     return HBox{period.year.onChoice(show), period.month.onChoice(show)};
 }

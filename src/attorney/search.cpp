@@ -19,7 +19,7 @@ Item branchChoice(RecordList& list)
     Editor& choice = input("Показать по филиалу").oneOf(branches).wide(22);
     Editor& unreturned = input("Не возвращенные", false);
     Editor& count = input("Кол-во").locked().wide(6);
-    const FilterSource by = list.filterShownBy({choice.box(), unreturned.box(), count.box()});
+    const FilterSource by = list.filterShownBy({&choice, &unreturned, &count});
     choice.onChoice([&, by] {
         list.applyFilter(ofBranch(choice.get<QString>(), unreturned.get<bool>()), by);
         count.set(digits(list.rows().size()));
@@ -30,7 +30,7 @@ Item branchChoice(RecordList& list)
 Editor& typeChoice(RecordList& list)
 {
     Editor& choice = input("Юр/Бух").oneOf(textChoices({legalType, accountingType}));
-    const FilterSource by = list.filterShownBy({choice.box()});
+    const FilterSource by = list.filterShownBy({&choice});
     return choice.onChoice([&, by] { list.applyFilter(ofType(choice.get<QString>()), by); });
 }
 

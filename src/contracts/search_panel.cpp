@@ -18,7 +18,7 @@ Editor& typeChoice(RecordList& list)
 {
     using namespace prdspd;
     const RowChoice type(list.desk().db, "Тип Договора", from(table).orderedBy(nn), {nn, nn1, pol, pol1, pol2, pol3});
-    const FilterSource by = list.filterShownBy({type.box().box()});
+    const FilterSource by = list.filterShownBy({&type.box()});
     return type.box().wide(18).onChoice([&list, type, by] {
         list.showFilter(ofClassification(type.chosen()), by, true);
         list.setFocus();
@@ -28,7 +28,7 @@ Editor& typeChoice(RecordList& list)
 Editor& branchBox(RecordList& list)
 {
     Editor& box = input("Филиал").wide(16);
-    const FilterSource by = list.filterShownBy({box.box()});
+    const FilterSource by = list.filterShownBy({&box});
     const Action choose = [&list, &box, by] {
         if (const Row branch = list.desk().links.branchPicker("spruffo1").value_or(Row())) {
             box.set(branch.text(spruf::naim));
@@ -42,7 +42,7 @@ Editor& counterpartyBox(RecordList& list)
 {
     const auto picked = std::make_shared<int>(0); // typing into the box does not change it
     Editor& box = input("Поиск по КА", 0).wide(6);
-    const FilterSource by = list.filterShownBy({box.box()});
+    const FilterSource by = list.filterShownBy({&box}, [&box, picked] { *picked = box.get<int>(); });
     const Action choose = [&list, &box, picked] {
         const Links& links = list.desk().links;
         if (const auto counterparty = list.rows().access().edit ? links.predspk1() : links.predspk1p()) {
@@ -61,7 +61,7 @@ Editor& counterpartyBox(RecordList& list)
 Item periodFilter(RecordList& list)
 {
     const PeriodBoxes period = rememberedPeriod(list.desk(), lastdat2::doggod, lastdat2::dogmes);
-    const FilterSource by = list.filterShownBy({period.year.box(), period.month.box()});
+    const FilterSource by = list.filterShownBy({&period.year, &period.month});
     // The focus stays in the spinner, which the user may be stepping through the years.
     period.year.onChoice([&list, period, by] { list.showFilter(concludedIn(period.year.get<int>()), by); });
     period.month.onChoice([&list, period, by] {

@@ -61,16 +61,44 @@ void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool s
     markFiltersInForce();
 }
 
-FilterSource RecordList::filterShownBy(std::vector<QWidget*> boxes)
+FilterSource RecordList::filterShownBy(std::vector<Editor*> boxes, Action restored)
 {
     if (m_filterSources.empty()) {
         // Whatever else replaces the filter, such as a new row that must be seen, puts the boxes out of force too.
         connect(&rows(), &Selection::reset, this, [this] { markFiltersInForce(); });
         connect(&rows(), &Selection::rowsChanged, this, [this] { markFiltersInForce(); });
     }
-    m_filterSources.push_back(std::make_shared<std::vector<QWidget*>>(std::move(boxes)));
+    m_filterSources.push_back(std::make_shared<FilterBoxes>(std::move(boxes), std::move(restored)));
     markFiltersInForce();
     return m_filterSources.back();
+}
+
+FiltersShown RecordList::filtersShown() const
+{
+    FiltersShown shown;
+    for (const FilterSource& source : m_filterSources) {
+        if (source == m_filterInForce)
+            shown.inForce = int(shown.values.size());
+        auto& values = shown.values.emplace_back();
+        for (const Editor* box : source->boxes)
+            values.push_back(box->value());
+    }
+    return shown;
+}
+
+void RecordList::showFiltersAgain(const FiltersShown& shown)
+{
+    for (size_t each = 0; each < std::min(shown.values.size(), m_filterSources.size()); ++each) {
+        const FilterBoxes& source = *m_filterSources[each];
+        for (size_t box = 0; box < std::min(source.boxes.size(), shown.values[each].size()); ++box)
+            source.boxes[box]->setValue(shown.values[each][box]);
+        if (source.restored)
+            source.restored();
+    }
+    const bool known = shown.inForce >= 0 && size_t(shown.inForce) < m_filterSources.size();
+    m_filterInForce = known ? m_filterSources[size_t(shown.inForce)] : FilterSource();
+    m_filterApplied = rows().filter().sql();
+    markFiltersInForce();
 }
 
 void RecordList::markFiltersInForce()
@@ -79,7 +107,8 @@ void RecordList::markFiltersInForce()
         m_filterInForce = {};
     for (const FilterSource& source : m_filterSources) {
         const bool inForce = source == m_filterInForce;
-        for (QWidget* box : *source) {
+        for (const Editor* editor : source->boxes) {
+            QWidget* box = editor->box();
             if (box->property("inForce").isValid() && box->property("inForce").toBool() == inForce)
                 continue;
             box->setProperty("inForce", inForce);
@@ -203,7 +232,7 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
 Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
 {
     Editor& box = yearSpinner(input("Год", shownYear));
-    const FilterSource by = filterShownBy({box.box()});
+    const FilterSource by = filterShownBy({&box});
     return box.onChoice([this, &box, date, by] {
         if (commit())
             showFilter(yearBegins(date, box.get<int>()), by);

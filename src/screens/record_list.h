@@ -21,8 +21,21 @@ RowText followedBy(const QString& prefix, const AnyField& field);
 Search anyContains(std::vector<Expr<QString>> fields);
 Search nameBegins(const Expr<QString>& field);
 
-/// The boxes of one of a list's filters; an empty one stands for none.
-using FilterSource = std::shared_ptr<std::vector<QWidget*>>;
+/// The boxes that one of a list's filters is made from.
+struct FilterBoxes {
+    std::vector<Editor*> boxes;
+    /// Brings what else the control keeps in line with boxes whose values have been restored.
+    Action restored;
+};
+/// An empty one stands for none.
+using FilterSource = std::shared_ptr<FilterBoxes>;
+
+/// What the filter boxes of a list show, and which of them are in force. A journal closed for a while keeps it and
+/// hands it to the next one, whose boxes are made in the same order.
+struct FiltersShown {
+    int inForce = -1;
+    std::vector<std::vector<Value>> values;
+};
 
 /// How a list deletes its current row, after asking "Удалить эту запись?".
 struct Deletion {
@@ -48,7 +61,10 @@ public:
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
     /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
     /// they look not in force, so that the screen never shows a filter that does not apply.
-    FilterSource filterShownBy(std::vector<QWidget*> boxes);
+    FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
+    FiltersShown filtersShown() const;
+    /// Shows the boxes as they were, in force for the filter that the list has now.
+    void showFiltersAgain(const FiltersShown& shown);
     /// Shows the boxes of each filter as in force or not; needed only after boxes have been added to a source.
     void markFiltersInForce();
 

@@ -23,7 +23,7 @@ QString boxCaption(const SearchLook& look)
 Editor& searchedByButton(RecordList& list, const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption).wide(20);
-    by->push_back(box.box());
+    by->boxes.push_back(&box);
     list.markFiltersInForce();
     const auto find = [&list, &box, search = std::move(search), by] {
         list.applyFilter(search(box.get<QString>()), by);
@@ -110,7 +110,7 @@ SearchMode SearchMode::choosing(QString caption, std::shared_ptr<RowChoice> rows
 
 SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look)
     : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
-      m_source(list.filterShownBy({})), m_choice(input("Поиск по", 0)),
+      m_source(list.filterShownBy({}, [this] { showChosen(); })), m_choice(input("Поиск по", 0)),
       m_text(m_look.live ? list.searchBox(
                  boxCaption(m_look), [this](const QString& text) { return modeFilter(text); }, m_source)
                          : input(boxCaption(m_look))),
@@ -145,7 +145,7 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
     m_shown->setContentsMargins({});
     m_textPage = Item(m_text).toWidget();
     m_shown->addWidget(m_textPage);
-    *m_source = {m_choice.box(), m_text.box()};
+    m_source->boxes = {&m_choice, &m_text};
     for (const SearchMode& each : m_modes) {
         if (const auto* choosing = std::get_if<SearchMode::Choosing>(&each.kind)) {
             Editor& rows = choosing->rows->box().withoutCaption();
@@ -153,13 +153,19 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
                 rows.wide(m_look.boxWidth);
             rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
             m_shown->addWidget(&rows);
-            m_source->push_back(rows.box());
+            m_source->boxes.push_back(&rows);
         }
     }
     m_shown->addWidget(new QWidget); // where a mode needs no box
+    showChosen();
+    m_list.markFiltersInForce();
+}
+
+void SearchPanel::showChosen()
+{
+    m_inForce = m_choice.get<int>();
     if (m_look.live)
         show(mode(m_inForce));
-    m_list.markFiltersInForce();
 }
 
 const SearchMode& SearchPanel::mode(int entry) const

@@ -114,6 +114,8 @@ public:
 
 private:
     void choose(int entry);
+    /// Puts the mode chosen in force, with its box.
+    void showChosen();
     void show(const SearchMode& mode);
     void find(const Filter& filter);
     const SearchMode& mode(int entry) const;
