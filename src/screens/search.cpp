@@ -2,6 +2,8 @@
 
 #include "workstation/workstation.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLayout>
 #include <QStackedLayout>
 
@@ -29,6 +31,22 @@ Editor& searchedByButton(RecordList& list, const QString& caption, Search search
         list.applyFilter(search(box.get<QString>()), by);
     };
     return box.onChoice(find).beside(iconButton("search", "Найти", find));
+}
+
+/// Makes a drop-down list as wide as its entries, within the room that a line of filters has at 800 pixels. Its
+/// open list shows them whole in any case.
+void fitToEntries(Editor& list, int leastLetters)
+{
+    auto* box = qobject_cast<QComboBox*>(list.box());
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int entry = 0; entry < box->count(); ++entry)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(entry)));
+    constexpr int roomForTheArrow = 4;
+    constexpr int mostLetters = 26;
+    list.wide(std::clamp(widest / metrics.horizontalAdvance(u'0') + 1 + roomForTheArrow, leastLetters, mostLetters));
+    box->view()->setMinimumWidth(widest + 24);
+    list.onChoice([box] { box->setToolTip(box->currentText()); }); // where the box is still too narrow
 }
 
 /// Keeps its place in the layout while it is hidden, so that nothing beside it moves.
@@ -150,7 +168,7 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
         if (const auto* choosing = std::get_if<SearchMode::Choosing>(&each.kind)) {
             Editor& rows = choosing->rows->box().withoutCaption();
             if (m_look.boxWidth)
-                rows.wide(m_look.boxWidth);
+                fitToEntries(rows, m_look.boxWidth);
             rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
             m_shown->addWidget(&rows);
             m_source->boxes.push_back(&rows);
