@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/search.h"
 #include "store/store.h"
 
 // The conditions that the journal narrows its contracts by.
@@ -15,8 +14,5 @@ Filter ofClassification(const Row& classification);
 /// Any of the parties counts, not only the main one.
 Filter withParty(int counterparty);
 Filter sentToApprover(int code);
-
-/// What the choices of the "Поиск по" list do. A choice is known by its beginning.
-std::vector<SearchMode> searchModes(const Workstation& ws);
 
 } // namespace tarvel::contracts

@@ -1,7 +1,9 @@
 #include "contracts/search_panel.h"
 
 #include "contracts/search.h"
+#include "core/text.h"
 #include "data/attorney.h"
+#include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
@@ -68,6 +70,48 @@ Item periodFilter(RecordList& list)
         list.applyFilter(inMonth(preddog::datzak, period.year.get<int>(), period.month.get<int>()), by);
     });
     return HBox{period.year, period.month};
+}
+
+/// Either way round, so that a number is also found by a longer text that quotes it.
+SearchMode textOf(const QString& caption, const Field<QString>& field)
+{
+    return {caption, [&field](const QString& text) { return contains(field, text) || occursIn(field, text); }};
+}
+
+Filter signedUnder(const QString& powerOfAttorney)
+{
+    return preddog::nomdov != 0 && preddog::nomdov == leadingNumber(powerOfAttorney);
+}
+
+/// What the choices of the "Поиск по" list do. A choice is known by its beginning.
+std::vector<SearchMode> searchModes(const Workstation& ws)
+{
+    using namespace preddog;
+    const Store& db = ws.db;
+    const auto approvers = std::make_shared<RowChoice>(db, "Согласующий", from(otd::table).orderedBy(otd::otd1),
+                                                       std::vector<FieldRef>{otd::otd1, otd::fio});
+    return {
+        textOf("ОКДП", okdp),
+        textOf("№ договора", fullnom),
+        textOf("Классификации", klasdog),
+        textOf("Основанию (инициатору)", osnov),
+        textOf("Краткому описанию", krop),
+        {"№ доверенности", signedUnder},
+        textOf("Контролю за исполнением", whoreg),
+        textOf("Примечанию", primech),
+        textOf("Условиям договора", uslov),
+        textOf("Согласованию нестанд. договора", soglnes),
+        SearchMode::dates("Дате заключения", ws, {datzak}),
+        SearchMode::dates("Дате окончания", ws, {dataok}),
+        SearchMode::amounts("Сумме", summa),
+        {"Доходные", beginsWith(ndohras, incomeCode)},
+        {"Расходные", beginsWith(ndohras, expenseCode)},
+        {"Закрытые", Filter(zakr)},
+        {"Нестандартные", Filter(nestand)},
+        {"На хранении", Filter(kl1)},
+        SearchMode::choosing("Согласующему", approvers,
+                             [](const Row& approver) { return sentToApprover(approver[otd::nnn]); }),
+    };
 }
 
 /// "Поиск по", which takes its entries from a table.

@@ -15,17 +15,6 @@ Editor& yearSpinner(Editor& box)
     return box;
 }
 
-Filter yearBegins(const Expr<Date>& date, int year)
-{
-    if (year <= 0)
-        return noRow();
-    int first = year;
-    int last = year;
-    for (; first < 1000; first *= 10)
-        last = last * 10 + 9;
-    return !isEmpty(date) && between(date, Date(first, 1, 1), Date(last, 12, 31));
-}
-
 PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption)
 {

@@ -9,9 +9,6 @@ class Workstation;
 
 /// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
 Editor& yearSpinner(Editor& box);
-/// The date's year, written as digits, begins with those of `year`: 2025 is that year, 202 the years 2020 to 2029.
-/// Nothing has the year 0.
-Filter yearBegins(const Expr<Date>& date, int year);
 
 /// The year and the month of a journal's period filter. Both boxes hold numbers.
 struct PeriodBoxes {
