@@ -186,9 +186,8 @@ void rp1p(Desk& desk)
 Listing journalListing(Desk& desk)
 {
     // An operator whose journal holds only their own assignments exports no more than that.
-    const bool ownOnly = desk.user.lll.startsWith(u'2') && !desk.user.lev.startsWith(u'1');
-    return {"Поручения", desk.rights.assignments.open, ownOnly ? ownAssignments(desk) : visibleAssignments(desk),
-            assignmentColumns()};
+    return {"Поручения", desk.rights.assignments.open,
+            desk.user.keepsToOwnAssignments() ? ownAssignments(desk) : visibleAssignments(desk), assignmentColumns()};
 }
 
 } // namespace tarvel::assignments

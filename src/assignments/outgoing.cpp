@@ -52,9 +52,10 @@ void vibpor(Desk& desk, int number)
         recordList(desk, visibleAssignments(desk), Access::readOnly(), assignmentColumns(), {.positions = &orpor});
     list.setLocked(true);
     list.rows().moveToRow(desk.db.first(rowsWith(poruch::npor, number)).id());
-    dialog.setContent(list, {colouringChoice(list, [](const Row& row) { return row[poruch::kontr]; }), Stretch{},
-                             dialog.closeButton()});
-    dialog.setPreferredSize(1280, 600);
+    putIntoDialog(
+        dialog, list,
+        {.buttons = {colouringChoice(list, [](const Row& row) { return row[poruch::kontr]; })}, .size = {1280, 600}},
+        {dialog.closeButton()});
     dialog.run();
 }
 

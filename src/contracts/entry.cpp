@@ -114,7 +114,6 @@ std::vector<Reminder> reminders(Desk& desk, const Access& access)
 
 void enterWith(Desk& desk, const Access& access)
 {
-    desk.settings.kondog = desk.db.first(prover::table)[prover::dog];
     enter(desk, {.section = "contracts",
                  .logText = "Договоры",
                  .isAlwaysLogged = true,

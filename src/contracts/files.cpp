@@ -61,23 +61,17 @@ void showScannedPages(const Owner& owner)
 {
     using namespace prddopf;
     Desk& desk = owner.desk;
-    const ChildList list{
-        .name = owner.screenName,
-        .title = "Фото договора " + numberLabel(owner.contract),
-        .rows = rowsWith(nnreg, owner.number()).orderedBy(nfoto),
-        .columns = {Column{nfoto, "№пп"}.wide(5),
+    ChildList list = ownedBy(nnreg, owner.number(), owner.access, &nfoto);
+    list.name = owner.screenName;
+    list.title = "Фото договора " + numberLabel(owner.contract);
+    list.rows = list.rows.orderedBy(nfoto);
+    list.columns = {Column{nfoto, "№пп"}.wide(5),
                     Column{opfoto, "Описание изображения"}.wide(26).pickedBy(pageDescriptions(desk)),
-                    fileColumn(dop1, "Файл")},
-        .access = owner.access,
-        .newRow =
-            [&] {
-                return Values{{nnreg, owner.number()}, {dopn, desk.db.nextNumber(lnn2)}};
-            },
-        .number = &nfoto,
-        .logText = "фото договора " + numberLabel(owner.contract),
-        .addCaption = "Добавить фото",
-        .deleteCaption = "Удалить фото",
-    };
+                    fileColumn(dop1, "Файл")};
+    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnn2)}}; };
+    list.logText = "фото договора " + numberLabel(owner.contract);
+    list.addCaption = "Добавить фото";
+    list.deleteCaption = "Удалить фото";
     const auto stem = [](const Row& page) { return "photo" + digits(page[nnreg]) + 'a' + digits(page[dopn]); };
     showChildList(desk, withPages(list, {.file = {dop1, nnreg, Folder::photos, stem}, .description = opfoto}));
 }

@@ -115,7 +115,7 @@ std::vector<SearchMode> searchModes(const Workstation& ws)
 }
 
 /// "Поиск по", which takes its entries from a table.
-Item fieldSearch(RecordList& list)
+Item fieldSearch(RecordList& list, Action onChoice)
 {
     Desk& desk = list.desk();
     QStringList entries;
@@ -126,7 +126,7 @@ Item fieldSearch(RecordList& list)
     auto* panel = new SearchPanel(
         list, searchModes(desk), "№ договора",
         {.live = true, .captions = entries, .choiceWidth = 23, .boxWidth = 22, .placeholder = "Текст для поиска"});
-    panel->choice().onChoice([&desk] { desk.settings.valut = false; });
+    panel->choice().onChoice(std::move(onChoice));
     return panel->item();
 }
 
@@ -168,10 +168,14 @@ std::optional<Filter> superp()
 
 } // namespace
 
-Items searchPanel(RecordList& list)
+Items searchPanel(RecordList& list, Action onSearchBy)
 {
-    return {typeChoice(list),   branchBox(list),   counterpartyBox(list),
-            periodFilter(list), fieldSearch(list), HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
+    return {typeChoice(list),
+            branchBox(list),
+            counterpartyBox(list),
+            periodFilter(list),
+            fieldSearch(list, std::move(onSearchBy)),
+            HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
 }
 
 void noteCounterpartySearch()

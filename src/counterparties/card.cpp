@@ -150,7 +150,7 @@ Item CounterpartyCard::pages()
 
 Items CounterpartyCard::footer()
 {
-    const bool contractsInFull = isEditing() || desk().user.lev == "1";
+    const bool contractsInFull = isEditing() || desk().user.seesEveryExecutor();
     Button& contracts = contractsButton(desk(), "Договоры Контрагента", onRow([this, contractsInFull](const Row& row) {
                                             spdog(desk(), row, contractsInFull ? "spdog" : "spdogp");
                                         }));

@@ -7,7 +7,6 @@
 #include "counterparties/dialogs.h"
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
-#include "data/settings.h"
 #include "ui/theme.h"
 
 namespace tarvel::counterparties {
@@ -19,6 +18,7 @@ namespace {
 const Noun counterpartyNoun{"контрагент", "контрагента", "контрагентов"};
 const Noun versionNoun{"запись", "записи", "записей"};
 constexpr int savedAtColumn = 2;
+const Kept<int> shownHistory; // whose versions the journal lists, and will list when it is opened again; 0 for none
 
 Columns journalColumns()
 {
@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    int& historyOf() const { return desk().counterpartyInHistory; }
+    int& historyOf() const { return desk().kept(shownHistory); }
 
     void showList()
     {
@@ -183,7 +183,6 @@ void predspkk(Desk& desk, RowId startRow)
 
 void ka(Desk& desk)
 {
-    desk.settings.opopo = desk.db.first(ophis::table)[ophis::za];
     const auto open = [&desk] {
         if (desk.isFirstTime("purge of counterparties"))
             attempt([&] { purgeVersions(desk); });

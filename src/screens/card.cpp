@@ -8,7 +8,9 @@ namespace tarvel {
 
 Card::Card(Desk& desk, Selection& rows, const QString& name, const QString& title)
     : Dialog(name, title), m_desk(desk), m_fields(rows, desk.marks())
-{}
+{
+    desk.declarations.screen(name, "карточка " + rows.table().name());
+}
 
 Item Card::stepButtons(RowText logText)
 {

@@ -1,6 +1,9 @@
 #include "screens/child_list.h"
 
+#include "data/hr.h"
 #include "ui/dialog.h"
+
+#include <stdexcept>
 
 namespace tarvel {
 
@@ -8,13 +11,16 @@ namespace {
 
 Action adding(RecordList& list, const ChildList& declared)
 {
-    return [&list, newRow = declared.newRow, number = declared.number] {
+    return [&list, owner = declared.owner, newRow = declared.newRow, number = declared.number] {
         list.appendAndType([&] {
-            Values values = newRow ? newRow() : Values();
+            Values values = (newRow ? newRow() : Values()) + owner; // the owner's key wins
             if (number)
                 values.emplace_back(*number, list.desk().db.last(list.rows().base())[*number] + 1);
             return values;
         });
+        if (!list.desk().db.first(list.rows().base().withId(list.rows().currentId())))
+            throw std::logic_error("a new row of " + list.rows().table().name().toStdString()
+                                   + " does not belong to the list's owner");
     };
 }
 
@@ -23,6 +29,7 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
     if (!declared.logText.isEmpty())
         desk.log(declared.logText);
 
+    desk.declarations.screen(declared.name, Declarations::shapeOf(declared.rows.table(), declared.columns));
     RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
     list.setHighlight(declared.highlight);
     list.setAdding(adding(list, declared));
@@ -40,6 +47,27 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 }
 
 } // namespace
+
+ChildList ownedBy(const Field<int>& key, int owner, const Access& access, const Field<int>* number)
+{
+    return {.rows = rowsWith(key, owner), .access = access, .owner = {{key, owner}}, .number = number};
+}
+
+ChildList ownedBy(const DetailRow& detail, int employee, const Access& access)
+{
+    return ownedBy(detail.nn, employee, access, &detail.nn1);
+}
+
+FrameStep afterWriting(std::function<void(const RecordList&)> then)
+{
+    return [then = std::move(then)](Frame&, RecordList& list) {
+        const Table* table = &list.rows().table();
+        QObject::connect(&list.desk().db, &Store::written, &list, [&list, table, then](const Table* written) {
+            if (written == table)
+                attempt([&] { then(list); });
+        });
+    };
+}
 
 void showChildList(Desk& desk, const ChildList& declaration)
 {

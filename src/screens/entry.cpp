@@ -35,6 +35,7 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
 {
     if (!reminder.logText.isEmpty())
         desk.log(reminder.logText);
+    desk.declarations.screen(reminder.name, Declarations::shapeOf(reminder.due.table(), reminder.columns));
     auto dialog = std::make_unique<Dialog>(reminder.name, reminder.title);
     RecordList& list = dueRecords(desk, reminder);
     Frame frame{.name = reminder.name, .heading = reminder.title, .size = {reminder.width, 520}};

@@ -62,18 +62,17 @@ Item sideBar(const Items& content)
     return area;
 }
 
-Item middle(RecordList& list, const Frame& frame, bool isWindow)
+Item middle(const Item& centre, const Frame& frame, bool isWindow)
 {
-    const Item grid = Item(list).stretched();
     if (frame.beside.empty())
-        return grid;
-    return HBox{grid, isWindow ? VBox(frame.beside).stretched() : sideBar(frame.beside)}.stretched();
+        return centre.stretched();
+    return HBox{centre.stretched(), isWindow ? VBox(frame.beside).stretched() : sideBar(frame.beside)}.stretched();
 }
 
-Item body(RecordList& list, const Frame& frame, bool isWindow, const Item& top = {})
+Item body(const Item& centre, const Frame& frame, bool isWindow, const Item& top = {})
 {
     return VBox(Items{top, commandBar(frame.commands), line(frame.filters, 10)} + frame.above
-                + Items{middle(list, frame, isWindow)} + frame.below + Items{line(frame.status, groupGap)});
+                + Items{middle(centre, frame, isWindow)} + frame.below + Items{line(frame.status, groupGap)});
 }
 
 } // namespace
@@ -114,9 +113,9 @@ void compose(Frame& frame, RecordList& list, const FrameSteps& steps, const std:
             delete widget;
 }
 
-Item frameBody(RecordList& list, const Frame& frame, const Item& top)
+Item frameBody(const Item& centre, const Frame& frame, const Item& top)
 {
-    return body(list, frame, false, top);
+    return body(centre, frame, false, top);
 }
 
 void putIntoDialog(Dialog& dialog, RecordList& list, const Frame& frame, const Items& exits)

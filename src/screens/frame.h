@@ -62,8 +62,8 @@ FrameStep afterAdding(std::function<void(RecordList&)> then);
 /// Runs the steps on the frame. Those of `ownWidgets` that the steps took out of the frame's buttons are deleted.
 void compose(Frame& frame, RecordList& list, const FrameSteps& steps, const std::vector<QWidget*>& ownWidgets = {});
 
-/// The places of the frame around the list, all but the foot, under `top`.
-Item frameBody(RecordList& list, const Frame& frame, const Item& top = {});
+/// The places of the frame around its list, or around the pages of lists, all but the foot, under `top`.
+Item frameBody(const Item& centre, const Frame& frame, const Item& top = {});
 /// Puts a frame into a dialog: its body, its buttons, and `exits` at the right of the foot.
 void putIntoDialog(Dialog& dialog, RecordList& list, const Frame& frame, const Items& exits);
 

@@ -5,15 +5,15 @@
 
 namespace tarvel {
 
-Journal::Journal(RecordList& list, const Frame& frame, Kind kind)
+void Journal::setUp(QWidget& centre, const Frame& frame, Kind kind)
 {
     setObjectName(frame.name);
     setWindowTitle(frame.hint.isEmpty() ? frame.heading : frame.heading + " - " + frame.hint);
     const bool isWindow = kind == Kind::Window;
-    setLayout(frameBody(list, frame, isWindow ? titleBar(frame) : Item()).layout());
+    setLayout(frameBody(centre, frame, isWindow ? titleBar(frame) : Item()).layout());
     if (isWindow)
         layout()->setContentsMargins(14, 10, 14, 8);
-    setFocusProxy(&list);
+    setFocusProxy(&centre);
 }
 
 Item Journal::titleBar(const Frame& frame)
@@ -26,8 +26,9 @@ Item Journal::titleBar(const Frame& frame)
 
 Journal& openJournal(RecordList& list, const Frame& frame)
 {
-    auto* journal = new Journal(list, frame);
     Desk& desk = list.desk();
+    desk.declarations.screen(frame.name, Declarations::shapeOf(list.rows().table(), list.columns()));
+    auto* journal = new Journal(list, frame);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }

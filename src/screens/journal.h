@@ -10,7 +10,13 @@ class Journal : public QWidget {
 public:
     enum class Kind { Window, Page };
 
-    Journal(RecordList& list, const Frame& frame, Kind kind = Kind::Window);
+    /// `centre` is the list, or the pages of lists of a larger journal.
+    Journal(QWidget& centre, const Frame& frame, Kind kind = Kind::Window) { setUp(centre, frame, kind); }
+
+protected:
+    /// For a journal that makes its centre first.
+    Journal() = default;
+    void setUp(QWidget& centre, const Frame& frame, Kind kind);
 
 private:
     Item titleBar(const Frame& frame);

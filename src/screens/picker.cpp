@@ -30,6 +30,7 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     if (!directory.logText.isEmpty())
         desk.log(directory.logText);
 
+    desk.declarations.screen(directory.name, Declarations::shapeOf(directory.rows.table(), directory.columns));
     Dialog dialog(directory.name, directory.title);
     RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
     list.setObjectName("directory");
@@ -82,6 +83,8 @@ void browse(Desk& desk, const Directory& directory)
 
 Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills)
 {
+    for (const Fill& fill : fills)
+        requireOwnField(directory.rows.table(), *fill.source);
     return picking(desk, std::move(directory), [fills = std::move(fills)](const Row& chosen) {
         Values values;
         for (const Fill& fill : fills)

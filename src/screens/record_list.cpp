@@ -33,6 +33,7 @@ Search nameBegins(const Expr<QString>& field)
 RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory)
     : Grid(std::move(rows), std::move(columns), desk.marks()), m_desk(desk)
 {
+    requireOwnColumns(this->rows().table(), this->columns());
     rememberLayout(*this, memory);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/binding.h"
 
+#include "ui/column.h"
+
 #include "ui/button.h"
 
 namespace tarvel {
@@ -14,6 +16,7 @@ Binding::Binding(Selection& rows, const Marks& marks) : m_rows(rows), m_marks(ma
 
 Editor& Binding::field(const AnyField& field, const QString& caption)
 {
+    requireOwnField(m_rows.table(), field);
     const Row current = row();
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
