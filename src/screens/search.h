@@ -9,25 +9,6 @@ class QStackedLayout;
 
 namespace tarvel {
 
-template <class T>
-struct Range {
-    T from{};
-    T to{};
-};
-
-/// Asks for the two ends of a range; nothing when the user cancels.
-template <class T>
-std::optional<Range<T>> askRange(const QString& name, const QString& title, const Range<T>& preset = {})
-{
-    Dialog dialog(name, title);
-    Editor& from = input("с", preset.from);
-    Editor& to = input("по", preset.to);
-    dialog.setContent(HBox{from, to}, {dialog.acceptButton(), dialog.closeButton("Отмена")});
-    if (!dialog.run())
-        return std::nullopt;
-    return Range<T>{from.get<T>(), to.get<T>()};
-}
-
 /// A drop-down list of the rows of a directory, which shows these fields of each. Empty at first.
 class RowChoice {
 public:
