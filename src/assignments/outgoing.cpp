@@ -90,11 +90,9 @@ Editor& typeChoice(RecordList& list)
 Items counterControls(RecordList& list)
 {
     auto* counter = new Selection(list.desk().db, lastn1.table);
-    auto* fields = new Binding(*counter, {});
     counter->setParent(&list);
-    fields->setParent(counter);
     list.onActiveAgain([counter] { counter->reread(); });
-    Editor& last = fields->field(lastn1.pn, "Номер последнего документа").locked();
+    Editor& last = Binding::ownedBy(*counter, *counter).field(lastn1.pn, "Номер последнего документа").locked();
     return {last, toggleButton("Изменить", "Сохранить", [&last](bool editing) { last.locked(!editing).setFocus(); })};
 }
 

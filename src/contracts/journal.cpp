@@ -57,9 +57,7 @@ void registerCurrent(RecordList& list)
 /// Open to typing together with the grid.
 Editor& numberBox(RecordList& list)
 {
-    auto* binding = new Binding(list.rows(), list.marks());
-    binding->setParent(&list);
-    Editor& box = binding->field(preddog::fullnom, "Рег. №").wide(10).locked();
+    Editor& box = Binding::ownedBy(list, list.rows(), list.marks()).field(preddog::fullnom, "Рег. №").wide(10).locked();
     QObject::connect(&list, &Grid::lockChanged, &box, [&box](bool locked) { box.locked(locked); });
     return box;
 }

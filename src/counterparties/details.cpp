@@ -80,7 +80,7 @@ void doprekkon(Desk& desk, const Row& counterparty, bool editable)
     const Party party = partyOf(counterparty).value_or(Party::Company);
     const QString name = std::array{"doprekkon", "doprekkonpb", "doprekkonpb1"}[size_t(party)];
     Selection row(desk.db, from(table).withId(counterparty.id()), Access::editableIf(editable));
-    Card card(desk, row, name + (editable ? "" : "p"), "Дополнительные реквизиты - " + counterparty.text(namek));
+    Card card(desk, row, CardName::withTwin(name), "Дополнительные реквизиты - " + counterparty.text(namek));
 
     std::vector<Items> lines = ownRequisites(card, party);
     lines.insert(lines.end(), {

@@ -51,7 +51,7 @@ Button& objectButton(CounterpartyCard& card, const Slot& slot)
     const FileField field{slot.object, npor, Folder::kdoks, followedBy(slot.object.name() + "_", npor)};
     const auto show = [&card, field, slot](const Row& row) {
         Selection viewed(card.desk().db, from(table).withId(row.id()), Access::readOnly());
-        showFileSlot(card.desk(), card.isEditing() ? card.rows() : viewed, field, field.name.name(), slot.caption);
+        showFileSlot(card.desk(), *card.byMode(&card.rows(), &viewed), field, field.name.name(), slot.caption);
     };
     Button& open = button("Gen", card.onRow(show));
     open.setAccessibleDescription(slot.caption);
@@ -123,7 +123,7 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     Desk& desk = card.desk();
     const DocumentPages& pages = list.pages;
     const bool isCompany = card.party() == Party::Company;
-    const bool editable = card.isEditing() || (card.userMayEdit() && (isCompany || desk.user.seesEveryExecutor()));
+    const bool editable = card.byMode(true, card.userMayEdit() && (isCompany || desk.user.seesEveryExecutor()));
     const int number = owner[npor];
     const auto stem = [&pages, letter = list.letter](const QString& prefix) {
         return [&pages, letter, prefix](const Row& row) {

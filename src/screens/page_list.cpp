@@ -20,9 +20,7 @@ Item pickedColumnsLegend(RecordList& list)
 
 Binding& currentRowOf(RecordList& list)
 {
-    auto* record = new Binding(list.rows(), list.marks());
-    record->setParent(&list);
-    return *record;
+    return Binding::ownedBy(list, list.rows(), list.marks());
 }
 
 void showLarger(const Attachment& file, const Row& row, const Pages& pages)

@@ -14,6 +14,13 @@ Binding::Binding(Selection& rows, const Marks& marks) : m_rows(rows), m_marks(ma
     connect(&rows, &Selection::currentChanged, this, [this] { attempt([this] { reload(true); }); });
 }
 
+Binding& Binding::ownedBy(QObject& owner, Selection& rows, const Marks& marks)
+{
+    auto* binding = new Binding(rows, marks);
+    binding->setParent(&owner);
+    return *binding;
+}
+
 Editor& Binding::field(const AnyField& field, const QString& caption)
 {
     requireOwnField(m_rows.table(), field);
@@ -28,6 +35,15 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     editor->applyLook();
     m_editors.emplace_back(editor, &field);
     return *editor;
+}
+
+Editor& Binding::editorOf(const AnyField& field) const
+{
+    const auto bound = std::ranges::find_if(
+        m_editors, [&field](const auto& editor) { return editor.second == &field && editor.first; });
+    if (bound == m_editors.end())
+        qFatal("No box is bound to the field %s", qPrintable(field.name()));
+    return *bound->first;
 }
 
 Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)
