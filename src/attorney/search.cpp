@@ -1,7 +1,7 @@
 #include "attorney/search.h"
 
-#include "attorney/filters.h"
-#include "attorney/records.h"
+#include "attorney/rules/filters.h"
+#include "attorney/rules/records.h"
 #include "screens/directory_choice.h"
 
 namespace tarvel::attorney {

@@ -1,6 +1,6 @@
 #include "contracts/search_panel.h"
 
-#include "contracts/search.h"
+#include "contracts/rules/search.h"
 #include "core/text.h"
 #include "data/attorney.h"
 #include "data/contract_children.h"

@@ -1,6 +1,6 @@
 #include "core/text.h"
 #include "counterparties/directories.h"
-#include "counterparties/main_account.h"
+#include "counterparties/rules/main_account.h"
 #include "screens/card.h"
 #include "screens/search.h"
 
