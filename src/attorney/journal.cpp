@@ -103,7 +103,8 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period)
 
 Item periodFilter(RecordList& list, const PeriodBoxes& period)
 {
-    const auto show = [&list, period] { list.rows().show(issuedIn(period.chosenYear(), period.chosenMonth())); };
+    const FilterSource by = list.filterShownBy({&period.year, &period.month});
+    const auto show = [&list, period, by] { list.showFilter(issuedIn(period.chosenYear(), period.chosenMonth()), by); };
     return HBox{period.year.onChoice(show), period.month.onChoice(show)};
 }
 

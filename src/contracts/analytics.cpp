@@ -7,6 +7,7 @@
 #include "data/contract_directories.h"
 #include "data/counterparties.h"
 #include "screens/printing.h"
+#include "screens/search.h"
 #include "ui/dialog.h"
 
 #include <QCloseEvent>

@@ -30,6 +30,7 @@ struct View {
     Filter filter = everyRow();
     Order order;
     RowId current = 0;
+    FiltersShown filters; // what the search panel showed
 };
 
 void showJournal(Desk& desk, const Access& access, const View& view);
@@ -82,7 +83,7 @@ void analyse(RecordList& list)
         return;
     }
     const Selection& rows = list.rows();
-    const View view{rows.filter(), rows.query().order(), rows.currentId()};
+    const View view{rows.filter(), rows.query().order(), rows.currentId(), list.filtersShown()};
     const Access access = rows.access();
     if (desk.workspace.closeAll())
         analit(desk, [&desk, access, view] { showJournal(desk, access, view); });
@@ -140,6 +141,7 @@ void showJournal(Desk& desk, const Access& access, const View& view)
                           .beside = {detailButtons(desk, list.rows(), DetailsOf::Journal)},
                           .status = statusLine(list),
                       });
+    list.showFiltersAgain(view.filters);
 }
 
 } // namespace

@@ -15,22 +15,4 @@ Filter ofClassification(const Row& classification);
 Filter withParty(int counterparty);
 Filter sentToApprover(int code);
 
-/// What a choice of the "Поиск по" list does.
-struct SearchChoice {
-    struct TypedText {
-        std::function<Filter(const QString&)> finds;
-    };
-    struct DateRange {
-        const Field<Date>& field;
-    };
-    struct AmountRange {};
-    struct Approver {};
-    struct Nothing {};
-
-    /// A choice is known by its beginning.
-    static SearchChoice named(const QString& choice);
-
-    std::variant<Nothing, Filter, TypedText, DateRange, AmountRange, Approver> action;
-};
-
 } // namespace tarvel::contracts

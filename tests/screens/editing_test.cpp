@@ -4,12 +4,14 @@
 #include "screens/entry.h"
 #include "screens/journal.h"
 #include "screens/picker.h"
+#include "store/connection.h"
 #include "support/input.h"
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 
 namespace tarvel {
@@ -74,6 +76,44 @@ TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
     EXPECT_EQ(user.text("Текст"), "стало");
     user.click("Выход");
     EXPECT_EQ(stored()[poruch::sodpor], "стало");
+}
+
+TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
+{
+    db.showWaits(0ms, waitForLock);
+    elsewhere.setWriterName("Орлова, компьютер БУХ-2");
+    openCard();
+    elsewhere.transaction([&] {
+        user.fill("Текст", "стало");
+        EXPECT_EQ(user.screenName(), "lockwait");
+        QStringList lines;
+        for (const QLabel* line : user.screen().findChildren<QLabel*>())
+            lines += line->text();
+        EXPECT_THAT(lines, testing::Contains("Последним запись начинало рабочее место: Орлова, компьютер БУХ-2"));
+        user.click("Отмена");
+    });
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+    EXPECT_EQ(user.text("Текст"), "стало");
+    EXPECT_TRUE(user.widget("Текст").property("refused").toBool());
+
+    user.click("Текст"); // leaving the box again tries once more
+    user.click("Дата");
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+    EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
+}
+
+TEST_F(Editing, ShownWaitEndsByItselfWhenTheLockComesFree)
+{
+    db.showWaits(0ms, waitForLock);
+    Connection other(db.path(), Connection::Mode::Existing, 0ms);
+    openCard();
+    other.begin();
+    user.fill("Текст", "стало");
+    EXPECT_EQ(user.screenName(), "lockwait");
+    other.rollBack();
+    user.run([] {}); // the window goes on trying while it is shown
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+    EXPECT_EQ(user.screenName(), "card");
 }
 
 TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
