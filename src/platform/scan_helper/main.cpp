@@ -1,4 +1,4 @@
-#include "platform/scanner_helper.h"
+#include "platform/scan_helper/scanner_helper.h"
 
 #include <QGuiApplication>
 

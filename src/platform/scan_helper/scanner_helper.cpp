@@ -1,8 +1,8 @@
-#include "platform/scanner_helper.h"
+#include "platform/scan_helper/scanner_helper.h"
 
 #include "core/error.h"
-#include "platform/sane_device.h"
 #include "platform/scan_file.h"
+#include "platform/scan_helper/sane_device.h"
 #include "platform/scanner_link.h"
 
 #include <cerrno>

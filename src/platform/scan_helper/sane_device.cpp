@@ -1,4 +1,4 @@
-#include "platform/sane_device.h"
+#include "platform/scan_helper/sane_device.h"
 
 #include "core/error.h"
 
