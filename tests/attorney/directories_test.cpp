@@ -26,6 +26,22 @@ TEST_F(AttorneyDirectories, AHoldersBlankCasesTakeTheNominative)
               (QStringList{"Ким", "Кима", "Ким", "Ким", "Юрист", "Юристу"}));
 }
 
+TEST_F(AttorneyDirectories, AHoldersPositionCasesAreFilledWhenItIsPickedStraightAfterTyping)
+{
+    db.insert(spfldov::table, {{spfldov::faml, "Ким"}});
+    add();
+    openCard();
+    user.doubleClick("На кого выдана доверенность");
+    user.clickCell(0, "Должность получателя");
+    user.press(Qt::Key_F2);
+    user.type("Должность получателя", "Юрист");
+    user.click("Ввод");
+
+    const Row record = stored(1);
+    EXPECT_EQ((QStringList{record[dover::dol], record[dover::roddol], record[dover::datdol]}),
+              (QStringList{"Юрист", "Юрист", "Юрист"}));
+}
+
 TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
 {
     db.remove(spruf::table, db.insert(spruf::table, {{spruf::nnn, 8}}));
