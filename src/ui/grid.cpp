@@ -251,7 +251,6 @@ void Grid::leave(const QModelIndex& cell)
 {
     if (!m_finished && cell.isValid() && cell.row() == m_rows->currentIndex() && mayChange(cell))
         finish(m_columns[cell.column()]);
-    m_finished = false;
 }
 
 QWidget* Grid::openBox() const
@@ -299,6 +298,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     if (!current.isValid())
         return;
     leave(previous);
+    m_finished = false;
     m_column = current.column();
     m_rows->moveTo(current.row());
 }
