@@ -8,6 +8,7 @@
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -321,6 +322,32 @@ TEST_F(Editing, EscGivesUpTheTypingBeforeItClosesTheCard)
     user.press(Qt::Key_Escape);
     EXPECT_NE(user.screenName(), "card");
     EXPECT_EQ(stored()[poruch::sodpor], "было");
+}
+
+TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)
+{
+    user.run([this] {
+        Card card(desk, rows, "card", "Карточка");
+        card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                             {card.field(poruch::sodpor, "Текст").multiline().locked()},
+                             {card.field(poruch::dpor, "Дата").locked()},
+                             {card.field(poruch::kontr, "Контроль").locked()},
+                             {card.field(poruch::istpor, "Источник").oneOf(textChoices({"а", "б"})).locked()},
+                             {card.field(poruch::nistpor, "Код").options(textChoices({"1", "2"})).locked()},
+                             {card.field(poruch::sostisp, "Состояние")}},
+                        {card.exitButton()});
+        card.run();
+    });
+    for (const QString caption : {"Номер", "Текст", "Дата", "Контроль", "Источник", "2", "Состояние"}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&user.widget(caption))->state();
+        EXPECT_EQ(state.readOnly, caption != "Состояние");
+    }
+    for (const QString caption : {"Контроль", "Источник"}) {
+        dynamic_cast<Editor&>(*user.widget(caption).parentWidget()).locked(false);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(&user.widget(caption))->state().readOnly)
+            << caption.toStdString();
+    }
 }
 
 TEST_F(Editing, EachUserStartsFromTheSharedLayoutAndKeepsTheirOwn)
