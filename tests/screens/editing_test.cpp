@@ -350,6 +350,21 @@ TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)
     }
 }
 
+TEST_F(Editing, AnEditToggleKeepsTheButtonsBesideItInPlace)
+{
+    user.run([] {
+        Dialog dialog("toggle", "Номер");
+        dialog.setContent(HBox{toggleButton("Изменить", "Сохранить", [](bool) {}), button("Далее", [] {}), Stretch{}},
+                          {});
+        dialog.run();
+    });
+    const int besideIt = user.widget("Далее").x();
+    for (const QString caption : {"Изменить", "Сохранить"}) {
+        user.click(caption);
+        EXPECT_EQ(user.widget("Далее").x(), besideIt) << caption.toStdString();
+    }
+}
+
 TEST_F(Editing, EachUserStartsFromTheSharedLayoutAndKeepsTheirOwn)
 {
     const auto openAs = [&](int userKey) {
