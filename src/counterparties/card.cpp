@@ -111,7 +111,7 @@ Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> row
     const auto recount = [this, &button, rows, text = caption.isEmpty() ? button.text() : caption](const Row& row) {
         button.setText(withCount(text, row ? desk().db.count(rows(row[prdspka::npor])) : 0));
     };
-    fields().follow(recount);
+    fields().follow(onAnotherRecord(recount));
     connect(&desk().db, &Store::written, &button, [this, recount, counted = &rows(0).table()](const Table* table) {
         if (table == counted)
             tolerate([&] { recount(row()); });

@@ -121,9 +121,9 @@ private:
         const QString caption = "Договоры контрагента";
         Button& open = contractsButton(desk(), caption, onCurrent([this](const Row& row) { spdog(desk(), row); }));
         if (desk().settings.loklok) {
-            follow([this, &open, caption](const Row& row) {
+            follow(onAnotherRecord([this, &open, caption](const Row& row) {
                 open.setText(withCount(caption, row ? desk().db.count(contractsOf(desk(), row[npor])) : 0));
-            });
+            }));
         }
         return open;
     }
