@@ -3,6 +3,7 @@
 #include "app/event_log.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "screens/frame.h"
 #include "screens/printing.h"
 #include "screens/record_list.h"
 #include "ui/dialog.h"
@@ -55,11 +56,10 @@ Item filterControls(RecordList& list)
 
 Editor& detailedLoggingBox(Desk& desk)
 {
-    const auto stored = [&desk] { return desk.db.first(nast::table)[nast::podrosys]; };
-    Editor& box = input("Включить подробный учет системных событий", stored());
-    return box.onChange([&desk, &box, stored] {
+    Editor& box = input("Включить подробный учет системных событий", desk.db.first(nast::table)[nast::podrosys]);
+    return box.onChange([&desk, &box] {
         attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); });
-        desk.settings.podrosos = stored();
+        desk.reloadSettings();
         box.set(desk.settings.podrosos);
     });
 }
@@ -86,10 +86,13 @@ void syssob(Desk& desk)
     };
 
     auto* dialog = new Dialog("syssob", title);
-    dialog->setContent(VBox{filterControls(list), Item(list).stretched(), detailedLoggingBox(desk)},
-                       {list.deleteButton("Удалить запись", {.goesBack = true}), button("Очистить журнал", clear),
-                        printControls("Печать", print), Stretch{}, dialog->closeButton()});
-    dialog->setPreferredSize(900, 600);
+    putIntoDialog(*dialog, list,
+                  {.above = {filterControls(list)},
+                   .below = {detailedLoggingBox(desk)},
+                   .buttons = {list.deleteButton("Удалить запись", {.goesBack = true}),
+                               button("Очистить журнал", clear), printControls("Печать", print)},
+                   .size = {900, 600}},
+                  {dialog->closeButton()});
     dialog->showModeless();
 }
 

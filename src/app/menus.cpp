@@ -37,7 +37,7 @@ MenuItems registers(Menu menu, const Desk& desk)
         separator,
         item("Канцелярия", may.incoming.open || may.outgoing.open || may.internal.open, either(to.v, to.vp)),
         separator,
-        item("Поручения", may.assignments.open, either(menu == Menu::menu2 ? to.rp1 : to.rp2, to.rp1p)),
+        item("Поручения", may.assignments.open, either(desk.user.keepsToOwnAssignments() ? to.rp1 : to.rp2, to.rp1p)),
         item("Доверенности", may.attorney.open, either(to.provv3, to.provv3p)),
         item("Исковые заявления", may.claims.open, either(to.ysk, to.yskp)),
         item("Претензии", may.preTrialClaims.open, either(to.pt, to.ptp)),
@@ -100,13 +100,12 @@ void exitProgram(Desk& desk)
 
 std::optional<Menu> menuOf(const User& user)
 {
-    const QString code = user.lev.left(1);
-    if (user.lll.startsWith(u'1'))
+    if (user.onlyReads())
         return Menu::menu2p;
-    if (user.lll.startsWith(u'3'))
+    if (user.administers())
         return Menu::menu1;
-    if (user.lll.startsWith(u'2') && code >= "1" && code <= "9")
-        return code == "1" ? Menu::menu1o : Menu::menu2;
+    if (user.operates())
+        return user.keepsToOwnAssignments() ? Menu::menu2 : Menu::menu1o;
     return std::nullopt;
 }
 

@@ -32,8 +32,8 @@ void nameEmployeesInTraining(Store& db)
             employee.text(sotr::family) + u' ' + employee.text(sotr::name) + u' ' + employee.text(sotr::name1);
         const int branch = leadingNumber(employee[sotr::nfil]);
         const int number = employee[sotr::nfam];
-        db.updateAll(rowsWith(povkv::nn, number), {{povkv::sot, name}, {povkv::nfil, branch}});
-        db.updateAll(rowsWith(perepod::nn, number), {{perepod::sot, name}, {perepod::nfil, branch}});
+        for (const DetailRow* detail : {&povkv::detail, &perepod::detail})
+            db.updateAll(rowsWith(detail->nn, number), {{detail->sot, name}, {detail->nfil, branch}});
     }
 }
 

@@ -5,36 +5,8 @@
 #include "ui/editor.h"
 
 #include <QLabel>
-#include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlTableModel>
 
 namespace tarvel::app {
-
-namespace {
-
-std::optional<std::vector<QSqlRecord>> readExternalTable(const QString& dataSource, const QString& name)
-{
-    const QString connection = "sqlprog";
-    const auto disconnect = qScopeGuard([&] { QSqlDatabase::removeDatabase(connection); });
-    QSqlDatabase source = QSqlDatabase::addDatabase("QODBC", connection);
-    source.setDatabaseName(dataSource);
-    if (!source.open())
-        return std::nullopt;
-
-    QSqlTableModel table(nullptr, source);
-    table.setTable(name);
-    if (!table.select())
-        return std::nullopt;
-    while (table.canFetchMore())
-        table.fetchMore();
-    std::vector<QSqlRecord> records;
-    for (int row = 0; row < table.rowCount(); ++row)
-        records.push_back(table.record(row));
-    return records;
-}
-
-} // namespace
 
 void next()
 {
@@ -62,14 +34,6 @@ void vibupr(Store& db)
     dialog.setContent(Form{{list}});
     dialog.setPreferredSize(460);
     dialog.run();
-}
-
-std::vector<QSqlRecord> sqlprog(const QString& dataSource)
-{
-    const auto records = readExternalTable(dataSource, "Sc97");
-    if (!records)
-        notice("Ошибка!!!", 2);
-    return records.value_or(std::vector<QSqlRecord>());
 }
 
 } // namespace tarvel::app

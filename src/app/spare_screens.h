@@ -2,8 +2,6 @@
 
 #include "store/store.h"
 
-#include <QSqlRecord>
-
 // No menu item leads to any of these.
 
 namespace tarvel::app {
@@ -13,8 +11,5 @@ void next();
 
 /// Chooses the directorate of the first workstation.
 void vibupr(Store& db);
-
-/// Checks an external ODBC source by reading its table Sc97. Shows a notice when that fails.
-std::vector<QSqlRecord> sqlprog(const QString& dataSource = "tarvel");
 
 } // namespace tarvel::app

@@ -22,7 +22,9 @@ Pick istoch(Desk& desk)
         .search = anyContains({istporu::istoch, istporu::email}),
         .logText = "справочник источников поручений",
         .newRow = withNextCode(desk.db, istporu::nist),
-        .extras = [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; },
+        .steps = {placing(
+            &Frame::buttons,
+            [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; })},
     };
     return picking(desk, sources, {{poruch::nistpor, istporu::nist}, {poruch::istpor, istporu::istoch}});
 }
@@ -45,7 +47,6 @@ Pick tipdoc(Desk& desk, const Field<QString>& code, const Field<QString>& name)
     Directory types = namesDirectory("tipdoc", "Выбор типа документа", tipdoc::tipdoc1, "Тип Документа");
     types.logText = "справочник типов документов";
     types.newRow = withNextCode(desk.db, tipdoc::ntip1);
-    types.escapeCloses = true;
     return picking(desk, types, {{code, tipdoc::ntip1}, {name, tipdoc::tipdoc1}});
 }
 

@@ -29,7 +29,9 @@ Directory executorNames(Desk& desk, const QString& name, Department department)
     names.search = nameBegins(ispolpor::ispol);
     names.logText = logText;
     names.newRow = withNextCode(desk.db, ispolpor::nispol);
-    names.extras = [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; };
+    names.steps.push_back(placing(&Frame::buttons, [=](RecordList& list) {
+        return Items{addEmployeeButton(list, "Из справочника", fromEmployee)};
+    }));
     return names;
 }
 
@@ -72,15 +74,13 @@ Pick executorsDirectory(Desk& desk, const QString& name, const Field<QString>& c
         .allRecords = ours,
         .logText = logText,
         .newRow = [&desk] { return newExecutor(desk); },
-        .escapeCloses = true,
         .addCaption = "Добавить запись",
-        .extras =
-            [&desk, kept = std::make_shared<Filter>(everyRow())](RecordList& list) {
-                if (desk.isRelease28())
-                    keepFilter(list, kept);
-                const auto fromEmployee = [&desk](const Row& employee) { return newExecutor(desk, employee); };
-                return Items{addEmployeeButton(list, "Добавить сотрудника", fromEmployee)};
-            },
+        .steps = {[&desk, kept = std::make_shared<Filter>(everyRow())](Frame& frame, RecordList& list) {
+            if (desk.isRelease28())
+                keepFilter(list, kept);
+            const auto fromEmployee = [&desk](const Row& employee) { return newExecutor(desk, employee); };
+            frame.buttons.push_back(addEmployeeButton(list, "Добавить сотрудника", fromEmployee));
+        }},
     };
     return picking(desk, executors, [&code, &text](const Row& executor) {
         return Values{{code, digits(executor[ispolpor::nfam])}, {text, executorText(executor)}};

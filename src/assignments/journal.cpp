@@ -103,7 +103,7 @@ void regpor2(Desk& desk)
     Editor& executor = executorChoice(list);
     openJournal(list, {
                           .name = "regpor2",
-                          .title = title,
+                          .heading = title,
                           .commands = {recordCommands(list),
                                        {"Работа с Журналом",
                                         {list.editToggle("редактирование журнала поручений"),
@@ -124,7 +124,7 @@ void regpor1(Desk& desk)
     openJournal(
         list, {
                   .name = "regpor1",
-                  .title = title,
+                  .heading = title,
                   .commands = {{"Работа с Журналом",
                                 {cardButton(list, "vvodporp").shownIf(!desk.rights.assignments.noEditing),
                                  assignmentsPrint(list)}},
@@ -138,15 +138,15 @@ void regpor1(Desk& desk)
 void regpor1p(Desk& desk)
 {
     RecordList& list = assignmentList(desk, visibleAssignments(desk), Access::readOnly(), assignmentColumns());
-    const Journal::Parts parts{
-        .name = "regpor1p",
-        .title = title,
-        .commands = {{"Работа с Журналом", {cardButton(list, "vvodporp00"), assignmentsPrint(list)}},
-                     otherJournals(desk)},
-        .filters = {list.yearBox(poruch::dpor, firstShownYear), executorChoice(list), phraseSearch(list),
-                    list.allRecordsButton()},
-    };
-    desk.workspace.open(new Journal(list, parts), Workspace::Extent::Designed);
+    openJournal(list, {
+                          .name = "regpor1p",
+                          .heading = title,
+                          .commands = {{"Работа с Журналом", {cardButton(list, "vvodporp00"), assignmentsPrint(list)}},
+                                       otherJournals(desk)},
+                          .filters = {list.yearBox(poruch::dpor, firstShownYear), executorChoice(list),
+                                      phraseSearch(list), list.allRecordsButton()},
+                          .extent = Workspace::Extent::Designed,
+                      });
 }
 
 void enterWith(Desk& desk, void (*journal)(Desk&))
@@ -186,9 +186,8 @@ void rp1p(Desk& desk)
 Listing journalListing(Desk& desk)
 {
     // An operator whose journal holds only their own assignments exports no more than that.
-    const bool ownOnly = desk.user.lll.startsWith(u'2') && !desk.user.lev.startsWith(u'1');
-    return {"Поручения", desk.rights.assignments.open, ownOnly ? ownAssignments(desk) : visibleAssignments(desk),
-            assignmentColumns()};
+    return {"Поручения", desk.rights.assignments.open,
+            desk.user.keepsToOwnAssignments() ? ownAssignments(desk) : visibleAssignments(desk), assignmentColumns()};
 }
 
 } // namespace tarvel::assignments

@@ -52,9 +52,10 @@ void vibpor(Desk& desk, int number)
         recordList(desk, visibleAssignments(desk), Access::readOnly(), assignmentColumns(), {.positions = &orpor});
     list.setLocked(true);
     list.rows().moveToRow(desk.db.first(rowsWith(poruch::npor, number)).id());
-    dialog.setContent(list, {colouringChoice(list, [](const Row& row) { return row[poruch::kontr]; }), Stretch{},
-                             dialog.closeButton()});
-    dialog.setPreferredSize(1280, 600);
+    putIntoDialog(
+        dialog, list,
+        {.buttons = {colouringChoice(list, [](const Row& row) { return row[poruch::kontr]; })}, .size = {1280, 600}},
+        {dialog.closeButton()});
     dialog.run();
 }
 
@@ -89,11 +90,9 @@ Editor& typeChoice(RecordList& list)
 Items counterControls(RecordList& list)
 {
     auto* counter = new Selection(list.desk().db, lastn1.table);
-    auto* fields = new Binding(*counter, {});
     counter->setParent(&list);
-    fields->setParent(counter);
     list.onActiveAgain([counter] { counter->reread(); });
-    Editor& last = fields->field(lastn1.pn, "Номер последнего документа").locked();
+    Editor& last = Binding::ownedBy(*counter, *counter).field(lastn1.pn, "Номер последнего документа").locked();
     return {last, toggleButton("Изменить", "Сохранить", [&last](bool editing) { last.locked(!editing).setFocus(); })};
 }
 
@@ -109,7 +108,8 @@ void regish(Desk& desk)
         list,
         {
             .name = edits ? "regish" : "regishp",
-            .title = edits ? title + " - для работы с журналом нажмите кнопку \"Редактировать\"" : title,
+            .heading = title,
+            .hint = edits ? "для работы с журналом нажмите кнопку \"Редактировать\"" : QString(),
             .commands = {{.buttons = {list.addButton("Добавить пункт", [&list] { add(list); }),
                                       list.deleteButton("Удалить пункт"), list.editToggle()}},
                          {.buttons = {button("Содержание поручения", [&list] { showAssignment(list); }),

@@ -18,29 +18,21 @@ Access access(const Desk& desk)
 
 void prosba1(Desk& desk, const Row& day)
 {
-    showChildList(
-        desk,
-        {
-            .name = "prosba1",
-            .title = "Мелкие поручения на текущую дату",
-            .rows = rowsWith(prosba1::nn, day[prosba::n]),
-            .columns = {Column{prosba1::nn, "№"}.locked(), Column{prosba1::dattt, "Дата"},
-                        Column{prosba1::komu, "Исполнитель"}.wide(26).pickedBy(ispoln3(desk)),
-                        Column{prosba1::prosba, "Поручение"}.wide(44), Column{prosba1::vipol, "Выполнено"}},
-            .access = access(desk),
-            .newRow =
-                [&] {
-                    return Values{{prosba1::nn, day[prosba::n]}, {prosba1::dattt, day[prosba::datt]}};
-                },
-            .deletion = deletion,
-            .exitCaption = "ВЫХОД",
-            .above =
-                [&](RecordList& list) {
-                    return HBox{input("Текущая дата", day[prosba::datt]).locked(), Stretch{},
-                                colouringChoice(list, [](const Row& task) { return !task[prosba1::vipol]; })};
-                },
-            .below = [&](RecordList&) { return legend(desk.marks().directory, "-Поля с заполнением из справочников"); },
-        });
+    ChildList tasks = ownedBy(prosba1::nn, day[prosba::n], access(desk));
+    tasks.name = "prosba1";
+    tasks.title = "Мелкие поручения на текущую дату";
+    tasks.columns = {Column{prosba1::nn, "№"}.locked(), Column{prosba1::dattt, "Дата"},
+                     Column{prosba1::komu, "Исполнитель"}.wide(26).pickedBy(ispoln3(desk)),
+                     Column{prosba1::prosba, "Поручение"}.wide(44), Column{prosba1::vipol, "Выполнено"}};
+    tasks.newRow = [date = day[prosba::datt]] { return Values{{prosba1::dattt, date}}; };
+    tasks.deletion = deletion;
+    tasks.exitCaption = "ВЫХОД";
+    tasks.steps = {[&](Frame& frame, RecordList& list) {
+        frame.above.push_back(HBox{input("Текущая дата", day[prosba::datt]).locked(), Stretch{},
+                                   colouringChoice(list, [](const Row& task) { return !task[prosba1::vipol]; })});
+        frame.below.push_back(legend(desk.marks().directory, "-Поля с заполнением из справочников"));
+    }};
+    showChildList(desk, tasks);
 }
 
 } // namespace
@@ -59,12 +51,12 @@ void prosba(Desk& desk)
                                 },
                             .deletion = deletion,
                             .exitCaption = "ВЫХОД",
-                            .extras =
-                                [&](RecordList& days) {
-                                    return Items{button("Поручения", [&] {
-                                                     prosba1(desk, days.current());
-                                                 }).withIcon("list-check")};
-                                },
+                            .steps = {placing(&Frame::buttons,
+                                              [&](RecordList& days) {
+                                                  return Items{button("Поручения", [&] {
+                                                                   prosba1(desk, days.current());
+                                                               }).withIcon("list-check")};
+                                              })},
                         });
 }
 

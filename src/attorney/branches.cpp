@@ -56,12 +56,18 @@ Directory branches(Desk& desk, const QString& name)
         .search = anyContains({spruf::naim}),
         .logText = "справочник филиалов",
         .newRow = withNextCode(desk.db, spruf::nnn),
-        .afterAdding = karfil,
         .access = desk.access(desk.rights.branches),
         .deletion = {.logText = followedBy("удаление филиала ", spruf::naim), .noMovesOn = true},
-        .extras = cardButton,
-        .note = "* Двойной щелчек по записи - ВЫБОР ПОДРАЗДЕЛЕНИЯ",
+        .steps = {afterAdding(karfil), placing(&Frame::buttons, cardButton)},
     };
+}
+
+/// Where the directory is opened to pick one.
+Directory branchesToPick(Desk& desk, const QString& name)
+{
+    Directory directory = branches(desk, name);
+    directory.steps.push_back(withNote("* Двойной щелчек по записи - ВЫБОР ПОДРАЗДЕЛЕНИЯ"));
+    return directory;
 }
 
 } // namespace
@@ -69,19 +75,17 @@ Directory branches(Desk& desk, const QString& name)
 void fll(Desk& desk)
 {
     Directory list = branches(desk, "spfil");
-    list.note.clear();
-    list.escapeCloses = true;
     enter(desk, {.section = "branches", .openJournal = [&] { browse(desk, list); }});
 }
 
 std::optional<Row> pickBranch(Desk& desk, const QString& name)
 {
-    return pick(desk, branches(desk, name));
+    return pick(desk, branchesToPick(desk, name));
 }
 
 Pick spfil(Desk& desk)
 {
-    return picking(desk, branches(desk, "spfil"), [](const Row& branch) {
+    return picking(desk, branchesToPick(desk, "spfil"), [](const Row& branch) {
         return Values{{dover::nfil, branch ? digits(branch[spruf::nnn]) : QString()},
                       {dover::fil, branch[spruf::naim]}};
     });
@@ -89,12 +93,12 @@ Pick spfil(Desk& desk)
 
 Pick spruff1(Desk& desk)
 {
-    return picking(desk, branches(desk, "spruff1"), {{dover::potr, spruf::naim}, {dover::adrpotr, spruf::urad}});
+    return picking(desk, branchesToPick(desk, "spruff1"), {{dover::potr, spruf::naim}, {dover::adrpotr, spruf::urad}});
 }
 
 Pick spruff2(Desk& desk)
 {
-    return picking(desk, branches(desk, "spruff2"), {{dover::plat, spruf::naim}, {dover::adrplat, spruf::urad}});
+    return picking(desk, branchesToPick(desk, "spruff2"), {{dover::plat, spruf::naim}, {dover::adrplat, spruf::urad}});
 }
 
 } // namespace tarvel::attorney

@@ -77,7 +77,7 @@ void printdov(Desk& desk, const Row& record)
 
 bool legalCard(Desk& desk, Selection& records, const QString& name)
 {
-    Card card(desk, records, records.mayEditCurrent() ? name : "vvoddov20p", "Карточка доверенности");
+    Card card(desk, records, CardName::withTwin(name), "Карточка доверенности");
     card.suits(std::not_fn(isAccounting));
     SourceChoice& source = sourceChoice(card.fields());
     const Form content{
@@ -135,7 +135,7 @@ void printForm(const Desk& desk, const Row& record, Destination destination)
 
 bool accountingCard(Desk& desk, Selection& records)
 {
-    Card card(desk, records, records.mayEditCurrent() ? "soddov" : "soddovp", "Доверенность");
+    Card card(desk, records, CardName::withTwin("soddov"), "Доверенность");
     card.suits(isAccounting);
     SourceChoice& source = sourceChoice(card.fields());
     const Form content{
@@ -166,9 +166,11 @@ bool accountingCard(Desk& desk, Selection& records)
 
 } // namespace
 
-void showCard(Desk& desk, Selection& records, const QString& legalName)
+void showCard(Desk& desk, Selection& records, QString legalName)
 {
-    while (isAccounting(records.current()) ? accountingCard(desk, records) : legalCard(desk, records, legalName)) {
+    // The caller's name is for the record that it opens on; a legal card after a hand-over is on an existing one.
+    while (isAccounting(records.current()) ? accountingCard(desk, records)
+                                           : legalCard(desk, records, std::exchange(legalName, "vvoddov20"))) {
     }
 }
 

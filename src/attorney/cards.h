@@ -5,8 +5,8 @@
 namespace tarvel::attorney {
 
 /// The card that suits the current record, then that of each record stepped to.
-/// `legalName` is the caller's name for the editable legal card.
-void showCard(Desk& desk, Selection& records, const QString& legalName = "vvoddov20");
+/// `legalName` is the caller's name for the editable legal card; its read-only form ends in "p".
+void showCard(Desk& desk, Selection& records, QString legalName = "vvoddov20");
 
 enum class Logged { Yes, No };
 

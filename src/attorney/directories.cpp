@@ -66,9 +66,8 @@ Directory senders(Desk& desk, const QString& name)
         .search = anyContains({post::post, post::email}),
         .logText = "справочник организаций - отправителей",
         .newRow = [&desk] { return blankSender(desk.db); },
-        .escapeCloses = true,
         .deletion = {.noMovesOn = true},
-        .extras = senderButtons,
+        .steps = {placing(&Frame::buttons, senderButtons)},
     };
 }
 
@@ -89,7 +88,9 @@ Pick fldov(Desk& desk)
         .logText = "справочник получателей доверенностей",
         .newRow = numbered,
         .deletion = {.noMovesOn = true},
-        .extras = [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; },
+        .steps = {placing(
+            &Frame::buttons,
+            [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; })},
     };
     return picking(desk, holders, holderValues);
 }

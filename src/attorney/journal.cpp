@@ -118,7 +118,7 @@ void dover3(Desk& desk, const Access& access)
     const Noun noun{"доверенность", "доверенности", "доверенностей"};
     openJournal(list, {
                           .name = "dover3",
-                          .title = journalTitle,
+                          .heading = journalTitle,
                           .commands = {recordCommands(list), journalCommands(list, period)},
                           .filters = {periodFilter(list, period), typeChoice(list), branchChoice(list),
                                       fieldSearch(list), extendedSearchButton(list, rppkom), list.allRecordsButton()},
@@ -140,12 +140,13 @@ Reminder runningOut(Desk& desk, const Access& access)
                     Column{nevoz, "Почему невозврат"}.wide(22)},
         .isOn = !desk.rights.attorney.noReminder,
         .access = access,
-        .above = [leadDays](RecordList& list) -> Item {
+        .steps = {[leadDays](Frame& frame, RecordList& list) {
             list.setLocked(true);
-            return hint("Невозвращенные доверенности, срок действия которых истек или истекает в течение "
-                        + Noun{"дня", "дней", "дней"}.counted(leadDays));
-        },
-        .buttons = recordButtons,
+            frame.above.push_back(
+                hint("Невозвращенные доверенности, срок действия которых истек или истекает в течение "
+                     + Noun{"дня", "дней", "дней"}.counted(leadDays)));
+            frame.buttons = frame.buttons + recordButtons(list);
+        }},
     };
 }
 

@@ -164,15 +164,17 @@ void openOlder(Desk& desk, const Variant& variant)
     list.setHighlight(
         [&desk](const Row& record) { return isRunningOut(record, desk.today(), 0) ? QColor(0, 255, 0) : QColor(); });
     const PeriodBoxes period = lastPeriod(desk, lastdat::urdovgod, lastdat::urdovmes, "Месяц");
-    const Journal::Parts parts{
-        .name = variant.name,
-        .title = journalTitle,
-        .commands = {recordCommands(list, variant), journalCommands(list, period, variant)},
-        .filters = {periodFilter(list, period, variant), divisionChoice(list),
-                    searchPanel(list, {{"ФИО", legalBeginning(fam)}, {"Организации", legalBeginning(otkg)}}, "ФИО"),
-                    list.allRecordsButton()},
-    };
-    desk.workspace.open(new Journal(list, parts), Workspace::Extent::Designed);
+    openJournal(
+        list,
+        {
+            .name = variant.name,
+            .heading = journalTitle,
+            .commands = {recordCommands(list, variant), journalCommands(list, period, variant)},
+            .filters = {periodFilter(list, period, variant), divisionChoice(list),
+                        searchPanel(list, {{"ФИО", legalBeginning(fam)}, {"Организации", legalBeginning(otkg)}}, "ФИО"),
+                        list.allRecordsButton()},
+            .extent = Workspace::Extent::Designed,
+        });
 }
 
 } // namespace

@@ -84,8 +84,10 @@ Reminder prover(Desk& desk, const Access& access, const CardOpened& cardOpened)
         .logText = "оповещение по жалобам",
         .access = access,
         .isModeless = true,
-        .above = [konshal](RecordList&) { return leadDaysLine(konshal); },
-        .buttons = [cardOpened](RecordList& list) { return reminderButtons(list, cardOpened); },
+        .steps = {[konshal, cardOpened](Frame& frame, RecordList& list) {
+            frame.above.push_back(leadDaysLine(konshal));
+            frame.buttons = frame.buttons + reminderButtons(list, cardOpened);
+        }},
     };
 }
 

@@ -24,11 +24,11 @@ void openChecklist(const Owner& owner, const ChecklistTable& items, const QStrin
     list.logText = "исполнение " + what + " рег. номер в преддоговорной работе " + number;
     list.addCaption = "Добавить";
     list.deleteCaption = "Удалить";
-    list.extras = [&items](RecordList& grid) {
+    list.steps.push_back([&items](Frame& frame, RecordList& grid) {
         grid.highlightCurrentRowToo();
-        return Items{
-            grid.colouringChoice([&items](const Row& item) { return item[items.vip] ? QColor() : QColor(0, 255, 0); })};
-    };
+        frame.buttons.push_back(
+            grid.colouringChoice([&items](const Row& item) { return item[items.vip] ? QColor() : QColor(0, 255, 0); }));
+    });
     list.isMaximised = maximised;
     openChildList(owner.desk, list);
 }
@@ -60,7 +60,7 @@ void showApprovals(const Owner& owner)
                     Column{fio, "Согласующий"}.wide(18).pickedBy(approver, Gesture::Click), Column{dn1, "Направлено"},
                     Column{dney, "Дней"}.wide(5), Column{deadline, "Срок"}.wide(10), Column{sogl, "Согласовано"},
                     Column{zamech, "Замечания"}.wide(22).multiline()});
-    list.below = [](RecordList& grid) { return directoryLegend(grid.desk()); };
+    list.steps.push_back(placing(&Frame::below, [](RecordList& grid) { return Items{directoryLegend(grid.desk())}; }));
     list.size.setWidth(1040);
     showChildList(owner.desk, list);
 }
@@ -74,8 +74,10 @@ void openApprovalSheet(const Owner& owner)
                                  Column{dol, "Должность"}.wide(26).pickedBy(official, Gesture::Click),
                                  Column{fam, "ФИО"}.wide(20).pickedBy(official, Gesture::Click),
                                  Column{prisut, "Согласовано"}, Column{zamech, "Замечания"}.wide(30).multiline()});
-    list.below = [](RecordList& grid) { return directoryLegend(grid.desk()); };
-    list.extras = [contract = owner.contract.id()](RecordList& grid) { return sheetPrintControls(grid, contract); };
+    list.steps.push_back([contract = owner.contract.id()](Frame& frame, RecordList& grid) {
+        frame.below.push_back(directoryLegend(grid.desk()));
+        frame.buttons = frame.buttons + sheetPrintControls(grid, contract);
+    });
     openChildList(owner.desk, list);
 }
 

@@ -51,7 +51,7 @@ void clearRateIfExempt(Selection& contracts)
     });
 }
 
-void showCard(Desk& desk, Selection& contracts, const QString& name)
+void showCard(Desk& desk, Selection& contracts, const CardName& name)
 {
     if (!contracts.current())
         notice("В выбранном интервале отсутствуют записи", 2);
@@ -65,7 +65,7 @@ void showCard(Desk& desk, Selection& contracts, const QString& name)
     card.setContent(body, Items{steps, card.accessButton("popolzdog", visibility), approvalSheetButton(card)}
                               + printBlock(card) + Items{Stretch{}, card.exitButton()});
     card.setPreferredSize(1340);
-    card.findChild<Editor*>(krop.name())->setFocus();
+    card.focus(krop);
     card.run();
 }
 
@@ -83,7 +83,7 @@ void vvoddog1(Desk& desk, Selection& contracts)
     if (contract[nreg] == 0)
         return notice(chooseContract);
     desk.log("карточка договора преддог. номер " + contract.text(nreg));
-    showCard(desk, contracts, contracts.access().edit ? "vvoddog1" : "vvoddog1wp");
+    showCard(desk, contracts, CardName::withTwin("vvoddog1", "wp"));
 }
 
 } // namespace tarvel::contracts

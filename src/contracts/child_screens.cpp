@@ -38,17 +38,14 @@ int Owner::number() const
 
 ChildList Owner::list(const Field<int>& key, const QString& title, Columns columns) const
 {
-    return {.name = screenName,
-            .title = title,
-            .rows = rowsWith(key, number()),
-            .columns = std::move(columns),
-            .access = access,
-            .newRow =
-                [&key, number = number()] {
-                    return Values{{key, number}};
-                },
-            .above = [contract = contract](RecordList& grid) { return particulars(grid, contract); },
-            .size = {920, 460}};
+    ChildList list = ownedBy(key, number(), access);
+    list.name = screenName;
+    list.title = title;
+    list.columns = std::move(columns);
+    list.size = {920, 460};
+    list.steps = {
+        [contract = contract](Frame& frame, RecordList& grid) { frame.above.push_back(particulars(grid, contract)); }};
+    return list;
 }
 
 std::shared_ptr<Selection> Owner::record() const

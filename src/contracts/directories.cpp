@@ -64,7 +64,7 @@ Directory classifications(Desk& desk)
             .search = classNameContains,
             .logText = "справочник классификаций договоров",
             .deletion = {.noMovesOn = true},
-            .note = "Код - При нажатии на заголовок поля происходит упорядочивание"};
+            .steps = {withNote("Код - При нажатии на заголовок поля происходит упорядочивание")}};
 }
 
 } // namespace
@@ -103,8 +103,8 @@ Pick predspsd(Desk& desk)
 {
     Directory terms =
         coded(prdspsd, {"predspsd", "Справочник Периодов оплаты", "Период оплаты", "справочник периодов оплаты"});
-    terms.note = "* В случае, когда условия (период) оплаты стоит \"ежемесячно\", оповещение на дату окончания "
-                 "договора срабатывает ежемесячно.";
+    terms.steps.push_back(withNote("* В случае, когда условия (период) оплаты стоит \"ежемесячно\", оповещение на "
+                                   "дату окончания договора срабатывает ежемесячно."));
     return picking(desk, terms, {{preddog::nsrok, prdspsd.n}, {preddog::srok, prdspsd.nam}});
 }
 

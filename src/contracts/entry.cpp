@@ -50,7 +50,7 @@ Reminder proverd(Desk& desk, const Access& access)
         .logText = "оповещение по сроку действия договоров",
         .access = access,
         .width = 1340,
-        .buttons = endingButtons,
+        .steps = {placing(&Frame::buttons, endingButtons)},
     };
 }
 
@@ -77,9 +77,9 @@ Reminder ofContract(Desk& desk, const Access& access, const Field<int>& key, Rem
         else
             vvoddog1(desk, contract);
     };
-    reminder.buttons = [openCard](RecordList& list) -> Items {
+    reminder.steps.push_back(placing(&Frame::buttons, [openCard](RecordList& list) -> Items {
         return {button("Карточка договора", list.onCurrent(openCard, chooseContract)).withIcon("card-text")};
-    };
+    }));
     return reminder;
 }
 
@@ -114,7 +114,6 @@ std::vector<Reminder> reminders(Desk& desk, const Access& access)
 
 void enterWith(Desk& desk, const Access& access)
 {
-    desk.settings.kondog = desk.db.first(prover::table)[prover::dog];
     enter(desk, {.section = "contracts",
                  .logText = "Договоры",
                  .isAlwaysLogged = true,

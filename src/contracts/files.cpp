@@ -61,23 +61,17 @@ void showScannedPages(const Owner& owner)
 {
     using namespace prddopf;
     Desk& desk = owner.desk;
-    const ChildList list{
-        .name = owner.screenName,
-        .title = "Фото договора " + numberLabel(owner.contract),
-        .rows = rowsWith(nnreg, owner.number()).orderedBy(nfoto),
-        .columns = {Column{nfoto, "№пп"}.wide(5),
+    ChildList list = ownedBy(nnreg, owner.number(), owner.access, &nfoto);
+    list.name = owner.screenName;
+    list.title = "Фото договора " + numberLabel(owner.contract);
+    list.rows = list.rows.orderedBy(nfoto);
+    list.columns = {Column{nfoto, "№пп"}.wide(5),
                     Column{opfoto, "Описание изображения"}.wide(26).pickedBy(pageDescriptions(desk)),
-                    fileColumn(dop1, "Файл")},
-        .access = owner.access,
-        .newRow =
-            [&] {
-                return Values{{nnreg, owner.number()}, {dopn, desk.db.nextNumber(lnn2)}};
-            },
-        .number = &nfoto,
-        .logText = "фото договора " + numberLabel(owner.contract),
-        .addCaption = "Добавить фото",
-        .deleteCaption = "Удалить фото",
-    };
+                    fileColumn(dop1, "Файл")};
+    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnn2)}}; };
+    list.logText = "фото договора " + numberLabel(owner.contract);
+    list.addCaption = "Добавить фото";
+    list.deleteCaption = "Удалить фото";
     const auto stem = [](const Row& page) { return "photo" + digits(page[nnreg]) + 'a' + digits(page[dopn]); };
     showChildList(desk, withPages(list, {.file = {dop1, nnreg, Folder::photos, stem}, .description = opfoto}));
 }
@@ -89,12 +83,12 @@ void showOfficeFiles(const Owner& owner)
     Binding contract(*record, owner.desk.marks());
     ChildList list =
         owner.list(nnreg, "Файлы Office", {Column{nam, "Описание"}.wide(44), Column{foto1, "Файл"}.wide(26).locked()});
-    list.below = [&](RecordList&) { return ownFileSlot(owner.desk, contract); };
-    list.controls = [&](RecordList& grid, const Action&) {
+    list.steps.push_back([&](Frame& frame, RecordList& grid) {
+        frame.below.push_back(ownFileSlot(owner.desk, contract));
         const Action open = grid.onCurrent([&](const Row& row) { openOfficeFile(owner.desk, row.text(foto1)); });
-        return Items{grid.addButton("Добавить файл", [&] { addOfficeFile(owner, grid); }),
-                     grid.deleteButton("Удалить файл", list.deletion), button("Открыть", open).withIcon("eye")};
-    };
+        frame.buttons = {grid.addButton("Добавить файл", [&] { addOfficeFile(owner, grid); }),
+                         grid.deleteButton("Удалить файл", list.deletion), button("Открыть", open).withIcon("eye")};
+    });
     showChildList(owner.desk, list);
 }
 

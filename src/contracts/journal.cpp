@@ -22,6 +22,8 @@ namespace {
 
 const Noun contractNoun{"договор", "договора", "договоров"};
 constexpr QColor closedColour{196, 196, 196};
+// Whether the open suite's text document names the VAT: as the setting says, until "Поиск по" is first changed.
+const Kept<bool> vatLine;
 
 /// What the journal shows, kept while it is closed for "Аналитика".
 struct View {
@@ -54,9 +56,7 @@ void registerCurrent(RecordList& list)
 /// Open to typing together with the grid.
 Editor& numberBox(RecordList& list)
 {
-    auto* binding = new Binding(list.rows(), list.marks());
-    binding->setParent(&list);
-    Editor& box = binding->field(preddog::fullnom, "Рег. №").wide(10).locked();
+    Editor& box = Binding::ownedBy(list, list.rows(), list.marks()).field(preddog::fullnom, "Рег. №").wide(10).locked();
     QObject::connect(&list, &Grid::lockChanged, &box, [&box](bool locked) { box.locked(locked); });
     return box;
 }
@@ -88,7 +88,7 @@ void analyse(RecordList& list)
         analit(desk, [&desk, access, view] { showJournal(desk, access, view); });
 }
 
-Commands journalCommands(RecordList& list)
+Commands journalCommands(RecordList& list, const bool& withVat)
 {
     const auto reports = [&list] {
         otchet0(list.desk());
@@ -97,7 +97,7 @@ Commands journalCommands(RecordList& list)
     };
     return {"Работа с Журналом",
             {list.editToggle(), button("Аналитика", [&list] { analyse(list); }), button("Отчеты", reports),
-             journalPrintControls(list)}};
+             journalPrintControls(list, withVat)}};
 }
 
 Items statusLine(RecordList& list)
@@ -129,14 +129,15 @@ void showJournal(Desk& desk, const Access& access, const View& view)
 {
     desk.log("журнал договоров");
     RecordList& list = contractList(desk, access, view);
+    bool& withVat = desk.kept(vatLine, desk.settings.valut);
     const bool onlyReads = !access.add && !access.edit;
     openJournal(list, {
                           .name = onlyReads ? "preddogp" : "preddog",
-                          .title = "Журнал Договоров - Clk на шапку столбца таблицы упорядочивает записи по "
-                                   "соответствующему полю",
-                          .commands = {contractCommands(list), journalCommands(list)},
-                          .filters = searchPanel(list),
-                          .beside = detailButtons(desk, list.rows(), DetailsOf::Journal),
+                          .heading = "Журнал Договоров",
+                          .hint = "Clk на шапку столбца таблицы упорядочивает записи по соответствующему полю",
+                          .commands = {contractCommands(list), journalCommands(list, withVat)},
+                          .filters = searchPanel(list, [&withVat] { withVat = false; }),
+                          .beside = {detailButtons(desk, list.rows(), DetailsOf::Journal)},
                           .status = statusLine(list),
                       });
 }

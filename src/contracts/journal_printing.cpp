@@ -26,11 +26,11 @@ std::optional<Output> vibdat()
     return dialog.run() ? std::optional(Output(output.get<int>())) : std::nullopt;
 }
 
-void sendToOffice(Desk& desk, const Query& contracts)
+void sendToOffice(Desk& desk, const Query& contracts, bool withVat)
 {
     const std::optional<Output> output = vibdat();
     if (output == TextDocument)
-        showLines(desk, journalLines(desk.db, contracts, officeSuite(desk), desk.settings.valut));
+        showLines(desk, journalLines(desk.db, contracts, officeSuite(desk), withVat));
     // The open suite is not started for a register that has never held a contract.
     else if (output && (!desk.settings.oof || desk.db.exists(from(preddog::table).withDeleted())))
         showWorkbook(desk, journalSheet(desk.db, contracts));
@@ -51,7 +51,7 @@ constexpr int daysAhead = 30;
 
 } // namespace
 
-Item journalPrintControls(RecordList& list)
+Item journalPrintControls(RecordList& list, const bool& withVat)
 {
     Desk& desk = list.desk();
     Editor& preview = previewBox();
@@ -60,7 +60,7 @@ Item journalPrintControls(RecordList& list)
     const auto print = [&] {
         const Query contracts = list.rows().query();
         if (toOffice.get<bool>())
-            sendToOffice(desk, contracts);
+            sendToOffice(desk, contracts, withVat);
         else
             printJournal(desk, "uotdog", jourdog(desk.db, contracts), contracts, destinationOf(preview));
     };

@@ -4,8 +4,9 @@
 
 namespace tarvel::contracts {
 
-/// "Печать журнала", with the two check boxes that choose where the rows now shown go.
-Item journalPrintControls(RecordList& list);
+/// "Печать журнала", with the two check boxes that choose where the rows now shown go. The open suite's text
+/// document names the contracts' VAT while `withVat` holds.
+Item journalPrintControls(RecordList& list, const bool& withVat);
 
 /// "Отчеты".
 void otchet0(Desk& desk);

@@ -59,17 +59,18 @@ void showDrawnPapers(const Owner& owner, const DrawnPaperTable& papers, const QS
     Columns columns = paperColumns(papers, "Содержание");
     columns.insert(columns.begin(), Column{papers.vid, "Вид документа"}.wide(22).locked());
     ChildList list = owner.list(papers.contract, title, columns);
-    list.controls = [&](RecordList& grid, const Action&) {
+    list.steps.push_back([&](Frame& frame, RecordList& grid) {
+        // One add button for each kind of paper.
         Items buttons;
         for (const PaperKind& kind : kinds) {
             const auto add = [&] { grid.appendAndType([&] { return newPaper(owner, papers, kind); }); };
             buttons.emplace_back(grid.addButton(kind.addCaption, add));
         }
         const Action draw = grid.onCurrent([&](const Row& paper) { drawUp(owner, papers, kinds, paper); });
-        return buttons
-               + Items{grid.deleteButton(list.deleteCaption, list.deletion),
-                       button("Сформировать документ", draw).withIcon("file-earmark-text")};
-    };
+        frame.buttons = buttons
+                        + Items{grid.deleteButton(list.deleteCaption, list.deletion),
+                                button("Сформировать документ", draw).withIcon("file-earmark-text")};
+    });
     showChildList(owner.desk, list);
 }
 

@@ -50,8 +50,8 @@ void predkaf(const Owner& owner, const Row& party)
         .logText = "документы контрагента " + party.text(ka) + ofContract(owner),
         .addCaption = "Добавить Фото",
         .deleteCaption = "Удалить Фото",
-        .above = [&](RecordList&) { return Item(party.text(ka)); },
         .size = {820, 460},
+        .steps = {[text = party.text(ka)](Frame& frame, RecordList&) { frame.above.push_back(text); }},
     };
     const auto stem = [](const Row& row) {
         return QString("kfile%1p%2p%3").arg(row[nnnreg]).arg(row[nncik]).arg(row[nn1]);
@@ -131,11 +131,11 @@ void showParties(const Owner& owner)
     list.newRow = [&owner] { return newParty(owner.desk.db, owner.number()); };
     list.logText = "контрагенты" + ofContract(owner);
     list.highlight = [](const Row& party) { return party[chs] ? QColor(192, 192, 192) : QColor(); };
-    list.below = [](RecordList& grid) { return directoryLegend(grid.desk()); };
-    list.controls = [&owner](RecordList& grid, const Action& append) {
+    list.steps.push_back([&owner](Frame& frame, RecordList& grid) {
+        frame.below.push_back(directoryLegend(grid.desk()));
         grid.highlightCurrentRowToo();
-        return partyButtons(owner, grid, append);
-    };
+        frame.buttons = partyButtons(owner, grid, grid.adding());
+    });
     showChildList(owner.desk, list);
 }
 

@@ -69,7 +69,7 @@ Item periodFilter(RecordList& list)
 /// "Поиск по", and beside it whichever box its choice needs.
 class FieldSearch : public QObject {
 public:
-    explicit FieldSearch(RecordList& list);
+    FieldSearch(RecordList& list, Action onChoice);
 
     Item boxes() const { return HBox{m_choice, m_text, m_approver.box()}; }
 
@@ -92,10 +92,10 @@ private:
     RowChoice m_approver{m_desk.db, "Согласующий", from(otd::table).orderedBy(otd::otd1), {otd::otd1, otd::fio}};
 };
 
-FieldSearch::FieldSearch(RecordList& list) : QObject(&list), m_list(list)
+FieldSearch::FieldSearch(RecordList& list, Action onChoice) : QObject(&list), m_list(list)
 {
-    m_choice.onChoice([this] {
-        m_desk.settings.valut = false;
+    m_choice.onChoice([this, onChoice = std::move(onChoice)] {
+        onChoice();
         std::visit([this](const auto& action) { start(action); }, chosen().action);
     });
     m_text.onTyping([this] {
@@ -185,13 +185,13 @@ std::optional<Filter> superp()
 
 } // namespace
 
-Items searchPanel(RecordList& list)
+Items searchPanel(RecordList& list, Action onSearchBy)
 {
     return {typeChoice(list),
             branchBox(list),
             counterpartyBox(list),
             periodFilter(list),
-            (new FieldSearch(list))->boxes(),
+            (new FieldSearch(list, std::move(onSearchBy)))->boxes(),
             HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
 }
 

@@ -4,8 +4,8 @@
 
 namespace tarvel::contracts {
 
-/// The journal's filters. Each replaces the one in force.
-Items searchPanel(RecordList& list);
+/// The journal's filters. Each replaces the one in force. `onSearchBy` runs at each choice of "Поиск по".
+Items searchPanel(RecordList& list, Action onSearchBy);
 
 /// A drop-down list of the rows of a directory, which shows these fields of each. Empty at first.
 class RowChoice {

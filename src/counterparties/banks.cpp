@@ -27,7 +27,6 @@ void sprbank1(Desk& desk, Selection& banks)
         .columns = bankColumns(),
         .search = anyContains({nam, bik}),
         .access = Access::readOnly(),
-        .escapeCloses = true,
     };
     picking(desk, entered, [](const Row& bank) {
         return bank ? bank.values({nam, bik, ks, okpo, spbank::index, gorod, adres, tel, nam1}) : Values();
@@ -64,14 +63,14 @@ void vvbank(Desk& desk, Selection& banks)
     banks.settleNewRow();
 }
 
-Item bankSearch(RecordList& list)
+Items bankSearch(RecordList& list)
 {
     Editor& mode =
         input<int>("Поиск по").oneOf(numberedChoices({"Наименованию банка", "БИК", "Корр. счету", "Где корр. счет"}));
     const Search search = [&mode](const QString& text) {
         return contains(*std::array{&nam, &bik, &ks, &gdekor}[mode.get<int>()], text);
     };
-    return HBox{Item(list.searchBox("Поиск", search)).stretched(), mode, list.allRecordsButton()};
+    return {Item(list.searchBox("Поиск", search)).stretched(), mode, list.allRecordsButton()};
 }
 
 Directory banks(Desk& desk)
@@ -81,14 +80,14 @@ Directory banks(Desk& desk)
         .title = "Справочник Банков",
         .rows = from(table).orderedBy(nam),
         .columns = bankColumns(),
-        .finder = bankSearch,
         .logText = "справочник банков",
         .newRow =
             [&desk] {
                 return Values{{nn, digits(desk.db.nextNumber(lastn13)).rightJustified(10)}};
             },
-        .afterAdding = [&desk](RecordList& list) { vvbank(desk, list.rows()); },
         .deletion = {.noMovesOn = true},
+        .steps = {[](Frame& frame, RecordList& list) { frame.filters = bankSearch(list); },
+                  afterAdding([&desk](RecordList& list) { vvbank(desk, list.rows()); })},
     };
 }
 

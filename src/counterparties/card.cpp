@@ -20,13 +20,13 @@ bool isVersion(const Row& row)
     return row[prdspka::his];
 }
 
-QString cardName(Party party, CardMode mode)
+CardName cardName(Party party, const QString& variant)
 {
-    constexpr const char* names[][2] = {{"kartk", "kartka"}, {"kartf", "kartfl"}, {"kartp", "kartpb"}};
-    return names[int(party)][int(mode)];
+    constexpr const char* stems[][2] = {{"kartk", "a"}, {"kartf", "l"}, {"kartp", "b"}};
+    return {stems[int(party)][0], stems[int(party)][1], {}, variant};
 }
 
-/// True when the card has handed over to another.
+/// True when the card has handed over to another. The view card is the same card on rows that are all locked.
 bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
 {
     const std::optional<Party> party = partyOf(rows.current());
@@ -34,7 +34,7 @@ bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
         return false;
     const auto unlock = qScopeGuard([&rows] { rows.lockRows(isVersion); });
     rows.lockRows([mode](const Row& row) { return mode == CardMode::View || isVersion(row); });
-    return CounterpartyCard(desk, rows, *party, mode, variant).run();
+    return CounterpartyCard(desk, rows, *party, variant).run();
 }
 
 } // namespace
@@ -73,15 +73,15 @@ void counterpartyCard(Desk& desk, int number)
         notice("Контрагент не найден!");
 }
 
-CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, CardMode mode, const QString& variant)
-    : Card(desk, rows, cardName(party, mode) + variant, "Учетная карточка Контрагента - " + partyName(party)),
-      m_party(party), m_mode(mode)
+CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, const QString& variant)
+    : Card(desk, rows, cardName(party, variant), "Учетная карточка Контрагента - " + partyName(party)), m_party(party)
 {
-    suits([this](const Row& row) { return partyOf(row) == m_party && (!isEditing() || this->rows().mayEdit(row)); });
+    // The edit card hands over to the view card on a row that may not be edited.
+    suits([this](const Row& row) { return partyOf(row) == m_party && this->rows().mayEdit(row) == isEditing(); });
     setContent(pages(), footer());
     setPreferredSize(1120);
     if (isEditing()) {
-        findChild<Editor*>(party == Party::Company ? prdspka::namek.name() : prdspka::inn.name())->setFocus();
+        focus(party == Party::Company ? prdspka::namek : prdspka::inn);
     } else {
         removeCloseBox();
         setEscapeCloses(true);
@@ -90,7 +90,7 @@ CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, Car
 
 bool CounterpartyCard::userMayEdit() const
 {
-    return isEditing() || desk().access(desk().rights.counterparties).edit;
+    return desk().access(desk().rights.counterparties).edit;
 }
 
 Action CounterpartyCard::onRow(std::function<void(const Row&)> action)
@@ -150,10 +150,10 @@ Item CounterpartyCard::pages()
 
 Items CounterpartyCard::footer()
 {
-    const bool contractsInFull = isEditing() || desk().user.lev == "1";
-    Button& contracts = contractsButton(desk(), "Договоры Контрагента", onRow([this, contractsInFull](const Row& row) {
-                                            spdog(desk(), row, contractsInFull ? "spdog" : "spdogp");
-                                        }));
+    const QString contractList = byMode("spdog", desk().user.seesEveryExecutor() ? "spdog" : "spdogp");
+    Button& contracts =
+        contractsButton(desk(), "Договоры Контрагента",
+                        onRow([this, contractList](const Row& row) { spdog(desk(), row, contractList); }));
     Button& staff = button("Сотрудники", onRow([this](const Row& row) { ksot(desk(), row, isEditing()); }));
     const auto save = [this] {
         rows().reread();
@@ -161,16 +161,17 @@ Items CounterpartyCard::footer()
             saveVersion(desk(), row());
         reject();
     };
-    const bool companyView = m_party == Party::Company && !isEditing();
 
     return {
         shownIf(!desk().isRelease28(), stepButtons(followedBy("переход в карточку контрагента ", prdspka::namek))),
         counting(
             contracts, [this](int number) { return contractsOf(desk(), number); }, "Договоры контрагента"),
         counting(staff, sot::idd).withIcon("people").shownIf(m_party != Party::Person),
-        cardPrintControls(desk(), rows(), companyView ? "Печать Карточки" : "Печать карточки"),
+        cardPrintControls(desk(), rows(),
+                          byMode("Печать карточки", m_party == Party::Company ? "Печать Карточки" : "Печать карточки")),
         Stretch{},
-        isEditing() ? button("В журнал", save).withIcon("check-lg") : closeButton(),
+        editOnly(button("В журнал", save).withIcon("check-lg")),
+        viewOnly(closeButton()),
     };
 }
 

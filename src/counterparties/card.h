@@ -16,13 +16,12 @@ void showCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant
 /// The edit card, with the mark and the log row that opening it leaves.
 void editCard(Desk& desk, Selection& rows, const QString& variant = {});
 
-/// The one card behind the six: the kind chooses its fields, and the mode whether they can be changed.
+/// The one card behind the six: the kind chooses its fields, and the selection whether they can be changed.
 class CounterpartyCard : public Card {
 public:
-    CounterpartyCard(Desk& desk, Selection& rows, Party party, CardMode mode, const QString& variant);
+    CounterpartyCard(Desk& desk, Selection& rows, Party party, const QString& variant);
 
     Party party() const { return m_party; }
-    bool isEditing() const { return m_mode == CardMode::Edit; }
     /// The user may change counterparties at all. Some lists of a view card stay editable for such a user.
     bool userMayEdit() const;
 
@@ -37,7 +36,6 @@ private:
     Items footer();
 
     Party m_party;
-    CardMode m_mode;
 };
 
 // The card's three pages.

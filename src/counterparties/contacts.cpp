@@ -4,6 +4,7 @@
 #include "counterparties/contact_rules.h"
 #include "counterparties/directories.h"
 #include "data/settings.h"
+#include "screens/frame.h"
 #include "screens/printing.h"
 
 namespace tarvel::counterparties {
@@ -68,12 +69,11 @@ Item contactsPage(CounterpartyCard& card)
         list.rows().appendBy([&] { return addContact(list.desk(), owner); });
         list.focusForTyping();
     });
-    return VBox{
-        HBox{list.addButton("Добавить", add), list.deleteButton("Удалить", {.noMovesOn = true}), Stretch{},
-             contactPrint(list, [&card] { return "Контакты: " + card.row().text(prdspka::namek); })},
-        Item(list).stretched(),
-        contactLegend(card.desk()),
-    };
+    return frameBody(
+        list,
+        {.filters = {list.addButton("Добавить", add), list.deleteButton("Удалить", {.noMovesOn = true}), Stretch{},
+                     contactPrint(list, [&card] { return "Контакты: " + card.row().text(prdspka::namek); })},
+         .below = {contactLegend(card.desk())}});
 }
 
 void kont(Desk& desk)
@@ -81,11 +81,13 @@ void kont(Desk& desk)
     const QString title = "Журнал контактов";
     Dialog dialog("kont", title);
     RecordList& list = contactList(desk, Scope::All, Access::readOnly());
-    dialog.setContent(VBox{HBox{Item(list.searchBox("Поиск", anyContains({namkomp, priob, sotr, menager}))).stretched(),
-                                list.allRecordsButton()},
-                           Item(list).stretched(), contactLegend(desk)},
-                      {contactPrint(list, [title] { return title; }), Stretch{}, dialog.closeButton()});
-    dialog.setPreferredSize(1240, 620);
+    putIntoDialog(dialog, list,
+                  {.filters = {Item(list.searchBox("Поиск", anyContains({namkomp, priob, sotr, menager}))).stretched(),
+                               list.allRecordsButton()},
+                   .below = {contactLegend(desk)},
+                   .buttons = {contactPrint(list, [title] { return title; })},
+                   .size = {1240, 620}},
+                  {dialog.closeButton()});
     dialog.run();
 }
 

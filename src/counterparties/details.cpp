@@ -16,18 +16,11 @@ namespace {
 ChildList listOf(const Row& counterparty, const Field<int>& owner, const QString& name, const QString& subject,
                  bool editable)
 {
-    const int number = counterparty[npor];
-    return {
-        .name = name + (editable ? "" : "p"),
-        .title = subject + " контрагента - " + counterparty.text(namek),
-        .rows = rowsWith(owner, number),
-        .access = Access::editableIf(editable),
-        .newRow =
-            [&owner, number] {
-                return Values{{owner, number}};
-            },
-        .logText = subject.toLower() + " контрагента " + counterparty.text(namek),
-    };
+    ChildList list = ownedBy(owner, counterparty[npor], Access::editableIf(editable));
+    list.name = name + (editable ? "" : "p");
+    list.title = subject + " контрагента - " + counterparty.text(namek);
+    list.logText = subject.toLower() + " контрагента " + counterparty.text(namek);
+    return list;
 }
 
 std::vector<Items> ownRequisites(Card& card, Party party)
@@ -60,14 +53,9 @@ void dopreksch(Desk& desk, const Row& counterparty, bool editable)
         Column{kontsch::gdekor, "Где корр.сч."}.wide(14),
         Column{kontsch::osn, "Основной"}.onChange(makeMain),
     };
-    accounts.below = [&desk, number = counterparty[npor]](RecordList& list) {
-        // Whichever way an account is added, changed or deleted.
-        QObject::connect(&desk.db, &Store::written, &list, [&desk, number](const Table* written) {
-            if (written == &kontsch::table)
-                attempt([&] { mirrorMainAccount(desk.db, number); });
-        });
-        return Item(hint("Основной счет подставляется в печатные формы и договоры."));
-    };
+    accounts.steps.push_back(
+        afterWriting([&desk, number = counterparty[npor]](const RecordList&) { mirrorMainAccount(desk.db, number); }));
+    accounts.steps.push_back(withNote("Основной счет подставляется в печатные формы и договоры."));
     showChildList(desk, accounts);
 }
 
@@ -92,7 +80,7 @@ void doprekkon(Desk& desk, const Row& counterparty, bool editable)
     const Party party = partyOf(counterparty).value_or(Party::Company);
     const QString name = std::array{"doprekkon", "doprekkonpb", "doprekkonpb1"}[size_t(party)];
     Selection row(desk.db, from(table).withId(counterparty.id()), Access::editableIf(editable));
-    Card card(desk, row, name + (editable ? "" : "p"), "Дополнительные реквизиты - " + counterparty.text(namek));
+    Card card(desk, row, CardName::withTwin(name), "Дополнительные реквизиты - " + counterparty.text(namek));
 
     std::vector<Items> lines = ownRequisites(card, party);
     lines.insert(lines.end(), {

@@ -51,7 +51,7 @@ Button& objectButton(CounterpartyCard& card, const Slot& slot)
     const FileField field{slot.object, npor, Folder::kdoks, followedBy(slot.object.name() + "_", npor)};
     const auto show = [&card, field, slot](const Row& row) {
         Selection viewed(card.desk().db, from(table).withId(row.id()), Access::readOnly());
-        showFileSlot(card.desk(), card.isEditing() ? card.rows() : viewed, field, field.name.name(), slot.caption);
+        showFileSlot(card.desk(), *card.byMode(&card.rows(), &viewed), field, field.name.name(), slot.caption);
     };
     Button& open = button("Gen", card.onRow(show));
     open.setAccessibleDescription(slot.caption);
@@ -123,36 +123,30 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     Desk& desk = card.desk();
     const DocumentPages& pages = list.pages;
     const bool isCompany = card.party() == Party::Company;
-    const bool editable = card.isEditing() || (card.userMayEdit() && (isCompany || desk.user.lev == "1"));
-    const Query rows = rowsWith(pages.nnn, owner[npor]);
+    const bool editable = card.byMode(true, card.userMayEdit() && (isCompany || desk.user.seesEveryExecutor()));
+    const int number = owner[npor];
     const auto stem = [&pages, letter = list.letter](const QString& prefix) {
         return [&pages, letter, prefix](const Row& row) {
             return prefix + row.text(pages.nnn) + letter + row.text(pages.dopn);
         };
     };
 
-    const ChildList declaration{
-        .name = list.name + (editable || isCompany ? "" : "p"),
-        .title = list.title,
-        .rows = rows,
-        .columns = {Column{pages.nf, "№пп"}.wide(5), Column{pages.namef, "Наименование пункта"}.wide(46),
-                    Column{pages.pdf, "Файл фото"}.wide(18).locked(),
-                    objectColumn(desk, {list.object, pages.nnn, Folder::kdoks, stem("foto")}, "Фото")},
-        .access = Access::editableIf(editable),
-        .newRow =
-            [&desk, &pages, rows, number = owner[npor]] {
-                const int next = desk.db.last(rows)[pages.dopn] + 1;
-                return Values{{pages.nnn, number}, {pages.dopn, next}, {pages.nf, digits(next)}};
-            },
-        .logText = "фото " + list.subject + " контрагента " + owner.text(namek),
-        .above =
-            [isCompany, owner](RecordList&) {
-                return HBox{
-                    input(isCompany ? "Организация" : "ФамилияИмяОтчество", owner.text(isCompany ? naim : namek))
-                        .locked()};
-            },
-        .below = [&desk](RecordList&) { return objectHint(desk); },
+    ChildList declaration = ownedBy(pages.nnn, number, Access::editableIf(editable));
+    declaration.name = list.name + (editable || isCompany ? "" : "p");
+    declaration.title = list.title;
+    declaration.columns = {Column{pages.nf, "№пп"}.wide(5), Column{pages.namef, "Наименование пункта"}.wide(46),
+                           Column{pages.pdf, "Файл фото"}.wide(18).locked(),
+                           objectColumn(desk, {list.object, pages.nnn, Folder::kdoks, stem("foto")}, "Фото")};
+    declaration.newRow = [&desk, &pages, rows = declaration.rows] {
+        const int next = desk.db.last(rows)[pages.dopn] + 1;
+        return Values{{pages.dopn, next}, {pages.nf, digits(next)}};
     };
+    declaration.logText = "фото " + list.subject + " контрагента " + owner.text(namek);
+    declaration.steps = {[&desk, isCompany, owner](Frame& frame, RecordList&) {
+        frame.above.push_back(HBox{
+            input(isCompany ? "Организация" : "ФамилияИмяОтчество", owner.text(isCompany ? naim : namek)).locked()});
+        frame.below.push_back(objectHint(desk));
+    }};
     const FileField file{
         .name = pages.pdf,
         .key = pages.nnn,

@@ -7,7 +7,6 @@
 #include "counterparties/dialogs.h"
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
-#include "data/settings.h"
 #include "ui/theme.h"
 
 namespace tarvel::counterparties {
@@ -19,6 +18,7 @@ namespace {
 const Noun counterpartyNoun{"контрагент", "контрагента", "контрагентов"};
 const Noun versionNoun{"запись", "записи", "записей"};
 constexpr int savedAtColumn = 2;
+const Kept<int> shownHistory; // whose versions the journal lists, and will list when it is opened again; 0 for none
 
 Columns journalColumns()
 {
@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    int& historyOf() const { return desk().counterpartyInHistory; }
+    int& historyOf() const { return desk().kept(shownHistory); }
 
     void showList()
     {
@@ -168,23 +168,21 @@ void predspkk(Desk& desk, RowId startRow)
     desk.log("журнал контрагентов");
     auto* list = new CounterpartyList(desk);
     list->rows().moveToRow(startRow);
-    openJournal(
-        *list,
-        {
-            .name = desk.isRelease28() && startRow && desk.user.onlyReads() ? "predspkkp" : "predspkk",
-            .title =
-                "Журнал КА - доступ к документам через карточку (DblClk на краткое наим. КА в режиме Редактировать)",
-            .commands = {list->journalCommands(), list->recordCommands()},
-            .filters = list->filters(),
-            .status = list->status(),
-        });
+    openJournal(*list,
+                {
+                    .name = desk.isRelease28() && startRow && desk.user.onlyReads() ? "predspkkp" : "predspkk",
+                    .heading = "Журнал КА",
+                    .hint = "доступ к документам через карточку (DblClk на краткое наим. КА в режиме Редактировать)",
+                    .commands = {list->journalCommands(), list->recordCommands()},
+                    .filters = list->filters(),
+                    .status = list->status(),
+                });
 }
 
 } // namespace
 
 void ka(Desk& desk)
 {
-    desk.settings.opopo = desk.db.first(ophis::table)[ophis::za];
     const auto open = [&desk] {
         if (desk.isFirstTime("purge of counterparties"))
             attempt([&] { purgeVersions(desk); });

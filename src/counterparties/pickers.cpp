@@ -21,16 +21,16 @@ Directory liveCounterparties(Desk& desk, const QString& name)
                     Column{sdel, "Статус контрагента"}.wide(29).locked()},
         .search = matchingIfGiven,
         .logText = "справочник контрагентов",
-        .add =
-            [&desk](RecordList& list) {
-                if (addCounterparty(list, "vvspka1"))
-                    showCard(desk, list.rows(), CardMode::Edit, "x");
-            },
         .access = Access::readOnly(),
         .deletion = {.logText = followedBy("удаление контрагента ", namek)},
         .addCaption = "Добавить КА",
         .deleteCaption = "Удалить КА",
-        .extras = [](RecordList& list) { return Items{list.colouringChoice(blacklistHighlight)}; },
+        .steps = {addingBy([&desk](RecordList& list) {
+                      if (addCounterparty(list, "vvspka1"))
+                          showCard(desk, list.rows(), CardMode::Edit, "x");
+                  }),
+                  placing(&Frame::buttons,
+                          [](RecordList& list) { return Items{list.colouringChoice(blacklistHighlight)}; })},
     };
 }
 
@@ -66,9 +66,10 @@ std::optional<Row> predspk1p(Desk& desk)
 std::optional<Row> predspk4(Desk& desk)
 {
     Directory directory = forDirectories(desk, "predspk4");
-    directory.finder = [](RecordList& list) {
-        return HBox{searchPanel(list, "Поиск", matching).stretched(), list.allRecordsButton()};
-    };
+    directory.search = {}; // its own search line follows
+    directory.steps.push_back([](Frame& frame, RecordList& list) {
+        frame.filters = {searchPanel(list, "Поиск", matching).stretched(), list.allRecordsButton()};
+    });
     return pick(desk, directory);
 }
 
@@ -83,16 +84,17 @@ std::optional<ChosenCounterparty> predspka(Desk& desk)
     By by = By::Button;
     Directory directory = liveCounterparties(desk, "predspka");
     directory.access = sectionAccess(desk);
-    directory.finder = [&by](RecordList& list) {
+    directory.search = {}; // its own search line follows
+    directory.steps.push_back([&by](Frame& frame, RecordList& list) {
         list.setDoubleClick([&by, &list] {
             by = list.columns()[list.currentIndex().column()].field == &namek ? By::NameCell : By::KindCell;
             qobject_cast<QDialog*>(list.window())->accept();
         });
         const Search byName = [](const QString& text) { return contains(namek, text); };
         const Search byNumber = [](const QString& text) { return !isEmpty(inn) && beginsWith(inn, text); };
-        return HBox{searchPanel(list, "Кратк. наим.", byName), searchPanel(list, "ИНН", byNumber), Stretch{},
-                    list.allRecordsButton()};
-    };
+        frame.filters = {searchPanel(list, "Кратк. наим.", byName), searchPanel(list, "ИНН", byNumber), Stretch{},
+                         list.allRecordsButton()};
+    });
     const std::optional<Row> chosen = pick(desk, directory);
     return chosen ? std::optional(ChosenCounterparty{*chosen, by}) : std::nullopt;
 }

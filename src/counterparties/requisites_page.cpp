@@ -23,7 +23,7 @@ Action writing(CounterpartyCard& card, Consequence consequence)
 /// What the edit card of the later release has, and the others lack.
 Item editingAid(CounterpartyCard& card, const Item& aid)
 {
-    return shownIf(card.isEditing() && !card.desk().isRelease28(), aid);
+    return card.editOnly(shownIf(!card.desk().isRelease28(), aid));
 }
 
 Editor& genderChoice(CounterpartyCard& card)
@@ -32,11 +32,10 @@ Editor& genderChoice(CounterpartyCard& card)
     return choice.withoutCaption().withPlaceholder("Пол").wide(11).onChoice(writing(card, afterGender));
 }
 
-Button& casesButton(CounterpartyCard& card, const QString& name, const CaseFields& cases,
-                    const Field<QString>& nominative)
+Item casesButton(CounterpartyCard& card, const QString& name, const CaseFields& cases, const Field<QString>& nominative)
 {
     const auto open = [&card, name, &cases, &nominative] { editCases(card.rows(), name, nominative, cases); };
-    return button("Падежи", open).shownIf(card.isEditing());
+    return card.editOnly(button("Падежи", open));
 }
 
 Editor& fullName(CounterpartyCard& card, const Field<QString>& field, const QString& caption, const QString& casesName)
@@ -75,8 +74,8 @@ Editor& taxpayerNumber(CounterpartyCard& card)
 {
     Editor& number = card.field(inn, "ИНН");
     checkLength(number, "ИНН", card.party() == Party::Company ? QList{10, 12} : QList{12});
-    if (card.party() != Party::Person && card.isEditing() && card.desk().settings.ddtyes)
-        number.beside(iconButton("search", "Заполнить реквизиты по ИНН", [&card] { lookUp(card); }));
+    if (card.party() != Party::Person && card.desk().settings.ddtyes)
+        number.beside(card.editOnly(iconButton("search", "Заполнить реквизиты по ИНН", [&card] { lookUp(card); })));
     return number;
 }
 
@@ -123,12 +122,9 @@ RecordMail mailTo(const Row& counterparty)
 
 Editor& mailAddress(CounterpartyCard& card)
 {
-    Editor& address = card.field(email, "E-mail");
-    if (card.isEditing()) {
-        address.beside(mailButtons(card.desk(), [&card] { return mailTo(card.row()); },
-                                   {"Отправить сообщение", "Просмотреть отправленные сообщения"}));
-    }
-    return address;
+    return card.field(email, "E-mail")
+        .beside(card.editOnly(mailButtons(card.desk(), [&card] { return mailTo(card.row()); },
+                                          {"Отправить сообщение", "Просмотреть отправленные сообщения"})));
 }
 
 Editor& webSite(CounterpartyCard& card)
@@ -137,10 +133,11 @@ Editor& webSite(CounterpartyCard& card)
         logAbout(card.desk(), "просмотр сайта контрагента", row);
         card.desk().launcher.open(webAddress(row[www]));
     });
-    Editor& site = card.field(www, "WWW");
-    if (card.isEditing() || card.party() == Party::Company)
-        site.beside(iconButton("globe2", "Открыть сайт", open));
-    return site.onDoubleClick(open);
+    // Only a company's view card keeps the button.
+    const Item button = iconButton("globe2", "Открыть сайт", open);
+    return card.field(www, "WWW")
+        .beside(card.party() == Party::Company ? button : card.editOnly(button))
+        .onDoubleClick(open);
 }
 
 Item companyFields(CounterpartyCard& card)
@@ -174,8 +171,9 @@ Item companyFields(CounterpartyCard& card)
 
 Item identityFields(CounterpartyCard& card)
 {
-    const bool shortCaption = card.isEditing() && !card.desk().isRelease28();
-    Editor& name = fullName(card, namek, shortCaption ? "ФИО" : "Фамилия Имя Отчество", "padegrukfl");
+    const QString fullCaption = "Фамилия Имя Отчество";
+    const QString caption = card.byMode(card.desk().isRelease28() ? fullCaption : "ФИО", fullCaption);
+    Editor& name = fullName(card, namek, caption, "padegrukfl");
     Editor& signature = card.field(krafio, "ФИО для подписи");
     if (card.party() == Party::Person) {
         Editor& insurance = card.field(dop3, "Номер страхового свидетельства обязательного пенсионного страхования");
@@ -219,7 +217,7 @@ Items detailButtons(CounterpartyCard& card)
 {
     Desk& desk = card.desk();
     const bool isCompany = card.party() == Party::Company;
-    const bool editable = card.isEditing() || (card.party() == Party::Person && card.userMayEdit());
+    const bool editable = card.byMode(true, card.party() == Party::Person && card.userMayEdit());
     const auto opening = [&](auto screen) {
         return card.onRow([&desk, screen, editable](const Row& row) { screen(desk, row, editable); });
     };
@@ -235,9 +233,9 @@ Items detailButtons(CounterpartyCard& card)
 Item requisitesPage(CounterpartyCard& card)
 {
     const bool isCompany = card.party() == Party::Company;
-    const Item marks = isCompany && card.isEditing()
-                           ? legend(card.desk().marks().directory, " -  Поля с заполнением из справочников")
-                           : Item();
+    const Item marks =
+        isCompany ? card.editOnly(legend(card.desk().marks().directory, " -  Поля с заполнением из справочников"))
+                  : Item();
     return VBox{isCompany ? companyFields(card) : individualFields(card),
                 HBox{Flow(detailButtons(card), 8).stretched(), marks}};
 }

@@ -233,13 +233,23 @@ inline const Index byKind{his, nfil};
 
 inline const Counter lastn12{lusam, "lastn12"}; // employee numbers
 
+/// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.
+struct DetailRow {
+    explicit DetailRow(const Table& table)
+        : nn{table, "nn"}, nn1{table, "nn1"}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn}
+    {}
+
+    Field<int> nn; // employee number
+    Field<int> nn1; // number of the row within the employee: the last one's + 1
+    Field<QString> sot; // the employee's full name when the row was added
+    Field<int> nfil; // branch in which the row was added
+    Index byEmployee;
+};
+
 /// Qualification upgrades.
 namespace povkv {
 inline const Table table{lusam, "povkv"};
-inline const Field<int> nn{table, "nn"}; // employee number
-inline const Field<int> nn1{table, "nn1"}; // number of the row within the employee
-inline const Field<QString> sot{table, "sot"}; // the employee's full name when the row was added
-inline const Field<int> nfil{table, "nfil"}; // branch in which the row was added
+inline const DetailRow detail{table};
 inline const Field<QString> svedpov{table, "svedpov"}; // the course taken
 inline const Field<Date> sdat{table, "sdat"}; // its first day
 inline const Field<Date> datpov{table, "datpov"}; // its last day
@@ -250,16 +260,12 @@ inline const Field<QString> nom{table, "nom"}; // number of the document
 inline const Field<Date> datt{table, "datt"}; // date of the document
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's validity
-inline const Index byEmployee{nn};
 } // namespace povkv
 
 /// Retraining.
 namespace perepod {
 inline const Table table{lusam, "perepod"};
-inline const Field<int> nn{table, "nn"}; // employee number
-inline const Field<int> nn1{table, "nn1"}; // number of the row within the employee
-inline const Field<QString> sot{table, "sot"}; // the employee's full name when the row was added
-inline const Field<int> nfil{table, "nfil"}; // branch in which the row was added
+inline const DetailRow detail{table};
 inline const Field<QString> svpere{table, "svpere"}; // the course taken
 inline const Field<Date> datt{table, "datt"}; // its first day
 inline const Field<Date> datpere{table, "datpere"}; // its last day
@@ -270,7 +276,6 @@ inline const Field<QString> nomer{table, "nomer"}; // number of the document
 inline const Field<Date> datta{table, "datta"}; // date of the document
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's validity
-inline const Index byEmployee{nn};
 } // namespace perepod
 
 /// Branches, with the numbering of their personnel documents.

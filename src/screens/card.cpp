@@ -6,9 +6,22 @@
 
 namespace tarvel {
 
-Card::Card(Desk& desk, Selection& rows, const QString& name, const QString& title)
-    : Dialog(name, title), m_desk(desk), m_fields(rows, desk.marks())
-{}
+namespace {
+
+/// A card on no row at all takes the form that the user's rights give.
+bool opensEditable(const Selection& rows)
+{
+    return rows.current() ? rows.mayEditCurrent() : rows.access().edit;
+}
+
+} // namespace
+
+Card::Card(Desk& desk, Selection& rows, const CardName& name, const QString& title)
+    : Dialog(name.of(opensEditable(rows)), title), m_desk(desk), m_editing(opensEditable(rows)),
+      m_fields(rows, desk.marks())
+{
+    desk.declarations.screen(objectName(), "карточка " + rows.table().name());
+}
 
 Item Card::stepButtons(RowText logText)
 {

@@ -1,6 +1,9 @@
 #include "screens/child_list.h"
 
+#include "data/hr.h"
 #include "ui/dialog.h"
+
+#include <stdexcept>
 
 namespace tarvel {
 
@@ -8,22 +11,17 @@ namespace {
 
 Action adding(RecordList& list, const ChildList& declared)
 {
-    return [&list, newRow = declared.newRow, number = declared.number] {
+    return [&list, owner = declared.owner, newRow = declared.newRow, number = declared.number] {
         list.appendAndType([&] {
-            Values values = newRow ? newRow() : Values();
+            Values values = (newRow ? newRow() : Values()) + owner; // the owner's key wins
             if (number)
                 values.emplace_back(*number, list.desk().db.last(list.rows().base())[*number] + 1);
             return values;
         });
+        if (!list.desk().db.first(list.rows().base().withId(list.rows().currentId())))
+            throw std::logic_error("a new row of " + list.rows().table().name().toStdString()
+                                   + " does not belong to the list's owner");
     };
-}
-
-Items controls(RecordList& list, const ChildList& declared)
-{
-    const Action append = adding(list, declared);
-    if (declared.controls)
-        return declared.controls(list, append);
-    return {list.addButton(declared.addCaption, append), list.deleteButton(declared.deleteCaption, declared.deletion)};
 }
 
 void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
@@ -31,21 +29,45 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
     if (!declared.logText.isEmpty())
         desk.log(declared.logText);
 
+    desk.declarations.screen(declared.name, Declarations::shapeOf(declared.rows.table(), declared.columns));
     RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
     list.setHighlight(declared.highlight);
-    const auto part = [&](const auto& make) { return make ? make(list) : decltype(make(list))(); };
-    const Item grid = Item(list).stretched();
-    const Item middle = declared.beside ? HBox{grid, declared.beside(list).stretched()}.stretched() : grid;
-    dialog.setContent(VBox{part(declared.above), middle, part(declared.below)},
-                      controls(list, declared) + part(declared.extras)
-                          + Items{Stretch{}, dialog.closeButton(declared.exitCaption)});
-    dialog.setPreferredSize(declared.size.width(), declared.size.height());
-    if (declared.isMaximised)
-        dialog.setWindowState(Qt::WindowMaximized);
+    list.setAdding(adding(list, declared));
+    list.setRemoving([&list, deletion = declared.deletion] { list.deleteCurrent(deletion); });
+    Button& add = list.addingButton(declared.addCaption);
+    Button& remove = list.removingButton(declared.deleteCaption);
+    Frame frame{.name = declared.name,
+                .heading = declared.title,
+                .buttons = {add, remove},
+                .size = declared.size,
+                .isMaximised = declared.isMaximised};
+    compose(frame, list, declared.steps, {&add, &remove});
+    putIntoDialog(dialog, list, frame, {dialog.closeButton(declared.exitCaption)});
     list.setFocus();
 }
 
 } // namespace
+
+ChildList ownedBy(const Field<int>& key, int owner, const Access& access, const Field<int>* number)
+{
+    return {.rows = rowsWith(key, owner), .access = access, .owner = {{key, owner}}, .number = number};
+}
+
+ChildList ownedBy(const DetailRow& detail, int employee, const Access& access)
+{
+    return ownedBy(detail.nn, employee, access, &detail.nn1);
+}
+
+FrameStep afterWriting(std::function<void(const RecordList&)> then)
+{
+    return [then = std::move(then)](Frame&, RecordList& list) {
+        const Table* table = &list.rows().table();
+        QObject::connect(&list.desk().db, &Store::written, &list, [&list, table, then](const Table* written) {
+            if (written == table)
+                attempt([&] { then(list); });
+        });
+    };
+}
 
 void showChildList(Desk& desk, const ChildList& declaration)
 {

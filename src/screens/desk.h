@@ -1,11 +1,20 @@
 #pragma once
 
+#include "screens/declarations.h"
 #include "screens/links.h"
 #include "ui/theme.h"
 #include "ui/workspace.h"
 #include "workstation/workstation.h"
 
+#include <any>
+#include <map>
+
 namespace tarvel {
+
+/// The name of a value that a screen keeps for the run. Declare it in that screen's own file, where no other screen
+/// can reach it: what a screen hands to another is a parameter or a result.
+template <typename T>
+struct Kept {};
 
 /// The workstation as screens see it: with the main window to open journals in, and the links to other screens.
 /// Every screen is handed the desk; rules take only the Workstation.
@@ -24,10 +33,22 @@ public:
         return isRelease28() ? Workspace::Extent::Designed : Workspace::Extent::Whole;
     }
 
+    /// What one screen keeps for itself from one opening to the next, for the run; `initial` until it is changed.
+    template <typename T>
+    T& kept(const Kept<T>& memory, T initial = {})
+    {
+        std::any& value = m_kept[&memory];
+        if (!value.has_value())
+            value = std::move(initial);
+        return std::any_cast<T&>(value);
+    }
+
     Workspace& workspace;
     Links links;
-    /// Whose versions the counterparties journal lists, and will list when it is opened again; 0 for nobody's.
-    int counterpartyInHistory = 0;
+    Declarations declarations;
+
+private:
+    std::map<const void*, std::any> m_kept; // a std::map, so that references to the values stay valid
 };
 
 } // namespace tarvel

@@ -35,12 +35,12 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
 {
     if (!reminder.logText.isEmpty())
         desk.log(reminder.logText);
+    desk.declarations.screen(reminder.name, Declarations::shapeOf(reminder.due.table(), reminder.columns));
     auto dialog = std::make_unique<Dialog>(reminder.name, reminder.title);
     RecordList& list = dueRecords(desk, reminder);
-    dialog->setContent(VBox{reminder.above ? reminder.above(list) : Item(), Item(list).stretched()},
-                       (reminder.buttons ? reminder.buttons(list) : Items())
-                           + Items{Stretch{}, dialog->acceptButton("Продолжить")});
-    dialog->setPreferredSize(reminder.width, 520);
+    Frame frame{.name = reminder.name, .heading = reminder.title, .size = {reminder.width, 520}};
+    compose(frame, list, reminder.steps);
+    putIntoDialog(*dialog, list, frame, {dialog->acceptButton("Продолжить")});
     list.setFocus();
     return dialog;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/record_list.h"
+#include "screens/frame.h"
 
 namespace tarvel {
 
@@ -23,9 +23,8 @@ struct Reminder {
     bool isModeless = false;
     /// In pixels, where the screen has the room.
     int width = 1100;
-    /// What stands above the grid, and the buttons before "Продолжить".
-    std::function<Item(RecordList&)> above;
-    std::function<Items(RecordList&)> buttons;
+    /// What the register adds to the frame, such as the buttons before "Продолжить".
+    FrameSteps steps;
 };
 
 /// What a menu item does before its journal opens.

@@ -1,45 +1,29 @@
 #pragma once
 
-#include "screens/record_list.h"
+#include "screens/frame.h"
 
 namespace tarvel {
 
-/// Buttons that stand together under a small caption.
-struct Commands {
-    QString caption;
-    Items buttons;
-};
-
-/// The main screen of a register: its list, with commands and filters above it and a status line below.
-/// It is a plain widget, so it opens in the workspace or serves as a page of a larger screen.
+/// The main screen of a register: its frame in the main window, with the heading and "Выход" above it. It is a
+/// plain widget, so that it can also be a page of a larger screen, which shows neither.
 class Journal : public QWidget {
 public:
-    struct Parts {
-        QString name;
-        /// What follows " - " is shown as a hint beside the heading.
-        QString title;
-        std::vector<Commands> commands;
-        Items filters;
-        /// Under the grid: a panel of detail buttons or the like.
-        Item below;
-        /// To the right of the grid: a column of buttons, which scrolls when the window is low.
-        Item beside;
-        /// The count label and legends.
-        Items status;
-        /// "Выход" closes the journal, then runs this.
-        Action onExit;
-        /// A page of a larger screen has neither heading nor "Выход".
-        bool isEmbedded = false;
-    };
+    enum class Kind { Window, Page };
 
-    Journal(RecordList& list, const Parts& parts);
+    /// `centre` is the list, or the pages of lists of a larger journal.
+    Journal(QWidget& centre, const Frame& frame, Kind kind = Kind::Window) { setUp(centre, frame, kind); }
+
+protected:
+    /// For a journal that makes its centre first.
+    Journal() = default;
+    void setUp(QWidget& centre, const Frame& frame, Kind kind);
 
 private:
-    Item titleBar(const Parts& parts);
+    Item titleBar(const Frame& frame);
 };
 
-/// Opens a journal in the main window, at the size that is usual for the release.
-Journal& openJournal(RecordList& list, const Journal::Parts& parts);
+/// Opens a journal in the main window.
+Journal& openJournal(RecordList& list, const Frame& frame);
 
 /// The legend of the columns that are filled from directories.
 Item directoryLegend(const Desk& desk);

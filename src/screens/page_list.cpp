@@ -11,17 +11,6 @@ namespace {
 constexpr QSize namedFilesSize{760, 480};
 constexpr QSize previewSize{1120, 660};
 
-using Part = std::function<Item(RecordList&)>;
-
-Part stacked(Part upper, Part lower)
-{
-    if (!lower)
-        return upper;
-    return [upper = std::move(upper), lower = std::move(lower)](RecordList& list) {
-        return VBox{upper(list), lower(list)};
-    };
-}
-
 Item pickedColumnsLegend(RecordList& list)
 {
     const bool picks = std::ranges::any_of(list.columns(), [](const Column& column) { return bool(column.pick); });
@@ -31,9 +20,7 @@ Item pickedColumnsLegend(RecordList& list)
 
 Binding& currentRowOf(RecordList& list)
 {
-    auto* record = new Binding(list.rows(), list.marks());
-    record->setParent(&list);
-    return *record;
+    return Binding::ownedBy(list, list.rows(), list.marks());
 }
 
 void showLarger(const Attachment& file, const Row& row, const Pages& pages)
@@ -77,57 +64,51 @@ Items pageButtons(RecordList& list, const Pages& pages, const QString& title)
 
 ChildList withFileSlot(ChildList list, const FileField& file, const QString& insertCaption)
 {
-    const auto slot = [file, insertCaption](RecordList& grid) {
+    list.steps.push_back([file, insertCaption](Frame& frame, RecordList& grid) {
         Binding& record = currentRowOf(grid);
         auto& source = sourceChoice(record);
-        return VBox{fileSlot(grid.desk(), record, file, "Имя файла", source, insertCaption).withoutCaption(), source};
-    };
-    list.below = stacked(slot, list.below);
+        frame.below.insert(
+            frame.below.begin(),
+            VBox{fileSlot(grid.desk(), record, file, "Имя файла", source, insertCaption).withoutCaption(), source});
+    });
     list.size = list.size.expandedTo(namedFilesSize);
     return list;
 }
 
 ChildList withRowFiles(ChildList list, const FileField& field)
 {
-    const auto name = [field](RecordList& grid) {
-        Binding& record = currentRowOf(grid);
-        return VBox{fileName(grid.desk(), record, field, "Имя файла").withoutCaption(),
-                    HBox{shownIf(grid.rows().access().add, resolutionAdvice()).stretched(), pickedColumnsLegend(grid)}};
-    };
-    list.below = stacked(name, list.below);
-    list.size = list.size.expandedTo(namedFilesSize);
-    list.controls = [field, addCaption = list.addCaption, deleteCaption = list.deleteCaption](RecordList& grid,
-                                                                                              const Action& append) {
+    list.steps.push_back([field](Frame& frame, RecordList& grid) {
         const Attachment file(grid.desk(), grid.rows(), field);
-        auto& source = sourceChoice(currentRowOf(grid), SourceChoice::Advice::None);
-        const auto add = [file, &source, append] { file.addRow(source.source(), append); };
-        const auto remove = [file] { file.removeRow(); };
-        return Items{source, grid.addButton(addCaption, add),
-                     button(deleteCaption, remove).withIcon("trash").shownIf(grid.rows().access().remove)};
-    };
+        Binding& record = currentRowOf(grid);
+        frame.below.insert(
+            frame.below.begin(),
+            VBox{fileName(grid.desk(), record, field, "Имя файла").withoutCaption(),
+                 HBox{shownIf(grid.rows().access().add, resolutionAdvice()).stretched(), pickedColumnsLegend(grid)}});
+        auto& source = sourceChoice(record, SourceChoice::Advice::None);
+        grid.setAdding([file, &source, append = grid.adding()] { file.addRow(source.source(), append); });
+        grid.setRemoving([file] { file.removeRow(); });
+        frame.buttons.insert(frame.buttons.begin(), source);
+    });
+    list.size = list.size.expandedTo(namedFilesSize);
     return list;
 }
 
 ChildList withPages(ChildList list, const Pages& pages)
 {
-    list.beside = [field = pages.file](RecordList& grid) {
-        auto* preview = new FilePreview;
-        const Attachment file(grid.desk(), grid.rows(), field);
-        grid.follow([preview, file](const Row& row) { preview->showFile(file.pathOf(row)); });
-        return preview;
-    };
-    list.controls = [pages, declared = list](RecordList& grid, const Action& append) {
+    list.steps.push_back([pages, title = list.title](Frame& frame, RecordList& grid) {
         const Attachment file(grid.desk(), grid.rows(), pages.file);
+        auto* preview = new FilePreview;
+        grid.follow([preview, file](const Row& row) { preview->showFile(file.pathOf(row)); });
+        frame.beside.push_back(preview);
         auto& source = sourceChoice(currentRowOf(grid), SourceChoice::Advice::None);
-        const auto add = [file, &source, append] {
+        grid.setAdding([file, &source, append = grid.adding()] {
             append();
             file.insert(source.source());
-        };
-        return Items{source, grid.addButton(declared.addCaption, add),
-                     grid.deleteButton(declared.deleteCaption, declared.deletion)}
-               + pageButtons(grid, pages, declared.title);
-    };
-    list.below = stacked(pickedColumnsLegend, list.below);
+        });
+        frame.buttons.insert(frame.buttons.begin(), source);
+        frame.buttons = frame.buttons + pageButtons(grid, pages, title);
+        frame.below.insert(frame.below.begin(), pickedColumnsLegend(grid));
+    });
     list.size = previewSize;
     return list;
 }

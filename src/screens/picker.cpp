@@ -11,18 +11,18 @@ namespace {
 
 enum class Purpose { Pick, Browse };
 
-Item searchBar(RecordList& list, const Directory& directory)
+Frame directoryFrame(RecordList& list, const Directory& directory)
 {
-    if (directory.finder)
-        return directory.finder(list);
-    if (!directory.search)
-        return {};
-    Editor& box = list.searchBox("Поиск", directory.search);
-    const auto showAll = [&list, &box, all = directory.allRecords] {
-        list.rows().show(all);
-        box.setFocus(); // in the grid, the next search would be typed over the first entry
-    };
-    return HBox{Item(box).stretched(), button("Все записи", showAll)};
+    Frame frame{.name = directory.name, .heading = directory.title, .size = {0, 480}};
+    if (directory.search)
+        frame.filters = searchLine(list, directory.search, directory.allRecords);
+    list.setAdding([&list, newRow = directory.newRow] { list.appendAndType(newRow); });
+    list.setRemoving([&list, deletion = directory.deletion] { list.deleteCurrent(deletion); });
+    Button& add = list.addingButton(directory.addCaption);
+    frame.buttons = {add};
+    compose(frame, list, directory.steps, {&add});
+    frame.buttons.push_back(list.removingButton(directory.deleteCaption));
+    return frame;
 }
 
 std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
@@ -30,28 +30,18 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     if (!directory.logText.isEmpty())
         desk.log(directory.logText);
 
+    desk.declarations.screen(directory.name, Declarations::shapeOf(directory.rows.table(), directory.columns));
     Dialog dialog(directory.name, directory.title);
     RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
     list.setObjectName("directory");
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] { dialog.accept(); });
 
-    const auto add = [&] {
-        directory.add ? directory.add(list) : list.appendAndType(directory.newRow);
-        if (directory.afterAdding)
-            directory.afterAdding(list);
-    };
-    const Items buttons = Items{list.addButton(directory.addCaption, add)}
-                          + (directory.extras ? directory.extras(list) : Items())
-                          + Items{list.deleteButton(directory.deleteCaption, directory.deletion), Stretch{},
-                                  purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()};
-    dialog.setContent(VBox{searchBar(list, directory), Item(list).stretched(),
-                           directory.note.isEmpty() ? Item() : hint(directory.note)},
-                      buttons);
+    const Frame frame = directoryFrame(list, directory);
+    putIntoDialog(dialog, list, frame, {purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()});
     dialog.setEscapeCloses(directory.escapeCloses);
     if (!directory.hasCloseBox)
         dialog.removeCloseBox();
-    dialog.setPreferredSize(0, 480);
     if (!dialog.run())
         return std::nullopt;
     const Row chosen = list.current();
@@ -61,6 +51,16 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
 }
 
 } // namespace
+
+Items searchLine(RecordList& list, const Search& search, const Filter& allRecords)
+{
+    Editor& box = list.searchBox("Поиск", search);
+    const auto showAll = [&list, &box, allRecords] {
+        list.rows().show(allRecords);
+        box.setFocus(); // in the grid, the next search would be typed over the first entry
+    };
+    return {Item(box).stretched(), button("Все записи", showAll)};
+}
 
 Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header)
 {
@@ -83,6 +83,8 @@ void browse(Desk& desk, const Directory& directory)
 
 Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills)
 {
+    for (const Fill& fill : fills)
+        requireOwnField(directory.rows.table(), *fill.source);
     return picking(desk, std::move(directory), [fills = std::move(fills)](const Row& chosen) {
         Values values;
         for (const Fill& fill : fills)
@@ -93,9 +95,14 @@ Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills)
 
 Pick picking(Desk& desk, Directory directory, std::function<Values(const Row&)> values)
 {
-    return [&desk, directory = std::move(directory), values = std::move(values)](Selection& target) {
+    return picking([&desk, directory = std::move(directory)] { return pick(desk, directory); }, std::move(values));
+}
+
+Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(const Row&)> values)
+{
+    return [choose = std::move(choose), values = std::move(values)](Selection& target) {
         const RowId record = target.currentId();
-        if (const std::optional<Row> chosen = pick(desk, directory))
+        if (const std::optional<Row> chosen = choose())
             target.write(record, values(*chosen));
     };
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "screens/record_list.h"
+#include "screens/frame.h"
 
 namespace tarvel {
 
-/// A directory's screen: its rows are kept in the grid, found by a live search, and picked with "Ввод".
+/// A directory's screen: its rows are kept in the grid, found by a live search, and picked with "Ввод". Its frame
+/// has the search line as its filters, the add button, the steps' buttons and the delete button at the foot.
 struct Directory {
     QString name;
     QString title;
@@ -12,30 +13,24 @@ struct Directory {
     Columns columns;
     /// No search box and no "Все записи" without it. What an empty box finds is also its business.
     Search search;
-    /// Takes the place of the search box and "Все записи".
-    std::function<Item(RecordList&)> finder;
     /// What "Все записи" shows.
     Filter allRecords = everyRow();
     QString logText;
     /// A new row's first values, such as its code. Worked out inside the row's transaction.
     std::function<Values()> newRow;
-    /// What the add button does, where a row is not simply typed into the grid.
-    std::function<void(RecordList&)> add;
-    /// Runs once the new row is current, such as to open its card.
-    std::function<void(RecordList&)> afterAdding;
     Access access;
     bool doubleClickPicks = true;
-    bool escapeCloses = false;
+    bool escapeCloses = true;
     bool hasCloseBox = true;
     Deletion deletion;
     QString addCaption = "Добавить пункт";
     QString deleteCaption = "Удалить пункт";
-    /// Further buttons after the add button. Also the place to adjust the list.
-    std::function<Items(RecordList&)> extras;
-    /// A remark under the grid.
-    QString note;
+    /// What the register adds to the frame, or to what its add button does.
+    FrameSteps steps;
 };
 
+/// The search box and "Все записи", as a directory's frame has them.
+Items searchLine(RecordList& list, const Search& search, const Filter& allRecords = everyRow());
 /// The plainest directory: one column of names in alphabetical order, with a live search.
 Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header);
 
@@ -65,5 +60,7 @@ struct Fill {
 Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills);
 /// The same where the values have to be worked out. No values write nothing.
 Pick picking(Desk& desk, Directory directory, std::function<Values(const Row& chosen)> values);
+/// The same for a picker of the register's own.
+Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(const Row& chosen)> values);
 
 } // namespace tarvel

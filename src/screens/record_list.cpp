@@ -31,6 +31,7 @@ Search nameBegins(const Expr<QString>& field)
 RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory)
     : Grid(std::move(rows), std::move(columns), desk.marks()), m_desk(desk)
 {
+    requireOwnColumns(this->rows().table(), this->columns());
     rememberLayout(*this, memory);
 }
 
@@ -91,6 +92,25 @@ void RecordList::deleteCurrent(const Deletion& deletion)
 Button& RecordList::addButton(const QString& caption, Action add)
 {
     return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
+}
+
+Button& RecordList::addingButton(const QString& caption)
+{
+    return addButton(caption, [this] {
+        if (m_adding)
+            m_adding();
+    });
+}
+
+Button& RecordList::removingButton(const QString& caption)
+{
+    return button(caption,
+                  [this] {
+                      if (m_removing)
+                          m_removing();
+                  })
+        .withIcon("trash")
+        .shownIf(rows().access().remove);
 }
 
 Button& RecordList::copyButton(const QString& caption, Action copy)

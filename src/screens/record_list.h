@@ -52,6 +52,15 @@ public:
     void appendAndType(const std::function<Values()>& values = {});
     void deleteCurrent(const Deletion& deletion = {});
 
+    /// What the add and delete buttons of the list's frame do. A step that adds to one wraps the earlier action.
+    void setAdding(Action add) { m_adding = std::move(add); }
+    const Action& adding() const { return m_adding; }
+    void setRemoving(Action remove) { m_removing = std::move(remove); }
+    const Action& removing() const { return m_removing; }
+    /// The frame's buttons, which do what `adding` and `removing` do when they are pressed.
+    Button& addingButton(const QString& caption);
+    Button& removingButton(const QString& caption);
+
     // Controls. Those that change rows are hidden from a user who may not. Each takes an empty caption and a
     // tooltip to be a picture only.
     Button& addButton(const QString& caption, Action add);
@@ -74,6 +83,8 @@ private:
     void becomeActive();
 
     Desk& m_desk;
+    Action m_adding;
+    Action m_removing;
     std::vector<Action> m_onActiveAgain;
     bool m_blocked = false;
     bool m_activationQueued = false;

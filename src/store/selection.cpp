@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "store/connection.h"
 
+#include <stdexcept>
+
 namespace tarvel {
 
 namespace {
@@ -143,6 +145,10 @@ bool Selection::mayEdit(const Row& row) const
 
 void Selection::write(RowId id, const Values& values)
 {
+    for (const Assignment& value : values)
+        if (&value.field->table() != &table())
+            throw std::logic_error(value.field->qualifiedName().text.toStdString() + " written through a selection of "
+                                   + table().name().toStdString());
     const Row row = m_db.first(m_base.withId(id));
     if (!row)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");

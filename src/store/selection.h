@@ -45,6 +45,7 @@ public:
     void showAll() { show(everyRow()); }
     /// Replaces the filter, and stays on the current row while that is shown. An appended row stays new.
     void setFilter(const Filter& filter);
+    const Order& order() const { return m_order; }
     /// The current row stays current.
     void setOrder(const Order& order);
     /// Takes in what has been written since, here or elsewhere. The current row stays current while it is shown.

@@ -1,5 +1,7 @@
 #include "ui/binding.h"
 
+#include "ui/column.h"
+
 #include "ui/button.h"
 
 namespace tarvel {
@@ -12,8 +14,16 @@ Binding::Binding(Selection& rows, const Marks& marks) : m_rows(rows), m_marks(ma
     connect(&rows, &Selection::currentChanged, this, [this] { attempt([this] { reload(true); }); });
 }
 
+Binding& Binding::ownedBy(QObject& owner, Selection& rows, const Marks& marks)
+{
+    auto* binding = new Binding(rows, marks);
+    binding->setParent(&owner);
+    return *binding;
+}
+
 Editor& Binding::field(const AnyField& field, const QString& caption)
 {
+    requireOwnField(m_rows.table(), field);
     const Row current = row();
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
@@ -25,6 +35,15 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     editor->applyLook();
     m_editors.emplace_back(editor, &field);
     return *editor;
+}
+
+Editor& Binding::editorOf(const AnyField& field) const
+{
+    const auto bound = std::ranges::find_if(
+        m_editors, [&field](const auto& editor) { return editor.second == &field && editor.first; });
+    if (bound == m_editors.end())
+        qFatal("No box is bound to the field %s", qPrintable(field.name()));
+    return *bound->first;
 }
 
 Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)

@@ -15,11 +15,15 @@ class Button;
 class Binding : public QObject {
 public:
     Binding(Selection& rows, const Marks& marks);
+    /// Editors outside a card, such as a box beside a list: the binding lives as long as `owner`.
+    static Binding& ownedBy(QObject& owner, Selection& rows, const Marks& marks = {});
 
     Selection& rows() const { return m_rows; }
     Row row() const { return m_rows.current(); }
 
     Editor& field(const AnyField& field, const QString& caption);
+    /// The editor made for that field; there must be one.
+    Editor& editorOf(const AnyField& field) const;
     /// A locked box with a text worked out from the row.
     Editor& computed(const QString& caption, std::function<QString(const Row&)> text);
     /// Hides a button that changes the record while the record is read-only.

@@ -1,5 +1,7 @@
 #include "ui/column.h"
 
+#include <stdexcept>
+
 namespace tarvel {
 
 namespace {
@@ -116,6 +118,20 @@ Column Column::at(int position) &&
 QString Column::textOf(const Row& row) const
 {
     return field ? row.text(*field) : computed(row);
+}
+
+void requireOwnField(const Table& table, const AnyField& field)
+{
+    if (&field.table() != &table)
+        throw std::logic_error(
+            (field.qualifiedName().text + " is shown or filled on a screen of " + table.name()).toStdString());
+}
+
+void requireOwnColumns(const Table& table, const Columns& columns)
+{
+    for (const Column& column : columns)
+        if (column.field)
+            requireOwnField(table, *column.field);
 }
 
 } // namespace tarvel

@@ -399,4 +399,14 @@ void Grid::resizeEvent(QResizeEvent* event)
         fitColumns();
 }
 
+int Grid::rowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void Grid::setRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
 } // namespace tarvel

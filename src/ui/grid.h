@@ -45,6 +45,9 @@ public:
     void setColumnShown(int column, bool shown);
     /// Widths in pixels, in design order. 0 leaves a column's width to the grid.
     void setWidths(const std::vector<int>& widths);
+    /// In pixels, the same for every row.
+    int rowHeight() const;
+    void setRowHeight(int height);
 
     QColor background(int row) const;
     bool mayChange(const QModelIndex& cell) const;

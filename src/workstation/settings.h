@@ -6,8 +6,9 @@
 
 namespace tarvel {
 
-/// The settings that screens read, copied once at start. Secrets are not among them: they stay sealed in
-/// their rows until the moment of use.
+/// The settings that screens read, copied at start and again whenever a settings screen has written them; never
+/// a way for one screen to tell another something. Secrets are not among them: they stay sealed in their rows until
+/// the moment of use.
 struct Settings {
     static Settings load(const Store& db, Release release);
 
@@ -36,7 +37,7 @@ struct Settings {
     bool papam = false; // a new contract takes the remembered values
     bool chichi = false; // the other order of contract numbers
     bool oldogov = false; // the older contract form
-    bool valut = false; // the open suite's list of contracts names their VAT
+    bool valut = false; // the open suite's list of contracts names their VAT, until the search is changed
     Money nasa; // VAT rate of new contracts, percent
 
     QString upravl = "1"; // branch number, the same for every run

@@ -11,8 +11,18 @@ struct User {
     static User load(const Store& db, const Row& account, const QString& typedName, Release release);
 
     bool isSignedIn() const { return account.id() != 0; }
+    // Level and code are compared by their first character, so "21" is an executor code of level 2.
+
     /// Interface level 1 gets every register in its read-only form.
     bool onlyReads() const { return lll.startsWith(u'1'); }
+    /// Interface level 3, and everybody while sign-in is off: every register, directory and service screen.
+    bool administers() const { return lll.startsWith(u'3'); }
+    /// Interface level 2 with an executor code from 1 to 9. Any other level or code has no menu, so cannot work.
+    bool operates() const { return lll.startsWith(u'2') && lev.size() > 0 && lev[0] >= u'1' && lev[0] <= u'9'; }
+    /// Executor code 1 stands for every executor: it opens the full lists where another code gets the read-only ones.
+    bool seesEveryExecutor() const { return lev.startsWith(u'1'); }
+    /// An operator of another code registers and lists only the assignments that name his or her code.
+    bool keepsToOwnAssignments() const { return operates() && !seesEveryExecutor(); }
 
     Row account; // the user's row of login9
     QString usid; // the name in upper case, for the event log and for stamps

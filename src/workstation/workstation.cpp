@@ -18,12 +18,17 @@ void Workstation::signIn(const Row& account, const QString& typedName)
     User signedIn = User::load(db, account, typedName, release);
     rights = Rights::load(db, account[login9::usv], release);
     user = std::move(signedIn);
-    settings.oof = account[login9::msopen];
+    takeUsersChoices();
 }
 
 void Workstation::reloadSettings()
 {
     settings = Settings::load(db, release);
+    takeUsersChoices();
+}
+
+void Workstation::takeUsersChoices()
+{
     if (user.isSignedIn())
         settings.oof = user.account[login9::msopen];
 }

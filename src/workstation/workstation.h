@@ -24,6 +24,7 @@ public:
 
     /// Takes on the user of a row of login9, with that user's rights and choices.
     void signIn(const Row& account, const QString& typedName);
+    /// Reads the settings anew, after a settings screen has written them. Nothing else writes `settings`.
     void reloadSettings();
 
     Date today() const { return clock.today(); }
@@ -56,6 +57,9 @@ public:
     std::optional<ScanOptions> lastScan; // offered again for the next one
 
 private:
+    /// The signed-in user's own choice of office suite wins over the setting.
+    void takeUsersChoices();
+
     QSet<QString> m_done;
 };
 

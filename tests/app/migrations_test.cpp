@@ -37,14 +37,14 @@ TEST_F(Migrations, TrainingRowsTakeTheLastVersionOfTheirEmployeeBeforeBranchesAr
                                                       {sotr::name1, "Ильинична"},
                                                       {sotr::nfil, "3"}});
     db.remove(sotr::table, lastVersion);
-    db.insert(povkv::table, {{povkv::nn, 5}});
-    db.insert(perepod::table, {{perepod::nn, 6}, {perepod::sot, "Чужой"}});
+    db.insert(povkv::table, {{povkv::detail.nn, 5}});
+    db.insert(perepod::table, {{perepod::detail.nn, 6}, {perepod::detail.sot, "Чужой"}});
 
     runMigrations(db);
 
-    EXPECT_EQ(db.first(povkv::table)[povkv::sot], "Белова Анна Ильинична");
-    EXPECT_EQ(db.first(povkv::table)[povkv::nfil], 3);
-    EXPECT_EQ(db.first(perepod::table)[perepod::sot], "Чужой");
+    EXPECT_EQ(db.first(povkv::table)[povkv::detail.sot], "Белова Анна Ильинична");
+    EXPECT_EQ(db.first(povkv::table)[povkv::detail.nfil], 3);
+    EXPECT_EQ(db.first(perepod::table)[perepod::detail.sot], "Чужой");
     EXPECT_EQ(db.first(sotr::table)[sotr::nfil], "1");
 }
 

@@ -155,16 +155,5 @@ TEST_F(ServiceScreens, APickedDirectorateGoesIntoTheFirstWorkstation)
     EXPECT_EQ(db.first(fill::table)[fill::fil], "Северное");
 }
 
-TEST_F(ServiceScreens, TheExternalSourceIsReadOrReported)
-{
-    const QString source = folder.filePath("external.db");
-    ASSERT_EQ(QProcess::execute("sqlite3", {source, "CREATE TABLE Sc97 (n INTEGER); INSERT INTO Sc97 VALUES (1), (2)"}),
-              0);
-
-    user.run([&] { EXPECT_EQ(sqlprog("DRIVER=SQLite3;Database=" + source).size(), 2); });
-    user.run([] { sqlprog("no such source"); });
-    user.expectNotice("Ошибка!!!");
-}
-
 } // namespace
 } // namespace tarvel::app

@@ -171,20 +171,25 @@ protected:
     EarlierContractPrints() : ContractPrints(Release::V28) {}
 };
 
-TEST_F(EarlierContractPrints, JournalStaysOpenAndASearchDropsTheVatLine)
+TEST_F(EarlierContractPrints, JournalStaysOpenAndASearchDropsTheVatLineForTheRun)
 {
     db.updateFirst({{nst1::kl2, true}});
     desk.reloadSettings();
     desk.settings.podrosos = true;
+    desk.settings.oof = true;
+    const auto textDocument = [&] { return documentText(sentToOffice("В текстовый документ")); };
     open();
     EXPECT_FALSE(user.sees("3 договора"));
     user.click("Аналитика");
     user.click("Выход");
     EXPECT_THAT(eventLog(), Contains("журнал договоров").Times(1));
+    user.click("В OpenOffice");
+    EXPECT_THAT(textDocument(), Mentions("В том числе НДС: 250.00"));
 
-    EXPECT_TRUE(desk.settings.valut);
     user.choose("Поиск по", "Закрытые");
-    EXPECT_FALSE(desk.settings.valut);
+    open(); // the journal anew keeps what the search did
+    user.click("В OpenOffice");
+    EXPECT_THAT(textDocument(), AllOf(Mentions("Д-3"), Not(Mentions("НДС"))));
 }
 
 } // namespace

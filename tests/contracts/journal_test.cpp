@@ -102,6 +102,7 @@ TEST_F(ContractsJournal, EditModeOpensTheGridAndTheNumberBox)
 TEST_F(ContractsJournal, RowsAreColouredSortedAndArrangedForEachUser)
 {
     db.updateFirst({{prover::kl1, false}, {prover::dog, 30}});
+    desk.reloadSettings(); // as the reminder settings do
     desk.settings.chichi = true;
     desk.user.kikkis = 5;
     enter({{fullnom, "1"}, {karu, "Юг"}});

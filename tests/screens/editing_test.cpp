@@ -203,6 +203,48 @@ TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)
     EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 31));
 }
 
+TEST_F(Editing, ACardKeepsTheFormThatTheRowItOpensOnAllows)
+{
+    const Access addOnly{.add = true, .remove = false, .edit = false};
+    const struct {
+        Access access;
+        bool onNewRow;
+        const char* name;
+    } cases[] = {{Access{}, false, "vvodx"},
+                 {Access::readOnly(), false, "vvodpx"},
+                 {addOnly, true, "vvodx"},
+                 {addOnly, false, "vvodpx"}};
+    for (const auto& [access, onNewRow, name] : cases) {
+        auto* records = new Selection(db, poruch::table, access);
+        records->setParent(window.get());
+        if (onNewRow)
+            records->append({{poruch::sodpor, "новая"}});
+        const bool editing = access.edit || onNewRow;
+        user.run([&] {
+            Card card(desk, *records, CardName{"vvod", {}, "p", "x"}, "Карточка");
+            card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                                 {card.field(poruch::dpor, "Дата")},
+                                 {card.field(poruch::sodpor, card.byMode("Текст", "Текст только для чтения"))},
+                                 {card.editOnly(button("Правка", [] {}))}},
+                            {card.stepButtons(), card.exitButton()});
+            card.focus(poruch::sodpor);
+            card.run();
+        });
+        EXPECT_EQ(user.screenName(), name);
+        const QString text = editing ? "Текст" : "Текст только для чтения";
+        EXPECT_TRUE(user.widget(text).hasFocus()) << name;
+        EXPECT_EQ(user.canUse(text), editing) << name;
+        EXPECT_EQ(user.sees("Правка"), editing) << name;
+
+        // Stepping on keeps the form, though the boxes follow each row's rights.
+        user.click("Следующая запись");
+        EXPECT_EQ(user.screenName(), name);
+        EXPECT_EQ(user.sees("Правка"), editing) << name;
+        EXPECT_EQ(user.canUse(text), access.edit) << name;
+        user.click("Выход");
+    }
+}
+
 TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
 {
     openCard();

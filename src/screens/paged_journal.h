@@ -1,0 +1,64 @@
+#pragma once
+
+#include "screens/journal.h"
+
+class QTabWidget;
+
+namespace tarvel {
+
+/// A list's state, kept for the rest of the run after its window closes.
+struct KeptList {
+    Filter filter = everyRow();
+    Order order;
+    RowId current = 0;
+    int rowHeight = 0;
+};
+
+/// What a paged journal keeps for the run: its current page, and the state of each page's list.
+struct KeptPages {
+    int page = 0;
+    std::vector<std::optional<KeptList>> lists;
+};
+
+/// One page of a paged journal: a list of its own, and what fills the frame around it.
+struct Page {
+    QString caption;
+    Query rows;
+    Access access;
+    Columns columns;
+    LayoutMemory memory;
+    FrameSteps steps;
+    /// A page that the user's rights close cannot be chosen.
+    bool isEnabled = true;
+};
+
+/// Several journals in one window of the main window, a page each, in a frame of their own (its heading, the
+/// commands of the whole window, its legends). For the rest of the run after the window closes, each page's list
+/// keeps its filter, order, current row and row height, and the window its current page, so that it reopens there.
+/// The memory is declared by the register; a read-only twin that shares it opens where the editable one was left.
+/// A read-only window shows every list read-only, whatever its page's access.
+class PagedJournal : public Journal {
+public:
+    PagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages, const Kept<KeptPages>& memory,
+                 bool isReadOnly = false);
+    ~PagedJournal() override;
+
+    RecordList& list(int page) const { return *m_lists.at(page); }
+    int currentPage() const;
+    void setCurrentPage(int page);
+
+private:
+    QWidget& makePage(const Page& page, bool isReadOnly);
+    void keep() const;
+
+    Desk& m_desk;
+    KeptPages& m_kept;
+    QTabWidget* m_tabs;
+    std::vector<RecordList*> m_lists;
+};
+
+/// Opens a paged journal in the main window.
+PagedJournal& openPagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages,
+                               const Kept<KeptPages>& memory, bool isReadOnly = false);
+
+} // namespace tarvel

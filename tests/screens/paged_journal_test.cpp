@@ -1,0 +1,100 @@
+#include "screens/paged_journal.h"
+
+#include "data/assignments.h"
+#include "support/screen_test.h"
+
+namespace tarvel {
+namespace {
+
+const Kept<KeptPages> memory;
+
+struct PagedJournals : ScreenTest {
+    using ScreenTest::ScreenTest;
+
+    PagedJournals()
+    {
+        for (int number = 1; number <= 4; ++number) {
+            db.insert(poruch::table, {{poruch::npor, number}, {poruch::sodpor, "Поручение " + digits(number)}});
+            db.insert(ish::table, {{ish::npor, number}, {ish::sodpor, "Письмо " + digits(number)}});
+        }
+    }
+
+    std::vector<Page> pages(bool outgoingAllowed = true) const
+    {
+        const FrameSteps withAdding{
+            [](Frame& frame, RecordList& list) { frame.buttons.push_back(list.addButton("Добавить", {})); }};
+        return {
+            {.caption = "Поручения",
+             .rows = from(poruch::table).orderedBy(poruch::npor),
+             .columns = {Column{poruch::npor, "№"}, Column{poruch::sodpor, "Содержание"}},
+             .steps = withAdding},
+            {.caption = "Исходящие",
+             .rows = from(ish::table).orderedBy(ish::npor),
+             .columns = {Column{ish::npor, "№"}, Column{ish::sodpor, "Содержание"}},
+             .steps = withAdding,
+             .isEnabled = outgoingAllowed},
+        };
+    }
+
+    PagedJournal& open(bool isReadOnly = false, bool outgoingAllowed = true)
+    {
+        PagedJournal* opened = nullptr;
+        user.run([&] {
+            opened = &openPagedJournal(desk, {.name = "journal", .heading = "Журнал"}, pages(outgoingAllowed), memory,
+                                       isReadOnly);
+        });
+        return *opened;
+    }
+};
+
+TEST_F(PagedJournals, ReopenOnThePageRowFilterOrderAndRowHeightLeft)
+{
+    PagedJournal& first = open();
+    first.setCurrentPage(1);
+    RecordList& outgoing = first.list(1);
+    outgoing.rows().setOrder(Order(ish::npor).reversed());
+    outgoing.rows().show(ish::npor > 1);
+    outgoing.rows().moveToRow(db.first(rowsWith(ish::npor, 3)).id());
+    outgoing.setRowHeight(40);
+    user.click("Выход");
+
+    PagedJournal& again = open();
+    EXPECT_EQ(again.currentPage(), 1);
+    EXPECT_EQ(user.column("Содержание"), QStringList({"Письмо 4", "Письмо 3", "Письмо 2"}));
+    EXPECT_EQ(user.current("Содержание"), "Письмо 3");
+    EXPECT_EQ(again.list(1).rowHeight(), 40);
+    EXPECT_EQ(again.list(0).rows().size(), 4); // the other page keeps its own filter
+}
+
+TEST_F(PagedJournals, AReadOnlyTwinSharesTheStateAndChangesNothing)
+{
+    open().setCurrentPage(1);
+    user.click("Выход");
+
+    PagedJournal& twin = open(true);
+    EXPECT_EQ(twin.currentPage(), 1);
+    for (int page : {0, 1})
+        EXPECT_FALSE(twin.list(page).rows().access().edit || twin.list(page).rows().access().add);
+    EXPECT_FALSE(user.sees("Добавить"));
+}
+
+TEST_F(PagedJournals, APageClosedByRightsIsNotShownAndAGoneRowIsPassedOver)
+{
+    PagedJournal& first = open();
+    first.setCurrentPage(1);
+    first.list(1).rows().moveToRow(db.first(rowsWith(ish::npor, 2)).id());
+    user.click("Выход");
+    db.remove(ish::table, db.first(rowsWith(ish::npor, 2)).id());
+
+    EXPECT_EQ(open().currentPage(), 1);
+    EXPECT_EQ(user.current("Содержание"), "Письмо 1");
+    user.click("Выход");
+
+    PagedJournal& closed = open(false, false);
+    EXPECT_EQ(closed.currentPage(), 0);
+    closed.setCurrentPage(1);
+    EXPECT_EQ(closed.currentPage(), 0);
+}
+
+} // namespace
+} // namespace tarvel
