@@ -109,7 +109,13 @@ void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now,
     const DraftFolder draft(places.draft());
     copyData(data, draft.dir(), now, progress);
     progress("Проверка базы данных", 0, 0);
-    Store::verify(draft.dir().filePath(containerName));
+    try {
+        Store::verify(draft.dir().filePath(containerName));
+    } catch (const Error&) {
+        // The copy has each page as it was; the user needs to hear of the data file, which is where to mend it.
+        Store::verifyInSteps(data.filePath(containerName));
+        throw;
+    }
     keepOtherFiles(places.backup, draft.dir());
     replaceFolder(places.draft(), places.backup, places.aside());
 }

@@ -93,6 +93,7 @@ void syssob(Desk& desk)
                                button("Очистить журнал", clear), printControls("Печать", print)},
                    .size = {900, 600}},
                   {dialog->closeButton()});
+    dialog->setMaximisable(false);
     dialog->showModeless();
 }
 

@@ -11,23 +11,26 @@
 #include "core/error.h"
 #include "data/settings.h"
 #include "ui/double_click_guard.h"
+#include "ui/language.h"
 #include "ui/theme.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QSysInfo>
 
 namespace tarvel::app {
 
 namespace {
 
-/// Makes Qt's own dialogs, menus and calendars Russian, whatever the desktop's language.
-void speakRussian(QApplication& application)
+using namespace std::chrono_literals;
+
+/// How long a write waits for another workstation without a word.
+constexpr std::chrono::milliseconds quietLockWait = 500ms;
+
+/// How this workstation is named to one that waits for its write.
+QString writerName(const User& user)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* translator = new QTranslator(&application);
-    if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    const QString computer = "компьютер " + QSysInfo::machineHostName();
+    return user.isSignedIn() ? user.ispp7 + ", " + computer : computer;
 }
 
 } // namespace
@@ -61,6 +64,11 @@ bool Program::openData()
         container = createDataFolder(m_workingFolder);
     }
     m_db.emplace(*container, wholeSchema());
+    m_db->showWaits(quietLockWait, waitForLock);
+    m_db->setWriterName(writerName({}));
+    QObject::connect(&*m_db, &Store::damaged, &m_window,
+                     [](const QString& message) { warn("База данных повреждена", message); });
+    m_db->checkInBackground();
     runMigrations(*m_db);
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
     tolerate([this] { enrolComputer(*m_db); });
@@ -74,8 +82,12 @@ bool Program::admitUser()
         zast(m_release);
     if (!settings[nast::pernap])
         anap(*m_desk);
-    if (!m_db->first(nast::table)[nast::kl1]) // read anew: the notice may have stood open for long
-        return login(*m_desk);
+    if (!m_db->first(nast::table)[nast::kl1]) { // read anew: the notice may have stood open for long
+        if (!login(*m_desk))
+            return false;
+        m_db->setWriterName(writerName(m_desk->user));
+        return true;
+    }
     m_desk->log(entryEvent);
     return true;
 }
@@ -94,10 +106,11 @@ void Program::startWork()
 
 int run(int argc, char** argv, Release release)
 {
+    preferRussian();
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");
     QApplication::setWindowIcon(programIcon());
-    speakRussian(application);
+    speakRussian();
     applyTheme();
     const DoubleClickGuard doubleClickGuard;
 

@@ -174,6 +174,7 @@ void chlog(Desk& desk)
     dialog->setContent(VBox{Group{"Вход в программу", signInControls(desk)}, users.stretched()},
                        {dialog->closeButton()});
     dialog->setPreferredSize(760, 520);
+    dialog->setMaximisable(false);
     dialog->showModeless();
 }
 

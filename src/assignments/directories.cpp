@@ -22,6 +22,7 @@ Pick istoch(Desk& desk)
         .search = anyContains({istporu::istoch, istporu::email}),
         .logText = "справочник источников поручений",
         .newRow = withNextCode(desk.db, istporu::nist),
+        .escapeCloses = false,
         .steps = {placing(
             &Frame::buttons,
             [=](RecordList& list) { return Items{addEmployeeButton(list, "Из справочника", fromEmployee)}; })},
@@ -38,6 +39,7 @@ Pick sodpor(Desk& desk)
         .columns = {Column{sodpor::nsod, "№"}.wide(4), Column{sodpor::krsod, "Краткое содержание поручения"}.wide(56)},
         .search = anyContains({sodpor::krsod}),
         .logText = "справочник кратких содержаний поручений",
+        .escapeCloses = false,
     };
     return picking(desk, contents, {{poruch::nsodp, sodpor::nsod}, {poruch::sodpor, sodpor::krsod}});
 }
@@ -67,6 +69,7 @@ Pick ispod(Desk& desk)
     Directory signatories = namesDirectory("ispod", "Справочник Подписей", podpis::pp, "Подписавшее лицо");
     signatories.logText = "справочник подписей";
     signatories.newRow = withNextCode(desk.db, podpis::np);
+    signatories.escapeCloses = false;
     return picking(desk, signatories, {{ish::npodp, podpis::np}, {ish::podp, podpis::pp}});
 }
 

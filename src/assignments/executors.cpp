@@ -29,6 +29,7 @@ Directory executorNames(Desk& desk, const QString& name, Department department)
     names.search = nameBegins(ispolpor::ispol);
     names.logText = logText;
     names.newRow = withNextCode(desk.db, ispolpor::nispol);
+    names.escapeCloses = false;
     names.steps.push_back(placing(&Frame::buttons, [=](RecordList& list) {
         return Items{addEmployeeButton(list, "Из справочника", fromEmployee)};
     }));

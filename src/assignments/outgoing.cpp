@@ -5,6 +5,7 @@
 #include "assignments/record.h"
 #include "data/assignments.h"
 #include "data/correspondence.h"
+#include "screens/directory_choice.h"
 #include "screens/journal.h"
 #include "ui/binding.h"
 #include "ui/dialog.h"
@@ -76,13 +77,10 @@ void add(RecordList& list)
 
 Editor& typeChoice(RecordList& list)
 {
-    const auto types = [&db = list.desk().db] {
-        Choices choices;
-        for (const Row& type : db.rows(from(tipdoc::table).orderedBy(tipdoc::tipdoc1)))
-            choices.emplace_back(type.text(tipdoc::tipdoc1) + "  ·  " + type.text(tipdoc::ntip1), type[tipdoc::ntip1]);
-        return choices;
-    };
-    Editor& choice = input("Тип Док.").oneOf(types).wide(24);
+    Editor& choice = input("Тип Док.")
+                         .oneOf(directoryChoice(list.desk().db, from(tipdoc::table).orderedBy(tipdoc::tipdoc1),
+                                                tipdoc::ntip1, {tipdoc::tipdoc1, tipdoc::ntip1}))
+                         .wide(24);
     return choice.onChoice([&list, &choice] { list.applyFilter(sameName(ish::ntip, choice.get<QString>())); });
 }
 

@@ -2,18 +2,11 @@
 
 #include "data/assignments.h"
 #include "data/users.h"
+#include "screens/directory_choice.h"
 
 namespace tarvel::assignments {
 
 namespace {
-
-Choices users(const Store& db)
-{
-    Choices choices;
-    for (const Row& user : db.rows(login9::users().orderedBy(login9::text)))
-        choices.emplace_back(user.text(login9::text) + "  ·  " + user.text(login9::lvv), user.text(login9::text));
-    return choices;
-}
 
 std::optional<Filter> askNumbers()
 {
@@ -43,7 +36,10 @@ Search anyText(std::vector<Expr<QString>> fields)
 
 Editor& executorChoice(RecordList& list)
 {
-    Editor& choice = input("Исполнитель").oneOf([&list] { return users(list.desk().db); }).wide(20);
+    Editor& choice = input("Исполнитель")
+                         .oneOf(directoryChoice(list.desk().db, login9::users().orderedBy(login9::text), login9::text,
+                                                {login9::text, login9::lvv}))
+                         .wide(20);
     return choice.onChoice([&list, &choice] {
         const auto name = choice.get<QString>();
         list.applyFilter(sameName(poruch::ispol1, name) || sameName(poruch::ispol2, name));

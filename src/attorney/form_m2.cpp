@@ -24,31 +24,34 @@ paper::FormLine signature(const QString& who, const QString& name)
     return {{{who, {}, "подпись"}, {{}, name, "расшифровка подписи"}}};
 }
 
+/// A table of one row, with room to sign in it.
+tabular::Table signedRow(const std::vector<tabular::Heading>& headings, const QStringList& texts)
+{
+    tabular::Table table = tabular::titled(headings);
+    table.rows.push_back(tabular::row(texts));
+    table.leastRowHeight = roomToSign;
+    return table;
+}
+
 /// The part that stays with the accountants.
 Blocks counterfoil(const Row& record)
 {
     return {
-        paper::Table{
-            .columns = {{"Номер доверенности", Align::Centre, 13},
-                        {"Дата выдачи", Align::Centre, 12},
-                        {"Срок действия", Align::Centre, 12},
-                        {"Должность и фамилия лица, которому выдана доверенность", Align::Centre, 41},
-                        {"Расписка в получении доверенности", Align::Centre, 22}},
-            .rows = {{record.text(ndov),
-                      record.text(datdov),
-                      record.text(podat),
-                      joined({record.text(dol), record.text(fam)}),
-                      {}}},
-            .leastRowHeight = roomToSign,
-        },
+        signedRow({{"Номер доверенности", Align::Centre, 13},
+                   {"Дата выдачи", Align::Centre, 12},
+                   {"Срок действия", Align::Centre, 12},
+                   {"Должность и фамилия лица, которому выдана доверенность", Align::Centre, 41},
+                   {"Расписка в получении доверенности", Align::Centre, 22}},
+                  {record.text(ndov),
+                   record.text(datdov),
+                   record.text(podat),
+                   joined({record.text(dol), record.text(fam)}),
+                   {}}),
         paper::Gap{4},
-        paper::Table{
-            .columns = {{"Поставщик", Align::Centre, 37},
-                        {"Номер и дата наряда (заменяющего наряд документа) или извещения", Align::Centre, 33},
-                        {"Номер и дата документа, подтверждающего выполнение поручения", Align::Centre, 30}},
-            .rows = {{record.text(otkg), record.text(schet), {}}},
-            .leastRowHeight = roomToSign,
-        },
+        signedRow({{"Поставщик", Align::Centre, 37},
+                   {"Номер и дата наряда (заменяющего наряд документа) или извещения", Align::Centre, 33},
+                   {"Номер и дата документа, подтверждающего выполнение поручения", Align::Centre, 30}},
+                  {record.text(otkg), record.text(schet), {}}),
         paper::CutLine{},
     };
 }
@@ -57,8 +60,8 @@ Blocks head(const Workstation& ws, const Row& record, const Row& own)
 {
     const QString issuer =
         joined({own.text(orgas::org), labelled("ИНН\u00A0", own.text(orgas::inn)), own.text(orgas::adrorg)});
-    const paper::Table codes{.columns = {{"Форма по ОКУД", Align::Centre, 1}, {"Код по ОКПО", Align::Centre, 1}},
-                             .rows = {{"0315001", ws.db.first(rekv::table).text(rekv::okpo)}}};
+    tabular::Table codes = tabular::titled({{"Форма по ОКУД", Align::Centre, 1}, {"Код по ОКПО", Align::Centre, 1}});
+    codes.rows.push_back(tabular::row({"0315001", ws.db.first(rekv::table).text(rekv::okpo)}));
     const auto inWords = [](Date date) { return date.text() + " (" + spelled(date) + ")"; };
     return {
         paper::Text{"Типовая межотраслевая форма № М-2\nУтверждена постановлением Госкомстата России от 30.10.97 № 71а",
@@ -93,17 +96,17 @@ Blocks parties(const Row& record, const Row& own)
 
 Blocks goods(const Store& db, const Row& record)
 {
-    paper::Table table{.columns = {{"Номер по порядку", Align::Centre, 10},
-                                   {"Материальные ценности", Align::Left, 50},
-                                   {"Единица измерения", Align::Centre, 12},
-                                   {"Количество (прописью)", Align::Left, 28}},
-                       .numbered = true,
-                       .size = 9.5};
+    tabular::Table table = tabular::titled({{"Номер по порядку", Align::Centre, 10},
+                                            {"Материальные ценности", Align::Left, 50},
+                                            {"Единица измерения", Align::Centre, 12},
+                                            {"Количество (прописью)", Align::Left, 28}},
+                                           {.size = 9.5});
+    table.numbered = true;
     for (const Row& item : db.rows(goodsOf(record)))
-        table.rows.push_back(
-            {item.text(sdov::ntovar), item.text(sdov::tovar), item.text(sdov::edizm), item.text(sdov::kol)});
-    if (table.rows.empty())
-        table.rows.assign(3, QStringList(4)); // to be written in by hand
+        table.rows.push_back(tabular::row(
+            {item.text(sdov::ntovar), item.text(sdov::tovar), item.text(sdov::edizm), item.text(sdov::kol)}));
+    if (table.rows.size() == 1)
+        table.rows.resize(4); // three to be written in by hand
     return {
         paper::Gap{},
         paper::Text{"Перечень материальных ценностей, подлежащих получению", Align::Centre, 10, true},

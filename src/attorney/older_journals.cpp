@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "core/words.h"
 #include "data/settings.h"
+#include "screens/directory_choice.h"
 #include "screens/journal.h"
 #include "screens/office_output.h"
 #include "screens/period.h"
@@ -136,13 +137,8 @@ Item periodFilter(RecordList& list, const PeriodBoxes& period, const Variant& va
 
 Item divisionChoice(RecordList& list)
 {
-    const auto divisions = [&db = list.desk().db] {
-        QStringList names;
-        for (const Row& division : db.rows(prdspup::table))
-            names += division.text(prdspup::up);
-        return textChoices(names);
-    };
-    Editor& choice = input("Показать по филиалу").oneOf(divisions).wide(22);
+    Editor& choice =
+        input("Показать по филиалу").oneOf(directoryChoice(list.desk().db, prdspup::table, prdspup::up)).wide(22);
     Editor& count = input("Количество").locked().wide(6);
     choice.onChoice([&] {
         list.applyFilter(ofBranch(choice.get<QString>(), false));

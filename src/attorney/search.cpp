@@ -2,6 +2,7 @@
 
 #include "attorney/filters.h"
 #include "attorney/records.h"
+#include "screens/directory_choice.h"
 
 namespace tarvel::attorney {
 
@@ -9,14 +10,10 @@ using namespace dover;
 
 Item branchChoice(RecordList& list)
 {
-    const auto branches = [&db = list.desk().db] {
-        Choices choices;
-        for (const Row& branch : db.rows(from(spruf::table).orderedBy(spruf::nnn)))
-            choices.emplace_back(branch.text(spruf::naim) + "  ·  " + branch.text(spruf::nnn),
-                                 branch.text(spruf::naim));
-        return choices;
-    };
-    Editor& choice = input("Показать по филиалу").oneOf(branches).wide(22);
+    Editor& choice = input("Показать по филиалу")
+                         .oneOf(directoryChoice(list.desk().db, from(spruf::table).orderedBy(spruf::nnn), spruf::naim,
+                                                {spruf::naim, spruf::nnn}))
+                         .wide(22);
     Editor& unreturned = input("Не возвращенные", false);
     Editor& count = input("Кол-во").locked().wide(6);
     choice.onChoice([&] {

@@ -74,6 +74,7 @@ void openApprovalSheet(const Owner& owner)
                                  Column{dol, "Должность"}.wide(26).pickedBy(official, Gesture::Click),
                                  Column{fam, "ФИО"}.wide(20).pickedBy(official, Gesture::Click),
                                  Column{prisut, "Согласовано"}, Column{zamech, "Замечания"}.wide(30).multiline()});
+    list.isMaximisable = false;
     list.steps.push_back([contract = owner.contract.id()](Frame& frame, RecordList& grid) {
         frame.below.push_back(directoryLegend(grid.desk()));
         frame.buttons = frame.buttons + sheetPrintControls(grid, contract);

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "data/contract_children.h"
 #include "data/contracts.h"
+#include "screens/counting.h"
 #include "ui/button.h"
 
 #include <QLayout>
@@ -78,20 +79,6 @@ QString countedCaption(const Store& db, const Detail& detail, const Row& contrac
     return withCount(detail.countedCaption.isEmpty() ? detail.caption : detail.countedCaption, rows + ownFile);
 }
 
-void keepCounting(Button& button, Selection& contracts, const Detail& detail)
-{
-    const auto recount = [&button, &contracts, detail] {
-        tolerate([&] { button.setText(countedCaption(contracts.db(), detail, contracts.current())); });
-    };
-    for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
-        QObject::connect(&contracts, signal, &button, recount);
-    QObject::connect(&contracts.db(), &Store::written, &button, [recount, &key = detail.key](const Table* written) {
-        if (written == &key.table())
-            recount();
-    });
-    recount();
-}
-
 } // namespace
 
 Item detailButtons(Desk& desk, Selection& contracts, DetailsOf screen)
@@ -104,8 +91,11 @@ Item detailButtons(Desk& desk, Selection& contracts, DetailsOf screen)
         opener.setProperty("detail", true);
         opener.ensurePolished();
         opener.setFixedWidth(opener.fontMetrics().horizontalAdvance("Акты сдачи-приемки (88)") + (inColumn ? 14 : 6));
-        if (desk.settings.loklok)
-            keepCounting(opener, contracts, detail);
+        if (desk.settings.loklok) {
+            keepCounting(opener, contracts, detail.key.table(), [&opener, &contracts, detail] {
+                opener.setText(countedCaption(contracts.db(), detail, contracts.current()));
+            });
+        }
         buttons.emplace_back(opener);
     }
     if (!inColumn)

@@ -86,17 +86,10 @@ QString titleOf(const Row& contract)
            + (contract[datzak].isEmpty() ? QString() : " от " + contract[datzak].text());
 }
 
-office::TextTable oneCell(const QString& text, bool bold = false)
+tabular::Table oneCell(const QString& text, bool bold = false)
 {
-    return {.shares = {1}, .rows = {{office::Cell{{office::paragraph(text, {.size = 12, .bold = bold})}}}}};
-}
-
-std::vector<office::Cell> cells(const QStringList& texts, double size)
-{
-    std::vector<office::Cell> row;
-    for (const QString& text : texts)
-        row.push_back({{office::paragraph(text, {.size = size})}});
-    return row;
+    return {
+        .columns = {{.share = 1}}, .rows = {tabular::row({text})}, .look = {.size = 12, .bold = bold}, .lined = false};
 }
 
 } // namespace
@@ -125,16 +118,16 @@ office::LabelledLines cardLines(const Workstation& ws, const Row& contract, offi
 
 Report approvalReport(const Row& contract, const std::vector<Row>& officials)
 {
-    paper::Table visas{.columns = {{.header = "Должность", .share = 24},
-                                   {.header = "ФИО", .share = 19},
-                                   {.header = "Согласовано", .align = paper::Align::Centre, .share = 15},
-                                   {.header = "Замечания", .share = 27},
-                                   {.header = "Подпись", .share = 15}},
-                       .size = 9.5,
-                       .leastRowHeight = 30};
+    tabular::Table visas = tabular::titled({{.caption = "Должность", .share = 24},
+                                            {.caption = "ФИО", .share = 19},
+                                            {.caption = "Согласовано", .align = tabular::Align::Centre, .share = 15},
+                                            {.caption = "Замечания", .share = 27},
+                                            {.caption = "Подпись", .share = 15}},
+                                           {.size = 9.5});
+    visas.leastRowHeight = 30;
     for (const Row& official : officials) {
-        visas.rows.push_back({official.text(prdls::dol), official.text(prdls::fam),
-                              official[prdls::prisut] ? "Да" : "Нет", official.text(prdls::zamech), ""});
+        visas.rows.push_back(tabular::row({official.text(prdls::dol), official.text(prdls::fam),
+                                           official[prdls::prisut] ? "Да" : "Нет", official.text(prdls::zamech), ""}));
     }
     const paper::Card about{.lines = {{"Контрагент", contract.text(ispolsog)},
                                       {"Предмет", contract.text(krop)},
@@ -146,13 +139,11 @@ Report approvalReport(const Row& contract, const std::vector<Row>& officials)
 
 office::Document approvalDocument(const std::vector<Row>& officials)
 {
-    office::TextTable visas{.shares = {100, 100, 100, 180},
-                            .rows = {cells({"Должность", "Подпись", "ФИО", "Замечания"}, 9)},
-                            .lined = true};
-    visas.rows[0][0].paragraphs.push_back(office::paragraph({}, {.size = 9}));
+    tabular::Table visas{.columns = {{.share = 100}, {.share = 100}, {.share = 100}, {.share = 180}},
+                         .rows = {tabular::row({"Должность\n", "Подпись", "ФИО", "Замечания"}, {.size = 9})}};
     for (const Row& official : officials) {
-        visas.rows.push_back(
-            cells({official.text(prdls::dol), " ", official.text(prdls::fam), official.text(prdls::zamech)}, 8));
+        visas.rows.push_back(tabular::row(
+            {official.text(prdls::dol), " ", official.text(prdls::fam), official.text(prdls::zamech)}, {.size = 8}));
     }
 
     const office::Paragraph gap;

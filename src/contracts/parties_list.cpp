@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "data/contract_children.h"
 #include "data/counterparties.h"
+#include "screens/counting.h"
 #include "screens/journal.h"
 #include "screens/page_list.h"
 
@@ -89,9 +90,8 @@ Button& documentsButton(const Owner& owner, RecordList& list)
     const QString caption = "Документы";
     Button& documents = button(caption, onChosenParty(list, [&owner](const Row& party) { predkaf(owner, party); }));
     if (owner.desk.settings.loklok) {
-        list.follow([&owner, &documents, caption](const Row& party) {
-            documents.setText(withCount(caption, owner.desk.db.count(documentsOf(party))));
-        });
+        const auto count = [&db = owner.desk.db](const Row& party) { return db.count(documentsOf(party)); };
+        countingButton(documents, list.rows(), prdkaf::table, count);
     }
     return documents.withIcon("paperclip");
 }

@@ -65,7 +65,7 @@ struct Line {
     Totals totals;
 };
 
-paper::Table totalsBy(const Store& db, const Query& contracts, const Field<QString>& name, const QString& header)
+tabular::Table totalsBy(const Store& db, const Query& contracts, const Field<QString>& name, const QString& header)
 {
     Line all{"Итого"};
     std::vector<Line> lines;
@@ -77,17 +77,17 @@ paper::Table totalsBy(const Store& db, const Query& contracts, const Field<QStri
         all.add(contract);
     }
 
-    constexpr auto right = paper::Align::Right;
-    paper::Table summary{.columns = {{header},
-                                     {"Договоров", right},
-                                     {.header = "Сумма", .align = right, .group = "Доходная часть"},
-                                     {.header = "В т.ч. НДС", .align = right, .group = "Доходная часть"},
-                                     {.header = "Сумма", .align = right, .group = "Расходная часть"},
-                                     {.header = "В т.ч. НДС", .align = right, .group = "Расходная часть"},
-                                     {"Сальдо", right}},
-                         .totals = all.cells()};
+    constexpr auto right = tabular::Align::Right;
+    tabular::Table summary = tabular::titled({{header},
+                                              {"Договоров", right},
+                                              {.caption = "Сумма", .align = right, .group = "Доходная часть"},
+                                              {.caption = "В т.ч. НДС", .align = right, .group = "Доходная часть"},
+                                              {.caption = "Сумма", .align = right, .group = "Расходная часть"},
+                                              {.caption = "В т.ч. НДС", .align = right, .group = "Расходная часть"},
+                                              {"Сальдо", right}});
     for (const Line& line : lines)
-        summary.rows.push_back(line.cells());
+        summary.rows.push_back(tabular::row(line.cells()));
+    summary.rows.push_back(tabular::totals(all.cells()));
     return summary;
 }
 

@@ -5,6 +5,7 @@
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "screens/directory_choice.h"
 #include "screens/period.h"
 #include "screens/search.h"
 
@@ -198,17 +199,7 @@ Items searchPanel(RecordList& list, Action onSearchBy)
 RowChoice::RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown)
     : m_db(db), m_table(rows.table()), m_box(input(caption, 0))
 {
-    m_box.oneOf([&db, rows, shown = std::move(shown)] {
-        Choices choices;
-        for (const Row& row : db.rows(rows)) {
-            QStringList parts;
-            for (const AnyField& field : shown)
-                parts += row.text(field);
-            parts.removeAll(QString());
-            choices.emplace_back(parts.join("  ·  "), int(row.id()));
-        }
-        return choices;
-    });
+    m_box.oneOf(directoryRowChoice(db, rows, std::move(shown)));
 }
 
 Row RowChoice::chosen() const

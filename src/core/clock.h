@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <chrono>
+
 namespace tarvel {
 
 /// The workstation's clock. Tests replace it.
@@ -13,6 +15,8 @@ public:
 
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
     Date today() const { return Date(now().date()); }
+    /// How long to wait for a device or another program that has gone silent, when it is usually `usual`.
+    virtual std::chrono::milliseconds patience(std::chrono::milliseconds usual) const { return usual; }
 };
 
 } // namespace tarvel

@@ -14,6 +14,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// The user has given up what was under way, and knows it: nobody needs to be told again.
+class Cancelled : public Error {
+public:
+    using Error::Error;
+};
+
 /// Runs a step whose failure nobody needs to hear of, such as writing an event log row.
 template <class Step>
 void tolerate(Step&& step)

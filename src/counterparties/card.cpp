@@ -6,6 +6,7 @@
 #include "counterparties/details.h"
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
+#include "screens/counting.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -104,19 +105,12 @@ Action CounterpartyCard::onRow(std::function<void(const Row&)> action)
     };
 }
 
-Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> rows, const QString& caption)
+Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> counted, const QString& caption)
 {
     if (!desk().settings.loklok)
         return button;
-    const auto recount = [this, &button, rows, text = caption.isEmpty() ? button.text() : caption](const Row& row) {
-        button.setText(withCount(text, row ? desk().db.count(rows(row[prdspka::npor])) : 0));
-    };
-    fields().follow(onAnotherRecord(recount));
-    connect(&desk().db, &Store::written, &button, [this, recount, counted = &rows(0).table()](const Table* table) {
-        if (table == counted)
-            tolerate([&] { recount(row()); });
-    });
-    return button;
+    const auto count = [&db = desk().db, counted](const Row& row) { return db.count(counted(row[prdspka::npor])); };
+    return countingButton(button, rows(), counted(0).table(), count, caption);
 }
 
 Button& CounterpartyCard::counting(Button& button, const Field<int>& owner, const QString& caption)

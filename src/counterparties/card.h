@@ -28,7 +28,7 @@ public:
     /// An action on the row that the card shows when it runs.
     Action onRow(std::function<void(const Row&)> action);
     /// Makes the button show how many rows the counterparty with a number has, where the settings ask for counts.
-    Button& counting(Button& button, std::function<Query(int number)> rows, const QString& caption = {});
+    Button& counting(Button& button, std::function<Query(int number)> counted, const QString& caption = {});
     Button& counting(Button& button, const Field<int>& owner, const QString& caption = {});
 
 private:

@@ -14,7 +14,6 @@ std::optional<Row> predspvl(Desk& desk)
                           .columns = {Column{prdspvl::n, "Код"}.wide(4), Column{prdspvl::nam, "Статус"}.wide(40)},
                           .logText = "справочник видов лиц",
                           .access = Access::readOnly(),
-                          .escapeCloses = true,
                       });
 }
 
@@ -64,7 +63,6 @@ Pick vvsotr(Desk& desk)
                 [number] {
                     return Values{{sot::idd, number}};
                 },
-            .escapeCloses = true,
         };
         picking(desk, staff, {{hissto::sotr, sot::fio}})(contacts);
     };
@@ -75,7 +73,6 @@ Pick vibispol(Desk& desk)
     Directory users = namesDirectory("vibispol", "Выбор ответственного", login9::text, "Пользователь");
     users.rows = users.rows.where(login9::parent != treeRoot);
     users.access = Access::readOnly();
-    users.escapeCloses = true;
     return picking(desk, users, [](const Row& user) {
         return user ? Values{{hissto::menager, user.text(login9::text)}} : Values();
     });

@@ -7,6 +7,8 @@
 #include "counterparties/dialogs.h"
 #include "counterparties/prints.h"
 #include "counterparties/requisites.h"
+#include "data/contracts.h"
+#include "screens/counting.h"
 #include "ui/theme.h"
 
 namespace tarvel::counterparties {
@@ -23,7 +25,7 @@ const Kept<int> shownHistory; // whose versions the journal lists, and will list
 Columns journalColumns()
 {
     return {
-        Column{namek, "Краткое наименование контрагента"}.wide(60),
+        Column{namek, "Краткое наименование контрагента"}.wide(60).multiline(),
         Column{inn, "ИНН"}.wide(13),
         Column{datt, "Дата-время"}.inert().hidden(),
         Column{sdel, "Статус контрагента"}.wide(28).inert(),
@@ -120,12 +122,10 @@ private:
     {
         const QString caption = "Договоры контрагента";
         Button& open = contractsButton(desk(), caption, onCurrent([this](const Row& row) { spdog(desk(), row); }));
-        if (desk().settings.loklok) {
-            follow(onAnotherRecord([this, &open, caption](const Row& row) {
-                open.setText(withCount(caption, row ? desk().db.count(contractsOf(desk(), row[npor])) : 0));
-            }));
-        }
-        return open;
+        if (!desk().settings.loklok)
+            return open;
+        const auto count = [this](const Row& row) { return desk().db.count(contractsOf(desk(), row[npor])); };
+        return countingButton(open, rows(), preddog::table, count);
     }
 
     void add()

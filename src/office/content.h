@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/table.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
@@ -25,7 +27,7 @@ struct Run {
     QString field;
 };
 
-enum class Align { Left, Centre, Right, Justify };
+using tabular::Align;
 
 struct Paragraph {
     std::vector<Run> runs;
@@ -41,20 +43,6 @@ inline Paragraph paragraph(const QString& text, const Font& font = {}, Align ali
     return {.runs = {{text, font}}, .align = align};
 }
 
-struct Cell {
-    std::vector<Paragraph> paragraphs;
-    /// How many columns it covers.
-    int span = 1;
-};
-
-/// A table as wide as the text. Tables that follow one another stay separate.
-struct TextTable {
-    /// The width of each column, in any one unit.
-    std::vector<double> shares;
-    std::vector<std::vector<Cell>> rows;
-    bool lined = false;
-};
-
 /// Stands in a paragraph of its own, shrunk when it is larger than the page.
 struct Picture {
     enum class Format { Png, Jpeg };
@@ -64,7 +52,8 @@ struct Picture {
     QSizeF size;
 };
 
-using Block = std::variant<Paragraph, TextTable, Picture>;
+/// A table is as wide as the text, its column shares in any one unit. Tables that follow one another stay separate.
+using Block = std::variant<Paragraph, tabular::Table, Picture>;
 
 /// A4, and the type in which everything is set that names no other.
 struct PageSetup {

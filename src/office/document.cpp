@@ -14,7 +14,7 @@ struct Document::Parts {
 
     pugi::xml_node body() const { return text.document_element().child("w:body"); }
     void write(pugi::xml_node parent, const Paragraph& paragraph) { writeParagraph(add(parent, "w:p"), paragraph); }
-    void write(pugi::xml_node parent, const TextTable& table);
+    void write(pugi::xml_node parent, const tabular::Table& table);
     void write(pugi::xml_node parent, const Picture& picture);
 
     Package package;
@@ -51,7 +51,7 @@ bool Document::Parts::load(Package files)
     return true;
 }
 
-void Document::Parts::write(pugi::xml_node parent, const TextTable& table)
+void Document::Parts::write(pugi::xml_node parent, const tabular::Table& table)
 {
     if (endsWithTable)
         parent.append_buffer(separator.data(), separator.size());
@@ -109,7 +109,7 @@ void Document::append(const Block& block)
     if (m_parts->appended.isEmpty() || m_parts->appended.last().size() > pieceSize)
         m_parts->appended.emplace_back();
     appendBytes(m_parts->appended.last(), xml);
-    m_parts->endsWithTable = std::holds_alternative<TextTable>(block);
+    m_parts->endsWithTable = std::holds_alternative<tabular::Table>(block);
 }
 
 void Document::fill(const FieldValues& values)

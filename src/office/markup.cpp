@@ -72,7 +72,9 @@ private:
         }
         const QString& command = words.front();
         if (command == "@table") {
-            m_table = {.shares = numbers, .lined = words.contains("lined")};
+            m_table = {.lined = words.contains("lined")};
+            for (const double share : numbers)
+                m_table.columns.push_back({.share = share});
         } else if (command == "@size") {
             m_font.size = numbers.empty() ? 0 : numbers.front();
         } else if (command == "@margins" && numbers.size() == 4) {
@@ -90,9 +92,20 @@ private:
 
     void readRow(const QString& cells)
     {
-        std::vector<Cell>& row = m_table.rows.emplace_back();
+        tabular::Row& row = m_table.rows.emplace_back();
         for (const QString& text : (cells.endsWith('|') ? cells.chopped(1) : cells).split('|'))
-            row.push_back({{paragraphOf(text.trimmed(), m_font, {})}});
+            row.cells.push_back(cellOf(paragraphOf(text.trimmed(), m_font, {})));
+    }
+
+    static tabular::Cell cellOf(const Paragraph& paragraph)
+    {
+        tabular::Cell cell{.look = {.align = paragraph.align}};
+        for (const Run& run : paragraph.runs) {
+            cell.text += run.text;
+            cell.runs.push_back({.text = run.text, .bold = run.font.bold, .field = run.field});
+        }
+        cell.look.size = paragraph.runs.front().font.size;
+        return cell;
     }
 
     /// Shares that do not fit the table give way to equal ones, and the last cell of a short row takes the rest.
@@ -100,17 +113,18 @@ private:
     {
         if (m_table.rows.empty())
             return;
-        const size_t columns = std::ranges::max(m_table.rows, {}, &std::vector<Cell>::size).size();
-        if (m_table.shares.size() < columns)
-            m_table.shares.assign(columns, 1);
-        for (std::vector<Cell>& row : m_table.rows)
-            row.back().span += int(m_table.shares.size() - row.size());
-        m_blocks.push_back(std::exchange(m_table, {}));
+        const size_t columns =
+            std::ranges::max(m_table.rows, {}, [](const tabular::Row& row) { return row.cells.size(); }).cells.size();
+        if (m_table.columns.size() < columns)
+            m_table.columns.assign(columns, {.share = 1});
+        for (tabular::Row& row : m_table.rows)
+            row.cells.back().across += int(m_table.columns.size() - row.cells.size());
+        m_blocks.push_back(std::exchange(m_table, {.lined = false}));
     }
 
     PageSetup m_page;
     Font m_font;
-    TextTable m_table;
+    tabular::Table m_table{.lined = false};
     std::vector<Block> m_blocks;
 };
 

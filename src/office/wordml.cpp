@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <QRegularExpression>
+
 #include <numeric>
 
 namespace tarvel::office::wordml {
@@ -69,7 +71,7 @@ QString nameOf(Align align)
     Q_UNREACHABLE();
 }
 
-void writeTableProperties(pugi::xml_node properties, const TextTable& table, double width)
+void writeTableProperties(pugi::xml_node properties, const tabular::Table& table, double width)
 {
     add(properties, "w:tblW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
     if (table.lined) {
@@ -84,16 +86,32 @@ void writeTableProperties(pugi::xml_node properties, const TextTable& table, dou
         add(padding, side, {{"w:w", twips(table.lined ? 1.5 : 0)}, {"w:type", "dxa"}});
 }
 
-void writeCell(pugi::xml_node node, const Cell& cell, double width)
+/// Each line of the text is a paragraph, unless the cell is in runs.
+std::vector<Paragraph> paragraphsOf(const tabular::Cell& cell, const tabular::Look& look)
+{
+    const Font font{.family = look.family, .size = look.size, .bold = look.bold.value_or(false)};
+    const Align align = look.align.value_or(Align::Left);
+    if (!cell.runs.empty()) {
+        Paragraph paragraph{.align = align};
+        for (const tabular::Run& run : cell.runs)
+            paragraph.runs.push_back({run.text, {font.family, font.size, font.bold || run.bold}, run.field});
+        return {paragraph};
+    }
+    static const QRegularExpression lineEnd("\r\n|\r|\n");
+    std::vector<Paragraph> paragraphs;
+    for (const QString& line : cell.text.split(lineEnd))
+        paragraphs.push_back(paragraph(line, font, align));
+    return paragraphs;
+}
+
+void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, int span, double width)
 {
     const pugi::xml_node properties = add(node, "w:tcPr");
     add(properties, "w:tcW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
-    if (cell.span > 1)
-        add(properties, "w:gridSpan", {{"w:val", digits(cell.span)}});
-    for (const Paragraph& paragraph : cell.paragraphs)
+    if (span > 1)
+        add(properties, "w:gridSpan", {{"w:val", digits(span)}});
+    for (const Paragraph& paragraph : paragraphs)
         writeParagraph(add(node, "w:p"), paragraph);
-    if (cell.paragraphs.empty())
-        add(node, "w:p");
 }
 
 } // namespace
@@ -204,23 +222,28 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
     }
 }
 
-void writeTable(pugi::xml_node node, const TextTable& table, double width)
+void writeTable(pugi::xml_node node, const tabular::Table& table, double width)
 {
+    std::vector<double> shares;
+    for (const tabular::Column& column : table.columns)
+        shares.push_back(column.share);
     const auto widthOf = [&](size_t first, size_t count) {
-        const auto at = [&](size_t column) { return table.shares.begin() + qMin(column, table.shares.size()); };
-        return width * std::reduce(at(first), at(first + count)) / std::reduce(at(0), table.shares.end());
+        const auto at = [&](size_t column) { return shares.begin() + qMin(column, shares.size()); };
+        return width * std::reduce(at(first), at(first + count)) / std::reduce(at(0), shares.end());
     };
     writeTableProperties(add(node, "w:tblPr"), table, width);
     const pugi::xml_node grid = add(node, "w:tblGrid");
-    for (size_t column = 0; column < table.shares.size(); ++column)
+    for (size_t column = 0; column < shares.size(); ++column)
         add(grid, "w:gridCol", {{"w:w", twips(widthOf(column, 1))}});
 
-    for (const std::vector<Cell>& cells : table.rows) {
+    for (const tabular::Row& cells : table.rows) {
         const pugi::xml_node row = add(node, "w:tr");
         size_t column = 0;
-        for (const Cell& cell : cells) {
-            writeCell(add(row, "w:tc"), cell, widthOf(column, cell.span));
-            column += cell.span;
+        for (const tabular::Cell& cell : cells.cells) {
+            const tabular::Look under = column < shares.size() ? table.columns[column].look : tabular::Look();
+            const tabular::Look look = within(cell.look, within(cells.look, within(under, table.look)));
+            writeCell(add(row, "w:tc"), paragraphsOf(cell, look), cell.across, widthOf(column, cell.across));
+            column += cell.across;
         }
     }
 }

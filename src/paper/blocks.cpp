@@ -39,7 +39,7 @@ struct BlockLayout {
 
     Flow operator()(const Gap& gap) const { return single(Strip{.height = gap.height}); }
 
-    Flow operator()(const Table& table) const { return layOutTable(table, faces, width); }
+    Flow operator()(const tabular::Table& table) const { return layOutTable(table, faces, width); }
 
     Flow operator()(const Card& card) const
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/table.h"
+
 #include <QStringList>
 
 #include <variant>
@@ -9,7 +11,7 @@
 /// Type sizes and heights are in points.
 namespace tarvel::paper {
 
-enum class Align { Left, Centre, Right };
+using tabular::Align;
 
 struct Text {
     QString text;
@@ -25,29 +27,6 @@ struct Heading {
 
 struct Gap {
     double height = 10;
-};
-
-struct Column {
-    QString header;
-    /// Right is for figures, which are given the room to stay on one line.
-    Align align = Align::Left;
-    /// The column's part of the table's width. Unless every column has one, the contents decide.
-    double share = 0;
-    /// A header cell above `header`, spanning the neighbours that have the same.
-    QString group;
-};
-
-/// A bordered table. Its header is repeated on each page.
-struct Table {
-    std::vector<Column> columns;
-    std::vector<QStringList> rows;
-    /// A last row in bold. Its first text runs on over the empty cells that follow it.
-    QStringList totals;
-    /// Puts 1, 2, 3 … under the headers, as standard forms do.
-    bool numbered = false;
-    double size = 8.5;
-    /// Room to sign in, for instance.
-    double leastRowHeight = 0;
 };
 
 /// Labels and their values, one under another.
@@ -77,7 +56,7 @@ struct CutLine {
 };
 
 struct SideBySide;
-using Block = std::variant<Text, Heading, Gap, Table, Card, FormLine, CutLine, SideBySide>;
+using Block = std::variant<Text, Heading, Gap, tabular::Table, Card, FormLine, CutLine, SideBySide>;
 
 struct Side {
     double share = 1;

@@ -45,7 +45,9 @@ void paintText(QPainter& painter, const Box& box, double from, double to)
     for (size_t index = linesAbove(box, from), end = linesAbove(box, to); index < end; ++index) {
         const QStringView line = QStringView(box.text).sliced(box.lines[index].start, box.lines[index].length);
         const double spare = area.width() - look.face->width(line, look.size);
-        const double indent = look.align == Align::Left ? 0 : look.align == Align::Right ? spare : spare / 2;
+        const double indent = look.align == Align::Left || look.align == Align::Justify ? 0
+                              : look.align == Align::Right                              ? spare
+                                                                                        : spare / 2;
         look.face->draw(painter, area.topLeft() + QPointF(indent, double(index) * box.lineHeight()), line, look.size);
     }
 }

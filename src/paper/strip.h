@@ -67,6 +67,6 @@ struct Faces {
 
 /// The flow refers to `block` and `faces`.
 Flow layOut(const Block& block, const Faces& faces, double width);
-Flow layOutTable(const Table& table, const Faces& faces, double width);
+Flow layOutTable(const tabular::Table& table, const Faces& faces, double width);
 
 } // namespace tarvel::paper

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include "core/error.h"
+#include "core/system_errors.h"
 #include "platform/file_store.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ void onDisk(const QString& doing, const QString& path, Step&& step)
     try {
         step();
     } catch (const fs::filesystem_error& error) {
-        throw Error("Не удалось " + doing + ' ' + shownPath(path) + ": " + qt_error_string(error.code().value()));
+        throw Error("Не удалось " + doing + ' ' + shownPath(path) + ": " + systemError(error.code().value()));
     }
 }
 

@@ -1,13 +1,15 @@
 #include "platform/office_programs.h"
 
 #include "core/error.h"
+#include "platform/process_group.h"
 
-#include <QLockFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <csignal>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace tarvel {
@@ -45,6 +47,10 @@ QString filterOf(OfficeFormat format)
 
 /// A folder of suite settings that nothing else is using. With the user's own, a running suite would be handed the
 /// work. It is kept for the next time, because making one doubles the time of a conversion.
+///
+/// Two suites on one folder would do the same: the second hands its work to the first and ends at once, without a
+/// copy. So the folder's lock is handed down to the suite, and lasts while any of its processes runs, even one that
+/// outlives this program or lingers after being killed.
 class Profile {
 public:
     Profile()
@@ -53,21 +59,33 @@ public:
         cache.mkpath(".");
         for (int number = 1;; ++number) {
             m_path = cache.filePath(QString("office-%1").arg(number));
-            m_lock.emplace(m_path + ".lock");
-            m_lock->setStaleLockTime(0);
-            if (m_lock->tryLock())
+            m_lock = open(QFile::encodeName(m_path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (m_lock >= 0 && flock(m_lock, LOCK_EX | LOCK_NB) == 0)
                 return;
-            if (m_lock->error() != QLockFile::LockFailedError)
+            const bool taken = errno == EWOULDBLOCK;
+            release();
+            if (!taken)
                 throw Error(QString("Нет доступа к папке %1.").arg(QDir::toNativeSeparators(cache.path())));
         }
     }
+    ~Profile() { release(); }
+    Q_DISABLE_COPY_MOVE(Profile)
 
     QString option() const { return "-env:UserInstallation=" + QUrl::fromLocalFile(m_path).toEncoded(); }
+    /// To be kept open by the suite.
+    int lock() const { return m_lock; }
     void discard() { QDir(m_path).removeRecursively(); }
 
 private:
+    void release()
+    {
+        if (m_lock >= 0)
+            close(m_lock);
+        m_lock = -1;
+    }
+
     QString m_path;
-    std::optional<QLockFile> m_lock;
+    int m_lock = -1;
 };
 
 bool desktopHasProgramFor(const QString& path)
@@ -94,22 +112,17 @@ QString convertDocument(const QString& path, OfficeFormat format, const QString&
     const QString program = suiteProgram();
 
     Profile profile;
-    QProcess suite;
     // The suite is a chain of processes, and only as a group can they all be ended.
-    suite.setChildProcessModifier([] { setpgid(0, 0); });
-    suite.start(program, {profile.option(), "--headless", "--norestore", "--nolockcheck", "--convert-to", filter,
-                          "--outdir", folder, source.absoluteFilePath()});
-    if (!suite.waitForStarted())
-        throw Error("Не удалось запустить программу " + program);
-    if (!suite.waitForFinished(int(limit.count()))) {
-        if (const auto group = pid_t(suite.processId()))
-            kill(-group, SIGKILL);
-        suite.waitForFinished();
+    ProcessGroup suite(program, {profile.option(), "--headless", "--norestore", "--nolockcheck", "--convert-to", filter,
+                                 "--outdir", folder, source.absoluteFilePath()});
+    if (!suite.process().waitForFinished(int(limit.count()))) {
+        suite.kill();
         profile.discard();
         throw Error("Офисный пакет не ответил вовремя.");
     }
     // A file that the suite cannot read leaves its exit code at 0.
-    if (suite.exitStatus() != QProcess::NormalExit || suite.exitCode() != 0 || QFileInfo(copy).size() == 0)
+    const QProcess& ended = suite.process();
+    if (ended.exitStatus() != QProcess::NormalExit || ended.exitCode() != 0 || QFileInfo(copy).size() == 0)
         throw Error(QString("Офисный пакет не смог преобразовать файл %1.").arg(source.fileName()));
     return copy;
 }

@@ -33,12 +33,6 @@ void check(SANE_Status status)
         throw Error(explained(status));
 }
 
-std::mutex& libraryMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
 /// One setting of a device. Drivers differ in which they have, and setting an absent one does nothing.
 class Option {
 public:
@@ -159,9 +153,9 @@ QImage decode(const SANE_Parameters& frame, const QByteArray& bytes)
 
 } // namespace
 
-SaneLibrary::SaneLibrary() : m_lock(libraryMutex(), std::try_to_lock)
+SaneLibrary::SaneLibrary()
 {
-    check(m_lock ? sane_init(nullptr, nullptr) : SANE_STATUS_DEVICE_BUSY);
+    check(sane_init(nullptr, nullptr));
 }
 
 SaneLibrary::~SaneLibrary()

@@ -5,15 +5,16 @@
 #include <QImage>
 
 #include <functional>
-#include <mutex>
 #include <optional>
 
 namespace tarvel {
 
-/// Called whenever the scanner shows a sign of life. It throws to end the scan.
+/// Called whenever the scanner shows a sign of life.
 using Pulse = std::function<void()>;
 
-/// SANE, started for the life of this object. It serves one thread at a time: a second object is refused.
+// SANE runs only in the scanning helper, which the program kills if a driver hangs.
+
+/// SANE, started for the life of this object. One at a time.
 class SaneLibrary {
 public:
     SaneLibrary();
@@ -21,9 +22,6 @@ public:
     Q_DISABLE_COPY_MOVE(SaneLibrary)
 
     std::vector<Scanner> scanners() const;
-
-private:
-    std::unique_lock<std::mutex> m_lock;
 };
 
 /// An open scanner.

@@ -1,12 +1,11 @@
 #include "platform/scanner.h"
 
 #include "core/error.h"
-#include "platform/sane_device.h"
-#include "platform/scan_file.h"
+#include "platform/process_group.h"
+#include "platform/scanner_link.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
+#include <QCoreApplication>
+#include <QDir>
 
 namespace tarvel {
 namespace {
@@ -14,54 +13,40 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-Error interrupted()
+/// How long the helper may take to close the scanner once it has answered, before it is killed.
+constexpr auto closingTime = 2s;
+
+/// The helper is installed beside the programs.
+QString helperProgram()
 {
-    return Error("Сканирование прервано.");
+    return QDir(QCoreApplication::applicationDirPath()).filePath("tarvel-scan");
 }
 
-/// Runs `job(Pulse)` on a thread of its own, which can be left behind if the driver hangs. The job must therefore own
-/// all that it uses.
-template <class Job>
-auto supervised(Job job, const std::stop_token& stop, std::chrono::milliseconds patience)
+/// Has the helper do what `request` asks, and kills it when it stays silent for longer than `patience`, when the
+/// user stops it, or when it hangs in closing the scanner: a driver that hangs takes nothing of the program's with it.
+scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop, std::chrono::milliseconds patience)
 {
-    const auto lastPulse = std::make_shared<std::atomic<SteadyClock::time_point>>(SteadyClock::now());
-    std::packaged_task task([job = std::move(job), lastPulse](const std::stop_token& abandoned) {
-        return job([&] {
-            if (abandoned.stop_requested())
-                throw interrupted();
-            *lastPulse = SteadyClock::now();
-        });
-    });
-    auto result = task.get_future();
-    std::jthread thread(std::move(task));
-
-    const auto silent = [&] { return SteadyClock::now() - lastPulse->load() >= patience; };
-    while (!stop.stop_requested() && !silent()) {
-        if (result.wait_for(20ms) == std::future_status::ready)
-            return result.get();
+    ProcessGroup helper(helperProgram(), request);
+    QProcess& process = helper.process();
+    scanner_link::Answer answer;
+    auto lastSign = SteadyClock::now();
+    for (;;) {
+        if (stop.stop_requested())
+            throw Error("Сканирование прервано.");
+        const bool ended = process.state() == QProcess::NotRunning;
+        const QByteArray output = process.readAllStandardOutput();
+        if (!output.isEmpty())
+            lastSign = SteadyClock::now();
+        if (answer.take(output)) {
+            process.waitForFinished(int(std::chrono::milliseconds(closingTime).count()));
+            return answer;
+        }
+        if (ended)
+            throw Error("Программа сканирования прервала работу.");
+        if (SteadyClock::now() - lastSign >= patience)
+            throw Error("Сканер не отвечает. Проверьте, включён ли он.");
+        process.waitForReadyRead(20);
     }
-
-    thread.request_stop();
-    if (result.wait_for(2s) != std::future_status::ready)
-        thread.detach();
-    throw stop.stop_requested() ? interrupted() : Error("Сканер не отвечает. Проверьте, включён ли он.");
-}
-
-QByteArray scanPages(const ScanOptions& options, const Pulse& pulse)
-{
-    const SaneLibrary sane;
-    SaneDevice device(sane, options.scanner);
-    const bool feeding = device.prepare(options);
-    const bool allPages = options.output == ScanOutput::AllPagesPdf || options.output == ScanOutput::AllPagesTiff;
-
-    std::optional<QImage> page = device.nextPage(pulse);
-    if (!page)
-        throw Error("В лотке сканера нет бумаги.");
-    const auto file = ScanFile::create(options.output);
-    do
-        file->add(*page);
-    while (feeding && allPages && (page = device.nextPage(pulse)));
-    return file->finish();
 }
 
 } // namespace
@@ -79,7 +64,7 @@ QString extensionOf(ScanOutput output)
 
 std::vector<Scanner> findScanners(std::stop_token stop, std::chrono::milliseconds patience)
 {
-    auto scanners = supervised([](const Pulse&) { return SaneLibrary().scanners(); }, stop, patience);
+    std::vector<Scanner> scanners = ask(scanner_link::findRequest(), stop, patience).scanners;
     if (scanners.empty())
         throw Error("Сканер не найден. Проверьте, подключён и включён ли он.");
     return scanners;
@@ -87,7 +72,7 @@ std::vector<Scanner> findScanners(std::stop_token stop, std::chrono::millisecond
 
 QByteArray scan(const ScanOptions& options, std::stop_token stop, std::chrono::milliseconds patience)
 {
-    return supervised([options](const Pulse& pulse) { return scanPages(options, pulse); }, stop, patience);
+    return ask(scanner_link::scanRequest(options), stop, patience).file;
 }
 
 } // namespace tarvel

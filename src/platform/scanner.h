@@ -30,8 +30,8 @@ struct ScanOptions {
 /// How long a scanner may stay silent: searching, warming up or between two blocks of a page.
 inline constexpr std::chrono::milliseconds scannerPatience = std::chrono::seconds(90);
 
-// Both calls block, so screens make them on a worker thread. A failure, a request to stop and a scanner that
-// outlasts `patience` all give an Error, even when its driver never returns.
+// Both calls block, so screens make them on a worker thread. They run the scanning helper, which is killed when the
+// scanner outlasts `patience` or `stop` is asked; that, and a failure, give an Error.
 
 /// At least one scanner, or an Error.
 std::vector<Scanner> findScanners(std::stop_token stop = {}, std::chrono::milliseconds patience = scannerPatience);

@@ -7,6 +7,39 @@
 
 namespace tarvel {
 
+namespace {
+
+/// What libcurl's codes that a workstation can meet mean to its user; the others keep libcurl's words.
+const char* russian(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: return "сервер с таким именем не найден. Проверьте его адрес и доступ к сети.";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "прокси-сервер с таким именем не найден.";
+    case CURLE_COULDNT_CONNECT: return "сервер не отвечает. Проверьте его адрес, порт и доступ к сети.";
+    case CURLE_OPERATION_TIMEDOUT: return "сервер не ответил вовремя.";
+    case CURLE_LOGIN_DENIED: return "сервер не принял имя пользователя или пароль.";
+    case CURLE_USE_SSL_FAILED: return "сервер не поддерживает шифрованное соединение.";
+    case CURLE_SSL_CONNECT_ERROR: return "не удалось установить шифрованное соединение.";
+    case CURLE_PEER_FAILED_VERIFICATION: return "сертификат сервера не прошёл проверку.";
+    case CURLE_SSL_CACERT_BADFILE: return "не удалось прочитать файл сертификатов.";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return "связь с сервером прервалась.";
+    case CURLE_GOT_NOTHING: return "сервер закрыл соединение, ничего не ответив.";
+    case CURLE_WEIRD_SERVER_REPLY: return "сервер ответил не по правилам.";
+    case CURLE_REMOTE_ACCESS_DENIED: return "сервер отказал в доступе.";
+    case CURLE_OUT_OF_MEMORY: return "недостаточно памяти.";
+    default: return nullptr;
+    }
+}
+
+/// A mail server's reply that refuses, such as "550 No such user".
+bool refuses(QStringView reply)
+{
+    return reply.size() >= 3 && (reply[0] == u'4' || reply[0] == u'5') && reply[1].isDigit() && reply[2].isDigit();
+}
+
+} // namespace
+
 Transfer::Transfer(QString failure) : m_failure(std::move(failure))
 {
     static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -14,6 +47,15 @@ Transfer::Transfer(QString failure) : m_failure(std::move(failure))
     check(m_handle ? CURLE_OK : CURLE_FAILED_INIT);
     set(CURLOPT_ERRORBUFFER, m_reason);
     set(CURLOPT_NOSIGNAL, 1L);
+    // A mail server's replies come here, and libcurl itself keeps only the number of a refusal.
+    const curl_write_callback reply = [](char* data, size_t size, size_t count, void* transfer) {
+        const QString line = QString::fromUtf8(data, qsizetype(size * count)).trimmed();
+        if (refuses(line))
+            static_cast<Transfer*>(transfer)->m_refusal = line;
+        return size * count;
+    };
+    set(CURLOPT_HEADERFUNCTION, reply);
+    set(CURLOPT_HEADERDATA, this);
 }
 
 void Transfer::append(CURLoption list, const QByteArray& item)
@@ -66,7 +108,16 @@ int Transfer::responseCode() const
 void Transfer::check(CURLcode code) const
 {
     if (code != CURLE_OK)
-        throw Error(m_failure + ": " + QString::fromUtf8(m_reason[0] ? m_reason : curl_easy_strerror(code)));
+        throw Error(m_failure + ": " + reason(code));
+}
+
+QString Transfer::reason(CURLcode code) const
+{
+    if (!m_refusal.isEmpty())
+        return "сервер отказал: " + m_refusal;
+    if (const char* words = russian(code))
+        return QString::fromUtf8(words);
+    return QString::fromUtf8(m_reason[0] ? m_reason : curl_easy_strerror(code));
 }
 
 } // namespace tarvel

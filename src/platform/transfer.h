@@ -11,7 +11,7 @@ namespace tarvel {
 /// One use of libcurl, for this layer's own files. Texts given to `set` are copied.
 class Transfer {
 public:
-    /// `failure` opens the message of every Error; libcurl's reason follows it.
+    /// `failure` opens the message of every Error; the reason follows it: the server's refusal, or libcurl's.
     explicit Transfer(QString failure);
     Q_DISABLE_COPY_MOVE(Transfer)
 
@@ -31,8 +31,10 @@ public:
 
 private:
     void check(CURLcode code) const;
+    QString reason(CURLcode code) const;
 
     QString m_failure;
+    QString m_refusal; // the last reply of a mail server that said no
     char m_reason[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_list{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{nullptr, curl_easy_cleanup};

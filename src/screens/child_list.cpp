@@ -40,7 +40,8 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
                 .heading = declared.title,
                 .buttons = {add, remove},
                 .size = declared.size,
-                .isMaximised = declared.isMaximised};
+                .isMaximised = declared.isMaximised,
+                .isMaximisable = declared.isMaximisable};
     compose(frame, list, declared.steps, {&add, &remove});
     putIntoDialog(dialog, list, frame, {dialog.closeButton(declared.exitCaption)});
     list.setFocus();

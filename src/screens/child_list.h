@@ -30,6 +30,7 @@ struct ChildList {
     /// To open with. A width of 0 is the content's own.
     QSize size{0, 440};
     bool isMaximised = false;
+    bool isMaximisable = true;
     /// What the register and decorators add to the frame.
     FrameSteps steps;
 };

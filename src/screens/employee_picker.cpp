@@ -16,7 +16,6 @@ Row predssodv(Desk& desk)
                     Column{sotr::spod, "Подразделение"}.wide(24)},
         .search = anyContains({fullName, sotr::doltru, sotr::spod}),
         .access = Access::readOnly(),
-        .escapeCloses = true,
     };
     return pick(desk, employees).value_or(Row());
 }

@@ -124,6 +124,8 @@ void putIntoDialog(Dialog& dialog, RecordList& list, const Frame& frame, const I
     dialog.setPreferredSize(frame.size.width(), frame.size.height());
     if (frame.isMaximised)
         dialog.setWindowState(Qt::WindowMaximized);
+    if (!frame.isMaximisable)
+        dialog.setMaximisable(false);
 }
 
 } // namespace tarvel

@@ -43,6 +43,8 @@ struct Frame {
     /// How much of the main window a journal takes; the release's usual one unless it is set.
     std::optional<Workspace::Extent> extent;
     bool isMaximised = false;
+    /// A modeless window that may not be maximised says so; a modal one never may.
+    bool isMaximisable = true;
 };
 
 /// What a register adds to the frame of a screen that is made later, once its list exists: a picker's at each

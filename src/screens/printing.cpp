@@ -32,29 +32,29 @@ QString totalOf(const Column& column, const std::vector<Row>& rows, const std::v
 
 } // namespace
 
-paper::Table listTable(const Columns& columns, const std::vector<Row>& rows, const std::vector<FieldRef>& summed)
+tabular::Table listTable(const Columns& columns, const std::vector<Row>& rows, const std::vector<FieldRef>& summed)
 {
     Columns shown = columns;
     std::erase_if(shown, std::mem_fn(&Column::isHidden));
 
-    paper::Table table;
+    std::vector<tabular::Heading> headings;
     QStringList totals;
     for (const Column& column : shown) {
-        table.columns.push_back({column.header, alignmentOf(column.kind())});
+        headings.push_back({column.header, alignmentOf(column.kind())});
         totals += totalOf(column, rows, summed);
+    }
+    tabular::Table table = tabular::titled(headings);
+    table.rows.reserve(table.rows.size() + rows.size() + 1);
+    for (const Row& row : rows) {
+        std::vector<tabular::Cell>& cells = table.rows.emplace_back().cells;
+        cells.reserve(shown.size());
+        for (const Column& column : shown)
+            cells.push_back({.text = column.textOf(row)});
     }
     if (!totals.join("").isEmpty()) {
         if (totals.first().isEmpty())
             totals.first() = "Итого";
-        table.totals = totals;
-    }
-
-    table.rows.reserve(rows.size());
-    for (const Row& row : rows) {
-        QStringList& cells = table.rows.emplace_back();
-        cells.reserve(std::ssize(shown));
-        for (const Column& column : shown)
-            cells += column.textOf(row);
+        table.rows.push_back(tabular::totals(totals));
     }
     return table;
 }

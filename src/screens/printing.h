@@ -27,7 +27,8 @@ struct ListLayout {
 };
 
 /// For a list inside a report of another shape.
-paper::Table listTable(const Columns& columns, const std::vector<Row>& rows, const std::vector<FieldRef>& summed = {});
+tabular::Table listTable(const Columns& columns, const std::vector<Row>& rows,
+                         const std::vector<FieldRef>& summed = {});
 Report listReport(const Workstation& ws, const ListLayout& layout, const Query& rows);
 void printList(const Workstation& ws, const ListLayout& layout, const Query& rows, Destination destination);
 

@@ -1,6 +1,7 @@
 #include "screens/record_list.h"
 
 #include "core/error.h"
+#include "screens/counting.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -180,9 +181,9 @@ Editor& RecordList::colouringChoice(Highlight highlight)
 
 QLabel& RecordList::countLabel(const Noun& noun)
 {
-    QLabel& count = label(noun.counted(rows().size()));
+    QLabel& count = label({});
     count.setObjectName("count");
-    connect(&rows(), &Selection::reset, &count, [this, &count, noun] { count.setText(noun.counted(rows().size())); });
+    keepCounting(count, rows(), rows().table(), [this, &count, noun] { count.setText(noun.counted(rows().size())); });
     return count;
 }
 

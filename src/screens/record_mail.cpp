@@ -98,20 +98,27 @@ bool write(Desk& desk, MailMessage& message)
     return dialog.run();
 }
 
-bool send(Desk& desk, MailMessage& message)
+struct Sending {
+    bool done = false;
+    QString failure; // why the server or the address check refused the letter
+};
+
+Sending send(Desk& desk, MailMessage& message)
 {
-    bool sent = false;
+    Sending sending;
     attempt([&] {
         const MailMessage::Parcel parcel = message.pack();
         if (!parcel.missingFiles.isEmpty())
             warn("Сообщение", "Не удалось вложить файлы:\n" + parcel.missingFiles.join(u'\n'));
         const MailServer server = mailServer(desk);
-        tolerate([&] {
+        try {
             waitFor("Отправка сообщения…", [&] { sendMail(server, parcel.letter); });
-            sent = true;
-        });
+            sending.done = true;
+        } catch (const Error& error) {
+            sending.failure = error.message();
+        }
     });
-    return sent;
+    return sending;
 }
 
 } // namespace
@@ -121,10 +128,12 @@ void composeMail(Desk& desk, const RecordMail& mail)
     MailMessage message(desk, mail);
     if (!write(desk, message))
         return;
-    const bool sent = send(desk, message);
+    const Sending sending = send(desk, message);
     // The user must learn that the letter has gone even when that cannot be stored.
-    attempt([&] { message.conclude(sent); });
-    inform("Сообщение", '\'' + message.subject() + '\'' + (sent ? mail.wording.sent : mail.wording.notSent));
+    attempt([&] { message.conclude(sending.done); });
+    const QString outcome = sending.done ? mail.wording.sent : mail.wording.notSent;
+    inform("Сообщение", '\'' + message.subject() + '\'' + outcome
+                            + (sending.failure.isEmpty() ? QString() : "\n\n" + sending.failure));
 }
 
 void showMailArchive(Desk& desk, const RecordMail& mail)

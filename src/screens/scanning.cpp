@@ -73,7 +73,10 @@ std::optional<ScanOptions> fidr(const ScanOptions& preset, const ScanOffer& offe
 std::optional<ScannedFile> captureScan(Workstation& ws, const ScanOffer& offer)
 {
     std::vector<Scanner> scanners;
-    if (!waitUnlessCancelled("Поиск сканеров…", [&](std::stop_token stop) { scanners = findScanners(stop); }))
+    const auto find = [&, patience = ws.clock.patience(scannerPatience)](std::stop_token stop) {
+        scanners = findScanners(stop, patience);
+    };
+    if (!waitUnlessCancelled("Поиск сканеров…", find))
         return {};
 
     const auto options = fidr(presetFor(ws, offer, scanners), offer, scanners);
@@ -82,7 +85,10 @@ std::optional<ScannedFile> captureScan(Workstation& ws, const ScanOffer& offer)
     ws.lastScan = options;
 
     QByteArray content;
-    if (!waitUnlessCancelled("Идёт сканирование…", [&](std::stop_token stop) { content = scan(*options, stop); }))
+    const auto scanPages = [&, patience = ws.clock.patience(scannerPatience)](std::stop_token stop) {
+        content = scan(*options, stop, patience);
+    };
+    if (!waitUnlessCancelled("Идёт сканирование…", scanPages))
         return {};
     return ScannedFile{content, extensionOf(options->output)};
 }

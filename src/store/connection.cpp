@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -13,7 +14,21 @@ namespace tarvel {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qsizetype mostStatements = 200;
+/// How long one more try of a shown wait may take, so that the window paints in between.
+constexpr std::chrono::milliseconds briefly = 40ms;
+
+bool isBusy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+bool isDamage(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
 
 QString reason(int code)
 {
@@ -22,7 +37,7 @@ QString reason(int code)
     case SQLITE_LOCKED: return "База данных занята другим рабочим местом. Повторите попытку позже.";
     case SQLITE_FULL: return "На диске нет свободного места.";
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return "Файл базы данных повреждён.";
+    case SQLITE_NOTADB: return "Файл базы данных повреждён. " + damageAdvice;
     case SQLITE_PERM:
     case SQLITE_READONLY: return "Нет права записи в базу данных.";
     case SQLITE_CANTOPEN: return "Не удалось открыть файл базы данных.";
@@ -100,6 +115,12 @@ Connection::~Connection()
 
 void Connection::run(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
 {
+    if (const int code = execute(sql, table, onRow); code != SQLITE_DONE)
+        throw failure(code, table);
+}
+
+int Connection::execute(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
+{
     if (inTransaction() && sqlite3_get_autocommit(m_db))
         throw failure(SQLITE_ABORT, table);
     sqlite3_stmt* statement = prepared(sql.text, table);
@@ -117,8 +138,7 @@ void Connection::run(const Sql& sql, const QString& table, const std::function<v
         if (onRow)
             onRow(Result(statement));
     }
-    if (code != SQLITE_DONE)
-        throw failure(code, table);
+    return code;
 }
 
 Value Connection::scalar(const Sql& sql, const QString& table)
@@ -134,14 +154,62 @@ void Connection::begin()
     if (m_depth == 0 && m_waiting.isValid() && !m_waiting.hasExpired(m_lockWait.count()))
         doze(2);
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
-    run({m_depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT nested"});
+    if (m_depth == 0)
+        lockFor("BEGIN IMMEDIATE", Blocker::Writer);
+    else
+        run({"SAVEPOINT nested"});
     ++m_depth;
 }
 
 void Connection::commit()
 {
-    run({m_depth == 1 ? "COMMIT" : "RELEASE nested"});
+    if (m_depth == 1)
+        lockFor("COMMIT", Blocker::Readers); // every reader must have finished
+    else
+        run({"RELEASE nested"});
     --m_depth;
+}
+
+// A wait that is shown runs the event loop, and so whatever a timer or a paint asks of this connection. Reads are
+// harmless; a second write would slip into this one's transaction, or be given up with it.
+void Connection::lockFor(const char* sql, Blocker blocker)
+{
+    if (m_showing)
+        throw Error(
+            "Изменение не сохранено: ещё не сохранено предыдущее. Повторите попытку, когда оно будет сохранено.");
+    if (!m_waiter) {
+        run({sql});
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const auto tryFor = [&](std::chrono::milliseconds patience) {
+        const QScopedValueRollback shorter(m_patience, std::optional(patience));
+        const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
+        const int code = execute({sql}, {}, {});
+        if (code == SQLITE_DONE)
+            return true;
+        if (!isBusy(code) || waited.hasExpired(m_lockWait.count()))
+            throw failure(code, {});
+        return false;
+    };
+    if (tryFor(m_shownAfter))
+        return;
+    const QScopedValueRollback showing(m_showing, true);
+    m_waiter(blocker, [&] { return tryFor(briefly); });
+}
+
+void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)
+{
+    m_shownAfter = after;
+    m_waiter = std::move(waiter);
+}
+
+void Connection::stopWhen(std::stop_token stop)
+{
+    m_stop = std::move(stop);
+    const auto askedToStop = [](void* self) { return int(static_cast<Connection*>(self)->m_stop.stop_requested()); };
+    sqlite3_progress_handler(m_db, 1000, askedToStop, this);
 }
 
 void Connection::rollBack()
@@ -190,11 +258,14 @@ sqlite3_stmt* Connection::prepared(const QString& text, const QString& table)
 
 Error Connection::failure(int code, const QString& table) const
 {
+    m_sawDamage = m_sawDamage || isDamage(code);
     QString message = reason(code) + "\n\nФайл: " + QDir::toNativeSeparators(m_path);
     if (!table.isEmpty())
         message += "\nТаблица: " + table;
-    const char* detail = sqlite3_errcode(m_db) == code ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-    return Error(message + "\nПодробности: " + QString::fromUtf8(detail));
+    // SQLite's words for the code only repeat the reason in English; its own account of the case may say more.
+    if (sqlite3_errcode(m_db) == code && qstrcmp(sqlite3_errmsg(m_db), sqlite3_errstr(code)) != 0)
+        message += "\nПодробности: " + QString::fromUtf8(sqlite3_errmsg(m_db));
+    return Error(message);
 }
 
 // The longer one has waited, the more often one tries, so the lock goes round roughly in turn. SQLite's own handler
@@ -203,11 +274,12 @@ bool Connection::waitForLock(int attempts)
 {
     if (attempts == 0)
         m_waiting.start();
-    if (m_waiting.hasExpired(m_lockWait.count()))
+    if (m_waiting.hasExpired(std::min(m_patience.value_or(m_lockWait), m_lockWait).count()) || m_stop.stop_requested())
         return false;
     constexpr qint64 greatestUrgency = 16;
     const bool holdsUpOthers = inTransaction();
-    doze(holdsUpOthers ? greatestUrgency : std::min(1 + m_waiting.elapsed() / 100, greatestUrgency));
+    const qint64 waited = m_waitedBefore + m_waiting.elapsed();
+    doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency));
     return true;
 }
 

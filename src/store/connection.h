@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <stop_token>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,6 +17,10 @@ struct sqlite3_stmt;
 namespace tarvel {
 
 QString quoted(const QString& identifier);
+
+/// What a user can do about a damaged container.
+inline const QString damageAdvice =
+    "Восстановите данные из резервной копии (Сервис → Загрузка из резервной копии) или обратитесь к администратору.";
 
 /// One row of a statement's result, valid during the call that receives it.
 class Result {
@@ -32,6 +38,11 @@ private:
 class Connection {
 public:
     enum class Mode { Existing, Create };
+    /// What a write waits for: another writer, or readers that must finish before a commit.
+    enum class Blocker { Writer, Readers };
+    /// Shows a wait for the write lock and returns when `again`, which tries once more for a short while, has
+    /// returned true. `again` throws when the whole wait is past; the waiter throws to give up.
+    using Waiter = std::function<void(Blocker, const std::function<bool()>& again)>;
 
     Connection(QString path, Mode mode, std::chrono::milliseconds lockWait);
     ~Connection();
@@ -57,8 +68,17 @@ public:
 
     const QString& path() const { return m_path; }
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+    /// A write that has waited `after` for the lock goes on waiting in `waiter`, which must not use this connection
+    /// for writing meanwhile.
+    void showWaits(std::chrono::milliseconds after, Waiter waiter);
+    /// Every statement fails soon once a stop has been asked for.
+    void stopWhen(std::stop_token stop);
+    /// Some statement has found the file damaged.
+    bool sawDamage() const { return m_sawDamage; }
 
 private:
+    int execute(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow);
+    void lockFor(const char* sql, Blocker blocker);
     sqlite3_stmt* prepared(const QString& text, const QString& table);
     Error failure(int code, const QString& table) const;
     bool waitForLock(int attempts);
@@ -67,7 +87,14 @@ private:
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
     std::chrono::milliseconds m_lockWait;
+    std::optional<std::chrono::milliseconds> m_patience; // of the statement that runs now, when shorter
+    std::chrono::milliseconds m_shownAfter{};
+    Waiter m_waiter;
+    bool m_showing = false;
+    qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
+    std::stop_token m_stop;
+    mutable bool m_sawDamage = false;
     int m_depth = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "store/connection.h"
+#include "store/inspection.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -10,11 +11,15 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 
 namespace tarvel {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int applicationId = 0x5452564c; // "TRVL": tells our files from other SQLite files
 
@@ -27,13 +32,16 @@ std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseco
     return connection;
 }
 
+Error damageFound(const QString& path, const QString& detail)
+{
+    return Error(QString("Файл базы данных повреждён. %1\n\nФайл: %2\nПодробности: %3")
+                     .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
+}
+
 void checkIntegrity(Connection& connection, const QString& pragma)
 {
-    const auto verdict = fromValue<QString>(connection.scalar({pragma}));
-    if (verdict != u"ok") {
-        throw Error(QString("Файл базы данных повреждён.\n\nФайл: %1\nПодробности: %2")
-                        .arg(QDir::toNativeSeparators(connection.path()), verdict));
-    }
+    if (const auto verdict = fromValue<QString>(connection.scalar({pragma})); verdict != u"ok")
+        throw damageFound(connection.path(), verdict);
 }
 
 Error cannotCreate(const QString& path)
@@ -94,12 +102,19 @@ void Store::verify(const QString& path)
     checkIntegrity(*openOurs(path, usualLockWait), "PRAGMA integrity_check(1)");
 }
 
+void Store::verifyInSteps(const QString& path)
+{
+    if (const std::optional<QString> damage = damageIn(*openOurs(path, usualLockWait)))
+        throw damageFound(path, *damage);
+}
+
 Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait)
     : Store(openOurs(path, lockWait), schema)
 {}
 
 Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
-    : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection))
+    : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
+      m_note(m_connection->path())
 {
     upgrade();
 }
@@ -114,6 +129,58 @@ const QString& Store::path() const
 void Store::setLockWait(std::chrono::milliseconds wait)
 {
     m_connection->setLockWait(wait);
+}
+
+void Store::showWaits(std::chrono::milliseconds after, Waiter waiter)
+{
+    m_connection->showWaits(after, [this, waiter](Connection::Blocker blocker, const std::function<bool()>& again) {
+        // While this one commits, the others are only reading, and the note names this one.
+        waiter(blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
+    });
+}
+
+void Store::setWriterName(const QString& name)
+{
+    m_note.setName(name);
+}
+
+void Store::checkInBackground()
+{
+    m_check = std::jthread([this, path = path()](std::stop_token stop) {
+        try {
+            Connection own(path, Connection::Mode::Existing, usualLockWait);
+            own.stopWhen(stop);
+            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
+            const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
+                std::mutex mutex;
+                std::unique_lock lock(mutex);
+                std::condition_variable_any().wait_for(lock, stop, std::min<std::chrono::nanoseconds>(took, 1s),
+                                                       [] { return false; });
+            };
+            if (const std::optional<QString> damage = damageIn(own, rest))
+                QMetaObject::invokeMethod(
+                    this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
+        } catch (const Error& error) {
+            if (!stop.stop_requested())
+                qWarning("%s", error.what()); // the check is left undone, as it was before there was one
+        }
+    });
+}
+
+void Store::waitForCheck()
+{
+    if (m_check.joinable())
+        m_check.join();
+}
+
+void Store::noteDamage(const QString& detail)
+{
+    if (!m_damage.isEmpty())
+        return;
+    m_damage = detail;
+    emit damaged(QString("Файл базы данных повреждён:\n%1\n\nЗапись в него остановлена, чтобы не испортить данные "
+                         "сильнее; просматривать записи можно. %2\n\nПодробности: %3")
+                     .arg(QDir::toNativeSeparators(path()), damageAdvice, detail));
 }
 
 void Store::upgrade()
@@ -357,6 +424,14 @@ void Store::restore(const QString& snapshotPath)
     ++m_restores;
 }
 
+void Store::refuseIfDamaged() const
+{
+    if (!m_damage.isEmpty() || m_connection->sawDamage()) {
+        throw Error("Изменение не сохранено: файл базы данных повреждён.\n\nФайл: " + QDir::toNativeSeparators(path())
+                    + "\n\n" + damageAdvice);
+    }
+}
+
 void Store::refuseIfRestored() const
 {
     if (generationOf(*m_connection) != m_generation) {
@@ -373,6 +448,10 @@ qint64 Store::version() const
 Store::Transaction::Transaction(Store& store) : m_store(store), m_outermost(!store.m_connection->inTransaction())
 {
     store.m_connection->begin();
+    if (m_outermost && store.m_note.isNamed()) {
+        const int version = fromValue<int>(store.m_connection->scalar({"PRAGMA data_version"}));
+        store.m_note.claim(std::exchange(store.m_versionAtClaim, version) != version);
+    }
 }
 
 void Store::Transaction::commit()
@@ -390,8 +469,10 @@ Store::Transaction::~Transaction()
 {
     if (m_committed)
         return;
-    if (m_outermost)
+    if (m_outermost) {
         m_store.m_written.clear();
+        m_store.m_note.withdraw(); // while the lock is still held, so that it is nobody else's note yet
+    }
     m_store.m_connection->rollBack();
 }
 

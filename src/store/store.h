@@ -3,11 +3,13 @@
 #include "store/counter.h"
 #include "store/query.h"
 #include "store/row.h"
+#include "store/writer_note.h"
 
 #include <QObject>
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tarvel {
 
@@ -25,6 +27,8 @@ public:
     static void create(const QString& path, const Schema& schema);
     /// Reads all of a container and throws unless it is ours and sound. Changes nothing.
     static void verify(const QString& path);
+    /// The same for a container in use, a table at a time, so that nobody waits long. Free pages are not read.
+    static void verifyInSteps(const QString& path);
 
     /// Opens a container and adds the tables, columns, indexes and first rows that it lacks.
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait);
@@ -32,6 +36,21 @@ public:
 
     const QString& path() const;
     void setLockWait(std::chrono::milliseconds wait);
+
+    /// Told the last workstation that began a write, when known; returns when `again` has succeeded, and throws to
+    /// give up.
+    using Waiter = std::function<void(const QString& writer, const std::function<bool()>& again)>;
+    /// A write that has waited `after` for another workstation goes on waiting in `waiter`, which may run the event
+    /// loop. Only for a store that is used on the interface thread.
+    void showWaits(std::chrono::milliseconds after, Waiter waiter);
+    /// How this workstation is named to the others while it writes; empty for not at all.
+    void setWriterName(const QString& name);
+
+    /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it.
+    /// Damage found there or by any statement here stops this workstation's writes; reads go on.
+    void checkInBackground();
+    /// Returns when the background check has ended. What it found still comes by the event loop.
+    void waitForCheck();
 
     /// The first row of the query, or no row.
     Row first(const Query& query) const;
@@ -74,6 +93,7 @@ public:
     template <class Steps>
     auto transaction(Steps&& steps)
     {
+        refuseIfDamaged();
         Transaction open(*this);
         refuseIfRestored();
         if constexpr (std::is_void_v<decltype(steps())>) {
@@ -109,6 +129,8 @@ public:
 signals:
     /// This workstation has changed rows of the table. Sent after the transaction has been committed.
     void written(const tarvel::Table* table);
+    /// The background check has found the container damaged. The message says what to do.
+    void damaged(const QString& message);
 
 private:
     class Transaction {
@@ -127,7 +149,9 @@ private:
     Store(std::unique_ptr<Connection> connection, const Schema& schema);
 
     void upgrade();
+    void refuseIfDamaged() const;
     void refuseIfRestored() const;
+    void noteDamage(const QString& detail);
     std::vector<const Table*> tablesLackingFirstRows() const;
     std::vector<Row> read(const Query& query, const char* limit) const;
     Value aggregate(const char* function, const Sql& argument, const Query& query) const;
@@ -139,6 +163,10 @@ private:
     std::vector<const Table*> m_written;
     qint64 m_restores = 0;
     int m_generation; // as it was at opening; every restore gives the container a new one
+    WriterNote m_note;
+    int m_versionAtClaim = -1; // others' commits change it
+    QString m_damage; // found by the background check
+    std::jthread m_check; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel

@@ -91,12 +91,4 @@ void Binding::reload(bool dropTyping)
         update(current);
 }
 
-std::function<void(const Row&)> onAnotherRecord(std::function<void(const Row&)> update)
-{
-    return [update = std::move(update), last = std::make_shared<std::optional<RowId>>()](const Row& row) {
-        if (std::exchange(*last, row.id()) != row.id())
-            update(row);
-    };
-}
-
 } // namespace tarvel

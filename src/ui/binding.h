@@ -42,8 +42,4 @@ private:
     std::vector<std::function<void(const Row&)>> m_followers;
 };
 
-/// Lets an update of `follow` run only when it is given another record than the last time: for what depends on which
-/// record it is and not on its values, such as a count of its details, which would be slow to take at every write.
-std::function<void(const Row&)> onAnotherRecord(std::function<void(const Row&)> update);
-
 } // namespace tarvel

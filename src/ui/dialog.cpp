@@ -84,7 +84,6 @@ void Dialog::removeCloseBox()
 {
     m_hasCloseBox = false;
     m_escapeCloses = false;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 Button& Dialog::closeButton(const QString& caption)
@@ -109,11 +108,30 @@ void Dialog::showModeless()
 
 void Dialog::setVisible(bool visible)
 {
+    if (visible && !isVisible())
+        showTitleButtons();
     if (visible && m_body && !testAttribute(Qt::WA_Resized)) {
         ensurePolished();
         resize(openingSize());
     }
     QDialog::setVisible(visible);
+}
+
+bool Dialog::mayMaximise() const
+{
+    return m_maximisable.value_or(!isModal());
+}
+
+// The buttons are told to the window manager as the window appears; each manager draws what it honours of them.
+void Dialog::showTitleButtons()
+{
+    if (isMaximized())
+        m_maximisable = true;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, m_hasCloseBox);
+    flags.setFlag(Qt::WindowMinMaxButtonsHint, mayMaximise());
+    if (flags != windowFlags())
+        setWindowFlags(flags);
 }
 
 QSize Dialog::openingSize() const
@@ -147,6 +165,14 @@ void Dialog::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+// Some window managers maximise whatever the window asked for.
+void Dialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && isMaximized() && !mayMaximise())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool raiseIfOpen(const QString& name)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QScrollArea;
 
 namespace tarvel {
@@ -23,6 +25,8 @@ public:
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
     /// Leaves the dialog's own buttons as the only way out.
     void removeCloseBox();
+    /// A modal dialog cannot be maximised unless it opens so; a modeless one can, unless this says otherwise.
+    void setMaximisable(bool maximisable) { m_maximisable = maximisable; }
 
     /// Closes the dialog without a result.
     Button& closeButton(const QString& caption = "Выход");
@@ -40,15 +44,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QSize openingSize() const;
+    bool mayMaximise() const;
+    void showTitleButtons();
 
     QScrollArea* m_body = nullptr;
     QWidget* m_footer = nullptr;
     QSize m_preferredSize{0, 0};
     bool m_escapeCloses = true;
     bool m_hasCloseBox = true;
+    std::optional<bool> m_maximisable;
 };
 
 /// Brings the modeless dialog of that name to the front; false when it is not open.

@@ -300,10 +300,14 @@ bool Editor::eventFilter(QObject*, QEvent* event)
 
 void Editor::leave()
 {
-    if (m_committing || isReadOnly() || box()->property("refused").toBool())
-        return; // a refused value is tried again by Enter or a button, not at every change of focus
+    if (m_committing || isReadOnly())
+        return;
     // Not when another window comes to the front (a message, the calendar) or this one closes.
     const bool leftForAnotherField = window()->isActiveWindow() && isVisible();
+    // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
+    // is no value would only be refused again, and a window that merely lost the focus asks for nothing.
+    if (box()->property("refused").toBool() && !(leftForAnotherField && m_control->read()))
+        return;
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
             finish();

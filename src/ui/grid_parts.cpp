@@ -38,23 +38,42 @@ qsizetype lettersWithin(QStringView text, const QFontMetricsF& metrics, qreal wi
     return letters;
 }
 
-QString elided(const QString& text, const QFontMetricsF& metrics, qreal width)
-{
-    if (lettersWithin(text, metrics, width) == text.size())
-        return text;
-    return text.first(lettersWithin(text, metrics, width - metrics.horizontalAdvance(u'…'))) + u'…';
-}
+/// What a cell shows of its text, and whether that is less than the whole.
+struct Fit {
+    QString text;
+    bool clipped = false;
+};
 
-/// One line, or two where the cell has room, with "…" at the end of what does not fit.
-QString fitted(const QString& text, const QFont& font, const QSize& room)
+/// As many lines as the room holds, broken between words where that can be, with "…" at the end of what does not
+/// fit. A multi-line column keeps the text's own line breaks.
+Fit fitted(const Column& column, const QString& text, const QFont& font, const QSize& room)
 {
     const QFontMetricsF metrics(font);
-    const qsizetype letters = lettersWithin(text, metrics, room.width());
-    if (letters == text.size() || room.height() < 2 * metrics.height())
-        return elided(text, metrics, room.width());
-    const qsizetype blank = text.lastIndexOf(u' ', letters);
-    const qsizetype cut = blank > 0 ? blank : letters;
-    return text.first(cut) + u'\n' + elided(text.sliced(cut).trimmed(), metrics, room.width());
+    const int lines = std::max(1, int(room.height() / metrics.height()));
+    QString rest = column.isMultiline ? text.trimmed() : text.simplified();
+    QStringList shown;
+    while (!rest.isEmpty()) {
+        const qsizetype lineBreak = rest.indexOf(u'\n');
+        const QString line = lineBreak < 0 ? rest : rest.first(lineBreak).trimmed();
+        const qsizetype letters = lettersWithin(line, metrics, room.width());
+        if (shown.size() == lines - 1) {
+            const bool more = letters < line.size() || lineBreak >= 0;
+            const qsizetype kept =
+                more ? lettersWithin(line, metrics, room.width() - metrics.horizontalAdvance(u'…')) : 0;
+            shown += more ? line.first(kept).trimmed() + u'…' : line;
+            return {shown.join(u'\n'), more};
+        }
+        if (letters == line.size()) {
+            shown += line;
+            rest = lineBreak < 0 ? QString() : rest.sliced(lineBreak + 1);
+            continue;
+        }
+        const qsizetype blank = line.lastIndexOf(u' ', letters);
+        const qsizetype cut = blank > 0 ? blank : std::max<qsizetype>(letters, 1);
+        shown += line.first(cut);
+        rest = rest.sliced(cut).trimmed();
+    }
+    return {shown.join(u'\n')};
 }
 
 void paintCheck(QPainter* painter, const QRect& cell, bool checked)
@@ -123,10 +142,12 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
             return {};
         return fromValue<bool>(m_grid.rows().at(cell.row()).value(*column.field)) ? Qt::Checked : Qt::Unchecked;
     case Qt::ToolTipRole: {
-        const QString whole = text().left(mostLettersInTip);
-        const bool fits =
-            m_grid.fontMetrics().horizontalAdvance(whole) < m_grid.columnWidth(cell.column()) - 2 * padding;
-        return fits ? QVariant() : Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal);
+        if (column.press || column.kind() == Kind::Logical)
+            return {};
+        const QString whole = text();
+        const QSize room(m_grid.columnWidth(cell.column()) - 2 * padding, m_grid.rowHeight());
+        const bool clipped = whole.size() > mostLettersInCell || fitted(column, whole, m_grid.font(), room).clipped;
+        return clipped ? Qt::convertFromPlainText(whole.left(mostLettersInTip), Qt::WhiteSpaceNormal) : QVariant();
     }
     default: return {};
     }
@@ -157,12 +178,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         paintButton(painter, option.rect, cell.data().toString());
     } else if (column.kind() == Kind::Logical) {
         paintCheck(painter, option.rect, cell.data(Qt::CheckStateRole) == Qt::Checked);
-    } else if (const QString text = cell.data().toString().simplified(); !text.isEmpty()) {
+    } else if (const QString text = cell.data().toString(); !text.trimmed().isEmpty()) {
         const QRect room = option.rect.adjusted(padding, 0, -padding, 0);
         painter->setPen(colours::text);
         painter->drawText(
             room, Qt::TextDontClip | Qt::AlignVCenter | (isFigure(column.kind()) ? Qt::AlignRight : Qt::AlignLeft),
-            fitted(text, option.font, room.size()));
+            fitted(column, text, option.font, room.size()).text);
     }
     if (option.state.testFlag(QStyle::State_HasFocus) && !m_grid.isLocked()) {
         painter->setPen(colours::accent);

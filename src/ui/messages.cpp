@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "core/error.h"
+#include "core/system_errors.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
 
@@ -21,8 +22,13 @@ namespace {
 /// A record's text can be a megabyte long; a message that quotes it must still fit the screen.
 QString shortened(const QString& text)
 {
-    constexpr qsizetype longest = 1500;
+    constexpr qsizetype longest = 1000;
     return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
+}
+
+QString shown(const QString& text)
+{
+    return shortened(withRussianSystemErrors(text));
 }
 
 QWidget* rootWindow(QWidget* widget)
@@ -40,14 +46,25 @@ public:
         setObjectName("notice");
         setAttribute(Qt::WA_DeleteOnClose);
         setTextFormat(Qt::PlainText);
-        setText(shortened(text));
-        setWordWrap(text.size() > 90);
-        adjustSize();
+        setText(shown(text));
+        fitText(screen()->availableGeometry());
         place(over ? over->geometry() : screen()->availableGeometry());
         qApp->installEventFilter(this);
     }
 
 private:
+    /// One line where it is short enough to read at a glance, else wrapped to a readable width within the screen.
+    void fitText(const QRect& screenArea)
+    {
+        ensurePolished();
+        const int frame = contentsMargins().left() + contentsMargins().right();
+        const int widest = std::min(fontMetrics().averageCharWidth() * 80 + frame, screenArea.width() - 40);
+        const int natural = sizeHint().width();
+        setWordWrap(natural > widest);
+        const int width = std::min(natural, widest);
+        resize(width, wordWrap() ? heightForWidth(width) : sizeHint().height());
+    }
+
     void place(const QRect& area)
     {
         int top = area.top() + area.height() / 3;
@@ -59,7 +76,8 @@ private:
             else
                 top = std::max(top, other->geometry().bottom() + 8);
         }
-        move(area.center().x() - width() / 2, top);
+        const QRect room = screen()->availableGeometry();
+        move(std::clamp(area.center().x() - width() / 2, room.left(), room.right() - width()), top);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -79,9 +97,20 @@ public:
         setObjectName("message");
         setWindowTitle(title);
         setTextFormat(Qt::PlainText);
-        setText(shortened(text));
+        setText(shown(text));
         setIconPixmap(picture.pixmap(32, 32));
-        findChild<QLabel*>("qt_msgbox_label")->setMinimumWidth(240); // or a short text leaves no room for the title
+    }
+
+protected:
+    // The box wraps a long text by itself; a minimum width would hide that from it, so only a short text has one.
+    void showEvent(QShowEvent* event) override
+    {
+        constexpr int narrowest = 240; // or a short text leaves no room for the title
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        label->setMinimumWidth(0);
+        if (label->sizeHint().width() < narrowest)
+            label->setMinimumWidth(narrowest);
+        QMessageBox::showEvent(event);
     }
 };
 
@@ -92,20 +121,31 @@ void showError(const QString& text)
     box.exec();
 }
 
+/// The chooser matches names case-blind, so one pattern serves "a.jpg" and "A.JPG".
 QString nameFilter(const QString& extensions)
 {
     static const QRegularExpression separators("[;,*. ]+");
     const QStringList kinds = extensions.split(separators, Qt::SkipEmptyParts);
     QStringList patterns;
-    for (const QString& kind : kinds)
-        patterns << "*." + kind.toLower() << "*." + kind.toUpper();
+    for (const QString& kind : kinds) {
+        const QString extension = kind.toLower();
+        patterns << "*." + extension;
+        if (extension == u"tiff" || extension == u"tif") // one kind under two names
+            patterns << (extension == u"tiff" ? "*.tif" : "*.tiff");
+    }
+    patterns.removeDuplicates();
     const QString any = "Все файлы (*)";
     return kinds.isEmpty() ? any : QString("%1 (%2);;%3").arg(kinds.join(", "), patterns.join(u' '), any);
 }
 
-std::optional<QString> chosen(const QString& path)
+/// Qt's own chooser rather than the desktop's: its filters are case-blind and it speaks the program's language.
+std::optional<QString> chooseIn(QFileDialog& chooser)
 {
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -159,6 +199,8 @@ bool attempt(const Action& action)
     try {
         action();
         return true;
+    } catch (const Cancelled&) {
+        return false;
     } catch (const Error& error) {
         message = error.message();
     } catch (const std::exception& fault) {
@@ -170,12 +212,17 @@ bool attempt(const Action& action)
 
 std::optional<QString> chooseFile(const QString& title, const QString& extensions)
 {
-    return chosen(QFileDialog::getOpenFileName(frontWindow(), title, {}, nameFilter(extensions)));
+    QFileDialog chooser(frontWindow(), title, {}, nameFilter(extensions));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    return chooseIn(chooser);
 }
 
 std::optional<QString> chooseFolder(const QString& title)
 {
-    return chosen(QFileDialog::getExistingDirectory(frontWindow(), title));
+    QFileDialog chooser(frontWindow(), title);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    return chooseIn(chooser);
 }
 
 } // namespace tarvel

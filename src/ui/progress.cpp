@@ -5,20 +5,27 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
+#include <QTimer>
 
 namespace tarvel {
 
 namespace {
 
+QProgressBar& busyBar(const QString& name)
+{
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setAccessibleName(name);
+    bar->setMinimumWidth(360);
+    return *bar;
+}
+
 void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, const Items& footer = {})
 {
     Dialog dialog("progress", "Подождите");
     QLabel& step = hint({});
-    auto* bar = new QProgressBar;
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setAccessibleName(text);
-    bar->setMinimumWidth(360);
+    QProgressBar* bar = &busyBar(text);
     dialog.setContent(VBox{text, bar, step}, footer);
     dialog.removeCloseBox();
 
@@ -68,6 +75,35 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
             throw;
     }
     return !stop.stop_requested();
+}
+
+void waitForLock(const QString& writer, const std::function<bool()>& again)
+{
+    const QString text = "Изменение ждёт, пока другое рабочее место закончит запись в базу данных.";
+    Dialog dialog("lockwait", "Подождите");
+    dialog.setContent(VBox{text, &busyBar(text),
+                           hint(writer.isEmpty() ? QString() : "Последним запись начинало рабочее место: " + writer)},
+                      {Stretch{}, dialog.closeButton("Отмена")});
+    std::exception_ptr failure;
+    QTimer retry;
+    QObject::connect(&retry, &QTimer::timeout, &dialog, [&] {
+        try {
+            if (!again())
+                return;
+            retry.stop();
+            dialog.accept();
+        } catch (...) {
+            retry.stop();
+            failure = std::current_exception();
+            dialog.reject();
+        }
+    });
+    retry.start(0); // each try waits a little itself
+    const bool written = dialog.run();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!written)
+        throw Cancelled("Изменение не сохранено: ожидание отменено.");
 }
 
 } // namespace tarvel

@@ -25,6 +25,7 @@
 namespace tarvel::app {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -319,6 +320,16 @@ TEST_F(Backup, RestoreOnAFullDiskChangesNothing)
         })));
         EXPECT_TRUE(everyFileIn(data) == before) << room;
     }
+}
+
+TEST_F(Backup, RefusalNamesTheDamagedDataFileAndWhatToDo)
+{
+    db.insert(poruch::table, {{poruch::sporpod, QString(50'000, u'x')}});
+    QByteArray content = contentOf(db.path());
+    writeWhole(db.path(), content.replace(content.size() - 20'000, 10'000, QByteArray(10'000, '\xff')));
+    EXPECT_THAT([&] { backUp(); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Файл: " + QDir::toNativeSeparators(db.path()).toStdString()),
+                                           HasSubstr("Восстановите данные из резервной копии"))));
 }
 
 TEST_F(Backup, AnEarlierVersionsDataFolderReplacesADamagedContainer)

@@ -27,6 +27,8 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
         desk.logAlways(event);
     }
     user.run([&] { syssob(desk); });
+    user.screen().showMaximized();
+    EXPECT_FALSE(user.screen().isMaximized());
 
     user.click("Показать активных пользователей");
     EXPECT_THAT(user.column("Пользователь"), ElementsAre("Б"));
@@ -66,6 +68,8 @@ TEST_F(ServiceScreens, TheOlderListNumbersEditsFindsAndDeletesUsers)
     db.insert(chbas::table, {{chbas::nn, 1}, {chbas::nam, "Головной офис"}});
     db.insert(login::table, {{login::userid, "Белов"}, {login::opis, "Пользователь"}});
     user.run([&] { chlog(desk); });
+    user.screen().showMaximized();
+    EXPECT_FALSE(user.screen().isMaximized());
 
     user.click("Создать пользователя");
     user.click("Отмена");

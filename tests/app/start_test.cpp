@@ -2,8 +2,10 @@
 #include "app/draft_user.h"
 #include "app/program_test.h"
 #include "app/titles.h"
+#include "data/assignments.h"
 #include "data/settings.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 namespace tarvel::app {
@@ -149,6 +151,29 @@ TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
     EXPECT_EQ(outcome, Program::Start::Failed);
     container.seek(0);
     EXPECT_EQ(container.readAll(), rubbish);
+}
+
+TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
+{
+    Store& db = prepareData().db;
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(poruch::table, {{poruch::sodpor, QString(200, u'ж')}});
+    });
+    QFile container(db.path());
+    ASSERT_TRUE(container.open(QIODevice::ReadWrite));
+    container.seek(container.size() / 2 / 4096 * 4096);
+    container.write(QByteArray(3 * 4096, '\x5a'));
+    container.close();
+
+    launch();
+    ASSERT_EQ(outcome, Program::Start::Running);
+    program->desk().db.waitForCheck();
+    if (!QApplication::activeModalWidget()) // the check may have ended while start-up was idle, or only now
+        user.run([] {});
+    user.answer("Файл базы данных повреждён:\n" + QDir::toNativeSeparators(db.path()));
+    EXPECT_THAT([&] { program->desk().db.insert(poruch::table); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("обратитесь к администратору")));
 }
 
 TEST_F(Start, LeavingTheSignInScreenEndsTheRunWithoutAMenu)

@@ -134,10 +134,12 @@ TEST_F(AssignmentMail, AFailureIsKeptInTheArchiveOfItsPartyAndRecordOnly)
     compose(Executor2);
     EXPECT_EQ(user.text("Кому"), "");
     user.fill("Текст сообщения", "Без адреса");
-    send("не получилось отправить.\nПроверьте доступность интернета");
+    send("не получилось отправить.\nПроверьте доступность интернета, настройки почтового сервера и правильность "
+         "e-mail\n\nНеверный адрес электронной почты: «».");
     compose(Executor2);
     user.fill("Кому", "nobody@example.org");
-    send("не получилось отправить");
+    send("не получилось отправить.\nПроверьте доступность интернета, настройки почтового сервера и правильность "
+         "e-mail\n\nПисьмо не передано почтовому серверу: сервер отказал: 550 No such user");
 
     user.click("Просмотреть сообщения", Executor2);
     EXPECT_THAT(user.column("Статус"), ElementsAre("не отправлено", "не отправлено"));

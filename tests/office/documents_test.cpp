@@ -95,6 +95,24 @@ TEST_F(Documents, MarkupGivesHeadingsTablesAndFields)
     EXPECT_EQ(shown[7].style["fo:text-align"], "justify");
 }
 
+TEST_F(Documents, ATableCellTakesItsLookFromItsRowColumnAndTableAndKeepsItsParagraphs)
+{
+    Document document;
+    document.append(
+        tabular::Table{.columns = {{.share = 1}, {.share = 1, .look = {.align = Align::Right}}},
+                       .rows = {tabular::row({"Должность\n", "Подпись"}, {.size = 9, .bold = true}),
+                                {.cells = {{.text = "один\r\nдва", .across = 2, .look = {.size = 8, .bold = false}}},
+                                 .look = {.bold = true}}},
+                       .look = {.family = "Arial"}});
+
+    const std::vector<Shown> shown = paragraphsInSuite(saved(document));
+    ASSERT_THAT(textsOf(shown), ElementsAre("Должность", "", "Подпись", "один", "два", ""));
+    EXPECT_EQ(shown[1].type, "Arial 9pt bold");
+    EXPECT_EQ(shown[2].style["fo:text-align"], "end");
+    EXPECT_EQ(shown[3].style["fo:text-align"], "start");
+    EXPECT_EQ(shown[4].type, "Arial 8pt");
+}
+
 TEST_F(Documents, ATemplateStillFillsAfterTheSuiteHasSavedIt)
 {
     const QString original = saved(fromMarkup("**{Кому}** из {Город}\n| Подпись | {Кому} |\nКонец"), "form.docx");

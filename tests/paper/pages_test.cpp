@@ -30,12 +30,22 @@ QStringList marksOn(const QStringList& pages)
     return pages.join(' ').split(' ').filter(QRegularExpression("^м\\d+$"));
 }
 
+/// Rows under headings.
+tabular::Table table(const std::vector<tabular::Heading>& headings, const std::vector<QStringList>& rows)
+{
+    tabular::Table table = tabular::titled(headings);
+    for (const QStringList& texts : rows)
+        table.rows.push_back(tabular::row(texts));
+    return table;
+}
+
 Report listOf(int rows)
 {
-    paper::Table table{.columns = {{"Метка"}, {"Сумма", Align::Right}}, .totals = {"Итого", "1 000 000,00"}};
+    tabular::Table list = table({{"Метка"}, {"Сумма", Align::Right}}, {});
     for (const QString& mark : marks(rows))
-        table.rows.push_back({mark, "5,00"});
-    return {.title = "Список", .blocks = {Heading{"Заголовок", "за год"}, table}};
+        list.rows.push_back(tabular::row({mark, "5,00"}));
+    list.rows.push_back(tabular::totals({"Итого", "1 000 000,00"}));
+    return {.title = "Список", .blocks = {Heading{"Заголовок", "за год"}, list}};
 }
 
 TEST(Pages, RepeatTheHeaderAndCountThemselves)
@@ -53,7 +63,7 @@ TEST(Pages, ContinueATextThatIsTallerThanAPage)
 {
     const QString text = marks(4000).join(' ');
     const Block blocks[] = {
-        paper::Table{.columns = {{"Номер"}, {"Текст"}}, .rows = {{"1", text}}},
+        table({{"Номер"}, {"Текст"}}, {{"1", text}}),
         Card{.lines = {{"Текст", text}}},
         Text{text},
         SideBySide{{{1, {Text{.text = "Рядом", .size = 14}}}, {2, {Text{text}}}}},
@@ -68,8 +78,8 @@ TEST(Pages, ContinueATextThatIsTallerThanAPage)
 
 TEST(Pages, BreakAMegabyteWithoutBlanks)
 {
-    const paper::Table table{.columns = {{"Текст"}}, .rows = {{QString(1 << 20, u'ы')}}};
-    EXPECT_EQ(printedPages(Pages({.blocks = {table}})).join("").count(u'ы'), 1 << 20);
+    const tabular::Table long_ = table({{"Текст"}}, {{QString(1 << 20, u'ы')}});
+    EXPECT_EQ(printedPages(Pages({.blocks = {long_}})).join("").count(u'ы'), 1 << 20);
 }
 
 TEST(Pages, PrintTextAsTyped)
@@ -81,22 +91,19 @@ TEST(Pages, PrintTextAsTyped)
 
 TEST(Pages, KeepWordsWholeInAWideTable)
 {
-    paper::Table table{.rows = {{}}};
-    for (int column = 0; column < 15; ++column) {
-        table.columns.push_back({"Исполнитель"});
-        table.rows.front() << "31.12.2024";
-    }
-    const QString page = printedPages(Pages({.orientation = Orientation::Landscape, .blocks = {table}})).first();
+    const tabular::Table wide =
+        table(std::vector<tabular::Heading>(15, {"Исполнитель"}), {QStringList(15, "31.12.2024")});
+    const QString page = printedPages(Pages({.orientation = Orientation::Landscape, .blocks = {wide}})).first();
     EXPECT_EQ(page.count("Исполнитель"), 15);
     EXPECT_EQ(page.count("31.12.2024"), 15);
 }
 
 TEST(Pages, SetAForm)
 {
-    const paper::Table goods{
-        .columns = {{"Товар"}, {.header = "номер", .group = "Счет"}, {.header = "дата", .group = "Счет"}},
-        .rows = {{"Бумага", "7", "01.02.2024"}},
-        .numbered = true};
+    tabular::Table goods =
+        table({{"Товар"}, {.caption = "номер", .group = "Счет"}, {.caption = "дата", .group = "Счет"}},
+              {{"Бумага", "7", "01.02.2024"}});
+    goods.numbered = true;
     const Pages pages(
         {.style = Style::Form,
          .blocks = {goods, CutLine{}, FormLine{{{"Руководитель", "", "подпись"}, {"", "Орлова", "фамилия"}}}}});

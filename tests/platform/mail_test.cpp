@@ -85,7 +85,8 @@ TEST(Mail, NothingIsSentUnlessAllOfItCanBe)
 
     Letter refused = hello();
     refused.to += ",nobody@example.org";
-    EXPECT_THROW(sendMail(addressOf(smtp), refused), Error);
+    EXPECT_THAT([&] { sendMail(addressOf(smtp), refused); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("сервер отказал: 550 No such user")));
 
     Letter incomplete = hello();
     incomplete.attachments = {"/no/such/file.pdf"};
@@ -136,7 +137,8 @@ TEST(Mail, GivesUpOnASilentDeadOrUnnamedServer)
     EXPECT_THROW(sendMail(server, hello()), Error);
 
     silent.close();
-    EXPECT_THROW(sendMail(server, hello()), Error);
+    EXPECT_THAT([&] { sendMail(server, hello()); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("сервер не отвечает. Проверьте его адрес")));
 
     server.host = "";
     EXPECT_THROW(sendMail(server, hello()), Error);

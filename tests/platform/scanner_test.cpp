@@ -61,6 +61,7 @@ TEST(Scanning, PutsTheFeedersPagesIntoOnePdfOfTheirSize)
 
 TEST(Scanning, SaysWhyItFailedAndWorksAgainAfterwards)
 {
+    using namespace std::chrono_literals;
     const ScanOptions options{.scanner = "test:0", .feeder = true};
 
     plugIn(TestScanner::Absent);
@@ -70,13 +71,19 @@ TEST(Scanning, SaysWhyItFailedAndWorksAgainAfterwards)
     plugIn(TestScanner::Jammed);
     EXPECT_THAT([&] { scan(options); }, ThrowsMessage<Error>(HasSubstr("замялась")));
 
+    plugIn(TestScanner::Silent);
+    EXPECT_THAT([&] { scan(options, {}, 100ms); }, ThrowsMessage<Error>(HasSubstr("не отвечает")));
+    EXPECT_THAT([&] { findScanners({}, {}); }, ThrowsMessage<Error>(HasSubstr("не отвечает")));
+
     plugIn(TestScanner::Working);
     std::stop_source stop;
     stop.request_stop();
     EXPECT_THAT([&] { scan(options, stop.get_token()); }, ThrowsMessage<Error>(HasSubstr("прервано")));
-    EXPECT_THAT([&] { scan(options, {}, {}); }, ThrowsMessage<Error>(HasSubstr("не отвечает")));
 
-    EXPECT_TRUE(scan(options).startsWith("%PDF"));
+    EXPECT_TRUE(scan(options).startsWith("%PDF")) << "nothing of the silent scanner is left to hold this one up";
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libsane")) << "a driver runs only in the helper, which can be killed";
 }
 
 } // namespace

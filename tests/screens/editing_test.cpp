@@ -4,6 +4,7 @@
 #include "screens/entry.h"
 #include "screens/journal.h"
 #include "screens/picker.h"
+#include "store/connection.h"
 #include "support/input.h"
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 
 namespace tarvel {
@@ -77,6 +79,44 @@ TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
     EXPECT_EQ(stored()[poruch::sodpor], "стало");
 }
 
+TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
+{
+    db.showWaits(0ms, waitForLock);
+    elsewhere.setWriterName("Орлова, компьютер БУХ-2");
+    openCard();
+    elsewhere.transaction([&] {
+        user.fill("Текст", "стало");
+        EXPECT_EQ(user.screenName(), "lockwait");
+        QStringList lines;
+        for (const QLabel* line : user.screen().findChildren<QLabel*>())
+            lines += line->text();
+        EXPECT_THAT(lines, testing::Contains("Последним запись начинало рабочее место: Орлова, компьютер БУХ-2"));
+        user.click("Отмена");
+    });
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+    EXPECT_EQ(user.text("Текст"), "стало");
+    EXPECT_TRUE(user.widget("Текст").property("refused").toBool());
+
+    user.click("Текст"); // leaving the box again tries once more
+    user.click("Дата");
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+    EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
+}
+
+TEST_F(Editing, ShownWaitEndsByItselfWhenTheLockComesFree)
+{
+    db.showWaits(0ms, waitForLock);
+    Connection other(db.path(), Connection::Mode::Existing, 0ms);
+    openCard();
+    other.begin();
+    user.fill("Текст", "стало");
+    EXPECT_EQ(user.screenName(), "lockwait");
+    other.rollBack();
+    user.run([] {}); // the window goes on trying while it is shown
+    EXPECT_EQ(stored()[poruch::sodpor], "стало");
+    EXPECT_EQ(user.screenName(), "card");
+}
+
 TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
 {
     openGrid();
@@ -123,6 +163,32 @@ TEST_F(Editing, CellOpensWithTheStoredTextAndTabGoesOnToTheNext)
     user.press(Qt::Key_Tab);
     EXPECT_EQ(stored()[poruch::sodpor], "чужая правка1");
     EXPECT_TRUE(user.sees("Дата"));
+}
+
+TEST_F(Editing, MultiLineCellWrapsAndAClippedCellShowsItsWholeTextAsTip)
+{
+    RecordList& list = openGrid({Column{poruch::sodpor, "Текст"}.wide(30).multiline(), {poruch::npor, "Номер"}});
+    const QFontMetrics metrics(list.font());
+    // Words enough to fill so many lines of the column.
+    const auto linesOf = [&](double lines) {
+        QString text = "начало";
+        while (metrics.horizontalAdvance(text) < lines * list.columnWidth(0))
+            text += " слово";
+        return text;
+    };
+    const auto tip = [&](const QString& text) {
+        db.update(id, {{poruch::sodpor, text}, {poruch::npor, 1000000}});
+        return list.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tip("коротко"), "");
+    EXPECT_EQ(tip(linesOf(1.5)), "") << "two lines high, and it wraps";
+    EXPECT_EQ(tip("первая\nвторая"), "");
+    EXPECT_TRUE(tip("первая\nвторая\nтретья").contains("третья"));
+    const QString threeLines = linesOf(3);
+    EXPECT_TRUE(tip(threeLines).contains(threeLines.right(20)));
+
+    list.setColumnWidth(1, metrics.horizontalAdvance("100") + 12);
+    EXPECT_TRUE(list.model()->index(0, 1).data(Qt::ToolTipRole).toString().contains("1000000"));
 }
 
 TEST_F(Editing, AddedRowComesIntoViewAndAFilterLeavesTheCursorOnTheNumber)

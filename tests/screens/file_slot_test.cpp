@@ -9,6 +9,8 @@
 
 #include <QImageReader>
 
+#include <future>
+
 namespace tarvel {
 namespace {
 
@@ -165,6 +167,34 @@ TEST_F(FileSlots, ChangeNothingWithoutAScannerOrAfterAJam)
     user.answer("замялась бумага");
     EXPECT_EQ(record()[dover::pdf], "");
     EXPECT_EQ(stored(), QStringList());
+}
+
+TEST_F(FileSlots, AScannerThatStopsAnsweringIsLeftAndTheNextOneWorks)
+{
+    openCard();
+    user.click("Сканер");
+    plugIn(TestScanner::Silent);
+    user.click("Вставить фото");
+    clock.shortPatience = std::chrono::milliseconds(100);
+    user.click("Сканировать");
+    user.answer("Сканер не отвечает");
+    EXPECT_EQ(stored(), QStringList());
+
+    plugIn(TestScanner::Working);
+    clock.shortPatience.reset();
+    user.click("Вставить фото");
+    user.click("Сканировать");
+    EXPECT_EQ(user.text("Согласованная"), "file57.pdf");
+}
+
+TEST_F(FileSlots, AProgressWindowThatStaysUpEndsTheTestWithAMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stuck = [this] {
+        user.setProgressDeadline(std::chrono::milliseconds(100));
+        user.run([] { waitFor("Идёт сканирование…", [] { std::promise<void>().get_future().wait(); }); });
+    };
+    EXPECT_EXIT(stuck(), testing::ExitedWithCode(1), "progress window \"Идёт сканирование…\" stayed up");
 }
 
 TEST_F(FileSlots, CancellingTheWaitStopsAScanWithoutAnError)

@@ -79,6 +79,9 @@ public:
     /// Expects a message box with that text in it, and presses one of its buttons.
     void answer(const QString& part, const QString& button = "OK");
 
+    /// A progress window that stays up longer than this ends the test program with a message.
+    void setProgressDeadline(std::chrono::milliseconds deadline) { m_stage.progressDeadline = deadline; }
+
     /// Saves a picture of the whole screen, with every open window.
     void screenshot(const QString& path) const;
 

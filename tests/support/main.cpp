@@ -1,4 +1,5 @@
 #include "support/test_scanner.h"
+#include "ui/language.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -30,7 +31,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QFileInfo(argv[0]).dir().absoluteFilePath("cache").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SUPPORT_FOLDER "/screen.json");
     qInstallMessageHandler(printUnlessNoise);
+    tarvel::preferRussian();
     const QApplication application(argc, argv);
+    tarvel::speakRussian();
     QApplication::setQuitOnLastWindowClosed(false);
     tarvel::applyTheme();
     return RUN_ALL_TESTS();

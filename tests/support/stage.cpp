@@ -1,10 +1,13 @@
 #include "support/stage.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -69,16 +72,28 @@ void Stage::play(std::function<void()> step)
     resume();
 }
 
-void Stage::yieldWhenIdle(int turns)
+void Stage::yieldWhenIdle(int turns, std::optional<Moment> workingSince)
 {
-    QTimer::singleShot(isWorking() ? 5 : 0, &m_loop, [this, turns] {
-        if (isWorking())
-            yieldWhenIdle(turnsToSettle);
-        else if (turns > 0)
+    QTimer::singleShot(isWorking() ? 5 : 0, &m_loop, [this, turns, workingSince] {
+        if (isWorking()) {
+            const Moment since = workingSince.value_or(std::chrono::steady_clock::now());
+            if (std::chrono::steady_clock::now() - since > progressDeadline)
+                giveUpOnProgress();
+            yieldWhenIdle(turnsToSettle, since);
+        } else if (turns > 0)
             yieldWhenIdle(turns - 1);
         else
             yield(false);
     });
+}
+
+void Stage::giveUpOnProgress() const
+{
+    const auto* bar = QApplication::activeModalWidget()->findChild<QProgressBar*>();
+    std::cerr << "The progress window \"" << (bar ? bar->accessibleName() : QString()).toStdString()
+              << "\" stayed up for more than " << std::chrono::duration<double>(progressDeadline).count()
+              << " s: the test is given up.\n";
+    std::_Exit(1);
 }
 
 void Stage::resume()

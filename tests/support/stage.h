@@ -2,7 +2,9 @@
 
 #include <QEventLoop>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <ucontext.h>
@@ -23,9 +25,16 @@ public:
     /// Some step is still inside a dialog.
     bool isBusy() const { return m_openSteps > 0; }
 
+    /// A progress window that stays up longer fails the test and ends the test program, since the job behind it
+    /// can be neither waited for nor left behind.
+    std::chrono::milliseconds progressDeadline = std::chrono::minutes(2);
+
 private:
+    using Moment = std::chrono::steady_clock::time_point;
+
     static void enter();
-    void yieldWhenIdle(int turns);
+    void yieldWhenIdle(int turns, std::optional<Moment> workingSince = {});
+    void giveUpOnProgress() const;
     void resume();
     void yield(bool forGood);
 

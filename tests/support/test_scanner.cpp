@@ -19,8 +19,9 @@ void plugIn(TestScanner scanner)
 {
     const QByteArray status = scanner == TestScanner::Jammed ? "SANE_STATUS_JAMMED" : "Default";
     configure("dll.conf", scanner == TestScanner::Absent ? "" : "test\n");
+    const QByteArray slowly = scanner == TestScanner::Silent ? "read-delay true\nread-delay-duration 200000\n" : "";
     configure("test.conf",
-              "number_of_devices 1\ntest-picture \"Color pattern\"\nread-status-code \"" + status + "\"\n");
+              "number_of_devices 1\ntest-picture \"Color pattern\"\nread-status-code \"" + status + "\"\n" + slowly);
 }
 
 } // namespace tarvel

@@ -6,6 +6,7 @@ namespace tarvel {
 enum class TestScanner {
     Working, // SANE's own device "test:0": a 200 mm square glass and a feeder of ten pages
     Jammed,
+    Silent, // quiet for 0.2 s before each block, longer than any patience that a test sets: a driver that hangs
     Absent,
 };
 

@@ -11,8 +11,13 @@ namespace tarvel {
 class TestClock : public Clock {
 public:
     QDateTime now() const override { return moment; }
+    std::chrono::milliseconds patience(std::chrono::milliseconds usual) const override
+    {
+        return shortPatience.value_or(usual);
+    }
 
     QDateTime moment{QDate(2025, 3, 14), QTime(10, 30)};
+    std::optional<std::chrono::milliseconds> shortPatience;
 };
 
 /// Notes what would have been handed to other programs.

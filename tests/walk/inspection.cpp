@@ -32,10 +32,14 @@ struct ReportReader {
     void operator()(const paper::Heading& heading) { texts << heading.title << heading.subtitle; }
     void operator()(const paper::Gap&) {}
     void operator()(const paper::CutLine&) {}
-    void operator()(const paper::Table& table)
+    void operator()(const tabular::Table& table)
     {
-        for (const QStringList& row : table.rows)
-            texts << row;
+        for (const tabular::Row& row : table.rows) {
+            for (const tabular::Cell& cell : row.cells) {
+                if (!row.heading)
+                    texts << cell.text;
+            }
+        }
     }
     void operator()(const paper::Card& card)
     {

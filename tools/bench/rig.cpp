@@ -51,6 +51,7 @@ QString dataFolder(sample::Register large, int count)
 Rig::Rig(const QString& folder) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
     check(m_program.start() == app::Program::Start::Running, "the program starts");
+    desk().db.waitForCheck(); // the figures are of steady work, not of the check after start
     window().setGeometry(0, 0, 1366, 740);
     activate(window());
     desk().isFirstTime("contracts"); // the reminders would wait for a person

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+/// A table as printed reports and text documents both show it: the description, which paper and office each
+/// render in their own way. Type sizes and lengths are in points.
+namespace tarvel::tabular {
+
+enum class Align { Left, Centre, Right, Justify };
+
+/// How text is set. What a cell leaves unsaid comes from its row, then its column, then the table.
+struct Look {
+    /// 0 says nothing.
+    double size = 0;
+    /// Empty says nothing. Paper sets everything in its own faces.
+    QString family;
+    std::optional<bool> bold;
+    std::optional<Align> align;
+};
+
+/// `own`, with what it leaves unsaid taken from `around`.
+Look within(const Look& own, const Look& around);
+
+/// The sides of a cell that have a line. Neither renderer draws single lines yet.
+struct Lines {
+    bool top = true;
+    bool right = true;
+    bool bottom = true;
+    bool left = true;
+};
+
+struct Column {
+    /// The column's part of the width. Where some column has none, paper lets the contents decide.
+    double share = 0;
+    /// A width of its own, which no renderer reads yet.
+    double points = 0;
+    /// Right is for figures, which paper gives the room to stay on one line.
+    Look look;
+};
+
+/// A piece of a cell's text that is set apart. Documents only: paper shows the cell's `text`.
+struct Run {
+    QString text;
+    /// Bold whatever the cell's look.
+    bool bold = false;
+    /// With a name the run is a text form field, and `text` is what it shows until it is filled.
+    QString field;
+};
+
+struct Cell {
+    /// Each line is a paragraph; an empty last one counts.
+    QString text;
+    /// The same text in pieces, where some of it is bold or a field: one paragraph, in documents.
+    std::vector<Run> runs;
+    /// How many columns it covers.
+    int across = 1;
+    /// How many rows it covers. The rows below have no cell in its place. Paper merges only heading rows,
+    /// documents none yet.
+    int down = 1;
+    Look look;
+    /// Over the table's own lines.
+    std::optional<Lines> lines;
+};
+
+struct Row {
+    /// As many as the row needs, each covering its columns.
+    std::vector<Cell> cells;
+    Look look;
+    /// Stands at the top of the table, and paper repeats it on each page. Documents do not repeat it yet.
+    bool heading = false;
+};
+
+struct Table {
+    std::vector<Column> columns;
+    /// The heading rows first.
+    std::vector<Row> rows;
+    /// Paper sets a whole table in the size of this look, 8.5 without one, and smaller where the columns need it.
+    Look look;
+    /// Lines round every cell.
+    bool lined = true;
+    /// Paper puts 1, 2, 3 … under the headings, as standard forms do.
+    bool numbered = false;
+    /// Of each row that is not a heading, on paper: room to sign in, for instance.
+    double leastRowHeight = 0;
+};
+
+/// A cell for each text.
+Row row(const QStringList& texts, const Look& look = {});
+/// A last row in bold. Its first text runs on over the empty cells that follow it.
+Row totals(const QStringList& texts);
+
+/// A column's heading, and the heading above it that it shares with its neighbours of the same group.
+struct Heading {
+    QString caption;
+    Align align = Align::Left;
+    double share = 0;
+    QString group;
+};
+
+/// The columns and their heading rows, in bold and centred: the captions under a row of groups, where some
+/// column has one, and a caption without a group standing as high as both.
+Table titled(const std::vector<Heading>& headings, const Look& look = {});
+
+} // namespace tarvel::tabular

@@ -1,0 +1,48 @@
+#include "store/writer_note.h"
+
+#include <QFile>
+
+namespace tarvel {
+
+namespace {
+
+constexpr int longestNote = 300; // bytes, more than a name of 100 letters takes
+
+} // namespace
+
+void WriterNote::setName(const QString& name)
+{
+    m_name = name.simplified().left(100);
+    m_claimed = false;
+}
+
+void WriterNote::claim(bool othersHaveWritten)
+{
+    if (m_name.isEmpty() || (m_claimed && !othersHaveWritten))
+        return;
+    QFile note(m_path);
+    // Always of one length, written over in place: cutting a file short costs a share more than the write.
+    const QByteArray text = m_name.toUtf8().leftJustified(longestNote, ' ', true);
+    m_claimed = note.open(QIODevice::WriteOnly) && note.write(text) == text.size();
+    note.close();
+    if (!m_claimed)
+        QFile::remove(m_path); // naming an earlier writer would mislead
+}
+
+void WriterNote::withdraw()
+{
+    if (m_name.isEmpty())
+        return;
+    QFile::remove(m_path);
+    m_claimed = false;
+}
+
+QString WriterNote::writer() const
+{
+    QFile note(m_path);
+    if (!note.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(note.read(longestNote)).simplified();
+}
+
+} // namespace tarvel

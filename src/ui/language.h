@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarvel {
+
+// The program speaks Russian whatever the desktop's language: Qt's own dialogs, their buttons and their dates too.
+
+/// Before the application is made, since Qt reads the system's locale from the environment only once.
+void preferRussian();
+/// Once the application is there: Qt's translations and the default locale.
+void speakRussian();
+
+} // namespace tarvel

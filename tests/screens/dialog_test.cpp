@@ -1,0 +1,74 @@
+#include "support/screen_test.h"
+#include "ui/dialog.h"
+
+namespace tarvel {
+namespace {
+
+using Dialogs = ScreenTest;
+
+struct Opening {
+    bool modal;
+    std::optional<bool> maximisable;
+    bool opensMaximised;
+    bool mayMaximise;
+};
+
+TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedCanBeMaximised)
+{
+    for (const auto& [modal, maximisable, opensMaximised, mayMaximise] : {
+             Opening{.modal = true, .maximisable = {}, .opensMaximised = false, .mayMaximise = false},
+             Opening{.modal = true, .maximisable = {}, .opensMaximised = true, .mayMaximise = true},
+             Opening{.modal = true, .maximisable = true, .opensMaximised = false, .mayMaximise = true},
+             Opening{.modal = false, .maximisable = {}, .opensMaximised = false, .mayMaximise = true},
+             Opening{.modal = false, .maximisable = false, .opensMaximised = false, .mayMaximise = false},
+         }) {
+        SCOPED_TRACE(testing::Message() << "modal " << modal << ", opens maximised " << opensMaximised);
+        user.run([&] {
+            auto* dialog = new Dialog("window", "Окно");
+            dialog->setContent(VBox{"Текст"}, {dialog->closeButton()});
+            if (maximisable)
+                dialog->setMaximisable(*maximisable);
+            if (opensMaximised)
+                dialog->setWindowState(Qt::WindowMaximized);
+            if (modal) {
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->run();
+            } else {
+                dialog->showModeless();
+            }
+        });
+        QWidget& window = user.screen();
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), mayMaximise);
+        window.showNormal();
+        window.showMaximized(); // as a window manager that ignores the missing button would
+        EXPECT_EQ(window.isMaximized(), mayMaximise);
+        user.click("Выход");
+    }
+}
+
+TEST_F(Dialogs, WithoutACloseBoxEscapeAndTheTitleBarLeaveItOpen)
+{
+    const auto open = [&](bool hasCloseBox) {
+        user.run([&] {
+            Dialog dialog("window", "Окно");
+            dialog.setContent(VBox{"Текст"}, {dialog.closeButton()});
+            if (!hasCloseBox)
+                dialog.removeCloseBox();
+            dialog.run();
+        });
+    };
+    for (const bool hasCloseBox : {true, false}) {
+        open(hasCloseBox);
+        EXPECT_EQ(user.screen().windowFlags().testFlag(Qt::WindowCloseButtonHint), hasCloseBox);
+        user.press(Qt::Key_Escape);
+        EXPECT_EQ(user.screenName() == u"window", !hasCloseBox);
+        if (!hasCloseBox) {
+            user.closeWindow();
+            EXPECT_EQ(user.screenName(), "window");
+            user.click("Выход");
+        }
+    }
+}
+
+} // namespace
+} // namespace tarvel

@@ -1,0 +1,88 @@
+#include "store/connection.h"
+#include "store/fixture.h"
+
+// A write that waits for another workstation, once the wait is shown.
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Waiting : public StoreTest {
+protected:
+    Waiting()
+    {
+        elsewhere.setWriterName("Орлова, БУХ-2");
+        db.showWaits(0ms, [this](const QString& writer, const std::function<bool()>& again) {
+            writers += writer;
+            waiting(again);
+        });
+    }
+
+    /// Gives the wait up at once, as a user who cancels it.
+    static void cancel(const std::function<bool()>&) { throw Cancelled("отменено"); }
+
+    Store elsewhere{path, testSchema};
+    Connection unnamed{path, Connection::Mode::Existing, 0ms};
+    std::function<void(const std::function<bool()>&)> waiting = cancel;
+    QStringList writers;
+};
+
+TEST_F(Waiting, NamesTheLastWorkstationThatBeganAWriteUnlessItGaveItUp)
+{
+    elsewhere.transaction([&] { EXPECT_THROW(db.insert(note::table), Cancelled); });
+    unnamed.begin(); // such as stock sqlite3, which keeps no note
+    EXPECT_THROW(db.insert(note::table), Cancelled);
+    unnamed.rollBack();
+
+    EXPECT_THROW(elsewhere.transaction([&] {
+        elsewhere.insert(note::table);
+        throw Error("не вышло");
+    }),
+                 Error);
+    unnamed.begin();
+    EXPECT_THROW(db.insert(note::table), Cancelled);
+    unnamed.rollBack();
+
+    EXPECT_EQ(writers, (QStringList{"Орлова, БУХ-2", "Орлова, БУХ-2", ""}));
+    EXPECT_EQ(db.count(note::table), 0);
+}
+
+TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
+{
+    int tries = 0;
+    waiting = [&](const std::function<bool()>& again) {
+        for (; !again(); ++tries) {
+            EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("ещё не сохранено")));
+            EXPECT_EQ(db.count(note::table), 0); // reading goes on meanwhile
+            unnamed.commit();
+        }
+    };
+    unnamed.begin();
+    db.insert(note::table, {{note::text, "дождалась"}});
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(texts(note::table), QStringList{"дождалась"});
+
+    db.setLockWait(30ms);
+    waiting = [](const std::function<bool()>& again) {
+        while (!again()) {
+        }
+    };
+    unnamed.begin();
+    EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("занята другим рабочим местом")));
+    unnamed.rollBack();
+}
+
+TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
+{
+    db.setWriterName("Соколова, ЮР-1");
+    unnamed.run({"SELECT * FROM numbers"}, {},
+                [&](const Result&) { EXPECT_THROW(db.nextNumber(noteNumbers), Cancelled); });
+    EXPECT_EQ(writers, QStringList{""});
+    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+}
+
+} // namespace
+} // namespace tarvel
