@@ -126,24 +126,25 @@ Figure leave(const QString& party, const Field<QString>& written, const QString&
     rig.open("Контрагенты");
     const RowId shown = rig.desk().db.first(rowsWith(prdspka::nsdel, party).where(!prdspka::his)).id();
     check(rig.grid().rows().moveToRow(shown), "the journal shows a counterparty of that kind");
-    return inDialog([&] { buttonIn(rig.window(), "Изменить карточку").click(); },
-                    [&](QWidget& card) {
-                        QWidget& field = widgetIn(card, box);
-                        const auto typeLetter = [&] {
-                            field.setFocus();
-                            press(field, Qt::Key_End);
-                            press(field, Qt::Key_A, "а");
-                        };
-                        int commits = 0;
-                        const auto commit = [&] {
-                            sql.run(QString("UPDATE prdspka SET kpp = '%1' WHERE _id = %2").arg(++commits).arg(shown));
-                        };
-                        const Figure figure =
-                            ratio(21, {[&] { untilIdle([&] { press(field, Qt::Key_Tab); }); }, typeLetter}, {commit});
-                        check(rig.desk().db.row(prdspka::table, shown)[written] == field.property("text"),
-                              "the field was written");
-                        return figure;
-                    });
+    return inDialog(
+        [&] { buttonIn(rig.window(), "Изменить карточку").click(); },
+        [&](QWidget& card) {
+            QWidget& field = widgetIn(card, box);
+            const auto typeLetter = [&] {
+                rig.grid().rows().refresh(); // takes in the floor's write, as another workstation's would be
+                field.setFocus();
+                press(field, Qt::Key_End);
+                press(field, Qt::Key_A, "а");
+            };
+            int commits = 0;
+            const auto commit = [&] {
+                sql.run(QString("UPDATE prdspka SET kpp = '%1' WHERE _id = %2").arg(++commits).arg(shown));
+            };
+            const Figure figure =
+                ratio(21, {[&] { untilIdle([&] { press(field, Qt::Key_Tab); }); }, typeLetter}, {commit});
+            check(rig.desk().db.row(prdspka::table, shown)[written] == field.property("text"), "the field was written");
+            return figure;
+        });
 }
 
 Figure leaveName()
