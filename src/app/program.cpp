@@ -64,7 +64,7 @@ bool Program::openData()
         container = createDataFolder(m_workingFolder);
     }
     m_db.emplace(*container, wholeSchema());
-    m_db->showWaits(quietLockWait, waitForLock);
+    m_db->showWaits(m_clock.patience(quietLockWait), waitForLock);
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });

@@ -1,6 +1,6 @@
 #include "assignments/assignments.h"
 #include "assignments/directories.h"
-#include "assignments/record.h"
+#include "assignments/rules/record.h"
 #include "data/assignments.h"
 #include "data/correspondence.h"
 #include "data/hr.h"

@@ -4,7 +4,7 @@
 #include "assignments/card.h"
 #include "assignments/directories.h"
 #include "assignments/print.h"
-#include "assignments/record.h"
+#include "assignments/rules/record.h"
 #include "assignments/search.h"
 #include "data/assignments.h"
 #include "screens/entry.h"

@@ -2,7 +2,7 @@
 #include "assignments/directories.h"
 #include "assignments/journal.h"
 #include "assignments/print.h"
-#include "assignments/record.h"
+#include "assignments/rules/record.h"
 #include "data/assignments.h"
 #include "data/correspondence.h"
 #include "screens/directory_choice.h"

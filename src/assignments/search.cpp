@@ -8,23 +8,6 @@ namespace tarvel::assignments {
 
 namespace {
 
-std::optional<Filter> askNumbers()
-{
-    const auto numbers = askRange<int>("vvsumm4", "Интервал номеров поручений");
-    return numbers ? std::optional(between(poruch::npor, numbers->from, numbers->to)) : std::nullopt;
-}
-
-std::optional<Filter> askDates(Date today, std::initializer_list<Expr<Date>> fields)
-{
-    const auto dates = askRange<Date>("vvsdd", "Интервал дат", {today, today});
-    if (!dates)
-        return std::nullopt;
-    Filter any = noRow();
-    for (const Expr<Date>& field : fields)
-        any = any || between(field, dates->from, dates->to);
-    return any;
-}
-
 Search anyText(std::vector<Expr<QString>> fields)
 {
     return [anywhere = anyContains(std::move(fields))](const QString& text) {
@@ -40,33 +23,30 @@ Editor& executorChoice(RecordList& list)
                          .oneOf(directoryChoice(list.desk().db, login9::users().orderedBy(login9::text), login9::text,
                                                 {login9::text, login9::lvv}))
                          .wide(20);
-    return choice.onChoice([&list, &choice] {
+    const FilterSource by = list.filterShownBy({&choice});
+    return choice.onChoice([&list, &choice, by] {
         const auto name = choice.get<QString>();
-        list.applyFilter(sameName(poruch::ispol1, name) || sameName(poruch::ispol2, name));
+        list.applyFilter(sameName(poruch::ispol1, name) || sameName(poruch::ispol2, name), by);
     });
 }
 
 Item fieldSearch(RecordList& list)
 {
     const Desk& desk = list.desk();
-    return searchPanel(
-        list,
-        {
-            SearchMode::asking("Номеру поручения", askNumbers),
-            SearchMode::asking("Дате поручения", [&desk] { return askDates(desk.today(), {poruch::dpor}); }),
-            {"Краткому содержанию", poruch::sodpor},
-            {"Содержанию", poruch::sporpod},
-            {"Источнику", poruch::istpor},
-            {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
-            SearchMode::asking("Датам исполнения",
-                               [&desk] {
-                                   return askDates(desk.today(), {poruch::disp1, poruch::disp2});
-                               }),
-            {"Краткому состоянию", poruch::sostisp},
-            {"Состоянию", poruch::sisppod},
-            {"На контроле", poruch::kontr},
-        },
-        "Содержанию");
+    return searchPanel(list,
+                       {
+                           SearchMode::numbers("Номеру поручения", poruch::npor, "Интервал номеров поручений"),
+                           SearchMode::dates("Дате поручения", desk, {poruch::dpor}),
+                           {"Краткому содержанию", poruch::sodpor},
+                           {"Содержанию", poruch::sporpod},
+                           {"Источнику", poruch::istpor},
+                           {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
+                           SearchMode::dates("Датам исполнения", desk, {poruch::disp1, poruch::disp2}),
+                           {"Краткому состоянию", poruch::sostisp},
+                           {"Состоянию", poruch::sisppod},
+                           {"На контроле", poruch::kontr},
+                       },
+                       "Содержанию");
 }
 
 Item phraseSearch(RecordList& list)

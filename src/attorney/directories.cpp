@@ -1,7 +1,7 @@
 #include "attorney/directories.h"
 
 #include "attorney/attorney.h"
-#include "attorney/entries.h"
+#include "attorney/rules/entries.h"
 #include "screens/employee_picker.h"
 #include "screens/picker.h"
 #include "screens/printing.h"

@@ -2,11 +2,11 @@
 
 #include "attorney/attorney.h"
 #include "attorney/cards.h"
-#include "attorney/filters.h"
 #include "attorney/journal_parts.h"
-#include "attorney/records.h"
+#include "attorney/rules/filters.h"
+#include "attorney/rules/records.h"
+#include "attorney/rules/wording.h"
 #include "attorney/search.h"
-#include "attorney/wording.h"
 #include "data/settings.h"
 #include "screens/entry.h"
 #include "screens/office_output.h"
@@ -103,7 +103,8 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period)
 
 Item periodFilter(RecordList& list, const PeriodBoxes& period)
 {
-    const auto show = [&list, period] { list.rows().show(issuedIn(period.chosenYear(), period.chosenMonth())); };
+    const FilterSource by = list.filterShownBy({&period.year, &period.month});
+    const auto show = [&list, period, by] { list.showFilter(issuedIn(period.chosenYear(), period.chosenMonth()), by); };
     return HBox{period.year.onChoice(show), period.month.onChoice(show)};
 }
 

@@ -1,7 +1,7 @@
 #include "attorney/search.h"
 
-#include "attorney/filters.h"
-#include "attorney/records.h"
+#include "attorney/rules/filters.h"
+#include "attorney/rules/records.h"
 #include "screens/directory_choice.h"
 
 namespace tarvel::attorney {
@@ -16,8 +16,9 @@ Item branchChoice(RecordList& list)
                          .wide(22);
     Editor& unreturned = input("Не возвращенные", false);
     Editor& count = input("Кол-во").locked().wide(6);
-    choice.onChoice([&] {
-        list.applyFilter(ofBranch(choice.get<QString>(), unreturned.get<bool>()));
+    const FilterSource by = list.filterShownBy({&choice, &unreturned, &count});
+    choice.onChoice([&, by] {
+        list.applyFilter(ofBranch(choice.get<QString>(), unreturned.get<bool>()), by);
         count.set(digits(list.rows().size()));
     });
     return HBox{choice, unreturned, count};
@@ -26,7 +27,8 @@ Item branchChoice(RecordList& list)
 Editor& typeChoice(RecordList& list)
 {
     Editor& choice = input("Юр/Бух").oneOf(textChoices({legalType, accountingType}));
-    return choice.onChoice([&] { list.applyFilter(ofType(choice.get<QString>())); });
+    const FilterSource by = list.filterShownBy({&choice});
+    return choice.onChoice([&, by] { list.applyFilter(ofType(choice.get<QString>()), by); });
 }
 
 Item fieldSearch(RecordList& list)

@@ -1,5 +1,5 @@
 #include "complaints/complaints.h"
-#include "complaints/deadlines.h"
+#include "complaints/rules/deadlines.h"
 #include "data/complaints.h"
 #include "data/settings.h"
 #include "screens/entry.h"

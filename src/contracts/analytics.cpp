@@ -1,12 +1,13 @@
 #include "contracts/analytics.h"
 
 #include "contracts/reports.h"
+#include "contracts/rules/totals.h"
 #include "contracts/search_panel.h"
-#include "contracts/totals.h"
 #include "data/attorney.h"
 #include "data/contract_directories.h"
 #include "data/counterparties.h"
 #include "screens/printing.h"
+#include "screens/search.h"
 #include "ui/dialog.h"
 
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "contracts/card_fields.h"
 
-#include "contracts/amounts.h"
 #include "contracts/contract_text.h"
 #include "contracts/directories.h"
 #include "contracts/linked_records.h"
 #include "contracts/mail.h"
-#include "contracts/numbering.h"
+#include "contracts/rules/amounts.h"
+#include "contracts/rules/numbering.h"
 #include "data/contracts.h"
 #include "screens/journal.h"
 #include "screens/record_mail.h"

@@ -1,7 +1,7 @@
 #include "contracts/contract_text.h"
 
-#include "contracts/classification.h"
-#include "contracts/placeholders.h"
+#include "contracts/rules/classification.h"
+#include "contracts/rules/placeholders.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "office/markup.h"

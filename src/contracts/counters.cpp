@@ -1,5 +1,5 @@
 #include "contracts/contracts.h"
-#include "contracts/numbering.h"
+#include "contracts/rules/numbering.h"
 #include "data/contracts.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"

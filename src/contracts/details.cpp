@@ -1,7 +1,7 @@
 #include "contracts/details.h"
 
 #include "contracts/child_screens.h"
-#include "contracts/register.h"
+#include "contracts/rules/register.h"
 #include "core/error.h"
 #include "core/text.h"
 #include "data/contract_children.h"

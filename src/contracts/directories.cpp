@@ -1,7 +1,7 @@
 #include "contracts/directories.h"
 
-#include "contracts/classification.h"
 #include "contracts/contract_text.h"
+#include "contracts/rules/classification.h"
 #include "data/attorney.h"
 #include "data/contract_children.h"
 #include "data/contract_directories.h"

@@ -2,10 +2,10 @@
 
 #include "contracts/card.h"
 #include "contracts/contracts.h"
-#include "contracts/deadlines.h"
 #include "contracts/journal.h"
-#include "contracts/register.h"
 #include "contracts/reports.h"
+#include "contracts/rules/deadlines.h"
+#include "contracts/rules/register.h"
 #include "data/contract_children.h"
 #include "data/settings.h"
 #include "screens/printing.h"

@@ -4,12 +4,12 @@
 #include "contracts/card.h"
 #include "contracts/columns.h"
 #include "contracts/contracts.h"
-#include "contracts/deadlines.h"
 #include "contracts/details.h"
-#include "contracts/drafting.h"
 #include "contracts/journal_printing.h"
-#include "contracts/numbering.h"
-#include "contracts/register.h"
+#include "contracts/rules/deadlines.h"
+#include "contracts/rules/drafting.h"
+#include "contracts/rules/numbering.h"
+#include "contracts/rules/register.h"
 #include "contracts/search_panel.h"
 #include "screens/journal.h"
 #include "ui/binding.h"
@@ -30,6 +30,7 @@ struct View {
     Filter filter = everyRow();
     Order order;
     RowId current = 0;
+    FiltersShown filters; // what the search panel showed
 };
 
 void showJournal(Desk& desk, const Access& access, const View& view);
@@ -82,7 +83,7 @@ void analyse(RecordList& list)
         return;
     }
     const Selection& rows = list.rows();
-    const View view{rows.filter(), rows.query().order(), rows.currentId()};
+    const View view{rows.filter(), rows.query().order(), rows.currentId(), list.filtersShown()};
     const Access access = rows.access();
     if (desk.workspace.closeAll())
         analit(desk, [&desk, access, view] { showJournal(desk, access, view); });
@@ -140,6 +141,7 @@ void showJournal(Desk& desk, const Access& access, const View& view)
                           .beside = {detailButtons(desk, list.rows(), DetailsOf::Journal)},
                           .status = statusLine(list),
                       });
+    list.showFiltersAgain(view.filters);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "contracts/journal_printing.h"
 
-#include "contracts/exports.h"
 #include "contracts/reports.h"
+#include "contracts/rules/exports.h"
 #include "data/contracts.h"
 #include "screens/office_output.h"
 #include "screens/printing.h"

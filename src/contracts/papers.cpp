@@ -1,6 +1,6 @@
 #include "contracts/child_screens.h"
 
-#include "contracts/placeholders.h"
+#include "contracts/rules/placeholders.h"
 #include "core/error.h"
 #include "core/text.h"
 #include "data/contract_children.h"

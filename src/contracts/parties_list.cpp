@@ -1,7 +1,7 @@
 #include "contracts/child_screens.h"
 
 #include "contracts/directories.h"
-#include "contracts/parties.h"
+#include "contracts/rules/parties.h"
 #include "core/text.h"
 #include "data/contract_children.h"
 #include "data/counterparties.h"

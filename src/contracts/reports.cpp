@@ -1,7 +1,7 @@
 #include "contracts/reports.h"
 
 #include "contracts/columns.h"
-#include "contracts/register.h"
+#include "contracts/rules/register.h"
 #include "core/text.h"
 #include "data/contract_directories.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/totals.h"
+#include "contracts/rules/totals.h"
 #include "screens/printing.h"
 
 namespace tarvel::contracts {

@@ -1,7 +1,9 @@
 #include "contracts/search_panel.h"
 
-#include "contracts/search.h"
+#include "contracts/rules/search.h"
+#include "core/text.h"
 #include "data/attorney.h"
+#include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
@@ -19,8 +21,9 @@ Editor& typeChoice(RecordList& list)
 {
     using namespace prdspd;
     const RowChoice type(list.desk().db, "Тип Договора", from(table).orderedBy(nn), {nn, nn1, pol, pol1, pol2, pol3});
-    return type.box().wide(18).onChoice([&list, type] {
-        list.rows().setFilter(ofClassification(type.chosen()));
+    const FilterSource by = list.filterShownBy({&type.box()});
+    return type.box().wide(18).onChoice([&list, type, by] {
+        list.showFilter(ofClassification(type.chosen()), by, true);
         list.setFocus();
     });
 }
@@ -28,10 +31,11 @@ Editor& typeChoice(RecordList& list)
 Editor& branchBox(RecordList& list)
 {
     Editor& box = input("Филиал").wide(16);
-    const Action choose = [&list, &box] {
+    const FilterSource by = list.filterShownBy({&box});
+    const Action choose = [&list, &box, by] {
         if (const Row branch = list.desk().links.branchPicker("spruffo1").value_or(Row())) {
             box.set(branch.text(spruf::naim));
-            list.applyFilter(ofBranch(branch[spruf::nnn]));
+            list.applyFilter(ofBranch(branch[spruf::nnn]), by);
         }
     };
     return box.pickedBy(choose, Gesture::Click);
@@ -41,6 +45,7 @@ Editor& counterpartyBox(RecordList& list)
 {
     const auto picked = std::make_shared<int>(0); // typing into the box does not change it
     Editor& box = input("Поиск по КА", 0).wide(6);
+    const FilterSource by = list.filterShownBy({&box}, [&box, picked] { *picked = box.get<int>(); });
     const Action choose = [&list, &box, picked] {
         const Links& links = list.desk().links;
         if (const auto counterparty = list.rows().access().edit ? links.predspk1() : links.predspk1p()) {
@@ -49,8 +54,8 @@ Editor& counterpartyBox(RecordList& list)
         }
         box.set(*picked);
     };
-    const auto find = [&list, picked] {
-        list.applyFilter(withParty(*picked));
+    const auto find = [&list, picked, by] {
+        list.applyFilter(withParty(*picked), by);
         noteCounterpartySearch();
     };
     return box.pickedBy(choose, Gesture::Click).beside(iconButton("search", "Найти договоры контрагента", find));
@@ -59,93 +64,71 @@ Editor& counterpartyBox(RecordList& list)
 Item periodFilter(RecordList& list)
 {
     const PeriodBoxes period = rememberedPeriod(list.desk(), lastdat2::doggod, lastdat2::dogmes);
+    const FilterSource by = list.filterShownBy({&period.year, &period.month});
     // The focus stays in the spinner, which the user may be stepping through the years.
-    period.year.onChoice([&list, period] { list.rows().show(concludedIn(period.year.get<int>())); });
-    period.month.onChoice([&list, period] {
-        list.applyFilter(inMonth(preddog::datzak, period.year.get<int>(), period.month.get<int>()));
+    period.year.onChoice([&list, period, by] { list.showFilter(concludedIn(period.year.get<int>()), by); });
+    period.month.onChoice([&list, period, by] {
+        list.applyFilter(inMonth(preddog::datzak, period.year.get<int>(), period.month.get<int>()), by);
     });
     return HBox{period.year, period.month};
 }
 
-/// "Поиск по", and beside it whichever box its choice needs.
-class FieldSearch : public QObject {
-public:
-    FieldSearch(RecordList& list, Action onChoice);
-
-    Item boxes() const { return HBox{m_choice, m_text, m_approver.box()}; }
-
-private:
-    Choices choices() const;
-    SearchChoice chosen() const { return SearchChoice::named(m_choice.get<QString>()); }
-    void showOnly(const Editor* box);
-
-    void start(SearchChoice::Nothing) {}
-    void start(const SearchChoice::TypedText&);
-    void start(SearchChoice::Approver) { showOnly(&m_approver.box()); }
-    void start(const SearchChoice::DateRange& dates);
-    void start(SearchChoice::AmountRange);
-    void start(const Filter& filter);
-
-    RecordList& m_list;
-    Desk& m_desk = m_list.desk();
-    Editor& m_choice = input("Поиск по", QString("№ договора")).oneOf(choices()).wide(23);
-    Editor& m_text = input("Текст для поиска").withoutCaption().withPlaceholder("Текст для поиска").wide(22);
-    RowChoice m_approver{m_desk.db, "Согласующий", from(otd::table).orderedBy(otd::otd1), {otd::otd1, otd::fio}};
-};
-
-FieldSearch::FieldSearch(RecordList& list, Action onChoice) : QObject(&list), m_list(list)
+/// Either way round, so that a number is also found by a longer text that quotes it.
+SearchMode textOf(const QString& caption, const Field<QString>& field)
 {
-    m_choice.onChoice([this, onChoice = std::move(onChoice)] {
-        onChoice();
-        std::visit([this](const auto& action) { start(action); }, chosen().action);
-    });
-    m_text.onTyping([this] {
-        const SearchChoice choice = chosen();
-        if (const auto* typed = std::get_if<SearchChoice::TypedText>(&choice.action))
-            m_list.rows().show(typed->finds(m_text.get<QString>()));
-    });
-    m_approver.box().withoutCaption().wide(22).hide();
-    m_approver.box().onChoice([this] { m_list.applyFilter(sentToApprover(m_approver.chosen()[otd::nnn])); });
+    return {caption, [&field](const QString& text) { return contains(field, text) || occursIn(field, text); }};
 }
 
-Choices FieldSearch::choices() const
+Filter signedUnder(const QString& powerOfAttorney)
 {
-    QStringList names;
-    for (const Row& row : m_desk.db.rows(poiskdog::table))
-        names += row.text(poiskdog::nam);
-    if (m_desk.isRelease28())
-        names.removeAll("ОКДП");
-    return textChoices(names);
+    return preddog::nomdov != 0 && preddog::nomdov == leadingNumber(powerOfAttorney);
 }
 
-void FieldSearch::showOnly(const Editor* box)
+/// What the choices of the "Поиск по" list do. A choice is known by its beginning.
+std::vector<SearchMode> searchModes(const Workstation& ws)
 {
-    for (Editor* each : {&m_text, &m_approver.box()})
-        each->setVisible(each == box);
+    using namespace preddog;
+    const Store& db = ws.db;
+    const auto approvers = std::make_shared<RowChoice>(db, "Согласующий", from(otd::table).orderedBy(otd::otd1),
+                                                       std::vector<FieldRef>{otd::otd1, otd::fio});
+    return {
+        textOf("ОКДП", okdp),
+        textOf("№ договора", fullnom),
+        textOf("Классификации", klasdog),
+        textOf("Основанию (инициатору)", osnov),
+        textOf("Краткому описанию", krop),
+        {"№ доверенности", signedUnder},
+        textOf("Контролю за исполнением", whoreg),
+        textOf("Примечанию", primech),
+        textOf("Условиям договора", uslov),
+        textOf("Согласованию нестанд. договора", soglnes),
+        SearchMode::dates("Дате заключения", ws, {datzak}),
+        SearchMode::dates("Дате окончания", ws, {dataok}),
+        SearchMode::amounts("Сумме", summa),
+        {"Доходные", beginsWith(ndohras, incomeCode)},
+        {"Расходные", beginsWith(ndohras, expenseCode)},
+        {"Закрытые", Filter(zakr)},
+        {"Нестандартные", Filter(nestand)},
+        {"На хранении", Filter(kl1)},
+        SearchMode::choosing("Согласующему", approvers,
+                             [](const Row& approver) { return sentToApprover(approver[otd::nnn]); }),
+    };
 }
 
-void FieldSearch::start(const SearchChoice::TypedText&)
+/// "Поиск по", which takes its entries from a table.
+Item fieldSearch(RecordList& list, Action onChoice)
 {
-    showOnly(&m_text);
-    m_text.setFocus();
-}
-
-void FieldSearch::start(const SearchChoice::DateRange& dates)
-{
-    if (const auto range = askRange<Date>("vvsdd", "Интервал дат", {m_desk.today(), m_desk.today()}))
-        start(!isEmpty(dates.field) && within(dates.field, range->from, range->to));
-}
-
-void FieldSearch::start(SearchChoice::AmountRange)
-{
-    if (const auto range = askRange<Money>("vvsumm", "Интервал сумм"))
-        start(between(preddog::summa, range->from, range->to));
-}
-
-void FieldSearch::start(const Filter& filter)
-{
-    m_list.applyFilter(filter);
-    showOnly(nullptr);
+    Desk& desk = list.desk();
+    QStringList entries;
+    for (const Row& row : desk.db.rows(poiskdog::table))
+        entries += row.text(poiskdog::nam);
+    if (desk.isRelease28())
+        entries.removeAll("ОКДП");
+    auto* panel = new SearchPanel(
+        list, searchModes(desk), "№ договора",
+        {.live = true, .captions = entries, .choiceWidth = 23, .boxWidth = 22, .placeholder = "Текст для поиска"});
+    panel->choice().onChoice(std::move(onChoice));
+    return panel->item();
 }
 
 std::optional<Filter> superp()
@@ -192,20 +175,8 @@ Items searchPanel(RecordList& list, Action onSearchBy)
             branchBox(list),
             counterpartyBox(list),
             periodFilter(list),
-            (new FieldSearch(list, std::move(onSearchBy)))->boxes(),
+            fieldSearch(list, std::move(onSearchBy)),
             HBox{extendedSearchButton(list, superp), list.allRecordsButton()}};
-}
-
-RowChoice::RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown)
-    : m_db(db), m_table(rows.table()), m_box(input(caption, 0))
-{
-    m_box.oneOf(directoryRowChoice(db, rows, std::move(shown)));
-}
-
-Row RowChoice::chosen() const
-{
-    // A row deleted since it was chosen still says what the user asked for.
-    return m_db.first(from(m_table).withDeleted().withId(m_box.get<int>()));
 }
 
 void noteCounterpartySearch()

@@ -1,7 +1,8 @@
 #include "core/text.h"
 #include "counterparties/directories.h"
-#include "counterparties/main_account.h"
+#include "counterparties/rules/main_account.h"
 #include "screens/card.h"
+#include "screens/search.h"
 
 namespace tarvel::counterparties {
 
@@ -65,12 +66,10 @@ void vvbank(Desk& desk, Selection& banks)
 
 Items bankSearch(RecordList& list)
 {
-    Editor& mode =
-        input<int>("Поиск по").oneOf(numberedChoices({"Наименованию банка", "БИК", "Корр. счету", "Где корр. счет"}));
-    const Search search = [&mode](const QString& text) {
-        return contains(*std::array{&nam, &bik, &ks, &gdekor}[mode.get<int>()], text);
-    };
-    return {Item(list.searchBox("Поиск", search)).stretched(), mode, list.allRecordsButton()};
+    const auto* panel = new SearchPanel(
+        list, {{"Наименованию банка", nam}, {"БИК", bik}, {"Корр. счету", ks}, {"Где корр. счет", gdekor}},
+        "Наименованию банка", {.live = true, .boxCaption = "Поиск", .boxWidth = 0});
+    return {Item(panel->boxes()).stretched(), panel->choice(), list.allRecordsButton()};
 }
 
 Directory banks(Desk& desk)

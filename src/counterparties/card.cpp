@@ -5,7 +5,7 @@
 #include "counterparties/counterparties.h"
 #include "counterparties/details.h"
 #include "counterparties/prints.h"
-#include "counterparties/requisites.h"
+#include "counterparties/rules/requisites.h"
 #include "screens/counting.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counterparties/record.h"
+#include "counterparties/rules/record.h"
 #include "screens/card.h"
 
 namespace tarvel::counterparties {

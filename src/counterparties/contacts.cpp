@@ -1,8 +1,8 @@
 #include "counterparties/contacts.h"
 
 #include "counterparties/card.h"
-#include "counterparties/contact_rules.h"
 #include "counterparties/directories.h"
+#include "counterparties/rules/contact_rules.h"
 #include "data/settings.h"
 #include "screens/frame.h"
 #include "screens/printing.h"

@@ -1,7 +1,7 @@
 #include "counterparties/details.h"
 
 #include "counterparties/directories.h"
-#include "counterparties/main_account.h"
+#include "counterparties/rules/main_account.h"
 #include "data/contracts.h"
 #include "screens/card.h"
 #include "screens/child_list.h"

@@ -1,7 +1,7 @@
 #include "counterparties/dialogs.h"
 
 #include "counterparties/directories.h"
-#include "counterparties/record.h"
+#include "counterparties/rules/record.h"
 #include "screens/card.h"
 
 namespace tarvel::counterparties {

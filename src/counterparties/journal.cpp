@@ -6,7 +6,7 @@
 #include "counterparties/details.h"
 #include "counterparties/dialogs.h"
 #include "counterparties/prints.h"
-#include "counterparties/requisites.h"
+#include "counterparties/rules/requisites.h"
 #include "data/contracts.h"
 #include "screens/counting.h"
 #include "ui/theme.h"

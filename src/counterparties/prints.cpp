@@ -1,7 +1,7 @@
 #include "counterparties/prints.h"
 
 #include "core/text.h"
-#include "counterparties/requisites.h"
+#include "counterparties/rules/requisites.h"
 #include "screens/office_output.h"
 #include "screens/printing.h"
 

@@ -1,8 +1,8 @@
 #include "counterparties/card.h"
 #include "counterparties/details.h"
 #include "counterparties/directories.h"
-#include "counterparties/lookup.h"
-#include "counterparties/names.h"
+#include "counterparties/rules/lookup.h"
+#include "counterparties/rules/names.h"
 #include "screens/record_mail.h"
 
 #include <QLayout>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <filesystem>
 
@@ -119,11 +120,29 @@ void flushFolder(const QString& path)
     }
 }
 
+namespace {
+
+/// A lock file without its owner in it was left by a program killed as it made it: a living one fills it at once.
+bool takeLeftByAKilledProgram(QLockFile& lock)
+{
+    qint64 owner = 0;
+    QString host, program;
+    for (int look = 0; look < 2; ++look) {
+        if (lock.getLockInfo(&owner, &host, &program))
+            return false;
+        if (look == 0)
+            QThread::msleep(50);
+    }
+    return lock.removeStaleLockFile() && lock.tryLock();
+}
+
+} // namespace
+
 DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".lock")
 {
     // For a computer that was switched off. The lock of a program that died on this one is stale at once.
     m_lock.setStaleLockTime(std::chrono::hours(1));
-    if (!m_lock.tryLock()) {
+    if (!m_lock.tryLock() && !(m_lock.error() == QLockFile::LockFailedError && takeLeftByAKilledProgram(m_lock))) {
         const QString parent = shownPath(QFileInfo(path).path());
         throw Error(m_lock.error() == QLockFile::LockFailedError
                         ? "В папку " + parent + " сейчас пишет другое рабочее место."

@@ -71,8 +71,10 @@ Item middle(const Item& centre, const Frame& frame, bool isWindow)
 
 Item body(const Item& centre, const Frame& frame, bool isWindow, const Item& top = {})
 {
+    // A dialog puts the buttons into its foot; a journal has them under its list.
+    const Item buttons = isWindow ? Item() : line(frame.buttons, 6);
     return VBox(Items{top, commandBar(frame.commands), line(frame.filters, 10)} + frame.above
-                + Items{middle(centre, frame, isWindow)} + frame.below + Items{line(frame.status, groupGap)});
+                + Items{middle(centre, frame, isWindow)} + frame.below + Items{buttons, line(frame.status, groupGap)});
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct Frame {
     Items beside;
     /// Lines under the list.
     Items below;
-    /// The buttons at the foot, to the left. A dialog puts its way out at the right.
+    /// The buttons at the foot, to the left; a dialog puts its way out at the right. A journal has them under its list.
     Items buttons;
     /// The count and the legends.
     Items status;

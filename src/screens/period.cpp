@@ -4,7 +4,16 @@
 #include "core/words.h"
 #include "workstation/workstation.h"
 
+#include <QSpinBox>
+
 namespace tarvel {
+
+Editor& yearSpinner(Editor& box)
+{
+    box.spinner(0, 2901).wide(7);
+    qobject_cast<QSpinBox*>(box.box())->setKeyboardTracking(true);
+    return box;
+}
 
 PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption)
@@ -16,7 +25,7 @@ PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, cons
     // Until somebody chooses a period, it is the present one.
     const Row stored = ws.db.first(storedYear.table());
     const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
-    Editor& year = input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()).spinner(0, 2901).wide(7);
+    Editor& year = yearSpinner(input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()));
     Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
     return {year, month};
 }

@@ -7,6 +7,9 @@ namespace tarvel {
 
 class Workstation;
 
+/// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
+Editor& yearSpinner(Editor& box);
+
 /// The year and the month of a journal's period filter. Both boxes hold numbers.
 struct PeriodBoxes {
     int chosenYear() const { return year.get<int>(); }

@@ -2,10 +2,12 @@
 
 #include "core/error.h"
 #include "screens/counting.h"
+#include "screens/period.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QStyle>
 
 namespace tarvel {
 
@@ -42,12 +44,81 @@ Row RecordList::current() const
     return rows().current();
 }
 
-void RecordList::applyFilter(const Filter& filter)
+void RecordList::applyFilter(const Filter& filter, const FilterSource& by)
 {
     if (!commit())
         return;
     focusFirstColumn(); // or typing on in a search would write over a cell of the first row found
-    rows().show(filter);
+    showFilter(filter, by);
+}
+
+void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
+{
+    m_filterInForce = by;
+    m_filterApplied = filter.sql();
+    if (staysOnRow)
+        rows().setFilter(filter);
+    else
+        rows().show(filter);
+    markFiltersInForce();
+}
+
+FilterSource RecordList::filterShownBy(std::vector<Editor*> boxes, Action restored)
+{
+    if (m_filterSources.empty()) {
+        // Whatever else replaces the filter, such as a new row that must be seen, puts the boxes out of force too.
+        connect(&rows(), &Selection::reset, this, [this] { markFiltersInForce(); });
+        connect(&rows(), &Selection::rowsChanged, this, [this] { markFiltersInForce(); });
+    }
+    m_filterSources.push_back(std::make_shared<FilterBoxes>(std::move(boxes), std::move(restored)));
+    markFiltersInForce();
+    return m_filterSources.back();
+}
+
+FiltersShown RecordList::filtersShown() const
+{
+    FiltersShown shown;
+    for (const FilterSource& source : m_filterSources) {
+        if (source == m_filterInForce)
+            shown.inForce = int(shown.values.size());
+        auto& values = shown.values.emplace_back();
+        for (const Editor* box : source->boxes)
+            values.push_back(box->value());
+    }
+    return shown;
+}
+
+void RecordList::showFiltersAgain(const FiltersShown& shown)
+{
+    for (size_t each = 0; each < std::min(shown.values.size(), m_filterSources.size()); ++each) {
+        const FilterBoxes& source = *m_filterSources[each];
+        for (size_t box = 0; box < std::min(source.boxes.size(), shown.values[each].size()); ++box)
+            source.boxes[box]->setValue(shown.values[each][box]);
+        if (source.restored)
+            source.restored();
+    }
+    const bool known = shown.inForce >= 0 && size_t(shown.inForce) < m_filterSources.size();
+    m_filterInForce = known ? m_filterSources[size_t(shown.inForce)] : FilterSource();
+    m_filterApplied = rows().filter().sql();
+    markFiltersInForce();
+}
+
+void RecordList::markFiltersInForce()
+{
+    if (m_filterInForce && rows().filter().sql() != m_filterApplied)
+        m_filterInForce = {};
+    for (const FilterSource& source : m_filterSources) {
+        const bool inForce = source == m_filterInForce;
+        for (const Editor* editor : source->boxes) {
+            QWidget* box = editor->box();
+            if (box->property("inForce").isValid() && box->property("inForce").toBool() == inForce)
+                continue;
+            box->setProperty("inForce", inForce);
+            box->setAccessibleDescription(inForce ? QString() : "не применяется");
+            box->style()->unpolish(box);
+            box->style()->polish(box);
+        }
+    }
 }
 
 void RecordList::follow(std::function<void(const Row&)> update)
@@ -142,7 +213,7 @@ Button& RecordList::allRecordsButton(const Filter& filter)
     return button("Все записи", [this, filter] { applyFilter(filter); });
 }
 
-Editor& RecordList::searchBox(const QString& caption, Search search)
+Editor& RecordList::searchBox(const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption);
     // The arrows walk through what is found while the focus stays in the box.
@@ -154,18 +225,19 @@ Editor& RecordList::searchBox(const QString& caption, Search search)
                     rows().moveTo(rows().currentIndex() + by);
             },
             Qt::WidgetShortcut);
-    return box.onTyping([this, &box, search = std::move(search)] {
+    return box.onTyping([this, &box, search = std::move(search), by] {
         if (commit())
-            rows().show(search(box.get<QString>()));
+            showFilter(search(box.get<QString>()), by);
     });
 }
 
 Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
 {
-    Editor& box = input("Год", shownYear).spinner(1901, 2901).wide(7);
-    return box.onChoice([this, &box, date] {
+    Editor& box = yearSpinner(input("Год", shownYear));
+    const FilterSource by = filterShownBy({&box});
+    return box.onChoice([this, &box, date, by] {
         if (commit())
-            rows().show(inYear(date, box.get<int>()));
+            showFilter(yearBegins(date, box.get<int>()), by);
     });
 }
 

@@ -21,6 +21,22 @@ RowText followedBy(const QString& prefix, const AnyField& field);
 Search anyContains(std::vector<Expr<QString>> fields);
 Search nameBegins(const Expr<QString>& field);
 
+/// The boxes that one of a list's filters is made from.
+struct FilterBoxes {
+    std::vector<Editor*> boxes;
+    /// Brings what else the control keeps in line with boxes whose values have been restored.
+    Action restored;
+};
+/// An empty one stands for none.
+using FilterSource = std::shared_ptr<FilterBoxes>;
+
+/// What the filter boxes of a list show, and which of them are in force. A journal closed for a while keeps it and
+/// hands it to the next one, whose boxes are made in the same order.
+struct FiltersShown {
+    int inForce = -1;
+    std::vector<std::vector<Value>> values;
+};
+
 /// How a list deletes its current row, after asking "Удалить эту запись?".
 struct Deletion {
     QString title = "Удаление";
@@ -39,7 +55,18 @@ public:
     /// The current row, read afresh.
     Row current() const;
     /// Replaces the filter and hands the keyboard back to the grid.
-    void applyFilter(const Filter& filter);
+    void applyFilter(const Filter& filter, const FilterSource& by = {});
+    /// Replaces the filter and leaves the keyboard where it is, such as in a box that the user is typing into. Goes
+    /// to the first row, unless it is to stay on the current one while that is shown.
+    void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
+    /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
+    /// they look not in force, so that the screen never shows a filter that does not apply.
+    FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
+    FiltersShown filtersShown() const;
+    /// Shows the boxes as they were, in force for the filter that the list has now.
+    void showFiltersAgain(const FiltersShown& shown);
+    /// Shows the boxes of each filter as in force or not; needed only after boxes have been added to a source.
+    void markFiltersInForce();
 
     /// Runs when the list is first shown, and each time it is back in front, after its rows have been refreshed.
     void onActiveAgain(Action hook) { m_onActiveAgain.push_back(std::move(hook)); }
@@ -70,7 +97,8 @@ public:
     Button& editToggle(const QString& logText = {});
     Button& allRecordsButton(const Filter& filter = everyRow());
     /// Filters at every keystroke.
-    Editor& searchBox(const QString& caption, Search search);
+    Editor& searchBox(const QString& caption, Search search, const FilterSource& by = {});
+    /// Filters at each change, typed or stepped.
     Editor& yearBox(const Expr<Date>& date, int shownYear);
     /// The drop-down list that turns this highlight on and off.
     Editor& colouringChoice(Highlight highlight);
@@ -83,6 +111,9 @@ private:
     void becomeActive();
 
     Desk& m_desk;
+    std::vector<FilterSource> m_filterSources;
+    FilterSource m_filterInForce;
+    Sql m_filterApplied; // by `m_filterInForce`, which no longer is in force once another filter replaces it
     Action m_adding;
     Action m_removing;
     std::vector<Action> m_onActiveAgain;

@@ -1,10 +1,36 @@
 #include "screens/search.h"
 
+#include "screens/directory_choice.h"
+
+#include "workstation/workstation.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLayout>
+#include <QStackedLayout>
 
 namespace tarvel {
 
 namespace {
+
+template <class T>
+struct Range {
+    T from{};
+    T to{};
+};
+
+/// Asks for the two ends of a range; nothing when the user cancels.
+template <class T>
+std::optional<Range<T>> askRange(const QString& name, const QString& title, const Range<T>& preset = {})
+{
+    Dialog dialog(name, title);
+    Editor& from = input("с", preset.from);
+    Editor& to = input("по", preset.to);
+    dialog.setContent(HBox{from, to}, {dialog.acceptButton(), dialog.closeButton("Отмена")});
+    if (!dialog.run())
+        return std::nullopt;
+    return Range<T>{from.get<T>(), to.get<T>()};
+}
 
 void showIfGiven(RecordList& list, const std::optional<Filter>& filter)
 {
@@ -12,47 +38,232 @@ void showIfGiven(RecordList& list, const std::optional<Filter>& filter)
         list.applyFilter(*filter);
 }
 
-Editor& searchedByButton(RecordList& list, const QString& caption, Search search)
+QString boxCaption(const SearchLook& look)
+{
+    return look.boxCaption.isEmpty() ? "Текст для поиска" : look.boxCaption;
+}
+
+Editor& searchedByButton(RecordList& list, const QString& caption, Search search, const FilterSource& by)
 {
     Editor& box = input(caption).wide(20);
-    const auto find = [&list, &box, search = std::move(search)] { list.applyFilter(search(box.get<QString>())); };
+    by->boxes.push_back(&box);
+    list.markFiltersInForce();
+    const auto find = [&list, &box, search = std::move(search), by] {
+        list.applyFilter(search(box.get<QString>()), by);
+    };
     return box.onChoice(find).beside(iconButton("search", "Найти", find));
 }
 
+/// Makes a drop-down list as wide as its entries, within the room that a line of filters has at 800 pixels. Its
+/// open list shows them whole in any case.
+void fitToEntries(Editor& list, int leastLetters)
+{
+    auto* box = qobject_cast<QComboBox*>(list.box());
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int entry = 0; entry < box->count(); ++entry)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(entry)));
+    constexpr int roomForTheArrow = 4;
+    constexpr int mostLetters = 26;
+    list.wide(std::clamp(widest / metrics.horizontalAdvance(u'0') + 1 + roomForTheArrow, leastLetters, mostLetters));
+    box->view()->setMinimumWidth(widest + 24);
+    list.onChoice([box] { box->setToolTip(box->currentText()); }); // where the box is still too narrow
+}
+
+/// Keeps its place in the layout while it is hidden, so that nothing beside it moves.
+QWidget* keepingPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
 } // namespace
+
+RowChoice::RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown)
+    : m_db(db), m_table(rows.table()), m_box(input(caption, 0))
+{
+    m_box.oneOf(directoryRowChoice(db, rows, std::move(shown)));
+}
+
+Row RowChoice::chosen() const
+{
+    // A row deleted since it was chosen still says what the user asked for.
+    return m_db.first(from(m_table).withDeleted().withId(m_box.get<int>()));
+}
 
 SearchMode::SearchMode(QString caption, const Expr<QString>& field)
     : SearchMode(std::move(caption), [field](const QString& text) { return contains(field, text); })
 {}
 
-SearchMode::SearchMode(QString caption, const Filter& filter)
-    : SearchMode(std::move(caption), [filter](const QString&) { return filter; })
-{}
-
 SearchMode SearchMode::asking(QString caption, std::function<std::optional<Filter>()> ask)
 {
-    SearchMode mode(std::move(caption), everyRow());
-    mode.ask = std::move(ask);
-    return mode;
+    return {std::move(caption), Asking{std::move(ask)}};
+}
+
+SearchMode SearchMode::dates(QString caption, const Workstation& ws, std::vector<Expr<Date>> fields)
+{
+    return asking(std::move(caption), [&ws, fields = std::move(fields)]() -> std::optional<Filter> {
+        const auto range = askRange<Date>("vvsdd", "Интервал дат", {ws.today(), ws.today()});
+        if (!range)
+            return std::nullopt;
+        Filter any = noRow();
+        for (const Expr<Date>& field : fields)
+            any = any || (!isEmpty(field) && within(field, range->from, range->to));
+        return any;
+    });
+}
+
+SearchMode SearchMode::amounts(QString caption, const Expr<Money>& amount)
+{
+    return asking(std::move(caption), [amount]() -> std::optional<Filter> {
+        const auto range = askRange<Money>("vvsumm", "Интервал сумм");
+        return range ? std::optional(between(amount, range->from, range->to)) : std::nullopt;
+    });
+}
+
+SearchMode SearchMode::numbers(QString caption, const Expr<int>& number, const QString& title)
+{
+    return asking(std::move(caption), [number, title]() -> std::optional<Filter> {
+        const auto range = askRange<int>("vvsumm4", title);
+        return range ? std::optional(between(number, range->from, range->to)) : std::nullopt;
+    });
+}
+
+SearchMode SearchMode::choosing(QString caption, std::shared_ptr<RowChoice> rows,
+                                std::function<Filter(const Row&)> finds)
+{
+    return {std::move(caption), Choosing{std::move(rows), std::move(finds)}};
+}
+
+SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look)
+    : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
+      m_source(list.filterShownBy({}, [this] { showChosen(); })), m_choice(input("Поиск по", 0)),
+      m_text(m_look.live ? list.searchBox(
+                 boxCaption(m_look), [this](const QString& text) { return modeFilter(text); }, m_source)
+                         : input(boxCaption(m_look))),
+      m_boxes(keepingPlace(new QWidget)), m_shown(new QStackedLayout(m_boxes))
+{
+    QStringList captions;
+    for (const SearchMode& mode : m_modes)
+        captions += mode.caption;
+    const QStringList entries = m_look.captions.value_or(captions);
+    for (const QString& entry : entries) {
+        const auto known = std::ranges::find_if(
+            m_modes, [&](const SearchMode& mode) { return entry.trimmed().startsWith(mode.caption); });
+        m_entries.push_back(int(known - m_modes.begin()));
+        if (known == m_modes.end())
+            m_modes.push_back(SearchMode::nothing(entry));
+    }
+    m_inForce = std::max(int(entries.indexOf(firstMode)), 0);
+    m_choice.oneOf(numberedChoices(entries)).set(m_inForce);
+    if (m_look.choiceWidth)
+        m_choice.wide(m_look.choiceWidth);
+    m_choice.onChoice([this] { choose(m_choice.get<int>()); });
+
+    m_text.withPlaceholder(m_look.placeholder);
+    if (m_look.boxCaption.isEmpty())
+        m_text.withoutCaption();
+    if (m_look.boxWidth)
+        m_text.wide(m_look.boxWidth);
+    if (!m_look.live) {
+        const auto search = [this] { find(modeFilter(m_text.get<QString>())); };
+        m_text.onChoice(search).beside(iconButton("search", "Найти", search));
+    }
+    m_shown->setContentsMargins({});
+    m_textPage = Item(m_text).toWidget();
+    m_shown->addWidget(m_textPage);
+    m_source->boxes = {&m_choice, &m_text};
+    for (const SearchMode& each : m_modes) {
+        if (const auto* choosing = std::get_if<SearchMode::Choosing>(&each.kind)) {
+            Editor& rows = choosing->rows->box().withoutCaption();
+            if (m_look.boxWidth)
+                fitToEntries(rows, m_look.boxWidth);
+            rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
+            m_shown->addWidget(&rows);
+            m_source->boxes.push_back(&rows);
+        }
+    }
+    m_shown->addWidget(new QWidget); // where a mode needs no box
+    showChosen();
+    m_list.markFiltersInForce();
+}
+
+void SearchPanel::showChosen()
+{
+    m_inForce = m_choice.get<int>();
+    if (m_look.live)
+        show(mode(m_inForce));
+}
+
+const SearchMode& SearchPanel::mode(int entry) const
+{
+    return m_modes[m_entries[entry]];
+}
+
+Filter SearchPanel::modeFilter(const QString& text) const
+{
+    // On the find button, a mode that is not typed shows what it finds without a text.
+    const SearchMode& inForce = mode(m_inForce);
+    if (const auto* typed = std::get_if<SearchMode::Typed>(&inForce.kind))
+        return typed->search(text);
+    if (const auto* fixed = std::get_if<SearchMode::Fixed>(&inForce.kind))
+        return fixed->filter;
+    return everyRow();
+}
+
+void SearchPanel::choose(int entry)
+{
+    const SearchMode& chosen = mode(entry);
+    if (std::holds_alternative<SearchMode::Nothing>(chosen.kind)) {
+        m_choice.set(m_inForce);
+        return;
+    }
+    if (const auto* asking = std::get_if<SearchMode::Asking>(&chosen.kind)) {
+        const std::optional<Filter> found = asking->ask();
+        if (!found) {
+            m_choice.set(m_inForce);
+            return;
+        }
+        m_inForce = entry;
+        find(*found);
+    } else {
+        m_inForce = entry;
+        if (const auto* fixed = std::get_if<SearchMode::Fixed>(&chosen.kind); fixed && m_look.live)
+            find(fixed->filter);
+    }
+    if (m_look.live) {
+        show(chosen);
+        if (std::holds_alternative<SearchMode::Typed>(chosen.kind))
+            m_text.setFocus();
+    }
+}
+
+void SearchPanel::show(const SearchMode& chosen)
+{
+    if (std::holds_alternative<SearchMode::Typed>(chosen.kind)) {
+        m_shown->setCurrentWidget(m_textPage);
+    } else if (const auto* choosing = std::get_if<SearchMode::Choosing>(&chosen.kind)) {
+        m_shown->setCurrentWidget(&choosing->rows->box());
+    } else {
+        m_shown->setCurrentIndex(m_shown->count() - 1);
+    }
+}
+
+void SearchPanel::find(const Filter& filter)
+{
+    m_list.applyFilter(filter, m_source);
 }
 
 Item searchPanel(RecordList& list, const std::vector<SearchMode>& modes, const QString& firstMode)
 {
-    QStringList captions;
-    for (const SearchMode& mode : modes)
-        captions += mode.caption;
-    Editor& choice = input("Поиск по", int(captions.indexOf(firstMode))).oneOf(numberedChoices(captions));
-    choice.onChoice([&list, &choice, modes] {
-        if (const SearchMode& mode = modes[choice.get<int>()]; mode.ask)
-            showIfGiven(list, mode.ask());
-    });
-    const auto search = [&choice, modes](const QString& text) { return modes[choice.get<int>()].search(text); };
-    return HBox{choice, searchedByButton(list, "Текст для поиска", search).withoutCaption()};
+    return (new SearchPanel(list, modes, firstMode))->item();
 }
 
 Item searchPanel(RecordList& list, const QString& caption, Search search)
 {
-    return searchedByButton(list, caption, std::move(search));
+    return searchedByButton(list, caption, std::move(search), list.filterShownBy({}));
 }
 
 Editor& ExtendedSearch::text(const QString& caption, const Expr<QString>& field)

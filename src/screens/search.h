@@ -3,45 +3,120 @@
 #include "screens/record_list.h"
 #include "ui/dialog.h"
 
+#include <variant>
+
+class QStackedLayout;
+
 namespace tarvel {
 
-template <class T>
-struct Range {
-    T from{};
-    T to{};
+/// A drop-down list of the rows of a directory, which shows these fields of each. Empty at first.
+class RowChoice {
+public:
+    RowChoice(const Store& db, const QString& caption, const Query& rows, std::vector<FieldRef> shown);
+
+    Editor& box() const { return m_box; }
+    /// No row while nothing is chosen.
+    Row chosen() const;
+
+private:
+    const Store& m_db;
+    const Table& m_table;
+    Editor& m_box;
 };
 
-/// Asks for the two ends of a range; nothing when the user cancels.
-template <class T>
-std::optional<Range<T>> askRange(const QString& name, const QString& title, const Range<T>& preset = {})
-{
-    Dialog dialog(name, title);
-    Editor& from = input("с", preset.from);
-    Editor& to = input("по", preset.to);
-    dialog.setContent(HBox{from, to}, {dialog.acceptButton(), dialog.closeButton("Отмена")});
-    if (!dialog.run())
-        return std::nullopt;
-    return Range<T>{from.get<T>(), to.get<T>()};
-}
-
-/// One entry of "Поиск по".
+/// One entry of "Поиск по", of one of a few kinds.
 struct SearchMode {
-    /// A search by the typed text.
-    SearchMode(QString caption, Search search) : caption(std::move(caption)), search(std::move(search)) {}
+    /// Finds the rows by the text in the search box.
+    struct Typed {
+        Search search;
+    };
+    /// Finds the rows by a condition of its own, at once.
+    struct Fixed {
+        Filter filter;
+    };
+    /// Asks for its condition in a dialog, such as a range, at once.
+    struct Asking {
+        std::function<std::optional<Filter>()> ask;
+    };
+    /// Shows a drop-down list of rows in place of the search box; a pick finds the rows by the row.
+    struct Choosing {
+        std::shared_ptr<RowChoice> rows;
+        std::function<Filter(const Row&)> finds;
+    };
+    /// Changes nothing.
+    struct Nothing {};
+
+    SearchMode(QString caption, Search search) : caption(std::move(caption)), kind(Typed{std::move(search)}) {}
     /// The usual one: the field contains the text, and an empty text finds nothing.
     SearchMode(QString caption, const Expr<QString>& field);
-    /// A fixed condition; the text is ignored.
-    SearchMode(QString caption, const Filter& filter);
+    SearchMode(QString caption, const Filter& filter) : caption(std::move(caption)), kind(Fixed{filter}) {}
 
-    /// An entry that asks for its condition as soon as it is chosen. The search button then shows every row.
     static SearchMode asking(QString caption, std::function<std::optional<Filter>()> ask);
+    /// Any of the dates lies in a range that the user is asked for, which is today at first.
+    static SearchMode dates(QString caption, const Workstation& ws, std::vector<Expr<Date>> fields);
+    static SearchMode amounts(QString caption, const Expr<Money>& amount);
+    static SearchMode numbers(QString caption, const Expr<int>& number, const QString& title);
+    static SearchMode choosing(QString caption, std::shared_ptr<RowChoice> rows,
+                               std::function<Filter(const Row&)> finds);
+    static SearchMode nothing(QString caption) { return {std::move(caption), Nothing{}}; }
 
     QString caption;
-    Search search;
-    std::function<std::optional<Filter>()> ask;
+    std::variant<Typed, Fixed, Asking, Choosing, Nothing> kind;
+
+private:
+    SearchMode(QString caption, decltype(kind) kind) : caption(std::move(caption)), kind(std::move(kind)) {}
 };
 
-/// "Поиск по": the list of modes, the text box and the search button.
+/// How a search panel looks and when it searches.
+struct SearchLook {
+    /// Filters as the user types, and at once on a choice that needs no text. Otherwise the find button or Enter
+    /// searches by the mode chosen.
+    bool live = false;
+    /// The entries of the list, where a table gives them: each is the first mode whose caption it begins with.
+    std::optional<QStringList> captions;
+    /// Shown before the search box; without one, it is named for screen readers only.
+    QString boxCaption;
+    int choiceWidth = 0;
+    /// 0 lets the box take the room that its place is given.
+    int boxWidth = 20;
+    QString placeholder;
+};
+
+/// "Поиск по": the list of modes and, in one place of a fixed width, the box that the mode in force needs. One
+/// mode is in force at a time; a dialog that the user cancels leaves it, and the filter, as they were.
+class SearchPanel : public QObject {
+public:
+    SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look = {});
+
+    Editor& choice() const { return m_choice; }
+    /// The search box and the drop-down lists of rows, one shown at a time.
+    QWidget& boxes() const { return *m_boxes; }
+    Item item() const { return HBox{m_choice, boxes()}; }
+
+private:
+    void choose(int entry);
+    /// Puts the mode chosen in force, with its box.
+    void showChosen();
+    void show(const SearchMode& mode);
+    void find(const Filter& filter);
+    const SearchMode& mode(int entry) const;
+
+    Filter modeFilter(const QString& text) const;
+
+    RecordList& m_list;
+    std::vector<SearchMode> m_modes;
+    std::vector<int> m_entries; // the mode of each entry of the list
+    SearchLook m_look;
+    FilterSource m_source;
+    int m_inForce = 0; // the entry chosen last, which a cancelled dialog goes back to
+    Editor& m_choice;
+    Editor& m_text;
+    QWidget* m_textPage = nullptr; // the box with its caption and its button
+    QWidget* m_boxes;
+    QStackedLayout* m_shown;
+};
+
+/// "Поиск по", searching on Enter or the find button.
 Item searchPanel(RecordList& list, const std::vector<SearchMode>& modes, const QString& firstMode);
 /// A text box with the search button alone.
 Item searchPanel(RecordList& list, const QString& caption, Search search);

@@ -137,6 +137,17 @@ Filter inMonth(const Expr<Date>& expr, int year, int month)
     return expr >= Date(first) && expr < Date(first.addMonths(1));
 }
 
+Filter yearBegins(const Expr<Date>& expr, int year)
+{
+    if (year <= 0)
+        return noRow();
+    int first = year;
+    int last = year;
+    for (; first < 1000; first *= 10)
+        last = last * 10 + 9;
+    return !isEmpty(expr) && between(expr, Date(first, 1, 1), Date(last, 12, 31));
+}
+
 Expr<QString> trimmed(const Expr<QString>& expr)
 {
     return of<QString>("stripped(%1)", {expr.sql()});

@@ -102,6 +102,9 @@ Filter isEmpty(const Expr<QString>& expr);
 Filter isEmpty(const Expr<Date>& expr);
 Filter inYear(const Expr<Date>& expr, int year);
 Filter inMonth(const Expr<Date>& expr, int year, int month);
+/// The year, written as digits, begins with those of `year`: 2025 is that year, 202 the years 2020 to 2029. Nothing
+/// has the year 0.
+Filter yearBegins(const Expr<Date>& expr, int year);
 
 Expr<QString> trimmed(const Expr<QString>& expr);
 Expr<QString> upperCase(const Expr<QString>& expr);

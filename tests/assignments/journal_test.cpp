@@ -194,11 +194,18 @@ TEST_F(Assignments, UserWhoMayNotEditChangesOnlyTheRowJustCreated)
 TEST_F(Assignments, OperatorSeesOwnAssignmentsByCodeAlone)
 {
     desk.user = {.ispp7 = "Орлова", .lll = "2", .lev = "2", .svrsv = true};
-    add({{poruch::nispol1, "2"}, {poruch::nispol2, "2"}});
+    add({{poruch::nispol1, "2"}, {poruch::nispol2, "2"}, {poruch::dpor, Date(2024, 5, 1)}});
     add({{poruch::nispol1, "21"}, {poruch::visibility.pop1, "Орлова"}});
-    add({{poruch::nispol2, " 2"}, {poruch::istpor, "Директор"}});
+    add({{poruch::nispol2, " 2"}, {poruch::istpor, "Директор"}, {poruch::dpor, Date(2025, 2, 1)}});
     open(rp1);
-    EXPECT_EQ(shown(), "1 3");
+    EXPECT_EQ(user.text("Год") + ": " + shown(), "2001: 1 3");
+    user.type("Год", "2024");
+    EXPECT_EQ(shown(), "1") << "at each change, without Enter";
+    user.press(Qt::Key_Up);
+    EXPECT_EQ(shown(), "3");
+    user.type("Год", "2");
+    EXPECT_EQ(shown(), "1 3") << "the years that begin with the digits typed";
+    user.click("Все записи");
     user.click("Найти");
     EXPECT_EQ(shown(), "") << "an empty phrase is in no field";
     user.type("Введите ключевую фразу  для поиска", "ректор");

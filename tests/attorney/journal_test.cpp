@@ -61,17 +61,23 @@ TEST_F(AttorneyJournal, FiltersReplaceOneAnotherAndThePeriodIsRemembered)
     addAccounting({{fil, "Юг"}, {datdov, Date(2025, 1, 1)}});
     open();
 
+    const auto inForce = [&](const QString& caption) { return user.widget(caption).property("inForce").toBool(); };
     user.choose("Мес.", "январь");
     EXPECT_EQ(shown(), "3");
-    user.fill("Год", "2024");
+    user.type("Год", "2024");
     EXPECT_EQ(shown(), "1");
+    EXPECT_TRUE(inForce("Год") && inForce("Мес."));
+    EXPECT_FALSE(inForce("Показать по филиалу"));
     user.choose("Показать по филиалу", "Север");
     user.click("Не возвращенные");
     EXPECT_EQ(shown() + "/" + user.text("Кол-во"), "1 2/2");
+    EXPECT_FALSE(inForce("Год") || inForce("Мес."));
+    EXPECT_TRUE(inForce("Кол-во"));
     user.choose("Показать по филиалу", "Север");
     EXPECT_EQ(shown() + "/" + user.text("Кол-во"), "1/1");
     user.choose("Юр/Бух", "бух");
     EXPECT_EQ(shown(), "3");
+    EXPECT_FALSE(inForce("Показать по филиалу") || inForce("Кол-во"));
 
     open();
     EXPECT_EQ(user.text("Мес.") + user.text("Год"), "январь2024");

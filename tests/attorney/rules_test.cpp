@@ -1,6 +1,6 @@
-#include "attorney/entries.h"
-#include "attorney/filters.h"
-#include "attorney/records.h"
+#include "attorney/rules/entries.h"
+#include "attorney/rules/filters.h"
+#include "attorney/rules/records.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::attorney {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/card.h"
-#include "contracts/register.h"
+#include "contracts/rules/register.h"
 #include "contracts/samples.h"
 #include "data/counterparties.h"
 #include "support/screen_test.h"

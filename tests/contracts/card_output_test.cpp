@@ -1,6 +1,6 @@
 #include "contracts/card_fixture.h"
-#include "contracts/forms.h"
-#include "contracts/placeholders.h"
+#include "contracts/rules/forms.h"
+#include "contracts/rules/placeholders.h"
 #include "data/attorney.h"
 #include "data/mail.h"
 #include "data/settings.h"

@@ -1,5 +1,5 @@
 #include "contracts/card_fixture.h"
-#include "contracts/drafting.h"
+#include "contracts/rules/drafting.h"
 #include "data/attorney.h"
 #include "data/oferta.h"
 #include "data/settings.h"

@@ -1,6 +1,6 @@
 #include "contracts/card_fixture.h"
-#include "contracts/deadlines.h"
 #include "contracts/details.h"
+#include "contracts/rules/deadlines.h"
 #include "platform/file_store.h"
 #include "ui/dialog.h"
 

@@ -1,4 +1,4 @@
-#include "contracts/deadlines.h"
+#include "contracts/rules/deadlines.h"
 
 #include "contracts/samples.h"
 #include "data/settings.h"

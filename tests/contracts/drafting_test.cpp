@@ -1,6 +1,6 @@
-#include "contracts/drafting.h"
+#include "contracts/rules/drafting.h"
 
-#include "contracts/register.h"
+#include "contracts/rules/register.h"
 #include "contracts/samples.h"
 #include "support/workstation_test.h"
 

@@ -1,5 +1,5 @@
-#include "contracts/exports.h"
 #include "contracts/journal_screen.h"
+#include "contracts/rules/exports.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
 #include "support/documents.h"

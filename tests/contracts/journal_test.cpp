@@ -175,6 +175,8 @@ TEST_F(ContractsJournal, RangesApplyOnlyWhenConfirmed)
     };
     EXPECT_EQ(range("Дате заключения", "", "01.05.2024", "Ввод"), "1");
     EXPECT_EQ(range("Дате окончания", "01.05.2031", "01.05.2031", "Отмена"), "1");
+    EXPECT_EQ(user.text("Поиск по"), "Дате заключения");
+    EXPECT_FALSE(user.sees("Текст для поиска"));
     EXPECT_EQ(range("Дате окончания", "01.05.2031", "01.05.2031", "Ввод"), "2");
     EXPECT_EQ(range("Сумме", "100", "199,99", "Ввод"), "1");
 
@@ -216,15 +218,49 @@ TEST_F(ContractsJournal, FiltersByTypeBranchPartyAndApprover)
     EXPECT_EQ(shown(), "1 2 3");
 }
 
+TEST_F(ContractsJournal, OnlyTheBoxesOfTheFilterInForceLookSoAlsoAfterAnalytics)
+{
+    db.insert(prdspd::table, {{prdspd::nn, 3}, {prdspd::nn1, "1"}, {prdspd::pol, "Аренда"}});
+    const Row branch = db.row(spruf::table, db.insert(spruf::table, {{spruf::nnn, 4}, {spruf::naim, "Север"}}));
+    desk.links.branchPicker = [branch](const QString&) { return branch; };
+    enter({{kdog, "3/1"}, {krop, "склад"}});
+    enter({{nkaru, 4}, {krop, "офис"}});
+    open();
+    const auto inForce = [&](const QString& caption) { return user.widget(caption).property("inForce").toBool(); };
+    EXPECT_FALSE(inForce("Год")) << "the remembered period is shown but not applied";
+
+    user.choose("Тип Договора", "3");
+    EXPECT_TRUE(inForce("Тип Договора"));
+    user.click("Филиал");
+    EXPECT_TRUE(inForce("Филиал"));
+    EXPECT_FALSE(inForce("Тип Договора"));
+    user.choose("Поиск по", "Краткому описанию");
+    EXPECT_TRUE(inForce("Филиал")) << "a text mode takes over at the first keystroke";
+    user.type("Текст для поиска", "скл");
+    EXPECT_EQ(shown(), "1");
+    EXPECT_TRUE(inForce("Текст для поиска"));
+    EXPECT_FALSE(inForce("Филиал"));
+
+    user.click("Аналитика");
+    user.click("Выход");
+    EXPECT_EQ(shown(), "1");
+    EXPECT_EQ(user.text("Поиск по") + " " + user.text("Текст для поиска"), "Краткому описанию скл");
+    EXPECT_TRUE(inForce("Текст для поиска"));
+    EXPECT_EQ(user.text("Филиал"), "Север");
+    EXPECT_FALSE(inForce("Филиал"));
+    user.type("Текст для поиска", "офис");
+    EXPECT_EQ(shown(), "2");
+}
+
 TEST_F(ContractsJournal, PeriodIsRememberedButNotAppliedOnEntry)
 {
     enter({{datzak, {2012, 1, 31}}});
     enter({{datzak, {2012, 10, 1}}});
     enter();
     open();
-    user.fill("Год", "0");
+    user.type("Год", "0");
     EXPECT_EQ(shown(), "3");
-    user.fill("Год", "2012");
+    user.type("Год", "2012");
     EXPECT_EQ(shown(), "1 2");
     user.choose("Мес", "январь");
     EXPECT_EQ(shown(), "1");

@@ -1,7 +1,7 @@
-#include "contracts/numbering.h"
+#include "contracts/rules/numbering.h"
 
-#include "contracts/drafting.h"
-#include "contracts/register.h"
+#include "contracts/rules/drafting.h"
+#include "contracts/rules/register.h"
 #include "contracts/samples.h"
 #include "data/settings.h"
 #include "support/workstation_test.h"

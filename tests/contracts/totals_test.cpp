@@ -1,4 +1,4 @@
-#include "contracts/totals.h"
+#include "contracts/rules/totals.h"
 
 #include "contracts/samples.h"
 #include "data/attorney.h"

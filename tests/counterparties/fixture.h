@@ -1,7 +1,7 @@
 #pragma once
 
 #include "counterparties/counterparties.h"
-#include "counterparties/record.h"
+#include "counterparties/rules/record.h"
 #include "support/screen_test.h"
 
 namespace tarvel::counterparties {

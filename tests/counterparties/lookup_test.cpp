@@ -1,5 +1,5 @@
-#include "counterparties/lookup.h"
 #include "counterparties/lookup_server.h"
+#include "counterparties/rules/lookup.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::counterparties {

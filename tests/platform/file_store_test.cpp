@@ -1,6 +1,7 @@
 #include "platform/file_store.h"
 
 #include "core/error.h"
+#include "platform/folders.h"
 #include "support/printing.h"
 
 #include <QTemporaryDir>
@@ -96,6 +97,19 @@ TEST_F(StoredFiles, AreReachedByBareNamesOnly)
     store.remove("kept.txt");
     EXPECT_NO_THROW(store.remove("kept.txt"));
     EXPECT_THROW(store.existingPathOf("kept.txt"), Error);
+}
+
+TEST(DraftFolders, AreKeptFromAnotherWriterButNotByALockThatAKilledOneLeftEmpty)
+{
+    const QTemporaryDir parent;
+    const QString path = parent.filePath("draft");
+    {
+        const DraftFolder first(path);
+        EXPECT_THAT([&] { DraftFolder second(path); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("сейчас пишет другое рабочее место")));
+    }
+    writeWhole(path + ".lock", {}); // as a program killed between making the lock file and writing into it
+    EXPECT_NO_THROW(DraftFolder again(path));
 }
 
 } // namespace

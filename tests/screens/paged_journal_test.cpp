@@ -59,6 +59,7 @@ TEST_F(PagedJournals, ReopenOnThePageRowFilterOrderAndRowHeightLeft)
     user.click("Выход");
 
     PagedJournal& again = open();
+    EXPECT_TRUE(user.sees("Добавить"));
     EXPECT_EQ(again.currentPage(), 1);
     EXPECT_EQ(user.column("Содержание"), QStringList({"Письмо 4", "Письмо 3", "Письмо 2"}));
     EXPECT_EQ(user.current("Содержание"), "Письмо 3");

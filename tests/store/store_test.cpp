@@ -62,6 +62,20 @@ TEST_F(StoreTest, EmptyDateLiesInNoPeriod)
     EXPECT_FALSE(db.exists(from(note::table).where(inYear(note::due, 0))));
 }
 
+TEST_F(StoreTest, AYearIsFoundByItsFirstDigits)
+{
+    db.insert(note::table, {{note::text, "без даты"}});
+    for (const Date date : {Date(1999, 12, 31), Date(2020, 1, 1), Date(2029, 12, 31), Date(2030, 1, 1)})
+        db.insert(note::table, {{note::text, date.text()}, {note::due, date}});
+    const std::pair<int, QStringList> cases[] = {{2029, {"31.12.2029"}},
+                                                 {202, {"01.01.2020", "31.12.2029"}},
+                                                 {2, {"01.01.2020", "31.12.2029", "01.01.2030"}},
+                                                 {1, {"31.12.1999"}},
+                                                 {0, {}}};
+    for (const auto& [year, found] : cases)
+        EXPECT_EQ(texts(from(note::table).where(yearBegins(note::due, year)).orderedBy(note::due)), found) << year;
+}
+
 TEST_F(StoreTest, FailedTransactionLeavesNothing)
 {
     const auto failing = [&] {

@@ -1,5 +1,5 @@
 #include "assignments/assignments.h"
-#include "attorney/wording.h"
+#include "attorney/rules/wording.h"
 #include "bench/rig.h"
 #include "data/assignments.h"
 #include "data/attorney.h"

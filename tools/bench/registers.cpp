@@ -1,6 +1,6 @@
 #include "bench/rig.h"
-#include "contracts/deadlines.h"
-#include "contracts/totals.h"
+#include "contracts/rules/deadlines.h"
+#include "contracts/rules/totals.h"
 #include "data/counterparties.h"
 #include "data/users.h"
 

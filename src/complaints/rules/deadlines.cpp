@@ -1,0 +1,18 @@
+#include "complaints/rules/deadlines.h"
+
+#include "data/complaints.h"
+
+namespace tarvel::complaints {
+
+Query dueComplaints(const Workstation& ws, int konshal)
+{
+    return ws.visibleRows(shall::visibility)
+        .where(!shall::zakr && !isEmpty(shall::srok) && shall::srok <= ws.today() + konshal);
+}
+
+Values closingStamp(const Workstation& ws)
+{
+    return {{shall::zakr, true}, {shall::dat2, ws.today()}, {shall::isp2, ws.user.usid}};
+}
+
+} // namespace tarvel::complaints

@@ -1,0 +1,70 @@
+#include "contracts/rules/amounts.h"
+
+#include "data/contracts.h"
+
+namespace tarvel::contracts {
+
+using namespace preddog;
+
+namespace {
+
+constexpr Money hundredPercent = Money::fromRoubles(100);
+
+Money percentOf(Money amount, Money percent)
+{
+    return amount.scaled(percent.kopecks(), hundredPercent.kopecks());
+}
+
+Money vatWithin(Money sum, Money rate)
+{
+    return sum.scaled(rate.kopecks(), (hundredPercent + rate).kopecks());
+}
+
+Values advanceOf(Money sum, const Row& contract)
+{
+    return {{savans, percentOf(sum, contract[provans])}};
+}
+
+} // namespace
+
+Values fromSum(const Row& contract)
+{
+    const Money sum = contract[summa];
+    if (contract[neobnds])
+        return Values{{sumbez, sum}} + advanceOf(sum, contract);
+    const Money vat = vatWithin(sum, contract[ndsspe]);
+    return Values{{nds, vat}, {sumbez, sum - vat}} + advanceOf(sum, contract);
+}
+
+Values fromSumWithoutVat(const Row& contract)
+{
+    const Money net = contract[sumbez];
+    if (contract[neobnds])
+        return Values{{summa, net}} + advanceOf(net, contract);
+    // Two sums a kopeck apart can have the same net amount. Passing through its box must not swap them.
+    if (contract[summa] - vatWithin(contract[summa], contract[ndsspe]) == net)
+        return fromSum(contract);
+    const Money vat = percentOf(net, contract[ndsspe]);
+    return Values{{nds, vat}, {summa, net + vat}} + advanceOf(net + vat, contract);
+}
+
+Values fromAdvancePercent(const Row& contract)
+{
+    return advanceOf(contract[summa], contract);
+}
+
+Values fromAdvance(const Row& contract)
+{
+    if (contract[summa] <= Money())
+        return {};
+    return {{provans, hundredPercent.scaled(contract[savans].kopecks(), contract[summa].kopecks())}};
+}
+
+Values fromVatExemption(const Row& contract)
+{
+    if (!contract[neobnds])
+        return {};
+    return {{nds, Money()}, {ndsspe, Money()}, {sumbez, contract[summa]}};
+}
+
+} // namespace tarvel::contracts

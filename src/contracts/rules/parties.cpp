@@ -1,0 +1,58 @@
+#include "contracts/rules/parties.h"
+
+#include "contracts/rules/drafting.h"
+#include "core/text.h"
+#include "data/contract_children.h"
+#include "data/contracts.h"
+#include "data/counterparties.h"
+
+namespace tarvel::contracts {
+
+using namespace prdka;
+
+namespace {
+
+void nameInContract(Selection& contract, const QString& name, int key)
+{
+    contract.write({{preddog::ispolsog, name}, {preddog::nkol, digits(key)}});
+}
+
+void markAsMain(Selection& parties, RowId party)
+{
+    parties.db().updateAll(parties.base(), {{osn, false}});
+    parties.write(party, {{osn, true}});
+}
+
+} // namespace
+
+Values newParty(Store& db, int contract)
+{
+    // A deleted party's documents stay under its line number, and must not pass to a new party.
+    const int lastLine =
+        std::max(db.last(rowsWith(nnreg, contract))[ncik], db.max(prdkaf::nncik, rowsWith(prdkaf::nnnreg, contract)));
+    return {{nnreg, contract}, {ncik, lastLine + 1}, {nom, nextPartyNumber(db)}};
+}
+
+void fillParty(Selection& parties, RowId party, const Row& counterparty, Selection& contract, Standing standing)
+{
+    parties.db().transaction([&] {
+        parties.write(party, {{nka, counterparty[prdspka::nn]},
+                              {ka, counterparty[prdspka::namek]},
+                              {nstsd, counterparty[prdspka::nsdel]},
+                              {stsd, counterparty[prdspka::sdel]},
+                              {chs, counterparty[prdspka::chs]}});
+        nameInContract(contract, counterparty[prdspka::namek], counterparty[prdspka::nn]);
+        if (standing == Standing::Main)
+            markAsMain(parties, party);
+    });
+}
+
+void makeMainParty(Selection& parties, const Row& party, Selection& contract)
+{
+    parties.db().transaction([&] {
+        nameInContract(contract, party[ka], party[nka]);
+        markAsMain(parties, party.id());
+    });
+}
+
+} // namespace tarvel::contracts
