@@ -15,7 +15,7 @@ namespace {
 Column declined(const Field<QString>& nominative, const QString& header)
 {
     const Pick fill = [&nominative](Selection& holders) { holders.write(caseDefaults(holders.current(), nominative)); };
-    return Column{nominative, header}.wide(28).onChange(fill).onLeave(fill);
+    return Column{nominative, header}.wide(28).onDone(fill);
 }
 
 Columns holderColumns()

@@ -49,26 +49,10 @@ void a1dogvx(Card& card)
     });
 }
 
-/// Runs once when a change is taken over, however that happens, and whenever the box is left unchanged.
-Editor& whenDone(Editor& editor, const Action& rule)
-{
-    const auto justRan = std::make_shared<bool>(false);
-    editor.onChange([rule, justRan, &editor] {
-        rule();
-        *justRan = true;
-        QMetaObject::invokeMethod(
-            &editor, [justRan] { *justRan = false; }, Qt::QueuedConnection);
-    });
-    return editor.onLeave([rule, justRan, &editor] {
-        if (!*justRan && editor.isVisible())
-            rule();
-    });
-}
-
 Editor& uniqueNumber(Card& card, const Field<QString>& field, const QString& caption, const QString& warningName,
                      const QString& kind)
 {
-    return whenDone(card.field(field, caption), [&card, &field, warningName, kind] {
+    return card.field(field, caption).onDone([&card, &field, warningName, kind] {
         if (!isNumberRepeated(card.desk(), card.row(), field))
             return;
         Dialog warning(warningName, "Внимание");
@@ -90,7 +74,7 @@ Action applying(Card& card, Values (*rule)(const Row&))
 
 Editor& amount(Card& card, const Field<Money>& field, const QString& caption, Values (*rule)(const Row&))
 {
-    return whenDone(card.field(field, caption), applying(card, rule));
+    return card.field(field, caption).onDone(applying(card, rule));
 }
 
 Editor& picked(Card& card, const Field<QString>& field, const QString& caption, Pick (*picker)(Desk&),

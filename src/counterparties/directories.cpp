@@ -80,7 +80,7 @@ Pick vibispol(Desk& desk)
 
 Editor& checkLength(Editor& editor, const QString& what, const QList<int>& lengths)
 {
-    return editor.onLeave([&editor, what, lengths] {
+    return editor.onDone([&editor, what, lengths] {
         if (!lengths.contains(editor.get<QString>().trimmed().size()))
             notice(QString("%1 должен состоять из %2 цифр!").arg(what).arg(lengths.first()), 2);
     });

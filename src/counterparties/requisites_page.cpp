@@ -20,12 +20,6 @@ Action writing(CounterpartyCard& card, Consequence consequence)
     return [&card, consequence] { card.rows().write(consequence(card.desk(), card.row())); };
 }
 
-/// A button takes no focus, so what follows from a field is also written as soon as the field is.
-Editor& declining(CounterpartyCard& card, Editor& editor, Consequence consequence)
-{
-    return editor.onChange(writing(card, consequence)).onLeave(writing(card, consequence));
-}
-
 /// What the edit card of the later release has, and the others lack.
 Item editingAid(CounterpartyCard& card, const Item& aid)
 {
@@ -46,7 +40,8 @@ Item casesButton(CounterpartyCard& card, const QString& name, const CaseFields& 
 
 Editor& fullName(CounterpartyCard& card, const Field<QString>& field, const QString& caption, const QString& casesName)
 {
-    return declining(card, card.field(field, caption), afterName)
+    return card.field(field, caption)
+        .onDone(writing(card, afterName))
         .beside(editingAid(card, genderChoice(card)))
         .beside(casesButton(card, casesName, nameCases, field));
 }
@@ -57,7 +52,8 @@ Editor& headPosition(CounterpartyCard& card)
         spdolruk(card.desk())(rows);
         writing(card, afterPosition)();
     };
-    return declining(card, card.field(dlruk, "Должность Руководителя"), afterPosition)
+    return card.field(dlruk, "Должность Руководителя")
+        .onDone(writing(card, afterPosition))
         .pickedBy(pickAndDecline)
         .beside(casesButton(card, "padegrukd", positionCases, dlruk));
 }

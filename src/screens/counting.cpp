@@ -22,8 +22,23 @@ Button& countingButton(Button& button, Selection& rows, const Table& counted, st
 {
     if (caption.isEmpty())
         caption = button.text();
-    keepCounting(button, rows, counted, [&button, &rows, count = std::move(count), caption] {
+    // A count over a large table is slow, and a write to the record itself changes none: the count is taken again
+    // only for another record, after a write to `counted`, or when another workstation has written.
+    struct Taken {
+        RowId row = -1;
+        qint64 version = -1;
+    };
+    const auto taken = std::make_shared<Taken>();
+    QObject::connect(&rows.db(), &Store::written, &button, [taken, &counted](const Table* written) {
+        if (written == &counted)
+            *taken = {};
+    });
+    keepCounting(button, rows, counted, [&button, &rows, count = std::move(count), caption, taken] {
         const Row current = rows.current();
+        const Taken now{current.id(), rows.db().version()};
+        const Taken before = std::exchange(*taken, now);
+        if (before.row == now.row && before.version == now.version)
+            return;
         button.setText(withCount(caption, current ? count(current) : 0));
     });
     return button;

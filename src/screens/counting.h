@@ -12,7 +12,8 @@ namespace tarvel {
 void keepCounting(QObject& caption, Selection& rows, const Table& counted, const std::function<void()>& show);
 
 /// Puts after the button's caption the number that `count` gives for the current row of `rows`, "Документы (3)",
-/// or 0 without a current row, and keeps it up to date as keepCounting does.
+/// or 0 without a current row, and keeps it up to date as keepCounting does. `count` depends on which record is
+/// current, not on its values.
 Button& countingButton(Button& button, Selection& rows, const Table& counted, std::function<int(const Row&)> count,
                        QString caption = {});
 

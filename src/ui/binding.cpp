@@ -82,6 +82,8 @@ void Binding::reload(bool dropTyping)
         const Value stored = current.value(*field);
         if (dropTyping || (!editor->isModified() && editor->value() != stored))
             editor->setValue(stored);
+        if (dropTyping)
+            editor->m_finished = false; // another record is another edit
         if (std::exchange(editor->m_recordIsReadOnly, readOnly) != readOnly)
             editor->applyLook();
     }

@@ -4,6 +4,7 @@
 #include "ui/typing.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 namespace tarvel {
 
@@ -22,7 +23,24 @@ public:
         setOn(false);
     }
 
+    /// As wide as the longer caption needs, so that the buttons beside it stay where they are.
+    QSize sizeHint() const override { return sizeFor(m_offCaption).expandedTo(sizeFor(m_onCaption)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 private:
+    /// What QPushButton asks of the style for its own caption.
+    QSize sizeFor(const QString& caption) const
+    {
+        ensurePolished();
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = caption;
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, caption);
+        const QSize contents(text.width() + option.iconSize.width() + 4,
+                             std::max(text.height(), option.iconSize.height()));
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+    }
+
     void setOn(bool on)
     {
         m_on = on;

@@ -84,9 +84,9 @@ Column Column::onChange(Pick hook) &&
     return std::move(*this);
 }
 
-Column Column::onLeave(Pick hook) &&
+Column Column::onDone(Pick hook) &&
 {
-    afterLeaving = std::move(hook);
+    afterDone = std::move(hook);
     return std::move(*this);
 }
 

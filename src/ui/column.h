@@ -36,8 +36,9 @@ struct Column {
     Column checkedBy(std::function<void(const Value&)> test) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
-    /// Runs when the cursor leaves the unlocked cell, changed or not.
-    Column onLeave(Pick hook) &&;
+    /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
+    /// when the cursor leaves the cell, or the focus the grid, with the value unchanged.
+    Column onDone(Pick hook) &&;
     /// A click on the header puts the rows in this order.
     Column sortedBy(Order order) &&;
     /// Locked, and a double click on it is not the grid's double click.
@@ -66,7 +67,7 @@ struct Column {
     Pick press;
     std::function<void(const Value&)> check;
     Pick afterChange;
-    Pick afterLeaving;
+    Pick afterDone;
     std::optional<Order> order;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/button.h"
 #include "ui/field_helpers.h"
 #include "ui/layout.h"
+#include "ui/locked_look.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -252,7 +253,7 @@ Choices numberedChoices(const QStringList& texts, int first)
 
 void Control::setReadOnly(bool readOnly)
 {
-    widget()->setEnabled(!readOnly);
+    setLocked(*widget(), readOnly);
 }
 
 std::unique_ptr<Control> lineControl(Kind kind)

@@ -182,9 +182,9 @@ Editor& Editor::onChoice(Action hook)
     return *this;
 }
 
-Editor& Editor::onLeave(Action hook)
+Editor& Editor::onDone(Action hook)
 {
-    m_onLeave.push_back(std::move(hook));
+    m_onDone.push_back(std::move(hook));
     return *this;
 }
 
@@ -252,6 +252,7 @@ bool Editor::commit()
     m_shown = *typed;
     setRefused(false);
     runAll(m_onChange);
+    finish();
     return true;
 }
 
@@ -284,7 +285,8 @@ bool Editor::eventFilter(QObject*, QEvent* event)
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape && m_write && box()->property("refused").toBool())
+        // Esc gives up what is typed in a box of a record before it may close the window.
+        if (key == Qt::Key_Escape && m_write && (isModified() || box()->property("refused").toBool()))
             revert();
         else if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
@@ -300,13 +302,23 @@ void Editor::leave()
 {
     if (m_committing || isReadOnly())
         return;
-    const bool leftForAnotherField = window()->isActiveWindow();
+    // Not when another window comes to the front (a message, the calendar) or this one closes.
+    const bool leftForAnotherField = window()->isActiveWindow() && isVisible();
     // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
     // is no value would only be refused again, and a window that merely lost the focus asks for nothing.
     if (box()->property("refused").toBool() && !(leftForAnotherField && m_control->read()))
         return;
-    if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField)
-        runAll(m_onLeave);
+    if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
+        if (!m_finished)
+            finish();
+        m_finished = false;
+    }
+}
+
+void Editor::finish()
+{
+    m_finished = true;
+    runAll(m_onDone);
 }
 
 void Editor::addButton(Button& button)

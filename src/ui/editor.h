@@ -57,8 +57,9 @@ public:
     Editor& onChange(Action hook);
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
     Editor& onChoice(Action hook);
-    /// Each time the focus leaves the unlocked box, changed or not.
-    Editor& onLeave(Action hook);
+    /// Once for each finished edit of the unlocked box: when a change is taken over, by whatever leaves the box, a
+    /// button, Enter, the calendar or a tick; or when the focus leaves for another field with the value unchanged.
+    Editor& onDone(Action hook);
     /// On a double click in the unlocked box.
     Editor& onDoubleClick(Action hook);
     /// At every keystroke.
@@ -100,6 +101,7 @@ private:
     void openPicker();
     void chooseDate();
     void leave();
+    void finish();
     void applyLook();
     void setRefused(bool refused);
 
@@ -114,12 +116,13 @@ private:
     bool m_required = false;
     bool m_locked = false;
     bool m_committing = false;
+    bool m_finished = false; // the edit has been finished since the focus came into the box
 
     Action m_pick;
     Gesture m_gesture = Gesture::DoubleClick;
     std::vector<Action> m_onChange;
     std::vector<Action> m_onChoice;
-    std::vector<Action> m_onLeave;
+    std::vector<Action> m_onDone;
     std::vector<Action> m_onTyping;
     std::vector<Action> m_onDoubleClick;
 

@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -43,6 +44,12 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     connect(m_rows.get(), &Selection::reset, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::currentChanged, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
+        // Not when another window comes to the front, or this one closes.
+        if (old && now && inside(old) && !inside(now) && now->window() == window() && !m_refused)
+            leave(currentIndex());
+    });
     followSelection();
 }
 
@@ -229,7 +236,21 @@ bool Grid::write(const Column& column, const Value& value)
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
+    finish(column);
     return true;
+}
+
+void Grid::finish(const Column& column)
+{
+    m_finished = true;
+    if (column.afterDone)
+        attempt([&] { column.afterDone(*m_rows); });
+}
+
+void Grid::leave(const QModelIndex& cell)
+{
+    if (!m_finished && cell.isValid() && cell.row() == m_rows->currentIndex() && mayChange(cell))
+        finish(m_columns[cell.column()]);
 }
 
 QWidget* Grid::openBox() const
@@ -276,10 +297,8 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     QTableView::currentChanged(current, previous);
     if (!current.isValid())
         return;
-    if (previous.isValid() && previous.row() == m_rows->currentIndex()) {
-        if (const Pick& hook = m_columns[previous.column()].afterLeaving; hook && mayChange(previous))
-            attempt([&] { hook(*m_rows); });
-    }
+    leave(previous);
+    m_finished = false;
     m_column = current.column();
     m_rows->moveTo(current.row());
 }

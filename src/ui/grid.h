@@ -84,6 +84,8 @@ private:
     void click(const QModelIndex& cell);
     bool pick(const QModelIndex& cell);
     bool write(const Column& column, const Value& value);
+    void finish(const Column& column);
+    void leave(const QModelIndex& cell);
     QWidget* openBox() const;
 
     std::shared_ptr<Selection> m_rows;
@@ -99,6 +101,7 @@ private:
     bool m_locked = false;
     bool m_arranging = false;
     bool m_refused = false;
+    bool m_finished = false; // the edit of the current cell has been finished since the cursor came to it
 };
 
 } // namespace tarvel

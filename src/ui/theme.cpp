@@ -1,5 +1,7 @@
 #include "ui/theme.h"
 
+#include "ui/locked_look.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
@@ -92,6 +94,7 @@ void applyTheme()
     QApplication::setPalette(palette());
     QApplication::setFont(QFont("Inter", 10));
     qApp->setStyleSheet(QString::fromUtf8(resource(":/theme.qss")));
+    installLockedAccessibility();
 }
 
 QIcon icon(const QString& name, const QColor& colour)

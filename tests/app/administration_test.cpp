@@ -58,7 +58,7 @@ TEST_F(Service, SecretsAreStoredProtectedAndNeverShown)
     open(nast);
     user.fill("Начальный пароль", "первый");
     user.click("Почта");
-    user.type("Пароль", "почтовый");
+    user.fill("Пароль", "почтовый");
     user.press(Qt::Key_Escape);
     EXPECT_TRUE(verifyPassword(settings()[nast::inipas], "первый"));
     const QString stored = settings()[nast::perot];

@@ -26,6 +26,27 @@ TEST_F(AttorneyDirectories, AHoldersBlankCasesTakeTheNominative)
               (QStringList{"Ким", "Кима", "Ким", "Ким", "Юрист", "Юристу"}));
 }
 
+TEST_F(AttorneyDirectories, AHoldersPositionCasesAreFilledWhenThePickerIsLeftStraightAfterTyping)
+{
+    const RowId holder = db.insert(spfldov::table, {{spfldov::faml, "Ким"}});
+    add();
+    openCard();
+    for (const bool picks : {true, false}) {
+        db.update(holder, {{spfldov::dol, ""}, {spfldov::roddol, ""}, {spfldov::datdol, ""}});
+        user.doubleClick("На кого выдана доверенность");
+        user.clickCell(0, "Должность получателя");
+        user.press(Qt::Key_F2);
+        user.type("Должность получателя", "Юрист");
+        picks ? user.click("Ввод") : user.closeWindow();
+
+        const Row stored = db.row(spfldov::table, holder);
+        EXPECT_EQ((QStringList{stored[spfldov::dol], stored[spfldov::roddol], stored[spfldov::datdol]}),
+                  (QStringList{"Юрист", "Юрист", "Юрист"}))
+            << (picks ? "Ввод" : "the close box");
+    }
+    EXPECT_EQ(stored(1)[dover::roddol], "Юрист");
+}
+
 TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
 {
     db.remove(spruf::table, db.insert(spruf::table, {{spruf::nnn, 8}}));

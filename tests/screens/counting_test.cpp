@@ -30,5 +30,21 @@ TEST_F(Counting, FollowsTheCurrentRowAndWritesToTheCountedTable)
     EXPECT_EQ(button.text(), "Типы");
 }
 
+TEST_F(Counting, IsTakenAgainForAnotherWorkstationsWritesButNotForTheRecordsOwn)
+{
+    db.insert(poruch::table, {{poruch::npor, 1}});
+    Selection rows(db, from(poruch::table));
+    rows.showAll();
+    int taken = 0;
+    Button button("Типы", {});
+    countingButton(button, rows, tipdoc::table, [&taken](const Row&) { return ++taken; });
+    rows.write({{poruch::sodpor, "новое"}});
+    EXPECT_EQ(button.text(), "Типы (1)");
+
+    Store(db.path(), wholeSchema()).insert(tipdoc::table, {{tipdoc::ntip1, "П"}});
+    rows.refresh();
+    EXPECT_EQ(button.text(), "Типы (2)");
+}
+
 } // namespace
 } // namespace tarvel

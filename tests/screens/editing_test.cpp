@@ -9,6 +9,7 @@
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -317,6 +318,158 @@ TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, {5, 5});
         QApplication::sendEvent(&user.widget(caption), &rightClick);
         EXPECT_EQ(user.screen().findChild<QMenu*>("vspl") != nullptr, opens);
+    }
+}
+
+/// The ways in which a person ends an edit. Each finishes it once, and leaving the box afterwards adds nothing.
+struct EndOfEdit {
+    const char* way;
+    const char* field;
+    std::function<void(Driver&)> edit;
+    const char* text = "было"; // what the text field holds afterwards
+};
+
+TEST_F(Editing, EveryWayOfEndingAnEditInACardRunsItsRuleOnce)
+{
+    const auto typed = [](std::function<void(Driver&)> end) {
+        return [end](Driver& user) {
+            user.type("Текст", "новое");
+            end(user);
+        };
+    };
+    const std::vector<EndOfEdit> ways{
+        {"Tab", "Текст", typed([](Driver& user) { user.press(Qt::Key_Tab); }), "новое"},
+        {"a click on another field", "Текст", typed([](Driver& user) { user.click("Дата"); }), "новое"},
+        {"Enter", "Текст", typed([](Driver& user) { user.press(Qt::Key_Return); }), "новое"},
+        {"a button", "Текст", typed([](Driver& user) { user.click("Следующая запись"); }), "новое"},
+        {"leaving the card", "Текст", typed([](Driver& user) { user.click("Выход"); }), "новое"},
+        {"a tick", "Контроль", [](Driver& user) { user.click("Контроль"); }},
+        {"leaving unchanged", "Текст", [](Driver& user) { user.fill("Текст", "было"); }},
+        {"the calendar", "Дата",
+         [](Driver& user) {
+             user.click("Дата");
+             user.click("...");
+             static_cast<QCalendarWidget&>(user.widget("Календарь")).setSelectedDate({2025, 1, 31});
+             user.click("Ввод");
+         }},
+    };
+    for (const EndOfEdit& way : ways) {
+        SCOPED_TRACE(way.way);
+        db.update(id, {{poruch::sodpor, "было"}, {poruch::kontr, false}, {poruch::dpor, Date()}});
+        int done = 0;
+        const auto counted = [&done, &way](Editor& editor) -> Editor& {
+            return editor.caption() == way.field ? editor.onDone([&done] { ++done; }) : editor;
+        };
+        user.run([&] {
+            Card card(desk, rows, "card", "Карточка");
+            card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                                 {counted(card.field(poruch::sodpor, "Текст"))},
+                                 {counted(card.field(poruch::dpor, "Дата"))},
+                                 {counted(card.field(poruch::kontr, "Контроль"))}},
+                            {card.stepButtons(), card.exitButton()});
+            card.run();
+        });
+        way.edit(user);
+        if (user.screenName() == "card") {
+            user.click("Номер");
+            user.click("Выход");
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(stored()[poruch::sodpor], way.text);
+    }
+    EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 31));
+}
+
+TEST_F(Editing, EveryWayOfEndingAnEditInAGridRunsItsColumnsRuleOnce)
+{
+    std::map<QString, int> done;
+    const auto counted = [&done](const AnyField& field, const QString& header) {
+        return Column{field, header}.onDone([&done, header](Selection&) { ++done[header]; });
+    };
+    openGrid({Column{poruch::npor, "Номер"}.locked(),
+              counted(poruch::sodpor, "Текст"),
+              {poruch::dpor, "Дата"},
+              counted(poruch::kontr, "Контроль")});
+    const auto typed = [](std::function<void(Driver&)> end) {
+        return [end](Driver& user) {
+            user.doubleClickCell(0, "Текст");
+            user.type("Текст", "новое");
+            end(user);
+        };
+    };
+    const std::vector<EndOfEdit> ways{
+        {"Enter", "Текст", [](Driver& user) { user.typeCell(0, "Текст", "новое"); }, "новое"},
+        {"Tab", "Текст", typed([](Driver& user) { user.press(Qt::Key_Tab); }), "новое"},
+        {"an arrow", "Текст", typed([](Driver& user) { user.press(Qt::Key_Down); }), "новое"},
+        {"a click on another cell", "Текст", typed([](Driver& user) { user.clickCell(0, "Дата"); }), "новое"},
+        {"leaving the grid", "Текст", typed([](Driver& user) { user.click("Год"); }), "новое"},
+        {"a button", "Текст", typed([](Driver& user) { user.click("Все записи"); }), "новое"},
+        {"a tick", "Контроль", [](Driver& user) { user.clickCell(0, "Контроль"); }},
+        {"leaving unchanged", "Текст", [](Driver& user) { user.clickCell(0, "Текст"); }},
+    };
+    for (const EndOfEdit& way : ways) {
+        SCOPED_TRACE(way.way);
+        db.update(id, {{poruch::sodpor, "было"}, {poruch::kontr, false}});
+        user.clickCell(0, "Номер");
+        done.clear();
+        way.edit(user);
+        user.clickCell(0, "Номер");
+        user.click("Год");
+        EXPECT_EQ(done, (std::map<QString, int>{{way.field, 1}}));
+        EXPECT_EQ(stored()[poruch::sodpor], way.text);
+    }
+}
+
+TEST_F(Editing, EscGivesUpTheTypingBeforeItClosesTheCard)
+{
+    openCard();
+    user.type("Текст", "полуна");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.screenName(), "card");
+    EXPECT_EQ(user.text("Текст"), "было");
+    user.press(Qt::Key_Escape);
+    EXPECT_NE(user.screenName(), "card");
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+}
+
+TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)
+{
+    user.run([this] {
+        Card card(desk, rows, "card", "Карточка");
+        card.setContent(Form{{card.field(poruch::npor, "Номер").locked()},
+                             {card.field(poruch::sodpor, "Текст").multiline().locked()},
+                             {card.field(poruch::dpor, "Дата").locked()},
+                             {card.field(poruch::kontr, "Контроль").locked()},
+                             {card.field(poruch::istpor, "Источник").oneOf(textChoices({"а", "б"})).locked()},
+                             {card.field(poruch::nistpor, "Код").options(textChoices({"1", "2"})).locked()},
+                             {card.field(poruch::sostisp, "Состояние")}},
+                        {card.exitButton()});
+        card.run();
+    });
+    for (const QString caption : {"Номер", "Текст", "Дата", "Контроль", "Источник", "2", "Состояние"}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&user.widget(caption))->state();
+        EXPECT_EQ(state.readOnly, caption != "Состояние");
+    }
+    for (const QString caption : {"Контроль", "Источник"}) {
+        dynamic_cast<Editor&>(*user.widget(caption).parentWidget()).locked(false);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(&user.widget(caption))->state().readOnly)
+            << caption.toStdString();
+    }
+}
+
+TEST_F(Editing, AnEditToggleKeepsTheButtonsBesideItInPlace)
+{
+    user.run([] {
+        Dialog dialog("toggle", "Номер");
+        dialog.setContent(HBox{toggleButton("Изменить", "Сохранить", [](bool) {}), button("Далее", [] {}), Stretch{}},
+                          {});
+        dialog.run();
+    });
+    const int besideIt = user.widget("Далее").x();
+    for (const QString caption : {"Изменить", "Сохранить"}) {
+        user.click(caption);
+        EXPECT_EQ(user.widget("Далее").x(), besideIt) << caption.toStdString();
     }
 }
 

@@ -29,6 +29,8 @@ constexpr Line lines[] = {
     {"reminders", bench::reminders, 2},
     {"totals", bench::totals, 2},
     {"step-counts", bench::stepWithCounts, 1.5},
+    {"leave-name", bench::leaveName, 10},
+    {"leave-field", bench::leaveField, 10},
 };
 
 bool keepsToItsLimit(const Line& line)

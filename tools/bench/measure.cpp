@@ -65,6 +65,14 @@ void untilPainted(const std::function<void()>& action)
     check(watch.painted, "a table was painted");
 }
 
+void untilIdle(const std::function<void()>& action)
+{
+    action();
+    // What the action posted may post more: a layout asks for a paint.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
 void check(bool holds, const QString& what)
 {
     if (!holds)

@@ -24,6 +24,9 @@ Figure ratio(int runs, const Trial& ours, const Trial& floor);
 /// Does something, and returns when a table has been painted because of it.
 void untilPainted(const std::function<void()>& action);
 
+/// Does something, and returns when the program has nothing more to do because of it: the screen is painted anew.
+void untilIdle(const std::function<void()>& action);
+
 /// Stops the bench when a measurement did not do the work that it claims to.
 void check(bool holds, const QString& what);
 

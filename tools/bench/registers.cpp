@@ -1,6 +1,7 @@
 #include "bench/rig.h"
 #include "contracts/rules/deadlines.h"
 #include "contracts/rules/totals.h"
+#include "data/counterparties.h"
 #include "data/users.h"
 
 // Counterparties and contracts. The floors say NOT INDEXED where a scan in the order of the file is the quickest way.
@@ -114,6 +115,46 @@ Figure totals()
                              ours.expense.vat.kopecks()},
           "both give the same totals");
     return figure;
+}
+
+Figure leave(const QString& party, const Field<QString>& written, const QString& box)
+{
+    const QString folder = manyContracts(); // a count of a counterparty's contracts must not be taken at each write
+    Rig rig(folder);
+    PlainSql sql(folder);
+    rig.desk().isFirstTime("counterparties"); // the reminder would wait for a person
+    rig.open("Контрагенты");
+    const RowId shown = rig.desk().db.first(rowsWith(prdspka::nsdel, party).where(!prdspka::his)).id();
+    check(rig.grid().rows().moveToRow(shown), "the journal shows a counterparty of that kind");
+    return inDialog(
+        [&] { buttonIn(rig.window(), "Изменить карточку").click(); },
+        [&](QWidget& card) {
+            QWidget& field = widgetIn(card, box);
+            const auto typeLetter = [&] {
+                rig.grid().rows().refresh(); // takes in the floor's write, as another workstation's would be
+                field.setFocus();
+                press(field, Qt::Key_End);
+                press(field, Qt::Key_A, "а");
+            };
+            int commits = 0;
+            const auto commit = [&] {
+                sql.run(QString("UPDATE prdspka SET kpp = '%1' WHERE _id = %2").arg(++commits).arg(shown));
+            };
+            const Figure figure =
+                ratio(21, {[&] { untilIdle([&] { press(field, Qt::Key_Tab); }); }, typeLetter}, {commit});
+            check(rig.desk().db.row(prdspka::table, shown)[written] == field.property("text"), "the field was written");
+            return figure;
+        });
+}
+
+Figure leaveName()
+{
+    return leave(prdspka::person, prdspka::namek, "ФИО");
+}
+
+Figure leaveField()
+{
+    return leave(prdspka::company, prdspka::okved, "ОКВЭД");
 }
 
 Figure stepWithCounts()

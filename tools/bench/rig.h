@@ -67,6 +67,9 @@ Figure pick();
 Figure reminders();
 Figure totals();
 Figure stepWithCounts();
+/// Leaving the counterparty card's box of a name that is declined, and of a plain field.
+Figure leaveName();
+Figure leaveField();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);
