@@ -17,7 +17,7 @@ ChildList listOf(const Row& counterparty, const Field<int>& owner, const QString
                  bool editable)
 {
     ChildList list = ownedBy(owner, counterparty[npor], Access::editableIf(editable));
-    list.name = name + (editable ? "" : "p");
+    list.name = CardName::withTwin(name).of(editable);
     list.title = subject + " контрагента - " + counterparty.text(namek);
     list.logText = subject.toLower() + " контрагента " + counterparty.text(namek);
     return list;

@@ -132,7 +132,7 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     };
 
     ChildList declaration = ownedBy(pages.nnn, number, Access::editableIf(editable));
-    declaration.name = list.name + (editable || isCompany ? "" : "p");
+    declaration.name = CardName::withTwin(list.name).of(editable || isCompany);
     declaration.title = list.title;
     declaration.columns = {Column{pages.nf, "№пп"}.wide(5), Column{pages.namef, "Наименование пункта"}.wide(46),
                            Column{pages.pdf, "Файл фото"}.wide(18).locked(),
