@@ -24,7 +24,10 @@ void ott(Desk& desk)
 
     Dialog dialog("ott", "Экспорт журналов в MS Excel");
     Editor& choice = input("Журнал", 0).options(numberedChoices(titles), Qt::Vertical).withoutCaption();
-    const auto exportChosen = [&] { return showWorkbook(desk, sheetOf(desk.db, journals[choice.get<int>()])); };
+    const auto exportChosen = [&] {
+        const Listing& journal = journals[choice.get<int>()];
+        return showWorkbook(desk, sheetHeadOf(journal), sheetRowsOf(desk.db, journal));
+    };
     dialog.setContent(VBox{Group{"Журнал", choice},
                            hint("В книгу войдут все записи журнала, которые Вам доступны, в порядке их ввода.")},
                       {dialog.acceptButton("Экспорт", exportChosen), dialog.closeButton()});

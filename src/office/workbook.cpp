@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <xlsxwriter.h>
 
@@ -44,14 +45,21 @@ const QString& headerOf(const SheetColumn& column, Suite suite)
     return suite == Suite::Open && !column.openHeader.isEmpty() ? column.openHeader : column.header;
 }
 
-double fittedWidth(const Sheet& sheet, size_t column)
+std::vector<double> fittedWidths(const Sheet& sheet, const SheetRows& rows)
 {
-    qsizetype letters = headerOf(sheet.columns[column], Suite::Open).size();
-    for (const std::vector<SheetValue>& row : sheet.rows) {
-        const QString* text = std::get_if<QString>(&row[column]);
-        letters = qMax(letters, text ? text->size() : amountLetters);
-    }
-    return double(qMin(letters, widestColumn) + 2);
+    std::vector<qsizetype> letters;
+    for (const SheetColumn& column : sheet.columns)
+        letters.push_back(headerOf(column, Suite::Open).size());
+    rows([&](const SheetRow& row) {
+        for (size_t column = 0; column < letters.size(); ++column) {
+            const QString* text = std::get_if<QString>(&row[column]);
+            letters[column] = qMax(letters[column], text ? text->size() : amountLetters);
+        }
+    });
+    std::vector<double> widths;
+    for (const qsizetype most : letters)
+        widths.push_back(double(qMin(most, widestColumn) + 2));
+    return widths;
 }
 
 /// How many lines a wrapped text needs in a cell that holds so many letters across.
@@ -73,8 +81,8 @@ int linesOf(QStringView text, int across)
 
 class Writer {
 public:
-    Writer(const Sheet& sheet, Suite suite, const QString& path)
-        : m_sheet(sheet), m_suite(suite), m_layout(suite == Suite::Open ? openLayout : microsoftLayout)
+    Writer(const Sheet& sheet, const SheetRows& rows, Suite suite, const QString& path)
+        : m_sheet(sheet), m_rows(rows), m_suite(suite), m_layout(suite == Suite::Open ? openLayout : microsoftLayout)
     {
         // Rows go to the disk as they are written, so they must be written from the top down.
         lxw_workbook_options options{.constant_memory = LXW_TRUE};
@@ -85,13 +93,18 @@ public:
 
     bool write()
     {
-        if (m_page) {
-            writeColumns();
-            writeTitle();
-            // The library looks up the twin of a format anew for every cell, so a plain header shares the data's.
-            lxw_format* textFormat = cellFormat(m_layout.dataSize);
-            writeHeader(m_layout.boldHeader ? cellFormat(headerSize, true) : textFormat);
-            writeRows(textFormat);
+        try {
+            if (m_page) {
+                writeColumns();
+                writeTitle();
+                // The library looks up the twin of a format anew for every cell, so a plain header shares the data's.
+                lxw_format* textFormat = cellFormat(m_layout.dataSize);
+                writeHeader(m_layout.boldHeader ? cellFormat(headerSize, true) : textFormat);
+                writeRows(textFormat);
+            }
+        } catch (...) {
+            workbook_close(m_book); // frees the book and its scratch files; the caller removes what was written
+            throw;
         }
         return m_book && workbook_close(m_book) == LXW_NO_ERROR && m_page && m_sound;
     }
@@ -124,11 +137,14 @@ private:
         worksheet_set_paper(m_page, a4);
         if (m_suite == Suite::Microsoft)
             worksheet_set_landscape(m_page);
-        for (lxw_col_t column = 0; column < m_sheet.columns.size(); ++column) {
-            const double width = m_suite == Suite::Open ? fittedWidth(m_sheet, column) : m_sheet.columns[column].width;
-            m_widths.push_back(width);
-            check(worksheet_set_column(m_page, column, column, width, nullptr));
+        if (m_suite == Suite::Open) {
+            m_widths = fittedWidths(m_sheet, m_rows);
+        } else {
+            for (const SheetColumn& column : m_sheet.columns)
+                m_widths.push_back(column.width);
         }
+        for (lxw_col_t column = 0; column < m_widths.size(); ++column)
+            check(worksheet_set_column(m_page, column, column, m_widths[column], nullptr));
     }
 
     void writeTitle()
@@ -168,7 +184,7 @@ private:
         lxw_format* amountFormat = cellFormat(m_layout.dataSize);
         format_set_num_format(amountFormat, "[$-409]0.00"); // names a language that writes a decimal point
         lxw_row_t row = m_layout.headerRow;
-        for (const std::vector<SheetValue>& values : m_sheet.rows) {
+        m_rows([&](const SheetRow& values) {
             ++row;
             m_linesInRow = 1;
             for (lxw_col_t column = 0; column < values.size(); ++column) {
@@ -180,10 +196,11 @@ private:
                     makeRoom(row, column, text, m_layout.dataSize);
                 }
             }
-        }
+        });
     }
 
     const Sheet& m_sheet;
+    const SheetRows& m_rows;
     Suite m_suite;
     Layout m_layout;
     lxw_workbook* m_book;
@@ -197,10 +214,21 @@ private:
 
 void writeWorkbook(const Sheet& sheet, Suite suite, const QString& path)
 {
-    if (!Writer(sheet, suite, path).write()) {
-        QFile::remove(path);
+    writeWorkbook(
+        sheet,
+        [&sheet](const auto& put) {
+            for (const SheetRow& row : sheet.rows)
+                put(row);
+        },
+        suite, path);
+}
+
+void writeWorkbook(const Sheet& sheet, const SheetRows& rows, Suite suite, const QString& path)
+{
+    auto removeUnfinished = qScopeGuard([&] { QFile::remove(path); });
+    if (!Writer(sheet, rows, suite, path).write())
         throw Error(QString("Не удалось записать таблицу %1.").arg(QDir::toNativeSeparators(path)));
-    }
+    removeUnfinished.dismiss();
 }
 
 } // namespace tarvel::office

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "office/suite.h"
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -29,5 +30,12 @@ struct Sheet {
 
 /// Writes an .xlsx file, or throws Error.
 void writeWorkbook(const Sheet& sheet, Suite suite, const QString& path);
+
+/// Hands the rows of a sheet to `put`, one at a time from the top down.
+using SheetRow = std::vector<SheetValue>;
+using SheetRows = std::function<void(const std::function<void(const SheetRow&)>& put)>;
+/// The same for rows that need not all be in memory: each is written to the file as it comes, and `sheet.rows` is
+/// not read. The open suite's columns are fitted to their content, so it asks for the rows twice.
+void writeWorkbook(const Sheet& sheet, const SheetRows& rows, Suite suite, const QString& path);
 
 } // namespace tarvel::office

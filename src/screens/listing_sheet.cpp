@@ -6,6 +6,13 @@ namespace {
 /// Of a grid's narrow columns, such as a check box, the header needs more room than the values.
 constexpr int narrowestColumn = 10;
 
+Columns shownColumns(const Listing& listing)
+{
+    Columns columns = listing.columns;
+    std::erase_if(columns, [](const Column& column) { return column.isHidden || (column.press && !column.field); });
+    return columns;
+}
+
 office::SheetValue valueOf(const Column& column, const Row& row)
 {
     switch (column.kind()) {
@@ -17,20 +24,31 @@ office::SheetValue valueOf(const Column& column, const Row& row)
 
 } // namespace
 
+office::Sheet sheetHeadOf(const Listing& listing)
+{
+    office::Sheet sheet{.title = listing.title};
+    for (const Column& column : shownColumns(listing))
+        sheet.columns.push_back({.header = column.header, .width = double(qMax(column.letters, narrowestColumn))});
+    return sheet;
+}
+
+office::SheetRows sheetRowsOf(const Store& db, const Listing& listing)
+{
+    return [&db, rows = listing.rows, columns = shownColumns(listing)](const auto& put) {
+        office::SheetRow values;
+        db.forEachOnOwnConnection(rows, [&](const Row& row) {
+            values.clear();
+            for (const Column& column : columns)
+                values.push_back(valueOf(column, row));
+            put(values);
+        });
+    };
+}
+
 office::Sheet sheetOf(const Store& db, const Listing& listing)
 {
-    Columns columns = listing.columns;
-    std::erase_if(columns, [](const Column& column) { return column.isHidden || (column.press && !column.field); });
-
-    office::Sheet sheet{.title = listing.title};
-    for (const Column& column : columns)
-        sheet.columns.push_back({.header = column.header, .width = double(qMax(column.letters, narrowestColumn))});
-    db.forEach(listing.rows.orderedBy({}), [&](const Row& row) {
-        std::vector<office::SheetValue>& values = sheet.rows.emplace_back();
-        values.reserve(columns.size());
-        for (const Column& column : columns)
-            values.push_back(valueOf(column, row));
-    });
+    office::Sheet sheet = sheetHeadOf(listing);
+    sheetRowsOf(db, listing)([&](const office::SheetRow& row) { sheet.rows.push_back(row); });
     return sheet;
 }
 

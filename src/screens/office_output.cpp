@@ -137,10 +137,18 @@ bool showPages(Desk& desk, const QString& title, const QStringList& paths)
 
 bool showWorkbook(Desk& desk, const office::Sheet& sheet)
 {
+    return showWorkbook(desk, sheet, [&sheet](const auto& put) {
+        for (const office::SheetRow& row : sheet.rows)
+            put(row);
+    });
+}
+
+bool showWorkbook(Desk& desk, const office::Sheet& head, const office::SheetRows& rows)
+{
     const Suite suite = officeSuite(desk);
     return deliver(suite, forWorkbook, [&] {
-        openUnsaved(desk.launcher, suite, fileNameFor(sheet.title) + ".xlsx",
-                    [&](const QString& path) { writeWorkbook(sheet, suite, path); });
+        openUnsaved(desk.launcher, suite, fileNameFor(head.title) + ".xlsx",
+                    [&](const QString& path) { writeWorkbook(head, rows, suite, path); });
     });
 }
 

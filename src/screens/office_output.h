@@ -36,5 +36,8 @@ bool showFilledText(Desk& desk, const QString& title, const QString& markup, con
 bool showPages(Desk& desk, const QString& title, const QStringList& paths);
 
 bool showWorkbook(Desk& desk, const office::Sheet& sheet);
+/// The same for rows that are written as they come, on a worker thread, so `rows` must not touch a widget or the
+/// desk's store.
+bool showWorkbook(Desk& desk, const office::Sheet& head, const office::SheetRows& rows);
 
 } // namespace tarvel

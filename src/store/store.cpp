@@ -79,6 +79,23 @@ QString columnOf(const Assignment& assignment, const Table& table)
     return quoted(assignment.field->name());
 }
 
+std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit)
+{
+    const Table& table = query.table();
+    Sql columns{"_id"};
+    for (const AnyField* field : table.fields())
+        columns.text += ", " + quoted(field->name());
+
+    std::vector<Row> rows;
+    connection.run(Sql::compose(limit, {query.selectInOrder(columns)}), table.name(), [&](const Result& result) {
+        std::vector<Value> values(table.fields().size());
+        for (size_t position = 0; position < values.size(); ++position)
+            values[position] = result.value(int(position) + 1);
+        rows.emplace_back(table, result.number(0), std::move(values));
+    });
+    return rows;
+}
+
 } // namespace
 
 void Store::create(const QString& path, const Schema& schema)
@@ -237,21 +254,26 @@ void Store::forEach(const Query& query, const std::function<void(const Row&)>& v
     }
 }
 
+void Store::forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    constexpr size_t rowsInBlock = 1000; // as the limit below says
+    Connection own(path(), Connection::Mode::Existing, usualLockWait);
+    // Each block starts after the last row of the one before, so a block costs the same wherever it lies.
+    const Query inOrderOfEntry = query.orderedBy({});
+    std::vector<Row> block;
+    RowId last = 0;
+    do {
+        block = readFrom(own, inOrderOfEntry.where(enteredAfter(query.table(), last)), "%1 LIMIT 1000");
+        for (const Row& row : block)
+            visit(row);
+        if (!block.empty())
+            last = block.back().id();
+    } while (block.size() == rowsInBlock);
+}
+
 std::vector<Row> Store::read(const Query& query, const char* limit) const
 {
-    const Table& table = query.table();
-    Sql columns{"_id"};
-    for (const AnyField* field : table.fields())
-        columns.text += ", " + quoted(field->name());
-
-    std::vector<Row> rows;
-    m_connection->run(Sql::compose(limit, {query.selectInOrder(columns)}), table.name(), [&](const Result& result) {
-        std::vector<Value> values(table.fields().size());
-        for (size_t position = 0; position < values.size(); ++position)
-            values[position] = result.value(int(position) + 1);
-        rows.emplace_back(table, result.number(0), std::move(values));
-    });
-    return rows;
+    return readFrom(*m_connection, query, limit);
 }
 
 std::vector<RowId> Store::ids(const Query& query) const

@@ -59,6 +59,9 @@ public:
     std::vector<Row> rows(const Query& query) const;
     /// Visits the rows in order, holding only a few at a time. Nothing is locked while `visit` runs.
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
+    /// Visits the rows in the order of entry, whatever the query's order, a block at a time on a connection of its
+    /// own: it may run on another thread while this store goes on working. Nothing is locked while `visit` runs.
+    void forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const;
     std::vector<RowId> ids(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;

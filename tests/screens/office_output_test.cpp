@@ -201,5 +201,42 @@ TEST_F(OfficeOutput, AListingIsExportedInTheOrderOfEntry)
               "Договоры|№|=2|1|Дата|04.03.2025|  .  .    |Сумма|1500.5|0|Закрыт|Нет|Да");
 }
 
+TEST_F(OfficeOutput, AJournalStreamedInBlocksHasTheCellsOfOneBuiltInMemory)
+{
+    using namespace preddog;
+    constexpr int contracts = 20'000;
+    db.transaction([this] {
+        for (int number = 1; number <= contracts; ++number) {
+            const RowId id = db.insert(table, {{fullnom, QString::number(number)},
+                                               {summa, Money::fromKopecks(number * 7)},
+                                               {datzak, Date(2025, 1, 1) + number % 365},
+                                               {zakr, number % 3 == 0},
+                                               {kll, number % 1000 == 999}});
+            if (number % 1000 == 0)
+                db.remove(table, id); // the last row of a block
+        }
+    });
+    const Listing listing{
+        .title = "Договоры",
+        .rows = rowsWith(kll, false).orderedBy(Order(summa).reversed()),
+        .columns = {{fullnom, "№"}, {datzak, "Дата"}, {summa, "Сумма"}, {zakr, "Закрыт"}},
+    };
+    office::Sheet inMemory = sheetHeadOf(listing);
+    for (const Row& row : db.rows(rowsWith(kll, false)))
+        inMemory.rows.push_back({row.text(fullnom), row[datzak].printed(), row[summa], row.text(zakr)});
+    ASSERT_EQ(inMemory.rows.size(), contracts - 20 - 20);
+
+    user.run([&] { showWorkbook(desk, sheetHeadOf(listing), sheetRowsOf(db, listing)); });
+    ASSERT_EQ(launcher.opened.size(), 1);
+    const QString expected = folder.filePath("expected.xlsx");
+    office::writeWorkbook(inMemory, office::Suite::Open, expected);
+    EXPECT_EQ(cellsOf(launcher.opened[0]), cellsOf(expected));
+
+    const QString streamed = folder.filePath("streamed.xlsx");
+    office::writeWorkbook(sheetHeadOf(listing), sheetRowsOf(db, listing), office::Suite::Microsoft, streamed);
+    office::writeWorkbook(inMemory, office::Suite::Microsoft, expected);
+    EXPECT_EQ(cellsOf(streamed), cellsOf(expected));
+}
+
 } // namespace
 } // namespace tarvel
