@@ -1,8 +1,10 @@
 #include "assignments/assignments.h"
 #include "attorney/rules/wording.h"
 #include "bench/rig.h"
+#include "contracts/contracts.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "office/package.h"
 #include "screens/listing_sheet.h"
 
 #include <xlsxwriter.h>
@@ -13,32 +15,63 @@ namespace tarvel::bench {
 
 namespace {
 
-using Cells = std::vector<std::vector<QByteArray>>;
+/// A row as the spreadsheet program's layout puts it: texts after a blank, amounts as numbers.
+using Cells = std::vector<std::vector<std::variant<QByteArray, double>>>;
+
+constexpr lxw_row_t headerRow = 4;
 
 Cells cellsOf(const office::Sheet& sheet)
 {
     Cells cells;
     for (const auto& row : sheet.rows) {
         cells.emplace_back();
-        for (const office::SheetValue& value : row)
-            cells.back().push_back(' ' + std::get<QString>(value).toUtf8());
+        for (const office::SheetValue& value : row) {
+            if (const Money* amount = std::get_if<Money>(&value))
+                cells.back().emplace_back(double(amount->kopecks()) / 100);
+            else
+                cells.back().emplace_back(' ' + std::get<QString>(value).toUtf8());
+        }
     }
     return cells;
 }
 
-void writeByTheLibrary(const Cells& cells)
+/// The same title, header and cells in the same formats, in the library's constant-memory mode.
+void writeByTheLibrary(const office::Sheet& head, const Cells& cells)
 {
     lxw_workbook_options options{.constant_memory = LXW_TRUE};
     lxw_workbook* book = workbook_new_opt("floor.xlsx", &options);
     lxw_worksheet* page = workbook_add_worksheet(book, nullptr);
     lxw_format* bordered = workbook_add_format(book);
     format_set_border(bordered, LXW_BORDER_THIN);
+    lxw_format* amount = workbook_add_format(book);
+    format_set_border(amount, LXW_BORDER_THIN);
+    format_set_num_format(amount, "[$-409]0.00");
+    worksheet_write_string(page, 1, 1, head.title.toUtf8().constData(), nullptr);
+    for (lxw_col_t column = 0; column < head.columns.size(); ++column)
+        worksheet_write_string(page, headerRow, column, head.columns[column].header.toUtf8().constData(), bordered);
     for (lxw_row_t row = 0; row < cells.size(); ++row) {
-        for (lxw_col_t column = 0; column < cells[row].size(); ++column)
-            worksheet_write_string(page, row, column, cells[row][column].constData(), bordered);
+        for (lxw_col_t column = 0; column < cells[row].size(); ++column) {
+            if (const double* number = std::get_if<double>(&cells[row][column]))
+                worksheet_write_number(page, headerRow + 1 + row, column, *number, amount);
+            else
+                worksheet_write_string(page, headerRow + 1 + row, column,
+                                       std::get<QByteArray>(cells[row][column]).constData(), bordered);
+        }
     }
     check(workbook_close(book) == LXW_NO_ERROR, "the library writes its workbook");
 }
+
+} // namespace
+
+void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow)
+{
+    const QByteArray sheet = office::readPackage(path).value("xl/worksheets/sheet1.xml");
+    check(sheet.count("<row ") == rows + 2, "the workbook holds the title, the header and every row");
+    check(sheet.contains(QString("<row r=\"%1\"").arg(headerRow + 1 + rows).toUtf8()), "the rows are in place");
+    check(sheet.contains(("> " + lastRow + "</t>").toUtf8()), "the workbook ends in the last row");
+}
+
+namespace {
 
 /// The month list of a folder in which every power of attorney is of one month.
 Trial listingMonth(Rig& rig, int records)
@@ -56,15 +89,18 @@ Trial listingMonth(Rig& rig, int records)
 
 Figure exportJournal()
 {
-    constexpr int rows = 10'000;
-    Rig rig(dataFolder(sample::addAssignments, manyRecords));
-    Listing listing = assignments::journalListing(rig.desk());
-    listing.rows = listing.rows.where(poruch::npor <= rows);
-    const Cells cells = cellsOf(sheetOf(rig.desk().db, listing));
-    check(cells.size() == rows, "the workbook holds every row");
-    return ratio(
-        7, {[&] { office::writeWorkbook(sheetOf(rig.desk().db, listing), office::Suite::Microsoft, "ours.xlsx"); }},
-        {[&] { writeByTheLibrary(cells); }});
+    Rig rig(dataFolder(sample::addContracts, manyRecords));
+    const Store& db = rig.desk().db;
+    const Listing listing = contracts::journalListing(rig.desk());
+    const office::Sheet head = sheetHeadOf(listing);
+    const Cells cells = cellsOf(sheetOf(db, listing));
+    check(cells.size() == manyRecords, "the journal holds every contract");
+    const QString last = std::get<QByteArray>(cells.back().front()).mid(1);
+    const Figure figure = ratio(
+        5, {[&] { office::writeWorkbook(head, sheetRowsOf(db, listing), office::Suite::Microsoft, "ours.xlsx"); }},
+        {[&] { writeByTheLibrary(head, cells); }});
+    checkHoldsEveryRow("ours.xlsx", manyRecords, last);
+    return figure;
 }
 
 Figure document()

@@ -1,11 +1,16 @@
 // Loaded into an unchanged program with LD_PRELOAD. It ends the program as soon as its menu has been painted.
 // With TARVEL_PROBE_MENU_ITEM set, it first opens that journal, scrolls to its end and prints the peak memory.
+// With TARVEL_PROBE_EXPORT set instead, it exports the journal of that title to a workbook and prints the peak memory.
 
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -33,14 +38,57 @@ void printPeakKibibytes()
     std::fflush(stdout);
 }
 
+/// Chooses the journal in the export dialog and presses "Экспорт" once; the dialog is closed when it comes back.
+/// A message on the way means that the export failed.
+void answerExportDialog(const QString& journal, bool& pressed)
+{
+    QWidget* front = QApplication::activeModalWidget();
+    if (auto* message = qobject_cast<QMessageBox*>(front)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message->text()));
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (!front || front->objectName() != "ott")
+        return;
+    if (pressed)
+        return (void)front->close();
+    for (QRadioButton* option : front->findChildren<QRadioButton*>()) {
+        if (option->text().contains(journal))
+            option->click();
+    }
+    for (QPushButton* button : front->findChildren<QPushButton*>()) {
+        if (button->text() == "Экспорт") {
+            pressed = true;
+            // Queued, so that this timer goes on answering while the export runs.
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+        }
+    }
+}
+
+void exportThrough(QAction& action, const QString& journal)
+{
+    bool pressed = false;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] { answerExportDialog(journal, pressed); });
+    answering.start(20);
+    action.trigger();
+    if (!pressed)
+        std::_Exit(EXIT_FAILURE);
+}
+
 void finish(QMenuBar& menus)
 {
     const QString item = qEnvironmentVariable("TARVEL_PROBE_MENU_ITEM");
+    const QString exported = qEnvironmentVariable("TARVEL_PROBE_EXPORT");
     for (QAction* action : menus.findChildren<QAction*>()) {
         if (!item.isEmpty() && action->text() == item) {
             action->trigger();
             scrollThrough(*menus.window());
             printPeakKibibytes();
+        }
+        if (!exported.isEmpty() && action->text() == "Экспорт журналов в MS Excel") {
+            exportThrough(*action, exported);
+            printPeakKibibytes();
+            std::_Exit(EXIT_SUCCESS);
         }
     }
     std::_Exit(EXIT_SUCCESS);

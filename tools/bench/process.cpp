@@ -1,5 +1,9 @@
 #include "bench/rig.h"
 
+#include "data/contracts.h"
+#include "data/lusam.h"
+
+#include <QDirIterator>
 #include <QProcess>
 
 // The program as a process of its own, watched by the probe.
@@ -8,9 +12,9 @@ namespace tarvel::bench {
 
 namespace {
 
-QByteArray runProbed(const QString& program, const QString& folder, const QString& menuItem = {})
+QByteArray runProbed(const QString& program, const QString& folder, const QString& menuItem = {},
+                     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", PROBE);
     environment.insert("TARVEL_PROBE_MENU_ITEM", menuItem);
     QProcess process;
@@ -29,7 +33,43 @@ double peakMebibytes(int records)
     return peak / 1024;
 }
 
+/// An office suite and a desktop that do nothing, so the workbook is left where it was written.
+QProcessEnvironment withIdleOffice(const QString& programs, const QString& temporary)
+{
+    QDir().mkpath(programs);
+    QDir(temporary).removeRecursively();
+    QDir().mkpath(temporary);
+    for (const QString name : {"soffice", "xdg-mime"}) {
+        QFile script(QDir(programs).filePath(name));
+        check(script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nexit 0\n") > 0, "the idle office is made");
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", programs + ':' + environment.value("PATH"));
+    environment.insert("TMPDIR", temporary);
+    return environment;
+}
+
 } // namespace
+
+Figure exportMemory()
+{
+    const QString folder = dataFolder(sample::addContracts, manyRecords);
+    const QString temporary = QDir::current().absoluteFilePath("export-temporary");
+    QProcessEnvironment environment = withIdleOffice(QDir::current().absoluteFilePath("idle-office"), temporary);
+    environment.insert("TARVEL_PROBE_EXPORT", "Договоры");
+    const double peak = runProbed(PROGRAM, folder, {}, environment).toDouble() / 1024;
+    check(peak > 0, "the journal was exported");
+
+    QDirIterator found(temporary, {"*.xlsx"}, QDir::Files, QDirIterator::Subdirectories);
+    check(found.hasNext(), "the export left its workbook");
+    const Store db(QDir(folder).filePath("lusam.dbc"), wholeSchema());
+    const Query contracts = from(preddog::table);
+    checkHoldsEveryRow(found.next(), db.count(contracts), db.last(contracts).text(preddog::fullnom));
+    const double browsing = peakMebibytes(manyRecords);
+    return {peak - browsing,
+            QString("MiB more than browsing (%1 MiB against %2)").arg(peak, 0, 'f', 0).arg(browsing, 0, 'f', 0)};
+}
 
 Figure start()
 {

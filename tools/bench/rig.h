@@ -61,6 +61,8 @@ Figure step();
 Figure write();
 Figure exportJournal();
 Figure memory();
+/// Peak memory of exporting the contracts journal, less that of browsing a journal as `memory` does.
+Figure exportMemory();
 Figure growth();
 Figure document();
 Figure pick();
@@ -75,5 +77,8 @@ Figure leaveField();
 Figure stepThrough(const QString& menuItem, sample::Register large);
 
 constexpr int manyRecords = 100'000;
+
+/// Stops the bench unless the workbook that the program wrote holds all these rows after its title and header.
+void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow);
 
 } // namespace tarvel::bench
