@@ -21,7 +21,8 @@ void WriterNote::claim(bool othersHaveWritten)
     if (m_name.isEmpty() || (m_claimed && !othersHaveWritten))
         return;
     QFile note(m_path);
-    // Always of one length, written over in place: cutting a file short costs a share more than the write.
+    // Always of one length. Opening for writing cuts the file short first; writing over it in place instead
+    // made a later commit of the container wait for it now and then.
     const QByteArray text = m_name.toUtf8().leftJustified(longestNote, ' ', true);
     m_claimed = note.open(QIODevice::WriteOnly) && note.write(text) == text.size();
     note.close();
