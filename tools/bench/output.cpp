@@ -67,8 +67,12 @@ void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow)
 {
     const QByteArray sheet = office::readPackage(path).value("xl/worksheets/sheet1.xml");
     check(sheet.count("<row ") == rows + 2, "the workbook holds the title, the header and every row");
-    check(sheet.contains(QString("<row r=\"%1\"").arg(headerRow + 1 + rows).toUtf8()), "the rows are in place");
-    check(sheet.contains(("> " + lastRow + "</t>").toUtf8()), "the workbook ends in the last row");
+    // The spreadsheet program's table starts lower and puts a blank before texts.
+    const auto endsAs = [&](int header, const QString& prefix) {
+        return sheet.contains(QString("<row r=\"%1\"").arg(header + 1 + rows).toUtf8())
+               && sheet.contains((">" + prefix + lastRow + "</t>").toUtf8());
+    };
+    check(endsAs(headerRow, " ") || endsAs(2, ""), "the workbook ends in the last row");
 }
 
 namespace {
