@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
 
 #include <filesystem>
+
+#include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -122,17 +126,28 @@ void flushFolder(const QString& path)
 
 namespace {
 
-/// A lock file without its owner in it was left by a program killed as it made it: a living one fills it at once.
-bool takeLeftByAKilledProgram(QLockFile& lock)
+/// Whether the program that made the lock is gone: it ran on this computer and has ended, or it was killed before it
+/// named itself in the lock (a living one does so at once).
+bool ownerIsGone(const QLockFile& lock)
 {
     qint64 owner = 0;
     QString host, program;
     for (int look = 0; look < 2; ++look) {
         if (lock.getLockInfo(&owner, &host, &program))
-            return false;
+            return host == QSysInfo::machineHostName() && kill(pid_t(owner), 0) == -1 && errno == ESRCH;
         if (look == 0)
             QThread::msleep(50);
     }
+    return true;
+}
+
+/// A lock that a program killed on this computer left, as it made the lock or as it cleared an older one. Qt passes
+/// over the first kind for an hour, and over the second for good while the clearing's own lock lies half made.
+bool takeLeftByAKilledProgram(QLockFile& lock, const QString& path)
+{
+    if (!ownerIsGone(lock))
+        return false;
+    QFile::remove(path + ".rmlock");
     return lock.removeStaleLockFile() && lock.tryLock();
 }
 
@@ -142,7 +157,9 @@ DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".loc
 {
     // For a computer that was switched off. The lock of a program that died on this one is stale at once.
     m_lock.setStaleLockTime(std::chrono::hours(1));
-    if (!m_lock.tryLock() && !(m_lock.error() == QLockFile::LockFailedError && takeLeftByAKilledProgram(m_lock))) {
+    const QString lockPath = path + ".lock";
+    if (!m_lock.tryLock()
+        && !(m_lock.error() == QLockFile::LockFailedError && takeLeftByAKilledProgram(m_lock, lockPath))) {
         const QString parent = shownPath(QFileInfo(path).path());
         throw Error(m_lock.error() == QLockFile::LockFailedError
                         ? "В папку " + parent + " сейчас пишет другое рабочее место."

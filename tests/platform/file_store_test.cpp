@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "support/printing.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace tarvel {
 namespace {
@@ -109,6 +111,18 @@ TEST(DraftFolders, AreKeptFromAnotherWriterButNotByALockThatAKilledOneLeftEmpty)
                     testing::ThrowsMessage<Error>(testing::HasSubstr("сейчас пишет другое рабочее место")));
     }
     writeWhole(path + ".lock", {}); // as a program killed between making the lock file and writing into it
+    EXPECT_NO_THROW(DraftFolder again(path));
+
+    // A program killed as it cleared such a lock leaves its own, half made, beside the one it cleared.
+    if (const pid_t child = fork(); child == 0) {
+        QLockFile left(path + ".lock");
+        _exit(left.tryLock() ? 0 : 1);
+    } else {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(status, 0);
+    }
+    writeWhole(path + ".lock.rmlock", {});
     EXPECT_NO_THROW(DraftFolder again(path));
 }
 
