@@ -62,19 +62,19 @@ Item sideBar(const Items& content)
     return area;
 }
 
-Item middle(const Item& centre, const Frame& frame, bool isWindow)
+Item middle(const Item& centre, const Frame& frame, bool isDialog)
 {
     if (frame.beside.empty())
         return centre.stretched();
-    return HBox{centre.stretched(), isWindow ? VBox(frame.beside).stretched() : sideBar(frame.beside)}.stretched();
+    return HBox{centre.stretched(), isDialog ? VBox(frame.beside).stretched() : sideBar(frame.beside)}.stretched();
 }
 
-Item body(const Item& centre, const Frame& frame, bool isWindow, const Item& top = {})
+Item body(const Item& centre, const Frame& frame, bool isDialog, const Item& top = {})
 {
     // A dialog puts the buttons into its foot; a journal has them under its list.
-    const Item buttons = isWindow ? Item() : line(frame.buttons, 6);
+    const Item buttons = isDialog ? Item() : line(frame.buttons, 6);
     return VBox(Items{top, commandBar(frame.commands), line(frame.filters, 10)} + frame.above
-                + Items{middle(centre, frame, isWindow)} + frame.below + Items{buttons, line(frame.status, groupGap)});
+                + Items{middle(centre, frame, isDialog)} + frame.below + Items{buttons, line(frame.status, groupGap)});
 }
 
 } // namespace
