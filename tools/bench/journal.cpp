@@ -28,40 +28,72 @@ void copyScreenful(const Grid& grid, QStandardItemModel& copy)
 
 } // namespace
 
-Figure open()
+namespace {
+
+/// From the menu to the painted journal of 100,000 records, against reading the same ids by plain SQL and showing
+/// a screenful of them in a stock table.
+Figure openAgainstStockTable(const QString& folder, const QString& menuItem, const QString& table, const QString& where,
+                             const QString& key)
 {
-    Rig rig(assignments());
-    PlainSql sql(assignments());
-    rig.open(menuItem);
-    check(rig.grid().rows().size() == manyRecords, "the journal holds every record");
+    Rig rig(folder);
+    PlainSql sql(folder);
+    untilShown([&] { rig.choose(menuItem); }, [](const Grid& grid) { return grid.rows().size() == manyRecords; });
+    const std::vector<qint64> ids = idsOf(rig.grid());
+    check(ids.size() == manyRecords, "the journal holds every record");
+    const QString plan = quickestPlainPlan(sql, table, where, key, ids);
     QStandardItemModel screenful;
     copyScreenful(rig.grid(), screenful);
 
+    std::vector<qint64> read;
     const auto closeAll = [&] { rig.desk().workspace.closeAll(); };
     const auto stockTable = [&] {
-        sql.run("SELECT _id FROM poruch WHERE _deleted = 0 ORDER BY npor");
-        auto* table = new QTableView;
-        table->setModel(&screenful);
-        rig.desk().workspace.open(table);
+        read = sql.run(plan);
+        auto* shown = new QTableView;
+        shown->setModel(&screenful);
+        rig.desk().workspace.open(shown);
     };
-    return ratio(21, {[&] { rig.open(menuItem); }, closeAll}, {[&] { untilPainted(stockTable); }, closeAll});
+    const auto ourJournal = [&] {
+        untilShown([&] { rig.choose(menuItem); }, [&](const Grid& grid) { return endsAs(grid, ids); });
+    };
+    Figure figure = ratio(21, {ourJournal, closeAll}, {[&] { untilPainted(stockTable); }, closeAll});
+    check(read == ids, "the floor read the journal's ids");
+    figure.detail += ", " + planName(plan);
+    return figure;
+}
+
+} // namespace
+
+Figure open()
+{
+    const Figure ofAssignments = openAgainstStockTable(assignments(), menuItem, "poruch", "_deleted = 0", "npor");
+    const Figure ofContracts = openAgainstStockTable(dataFolder(sample::addContracts, manyRecords), "Договоры",
+                                                     "preddog", shownContracts, registrationOrder);
+    return worstOf({{"assignments", ofAssignments}, {"contracts", ofContracts}});
 }
 
 Figure search()
 {
+    const QString text = "ПРЕТЕНЗИ";
     Rig rig(assignments());
     PlainSql sql(assignments());
     rig.open(menuItem);
     auto& box = static_cast<QLineEdit&>(widgetIn(rig.window(), "Текст для поиска"));
-    box.setText("ПРЕТЕНЗИ");
-    size_t liked = 0;
-    const Figure figure = ratio(
-        11, {[&] { untilPainted([&] { press(box, Qt::Key_Return); }); }, [&] { rig.grid().rows().show(noRow()); }},
-        {[&] {
-            liked =
-                sql.run("SELECT _id FROM poruch NOT INDEXED WHERE _deleted = 0 AND sporpod LIKE '%претензи%'").size();
-        }});
-    check(liked > 0 && size_t(rig.grid().rows().size()) >= liked, "the search finds what LIKE finds");
+    box.setText(text);
+    const std::vector<qint64> liked =
+        sql.run("SELECT _id FROM poruch NOT INDEXED WHERE _deleted = 0 AND " + plainContains("sporpod", text));
+    qint64 bytes = 0;
+    const Figure figure =
+        ratio(11,
+              {[&] {
+                   untilShown([&] { press(box, Qt::Key_Return); },
+                              [&](const Grid& grid) { return size_t(grid.rows().size()) == liked.size(); });
+               },
+               [&] { rig.grid().rows().show(noRow()); }},
+              {[&] { bytes = sql.read("SELECT _id, sporpod FROM poruch NOT INDEXED WHERE _deleted = 0"); }});
+    std::vector<qint64> found = idsOf(rig.grid());
+    std::ranges::sort(found);
+    check(!liked.empty() && found == liked, "the search finds the rows that LIKE finds");
+    check(bytes > 0, "the floor read the column");
     return figure;
 }
 

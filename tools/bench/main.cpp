@@ -32,7 +32,26 @@ constexpr Line lines[] = {
     {"step-counts", bench::stepWithCounts, 1.5},
     {"leave-name", bench::leaveName, 10},
     {"leave-field", bench::leaveField, 10},
+    {"contracts-open", bench::openContracts, 1.2},
+    {"contracts-search", bench::searchContracts, 1.5},
+    {"sort", bench::sort, 1.2},
+    {"due", bench::due, 2},
+    {"due-page", bench::duePage, 1.5},
 };
+
+/// The longest turn of the event loop in all that was measured, in milliseconds.
+constexpr double longestTurn = 100;
+
+bool turnsKeepToTheLimit()
+{
+    const bench::Turns turns = bench::watchedTurns();
+    if (turns.count == 0)
+        return true;
+    const bool kept = turns.longest <= longestTurn;
+    std::printf("stall %.2f %g  ms, the longest turn of the event loop in the lines that work the screens%s\n",
+                turns.longest, longestTurn, kept ? "" : "  OVER THE LIMIT");
+    return kept;
+}
 
 bool keepsToItsLimit(const Line& line)
 {
@@ -64,5 +83,6 @@ int main(int argc, char** argv)
         if (wanted.isEmpty() || wanted.contains(line.name))
             allKept &= keepsToItsLimit(line);
     }
+    allKept &= turnsKeepToTheLimit();
     return allKept ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,26 +1,90 @@
 #include "bench/measure.h"
 
 #include "core/error.h"
+#include "ui/grid.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTableView>
 
+#include <optional>
+
 namespace tarvel::bench {
 
 namespace {
 
-double milliseconds(const Trial& trial)
+/// The time of each turn of the event loop while somebody watches: from its waking, or the start of the watch, to
+/// its waiting, its next waking, or the end of the watch. A watch within a watch goes on with it.
+class TurnWatch : public QObject {
+public:
+    static TurnWatch& instance()
+    {
+        static TurnWatch watch;
+        return watch;
+    }
+
+    void resume()
+    {
+        if (m_depth++ == 0)
+            m_since = m_clock.nsecsElapsed();
+    }
+    void pause()
+    {
+        if (m_depth == 1)
+            endTurn();
+        --m_depth;
+    }
+    const Turns& turns() const { return m_turns; }
+    void note(double milliseconds)
+    {
+        m_turns.longest = std::max(m_turns.longest, milliseconds);
+        ++m_turns.count;
+    }
+
+private:
+    TurnWatch()
+    {
+        m_clock.start();
+        const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread());
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            endTurn();
+            if (m_depth > 0)
+                m_since = m_clock.nsecsElapsed();
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endTurn(); });
+    }
+
+    void endTurn()
+    {
+        if (m_depth > 0 && m_since >= 0)
+            note(double(m_clock.nsecsElapsed() - m_since) / 1e6);
+        m_since = -1;
+    }
+
+    QElapsedTimer m_clock;
+    int m_depth = 0;
+    qint64 m_since = -1;
+    Turns m_turns;
+};
+
+std::optional<qint64> stoppedAt;
+QElapsedTimer trialClock;
+
+double milliseconds(const Trial& trial, bool watched)
 {
     if (trial.prepare)
         trial.prepare();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
+    std::optional<WatchingTurns> watch;
+    if (watched && trial.onTheLoop)
+        watch.emplace();
+    stoppedAt.reset();
+    trialClock.start();
     trial.run();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return double(stoppedAt.value_or(trialClock.nsecsElapsed())) / 1e6;
 }
 
 double median(std::vector<double> times)
@@ -40,6 +104,46 @@ struct PaintWatch : QObject {
     bool painted = false;
 };
 
+/// A selection that loads its rows in the background says whether it is still loading; one that loads them at
+/// once has always loaded them.
+template <class Rows>
+bool isLoading(const Rows& rows)
+{
+    if constexpr (requires { rows.isLoading(); })
+        return rows.isLoading();
+    else
+        return false;
+}
+
+/// Asked at each paint of a grid, before it paints, so that what it paints is what was asked.
+struct ShownWatch : QObject {
+    explicit ShownWatch(const std::function<bool(const Grid&)>& holds) : holds(holds) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (shown || event->type() != QEvent::Paint)
+            return false;
+        const auto* grid = qobject_cast<const Grid*>(watched->parent());
+        shown = grid && grid->viewport() == watched && grid->model()->rowCount() == grid->rows().size()
+                && !isLoading(grid->rows()) && holds(*grid);
+        return false;
+    }
+
+    const std::function<bool(const Grid&)>& holds;
+    bool shown = false;
+};
+
+void untilWatched(const std::function<void()>& action, QObject& watch, const bool& seen, const QString& what)
+{
+    qApp->installEventFilter(&watch);
+    action();
+    const QDeadlineTimer patience(60'000);
+    while (!seen && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    check(seen, what);
+}
+
 } // namespace
 
 Figure ratio(int runs, const Trial& ours, const Trial& floor)
@@ -47,22 +151,40 @@ Figure ratio(int runs, const Trial& ours, const Trial& floor)
     std::vector<double> ourTimes;
     std::vector<double> floorTimes;
     for (int run = 0; run < runs; ++run) {
-        ourTimes.push_back(milliseconds(ours));
-        floorTimes.push_back(milliseconds(floor));
+        ourTimes.push_back(milliseconds(ours, true));
+        floorTimes.push_back(milliseconds(floor, false));
     }
     return {median(ourTimes) / median(floorTimes),
             QString::asprintf("%.1f ms against %.1f ms", median(ourTimes), median(floorTimes))};
 }
 
+Figure worstOf(const std::vector<std::pair<QString, Figure>>& figures)
+{
+    Figure worst{0, {}};
+    QStringList details;
+    for (const auto& [name, figure] : figures) {
+        worst.value = std::max(worst.value, figure.value);
+        details += QString("%1 %2: %3").arg(name).arg(figure.value, 0, 'f', 2).arg(figure.detail);
+    }
+    worst.detail = details.join("; ");
+    return worst;
+}
+
+void stopTheClock()
+{
+    stoppedAt = trialClock.nsecsElapsed();
+}
+
 void untilPainted(const std::function<void()>& action)
 {
     PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    action();
-    const QDeadlineTimer patience(20'000);
-    while (!watch.painted && !patience.hasExpired())
-        QCoreApplication::processEvents();
-    check(watch.painted, "a table was painted");
+    untilWatched(action, watch, watch.painted, "a table was painted");
+}
+
+void untilShown(const std::function<void()>& action, const std::function<bool(const Grid&)>& holds)
+{
+    ShownWatch watch(holds);
+    untilWatched(action, watch, watch.shown, "a grid was painted with the rows expected");
 }
 
 void untilIdle(const std::function<void()>& action)
@@ -77,6 +199,26 @@ void check(bool holds, const QString& what)
 {
     if (!holds)
         throw Error("the measurement is void, since this does not hold: " + what);
+}
+
+Turns watchedTurns()
+{
+    return TurnWatch::instance().turns();
+}
+
+void noteTurn(double milliseconds)
+{
+    TurnWatch::instance().note(milliseconds);
+}
+
+WatchingTurns::WatchingTurns()
+{
+    TurnWatch::instance().resume();
+}
+
+WatchingTurns::~WatchingTurns()
+{
+    TurnWatch::instance().pause();
 }
 
 } // namespace tarvel::bench

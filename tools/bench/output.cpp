@@ -84,9 +84,11 @@ Trial listingMonth(Rig& rig, int records)
     desk.db.updateAll(dover::table, {{dover::datdov, Date(2024, 5, 15)}});
     check(int(attorney::monthList(desk, 2024, 5).blocks.size()) == records, "the list holds every record");
     return {[&desk] {
-        const office::TemplateFolder templates(desk.pth);
-        office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates).save("list.docx");
-    }};
+                const office::TemplateFolder templates(desk.pth);
+                office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates).save("list.docx");
+            },
+            {},
+            false};
 }
 
 } // namespace
@@ -100,9 +102,12 @@ Figure exportJournal()
     const Cells cells = cellsOf(sheetOf(db, listing));
     check(cells.size() == manyRecords, "the journal holds every contract");
     const QString last = std::get<QByteArray>(cells.back().front()).mid(1);
-    const Figure figure = ratio(
-        5, {[&] { office::writeWorkbook(head, sheetRowsOf(db, listing), office::Suite::Microsoft, "ours.xlsx"); }},
-        {[&] { writeByTheLibrary(head, cells); }});
+    const Figure figure =
+        ratio(5,
+              {[&] { office::writeWorkbook(head, sheetRowsOf(db, listing), office::Suite::Microsoft, "ours.xlsx"); },
+               {},
+               false},
+              {[&] { writeByTheLibrary(head, cells); }});
     checkHoldsEveryRow("ours.xlsx", manyRecords, last);
     return figure;
 }

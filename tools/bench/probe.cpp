@@ -1,8 +1,13 @@
 // Loaded into an unchanged program with LD_PRELOAD. It ends the program as soon as its menu has been painted.
-// With TARVEL_PROBE_MENU_ITEM set, it first opens that journal, scrolls to its end and prints the peak memory.
-// With TARVEL_PROBE_EXPORT set instead, it exports the journal of that title to a workbook and prints the peak memory.
+// With TARVEL_PROBE_MENU_ITEM set, it first opens that journal, past any reminders, scrolls to its end and prints the
+// peak memory.
+// With TARVEL_PROBE_EXPORT set instead, it exports the journal of that title to a workbook and prints the peak memory,
+// and on a second line the longest turn of the event loop meanwhile, in milliseconds.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,11 +21,32 @@
 
 namespace {
 
+/// The table that holds the most rows: the journal's.
+QTableView* journalIn(QWidget& window)
+{
+    QTableView* journal = nullptr;
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+        if (!journal || table->model()->rowCount() > journal->model()->rowCount())
+            journal = table;
+    }
+    return journal;
+}
+
+/// Goes on from each list that a menu item shows before its journal, as a person would.
+void passReminders(QTimer& passing)
+{
+    QObject::connect(&passing, &QTimer::timeout, [] {
+        if (auto* reminder = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            reminder->accept();
+    });
+    passing.start(20);
+}
+
 void scrollThrough(QWidget& window)
 {
     constexpr int stops = 500;
     QCoreApplication::processEvents();
-    const auto* grid = window.findChild<QTableView*>();
+    const QTableView* grid = journalIn(window);
     if (!grid || grid->model()->rowCount() == 0)
         std::_Exit(EXIT_FAILURE);
     for (qint64 stop = 1; stop <= stops; ++stop) {
@@ -28,6 +54,39 @@ void scrollThrough(QWidget& window)
         grid->viewport()->repaint();
     }
 }
+
+/// The longest turn of the event loop while it lives: from a waking to the next wait or waking.
+class TurnWatch : public QObject {
+public:
+    TurnWatch()
+    {
+        m_clock.start();
+        const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            endTurn();
+            m_since = m_clock.nsecsElapsed();
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endTurn(); });
+    }
+
+    double longest()
+    {
+        endTurn();
+        return m_longest;
+    }
+
+private:
+    void endTurn()
+    {
+        if (m_since >= 0)
+            m_longest = std::max(m_longest, double(m_clock.nsecsElapsed() - m_since) / 1e6);
+        m_since = -1;
+    }
+
+    QElapsedTimer m_clock;
+    qint64 m_since = 0;
+    double m_longest = 0;
+};
 
 void printPeakKibibytes()
 {
@@ -81,13 +140,18 @@ void finish(QMenuBar& menus)
     const QString exported = qEnvironmentVariable("TARVEL_PROBE_EXPORT");
     for (QAction* action : menus.findChildren<QAction*>()) {
         if (!item.isEmpty() && action->text() == item) {
+            QTimer passing;
+            passReminders(passing);
             action->trigger();
             scrollThrough(*menus.window());
             printPeakKibibytes();
         }
         if (!exported.isEmpty() && action->text() == "Экспорт журналов в MS Excel") {
+            TurnWatch turns;
             exportThrough(*action, exported);
             printPeakKibibytes();
+            std::printf("%.2f\n", turns.longest());
+            std::fflush(stdout);
             std::_Exit(EXIT_SUCCESS);
         }
     }

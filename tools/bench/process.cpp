@@ -26,11 +26,22 @@ QByteArray runProbed(const QString& program, const QString& folder, const QStrin
     return process.readAllStandardOutput();
 }
 
-double peakMebibytes(int records)
+/// Of the program with that journal open and scrolled through.
+double peakMebibytes(sample::Register large, int records, const QString& menuItem)
 {
-    const double peak = runProbed(PROGRAM, dataFolder(sample::addAssignments, records), "Поручения").toDouble();
+    const double peak = runProbed(PROGRAM, dataFolder(large, records), menuItem).toDouble();
     check(peak > 0, "the journal was scrolled through");
     return peak / 1024;
+}
+
+double peakOfAssignments(int records)
+{
+    return peakMebibytes(sample::addAssignments, records, "Поручения");
+}
+
+double peakOfContracts()
+{
+    return peakMebibytes(sample::addContracts, manyRecords, "Договоры");
 }
 
 /// An office suite and a desktop that do nothing, so the workbook is left where it was written.
@@ -58,17 +69,20 @@ Figure exportMemory()
     const QString temporary = QDir::current().absoluteFilePath("export-temporary");
     QProcessEnvironment environment = withIdleOffice(QDir::current().absoluteFilePath("idle-office"), temporary);
     environment.insert("TARVEL_PROBE_EXPORT", "Договоры");
-    const double peak = runProbed(PROGRAM, folder, {}, environment).toDouble() / 1024;
+    const QList<QByteArray> printed = runProbed(PROGRAM, folder, {}, environment).split('\n');
+    const double peak = printed.value(0).toDouble() / 1024;
     check(peak > 0, "the journal was exported");
+    noteTurn(printed.value(1).toDouble()); // the export's longest turn, in that process
 
     QDirIterator found(temporary, {"*.xlsx"}, QDir::Files, QDirIterator::Subdirectories);
     check(found.hasNext(), "the export left its workbook");
     const Store db(QDir(folder).filePath("lusam.dbc"), wholeSchema());
     const Query contracts = from(preddog::table);
     checkHoldsEveryRow(found.next(), db.count(contracts), db.last(contracts).text(preddog::fullnom));
-    const double browsing = peakMebibytes(manyRecords);
-    return {peak - browsing,
-            QString("MiB more than browsing (%1 MiB against %2)").arg(peak, 0, 'f', 0).arg(browsing, 0, 'f', 0)};
+    const double browsing = peakOfContracts();
+    return {peak - browsing, QString("MiB more than browsing the contracts (%1 MiB against %2)")
+                                 .arg(peak, 0, 'f', 0)
+                                 .arg(browsing, 0, 'f', 0)};
 }
 
 Figure start()
@@ -79,12 +93,16 @@ Figure start()
 
 Figure memory()
 {
-    return {peakMebibytes(manyRecords), "MiB"};
+    const double assignments = peakOfAssignments(manyRecords);
+    const double contracts = peakOfContracts();
+    return {std::max(assignments, contracts), QString("MiB, of the assignments %1 and of the contracts %2")
+                                                  .arg(assignments, 0, 'f', 0)
+                                                  .arg(contracts, 0, 'f', 0)};
 }
 
 Figure growth()
 {
-    return {peakMebibytes(manyRecords * 10) - peakMebibytes(manyRecords), "MiB more at 1,000,000 rows"};
+    return {peakOfAssignments(millionRecords) - peakOfAssignments(manyRecords), "MiB more at 1,000,000 rows"};
 }
 
 } // namespace tarvel::bench

@@ -20,24 +20,94 @@ struct EarlyClock : Clock {
     QDateTime now() const override { return {QDate(1950, 1, 10), QTime(9, 0)}; }
 };
 
-QStringList plainReminderScans(const User& user)
+/// The reminders' four scans in plain SQL, each in the order of entry.
+QStringList plainReminderScans(PlainSql& sql, const User& user, Date today)
 {
     const QString visible = QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)")
                                 .arg("('" + user.ispp7 + "', '" + user.grupper + "')");
+    const auto horizon = [&](const QString& leadDays) {
+        return (today + int(sql.run("SELECT " + leadDays + " FROM nst1").front())).iso();
+    };
     const auto childScan = [&](const QString& table, const QString& due) {
         return QString("SELECT _id FROM %1 NOT INDEXED WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
-                       "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) LIMIT 1")
+                       "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) ORDER BY _id")
             .arg(table, due, visible);
     };
     return {
-        "SELECT _id FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT zakr AND dataok <> '' AND CASE WHEN usop LIKE "
-        "'ЕЖЕМЕСЯЧНО%' "
-        "THEN substr(dataok, 9) BETWEEN '10' AND '15' ELSE dataok <= '1950-01-15' END AND "
-            + visible + " LIMIT 1",
-        childScan("dss", "NOT sogl AND dn1 <> '' AND date(dn1, dney || ' days') <= '1950-01-10'"),
-        childScan("prddopp", "NOT kl AND datt <> '' AND datt <= '1950-01-15'"),
-        childScan("prddops", "NOT kl AND datt1 <> '' AND datt1 <= '1950-01-15'"),
+        plainEndingContracts(sql, today, visible),
+        childScan("dss", QString("NOT sogl AND dn1 <> '' AND date(dn1, dney || ' days') <= '%1'").arg(today.iso())),
+        childScan("prddopp", QString("NOT kl AND datt <> '' AND datt <= '%1'").arg(horizon("kdn0"))),
+        childScan("prddops", QString("NOT kl AND datt1 <> '' AND datt1 <= '%1'").arg(horizon("kdn10"))),
     };
+}
+
+/// The four scans as the signed-in user of `folder` makes them, on a day that `clock` gives.
+class ReminderScans {
+public:
+    ReminderScans(const QString& folder, const Clock& clock)
+        : m_db(folder + "/lusam.dbc", wholeSchema()), m_ws(m_db, Release::V29, clock, m_launcher)
+    {
+        m_ws.signIn(m_db.first(login9::users()), {});
+        m_ws.user.svrsv = true;
+    }
+
+    std::vector<Query> scans() const
+    {
+        using namespace contracts;
+        return {endingContracts(m_ws), overdueApprovals(m_ws), duePayments(m_ws), dueAgreements(m_ws)};
+    }
+    const Store& db() const { return m_db; }
+    const User& user() const { return m_ws.user; }
+
+private:
+    Store m_db;
+    Launcher m_launcher;
+    Workstation m_ws;
+};
+
+/// Nothing is due: each scan reads through its table to find no first row.
+Figure nothingDue()
+{
+    PlainSql sql(manyContracts());
+    // A contract paid monthly is due in any year.
+    sql.run("UPDATE preddog SET zakr = 1 WHERE substr(dataok, 9) BETWEEN '10' AND '15'");
+    const EarlyClock clock;
+    const ReminderScans ours(manyContracts(), clock);
+    const auto ourScans = [&] {
+        for (const Query& scan : ours.scans())
+            check(!ours.db().first(scan), "nothing is due");
+    };
+    const auto plainScans = [&, scans = plainReminderScans(sql, ours.user(), clock.today())] {
+        for (const QString& scan : scans)
+            check(sql.run(scan + " LIMIT 1").empty(), "nothing is due");
+    };
+    return ratio(9, {ourScans, {}, false}, {plainScans});
+}
+
+/// A third of the contracts is due: each scan reads every due id.
+Figure manyDue()
+{
+    const QString folder = dueContracts(manyRecords);
+    PlainSql sql(folder);
+    const Clock clock;
+    const ReminderScans ours(folder, clock);
+    std::vector<std::vector<qint64>> ourIds;
+    std::vector<std::vector<qint64>> plainIds;
+    const auto ourScans = [&] {
+        ourIds.clear();
+        for (const Query& scan : ours.scans())
+            ourIds.push_back(ours.db().ids(scan));
+    };
+    const auto plainScans = [&, scans = plainReminderScans(sql, ours.user(), clock.today())] {
+        plainIds.clear();
+        for (const QString& scan : scans)
+            plainIds.push_back(sql.run(scan));
+    };
+    Figure figure = ratio(9, {ourScans, {}, false}, {plainScans});
+    check(ourIds == plainIds, "the scans find the ids that plain SQL finds");
+    check(plainIds.front().size() > manyRecords / 10, "many contracts are due to this user");
+    figure.detail += QString(", %1 contracts due").arg(plainIds.front().size());
+    return figure;
 }
 
 /// Typing the "г" of "Торг".
@@ -72,26 +142,7 @@ Figure pick()
 
 Figure reminders()
 {
-    PlainSql sql(manyContracts());
-    // A contract paid monthly is due in any year.
-    sql.run("UPDATE preddog SET zakr = 1 WHERE substr(dataok, 9) BETWEEN '10' AND '15'");
-    Store db(manyContracts() + "/lusam.dbc", wholeSchema());
-    const EarlyClock clock;
-    Launcher launcher;
-    Workstation ws(db, Release::V29, clock, launcher);
-    ws.signIn(db.first(login9::users()), {});
-    ws.user.svrsv = true;
-
-    using namespace contracts;
-    const auto ourScans = [&] {
-        for (const auto scan : {endingContracts, overdueApprovals, duePayments, dueAgreements})
-            check(!db.first(scan(ws)), "nothing is due");
-    };
-    const auto plainScans = [&, scans = plainReminderScans(ws.user)] {
-        for (const QString& scan : scans)
-            check(sql.run(scan).empty(), "nothing is due");
-    };
-    return ratio(9, {ourScans}, {plainScans});
+    return worstOf({{"nothing due", nothingDue()}, {"a third due", manyDue()}});
 }
 
 Figure totals()
@@ -109,7 +160,7 @@ Figure totals()
                     "sum(nds * (ndohras = '2')) FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT kll AND reg AND "
                     "datzak <> ''");
     };
-    const Figure figure = ratio(9, {ourTotals}, {plainTotals});
+    const Figure figure = ratio(9, {ourTotals, {}, false}, {plainTotals});
     check(plain
               == std::vector{ours.income.amount.kopecks(), ours.income.vat.kopecks(), ours.expense.amount.kopecks(),
                              ours.expense.vat.kopecks()},

@@ -1,14 +1,17 @@
 #include "bench/rig.h"
 
 #include "data/settings.h"
+#include "platform/file_store.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <future>
 
 namespace tarvel::bench {
@@ -41,28 +44,51 @@ QString dataFolder(sample::Register large, int count)
     constexpr int fewRecords = 50;
     const QString folder = QDir().absoluteFilePath(QString("%1-%2").arg(quintptr(large)).arg(count));
     if (!QFile::exists(folder)) {
+        QElapsedTimer making;
+        making.start();
         sample::createFolder(folder, Clock().today(), {fewRecords, large, count});
         Store(folder + "/lusam.dbc", wholeSchema())
             .updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::lokraz, true}, {nast::podrosys, false}});
+        std::fprintf(stderr, "made a folder of %d records in %.0f s\n", count, double(making.elapsed()) / 1000);
     }
     return folder;
 }
 
-Rig::Rig(const QString& folder) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+QString dueContracts(int count)
+{
+    const QString folder = QDir().absoluteFilePath(QString("due-%1").arg(count));
+    if (!QFile::exists(folder + "/lusam.dbc")) {
+        const QString whole = dataFolder(sample::addContracts, count);
+        createDataSubfolders(folder);
+        check(QFile::copy(whole + "/lusam.dbc", folder + "/lusam.dbc"), "the data is copied");
+        PlainSql sql(folder);
+        sql.run("UPDATE preddog SET zakr = (_id % 3 <> 0)");
+        sql.run("UPDATE nst1 SET kl1 = 0, kl = 0, kl10 = 0");
+    }
+    return folder;
+}
+
+Rig::Rig(const QString& folder, bool reminding) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
     check(m_program.start() == app::Program::Start::Running, "the program starts");
     desk().db.waitForCheck(); // the figures are of steady work, not of the check after start
     window().setGeometry(0, 0, 1366, 740);
     activate(window());
-    desk().isFirstTime("contracts"); // the reminders would wait for a person
+    if (!reminding)
+        desk().isFirstTime("contracts");
 }
 
 void Rig::open(const QString& menuItem)
 {
+    untilPainted([&] { choose(menuItem); });
+}
+
+void Rig::choose(const QString& menuItem)
+{
     const QList<QAction*> actions = m_program.window().menuBar()->findChildren<QAction*>();
     const auto item = std::ranges::find(actions, menuItem, &QAction::text);
     check(item != actions.end(), "the menu has " + menuItem);
-    untilPainted([&] { (*item)->trigger(); });
+    (*item)->trigger();
 }
 
 Grid& Rig::grid()
@@ -113,6 +139,13 @@ PlainSql::~PlainSql()
 
 std::vector<qint64> PlainSql::run(const QString& sql)
 {
+    std::optional<std::vector<qint64>> numbers = tryRun(sql);
+    check(bool(numbers), sql + " runs: " + sqlite3_errmsg(m_db));
+    return *numbers;
+}
+
+std::optional<std::vector<qint64>> PlainSql::tryRun(const QString& sql)
+{
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr);
     std::vector<qint64> numbers;
@@ -122,8 +155,45 @@ std::vector<qint64> PlainSql::run(const QString& sql)
             numbers.push_back(sqlite3_column_int64(statement, column));
     }
     const bool ran = statement && sqlite3_finalize(statement) == SQLITE_OK;
+    return ran ? std::optional(numbers) : std::nullopt;
+}
+
+QStringList PlainSql::texts(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    QStringList texts;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        texts += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const bool ran = statement && sqlite3_finalize(statement) == SQLITE_OK;
     check(ran, sql + " runs: " + sqlite3_errmsg(m_db));
-    return numbers;
+    return texts;
+}
+
+qint64 PlainSql::read(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    qint64 bytes = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column) {
+            sqlite3_column_blob(statement, column);
+            bytes += sqlite3_column_bytes(statement, column);
+        }
+    }
+    const bool ran = statement && sqlite3_finalize(statement) == SQLITE_OK;
+    check(ran, sql + " runs: " + sqlite3_errmsg(m_db));
+    return bytes;
+}
+
+std::vector<qint64> idsOf(const Grid& grid)
+{
+    const Selection& rows = grid.rows();
+    std::vector<qint64> ids(rows.size());
+    for (int index = 0; index < rows.size(); ++index)
+        ids[index] = rows.idAt(index);
+    return ids;
 }
 
 } // namespace tarvel::bench

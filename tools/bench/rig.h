@@ -14,15 +14,22 @@ namespace tarvel::bench {
 /// It is made once in a run, under the working folder.
 QString dataFolder(sample::Register large, int count);
 
+/// The contracts of such a folder, every third one open and the others closed, so that a third is due. The
+/// reminders of their child rows are off, so that the ending contracts are all that shows before the journal.
+QString dueContracts(int count);
+
 /// The real program, running in this process.
 class Rig {
 public:
-    explicit Rig(const QString& folder);
+    /// Unless `reminding`, the contracts' reminders are taken as seen, since they would wait for a person.
+    explicit Rig(const QString& folder, bool reminding = false);
 
     Desk& desk() { return m_program.desk(); }
     QWidget& window() { return m_program.window(); }
     /// Chooses a menu item and waits until its journal has been painted.
     void open(const QString& menuItem);
+    /// Chooses a menu item, and returns when it has done what it does at once.
+    void choose(const QString& menuItem);
     Grid& grid();
 
 private:
@@ -48,10 +55,35 @@ public:
 
     /// Every column of every row, as whole numbers.
     std::vector<qint64> run(const QString& sql);
+    /// The same, or nothing where stock SQLite refuses the statement, such as an index that it cannot use.
+    std::optional<std::vector<qint64>> tryRun(const QString& sql);
+    /// The first column of every row, as text.
+    QStringList texts(const QString& sql);
+    /// Reads every column of every row as it is stored, and returns the bytes read.
+    qint64 read(const QString& sql);
 
 private:
     sqlite3* m_db = nullptr;
 };
+
+/// The ids that a grid holds, in its order.
+std::vector<qint64> idsOf(const Grid& grid);
+/// Whether a grid holds these ids, by their number and the two ends: quick enough to ask at each paint.
+bool endsAs(const Grid& grid, const std::vector<qint64>& ids);
+
+/// The quickest plain statement that reads exactly these ids of `table` that pass `where`, in this order: ordered by
+/// `key` and then by id, by a scan, by the planner's choice, or by any index of the table in its own order. There
+/// must be one.
+QString quickestPlainPlan(PlainSql& sql, const QString& table, const QString& where, const QString& key,
+                          const std::vector<qint64>& ids);
+/// How that plan goes: NOT INDEXED, an index, or the planner's plan.
+QString planName(const QString& plan);
+int countOf(PlainSql& sql, const QString& table, const QString& where);
+/// The contracts whose end is near, as the reminder finds them, for a user who sees those that pass `visible`.
+QString plainEndingContracts(PlainSql& sql, Date today, const QString& visible);
+/// The program's case-blind search for a part of a text, by LIKE: stock SQLite folds the case of Latin letters only,
+/// so each spelling of the text is tried.
+QString plainContains(const QString& column, const QString& text);
 
 // The measurements, each named for its line.
 Figure start();
@@ -61,7 +93,7 @@ Figure step();
 Figure write();
 Figure exportJournal();
 Figure memory();
-/// Peak memory of exporting the contracts journal, less that of browsing a journal as `memory` does.
+/// Peak memory of exporting the contracts journal, less that of browsing it as `memory` does.
 Figure exportMemory();
 Figure growth();
 Figure document();
@@ -72,11 +104,27 @@ Figure stepWithCounts();
 /// Leaving the counterparty card's box of a name that is declined, and of a plain field.
 Figure leaveName();
 Figure leaveField();
+Figure openContracts();
+/// The slowest letter of a live search in the contracts journal.
+Figure searchContracts();
+/// A click on the header of a text column in the contracts journal and in the counterparties journal.
+Figure sort();
+/// The first entry into the contracts with a third of them due, to the painted reminder list.
+Figure due();
+/// A page down in that list, against one in the journal over the same contracts.
+Figure duePage();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);
 
+/// The contracts that the journal shows, in plain SQL: the sample hides none, and signs nobody in.
+inline const QString shownContracts = "_deleted = 0 AND NOT kll";
+/// The contracts journal's order in plain SQL, as the sample's settings have it: by the number in the registration
+/// number. The program's order ends in the collation of its own, which gives the same order for these numbers.
+inline const QString registrationOrder = "CAST(fullnom AS INTEGER), length(fullnom), fullnom";
+
 constexpr int manyRecords = 100'000;
+constexpr int millionRecords = 1'000'000;
 
 /// Stops the bench unless the workbook that the program wrote holds all these rows after its title and header.
 void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow);

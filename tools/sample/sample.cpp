@@ -6,8 +6,30 @@
 
 #include <QDir>
 
+#include <sqlite3.h>
+
 namespace tarvel::sample {
 namespace {
+
+/// The records go in as one transaction, in which each insert keeps a statement journal in a temporary file, and
+/// which outgrows SQLite's usual page cache: a million contracts took six minutes, mostly writing those files.
+/// While one of these lives, each connection that opens keeps its temporary files and a whole large container in
+/// memory.
+class InMemory {
+public:
+    InMemory() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory)); }
+    ~InMemory() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory)); }
+    Q_DISABLE_COPY_MOVE(InMemory)
+
+private:
+    static int keepInMemory(sqlite3* db, const char**, const void*)
+    {
+        return sqlite3_exec(db,
+                            "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4000000; PRAGMA journal_mode = MEMORY",
+                            nullptr, nullptr,
+                            nullptr); // in KiB
+    }
+};
 
 constexpr Register registers[] = {
     addEmployees,        addRequisites,     addUsers,     addAssignments,
@@ -37,6 +59,7 @@ void createFolder(const QString& folder, Date today, Size size)
 
     createDataSubfolders(folder);
     Store::create(path, wholeSchema());
+    const InMemory inMemory;
     Store db(path, wholeSchema());
     fill(db, today, size);
 }

@@ -1,0 +1,120 @@
+#include "bench/rig.h"
+#include "contracts/rules/deadlines.h"
+#include "data/contract_directories.h"
+
+#include <QElapsedTimer>
+
+// Plain SQL that does what the program does, and the quickest way for stock SQLite to do it.
+
+namespace tarvel::bench {
+
+namespace {
+
+/// The texts that a case-blind search of `text` matches: stock SQLite's LIKE folds the case of Latin letters only.
+QStringList inEitherCase(const QString& text)
+{
+    QStringList spellings{QString()};
+    for (const QChar letter : text) {
+        QStringList longer;
+        for (const QString& spelling : spellings) {
+            longer += spelling + letter.toLower();
+            if (letter.toUpper() != letter.toLower())
+                longer += spelling + letter.toUpper();
+        }
+        spellings = longer;
+    }
+    spellings.removeDuplicates();
+    return spellings;
+}
+
+} // namespace
+
+QString plainContains(const QString& column, const QString& text)
+{
+    QStringList terms;
+    for (const QString& spelling : inEitherCase(text))
+        terms += QString("%1 LIKE '%%2%'").arg(column, spelling);
+    return "(" + terms.join(" OR ") + ")";
+}
+
+bool endsAs(const Grid& grid, const std::vector<qint64>& ids)
+{
+    const Selection& rows = grid.rows();
+    return size_t(rows.size()) == ids.size() && !ids.empty() && rows.idAt(0) == ids.front()
+           && rows.idAt(rows.size() - 1) == ids.back();
+}
+
+namespace {
+
+/// The statements by which stock SQLite can read the ids of `table` that pass `where`, ordered by `key` and then by
+/// id: a scan in the order of the file, the planner's own choice, and each index of the table in its own order.
+QStringList plainPlans(PlainSql& sql, const QString& table, const QString& where, const QString& key)
+{
+    const QString select = QString("SELECT _id FROM %1 %3 WHERE %2 ORDER BY %4, _id").arg(table, where);
+    QStringList plans{select.arg("NOT INDEXED", key), select.arg("", key)};
+    for (const QString& index : sql.texts(QString("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
+                                                  "= '%1'")
+                                              .arg(table))) {
+        const QStringList columns = sql.texts(
+            QString("SELECT coalesce(name, iif(cid = -1, '_id', NULL)) || ' COLLATE ' || coll || iif(desc, ' DESC', "
+                    "'') FROM pragma_index_xinfo('%1') WHERE key ORDER BY seqno")
+                .arg(index));
+        if (!columns.contains(QString()))
+            plans += select.arg("INDEXED BY " + index, columns.join(", "));
+    }
+    return plans;
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+QString quickestPlainPlan(PlainSql& sql, const QString& table, const QString& where, const QString& key,
+                          const std::vector<qint64>& ids)
+{
+    QString quickest;
+    double best = std::numeric_limits<double>::max();
+    for (const QString& plan : plainPlans(sql, table, where, key)) {
+        std::optional<std::vector<qint64>> found;
+        const double seconds = secondsOf([&] { found = sql.tryRun(plan); });
+        if (found == ids && seconds < best) {
+            quickest = plan;
+            best = seconds;
+        }
+    }
+    check(!quickest.isEmpty(), "plain SQL reads the ids of " + table + " in the grid's order by " + key);
+    return quickest;
+}
+
+QString planName(const QString& plan)
+{
+    const QString how = plan.section(" WHERE ", 0, 0).section(' ', 4);
+    return how.isEmpty() ? "the planner's plan" : how;
+}
+
+int countOf(PlainSql& sql, const QString& table, const QString& where)
+{
+    return int(sql.run(QString("SELECT count(*) FROM %1 WHERE %2").arg(table, where)).front());
+}
+
+QString plainEndingContracts(PlainSql& sql, Date today, const QString& visible)
+{
+    const Date horizon = today + int(sql.run("SELECT dog FROM prover").front());
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) {
+        if (contracts::monthlyDueDate(day, today) <= horizon)
+            days += QString::number(day);
+    }
+    return QString("SELECT _id FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT zakr AND dataok <> '' AND CASE "
+                   "WHEN usop LIKE '%1%' THEN CAST(substr(dataok, 9, 2) AS INTEGER) IN (%2) ELSE dataok <= '%3' END "
+                   "AND %4 ORDER BY _id")
+        .arg(monthlyTerms, days.join(", "), horizon.iso(), visible);
+}
+
+} // namespace tarvel::bench
