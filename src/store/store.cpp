@@ -284,6 +284,31 @@ std::vector<RowId> Store::ids(const Query& query) const
     return ids;
 }
 
+FoundIds Store::findIds(const IdRequest& request) const
+{
+    return tarvel::findIds(*m_connection, request);
+}
+
+std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
+{
+    try {
+        Connection own(path(), Connection::Mode::Existing, usualLockWait);
+        own.stopWhen(stop);
+        return tarvel::findIds(own, request);
+    } catch (const Error&) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        throw;
+    }
+}
+
+RowId Store::largestId(const Table& table) const
+{
+    const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
+    const auto* number = std::get_if<qint64>(&largest);
+    return number ? *number : 0; // NULL while the table has no row
+}
+
 int Store::count(const Query& query) const
 {
     return fromValue<int>(aggregate("count(%1)", {"*"}, query));
