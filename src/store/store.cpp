@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "store/connection.h"
 #include "store/inspection.h"
+#include "store/statistics.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -167,6 +168,11 @@ void Store::checkInBackground()
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
+            try {
+                updateStatistics(own, m_schema);
+            } catch (const Error&) {
+                // The check below tells of damage; a lock held too long only leaves the figures as they were.
+            }
             // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
             const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
                 std::mutex mutex;

@@ -48,6 +48,7 @@ public:
     void setWriterName(const QString& name);
 
     /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it.
+    /// First it tells the planner the tables' sizes where they have changed much.
     /// Damage found there or by any statement here stops this workstation's writes; reads go on.
     void checkInBackground();
     /// Returns when the background check has ended. What it found still comes by the event loop.

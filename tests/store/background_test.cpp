@@ -1,3 +1,4 @@
+#include "store/connection.h"
 #include "store/fixture.h"
 #include "store/selection.h"
 
@@ -160,6 +161,28 @@ TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
     waitFor(rows);
     EXPECT_EQ(*failed, 1);
     EXPECT_EQ(rows.size(), 7);
+}
+
+TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
+{
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
+    });
+    const auto plan = [&] {
+        Connection planned(path, Connection::Mode::Existing, std::chrono::seconds(1));
+        // The statement that a filter is read by, in no order.
+        const Sql filtered = from(note::table).where(contains(note::text, "12")).select({"_id"});
+        QString steps;
+        planned.run(Sql::compose("EXPLAIN QUERY PLAN %1", {filtered}), {},
+                    [&](const Result& step) { steps += fromValue<QString>(step.value(3)); });
+        return steps;
+    };
+    EXPECT_EQ(plan(), "SCAN is USING INDEX is_index") << "the planner's own guess, which fetches each row by id";
+    db.checkInBackground();
+    db.waitForCheck();
+    EXPECT_EQ(plan(), "SCAN is");
+    EXPECT_EQ(db.ids(from(note::table).where(note::number == 5)).size(), 1U) << "an index still serves its field";
 }
 
 } // namespace
