@@ -147,10 +147,11 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 
     const RowId before = currentId();
     const RowId wantedRow = wanted.current ? before : wanted.row;
-    const bool sameRows = found.shown == m_ids;
+    const bool sameRows = *found.shown == *m_ids;
     m_ids = std::move(found.shown);
-    const auto at = wantedRow ? std::ranges::find(m_ids, wantedRow) : m_ids.end();
-    m_current = at != m_ids.end() ? int(at - m_ids.begin()) : std::min(std::max(wanted.otherwiseIndex, 0), size() - 1);
+    const auto at = wantedRow ? std::ranges::find(*m_ids, wantedRow) : m_ids->end();
+    m_current =
+        at != m_ids->end() ? int(at - m_ids->begin()) : std::min(std::max(wanted.otherwiseIndex, 0), size() - 1);
 
     if (sameRows)
         emit rowsChanged();
@@ -162,7 +163,7 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 
 Row Selection::at(int index) const
 {
-    const RowId id = m_ids.at(index);
+    const RowId id = m_ids->at(index);
     if (!m_fetched.contains(id))
         fetchAround(index);
     return m_fetched.value(id);
@@ -171,7 +172,7 @@ Row Selection::at(int index) const
 void Selection::fetchAround(int index) const
 {
     const int first = index - index % rowsPerFetch;
-    const std::vector<RowId> ids(m_ids.begin() + first, m_ids.begin() + std::min(first + rowsPerFetch, size()));
+    const RowIds ids(m_ids->begin() + first, m_ids->begin() + std::min(first + rowsPerFetch, size()));
     if (m_fetched.size() > mostFetchedRows)
         m_fetched.clear();
     // Blank first: when the read fails, each cell on the screen must not wait for it to fail again.
@@ -193,10 +194,10 @@ bool Selection::moveToRow(RowId id)
 {
     if (m_loading)
         m_loading->wanted = {.row = id, .otherwiseIndex = m_loading->wanted.otherwiseIndex};
-    const auto found = std::ranges::find(m_ids, id);
-    if (found == m_ids.end())
+    const auto found = std::ranges::find(*m_ids, id);
+    if (found == m_ids->end())
         return false;
-    moveTo(int(found - m_ids.begin()));
+    moveTo(int(found - m_ids->begin()));
     return true;
 }
 
@@ -242,7 +243,9 @@ RowId Selection::appendBy(const std::function<RowId()>& steps)
 void Selection::showAppended(RowId id)
 {
     const RowId before = currentId();
-    m_ids.push_back(id); // at the end until the read puts it in its place
+    auto ids = std::make_shared<RowIds>(*m_ids);
+    ids->push_back(id); // at the end until the read puts it in its place
+    m_ids = std::move(ids);
     m_current = size() - 1;
     emit reset();
     if (currentId() != before)
@@ -252,7 +255,9 @@ void Selection::showAppended(RowId id)
 void Selection::showRemoved()
 {
     const RowId before = currentId();
-    m_ids.erase(m_ids.begin() + m_current);
+    auto ids = std::make_shared<RowIds>(*m_ids);
+    ids->erase(ids->begin() + m_current);
+    m_ids = std::move(ids);
     m_current = std::min(m_current, size() - 1);
     emit reset();
     if (currentId() != before)
@@ -273,7 +278,7 @@ void Selection::removeCurrent()
         return;
     require(m_access.remove, "удаление записей");
     m_db.removeAll(m_base.withId(currentId()));
-    load({.row = m_current + 1 < size() ? m_ids[m_current + 1] : 0, .otherwiseIndex = m_current});
+    load({.row = m_current + 1 < size() ? idAt(m_current + 1) : 0, .otherwiseIndex = m_current});
     if (m_loading)
         showRemoved();
 }

@@ -64,15 +64,15 @@ public:
     /// The rows asked for last are being read; what is shown meanwhile is what was asked for before.
     bool isLoading() const { return m_loading.has_value(); }
 
-    int size() const { return int(m_ids.size()); }
-    bool isEmpty() const { return m_ids.empty(); }
-    RowId idAt(int index) const { return m_ids.at(index); }
+    int size() const { return int(m_ids->size()); }
+    bool isEmpty() const { return m_ids->empty(); }
+    RowId idAt(int index) const { return m_ids->at(index); }
     /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile.
     Row at(int index) const;
 
     /// -1 while the selection is empty.
     int currentIndex() const { return m_current; }
-    RowId currentId() const { return m_current < 0 ? 0 : m_ids[m_current]; }
+    RowId currentId() const { return m_current < 0 ? 0 : (*m_ids)[m_current]; }
     Row current() const { return m_current < 0 ? Row() : at(m_current); }
     void moveTo(int index);
     /// Stays where it is, and returns false, when that row is not shown. While the rows are being read, the row
@@ -140,7 +140,7 @@ private:
     Order m_order;
     std::function<bool(const Row&)> m_isLocked;
 
-    std::vector<RowId> m_ids;
+    std::shared_ptr<const RowIds> m_ids = std::make_shared<const RowIds>(); // often the same list as m_all
     int m_current = -1;
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
