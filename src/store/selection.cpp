@@ -21,8 +21,8 @@ void require(bool allowed, const QString& what)
 
 } // namespace
 
-Selection::Selection(Store& db, Query base, Access access)
-    : m_db(db), m_base(std::move(base)), m_access(access), m_order(m_base.order())
+Selection::Selection(Store& db, Query base, Access access, Reading reading)
+    : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
 {
     connect(&db, &Store::written, this, [this](const Table* written) {
         // A write into a table that the query does not read, such as an event log row, is no reason to load again.
@@ -40,7 +40,7 @@ Selection::Selection(Store& db, Query base, Access access)
 
 Selection::~Selection()
 {
-    m_reading = {}; // its result would come to a selection that is gone
+    m_reader = {}; // its result would come to a selection that is gone
 }
 
 Query Selection::query() const
@@ -95,11 +95,11 @@ void Selection::load(Wanted wanted)
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
     const IdRequest asked = request(version);
-    if (m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
+    if (m_reading == Reading::InBackground && m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
         readInBackground(asked, version, wanted);
         return;
     }
-    m_reading = {};
+    m_reader = {};
     m_loading.reset();
     take(m_db.findIds(asked), version, wanted);
 }
@@ -108,7 +108,7 @@ void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted 
 {
     m_loading = Loading{version, wanted};
     const quint64 read = ++m_reads;
-    m_reading = std::jthread([this, asked, read](std::stop_token stop) {
+    m_reader = std::jthread([this, asked, read](std::stop_token stop) {
         QString failure;
         std::optional<FoundIds> found;
         try {

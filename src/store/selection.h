@@ -29,13 +29,19 @@ struct Access {
 /// It holds row ids and fetches the rows that are asked for. Screens write through it, and so cannot
 /// reach a row outside the base or do what the user may not.
 ///
-/// A list of many rows is read on a thread of its own: until it comes, the rows shown before stay, and a newer
-/// read drops an older one. A row appended or removed meanwhile is shown so at once.
+/// A list on the screen may read the rows of a large table on a thread of its own: until they come, the rows shown
+/// before stay, and a newer read drops an older one. A row appended or removed meanwhile is shown so at once.
 class Selection : public QObject {
     Q_OBJECT
 
 public:
-    Selection(Store& db, Query base, Access access = {});
+    enum class Reading {
+        AtOnce,
+        /// For a list that shows what it has meanwhile.
+        InBackground,
+    };
+
+    Selection(Store& db, Query base, Access access = {}, Reading reading = Reading::AtOnce);
     ~Selection() override;
 
     Store& db() const { return m_db; }
@@ -136,6 +142,7 @@ private:
     Store& m_db;
     Query m_base;
     Access m_access;
+    Reading m_reading;
     Filter m_filter = everyRow();
     Order m_order;
     std::function<bool(const Row&)> m_isLocked;
@@ -151,7 +158,7 @@ private:
     QString m_allOrder;
     std::optional<Loading> m_loading;
     quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
-    std::jthread m_reading; // last, so that it ends before the rest goes
+    std::jthread m_reader; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel
