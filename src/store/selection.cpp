@@ -101,12 +101,14 @@ void Selection::load(Wanted wanted)
     }
     m_reader = {};
     m_loading.reset();
+    m_work.reset();
     take(m_db.findIds(asked), version, wanted);
 }
 
 void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted wanted)
 {
     m_loading = Loading{version, wanted};
+    m_work.emplace();
     const quint64 read = ++m_reads;
     m_reader = std::jthread([this, asked, read](std::stop_token stop) {
         QString failure;
@@ -130,6 +132,7 @@ void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, 
     if (read != m_reads || !m_loading)
         return;
     const Loading loading = *std::exchange(m_loading, std::nullopt);
+    m_work.reset();
     if (found)
         take(std::move(*found), loading.outdated ? neverLoaded : loading.version, loading.wanted);
     else

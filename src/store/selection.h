@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/background_work.h"
 #include "store/store.h"
 
 #include <QHash>
@@ -157,6 +158,7 @@ private:
     qint64 m_allVersion = -1;
     QString m_allOrder;
     std::optional<Loading> m_loading;
+    std::optional<BackgroundWork> m_work; // while m_loading
     quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
     std::jthread m_reader; // last, so that it ends before the rest goes
 };

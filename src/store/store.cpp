@@ -308,6 +308,20 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
     }
 }
 
+Store::Scanned Store::scanOnOwnConnection(const Query& query) const
+{
+    Connection own(path(), Connection::Mode::Existing, usualLockWait);
+    const Table& table = query.table();
+    Scanned scanned;
+    own.run(Sql::compose("%1 LIMIT 1", {query.selectInOrder({"_id"})}), table.name(),
+            [&](const Result& row) { scanned.first = row.number(0); });
+    if (scanned.first) {
+        const Query after = from(table).withDeleted().where(enteredAfter(table, scanned.first));
+        scanned.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+    }
+    return scanned;
+}
+
 RowId Store::largestId(const Table& table) const
 {
     const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());

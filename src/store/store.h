@@ -69,6 +69,13 @@ public:
     /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked
     /// for meanwhile.
     std::optional<FoundIds> findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const;
+    /// The id of the query's first row, and how many rows, deleted or not, were entered after it: a scan for
+    /// something due and what it had left. On a connection of its own, so that it may run on another thread.
+    struct Scanned {
+        RowId first = 0;
+        int enteredAfter = 0;
+    };
+    Scanned scanOnOwnConnection(const Query& query) const;
     /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
     RowId largestId(const Table& table) const;
     /// Lists of at least so many rows are read on a thread of their own.
