@@ -93,7 +93,7 @@ void Stage::giveUpOnProgress() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
     const auto* bar = modal ? modal->findChild<QProgressBar*>() : nullptr;
-    std::cerr << "The progress window or background read \"" << (bar ? bar->accessibleName() : QString()).toStdString()
+    std::cerr << "The progress window \"" << (bar ? bar->accessibleName() : QString()).toStdString()
               << "\" stayed up for more than " << std::chrono::duration<double>(progressDeadline).count()
               << " s: the test is given up.\n";
     std::_Exit(1);
