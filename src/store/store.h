@@ -63,6 +63,8 @@ public:
     /// own: it may run on another thread while this store goes on working. Nothing is locked while `visit` runs.
     void forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const;
     std::vector<RowId> ids(const Query& query) const;
+    /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
+    QStringList plan(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;
 
@@ -90,6 +92,7 @@ public:
     void remove(const Table& table, RowId id);
     void removeAll(const Query& query);
     void pack(const Table& table);
+    /// Rebuilds the table's indexes, and the sort keys of texts that another program has written.
     void reindex(const Table& table);
 
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
