@@ -21,15 +21,6 @@ inline const Index byNumber{number};
 
 inline const Counter noteNumbers{testSchema, "numbers"};
 
-/// Names sorted by a stored key.
-namespace person {
-inline const Table table{testSchema, "person"};
-inline const Field<int> number{table, "number"};
-inline const Field<QString> name{table, "name"};
-inline const SortKey nameKey{name};
-inline const IndexedOrders orders{table, {number}, {name}};
-} // namespace person
-
 class StoreTest : public testing::Test {
 protected:
     static QString created(const QString& path)

@@ -8,9 +8,20 @@
 namespace tarvel {
 namespace {
 
+const Schema sortedSchema;
+
+/// Names sorted by a stored key.
+namespace person {
+const Table table{sortedSchema, "person"};
+const Field<int> number{table, "number"};
+const Field<QString> name{table, "name"};
+const SortKey nameKey{name};
+const IndexedOrders orders{table, {number}, {name}};
+} // namespace person
+
 using namespace person;
 
-class SortKeyTest : public StoreTest {
+class SortKeyTest : public testing::Test {
 protected:
     QStringList names(const Order& order) const
     {
@@ -29,6 +40,15 @@ protected:
         for (const QString& text : names)
             db.insert(table, {{name, text}});
     }
+
+    static QString created(const QString& path)
+    {
+        Store::create(path, sortedSchema);
+        return path;
+    }
+
+    QTemporaryDir folder;
+    Store db{created(folder.filePath("lusam.dbc")), sortedSchema};
 };
 
 TEST_F(SortKeyTest, OrdersAsTheCollationDoes)
@@ -115,7 +135,7 @@ TEST_F(SortKeyTest, OpeningAFileFromBeforeTheKeyFillsItInAndIndexesIt)
         for (const char* text : {"Ёлкин", "ежов", "Жуков", "Ершов"})
             old.insert(people, {{unkeyed, text}});
     }
-    const Store upgraded(earlier, testSchema);
+    const Store upgraded(earlier, sortedSchema);
     QStringList found;
     for (const Row& row : upgraded.rows(from(table).orderedBy(name)))
         found += row[name];
