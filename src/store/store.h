@@ -81,6 +81,8 @@ public:
     /// Lists of at least so many rows are read on a thread of their own.
     qint64 backgroundReadsFrom() const { return m_backgroundReadsFrom; }
     void setBackgroundReadsFrom(qint64 rows) { m_backgroundReadsFrom = rows; }
+    /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
+    QStringList plan(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;
 
@@ -108,6 +110,7 @@ public:
     void remove(const Table& table, RowId id);
     void removeAll(const Query& query);
     void pack(const Table& table);
+    /// Rebuilds the table's indexes, and the sort keys of texts that another program has written.
     void reindex(const Table& table);
 
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
