@@ -37,7 +37,8 @@ void predspkk(Desk& desk, RowId startRow = 0);
 /// The journal's list, which shows either the counterparties or the versions of one of them.
 class CounterpartyList : public RecordList {
 public:
-    explicit CounterpartyList(Desk& desk) : RecordList(desk, counterpartyRows(desk, table), journalColumns())
+    explicit CounterpartyList(Desk& desk)
+        : RecordList(desk, counterpartyRows(desk, table, Selection::Reading::InBackground), journalColumns())
     {
         setHighlight(blacklistHighlight);
         setDoubleClick([this] {
@@ -82,7 +83,8 @@ public:
                                               {partyName(Party::Person), person},
                                               {partyName(Party::Entrepreneur), entrepreneur}});
         kind.onChoice([this, &kind] { applyFilter(!his && sameName(nsdel, kind.get<QString>())); });
-        Editor& search = searchBox("Поиск", [](const QString& text) { return !his && matchingIfGiven(text); });
+        Editor& search =
+            searchBox("Поиск", Search::narrowing([](const QString& text) { return !his && matchingIfGiven(text); }));
         return {search.wide(34).withPlaceholder("наименование или ИНН"), kind.wide(31), allRecordsButton(!his)};
     }
 

@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "store/connection.h"
 #include "store/inspection.h"
+#include "store/statistics.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -77,6 +78,12 @@ QString columnOf(const Assignment& assignment, const Table& table)
     if (&assignment.field->table() != &table)
         throw std::logic_error(assignment.field->qualifiedName().text.toStdString() + " written into another table");
     return quoted(assignment.field->name());
+}
+
+/// The key kept beside the assigned text, if it has one.
+const SortKey* sortKeyOf(const Assignment& assignment)
+{
+    return assignment.field->table().sortKeyOf(*assignment.field);
 }
 
 std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit)
@@ -167,6 +174,11 @@ void Store::checkInBackground()
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
+            try {
+                updateStatistics(own, m_schema);
+            } catch (const Error&) {
+                // The check below tells of damage; a lock held too long only leaves the figures as they were.
+            }
             // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
             const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
                 std::mutex mutex;
@@ -284,6 +296,54 @@ std::vector<RowId> Store::ids(const Query& query) const
     return ids;
 }
 
+QStringList Store::plan(const Query& query) const
+{
+    QStringList lines;
+    const Sql explained = Sql::compose("EXPLAIN QUERY PLAN %1", {query.selectInOrder({"_id"})});
+    m_connection->run(explained, query.table().name(),
+                      [&](const Result& result) { lines += fromValue<QString>(result.value(3)); });
+    return lines;
+}
+
+FoundIds Store::findIds(const IdRequest& request) const
+{
+    return tarvel::findIds(*m_connection, request);
+}
+
+std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
+{
+    try {
+        Connection own(path(), Connection::Mode::Existing, usualLockWait);
+        own.stopWhen(stop);
+        return tarvel::findIds(own, request);
+    } catch (const Error&) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        throw;
+    }
+}
+
+Store::Scanned Store::scanOnOwnConnection(const Query& query) const
+{
+    Connection own(path(), Connection::Mode::Existing, usualLockWait);
+    const Table& table = query.table();
+    Scanned scanned;
+    own.run(Sql::compose("%1 LIMIT 1", {query.selectInOrder({"_id"})}), table.name(),
+            [&](const Result& row) { scanned.first = row.number(0); });
+    if (scanned.first) {
+        const Query after = from(table).withDeleted().where(enteredAfter(table, scanned.first));
+        scanned.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+    }
+    return scanned;
+}
+
+RowId Store::largestId(const Table& table) const
+{
+    const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
+    const auto* number = std::get_if<qint64>(&largest);
+    return number ? *number : 0; // NULL while the table has no row
+}
+
 int Store::count(const Query& query) const
 {
     return fromValue<int>(aggregate("count(%1)", {"*"}, query));
@@ -321,6 +381,10 @@ RowId Store::insert(const Table& table, const Values& values)
     for (const Assignment& assignment : values) {
         columns.text += ", " + columnOf(assignment, table);
         row += {", ?", {assignment.value}};
+        if (const SortKey* key = sortKeyOf(assignment)) {
+            columns.text += ", " + quoted(key->column());
+            row += {", sortkey(?)", {assignment.value}};
+        }
     }
     return transaction([&] {
         write(table, Sql::compose("INSERT INTO %1 (%2) VALUES (%3)", {{quoted(table.name())}, columns, row}));
@@ -350,8 +414,11 @@ int Store::assign(const Query& query, const Values& values)
 {
     const Table& table = query.table();
     Sql changes;
-    for (const Assignment& assignment : values)
+    for (const Assignment& assignment : values) {
         changes += {(changes.text.isEmpty() ? "" : ", ") + columnOf(assignment, table) + " = ?", {assignment.value}};
+        if (const SortKey* key = sortKeyOf(assignment))
+            changes += {", " + quoted(key->column()) + " = sortkey(?)", {assignment.value}};
+    }
     return write(table,
                  Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}));
 }
@@ -374,7 +441,11 @@ void Store::pack(const Table& table)
 
 void Store::reindex(const Table& table)
 {
-    write(table, {"REINDEX " + quoted(table.name())});
+    transaction([&] {
+        for (const SortKey* key : table.sortKeys()) // another program may have written the texts
+            write(table, fillSortKey(*key, Refill::Stale));
+        write(table, {"REINDEX " + quoted(table.name())});
+    });
 }
 
 int Store::write(const Table& table, const Sql& sql)

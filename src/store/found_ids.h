@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/query.h"
+
+#include <memory>
+#include <vector>
+
+namespace tarvel {
+
+using RowIds = std::vector<RowId>;
+
+/// What a list asks for: the rows of `base` that pass `filter`, in `order`.
+struct IdRequest {
+    Query base;
+    Filter filter;
+    Order order;
+    /// The ids of the whole base in that order, when they are known still: only the filter is read then.
+    std::shared_ptr<const RowIds> all;
+    /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
+    std::shared_ptr<const RowIds> among;
+};
+
+/// The answer, as of one moment.
+struct FoundIds {
+    std::shared_ptr<const RowIds> all;
+    /// The same list as `all` where the filter passes every row.
+    std::shared_ptr<const RowIds> shown;
+};
+
+class Connection;
+
+/// A filter is read without an order, so that it costs a scan at most, and its rows are then taken out of the
+/// whole base in order: the order is read once for any number of filters.
+FoundIds findIds(Connection& connection, const IdRequest& request);
+
+} // namespace tarvel
