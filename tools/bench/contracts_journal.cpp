@@ -211,13 +211,13 @@ Figure sortBy(Rig& rig, PlainSql& sql, const QString& header, const QString& tab
 
 Figure sort()
 {
+    const QString folder = dataFolder(sample::addCounterparties, millionRecords); // before any program runs
     Rig contracts(millionContracts());
     PlainSql contractSql(millionContracts());
     showJournal(contracts, countOf(contractSql, "preddog", shownContracts));
     const Figure ofContracts =
         sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "ispolsog");
 
-    const QString folder = dataFolder(sample::addCounterparties, millionRecords);
     Rig counterparties(folder);
     PlainSql counterpartySql(folder);
     counterparties.desk().isFirstTime("counterparties"); // the reminder would wait for a person

@@ -36,7 +36,7 @@ Figure due()
     PlainSql sql(folder);
     const QString plain = plainEndingContracts(sql, Clock().today(), "1");
     const std::vector<qint64> dueIds = sql.run(plain);
-    check(dueIds.size() > millionRecords / 4, "a third of the contracts is due");
+    check(dueIds.size() > millionRecords * 3 / 10, "about a third of the contracts is due");
 
     std::optional<Rig> rig;
     std::vector<qint64> listed;
@@ -85,7 +85,8 @@ Figure duePage()
                         Figure figure = ratio(9, pageDown(list), pageDown(journalGrid));
                         figure.detail += " for a page down in the list of due contracts and in the journal";
                         return figure;
-                    });
+                    },
+                    "proverd");
 }
 
 } // namespace tarvel::bench

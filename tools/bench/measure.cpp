@@ -104,17 +104,6 @@ struct PaintWatch : QObject {
     bool painted = false;
 };
 
-/// A selection that loads its rows in the background says whether it is still loading; one that loads them at
-/// once has always loaded them.
-template <class Rows>
-bool isLoading(const Rows& rows)
-{
-    if constexpr (requires { rows.isLoading(); })
-        return rows.isLoading();
-    else
-        return false;
-}
-
 /// Asked at each paint of a grid, before it paints, so that what it paints is what was asked.
 struct ShownWatch : QObject {
     explicit ShownWatch(const std::function<bool(const Grid&)>& holds) : holds(holds) {}
@@ -125,7 +114,7 @@ struct ShownWatch : QObject {
             return false;
         const auto* grid = qobject_cast<const Grid*>(watched->parent());
         shown = grid && grid->viewport() == watched && grid->model()->rowCount() == grid->rows().size()
-                && !isLoading(grid->rows()) && holds(*grid);
+                && !grid->rows().isLoading() && holds(*grid);
         return false;
     }
 

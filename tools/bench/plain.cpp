@@ -46,6 +46,19 @@ bool endsAs(const Grid& grid, const std::vector<qint64>& ids)
 
 namespace {
 
+/// The terms of an index as its statement gives them, such as `CAST(fullnom AS INTEGER), "fullnom_key", _id`.
+QString termsOf(const QString& createIndex)
+{
+    const qsizetype open = createIndex.indexOf('(', createIndex.indexOf(" ON "));
+    int depth = 0;
+    for (qsizetype at = open; open >= 0 && at < createIndex.size(); ++at) {
+        depth += createIndex[at] == '(' ? 1 : createIndex[at] == ')' ? -1 : 0;
+        if (depth == 0)
+            return createIndex.mid(open + 1, at - open - 1);
+    }
+    return {};
+}
+
 /// The statements by which stock SQLite can read the ids of `table` that pass `where`, ordered by `key` and then by
 /// id: a scan in the order of the file, the planner's own choice, and each index of the table in its own order.
 QStringList plainPlans(PlainSql& sql, const QString& table, const QString& where, const QString& key)
@@ -53,14 +66,12 @@ QStringList plainPlans(PlainSql& sql, const QString& table, const QString& where
     const QString select = QString("SELECT _id FROM %1 %3 WHERE %2 ORDER BY %4, _id").arg(table, where);
     QStringList plans{select.arg("NOT INDEXED", key), select.arg("", key)};
     for (const QString& index : sql.texts(QString("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
-                                                  "= '%1'")
+                                                  "= '%1' AND sql IS NOT NULL")
                                               .arg(table))) {
-        const QStringList columns = sql.texts(
-            QString("SELECT coalesce(name, iif(cid = -1, '_id', NULL)) || ' COLLATE ' || coll || iif(desc, ' DESC', "
-                    "'') FROM pragma_index_xinfo('%1') WHERE key ORDER BY seqno")
-                .arg(index));
-        if (!columns.contains(QString()))
-            plans += select.arg("INDEXED BY " + index, columns.join(", "));
+        const QString terms =
+            termsOf(sql.texts(QString("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(index)).value(0));
+        if (!terms.isEmpty())
+            plans += select.arg("INDEXED BY \"" + index + '"', terms);
     }
     return plans;
 }

@@ -84,7 +84,7 @@ Figure nothingDue()
     return ratio(9, {ourScans, {}, false}, {plainScans});
 }
 
-/// A third of the contracts is due: each scan reads every due id.
+/// About a third of the contracts is due: each scan reads every due id.
 Figure manyDue()
 {
     const QString folder = dueContracts(manyRecords);

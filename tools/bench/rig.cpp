@@ -62,7 +62,7 @@ QString dueContracts(int count)
         createDataSubfolders(folder);
         check(QFile::copy(whole + "/lusam.dbc", folder + "/lusam.dbc"), "the data is copied");
         PlainSql sql(folder);
-        sql.run("UPDATE preddog SET zakr = (_id % 3 <> 0)");
+        sql.run("UPDATE preddog SET zakr = (_id % 9 >= 4)");
         sql.run("UPDATE nst1 SET kl1 = 0, kl = 0, kl10 = 0");
     }
     return folder;
@@ -112,17 +112,29 @@ void press(QWidget& widget, Qt::Key key, const QString& text)
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-Figure inDialog(const Action& open, const std::function<Figure(QWidget&)>& measure)
+Figure inDialog(const Action& open, const std::function<Figure(QWidget&)>& measure, const QString& name)
 {
     std::packaged_task<Figure(QWidget&)> task(measure); // carries a failure out through the event loop
-    QTimer::singleShot(0, [&task] {
+    std::future<Figure> figure = task.get_future();
+    bool measured = false;
+    QTimer waiting; // for the dialog, which may open at once or once the work behind it is done
+    QObject::connect(&waiting, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
+        if (measured || !dialog || (!name.isEmpty() && dialog->objectName() != name))
+            return;
+        measured = true;
+        waiting.stop();
         activate(*dialog);
         task(*dialog);
         dialog->close();
     });
+    waiting.start(0);
     open();
-    return task.get_future().get();
+    const QDeadlineTimer patience(60'000);
+    while (!measured && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    check(measured, "the dialog opened");
+    return figure.get();
 }
 
 PlainSql::PlainSql(const QString& folder)

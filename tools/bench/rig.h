@@ -14,8 +14,9 @@ namespace tarvel::bench {
 /// It is made once in a run, under the working folder.
 QString dataFolder(sample::Register large, int count);
 
-/// The contracts of such a folder, every third one open and the others closed, so that a third is due. The
-/// reminders of their child rows are off, so that the ending contracts are all that shows before the journal.
+/// The contracts of such a folder, four in nine open and the others closed, so that about a third is due today:
+/// the end of most has passed, and a quarter of them are paid monthly, which is due on a few days of the month only.
+/// The reminders of their child rows are off, so that the ending contracts are all that shows before the journal.
 QString dueContracts(int count);
 
 /// The real program, running in this process.
@@ -43,8 +44,8 @@ QWidget& widgetIn(QWidget& screen, const QString& name);
 QAbstractButton& buttonIn(QWidget& screen, const QString& caption);
 void press(QWidget& widget, Qt::Key key, const QString& text = {});
 
-/// Opens a modal dialog, takes a measurement inside it and closes it.
-Figure inDialog(const Action& open, const std::function<Figure(QWidget& dialog)>& measure);
+/// Opens a modal dialog, of that name if one is given, takes a measurement inside it and closes it.
+Figure inDialog(const Action& open, const std::function<Figure(QWidget& dialog)>& measure, const QString& name = {});
 
 /// The container through stock SQLite, with nothing of ours in between.
 class PlainSql {

@@ -13,23 +13,37 @@ namespace {
 
 /// The records go in as one transaction, in which each insert keeps a statement journal in a temporary file, and
 /// which outgrows SQLite's usual page cache: a million contracts took six minutes, mostly writing those files.
-/// While one of these lives, each connection that opens keeps its temporary files and a whole large container in
-/// memory.
+/// While one of these lives, each connection that its thread opens keeps its journals and a whole large container
+/// in memory. A crash in the middle may leave the file damaged; a sample is then made anew.
 class InMemory {
 public:
-    InMemory() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory)); }
-    ~InMemory() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory)); }
+    InMemory()
+    {
+        t_generating = true;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory));
+    }
+    ~InMemory()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory));
+        t_generating = false;
+    }
     Q_DISABLE_COPY_MOVE(InMemory)
 
 private:
     static int keepInMemory(sqlite3* db, const char**, const void*)
     {
+        if (!t_generating) // another thread's connection, such as a background check's
+            return SQLITE_OK;
         return sqlite3_exec(db,
-                            "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4000000; PRAGMA journal_mode = MEMORY",
-                            nullptr, nullptr,
-                            nullptr); // in KiB
+                            "PRAGMA temp_store = MEMORY; PRAGMA journal_mode = MEMORY; "
+                            "PRAGMA cache_size = -4000000", // in KiB
+                            nullptr, nullptr, nullptr);
     }
+
+    static thread_local bool t_generating;
 };
+
+thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
     addEmployees,        addRequisites,     addUsers,     addAssignments,
