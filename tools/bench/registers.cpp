@@ -119,14 +119,24 @@ Figure lastKeystroke(QWidget& picker, PlainSql& sql)
         box.setText("тор");
         grid.rows().show(noRow());
     };
-    size_t liked = 0;
+    // In each spelling, for the check; the floor is one LIKE, as a plain search would be.
+    const std::vector<qint64> liked =
+        sql.run("SELECT _id FROM prdspka NOT INDEXED WHERE _deleted = 0 AND NOT his AND ("
+                + plainContains("namek", "Торг") + " OR " + plainContains("inn", "Торг") + ")");
+    size_t likedOnce = 0;
     const auto like = [&] {
-        liked = sql.run("SELECT _id FROM prdspka NOT INDEXED WHERE _deleted = 0 AND NOT his "
-                        "AND (namek LIKE '%Торг%' OR inn LIKE '%Торг%')")
-                    .size();
+        likedOnce = sql.run("SELECT _id FROM prdspka NOT INDEXED WHERE _deleted = 0 AND NOT his "
+                            "AND (namek LIKE '%Торг%' OR inn LIKE '%Торг%')")
+                        .size();
     };
-    const Figure figure = ratio(11, {[&] { untilPainted([&] { press(box, Qt::Key_A, "г"); }); }, beforeIt}, {like});
-    check(liked > 0 && size_t(grid.rows().size()) >= liked, "the search finds what LIKE finds");
+    const auto typeIt = [&] {
+        untilShown([&] { press(box, Qt::Key_A, "г"); },
+                   [&](const Grid& shown) { return &shown == &grid && size_t(grid.rows().size()) == liked.size(); });
+    };
+    const Figure figure = ratio(11, {typeIt, beforeIt}, {like});
+    std::vector<qint64> found = idsOf(grid);
+    std::ranges::sort(found);
+    check(likedOnce > 0 && found == liked, "the search finds the rows that LIKE finds");
     return figure;
 }
 

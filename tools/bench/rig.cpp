@@ -80,7 +80,7 @@ Rig::Rig(const QString& folder, bool reminding) : m_program(QDir(folder), Releas
 
 void Rig::open(const QString& menuItem)
 {
-    untilPainted([&] { choose(menuItem); });
+    untilShown([&] { choose(menuItem); }, [](const Grid&) { return true; });
 }
 
 void Rig::choose(const QString& menuItem)

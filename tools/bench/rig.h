@@ -27,7 +27,7 @@ public:
 
     Desk& desk() { return m_program.desk(); }
     QWidget& window() { return m_program.window(); }
-    /// Chooses a menu item and waits until its journal has been painted.
+    /// Chooses a menu item and waits until its journal has been painted with all its rows.
     void open(const QString& menuItem);
     /// Chooses a menu item, and returns when it has done what it does at once.
     void choose(const QString& menuItem);
@@ -44,7 +44,8 @@ QWidget& widgetIn(QWidget& screen, const QString& name);
 QAbstractButton& buttonIn(QWidget& screen, const QString& caption);
 void press(QWidget& widget, Qt::Key key, const QString& text = {});
 
-/// Opens a modal dialog, of that name if one is given, takes a measurement inside it and closes it.
+/// Opens a modal dialog, takes a measurement inside it and closes it. A dialog of that name, if one is given, may
+/// open later, after work in the background.
 Figure inDialog(const Action& open, const std::function<Figure(QWidget& dialog)>& measure, const QString& name = {});
 
 /// The container through stock SQLite, with nothing of ours in between.
