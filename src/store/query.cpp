@@ -96,14 +96,20 @@ Filter enteredAfter(const Table& table, RowId id)
     return Filter(Sql::compose("(%1 > %2)", {idOf(table), Sql::bound(id)}));
 }
 
-Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids)
+// A few ids lead: the rows are found by them, and SQLite copies them once for each statement. Many would cost that
+// much each time, above all in a query that another few ids lead, such as a selection's fetch of the rows on screen:
+// those are only looked up by halving, in the rows between the least and the greatest.
+Filter hasIdAmong(const Table& table, std::vector<RowId> ids)
 {
-    // One JSON array, since the number of placeholders in a statement is limited.
-    QStringList list;
-    for (const RowId id : ids)
-        list += QString::number(id);
-    const Sql array = Sql::bound(QString(u'[' + list.join(u',') + u']'));
-    return Filter(Sql::compose("(%1 IN (SELECT value FROM json_each(%2)))", {idOf(table), array}));
+    constexpr size_t fewIds = 1000;
+    const IdSet set(std::move(ids));
+    if (set.isEmpty())
+        return noRow();
+    const Sql id = idOf(table);
+    if (set.ids().size() <= fewIds)
+        return Filter(Sql::compose("(%1 IN (SELECT id FROM idset(%2)))", {id, Sql::bound(set)}));
+    return Filter(Sql::compose("(%1 BETWEEN %3 AND %4 AND EXISTS (SELECT 1 FROM idset(%2) WHERE id = %1))",
+                               {id, Sql::bound(set), Sql::bound(set.ids().front()), Sql::bound(set.ids().back())}));
 }
 
 Filter exists(const Query& rows)

@@ -67,7 +67,7 @@ Query rowsWith(const Field<T>& field, const std::type_identity_t<T>& value)
 
 Filter hasId(const Table& table, RowId id);
 Filter enteredAfter(const Table& table, RowId id);
-Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids);
+Filter hasIdAmong(const Table& table, std::vector<RowId> ids);
 
 /// `expr` equals `key` of one of the `rows`: `among(preddog::nreg, dss::nnreg, approvals)`.
 template <class T>

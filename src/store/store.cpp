@@ -133,6 +133,7 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
     : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
       m_note(m_connection->path())
 {
+    m_connection->keepPages();
     upgrade();
 }
 
