@@ -10,11 +10,6 @@ Expr<T> of(const char* pattern, std::initializer_list<Sql> parts)
     return Expr<T>(Sql::compose(pattern, parts));
 }
 
-bool passesAll(const Filter& filter)
-{
-    return filter.sql().text == u"1";
-}
-
 Sql searched(const QString& text)
 {
     return Sql::bound(text.trimmed());
@@ -39,6 +34,11 @@ Sql& Sql::operator+=(const Sql& more)
     text += more.text;
     values.insert(values.end(), more.values.begin(), more.values.end());
     return *this;
+}
+
+bool passesAll(const Filter& filter)
+{
+    return filter.sql().text == u"1";
 }
 
 Filter everyRow()

@@ -42,6 +42,8 @@ using Filter = Expr<bool>;
 
 Filter everyRow();
 Filter noRow();
+/// The filter is `everyRow()`.
+bool passesAll(const Filter& filter);
 Filter operator&&(const Filter& left, const Filter& right);
 Filter operator||(const Filter& left, const Filter& right);
 Filter operator!(const Filter& filter);

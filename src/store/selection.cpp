@@ -26,12 +26,21 @@ Selection::Selection(Store& db, Query base, Access access)
 {
     connect(&db, &Store::written, this, [this](const Table* written) {
         // A write into a table that the query does not read, such as an event log row, is no reason to load again.
-        if (query().selectInOrder({}).text.contains(quoted(written->name())))
+        if (query().selectInOrder({}).text.contains(quoted(written->name()))) {
             m_loadedVersion = neverLoaded;
+            m_all.reset();
+            if (m_loading)
+                m_loading->outdated = true;
+        }
         if (written == &table())
             reread();
     });
-    load(0, 0);
+    load({});
+}
+
+Selection::~Selection()
+{
+    m_reading = {}; // its result would come to a selection that is gone
 }
 
 Query Selection::query() const
@@ -43,25 +52,28 @@ void Selection::show(const Filter& filter)
 {
     m_filter = filter;
     m_newRow = 0;
-    load(0, 0);
+    load({});
 }
 
 void Selection::setFilter(const Filter& filter)
 {
     if (std::exchange(m_filter, filter).sql() != filter.sql())
-        load(currentId(), 0);
+        load({.current = true});
 }
 
 void Selection::setOrder(const Order& order)
 {
     m_order = order;
-    load(currentId(), 0);
+    load({.current = true});
 }
 
 void Selection::refresh()
 {
-    if (m_db.version() != m_loadedVersion)
-        load(currentId(), m_current);
+    const qint64 version = m_db.version();
+    if (m_loading && m_loading->version == version && !m_loading->outdated)
+        return; // what is being read is as new
+    if (version != m_loadedVersion)
+        load({.current = true, .otherwiseIndex = m_current});
     else
         reread();
 }
@@ -72,19 +84,73 @@ void Selection::reread()
     emit rowsChanged();
 }
 
-void Selection::load(RowId wantedRow, int otherwiseIndex)
+IdRequest Selection::request(qint64 version) const
+{
+    const bool allKnown = m_all && m_allVersion == version && m_allOrder == m_order.sql(table()).text;
+    return {m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order, allKnown ? m_all : nullptr};
+}
+
+void Selection::load(Wanted wanted)
 {
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
-    std::vector<RowId> ids = m_db.ids(query());
+    const IdRequest asked = request(version);
+    if (m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
+        readInBackground(asked, version, wanted);
+        return;
+    }
+    m_reading = {};
+    m_loading.reset();
+    take(m_db.findIds(asked), version, wanted);
+}
+
+void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted wanted)
+{
+    m_loading = Loading{version, wanted};
+    const quint64 read = ++m_reads;
+    m_reading = std::jthread([this, asked, read](std::stop_token stop) {
+        QString failure;
+        std::optional<FoundIds> found;
+        try {
+            found = m_db.findIdsOnOwnConnection(asked, stop);
+        } catch (const Error& error) {
+            failure = error.what();
+        }
+        if (!found && failure.isEmpty())
+            return; // a newer read has taken its place
+        QMetaObject::invokeMethod(
+            this,
+            [this, found = std::move(found), failure, read]() mutable { takeRead(std::move(found), failure, read); },
+            Qt::QueuedConnection);
+    });
+}
+
+void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read)
+{
+    if (read != m_reads || !m_loading)
+        return;
+    const Loading loading = *std::exchange(m_loading, std::nullopt);
+    if (found)
+        take(std::move(*found), loading.outdated ? neverLoaded : loading.version, loading.wanted);
+    else
+        emit failedToLoad(failure);
+    emit loaded();
+}
+
+void Selection::take(FoundIds found, qint64 version, Wanted wanted)
+{
     m_loadedVersion = version;
+    m_all = version == neverLoaded ? nullptr : std::move(found.all);
+    m_allVersion = version;
+    m_allOrder = m_order.sql(table()).text;
     m_fetched.clear();
 
     const RowId before = currentId();
-    const bool sameRows = ids == m_ids;
-    m_ids = std::move(ids);
-    const auto wanted = wantedRow ? std::ranges::find(m_ids, wantedRow) : m_ids.end();
-    m_current = wanted != m_ids.end() ? int(wanted - m_ids.begin()) : std::min(std::max(otherwiseIndex, 0), size() - 1);
+    const RowId wantedRow = wanted.current ? before : wanted.row;
+    const bool sameRows = found.shown == m_ids;
+    m_ids = std::move(found.shown);
+    const auto at = wantedRow ? std::ranges::find(m_ids, wantedRow) : m_ids.end();
+    m_current = at != m_ids.end() ? int(at - m_ids.begin()) : std::min(std::max(wanted.otherwiseIndex, 0), size() - 1);
 
     if (sameRows)
         emit rowsChanged();
@@ -125,6 +191,8 @@ void Selection::moveTo(int index)
 
 bool Selection::moveToRow(RowId id)
 {
+    if (m_loading)
+        m_loading->wanted = {.row = id, .otherwiseIndex = m_loading->wanted.otherwiseIndex};
     const auto found = std::ranges::find(m_ids, id);
     if (found == m_ids.end())
         return false;
@@ -165,8 +233,30 @@ RowId Selection::appendBy(const std::function<RowId()>& steps)
 {
     require(m_access.add, "добавление записей");
     m_newRow = m_db.transaction(steps);
-    load(m_newRow, m_current);
+    load({.row = m_newRow, .otherwiseIndex = m_current});
+    if (m_loading)
+        showAppended(m_newRow);
     return m_newRow;
+}
+
+void Selection::showAppended(RowId id)
+{
+    const RowId before = currentId();
+    m_ids.push_back(id); // at the end until the read puts it in its place
+    m_current = size() - 1;
+    emit reset();
+    if (currentId() != before)
+        emit currentChanged();
+}
+
+void Selection::showRemoved()
+{
+    const RowId before = currentId();
+    m_ids.erase(m_ids.begin() + m_current);
+    m_current = std::min(m_current, size() - 1);
+    emit reset();
+    if (currentId() != before)
+        emit currentChanged();
 }
 
 void Selection::settleNewRow()
@@ -183,7 +273,9 @@ void Selection::removeCurrent()
         return;
     require(m_access.remove, "удаление записей");
     m_db.removeAll(m_base.withId(currentId()));
-    load(m_current + 1 < size() ? m_ids[m_current + 1] : 0, m_current);
+    load({.row = m_current + 1 < size() ? m_ids[m_current + 1] : 0, .otherwiseIndex = m_current});
+    if (m_loading)
+        showRemoved();
 }
 
 } // namespace tarvel

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QObject>
 
+#include <optional>
+#include <thread>
+
 namespace tarvel {
 
 /// What a user may do to the rows of a list.
@@ -25,11 +28,15 @@ struct Access {
 /// The rows that a screen works on: a fixed base, one replaceable filter, an order and a current row.
 /// It holds row ids and fetches the rows that are asked for. Screens write through it, and so cannot
 /// reach a row outside the base or do what the user may not.
+///
+/// A list of many rows is read on a thread of its own: until it comes, the rows shown before stay, and a newer
+/// read drops an older one. A row appended or removed meanwhile is shown so at once.
 class Selection : public QObject {
     Q_OBJECT
 
 public:
     Selection(Store& db, Query base, Access access = {});
+    ~Selection() override;
 
     Store& db() const { return m_db; }
     const Table& table() const { return m_base.table(); }
@@ -54,6 +61,9 @@ public:
     /// Keeps the rows, but reads their values afresh.
     void reread();
 
+    /// The rows asked for last are being read; what is shown meanwhile is what was asked for before.
+    bool isLoading() const { return m_loading.has_value(); }
+
     int size() const { return int(m_ids.size()); }
     bool isEmpty() const { return m_ids.empty(); }
     RowId idAt(int index) const { return m_ids.at(index); }
@@ -65,7 +75,8 @@ public:
     RowId currentId() const { return m_current < 0 ? 0 : m_ids[m_current]; }
     Row current() const { return m_current < 0 ? Row() : at(m_current); }
     void moveTo(int index);
-    /// Stays where it is, and returns false, when that row is not shown.
+    /// Stays where it is, and returns false, when that row is not shown. While the rows are being read, the row
+    /// becomes current when they come, if it is among them.
     bool moveToRow(RowId id);
     /// Moves by `rows`, wrapping around at both ends.
     void step(int rows);
@@ -94,9 +105,32 @@ signals:
     /// The same rows may hold other values.
     void rowsChanged();
     void currentChanged();
+    /// The rows asked for have come from the thread that read them.
+    void loaded();
+    /// They could not be read. The rows shown before stay.
+    void failedToLoad(const QString& message);
 
 private:
-    void load(RowId wantedRow, int otherwiseIndex);
+    /// Which row is to be current when the rows come.
+    struct Wanted {
+        RowId row = 0;
+        bool current = false; // the row that is current then, whatever row that is
+        int otherwiseIndex = 0;
+    };
+    struct Loading {
+        qint64 version;
+        Wanted wanted;
+        bool outdated = false; // this workstation has written meanwhile
+    };
+
+    void load(Wanted wanted);
+    IdRequest request(qint64 version) const;
+    void readInBackground(const IdRequest& request, qint64 version, Wanted wanted);
+    void takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read);
+    void take(FoundIds found, qint64 version, Wanted wanted);
+    /// Shows an appended or removed row as such while the rows are being read.
+    void showAppended(RowId id);
+    void showRemoved();
     void fetchAround(int index) const;
 
     Store& m_db;
@@ -111,6 +145,13 @@ private:
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
     mutable QHash<RowId, Row> m_fetched;
+    // The whole base in the order, as of a version: a filter then costs only the reading of its own rows.
+    std::shared_ptr<const RowIds> m_all;
+    qint64 m_allVersion = -1;
+    QString m_allOrder;
+    std::optional<Loading> m_loading;
+    quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
+    std::jthread m_reading; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel

@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "store/connection.h"
 #include "store/inspection.h"
+#include "store/statistics.h"
 #include "store/upgrade.h"
 
 #include <QDir>
@@ -168,6 +169,11 @@ void Store::checkInBackground()
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
+            try {
+                updateStatistics(own, m_schema);
+            } catch (const Error&) {
+                // The check below tells of damage; a lock held too long only leaves the figures as they were.
+            }
             // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
             const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
                 std::mutex mutex;
@@ -283,6 +289,31 @@ std::vector<RowId> Store::ids(const Query& query) const
     m_connection->run(query.selectInOrder({"_id"}), query.table().name(),
                       [&](const Result& result) { ids.push_back(result.number(0)); });
     return ids;
+}
+
+FoundIds Store::findIds(const IdRequest& request) const
+{
+    return tarvel::findIds(*m_connection, request);
+}
+
+std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
+{
+    try {
+        Connection own(path(), Connection::Mode::Existing, usualLockWait);
+        own.stopWhen(stop);
+        return tarvel::findIds(own, request);
+    } catch (const Error&) {
+        if (stop.stop_requested())
+            return std::nullopt;
+        throw;
+    }
+}
+
+RowId Store::largestId(const Table& table) const
+{
+    const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
+    const auto* number = std::get_if<qint64>(&largest);
+    return number ? *number : 0; // NULL while the table has no row
 }
 
 int Store::count(const Query& query) const

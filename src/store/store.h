@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/counter.h"
+#include "store/found_ids.h"
 #include "store/query.h"
 #include "store/row.h"
 #include "store/writer_note.h"
@@ -47,6 +48,7 @@ public:
     void setWriterName(const QString& name);
 
     /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it.
+    /// First it tells the planner the tables' sizes where they have changed much.
     /// Damage found there or by any statement here stops this workstation's writes; reads go on.
     void checkInBackground();
     /// Returns when the background check has ended. What it found still comes by the event loop.
@@ -63,6 +65,15 @@ public:
     /// own: it may run on another thread while this store goes on working. Nothing is locked while `visit` runs.
     void forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const;
     std::vector<RowId> ids(const Query& query) const;
+    FoundIds findIds(const IdRequest& request) const;
+    /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked
+    /// for meanwhile.
+    std::optional<FoundIds> findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const;
+    /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
+    RowId largestId(const Table& table) const;
+    /// Lists of at least so many rows are read on a thread of their own.
+    qint64 backgroundReadsFrom() const { return m_backgroundReadsFrom; }
+    void setBackgroundReadsFrom(qint64 rows) { m_backgroundReadsFrom = rows; }
     int count(const Query& query) const;
     bool exists(const Query& query) const;
 
@@ -168,6 +179,7 @@ private:
     int m_generation; // as it was at opening; every restore gives the container a new one
     WriterNote m_note;
     int m_versionAtClaim = -1; // others' commits change it
+    qint64 m_backgroundReadsFrom = 20'000; // the rows read in well under a turn of the event loop
     QString m_damage; // found by the background check
     std::jthread m_check; // last, so that it ends before the rest goes
 };

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
+#include "ui/messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     connect(m_rows.get(), &Selection::reset, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::currentChanged, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_rows.get(), &Selection::failedToLoad, this, &showError);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
         // Not when another window comes to the front, or this one closes.

@@ -114,13 +114,6 @@ protected:
     }
 };
 
-void showError(const QString& text)
-{
-    MessageBox box("Ошибка", text, icon("exclamation-triangle", colours::alarm));
-    box.setObjectName("error");
-    box.exec();
-}
-
 /// The chooser matches names case-blind, so one pattern serves "a.jpg" and "A.JPG".
 QString nameFilter(const QString& extensions)
 {
@@ -149,6 +142,13 @@ std::optional<QString> chooseIn(QFileDialog& chooser)
 }
 
 } // namespace
+
+void showError(const QString& text)
+{
+    MessageBox box("Ошибка", text, icon("exclamation-triangle", colours::alarm));
+    box.setObjectName("error");
+    box.exec();
+}
 
 QWidget* frontWindow()
 {

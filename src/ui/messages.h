@@ -23,6 +23,8 @@ void notice(const QString& text, double seconds = 3);
 // Message boxes. Each waits for its answer, and is named "message".
 void inform(const QString& title, const QString& text);
 void warn(const QString& title, const QString& text);
+/// The box named "error" that `attempt` shows.
+void showError(const QString& text);
 /// Да or Нет, with Нет preselected.
 bool ask(const QString& title, const QString& question);
 

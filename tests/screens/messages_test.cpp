@@ -55,8 +55,6 @@ TEST_F(Messages, BoxShowsItsWholeTextWithinTheScreen)
         expectWholeText(*box.findChild<QLabel*>("qt_msgbox_label"), box.text());
         EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "so that no window manager can maximise it";
-        static int n = 0;
-        user.screenshot(QString("/tmp/shots/box%1-%2.png").arg(user.screen().screen()->size().width()).arg(n++));
         user.answer(text.left(20));
     }
 }

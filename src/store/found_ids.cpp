@@ -1,0 +1,73 @@
+#include "store/found_ids.h"
+
+#include "store/connection.h"
+
+#include "core/error.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+
+RowIds read(Connection& connection, const Query& query, const Sql& sql)
+{
+    RowIds ids;
+    connection.run(sql, query.table().name(), [&](const Result& result) { ids.push_back(result.number(0)); });
+    return ids;
+}
+
+/// Those of `all` that are among `some`, in the order of `all`.
+RowIds keepAmong(const RowIds& all, RowIds some)
+{
+    if (some.empty())
+        return {};
+    const RowId largest = *std::ranges::max_element(some);
+    std::vector<bool> isAmong(size_t(largest) + 1);
+    for (const RowId id : some)
+        isAmong[size_t(id)] = true;
+    RowIds kept;
+    kept.reserve(some.size());
+    for (const RowId id : all) {
+        if (id <= largest && isAmong[size_t(id)])
+            kept.push_back(id);
+    }
+    return kept;
+}
+
+FoundIds readIds(Connection& connection, const IdRequest& request)
+{
+    const Query ordered = request.base.orderedBy(request.order);
+    FoundIds found{request.all, {}};
+    if (!found.all)
+        found.all = std::make_shared<const RowIds>(read(connection, ordered, ordered.selectInOrder({"_id"})));
+    if (passesAll(request.filter)) {
+        found.shown = *found.all;
+        return found;
+    }
+    const Query filtered = request.base.where(request.filter);
+    found.shown = keepAmong(*found.all, read(connection, filtered, filtered.select({"_id"})));
+    return found;
+}
+
+} // namespace
+
+FoundIds findIds(Connection& connection, const IdRequest& request)
+{
+    // A write of this connection in progress holds one moment already.
+    if (connection.inTransaction())
+        return readIds(connection, request);
+    // Else both reads are made as of one moment.
+    connection.run({"BEGIN"});
+    FoundIds found;
+    try {
+        found = readIds(connection, request);
+    } catch (...) {
+        tolerate([&] { connection.run({"ROLLBACK"}); });
+        throw;
+    }
+    connection.run({"COMMIT"});
+    return found;
+}
+
+} // namespace tarvel

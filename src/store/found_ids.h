@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/query.h"
+
+#include <memory>
+#include <vector>
+
+namespace tarvel {
+
+using RowIds = std::vector<RowId>;
+
+/// What a list asks for: the rows of `base` that pass `filter`, in `order`.
+struct IdRequest {
+    Query base;
+    Filter filter;
+    Order order;
+    /// The ids of the whole base in that order, when they are known still: only the filter is read then.
+    std::shared_ptr<const RowIds> all;
+};
+
+/// The answer, as of one moment.
+struct FoundIds {
+    std::shared_ptr<const RowIds> all;
+    RowIds shown;
+};
+
+class Connection;
+
+/// A filter is read without an order, so that it costs a scan at most, and its rows are then taken out of the
+/// whole base in order: the order is read once for any number of filters.
+FoundIds findIds(Connection& connection, const IdRequest& request);
+
+} // namespace tarvel

@@ -1,0 +1,189 @@
+#include "store/connection.h"
+#include "store/fixture.h"
+#include "store/selection.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace tarvel {
+namespace {
+
+/// Every list is read on a thread of its own, however short.
+class BackgroundTest : public StoreTest {
+protected:
+    BackgroundTest()
+    {
+        db.setBackgroundReadsFrom(0);
+        add({"в", "а", "Ё", "б", "е", "ж", "аб"});
+    }
+
+    static void waitFor(Selection& rows)
+    {
+        if (rows.isLoading()) {
+            QEventLoop loop;
+            QObject::connect(&rows, &Selection::loaded, &loop, &QEventLoop::quit);
+            QTimer::singleShot(10'000, &loop, &QEventLoop::quit); // gives up on a read that never ends
+            loop.exec();
+        }
+        ASSERT_FALSE(rows.isLoading());
+    }
+
+    /// How often a signal of the selection is sent.
+    template <class Signal>
+    static std::shared_ptr<int> counting(Selection& rows, Signal signal)
+    {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(&rows, signal, [count] { ++*count; });
+        return count;
+    }
+
+    static QStringList shown(const Selection& rows)
+    {
+        QStringList texts;
+        for (int index = 0; index < rows.size(); ++index)
+            texts += rows.at(index)[note::text];
+        return texts;
+    }
+};
+
+TEST_F(BackgroundTest, FindsWhatAReadInOrderFinds)
+{
+    Selection rows(db, from(note::table).where(note::text != "б"));
+    waitFor(rows);
+    const std::pair<Filter, Order> cases[] = {
+        {everyRow(), Order()},
+        {everyRow(), Order(note::text)},
+        {contains(note::text, "а"), Order(note::text)},
+        {contains(note::text, "а"), Order(note::text).reversed()},
+        {note::number > 2, Order(note::number).reversed()},
+        {noRow(), Order(note::text)},
+    };
+    for (const auto& [filter, order] : cases) {
+        rows.setOrder(order);
+        rows.show(filter);
+        waitFor(rows);
+        const Query same = from(note::table).where(note::text != "б").where(filter).orderedBy(order);
+        EXPECT_EQ(shown(rows), texts(same)) << qPrintable(filter.sql().text);
+    }
+}
+
+TEST_F(BackgroundTest, ShowsTheRowsBeforeUntilTheNewOnesCome)
+{
+    Selection rows(db, note::table);
+    EXPECT_TRUE(rows.isLoading());
+    EXPECT_EQ(rows.size(), 0);
+    waitFor(rows);
+    rows.moveTo(2);
+
+    const auto reset = counting(rows, &Selection::reset);
+    rows.show(contains(note::text, "а"));
+    EXPECT_EQ(rows.size(), 7);
+    EXPECT_EQ(*reset, 0);
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"а", "аб"}));
+    EXPECT_EQ(rows.currentIndex(), 0);
+}
+
+TEST_F(BackgroundTest, ANewerReadTakesThePlaceOfAnOlderOne)
+{
+    Selection rows(db, note::table);
+    waitFor(rows);
+    rows.show(contains(note::text, "а"));
+    rows.show(contains(note::text, "ж"));
+    rows.show(contains(note::text, "е"));
+    waitFor(rows);
+    QCoreApplication::processEvents(); // what an older read may have sent is dropped
+    EXPECT_EQ(shown(rows), QStringList({"е"}));
+}
+
+TEST_F(BackgroundTest, KeepsTheCurrentRowThroughAnOrder)
+{
+    Selection rows(db, note::table);
+    waitFor(rows);
+    ASSERT_TRUE(rows.moveToRow(db.first(rowsWith(note::text, "е")).id()));
+    rows.setOrder(note::text);
+    rows.moveTo(0); // the user moves on, to "в", while the rows are being read
+    waitFor(rows);
+    EXPECT_EQ(rows.current()[note::text], "в");
+    EXPECT_EQ(rows.currentIndex(), 3);
+
+    rows.setOrder(Order(note::text).reversed());
+    const RowId wanted = db.first(rowsWith(note::text, "ж")).id();
+    EXPECT_TRUE(rows.moveToRow(wanted));
+    waitFor(rows);
+    EXPECT_EQ(rows.currentId(), wanted);
+}
+
+TEST_F(BackgroundTest, AnAppendedOrRemovedRowShowsSoAtOnce)
+{
+    Selection rows(db, from(note::table).orderedBy(note::text));
+    waitFor(rows);
+    const RowId added = rows.append({{note::text, "аа"}});
+    EXPECT_EQ(rows.currentId(), added);
+    EXPECT_EQ(rows.size(), 8);
+    waitFor(rows);
+    EXPECT_EQ(rows.currentId(), added);
+    EXPECT_EQ(rows.currentIndex(), 1) << "in its place in the order";
+
+    rows.removeCurrent();
+    EXPECT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows.current()[note::text], "аб");
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"а", "аб", "б", "в", "е", "Ё", "ж"}));
+    EXPECT_EQ(rows.current()[note::text], "аб");
+}
+
+TEST_F(BackgroundTest, AWriteWhileReadingIsTakenInAtTheNextRefresh)
+{
+    Selection rows(db, note::table);
+    waitFor(rows);
+    rows.show(contains(note::text, "а"));
+    db.insert(note::table, {{note::text, "ай"}});
+    waitFor(rows);
+    rows.refresh();
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"а", "аб", "ай"}));
+
+    Store elsewhere(path, testSchema);
+    elsewhere.insert(note::table, {{note::text, "на другом месте"}});
+    rows.refresh();
+    waitFor(rows);
+    EXPECT_EQ(rows.size(), 4);
+}
+
+TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
+{
+    Selection rows(db, note::table);
+    waitFor(rows);
+    const auto failed = counting(rows, &Selection::failedToLoad);
+    QFile::remove(path); // the thread's own connection cannot open it
+    rows.show(contains(note::text, "а"));
+    waitFor(rows);
+    EXPECT_EQ(*failed, 1);
+    EXPECT_EQ(rows.size(), 7);
+}
+
+TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
+{
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
+    });
+    const auto plan = [&] {
+        Connection planned(path, Connection::Mode::Existing, std::chrono::seconds(1));
+        // The statement that a filter is read by, in no order.
+        const Sql filtered = from(note::table).where(contains(note::text, "12")).select({"_id"});
+        QString steps;
+        planned.run(Sql::compose("EXPLAIN QUERY PLAN %1", {filtered}), {},
+                    [&](const Result& step) { steps += fromValue<QString>(step.value(3)); });
+        return steps;
+    };
+    EXPECT_EQ(plan(), "SCAN is USING INDEX is_index") << "the planner's own guess, which fetches each row by id";
+    db.checkInBackground();
+    db.waitForCheck();
+    EXPECT_EQ(plan(), "SCAN is");
+    EXPECT_EQ(db.ids(from(note::table).where(note::number == 5)).size(), 1U) << "an index still serves its field";
+}
+
+} // namespace
+} // namespace tarvel
