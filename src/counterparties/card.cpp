@@ -40,9 +40,9 @@ bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
 
 } // namespace
 
-std::shared_ptr<Selection> counterpartyRows(Desk& desk, const Query& rows)
+std::shared_ptr<Selection> counterpartyRows(Desk& desk, const Query& rows, Selection::Reading reading)
 {
-    auto selection = std::make_shared<Selection>(desk.db, rows, desk.access(desk.rights.counterparties));
+    auto selection = std::make_shared<Selection>(desk.db, rows, desk.access(desk.rights.counterparties), reading);
     selection->lockRows(isVersion);
     return selection;
 }

@@ -8,7 +8,8 @@ namespace tarvel::counterparties {
 enum class CardMode { View, Edit };
 
 /// Rows of prdspka, among which versions are never edited.
-std::shared_ptr<Selection> counterpartyRows(Desk& desk, const Query& rows);
+std::shared_ptr<Selection> counterpartyRows(Desk& desk, const Query& rows,
+                                            Selection::Reading reading = Selection::Reading::AtOnce);
 
 /// Shows the current row on the card of its kind, and each row that the user steps to on the card of that one's.
 /// The cards that are opened from a picker or a contract have "x" as the `variant` of their names.

@@ -37,7 +37,8 @@ void predspkk(Desk& desk, RowId startRow = 0);
 /// The journal's list, which shows either the counterparties or the versions of one of them.
 class CounterpartyList : public RecordList {
 public:
-    explicit CounterpartyList(Desk& desk) : RecordList(desk, counterpartyRows(desk, table), journalColumns())
+    explicit CounterpartyList(Desk& desk)
+        : RecordList(desk, counterpartyRows(desk, table, Selection::Reading::InBackground), journalColumns())
     {
         setHighlight(blacklistHighlight);
         setDoubleClick([this] {

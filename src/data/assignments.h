@@ -26,6 +26,8 @@ inline const Visibility visibility{table};
 inline const Field<QString> sporpod{table, "sporpod"}; // full content
 inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in full
 inline const Index byNumber{npor};
+/// That of the journal of everything this user may see, and of the executor's own.
+inline const IndexedOrders journalOrders{table, visibility.chosenWith({nispol1, nispol2}), {npor}};
 } // namespace poruch
 
 inline const Counter lastn{lusam, "lastn"}; // assignment numbers
@@ -96,6 +98,7 @@ inline const Field<bool> kontr{table, "kontr"}; // under control
 inline const Field<QString> sporpod{table, "sporpod"}; // full content
 inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in full
 inline const Index byNumber{npor};
+inline const IndexedOrders journalOrders{table, {}, {npor}};
 } // namespace ish
 
 inline const Counter lastn1{lusam, "lastn1"}; // numbers of outgoing documents

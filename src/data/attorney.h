@@ -50,6 +50,7 @@ inline const Visibility visibility{table};
 inline const Field<QString> nevoz{table, "nevoz"}; // why it was not returned
 inline const Field<QString> urot{table, "urot"}; // text: the powers given
 inline const Index byNumber{ndov};
+inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {ndov}};
 } // namespace dover
 
 inline const Counter lastn3{lusam, "lastn3"}; // numbers of powers of attorney

@@ -90,6 +90,19 @@ inline const Index byNumber{nreg};
 inline const Index byConclusion{datzak};
 inline const Index byDayOfRegistration{dn};
 inline const Index byCounterparty{nkol};
+
+inline const SortKey fullnomKey{fullnom};
+inline const SortKey ispolsogKey{ispolsog};
+inline const SortKey kropKey{krop};
+inline const SortKey klasdogKey{klasdog};
+inline const SortKey karuKey{karu};
+/// By the number that the registration number begins with, the shorter first, as the setting `chichi` asks.
+inline const Order byNumberValue = Order(asNumber(fullnom)).then(lengthOf(fullnom)).then(fullnom);
+/// Those that the journal opens in and its columns offer.
+inline const IndexedOrders journalOrders{
+    table,
+    visibility.chosenWith({kll}),
+    {fullnom, byNumberValue, datzak, ispolsog, krop, dataok, datareg, nreg, klasdog, karu}};
 } // namespace preddog
 
 inline const Counter lastn8{lusam, "lastn8"}; // pre-contract numbers

@@ -7,6 +7,12 @@ Visibility::Visibility(const Table& table)
       npop1(table, "npop1")
 {}
 
+std::vector<FieldRef> Visibility::chosenWith(std::vector<FieldRef> others) const
+{
+    others.insert(others.end(), {pop1, pop2, pop3, pop4, pop5});
+    return others;
+}
+
 LayoutTable::LayoutTable(const char* name) : table(lusam, name, oneRow)
 {
     for (int column = 1; column <= mostColumns; ++column)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/counter.h"
-#include "store/table.h"
+#include "store/query.h"
 
 #include <deque>
 
@@ -23,6 +23,9 @@ struct Visibility {
     const Field<QString> pop4;
     const Field<QString> pop5;
     const Field<QString> npop1; // the creator's user key
+
+    /// `others` and the fields that a restricted user's sight reads: what a journal's rows are chosen by.
+    std::vector<FieldRef> chosenWith(std::vector<FieldRef> others = {}) const;
 };
 
 /// Where a grid's column positions, or widths, are remembered. The first row serves everybody without a row.

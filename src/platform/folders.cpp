@@ -151,6 +151,16 @@ bool takeLeftByAKilledProgram(QLockFile& lock, const QString& path)
     return lock.removeStaleLockFile() && lock.tryLock();
 }
 
+/// Clearing a lock takes a lock of its own, and clearing that one another: a program killed meanwhile leaves them.
+/// Once the lock is ours nobody else is clearing it.
+void removeClearingLocks(const QString& path)
+{
+    constexpr int deepest = 3;
+    QString clearing = path;
+    for (int depth = 0; depth < deepest; ++depth)
+        QFile::remove(clearing += ".rmlock");
+}
+
 } // namespace
 
 DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".lock")
@@ -165,6 +175,7 @@ DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".loc
                         ? "В папку " + parent + " сейчас пишет другое рабочее место."
                         : "Не удалось записать в папку " + parent + ": нет прав или свободного места.");
     }
+    removeClearingLocks(lockPath);
     removeFolder(path);
     createFolder(path);
 }

@@ -20,6 +20,18 @@ void Declarations::screen(const QString& name, const QString& shape)
         fail("two screens are named " + name + ": " + known->second + " and " + shape);
 }
 
+void Declarations::journal(const QString& name, const Query& rows, const Columns& columns)
+{
+    if (std::ranges::find(m_journals, name, &JournalReads::name) != m_journals.end())
+        return;
+    std::vector<Order> orders;
+    for (const Column& column : columns) {
+        if (column.order)
+            orders.push_back(*column.order);
+    }
+    m_journals.push_back({name, rows, std::move(orders)});
+}
+
 QString Declarations::shapeOf(const Table& table, const Columns& columns)
 {
     QStringList headers;

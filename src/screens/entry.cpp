@@ -1,24 +1,69 @@
 #include "screens/entry.h"
 
+#include "core/error.h"
 #include "ui/dialog.h"
 
-#include <span>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace tarvel {
 
 namespace {
 
-bool scanFindsDue(Desk& desk, const Reminder& reminder)
+using Scanned = Store::Scanned;
+
+/// Counts the entries, so that a scan that comes back after another entry has begun goes no further.
+int entries = 0;
+
+Scanned scanHere(const Store& db, const Query& due)
 {
-    if (!reminder.isOn)
-        return false;
-    const Row first = desk.db.first(reminder.due.orderedBy({}));
-    if (!reminder.scanNotice.isEmpty()) {
-        const Table& table = reminder.due.table();
-        const int left = first ? desk.db.count(from(table).withDeleted().where(enteredAfter(table, first.id()))) : 0;
-        notice(reminder.scanNotice + digits(left).rightJustified(10), 0.7);
-    }
-    return bool(first);
+    const Table& table = due.table();
+    const Row first = db.first(due.orderedBy({}));
+    const int left = first ? db.count(from(table).withDeleted().where(enteredAfter(table, first.id()))) : 0;
+    return {first.id(), left};
+}
+
+/// Tells what the scan found, and whether there is a list to show.
+bool tellScanned(const Reminder& reminder, const Scanned& scanned)
+{
+    if (!reminder.scanNotice.isEmpty())
+        notice(reminder.scanNotice + digits(scanned.enteredAfter).rightJustified(10), 0.7);
+    return scanned.first && !reminder.isHidden;
+}
+
+/// A large table is scanned on a thread of its own, so that the window goes on turning meanwhile.
+void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned&)> then)
+{
+    const Query due = reminder.due.orderedBy({});
+    if (desk.db.largestId(due.table()) < desk.db.backgroundReadsFrom())
+        return then(scanHere(desk.db, due));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    auto work = std::make_shared<BackgroundWork>();
+    QThreadPool::globalInstance()->start(
+        [&db = desk.db, due, then = std::move(then), entry = entries, context = QPointer(&desk.workspace), work] {
+            std::optional<Scanned> scanned;
+            QString failure;
+            try {
+                scanned = db.scanOnOwnConnection(due);
+            } catch (const Error& error) {
+                failure = error.message();
+            }
+            QMetaObject::invokeMethod(
+                context,
+                [then, scanned, failure, entry, work]() mutable {
+                    QGuiApplication::restoreOverrideCursor();
+                    work.reset(); // the list that `then` shows waits for a person
+                    if (entry != entries)
+                        return;
+                    attempt([&] {
+                        if (!scanned)
+                            throw Error(failure);
+                        then(*scanned);
+                    });
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 /// Being due is the filter and not the base, so that a record which stops being due stays on its open card.
@@ -45,27 +90,31 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
     return dialog;
 }
 
-void remindThenOpen(Desk& desk, std::span<const Reminder> reminders, const Action& openJournal)
+using Reminders = std::shared_ptr<const std::vector<Reminder>>;
+
+/// Shows the reminders from `next` on that are due, one after another, and then opens the journal.
+void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Action& openJournal)
 {
-    while (!reminders.empty()) {
-        const Reminder& reminder = reminders.front();
-        reminders = reminders.subspan(1);
-        if (!scanFindsDue(desk, reminder) || reminder.isHidden)
-            continue;
+    while (next < reminders->size() && !(*reminders)[next].isOn)
+        ++next;
+    if (next == reminders->size())
+        return openJournal();
+    const Reminder& reminder = (*reminders)[next];
+    const auto goOn = [&desk, reminders, next, openJournal] {
+        attempt([&] { remindFrom(desk, reminders, next + 1, openJournal); });
+    };
+    scan(desk, reminder, [&desk, &reminder, goOn](const Scanned& scanned) {
+        if (!tellScanned(reminder, scanned))
+            return goOn();
         std::unique_ptr<Dialog> list = reminderList(desk, reminder);
         if (!reminder.isModeless) {
             list->run();
-            continue;
+            return goOn();
         }
-        const auto goOn = [&desk, rest = std::vector(reminders.begin(), reminders.end()), openJournal] {
-            attempt([&] { remindThenOpen(desk, rest, openJournal); });
-        };
         QObject::connect(list.get(), &QDialog::accepted, &desk.workspace, goOn, Qt::QueuedConnection);
         list->removeCloseBox();
         list.release()->showModeless();
-        return;
-    }
-    openJournal();
+    });
 }
 
 } // namespace
@@ -79,8 +128,9 @@ void enter(Desk& desk, const SectionEntry& entry)
     else if (!entry.logText.isEmpty())
         desk.log(entry.logText);
 
+    ++entries;
     if (entry.section.isEmpty() || desk.isFirstTime(entry.section))
-        remindThenOpen(desk, entry.reminders, entry.openJournal);
+        remindFrom(desk, std::make_shared<const std::vector<Reminder>>(entry.reminders), 0, entry.openJournal);
     else
         entry.openJournal();
 }

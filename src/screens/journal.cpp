@@ -27,7 +27,9 @@ Item Journal::titleBar(const Frame& frame)
 Journal& openJournal(RecordList& list, const Frame& frame)
 {
     Desk& desk = list.desk();
-    desk.declarations.screen(frame.name, Declarations::shapeOf(list.rows().table(), list.columns()));
+    const Selection& rows = list.rows();
+    desk.declarations.screen(frame.name, Declarations::shapeOf(rows.table(), list.columns()));
+    desk.declarations.journal(frame.name, rows.base().orderedBy(rows.order()), list.columns());
     auto* journal = new Journal(list, frame);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;

@@ -69,6 +69,7 @@ QWidget& PagedJournal::makePage(const Page& page, bool isReadOnly)
     if (const std::optional<KeptList>& kept = m_kept.lists[number])
         restore(list, *kept);
     Frame frame{.name = objectName() + QString::number(number + 1)};
+    m_desk.declarations.journal(frame.name, page.rows, page.columns);
     compose(frame, list, page.steps);
     return *new Journal(list, frame, Journal::Kind::Page);
 }

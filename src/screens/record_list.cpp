@@ -289,7 +289,8 @@ void RecordList::becomeActive()
 
 RecordList& recordList(Desk& desk, const Query& rows, const Access& access, Columns columns, const LayoutMemory& memory)
 {
-    return *new RecordList(desk, std::make_shared<Selection>(desk.db, rows, access), std::move(columns), memory);
+    const auto selection = std::make_shared<Selection>(desk.db, rows, access, Selection::Reading::InBackground);
+    return *new RecordList(desk, selection, std::move(columns), memory);
 }
 
 int nextCode(const Store& db, const Field<int>& code)

@@ -38,15 +38,16 @@ RowIds keepAmong(const RowIds& all, RowIds some)
 FoundIds readIds(Connection& connection, const IdRequest& request)
 {
     const Query ordered = request.base.orderedBy(request.order);
-    FoundIds found{request.all, {}};
+    FoundIds found{request.all, nullptr};
     if (!found.all)
         found.all = std::make_shared<const RowIds>(read(connection, ordered, ordered.selectInOrder({"_id"})));
     if (passesAll(request.filter)) {
-        found.shown = *found.all;
+        found.shown = found.all;
         return found;
     }
     const Query filtered = request.base.where(request.filter);
-    found.shown = keepAmong(*found.all, read(connection, filtered, filtered.select({"_id"})));
+    found.shown =
+        std::make_shared<const RowIds>(keepAmong(*found.all, read(connection, filtered, filtered.select({"_id"}))));
     return found;
 }
 

@@ -21,7 +21,8 @@ struct IdRequest {
 /// The answer, as of one moment.
 struct FoundIds {
     std::shared_ptr<const RowIds> all;
-    RowIds shown;
+    /// The same list as `all` where the filter passes every row.
+    std::shared_ptr<const RowIds> shown;
 };
 
 class Connection;

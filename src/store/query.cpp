@@ -2,6 +2,8 @@
 
 #include "store/connection.h"
 
+#include <QRegularExpression>
+
 namespace tarvel {
 
 namespace {
@@ -11,12 +13,57 @@ Sql idOf(const Table& table)
     return {quoted(table.name()) + "._id"};
 }
 
+constexpr const char* collated = " COLLATE russian";
+
+/// A key as an index definition writes it: an index may not name its table.
+QString indexTerm(const Table& table, const Sql& key)
+{
+    if (!key.values.empty() || key.text.endsWith(collated))
+        throw std::logic_error(key.text.toStdString() + " cannot be indexed: a text key needs a SortKey");
+    return QString(key.text).remove(quoted(table.name()) + u'.');
+}
+
+/// The index's name: its terms in letters and digits, joined by underscores.
+QString nameOf(const Table& table, const QStringList& terms)
+{
+    static const QRegularExpression other("[^A-Za-z0-9]+");
+    static const QRegularExpression ends("^_|_$");
+    QString name = table.name() + "_order";
+    for (const QString& term : terms)
+        name += u'_' + QString(term).replace(other, "_").remove(ends);
+    return name;
+}
+
+IndexColumns orderIndex(const Table& table, const std::vector<FieldRef>& chosenBy, const Order& order)
+{
+    QStringList keys;
+    for (const Sql& key : order.keys())
+        keys += indexTerm(table, key);
+    QStringList covered;
+    for (const AnyField* field : table.fields()) {
+        const bool chosen = std::ranges::any_of(chosenBy, [&](const AnyField& one) { return &one == field; });
+        const bool read =
+            std::ranges::any_of(keys, [&](const QString& key) { return key.contains(quoted(field->name())); });
+        if (chosen || (read && !keys.contains(quoted(field->name()))))
+            covered += quoted(field->name());
+    }
+    return {nameOf(table, keys + covered), keys + QStringList{"_id"} + covered + QStringList{"_deleted"}};
+}
+
 } // namespace
+
+Order::Order(const Field<QString>& text)
+{
+    if (const SortKey* key = text.table().sortKeyOf(text))
+        m_keys.push_back(key->qualifiedName());
+    else
+        *this = Order(text.sql(), Kind::Text);
+}
 
 Order::Order(Sql key, Kind kind)
 {
     if (kind == Kind::Text)
-        key.text += " COLLATE russian";
+        key.text += collated;
     m_keys.push_back(std::move(key));
 }
 
@@ -41,6 +88,14 @@ Sql Order::sql(const Table& table) const
     for (const Sql& key : m_keys)
         sql += Sql::compose("%1%2, ", {key, direction});
     return sql += Sql::compose("%1%2", {idOf(table), direction});
+}
+
+IndexedOrders::IndexedOrders(const Table& table, std::vector<FieldRef> chosenBy, std::initializer_list<Order> orders)
+{
+    for (const Order& order : orders) {
+        if (!order.keys().empty()) // the order of entry is the table's own
+            table.addIndex(orderIndex(table, chosenBy, order));
+    }
 }
 
 Query Query::where(const Filter& filter) const

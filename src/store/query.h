@@ -12,6 +12,8 @@ public:
     template <class T>
     Order(const Expr<T>& key) : Order(key.sql(), kindOf<T>())
     {}
+    /// By the field's SortKey where it has one.
+    Order(const Field<QString>& text);
 
     /// Sorts the ties by a further key.
     Order then(const Order& next) const;
@@ -19,12 +21,23 @@ public:
     Order reversed() const;
 
     Sql sql(const Table& table) const;
+    /// What the rows are sorted by before their order of entry.
+    const std::vector<Sql>& keys() const { return m_keys; }
 
 private:
     Order(Sql key, Kind kind);
 
     std::vector<Sql> m_keys;
     bool m_reversed = false;
+};
+
+/// Lets the rows that the fields `chosenBy` choose be read in each of these orders, either way round, from an index
+/// alone, with no look into the table for each row: each order's index holds its keys, the order of entry that
+/// breaks their ties, the fields that its keys are worked out from, `chosenBy` and `_deleted`. A text key needs its
+/// field's SortKey, since the schema cannot name our collation.
+class IndexedOrders {
+public:
+    IndexedOrders(const Table& table, std::vector<FieldRef> chosenBy, std::initializer_list<Order> orders);
 };
 
 /// Some rows of one table in some order. Deleted rows are left out.

@@ -1,5 +1,6 @@
 #include "store/russian.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <sqlite3.h>
@@ -71,6 +72,45 @@ quint64 rank(char32_t letter)
     return letter == U'Ё' ? U'Е' * 2 + 1 : quint64(letter) * 2;
 }
 
+/// Ё follows every letter that Е can be followed by: this byte begins no letter in UTF-8.
+constexpr char yoMark = char(0xff);
+
+/// The letter's place in `rank` order as bytes, which compare as the ranks do: its capital in UTF-8, whose byte order
+/// is that of the code points, and Ё as Е followed by the byte that no letter begins with.
+void appendKey(QByteArray& key, char32_t letter)
+{
+    letter = capital(letter);
+    const bool isYo = letter == U'Ё';
+    if (isYo)
+        letter = U'Е';
+    if (letter < 0x80) {
+        key += char(letter);
+    } else if (letter < 0x800) {
+        key += char(0xc0 | letter >> 6);
+        key += char(0x80 | (letter & 0x3f));
+    } else if (letter < 0x10000) {
+        key += char(0xe0 | letter >> 12);
+        key += char(0x80 | (letter >> 6 & 0x3f));
+        key += char(0x80 | (letter & 0x3f));
+    } else { // a broken text decodes to no more than 21 bits, which four bytes hold
+        key += char(0xf0 | letter >> 18);
+        key += char(0x80 | (letter >> 12 & 0x3f));
+        key += char(0x80 | (letter >> 6 & 0x3f));
+        key += char(0x80 | (letter & 0x3f));
+    }
+    if (isYo)
+        key += yoMark;
+}
+
+QByteArray keyOf(Bytes text)
+{
+    QByteArray key;
+    key.reserve(qsizetype(text.size() + text.size() / 8));
+    while (!text.empty())
+        appendKey(key, takeLetter(text));
+    return key;
+}
+
 int compare(void*, int leftSize, const void* leftData, int rightSize, const void* rightData)
 {
     Bytes left(static_cast<const char*>(leftData), leftSize);
@@ -127,7 +167,19 @@ void stripped(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+void sortKey(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const QByteArray key = keyOf(bytesOf(arguments[0]));
+    sqlite3_result_blob(context, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+QByteArray russianSortKey(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return keyOf({utf8.constData(), size_t(utf8.size())});
+}
 
 void addRussianText(sqlite3* db)
 {
@@ -137,6 +189,7 @@ void addRussianText(sqlite3* db)
     sqlite3_create_function(db, "begins", 2, flags, nullptr, textTest<begins>, nullptr, nullptr);
     sqlite3_create_function(db, "capitals", 1, flags, nullptr, capitals, nullptr, nullptr);
     sqlite3_create_function(db, "stripped", 1, flags, nullptr, stripped, nullptr, nullptr);
+    sqlite3_create_function(db, "sortkey", 1, flags, nullptr, sortKey, nullptr, nullptr);
 }
 
 } // namespace tarvel

@@ -21,8 +21,8 @@ void require(bool allowed, const QString& what)
 
 } // namespace
 
-Selection::Selection(Store& db, Query base, Access access)
-    : m_db(db), m_base(std::move(base)), m_access(access), m_order(m_base.order())
+Selection::Selection(Store& db, Query base, Access access, Reading reading)
+    : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
 {
     connect(&db, &Store::written, this, [this](const Table* written) {
         // A write into a table that the query does not read, such as an event log row, is no reason to load again.
@@ -40,7 +40,7 @@ Selection::Selection(Store& db, Query base, Access access)
 
 Selection::~Selection()
 {
-    m_reading = {}; // its result would come to a selection that is gone
+    m_reader = {}; // its result would come to a selection that is gone
 }
 
 Query Selection::query() const
@@ -95,20 +95,22 @@ void Selection::load(Wanted wanted)
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
     const IdRequest asked = request(version);
-    if (m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
+    if (m_reading == Reading::InBackground && m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
         readInBackground(asked, version, wanted);
         return;
     }
-    m_reading = {};
+    m_reader = {};
     m_loading.reset();
+    m_work.reset();
     take(m_db.findIds(asked), version, wanted);
 }
 
 void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted wanted)
 {
     m_loading = Loading{version, wanted};
+    m_work.emplace();
     const quint64 read = ++m_reads;
-    m_reading = std::jthread([this, asked, read](std::stop_token stop) {
+    m_reader = std::jthread([this, asked, read](std::stop_token stop) {
         QString failure;
         std::optional<FoundIds> found;
         try {
@@ -130,6 +132,7 @@ void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, 
     if (read != m_reads || !m_loading)
         return;
     const Loading loading = *std::exchange(m_loading, std::nullopt);
+    m_work.reset();
     if (found)
         take(std::move(*found), loading.outdated ? neverLoaded : loading.version, loading.wanted);
     else
@@ -147,10 +150,11 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 
     const RowId before = currentId();
     const RowId wantedRow = wanted.current ? before : wanted.row;
-    const bool sameRows = found.shown == m_ids;
+    const bool sameRows = *found.shown == *m_ids;
     m_ids = std::move(found.shown);
-    const auto at = wantedRow ? std::ranges::find(m_ids, wantedRow) : m_ids.end();
-    m_current = at != m_ids.end() ? int(at - m_ids.begin()) : std::min(std::max(wanted.otherwiseIndex, 0), size() - 1);
+    const auto at = wantedRow ? std::ranges::find(*m_ids, wantedRow) : m_ids->end();
+    m_current =
+        at != m_ids->end() ? int(at - m_ids->begin()) : std::min(std::max(wanted.otherwiseIndex, 0), size() - 1);
 
     if (sameRows)
         emit rowsChanged();
@@ -162,7 +166,7 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 
 Row Selection::at(int index) const
 {
-    const RowId id = m_ids.at(index);
+    const RowId id = m_ids->at(index);
     if (!m_fetched.contains(id))
         fetchAround(index);
     return m_fetched.value(id);
@@ -171,7 +175,7 @@ Row Selection::at(int index) const
 void Selection::fetchAround(int index) const
 {
     const int first = index - index % rowsPerFetch;
-    const std::vector<RowId> ids(m_ids.begin() + first, m_ids.begin() + std::min(first + rowsPerFetch, size()));
+    const RowIds ids(m_ids->begin() + first, m_ids->begin() + std::min(first + rowsPerFetch, size()));
     if (m_fetched.size() > mostFetchedRows)
         m_fetched.clear();
     // Blank first: when the read fails, each cell on the screen must not wait for it to fail again.
@@ -193,10 +197,10 @@ bool Selection::moveToRow(RowId id)
 {
     if (m_loading)
         m_loading->wanted = {.row = id, .otherwiseIndex = m_loading->wanted.otherwiseIndex};
-    const auto found = std::ranges::find(m_ids, id);
-    if (found == m_ids.end())
+    const auto found = std::ranges::find(*m_ids, id);
+    if (found == m_ids->end())
         return false;
-    moveTo(int(found - m_ids.begin()));
+    moveTo(int(found - m_ids->begin()));
     return true;
 }
 
@@ -242,7 +246,9 @@ RowId Selection::appendBy(const std::function<RowId()>& steps)
 void Selection::showAppended(RowId id)
 {
     const RowId before = currentId();
-    m_ids.push_back(id); // at the end until the read puts it in its place
+    auto ids = std::make_shared<RowIds>(*m_ids);
+    ids->push_back(id); // at the end until the read puts it in its place
+    m_ids = std::move(ids);
     m_current = size() - 1;
     emit reset();
     if (currentId() != before)
@@ -252,7 +258,9 @@ void Selection::showAppended(RowId id)
 void Selection::showRemoved()
 {
     const RowId before = currentId();
-    m_ids.erase(m_ids.begin() + m_current);
+    auto ids = std::make_shared<RowIds>(*m_ids);
+    ids->erase(ids->begin() + m_current);
+    m_ids = std::move(ids);
     m_current = std::min(m_current, size() - 1);
     emit reset();
     if (currentId() != before)
@@ -273,7 +281,7 @@ void Selection::removeCurrent()
         return;
     require(m_access.remove, "удаление записей");
     m_db.removeAll(m_base.withId(currentId()));
-    load({.row = m_current + 1 < size() ? m_ids[m_current + 1] : 0, .otherwiseIndex = m_current});
+    load({.row = m_current + 1 < size() ? idAt(m_current + 1) : 0, .otherwiseIndex = m_current});
     if (m_loading)
         showRemoved();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/background_work.h"
 #include "store/store.h"
 
 #include <QHash>
@@ -29,13 +30,19 @@ struct Access {
 /// It holds row ids and fetches the rows that are asked for. Screens write through it, and so cannot
 /// reach a row outside the base or do what the user may not.
 ///
-/// A list of many rows is read on a thread of its own: until it comes, the rows shown before stay, and a newer
-/// read drops an older one. A row appended or removed meanwhile is shown so at once.
+/// A list on the screen may read the rows of a large table on a thread of its own: until they come, the rows shown
+/// before stay, and a newer read drops an older one. A row appended or removed meanwhile is shown so at once.
 class Selection : public QObject {
     Q_OBJECT
 
 public:
-    Selection(Store& db, Query base, Access access = {});
+    enum class Reading {
+        AtOnce,
+        /// For a list that shows what it has meanwhile.
+        InBackground,
+    };
+
+    Selection(Store& db, Query base, Access access = {}, Reading reading = Reading::AtOnce);
     ~Selection() override;
 
     Store& db() const { return m_db; }
@@ -64,15 +71,15 @@ public:
     /// The rows asked for last are being read; what is shown meanwhile is what was asked for before.
     bool isLoading() const { return m_loading.has_value(); }
 
-    int size() const { return int(m_ids.size()); }
-    bool isEmpty() const { return m_ids.empty(); }
-    RowId idAt(int index) const { return m_ids.at(index); }
+    int size() const { return int(m_ids->size()); }
+    bool isEmpty() const { return m_ids->empty(); }
+    RowId idAt(int index) const { return m_ids->at(index); }
     /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile.
     Row at(int index) const;
 
     /// -1 while the selection is empty.
     int currentIndex() const { return m_current; }
-    RowId currentId() const { return m_current < 0 ? 0 : m_ids[m_current]; }
+    RowId currentId() const { return m_current < 0 ? 0 : (*m_ids)[m_current]; }
     Row current() const { return m_current < 0 ? Row() : at(m_current); }
     void moveTo(int index);
     /// Stays where it is, and returns false, when that row is not shown. While the rows are being read, the row
@@ -136,11 +143,12 @@ private:
     Store& m_db;
     Query m_base;
     Access m_access;
+    Reading m_reading;
     Filter m_filter = everyRow();
     Order m_order;
     std::function<bool(const Row&)> m_isLocked;
 
-    std::vector<RowId> m_ids;
+    std::shared_ptr<const RowIds> m_ids = std::make_shared<const RowIds>(); // often the same list as m_all
     int m_current = -1;
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
@@ -150,8 +158,9 @@ private:
     qint64 m_allVersion = -1;
     QString m_allOrder;
     std::optional<Loading> m_loading;
+    std::optional<BackgroundWork> m_work; // while m_loading
     quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
-    std::jthread m_reading; // last, so that it ends before the rest goes
+    std::jthread m_reader; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel

@@ -80,6 +80,12 @@ QString columnOf(const Assignment& assignment, const Table& table)
     return quoted(assignment.field->name());
 }
 
+/// The key kept beside the assigned text, if it has one.
+const SortKey* sortKeyOf(const Assignment& assignment)
+{
+    return assignment.field->table().sortKeyOf(*assignment.field);
+}
+
 std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit)
 {
     const Table& table = query.table();
@@ -291,6 +297,15 @@ std::vector<RowId> Store::ids(const Query& query) const
     return ids;
 }
 
+QStringList Store::plan(const Query& query) const
+{
+    QStringList lines;
+    const Sql explained = Sql::compose("EXPLAIN QUERY PLAN %1", {query.selectInOrder({"_id"})});
+    m_connection->run(explained, query.table().name(),
+                      [&](const Result& result) { lines += fromValue<QString>(result.value(3)); });
+    return lines;
+}
+
 FoundIds Store::findIds(const IdRequest& request) const
 {
     return tarvel::findIds(*m_connection, request);
@@ -307,6 +322,20 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
             return std::nullopt;
         throw;
     }
+}
+
+Store::Scanned Store::scanOnOwnConnection(const Query& query) const
+{
+    Connection own(path(), Connection::Mode::Existing, usualLockWait);
+    const Table& table = query.table();
+    Scanned scanned;
+    own.run(Sql::compose("%1 LIMIT 1", {query.selectInOrder({"_id"})}), table.name(),
+            [&](const Result& row) { scanned.first = row.number(0); });
+    if (scanned.first) {
+        const Query after = from(table).withDeleted().where(enteredAfter(table, scanned.first));
+        scanned.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+    }
+    return scanned;
 }
 
 RowId Store::largestId(const Table& table) const
@@ -353,6 +382,10 @@ RowId Store::insert(const Table& table, const Values& values)
     for (const Assignment& assignment : values) {
         columns.text += ", " + columnOf(assignment, table);
         row += {", ?", {assignment.value}};
+        if (const SortKey* key = sortKeyOf(assignment)) {
+            columns.text += ", " + quoted(key->column());
+            row += {", sortkey(?)", {assignment.value}};
+        }
     }
     return transaction([&] {
         write(table, Sql::compose("INSERT INTO %1 (%2) VALUES (%3)", {{quoted(table.name())}, columns, row}));
@@ -382,8 +415,11 @@ int Store::assign(const Query& query, const Values& values)
 {
     const Table& table = query.table();
     Sql changes;
-    for (const Assignment& assignment : values)
+    for (const Assignment& assignment : values) {
         changes += {(changes.text.isEmpty() ? "" : ", ") + columnOf(assignment, table) + " = ?", {assignment.value}};
+        if (const SortKey* key = sortKeyOf(assignment))
+            changes += {", " + quoted(key->column()) + " = sortkey(?)", {assignment.value}};
+    }
     return write(table,
                  Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}));
 }
@@ -406,7 +442,11 @@ void Store::pack(const Table& table)
 
 void Store::reindex(const Table& table)
 {
-    write(table, {"REINDEX " + quoted(table.name())});
+    transaction([&] {
+        for (const SortKey* key : table.sortKeys()) // another program may have written the texts
+            write(table, fillSortKey(*key, Refill::Stale));
+        write(table, {"REINDEX " + quoted(table.name())});
+    });
 }
 
 int Store::write(const Table& table, const Sql& sql)

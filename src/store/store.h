@@ -69,11 +69,20 @@ public:
     /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked
     /// for meanwhile.
     std::optional<FoundIds> findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const;
+    /// The id of the query's first row, and how many rows, deleted or not, were entered after it: a scan for
+    /// something due and what it had left. On a connection of its own, so that it may run on another thread.
+    struct Scanned {
+        RowId first = 0;
+        int enteredAfter = 0;
+    };
+    Scanned scanOnOwnConnection(const Query& query) const;
     /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
     RowId largestId(const Table& table) const;
     /// Lists of at least so many rows are read on a thread of their own.
     qint64 backgroundReadsFrom() const { return m_backgroundReadsFrom; }
     void setBackgroundReadsFrom(qint64 rows) { m_backgroundReadsFrom = rows; }
+    /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
+    QStringList plan(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;
 
@@ -101,6 +110,7 @@ public:
     void remove(const Table& table, RowId id);
     void removeAll(const Query& query);
     void pack(const Table& table);
+    /// Rebuilds the table's indexes, and the sort keys of texts that another program has written.
     void reindex(const Table& table);
 
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.

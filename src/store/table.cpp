@@ -1,5 +1,7 @@
 #include "store/table.h"
 
+#include "store/connection.h"
+
 namespace tarvel {
 
 Table::Table(const Schema& schema, const char* name, FirstRows firstRows) : m_name(name), m_firstRows(firstRows)
@@ -10,6 +12,18 @@ Table::Table(const Schema& schema, const char* name, FirstRows firstRows) : m_na
 std::vector<Values> Table::firstRows() const
 {
     return m_firstRows ? m_firstRows() : std::vector<Values>();
+}
+
+const SortKey* Table::sortKeyOf(const AnyField& field) const
+{
+    const auto found = std::ranges::find_if(m_sortKeys, [&](const SortKey* key) { return &key->text() == &field; });
+    return found == m_sortKeys.end() ? nullptr : *found;
+}
+
+void Table::addIndex(IndexColumns index) const
+{
+    if (std::ranges::find(m_indexes, index.name, &IndexColumns::name) == m_indexes.end())
+        m_indexes.push_back(std::move(index));
 }
 
 std::vector<Values> oneRow()
@@ -52,9 +66,23 @@ template class Field<QDateTime>;
 
 Index::Index(std::initializer_list<FieldRef> fields)
 {
-    auto& index = fields.begin()->get().table().m_indexes.emplace_back();
-    for (const AnyField& field : fields)
-        index.push_back(&field);
+    const Table& table = fields.begin()->get().table();
+    IndexColumns index{table.name(), {}};
+    for (const AnyField& field : fields) {
+        index.name += u'_' + field.name();
+        index.columns += quoted(field.name());
+    }
+    table.addIndex(std::move(index));
+}
+
+SortKey::SortKey(const Field<QString>& text) : m_text(text), m_column("_sort_" + text.name())
+{
+    text.table().m_sortKeys.push_back(this);
+}
+
+Sql SortKey::qualifiedName() const
+{
+    return {quoted(m_text.table().name()) + u'.' + quoted(m_column)};
 }
 
 Values operator+(Values left, const Values& right)

@@ -2,12 +2,15 @@
 
 #include "store/expr.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
 namespace tarvel {
 
 class AnyField;
+class SortKey;
 class Table;
 struct Assignment;
 
@@ -26,6 +29,12 @@ private:
     mutable std::vector<const Table*> m_tables;
 };
 
+/// An index as the file holds it: of live rows only.
+struct IndexColumns {
+    QString name;
+    QStringList columns; // as CREATE INDEX writes them
+};
+
 class Table {
 public:
     /// Gives the rows that the table gets while it has none.
@@ -36,18 +45,26 @@ public:
 
     const QString& name() const { return m_name; }
     const std::vector<const AnyField*>& fields() const { return m_fields; }
-    const std::vector<std::vector<const AnyField*>>& indexes() const { return m_indexes; }
+    const std::vector<IndexColumns>& indexes() const { return m_indexes; }
+    const std::vector<const SortKey*>& sortKeys() const { return m_sortKeys; }
+    /// The key kept beside a text field, if it has one.
+    const SortKey* sortKeyOf(const AnyField& field) const;
     bool hasFirstRows() const { return m_firstRows != nullptr; }
     std::vector<Values> firstRows() const;
 
 private:
     friend class AnyField;
     friend class Index;
+    friend class IndexedOrders;
+    friend class SortKey;
+
+    void addIndex(IndexColumns index) const;
 
     QString m_name;
     FirstRows m_firstRows;
     mutable std::vector<const AnyField*> m_fields;
-    mutable std::vector<std::vector<const AnyField*>> m_indexes;
+    mutable std::vector<IndexColumns> m_indexes;
+    mutable std::vector<const SortKey*> m_sortKeys;
 };
 
 /// The first rows of a settings table or a counter: one row of initial values.
@@ -98,6 +115,24 @@ using FieldRef = std::reference_wrapper<const AnyField>;
 class Index {
 public:
     Index(std::initializer_list<FieldRef> fields);
+};
+
+/// Keeps beside a text field a key whose plain byte order is the Russian one (`russianSortKey`), written by the
+/// store with every write of the text, so that the collation runs once a write and not once a comparison. An
+/// `Order` on the field reads the key, and an index can hold it, while the schema knows nothing of the collation.
+class SortKey {
+public:
+    explicit SortKey(const Field<QString>& text);
+    Q_DISABLE_COPY_MOVE(SortKey)
+
+    const AnyField& text() const { return m_text; }
+    /// `_sort_` and the field's name.
+    const QString& column() const { return m_column; }
+    Sql qualifiedName() const;
+
+private:
+    const AnyField& m_text;
+    QString m_column;
 };
 
 struct Assignment {

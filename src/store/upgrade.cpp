@@ -1,6 +1,7 @@
 #include "store/upgrade.h"
 
 #include "store/connection.h"
+#include "store/russian.h"
 
 #include <QSet>
 #include <QStringList>
@@ -23,11 +24,19 @@ QString definition(const AnyField& field)
     return quoted(field.name()) + u' ' + text;
 }
 
+QString definition(const SortKey& key)
+{
+    const QByteArray initial = russianSortKey(fromValue<QString>(key.text().initial()));
+    return quoted(key.column()) + " BLOB NOT NULL DEFAULT X'" + QString::fromLatin1(initial.toHex()) + u'\'';
+}
+
 Sql createTable(const Table& table)
 {
     QStringList columns{"_id INTEGER PRIMARY KEY AUTOINCREMENT", "_deleted INTEGER NOT NULL DEFAULT 0"};
     for (const AnyField* field : table.fields())
         columns += definition(*field);
+    for (const SortKey* key : table.sortKeys())
+        columns += definition(*key);
     return {QString("CREATE TABLE %1 (%2)").arg(quoted(table.name()), columns.join(", "))};
 }
 
@@ -43,25 +52,36 @@ void addMissingColumns(const Table& table, Connection& connection, std::vector<S
         if (!present.contains(field->name()))
             statements.push_back({QString("ALTER TABLE %1 ADD %2").arg(quoted(table.name()), definition(*field))});
     }
+    for (const SortKey* key : table.sortKeys()) {
+        if (present.contains(key->column()))
+            continue;
+        statements.push_back({QString("ALTER TABLE %1 ADD %2").arg(quoted(table.name()), definition(*key))});
+        statements.push_back(fillSortKey(*key, Refill::Every));
+    }
 }
 
 void addMissingIndexes(const Table& table, const Structure& present, std::vector<Sql>& statements)
 {
-    for (const auto& fields : table.indexes()) {
-        QString name = table.name();
-        QStringList columns;
-        for (const AnyField* field : fields) {
-            name += u'_' + field->name();
-            columns += quoted(field->name());
-        }
-        if (!present.contains(name)) {
+    for (const IndexColumns& index : table.indexes()) {
+        if (!present.contains(index.name)) {
             statements.push_back({QString("CREATE INDEX %1 ON %2 (%3) WHERE _deleted = 0")
-                                      .arg(quoted(name), quoted(table.name()), columns.join(", "))});
+                                      .arg(quoted(index.name), quoted(table.name()), index.columns.join(", "))});
         }
     }
 }
 
 } // namespace
+
+Sql fillSortKey(const SortKey& key, Refill rows)
+{
+    const QString table = quoted(key.text().table().name());
+    const QString text = quoted(key.text().name());
+    const QString column = quoted(key.column());
+    QString sql = QString("UPDATE %1 SET %2 = sortkey(%3)").arg(table, column, text);
+    if (rows == Refill::Stale)
+        sql += QString(" WHERE %1 IS NOT sortkey(%2)").arg(column, text);
+    return {sql};
+}
 
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
 {

@@ -9,4 +9,9 @@ class Connection;
 /// The statements that would add the tables, columns and indexes that the file lacks. Nothing is ever dropped.
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema);
 
+/// Writes the key of each row's text. Stale rows are those whose key does not match, as after another program wrote
+/// the text.
+enum class Refill { Every, Stale };
+Sql fillSortKey(const SortKey& key, Refill rows);
+
 } // namespace tarvel

@@ -494,21 +494,43 @@ TEST_F(Editing, RemindersComeOnceARunAndInTurn)
     const auto reminder = [](const QString& name, const Filter& due) {
         return Reminder{.name = name, .due = from(poruch::table).where(due), .columns = {{poruch::sodpor, "Текст"}}};
     };
-    int journals = 0;
-    SectionEntry entry{
-        .section = "test",
-        .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
-        .openJournal = [&] { ++journals; }};
-    entry.reminders[0].isModeless = true;
+    for (const qint64 scannedAside : {qint64(1) << 62, qint64(0)}) {
+        SCOPED_TRACE(scannedAside ? "scanned here" : "scanned on a thread of its own");
+        desk.db.setBackgroundReadsFrom(scannedAside);
+        int journals = 0;
+        SectionEntry entry{
+            .section = scannedAside ? "here" : "aside",
+            .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
+            .openJournal = [&] { ++journals; }};
+        entry.reminders[0].isModeless = true;
 
-    user.run([&] { enter(desk, entry); });
-    for (const QString name : {"modeless", "modal"}) {
-        EXPECT_EQ(journals, 0);
-        EXPECT_EQ(user.screenName(), name);
-        user.click("Продолжить");
+        user.run([&] { enter(desk, entry); });
+        for (const QString name : {"modeless", "modal"}) {
+            EXPECT_EQ(journals, 0);
+            EXPECT_EQ(user.screenName(), name);
+            user.click("Продолжить");
+        }
+        EXPECT_EQ(journals, 1);
+        user.run([&] { enter(desk, entry); });
+        EXPECT_EQ(journals, 2);
     }
-    user.run([&] { enter(desk, entry); });
-    EXPECT_EQ(journals, 2);
+}
+
+TEST_F(Editing, AnEntryGoesNoFurtherOnceAnotherHasBegun)
+{
+    desk.db.setBackgroundReadsFrom(0);
+    int journals = 0;
+    const SectionEntry first{
+        .section = "first",
+        .reminders = {Reminder{.name = "first", .due = from(poruch::table), .columns = {{poruch::sodpor, "Текст"}}}},
+        .openJournal = [&] { ++journals; }};
+    const SectionEntry second{.openJournal = [&] { journals += 10; }};
+    user.run([&] {
+        enter(desk, first); // its scan comes back after the second entry
+        enter(desk, second);
+    });
+    EXPECT_EQ(journals, 10);
+    EXPECT_NE(user.screenName(), "first");
 }
 
 TEST_F(Editing, ReminderOverThousandsOfDueRecordsShowsEachOfThemInItsOrder)

@@ -11,6 +11,8 @@ namespace {
 /// Every list is read on a thread of its own, however short.
 class BackgroundTest : public StoreTest {
 protected:
+    static constexpr auto inBackground = Selection::Reading::InBackground;
+
     BackgroundTest()
     {
         db.setBackgroundReadsFrom(0);
@@ -48,7 +50,7 @@ protected:
 
 TEST_F(BackgroundTest, FindsWhatAReadInOrderFinds)
 {
-    Selection rows(db, from(note::table).where(note::text != "б"));
+    Selection rows(db, from(note::table).where(note::text != "б"), {}, inBackground);
     waitFor(rows);
     const std::pair<Filter, Order> cases[] = {
         {everyRow(), Order()},
@@ -69,7 +71,7 @@ TEST_F(BackgroundTest, FindsWhatAReadInOrderFinds)
 
 TEST_F(BackgroundTest, ShowsTheRowsBeforeUntilTheNewOnesCome)
 {
-    Selection rows(db, note::table);
+    Selection rows(db, note::table, {}, inBackground);
     EXPECT_TRUE(rows.isLoading());
     EXPECT_EQ(rows.size(), 0);
     waitFor(rows);
@@ -86,7 +88,7 @@ TEST_F(BackgroundTest, ShowsTheRowsBeforeUntilTheNewOnesCome)
 
 TEST_F(BackgroundTest, ANewerReadTakesThePlaceOfAnOlderOne)
 {
-    Selection rows(db, note::table);
+    Selection rows(db, note::table, {}, inBackground);
     waitFor(rows);
     rows.show(contains(note::text, "а"));
     rows.show(contains(note::text, "ж"));
@@ -98,7 +100,7 @@ TEST_F(BackgroundTest, ANewerReadTakesThePlaceOfAnOlderOne)
 
 TEST_F(BackgroundTest, KeepsTheCurrentRowThroughAnOrder)
 {
-    Selection rows(db, note::table);
+    Selection rows(db, note::table, {}, inBackground);
     waitFor(rows);
     ASSERT_TRUE(rows.moveToRow(db.first(rowsWith(note::text, "е")).id()));
     rows.setOrder(note::text);
@@ -116,7 +118,7 @@ TEST_F(BackgroundTest, KeepsTheCurrentRowThroughAnOrder)
 
 TEST_F(BackgroundTest, AnAppendedOrRemovedRowShowsSoAtOnce)
 {
-    Selection rows(db, from(note::table).orderedBy(note::text));
+    Selection rows(db, from(note::table).orderedBy(note::text), {}, inBackground);
     waitFor(rows);
     const RowId added = rows.append({{note::text, "аа"}});
     EXPECT_EQ(rows.currentId(), added);
@@ -135,7 +137,7 @@ TEST_F(BackgroundTest, AnAppendedOrRemovedRowShowsSoAtOnce)
 
 TEST_F(BackgroundTest, AWriteWhileReadingIsTakenInAtTheNextRefresh)
 {
-    Selection rows(db, note::table);
+    Selection rows(db, note::table, {}, inBackground);
     waitFor(rows);
     rows.show(contains(note::text, "а"));
     db.insert(note::table, {{note::text, "ай"}});
@@ -153,7 +155,7 @@ TEST_F(BackgroundTest, AWriteWhileReadingIsTakenInAtTheNextRefresh)
 
 TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
 {
-    Selection rows(db, note::table);
+    Selection rows(db, note::table, {}, inBackground);
     waitFor(rows);
     const auto failed = counting(rows, &Selection::failedToLoad);
     QFile::remove(path); // the thread's own connection cannot open it

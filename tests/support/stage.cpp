@@ -1,5 +1,7 @@
 #include "support/stage.h"
 
+#include "store/background_work.h"
+
 #include <QApplication>
 #include <QProgressBar>
 #include <QTimer>
@@ -29,7 +31,7 @@ Stage* entering = nullptr; // makecontext cannot pass a pointer
 bool isWorking()
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal->objectName() == u"progress";
+    return (modal && modal->objectName() == u"progress") || BackgroundWork::inProgress() > 0;
 }
 
 } // namespace
@@ -89,7 +91,8 @@ void Stage::yieldWhenIdle(int turns, std::optional<Moment> workingSince)
 
 void Stage::giveUpOnProgress() const
 {
-    const auto* bar = QApplication::activeModalWidget()->findChild<QProgressBar*>();
+    const QWidget* modal = QApplication::activeModalWidget();
+    const auto* bar = modal ? modal->findChild<QProgressBar*>() : nullptr;
     std::cerr << "The progress window \"" << (bar ? bar->accessibleName() : QString()).toStdString()
               << "\" stayed up for more than " << std::chrono::duration<double>(progressDeadline).count()
               << " s: the test is given up.\n";

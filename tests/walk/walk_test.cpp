@@ -1,5 +1,6 @@
 // The walk signs in to the whole program as each kind of user, opens every menu item and uses every control of
-// every screen that it reaches. A new register joins it by being in a menu and in the sample data.
+// every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
+// it opens then shows that all its orders read an index alone.
 // WALK_TRACE=1 prints each move before it is made.
 
 #include "app/accounts.h"
@@ -10,6 +11,7 @@
 #include "sample/sample.h"
 #include "support/workstation_test.h"
 #include "walk/inspection.h"
+#include "walk/orders.h"
 #include "walk/records.h"
 #include "walk/walker.h"
 
@@ -223,7 +225,10 @@ TEST_P(Walk, Everywhere)
     if (data == Data::Sample && !person.seesOwnOnly) {
         EXPECT_THAT(foreignSeenIn, testing::IsSupersetOf({"screen", "preview"}));
     }
-    std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens\n";
+    const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
+    EXPECT_THAT(reads.faults, IsEmpty());
+    std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
+              << " orders of journals read by index\n";
 }
 
 std::string caseName(const testing::TestParamInfo<Case>& info)

@@ -11,7 +11,7 @@ Order byRegistrationNumber(const Workstation& ws)
 {
     if (!ws.settings.chichi)
         return preddog::fullnom;
-    return Order(asNumber(preddog::fullnom)).then(lengthOf(preddog::fullnom)).then(preddog::fullnom);
+    return preddog::byNumberValue;
 }
 
 } // namespace tarvel::contracts

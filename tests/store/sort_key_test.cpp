@@ -1,0 +1,163 @@
+// A text field's stored sort key orders as the collation does, and every way of writing the text keeps it.
+
+#include "fixture.h"
+#include "store/connection.h"
+#include "store/russian.h"
+#include "store/upgrade.h"
+
+namespace tarvel {
+namespace {
+
+const Schema sortedSchema;
+
+/// Names sorted by a stored key.
+namespace person {
+const Table table{sortedSchema, "person"};
+const Field<int> number{table, "number"};
+const Field<QString> name{table, "name"};
+const SortKey nameKey{name};
+const IndexedOrders orders{table, {number}, {name}};
+} // namespace person
+
+using namespace person;
+
+class SortKeyTest : public testing::Test {
+protected:
+    QStringList names(const Order& order) const
+    {
+        QStringList found;
+        for (const Row& row : db.rows(from(table).orderedBy(order)))
+            found += row[name];
+        return found;
+    }
+
+    QStringList byKey() const { return names(name); }
+    /// The same order worked out by the collation, for every comparison.
+    QStringList byCollation() const { return names(Expr<QString>(name.sql())); }
+
+    void addNames(const QStringList& names)
+    {
+        for (const QString& text : names)
+            db.insert(table, {{name, text}});
+    }
+
+    static QString created(const QString& path)
+    {
+        Store::create(path, sortedSchema);
+        return path;
+    }
+
+    QTemporaryDir folder;
+    Store db{created(folder.filePath("lusam.dbc")), sortedSchema};
+};
+
+TEST_F(SortKeyTest, OrdersAsTheCollationDoes)
+{
+    // As a reader expects them; the texts of one group are equal to the collation, so they stand in order of entry.
+    const std::vector<QStringList> groups{
+        {""},       {" "},          {"-1"},   {"0"},      {"007"},      {"1"},      {"10"},     {"2"},
+        {"A", "a"}, {"ab", "AB"},   {"Z"},    {"_"},      {"Ђ"},        {"а", "А"}, {"аб"},     {"аб "},
+        {"аба"},    {"абв", "АБВ"}, {"абвг"}, {"Е", "е"}, {"еж", "ЕЖ"}, {"ея"},     {"Ё", "ё"}, {"ёж", "ЁЖ", "Ёж"},
+        {"ёжа"},    {"Ж", "ж"},     {"жё"},   {"я"},      {"😀"},
+    };
+    QStringList entered;
+    for (const QStringList& group : groups)
+        entered += group;
+    std::ranges::reverse(entered); // so that neither the order of entry nor that of the bytes is the answer
+    std::ranges::rotate(entered, entered.begin() + entered.size() / 3);
+    addNames(entered);
+
+    QStringList expected = entered;
+    const auto groupOf = [&](const QString& text) {
+        return std::ranges::find_if(groups, [&](const QStringList& group) { return group.contains(text); });
+    };
+    std::ranges::stable_sort(expected, {}, [&](const QString& text) { return groupOf(text) - groups.begin(); });
+
+    EXPECT_EQ(byCollation(), expected);
+    EXPECT_EQ(byKey(), expected);
+    QStringList backwards = expected;
+    std::ranges::reverse(backwards);
+    EXPECT_EQ(names(Order(name).reversed()), backwards);
+}
+
+TEST_F(SortKeyTest, EveryWriteOfTheTextKeepsItsKey)
+{
+    // Each moves the first row, "а", from the front of "а", "б", "в" to the end.
+    const struct {
+        const char* path;
+        std::function<void(Store&, RowId first)> write;
+    } cases[] = {
+        {"insert",
+         [](Store& db, RowId first) {
+             db.remove(table, first), db.insert(table, {{name, "я"}});
+         }},
+        {"update",
+         [](Store& db, RowId first) {
+             db.update(first, {{name, "я"}});
+         }},
+        {"updateFirst",
+         [](Store& db, RowId) {
+             db.updateFirst({{name, "я"}});
+         }},
+        {"updateAll",
+         [](Store& db, RowId) {
+             db.updateAll(rowsWith(name, "а"), {{name, "я"}, {number, 3}});
+         }},
+        {"insertNumbered",
+         [](Store& db, RowId first) {
+             db.remove(table, first), db.insertNumbered(number, from(table), {{name, "я"}});
+         }},
+        {"reindex after another program",
+         [](Store& db, RowId first) {
+             Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+                 .run({"UPDATE person SET name = 'я' WHERE _id = ?", {first}});
+             db.reindex(table);
+         }},
+    };
+    for (const auto& [path, write] : cases) {
+        db.removeAll(table);
+        addNames({"а", "б", "в"});
+        write(db, db.first(table).id());
+        EXPECT_EQ(byKey(), (QStringList{"б", "в", "я"})) << path;
+        EXPECT_EQ(byKey(), byCollation()) << path;
+    }
+}
+
+TEST_F(SortKeyTest, OpeningAFileFromBeforeTheKeyFillsItInAndIndexesIt)
+{
+    const QString earlier = folder.filePath("earlier.dbc");
+    {
+        const Schema before;
+        const Table people{before, "person"};
+        const Field<QString> unkeyed{people, "name"};
+        Store::create(earlier, before);
+        Store old(earlier, before);
+        for (const char* text : {"Ёлкин", "ежов", "Жуков", "Ершов"})
+            old.insert(people, {{unkeyed, text}});
+    }
+    const Store upgraded(earlier, sortedSchema);
+    QStringList found;
+    for (const Row& row : upgraded.rows(from(table).orderedBy(name)))
+        found += row[name];
+    EXPECT_EQ(found, (QStringList{"ежов", "Ершов", "Ёлкин", "Жуков"}));
+    const QStringList plan = upgraded.plan(from(table).where(number > 0).orderedBy(name));
+    EXPECT_EQ(plan, QStringList{"SCAN person USING COVERING INDEX person_order_sort_name_number"});
+
+    // Stock SQLite reads the file: the schema names neither the collation nor the function that makes the key.
+    Connection stock(earlier, Connection::Mode::Existing, Store::usualLockWait);
+    stock.run({"SELECT sql FROM sqlite_master WHERE sql IS NOT NULL"}, {}, [](const Result& row) {
+        const QString sql = fromValue<QString>(row.value(0));
+        EXPECT_FALSE(sql.contains("sortkey") || sql.contains("russian")) << sql.toStdString();
+    });
+}
+
+TEST(IndexedOrders, RefuseATextWithoutItsKey)
+{
+    const Schema schema;
+    const Table table{schema, "t"};
+    const Field<QString> text{table, "text"};
+    EXPECT_THROW(IndexedOrders(table, {}, {text}), std::logic_error);
+}
+
+} // namespace
+} // namespace tarvel
