@@ -10,9 +10,9 @@ namespace {
 
 Search anyText(std::vector<Expr<QString>> fields)
 {
-    return [anywhere = anyContains(std::move(fields))](const QString& text) {
+    return Search::narrowing([anywhere = anyContains(std::move(fields))](const QString& text) {
         return text.trimmed().isEmpty() ? noRow() : anywhere(text);
-    };
+    });
 }
 
 } // namespace

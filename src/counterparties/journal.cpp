@@ -83,7 +83,8 @@ public:
                                               {partyName(Party::Person), person},
                                               {partyName(Party::Entrepreneur), entrepreneur}});
         kind.onChoice([this, &kind] { applyFilter(!his && sameName(nsdel, kind.get<QString>())); });
-        Editor& search = searchBox("Поиск", [](const QString& text) { return !his && matchingIfGiven(text); });
+        Editor& search =
+            searchBox("Поиск", Search::narrowing([](const QString& text) { return !his && matchingIfGiven(text); }));
         return {search.wide(34).withPlaceholder("наименование или ИНН"), kind.wide(31), allRecordsButton(!his)};
     }
 

@@ -19,7 +19,7 @@ Directory liveCounterparties(Desk& desk, const QString& name)
         .rows = live(),
         .columns = {Column{namek, "Наименование Контрагента"}.wide(48).locked(), Column{inn, "ИНН"}.wide(13).inert(),
                     Column{sdel, "Статус контрагента"}.wide(29).locked()},
-        .search = matchingIfGiven,
+        .search = Search::narrowing(matchingIfGiven),
         .logText = "справочник контрагентов",
         .access = Access::readOnly(),
         .deletion = {.logText = followedBy("удаление контрагента ", namek)},

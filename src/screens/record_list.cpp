@@ -18,17 +18,17 @@ RowText followedBy(const QString& prefix, const AnyField& field)
 
 Search anyContains(std::vector<Expr<QString>> fields)
 {
-    return [fields = std::move(fields)](const QString& text) {
+    return Search::narrowing([fields = std::move(fields)](const QString& text) {
         Filter found = noRow();
         for (const Expr<QString>& field : fields)
             found = found || containsIfGiven(field, text);
         return found;
-    };
+    });
 }
 
 Search nameBegins(const Expr<QString>& field)
 {
-    return [field](const QString& text) { return beginsWith(field, text); };
+    return Search::narrowing([field](const QString& text) { return beginsWith(field, text); });
 }
 
 RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory)
@@ -54,12 +54,24 @@ void RecordList::applyFilter(const Filter& filter, const FilterSource& by)
 
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
+    putInForce(filter, by, [&] {
+        if (staysOnRow)
+            rows().setFilter(filter);
+        else
+            rows().show(filter);
+    });
+}
+
+void RecordList::narrowFilter(const Filter& filter, const FilterSource& by)
+{
+    putInForce(filter, by, [&] { rows().narrow(filter); });
+}
+
+void RecordList::putInForce(const Filter& filter, const FilterSource& by, const Action& show)
+{
     m_filterInForce = by;
     m_filterApplied = filter.sql();
-    if (staysOnRow)
-        rows().setFilter(filter);
-    else
-        rows().show(filter);
+    show();
     markFiltersInForce();
 }
 
@@ -225,9 +237,18 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
                     rows().moveTo(rows().currentIndex() + by);
             },
             Qt::WidgetShortcut);
-    return box.onTyping([this, &box, search = std::move(search), by] {
-        if (commit())
-            showFilter(search(box.get<QString>()), by);
+    return box.onTyping([this, &box, search = std::move(search), by, searched = std::make_shared<QString>()] {
+        if (!commit())
+            return;
+        const auto text = box.get<QString>();
+        // While this box's filter is in force and its text only grows, what it finds is among what is shown.
+        const bool narrows = search.narrows() && !searched->isEmpty() && text.startsWith(*searched)
+                             && rows().filter().sql() == search(*searched).sql();
+        *searched = text;
+        if (narrows)
+            narrowFilter(search(text), by);
+        else
+            showFilter(search(text), by);
     });
 }
 

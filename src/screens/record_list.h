@@ -12,7 +12,33 @@ namespace tarvel {
 /// A text about one record, such as its event log row.
 using RowText = std::function<QString(const Row&)>;
 /// The rows that a typed text finds.
-using Search = std::function<Filter(const QString& text)>;
+class Search {
+public:
+    Search() = default;
+    template <class Find>
+    requires(!std::is_same_v<std::decay_t<Find>, Search> && std::is_invocable_r_v<Filter, const Find&, QString>)
+        Search(Find find)
+        : m_find(std::move(find))
+    {}
+    /// A search in which a longer text finds none of the rows that a text it begins with did not, such as one for
+    /// rows that contain the text: as the user types on, the rows found are narrowed rather than looked for anew.
+    template <class Find>
+    static Search narrowing(Find find)
+    {
+        Search search(std::move(find));
+        search.m_narrows = true;
+        return search;
+    }
+
+    Filter operator()(const QString& text) const { return m_find(text); }
+    /// There is a search at all.
+    explicit operator bool() const { return bool(m_find); }
+    bool narrows() const { return m_narrows; }
+
+private:
+    std::function<Filter(const QString&)> m_find;
+    bool m_narrows = false;
+};
 
 /// `prefix` followed by a field of the record: `followedBy("удаление поручения № ", poruch::npor)`.
 RowText followedBy(const QString& prefix, const AnyField& field);
@@ -61,6 +87,8 @@ public:
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
     /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
     /// they look not in force, so that the screen never shows a filter that does not apply.
+    /// The same for a filter that finds none of the rows that are not shown now.
+    void narrowFilter(const Filter& filter, const FilterSource& by);
     FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
     FiltersShown filtersShown() const;
     /// Shows the boxes as they were, in force for the filter that the list has now.
@@ -108,6 +136,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void putInForce(const Filter& filter, const FilterSource& by, const Action& show);
     void becomeActive();
 
     Desk& m_desk;

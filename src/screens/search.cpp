@@ -94,7 +94,7 @@ Row RowChoice::chosen() const
 }
 
 SearchMode::SearchMode(QString caption, const Expr<QString>& field)
-    : SearchMode(std::move(caption), [field](const QString& text) { return contains(field, text); })
+    : SearchMode(std::move(caption), Search::narrowing([field](const QString& text) { return contains(field, text); }))
 {}
 
 SearchMode SearchMode::asking(QString caption, std::function<std::optional<Filter>()> ask)

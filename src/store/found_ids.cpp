@@ -45,9 +45,13 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
         found.shown = found.all;
         return found;
     }
-    const Query filtered = request.base.where(request.filter);
+    const RowIds& candidates = request.among ? *request.among : *found.all;
+    Query filtered = request.base.where(request.filter);
+    // Few candidates are looked up by id; many cost no more read through.
+    if (request.among && candidates.size() < found.all->size() / 4)
+        filtered = filtered.where(hasIdAmong(filtered.table(), candidates));
     found.shown =
-        std::make_shared<const RowIds>(keepAmong(*found.all, read(connection, filtered, filtered.select({"_id"}))));
+        std::make_shared<const RowIds>(keepAmong(candidates, read(connection, filtered, filtered.select({"_id"}))));
     return found;
 }
 

@@ -16,6 +16,8 @@ struct IdRequest {
     Order order;
     /// The ids of the whole base in that order, when they are known still: only the filter is read then.
     std::shared_ptr<const RowIds> all;
+    /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
+    std::shared_ptr<const RowIds> among;
 };
 
 /// The answer, as of one moment.

@@ -55,6 +55,13 @@ void Selection::show(const Filter& filter)
     load({});
 }
 
+void Selection::narrow(const Filter& filter)
+{
+    m_filter = filter;
+    m_newRow = 0;
+    load({}, true);
+}
+
 void Selection::setFilter(const Filter& filter)
 {
     if (std::exchange(m_filter, filter).sql() != filter.sql())
@@ -84,19 +91,24 @@ void Selection::reread()
     emit rowsChanged();
 }
 
-IdRequest Selection::request(qint64 version) const
+IdRequest Selection::request(qint64 version, bool narrows) const
 {
     const bool allKnown = m_all && m_allVersion == version && m_allOrder == m_order.sql(table()).text;
-    return {m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order, allKnown ? m_all : nullptr};
+    // What is shown is of another moment when the rest is not known. A read under way that does not narrow it
+    // leaves it no longer holding all that the filter may find.
+    const bool amongShown = narrows && allKnown && (!m_loading || m_loading->amongShown);
+    return {m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order, allKnown ? m_all : nullptr,
+            amongShown ? m_ids : nullptr};
 }
 
-void Selection::load(Wanted wanted)
+void Selection::load(Wanted wanted, bool narrows)
 {
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
-    const IdRequest asked = request(version);
+    const IdRequest asked = request(version, narrows);
     if (m_reading == Reading::InBackground && m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
         readInBackground(asked, version, wanted);
+        m_loading->amongShown = asked.among != nullptr;
         return;
     }
     m_reader = {};

@@ -57,6 +57,9 @@ public:
     /// Replaces the filter and goes to the first row.
     void show(const Filter& filter);
     void showAll() { show(everyRow()); }
+    /// Replaces the filter by one that finds no row that is not shown now, such as a search whose text has grown,
+    /// and goes to the first row. Only the rows shown are looked through.
+    void narrow(const Filter& filter);
     /// Replaces the filter, and stays on the current row while that is shown. An appended row stays new.
     void setFilter(const Filter& filter);
     const Order& order() const { return m_order; }
@@ -128,10 +131,11 @@ private:
         qint64 version;
         Wanted wanted;
         bool outdated = false; // this workstation has written meanwhile
+        bool amongShown = false; // what it reads is among the rows shown
     };
 
-    void load(Wanted wanted);
-    IdRequest request(qint64 version) const;
+    void load(Wanted wanted, bool narrows = false);
+    IdRequest request(qint64 version, bool narrows) const;
     void readInBackground(const IdRequest& request, qint64 version, Wanted wanted);
     void takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read);
     void take(FoundIds found, qint64 version, Wanted wanted);

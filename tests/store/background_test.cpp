@@ -98,6 +98,27 @@ TEST_F(BackgroundTest, ANewerReadTakesThePlaceOfAnOlderOne)
     EXPECT_EQ(shown(rows), QStringList({"е"}));
 }
 
+TEST_F(BackgroundTest, ANarrowedFilterLooksOnlyAmongTheRowsShown)
+{
+    Selection rows(db, from(note::table).orderedBy(Order(note::text).reversed()), {}, inBackground);
+    waitFor(rows);
+    rows.show(contains(note::text, "б"));
+    rows.narrow(contains(note::text, "аб")); // while the rows of "б" are being read
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"аб"}));
+
+    rows.show(contains(note::text, "б"));
+    waitFor(rows);
+    rows.narrow(contains(note::text, "а")); // not a narrowing: the rows with "а" alone stay out
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"аб"}));
+
+    rows.show(contains(note::text, "в"));
+    rows.narrow(contains(note::text, "а")); // nor is this, but the rows shown are not yet those of "в"
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"аб", "а"}));
+}
+
 TEST_F(BackgroundTest, KeepsTheCurrentRowThroughAnOrder)
 {
     Selection rows(db, note::table, {}, inBackground);
