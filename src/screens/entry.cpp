@@ -70,7 +70,8 @@ void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned
 RecordList& dueRecords(Desk& desk, const Reminder& reminder)
 {
     const Query& due = reminder.due;
-    const Query atFirst = from(due.table()).where(hasIdAmong(due.table(), desk.db.ids(due))).orderedBy(due.order());
+    const Query atFirst =
+        from(due.table()).where(hasIdInSet(due.table(), IdSet(desk.db.ids(due)))).orderedBy(due.order());
     RecordList& list = recordList(desk, atFirst, reminder.access, reminder.columns);
     list.rows().setFilter(Filter(due.condition()));
     return list;

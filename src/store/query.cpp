@@ -151,20 +151,19 @@ Filter enteredAfter(const Table& table, RowId id)
     return Filter(Sql::compose("(%1 > %2)", {idOf(table), Sql::bound(id)}));
 }
 
-// A few ids lead: the rows are found by them, and SQLite copies them once for each statement. Many would cost that
-// much each time, above all in a query that another few ids lead, such as a selection's fetch of the rows on screen:
-// those are only looked up by halving, in the rows between the least and the greatest.
 Filter hasIdAmong(const Table& table, std::vector<RowId> ids)
 {
-    constexpr size_t fewIds = 1000;
     const IdSet set(std::move(ids));
     if (set.isEmpty())
         return noRow();
-    const Sql id = idOf(table);
-    if (set.ids().size() <= fewIds)
-        return Filter(Sql::compose("(%1 IN (SELECT id FROM idset(%2)))", {id, Sql::bound(set)}));
-    return Filter(Sql::compose("(%1 BETWEEN %3 AND %4 AND EXISTS (SELECT 1 FROM idset(%2) WHERE id = %1))",
-                               {id, Sql::bound(set), Sql::bound(set.ids().front()), Sql::bound(set.ids().back())}));
+    return Filter(Sql::compose("(%1 IN (SELECT id FROM idset(%2)))", {idOf(table), Sql::bound(set)}));
+}
+
+Filter hasIdInSet(const Table& table, const IdSet& ids)
+{
+    if (ids.isEmpty())
+        return noRow();
+    return Filter(Sql::compose("EXISTS (SELECT 1 FROM idset(%2) WHERE id = %1)", {idOf(table), Sql::bound(ids)}));
 }
 
 Filter exists(const Query& rows)

@@ -59,21 +59,24 @@ TEST_F(IdSets, SelectExactlyTheirRowsOnEveryConnection)
         {"a huge set, mostly of ids that no row has", every(2, 2, 2'000'000), every(2, 2, rowCount)},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        const Filter among = hasIdAmong(note::table, each.ids);
-        EXPECT_EQ(onStore(among), each.rows);
-        EXPECT_EQ(onOwnConnection(among), each.rows);
-        EXPECT_EQ(onStore(!among).size(), rowCount - each.rows.size());
+        const std::pair<const char*, Filter> ways[] = {{"found by the ids", hasIdAmong(note::table, each.ids)},
+                                                       {"looked up", hasIdInSet(note::table, IdSet(each.ids))}};
+        for (const auto& [way, among] : ways) {
+            SCOPED_TRACE(std::string(each.name) + ", " + way);
+            EXPECT_EQ(onStore(among), each.rows);
+            EXPECT_EQ(onOwnConnection(among), each.rows);
+            EXPECT_EQ(onStore(!among).size(), rowCount - each.rows.size());
+        }
     }
 }
 
-TEST_F(IdSets, AFewIdsNarrowManyAsASelectionFetchesTheRowsOnScreen)
+TEST_F(IdSets, AFewIdsNarrowAFixedSetAsASelectionFetchesTheRowsOnScreen)
 {
     const std::vector<RowId> even = every(2, 2, rowCount);
-    EXPECT_EQ(onStore(hasIdAmong(note::table, even) && hasIdAmong(note::table, {1, 2, 3, 4, 2998})),
-              (std::vector<RowId>{2, 4, 2998}));
+    const Filter fixed = hasIdInSet(note::table, IdSet(even));
+    EXPECT_EQ(onStore(fixed && hasIdAmong(note::table, {1, 2, 3, 4, 2998})), (std::vector<RowId>{2, 4, 2998}));
 
-    Selection rows(db, from(note::table).where(hasIdAmong(note::table, even)));
+    Selection rows(db, from(note::table).where(fixed));
     rows.setFilter(note::number <= 100);
     EXPECT_EQ(rows.size(), 50);
     // What the fixed set holds stays whatever the filter was, as a record that stops being due stays on its card.
