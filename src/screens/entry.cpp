@@ -19,9 +19,12 @@ int entries = 0;
 Scanned scanHere(const Store& db, const Query& due)
 {
     const Table& table = due.table();
-    const Row first = db.first(due.orderedBy({}));
-    const int left = first ? db.count(from(table).withDeleted().where(enteredAfter(table, first.id()))) : 0;
-    return {first.id(), left};
+    Scanned scanned{.ids = db.ids(due)};
+    if (!scanned.ids.empty()) {
+        scanned.first = *std::ranges::min_element(scanned.ids);
+        scanned.enteredAfter = db.count(from(table).withDeleted().where(enteredAfter(table, scanned.first)));
+    }
+    return scanned;
 }
 
 /// Tells what the scan found, and whether there is a list to show.
@@ -35,7 +38,7 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
 /// A large table is scanned on a thread of its own, so that the window goes on turning meanwhile.
 void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned&)> then)
 {
-    const Query due = reminder.due.orderedBy({});
+    const Query& due = reminder.due;
     if (desk.db.largestId(due.table()) < desk.db.backgroundReadsFrom())
         return then(scanHere(desk.db, due));
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -67,22 +70,23 @@ void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned
 }
 
 /// Being due is the filter and not the base, so that a record which stops being due stays on its open card.
-RecordList& dueRecords(Desk& desk, const Reminder& reminder)
+/// The scan has read the rows, in their order.
+RecordList& dueRecords(Desk& desk, const Reminder& reminder, RowIds scanned)
 {
     const Query& due = reminder.due;
-    const Query atFirst = from(due.table()).where(hasIdAmong(due.table(), desk.db.ids(due))).orderedBy(due.order());
+    const Query atFirst = from(due.table()).where(hasIdInSet(due.table(), IdSet(scanned))).orderedBy(due.order());
     RecordList& list = recordList(desk, atFirst, reminder.access, reminder.columns);
-    list.rows().setFilter(Filter(due.condition()));
+    list.rows().showKnown(Filter(due.condition()), std::move(scanned));
     return list;
 }
 
-std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder)
+std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder, RowIds scanned)
 {
     if (!reminder.logText.isEmpty())
         desk.log(reminder.logText);
     desk.declarations.screen(reminder.name, Declarations::shapeOf(reminder.due.table(), reminder.columns));
     auto dialog = std::make_unique<Dialog>(reminder.name, reminder.title);
-    RecordList& list = dueRecords(desk, reminder);
+    RecordList& list = dueRecords(desk, reminder, std::move(scanned));
     Frame frame{.name = reminder.name, .heading = reminder.title, .size = {reminder.width, 520}};
     compose(frame, list, reminder.steps);
     putIntoDialog(*dialog, list, frame, {dialog->acceptButton("Продолжить")});
@@ -106,7 +110,7 @@ void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Actio
     scan(desk, reminder, [&desk, &reminder, goOn](const Scanned& scanned) {
         if (!tellScanned(reminder, scanned))
             return goOn();
-        std::unique_ptr<Dialog> list = reminderList(desk, reminder);
+        std::unique_ptr<Dialog> list = reminderList(desk, reminder, scanned.ids);
         if (!reminder.isModeless) {
             list->run();
             return goOn();

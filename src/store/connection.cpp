@@ -1,8 +1,10 @@
 #include "store/connection.h"
 
+#include "store/id_table.h"
 #include "store/russian.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -17,6 +19,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qsizetype mostStatements = 200;
+// What the page cache of a long-lived connection may hold: room for a new container to grow, and at most a part of
+// what the program may take while it shows lists.
+constexpr qint64 fewestCachedBytes = 8 << 20;
+constexpr qint64 mostCachedBytes = 32 << 20;
 /// How long one more try of a shown wait may take, so that the window paints in between.
 constexpr std::chrono::milliseconds briefly = 40ms;
 
@@ -47,8 +53,11 @@ QString reason(int code)
     }
 }
 
-int bind(sqlite3_stmt* statement, int index, const Value& value)
+int bind(sqlite3_stmt* statement, int index, const Bound& bound)
 {
+    if (const auto* ids = std::get_if<IdSet>(&bound))
+        return bindIdSet(statement, index, *ids);
+    const Value& value = std::get<Value>(bound);
     if (const auto* number = std::get_if<qint64>(&value))
         return sqlite3_bind_int64(statement, index, *number);
     if (const auto* real = std::get_if<double>(&value))
@@ -100,8 +109,11 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
     sqlite3_busy_handler(m_db, onBusy, this);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); // a missing column is an error, not a text
     addRussianText(m_db);
-    // The journal mode stays the default rollback journal: WAL cannot work across machines.
-    if (const int code = sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr))
+    addIdTable(m_db);
+    // The journal mode stays the default rollback journal, and nothing is mapped into memory: neither works across
+    // machines.
+    if (const int code =
+            sqlite3_exec(m_db, "PRAGMA synchronous = FULL; PRAGMA mmap_size = 0", nullptr, nullptr, nullptr))
         throw failure(code, {});
     closeOnFailure.dismiss();
 }
@@ -129,7 +141,7 @@ int Connection::execute(const Sql& sql, const QString& table, const std::functio
         sqlite3_clear_bindings(statement);
     });
     int index = 0;
-    for (const Value& value : sql.values) {
+    for (const Bound& value : sql.values) {
         if (const int code = bind(statement, ++index, value))
             throw failure(code, table);
     }
@@ -197,6 +209,12 @@ void Connection::lockFor(const char* sql, Blocker blocker)
         return;
     const QScopedValueRollback showing(m_showing, true);
     m_waiter(blocker, [&] { return tryFor(briefly); });
+}
+
+void Connection::keepPages()
+{
+    const qint64 bytes = std::clamp(QFileInfo(m_path).size(), fewestCachedBytes, mostCachedBytes);
+    run({QString("PRAGMA cache_size = -%1").arg(bytes / 1024)}); // negative: in KiB
 }
 
 void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)

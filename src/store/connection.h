@@ -67,6 +67,9 @@ public:
     void copyInto(Connection& target);
 
     const QString& path() const { return m_path; }
+    /// Lets SQLite keep the whole container in memory, up to a bound: for a connection that lives as long as the
+    /// program and reads the same pages again. One that reads each page once keeps SQLite's small default.
+    void keepPages();
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     /// A write that has waited `after` for the lock goes on waiting in `waiter`, which must not use this connection
     /// for writing meanwhile.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/id_set.h"
 #include "store/value.h"
 
 #include <initializer_list>
@@ -8,12 +9,15 @@
 
 namespace tarvel {
 
+/// What a placeholder stands for: a value, or a whole set of row ids.
+using Bound = std::variant<Value, IdSet>;
+
 /// A piece of SQL with the values of its placeholders. Only this layer writes the text.
 struct Sql {
     QString text;
-    std::vector<Value> values;
+    std::vector<Bound> values;
 
-    static Sql bound(Value value) { return {"?", {std::move(value)}}; }
+    static Sql bound(Bound value) { return {"?", {std::move(value)}}; }
     /// Puts `parts` in the places of %1 … %9.
     static Sql compose(const char* pattern, std::initializer_list<Sql> parts);
 

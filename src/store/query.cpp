@@ -151,14 +151,19 @@ Filter enteredAfter(const Table& table, RowId id)
     return Filter(Sql::compose("(%1 > %2)", {idOf(table), Sql::bound(id)}));
 }
 
-Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids)
+Filter hasIdAmong(const Table& table, std::vector<RowId> ids)
 {
-    // One JSON array, since the number of placeholders in a statement is limited.
-    QStringList list;
-    for (const RowId id : ids)
-        list += QString::number(id);
-    const Sql array = Sql::bound(QString(u'[' + list.join(u',') + u']'));
-    return Filter(Sql::compose("(%1 IN (SELECT value FROM json_each(%2)))", {idOf(table), array}));
+    const IdSet set(std::move(ids));
+    if (set.isEmpty())
+        return noRow();
+    return Filter(Sql::compose("(%1 IN (SELECT id FROM idset(%2)))", {idOf(table), Sql::bound(set)}));
+}
+
+Filter hasIdInSet(const Table& table, const IdSet& ids)
+{
+    if (ids.isEmpty())
+        return noRow();
+    return Filter(Sql::compose("EXISTS (SELECT 1 FROM idset(%2) WHERE id = %1)", {idOf(table), Sql::bound(ids)}));
 }
 
 Filter exists(const Query& rows)

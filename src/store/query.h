@@ -80,7 +80,11 @@ Query rowsWith(const Field<T>& field, const std::type_identity_t<T>& value)
 
 Filter hasId(const Table& table, RowId id);
 Filter enteredAfter(const Table& table, RowId id);
-Filter hasIdAmong(const Table& table, const std::vector<RowId>& ids);
+/// The rows are found by these ids, which SQLite copies once for each statement: for a few, or for one statement.
+Filter hasIdAmong(const Table& table, std::vector<RowId> ids);
+/// Rows of a set of any size that many statements read, such as a list's base: each row that the rest of the query
+/// finds is looked up in it, and nothing is copied for a statement. A few ids that also narrow it lead the way.
+Filter hasIdInSet(const Table& table, const IdSet& ids);
 
 /// `expr` equals `key` of one of the `rows`: `among(preddog::nreg, dss::nnreg, approvals)`.
 template <class T>

@@ -62,6 +62,17 @@ void Selection::narrow(const Filter& filter)
     load({}, true);
 }
 
+void Selection::showKnown(const Filter& filter, RowIds ids)
+{
+    m_reader = {};
+    m_loading.reset();
+    m_work.reset();
+    m_filter = filter;
+    m_newRow = 0;
+    const auto known = std::make_shared<const RowIds>(std::move(ids));
+    take({known, known}, m_db.version(), {});
+}
+
 void Selection::setFilter(const Filter& filter)
 {
     if (std::exchange(m_filter, filter).sql() != filter.sql())

@@ -60,6 +60,8 @@ public:
     /// Replaces the filter by one that finds no row that is not shown now, such as a search whose text has grown,
     /// and goes to the first row. Only the rows shown are looked through.
     void narrow(const Filter& filter);
+    /// Replaces the filter by one that finds these rows of the whole base now, in this order, without reading them.
+    void showKnown(const Filter& filter, RowIds ids);
     /// Replaces the filter, and stays on the current row while that is shown. An appended row stays new.
     void setFilter(const Filter& filter);
     const Order& order() const { return m_order; }

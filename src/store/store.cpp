@@ -140,6 +140,7 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
     : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
       m_note(m_connection->path())
 {
+    m_connection->keepPages();
     upgrade();
 }
 
@@ -328,9 +329,10 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
     Connection own(path(), Connection::Mode::Existing, usualLockWait);
     const Table& table = query.table();
     Scanned scanned;
-    own.run(Sql::compose("%1 LIMIT 1", {query.selectInOrder({"_id"})}), table.name(),
-            [&](const Result& row) { scanned.first = row.number(0); });
-    if (scanned.first) {
+    own.run(query.selectInOrder({"_id"}), table.name(),
+            [&](const Result& row) { scanned.ids.push_back(row.number(0)); });
+    if (!scanned.ids.empty()) {
+        scanned.first = *std::ranges::min_element(scanned.ids);
         const Query after = from(table).withDeleted().where(enteredAfter(table, scanned.first));
         scanned.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
     }

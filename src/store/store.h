@@ -69,9 +69,11 @@ public:
     /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked
     /// for meanwhile.
     std::optional<FoundIds> findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const;
-    /// The id of the query's first row, and how many rows, deleted or not, were entered after it: a scan for
-    /// something due and what it had left. On a connection of its own, so that it may run on another thread.
+    /// The ids of the query's rows in its order, the first of them entered, and how many rows, deleted or not,
+    /// were entered after that one: a scan for what is due and what it had left. On a connection of its own, so
+    /// that it may run on another thread.
     struct Scanned {
+        RowIds ids;
         RowId first = 0;
         int enteredAfter = 0;
     };

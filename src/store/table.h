@@ -14,9 +14,6 @@ class SortKey;
 class Table;
 struct Assignment;
 
-/// A row's place in the order of entry. Never 0, never reused.
-using RowId = qint64;
-
 /// What to write into one row: `{{poruch::npor, 5}, {poruch::dpor, today}}`.
 using Values = std::vector<Assignment>;
 

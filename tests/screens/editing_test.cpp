@@ -533,5 +533,24 @@ TEST_F(Editing, AnEntryGoesNoFurtherOnceAnotherHasBegun)
     EXPECT_NE(user.screenName(), "first");
 }
 
+TEST_F(Editing, ReminderOverThousandsOfDueRecordsShowsEachOfThemInItsOrder)
+{
+    QStringList due;
+    db.transaction([&] {
+        for (int number = 4000; number > 0; --number) {
+            db.insert(poruch::table, {{poruch::npor, number}, {poruch::kontr, number % 3 != 0}});
+            if (number % 3 != 0)
+                due.prepend(QString::number(number));
+        }
+    });
+    SectionEntry entry{.reminders = {{.name = "many",
+                                      .due = from(poruch::table).where(poruch::kontr).orderedBy(poruch::npor),
+                                      .columns = {{poruch::npor, "Номер"}}}},
+                       .openJournal = [] {}};
+    user.run([&] { enter(desk, entry); });
+    EXPECT_EQ(user.column("Номер"), due);
+    user.click("Продолжить");
+}
+
 } // namespace
 } // namespace tarvel
