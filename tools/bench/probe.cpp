@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,8 +46,13 @@ void passReminders(QTimer& passing)
 void scrollThrough(QWidget& window)
 {
     constexpr int stops = 500;
-    QCoreApplication::processEvents();
-    const QTableView* grid = journalIn(window);
+    // A journal of many rows reads them in the background.
+    const QDeadlineTimer patience(60'000);
+    const QTableView* grid = nullptr;
+    while (!(grid && grid->model()->rowCount() > 0) && !patience.hasExpired()) {
+        QCoreApplication::processEvents();
+        grid = journalIn(window);
+    }
     if (!grid || grid->model()->rowCount() == 0)
         std::_Exit(EXIT_FAILURE);
     for (qint64 stop = 1; stop <= stops; ++stop) {

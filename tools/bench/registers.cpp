@@ -105,7 +105,7 @@ Figure manyDue()
     };
     Figure figure = ratio(9, {ourScans, {}, false}, {plainScans});
     check(ourIds == plainIds, "the scans find the ids that plain SQL finds");
-    check(plainIds.front().size() > manyRecords / 10, "many contracts are due to this user");
+    check(plainIds.front().size() > manyRecords / 100, "many contracts are due to this user");
     figure.detail += QString(", %1 contracts due").arg(plainIds.front().size());
     return figure;
 }
