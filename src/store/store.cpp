@@ -313,15 +313,39 @@ FoundIds Store::findIds(const IdRequest& request) const
 
 std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
 {
+    std::unique_ptr<Connection> own = spareConnection();
     try {
-        Connection own(path(), Connection::Mode::Existing, usualLockWait);
-        own.stopWhen(stop);
-        return tarvel::findIds(own, request);
+        own->stopWhen(stop);
+        FoundIds found = tarvel::findIds(*own, request);
+        own->stopWhen({});
+        keepSpare(std::move(own));
+        return found;
     } catch (const Error&) {
         if (stop.stop_requested())
-            return std::nullopt;
+            return std::nullopt; // and the connection is closed
         throw;
     }
+}
+
+std::unique_ptr<Connection> Store::spareConnection() const
+{
+    {
+        const std::scoped_lock lock(m_spareMutex);
+        if (!m_spare.empty()) {
+            std::unique_ptr<Connection> spare = std::move(m_spare.back());
+            m_spare.pop_back();
+            return spare;
+        }
+    }
+    return std::make_unique<Connection>(path(), Connection::Mode::Existing, usualLockWait);
+}
+
+void Store::keepSpare(std::unique_ptr<Connection> connection) const
+{
+    constexpr size_t mostSpare = 2;
+    const std::scoped_lock lock(m_spareMutex);
+    if (m_spare.size() < mostSpare)
+        m_spare.push_back(std::move(connection));
 }
 
 Store::Scanned Store::scanOnOwnConnection(const Query& query) const

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace tarvel {
@@ -182,6 +183,9 @@ private:
     std::vector<Row> read(const Query& query, const char* limit) const;
     Value aggregate(const char* function, const Sql& argument, const Query& query) const;
     int write(const Table& table, const Sql& sql);
+    /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
+    std::unique_ptr<Connection> spareConnection() const;
+    void keepSpare(std::unique_ptr<Connection> connection) const;
     int assign(const Query& query, const Values& values);
 
     std::unique_ptr<Connection> m_connection;
@@ -193,6 +197,8 @@ private:
     int m_versionAtClaim = -1; // others' commits change it
     qint64 m_backgroundReadsFrom = 20'000; // the rows read in well under a turn of the event loop
     QString m_damage; // found by the background check
+    mutable std::mutex m_spareMutex;
+    mutable std::vector<std::unique_ptr<Connection>> m_spare;
     std::jthread m_check; // last, so that it ends before the rest goes
 };
 

@@ -179,8 +179,7 @@ TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
     Selection rows(db, note::table, {}, inBackground);
     waitFor(rows);
     const auto failed = counting(rows, &Selection::failedToLoad);
-    QFile::remove(path); // the thread's own connection cannot open it
-    rows.show(contains(note::text, "а"));
+    rows.show(Filter(Sql{"(\"is\".\"no such field\" = 1)"}));
     waitFor(rows);
     EXPECT_EQ(*failed, 1);
     EXPECT_EQ(rows.size(), 7);

@@ -209,25 +209,13 @@ Figure sortBy(Rig& rig, PlainSql& sql, const QString& header, const QString& tab
 
 } // namespace
 
+/// The counterparties journal has no order by a header click, so only the contracts' is measured.
 Figure sort()
 {
-    const QString folder = dataFolder(sample::addCounterparties, millionRecords); // before any program runs
     Rig contracts(millionContracts());
     PlainSql contractSql(millionContracts());
     showJournal(contracts, countOf(contractSql, "preddog", shownContracts));
-    const Figure ofContracts =
-        sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "ispolsog");
-
-    Rig counterparties(folder);
-    PlainSql counterpartySql(folder);
-    counterparties.desk().isFirstTime("counterparties"); // the reminder would wait for a person
-    const QString live = "_deleted = 0 AND NOT his";
-    const int count = countOf(counterpartySql, "prdspka", live);
-    untilShown([&] { counterparties.choose("Контрагенты"); },
-               [count](const Grid& grid) { return grid.rows().size() == count; });
-    const Figure ofCounterparties =
-        sortBy(counterparties, counterpartySql, "Краткое наименование контрагента", "prdspka", live, "namek");
-    return worstOf({{"contracts", ofContracts}, {"counterparties", ofCounterparties}});
+    return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "ispolsog");
 }
 
 } // namespace tarvel::bench
