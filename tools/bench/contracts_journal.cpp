@@ -215,7 +215,7 @@ Figure sort()
     Rig contracts(millionContracts());
     PlainSql contractSql(millionContracts());
     showJournal(contracts, countOf(contractSql, "preddog", shownContracts));
-    return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "ispolsog");
+    return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "_sort_ispolsog");
 }
 
 } // namespace tarvel::bench

@@ -60,7 +60,8 @@ QString termsOf(const QString& createIndex)
 }
 
 /// The statements by which stock SQLite can read the ids of `table` that pass `where`, ordered by `key` and then by
-/// id: a scan in the order of the file, the planner's own choice, and each index of the table in its own order.
+/// id: a scan in the order of the file, the planner's own choice, and each index of the table that begins with the
+/// key. An index of another key that happens to give the same order on the sample does other work.
 QStringList plainPlans(PlainSql& sql, const QString& table, const QString& where, const QString& key)
 {
     const QString select = QString("SELECT _id FROM %1 %3 WHERE %2 ORDER BY %4, _id").arg(table, where);
@@ -70,7 +71,8 @@ QStringList plainPlans(PlainSql& sql, const QString& table, const QString& where
                                               .arg(table))) {
         const QString terms =
             termsOf(sql.texts(QString("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(index)).value(0));
-        if (!terms.isEmpty())
+        const QString unquoted = QString(terms).remove(u'"');
+        if (unquoted.startsWith(key + ',') || unquoted == key)
             plans += select.arg("INDEXED BY \"" + index + '"', terms);
     }
     return plans;

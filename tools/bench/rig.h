@@ -123,7 +123,8 @@ Figure stepThrough(const QString& menuItem, sample::Register large);
 inline const QString shownContracts = "_deleted = 0 AND NOT kll";
 /// The contracts journal's order in plain SQL, as the sample's settings have it: by the number in the registration
 /// number. The program's order ends in the collation of its own, which gives the same order for these numbers.
-inline const QString registrationOrder = "CAST(fullnom AS INTEGER), length(fullnom), fullnom";
+/// As the journal keeps it: the text by its stored Russian key.
+inline const QString registrationOrder = "CAST(fullnom AS INTEGER), length(fullnom), _sort_fullnom";
 
 constexpr int manyRecords = 100'000;
 constexpr int millionRecords = 1'000'000;
