@@ -48,14 +48,15 @@ bool turnsKeepToTheLimit()
     if (turns.count == 0)
         return true;
     const bool kept = turns.longest <= longestTurn;
-    std::printf("stall %.2f %g  ms, the longest turn of the event loop in the lines that work the screens%s\n",
-                turns.longest, longestTurn, kept ? "" : "  OVER THE LIMIT");
+    std::printf("stall %.2f %g  ms, the longest turn of the event loop in the lines that work the screens, in %s%s\n",
+                turns.longest, longestTurn, qPrintable(turns.line), kept ? "" : "  OVER THE LIMIT");
     return kept;
 }
 
 bool keepsToItsLimit(const Line& line)
 {
     try {
+        bench::watchTurnsOf(line.name);
         const bench::Figure figure = line.measure();
         const bool kept = figure.value <= line.limit;
         std::printf("%s %.2f %g  %s%s\n", line.name, figure.value, line.limit, qPrintable(figure.detail),

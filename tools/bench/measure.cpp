@@ -39,9 +39,11 @@ public:
     const Turns& turns() const { return m_turns; }
     void note(double milliseconds)
     {
-        m_turns.longest = std::max(m_turns.longest, milliseconds);
+        if (milliseconds > m_turns.longest)
+            m_turns = {milliseconds, m_turns.count, m_line};
         ++m_turns.count;
     }
+    void setLine(const QString& line) { m_line = line; }
 
 private:
     TurnWatch()
@@ -67,6 +69,7 @@ private:
     int m_depth = 0;
     qint64 m_since = -1;
     Turns m_turns;
+    QString m_line;
 };
 
 std::optional<qint64> stoppedAt;
@@ -193,6 +196,11 @@ void check(bool holds, const QString& what)
 Turns watchedTurns()
 {
     return TurnWatch::instance().turns();
+}
+
+void watchTurnsOf(const QString& line)
+{
+    TurnWatch::instance().setLine(line);
 }
 
 void noteTurn(double milliseconds)

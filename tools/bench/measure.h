@@ -53,8 +53,11 @@ void check(bool holds, const QString& what);
 struct Turns {
     double longest = 0;
     qint64 count = 0;
+    QString line; // in which the longest came
 };
 Turns watchedTurns();
+/// The line that the turns watched from now on belong to.
+void watchTurnsOf(const QString& line);
 /// A turn watched in another process of the program.
 void noteTurn(double milliseconds);
 
