@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <string_view>
 
 // These run for every row of a search or a sort, so they read UTF-8 in place and allocate nothing.
@@ -58,9 +59,25 @@ bool contains(Bytes text, Bytes part)
     const size_t lead = part.size() - rest.size() - 1;
     const char upper = lastByte(first);
     const char lower = lastByte(QChar::toLower(first));
-    for (size_t at = lead; at < text.size(); ++at) {
-        if ((text[at] == upper || text[at] == lower) && begins(text.substr(at - lead), part))
+    if (text.size() <= lead)
+        return false;
+    // Long texts are searched by memchr for either byte, each found once: a search runs over a whole table.
+    const char* const end = text.data() + text.size();
+    const auto next = [end](const char* from, char byte) {
+        const auto* found =
+            from < end ? static_cast<const char*>(std::memchr(from, byte, size_t(end - from))) : nullptr;
+        return found ? found : end;
+    };
+    const char* nextUpper = next(text.data() + lead, upper);
+    const char* nextLower = upper == lower ? end : next(text.data() + lead, lower);
+    while (nextUpper != end || nextLower != end) {
+        const char* at = std::min(nextUpper, nextLower);
+        if (begins(text.substr(size_t(at - text.data()) - lead), part))
             return true;
+        if (at == nextUpper)
+            nextUpper = next(at + 1, upper);
+        if (at == nextLower)
+            nextLower = next(at + 1, lower);
     }
     return false;
 }

@@ -23,6 +23,20 @@ TEST_F(StoreTest, SearchesIgnoreCaseAndKnowNoWildcards)
         EXPECT_EQ(texts(from(note::table).where(filter)), expected);
 }
 
+TEST_F(StoreTest, SearchesLookPastEveryFalseStartOfEitherCase)
+{
+    add({"пПпП пр ПРиказ", "ППППП", "ПрИкА", "аааа приказ", "ЯЯЯ"});
+    const std::pair<QString, QStringList> cases[] = {
+        {"приказ", {"пПпП пр ПРиказ", "аааа приказ"}},
+        {"пп", {"пПпП пр ПРиказ", "ППППП"}},
+        {"ика", {"пПпП пр ПРиказ", "ПрИкА", "аааа приказ"}},
+        {"яяяя", {}},
+        {"я", {"ЯЯЯ"}},
+    };
+    for (const auto& [text, found] : cases)
+        EXPECT_EQ(texts(from(note::table).where(contains(note::text, text))), found) << qPrintable(text);
+}
+
 TEST_F(StoreTest, OddTextComesBackWholeAndIsFoundByItself)
 {
     const QStringList odd{"\u00a0Иванов\r\n", "\t", QString("до") + QChar(0) + "после", "😀\u2003",
