@@ -88,7 +88,9 @@ Figure exportMemory()
 Figure start()
 {
     const QString folder = dataFolder(sample::addAssignments, manyRecords);
-    return ratio(15, {[&] { runProbed(PROGRAM, folder); }}, {[&] { runProbed(BARE_WINDOW, folder); }});
+    // The program starts in a process of its own, which the bench waits for outside its event loop.
+    return ratio(15, {.run = [&] { runProbed(PROGRAM, folder); }, .onTheLoop = false},
+                 {[&] { runProbed(BARE_WINDOW, folder); }});
 }
 
 Figure memory()
