@@ -50,4 +50,13 @@ inline const Index byDate{datareg};
 
 inline const Counter lastn18{lusam, "lastn18"}; // keys of complaints
 
+/// Office files of complaints.
+namespace prdofiss {
+inline const Table table{lusam, "prdofiss"};
+inline const Field<int> nnreg{table, "nnreg"}; // the complaint
+inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const Field<QString> nam{table, "nam"}; // description
+inline const Index byComplaint{nnreg};
+} // namespace prdofiss
+
 } // namespace tarvel
