@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
@@ -44,6 +45,8 @@ void fillLinks(Desk& desk)
 
     links.provv = atDesk(complaints::provv);
     links.provvp = atDesk(complaints::provvp);
+    links.vvshal0 = atDesk(complaints::vvshal);
+    links.vvshalp0 = atDesk(complaints::vvshal);
 }
 
 } // namespace tarvel::app

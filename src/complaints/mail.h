@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screens/mail_party.h"
+#include "screens/office_files.h"
+
+namespace tarvel::complaints {
+
+/// The complaints' table of office files.
+extern const OfficeFileTable complaintFiles;
+
+// Mail about a complaint to each of its parties.
+
+RecordMail mailToBranch(const Store& db, const Row& complaint);
+
+} // namespace tarvel::complaints
