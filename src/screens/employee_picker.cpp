@@ -40,7 +40,7 @@ Directory staffToPick(Desk& desk, const QString& screenName, const QString& logT
         .rows = from(table).where(!his).orderedBy(Order(family).then(sotr::name).then(name1)),
         .columns = {Column{family, "Фамилия"}.wide(18), Column{sotr::name, "Имя"}.wide(14),
                     Column{name1, "Отчество"}.wide(16), Column{kab, "Кабинет"}.wide(8),
-                    Column{tel, "Телефон городской"}.wide(14), Column{tel1, "Телефон местный"}.wide(10)},
+                    Column{tel, "Телефон городской"}.wide(14), Column{tel1, "Телефон местный"}.wide(13)},
         .opening = isEmpty(duvol),
         .logText = logText,
         .access = Access::readOnly(),
