@@ -1,5 +1,6 @@
 #include "complaints/card.h"
 
+#include "complaints/directories.h"
 #include "complaints/mail.h"
 #include "complaints/rules/card_print.h"
 #include "core/text.h"
@@ -45,8 +46,10 @@ Item sentPart(Card& card)
 {
     return Form{
         {card.field(nomvnu, "№ внутренний"), card.field(datareg, "Дата регистрации")},
-        {card.field(fi, "Филиал").beside(mail(card, mailToBranch))},
-        {card.field(otpr, "Отправитель")},
+        {card.field(fi, "Филиал").pickedBy(spruffs(card.desk()), Gesture::Click).beside(mail(card, mailToBranch))},
+        {card.field(otpr, "Отправитель")
+             .pickedBy(spshal1(card.desk()), Gesture::Click)
+             .beside(mail(card, mailToSender))},
         {card.field(podp, "Содержание документа")},
         {card.field(sodshal, "Подробное содержание").multiline(4)},
         {imageGroup(card, image(pdf, "file"), "Файл документа", soder, "Текст к изображению документа")},
@@ -55,17 +58,20 @@ Item sentPart(Card& card)
 
 Item answeredPart(Card& card)
 {
+    Desk& desk = card.desk();
     return Form{
-        {card.field(pol, "Получатель")},
+        {card.field(pol, "Получатель").pickedBy(spshal5(desk), Gesture::Click).beside(mail(card, mailToRecipient))},
         {card.field(datotp, "Дата получения"), card.field(nom1, "Номер регистрации")},
-        {card.field(spoot, "Способ отправки")},
-        {card.field(isvnu, "Исполнитель документа")},
+        {card.field(spoot, "Способ отправки").pickedBy(spshal4(desk), Gesture::Click)},
+        {card.field(isvnu, "Исполнитель документа")
+             .pickedBy(spshal3(desk), Gesture::Click)
+             .beside(mail(card, mailToExecutor))},
         {card.field(srok, "Срок исполнения").beside("(На контроле)")},
         {card.field(isp1, "Примечание")},
         {card.field(result, "Результат рассмотрения")},
         {imageGroup(card, image(pdf1, "filep"), "Файл ответа", otvet, "Текст к изображению ответа")},
         {card.field(datot, "Дата получения ответа"), card.field(nomreg, "№ регистрации")},
-        {card.field(mesto, "Место нахождения документа")},
+        {card.field(mesto, "Место нахождения документа").pickedBy(spshal10(desk), Gesture::Click)},
         {card.field(zakr, "Жалоба закрыта")},
     };
 }

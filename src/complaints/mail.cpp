@@ -1,6 +1,7 @@
 #include "complaints/mail.h"
 
 #include "data/attorney.h"
+#include "data/complaint_directories.h"
 #include "data/complaints.h"
 
 namespace tarvel::complaints {
@@ -42,12 +43,37 @@ RecordMail mailTo(const Store& db, const Party& party, const Row& complaint, con
     };
 }
 
+/// The address of the directory's row with the complaint's code and name, else with the code, else with the name.
+QString addressIn(const Store& db, const Field<int>& key, const Field<QString>& name, const Field<QString>& email,
+                  const Row& complaint, const Party& party)
+{
+    return findByCodeOrName(db, key == complaint[party.code], name, complaint[party.name]).text(email).trimmed();
+}
+
 } // namespace
 
 RecordMail mailToBranch(const Store& db, const Row& complaint)
 {
     const QString address = findBranch(db, complaint[shall::nfi], complaint[shall::fi]).text(spruf::email).trimmed();
     return mailTo(db, {724, "Филиала", shall::fi, shall::nfi}, complaint, address);
+}
+
+RecordMail mailToSender(const Store& db, const Row& complaint)
+{
+    const Party party{725, "Отправителя", shall::otpr, shall::notpr};
+    return mailTo(db, party, complaint, addressIn(db, shalot.nnn, shalot.name1, shalot.email, complaint, party));
+}
+
+RecordMail mailToRecipient(const Store& db, const Row& complaint)
+{
+    const Party party{726, "Получателя", shall::pol, shall::npol};
+    return mailTo(db, party, complaint, addressIn(db, shalpol.nnn, shalpol.name1, shalpol.email, complaint, party));
+}
+
+RecordMail mailToExecutor(const Store& db, const Row& complaint)
+{
+    const Party party{727, "Исполнителя", shall::isvnu, shall::nisvnu};
+    return mailTo(db, party, complaint, addressIn(db, shalisp::nnn, shalisp::fam, shalisp::email, complaint, party));
 }
 
 } // namespace tarvel::complaints

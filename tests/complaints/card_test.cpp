@@ -1,6 +1,7 @@
 #include "complaints/card.h"
 #include "complaints/rules/card_print.h"
 #include "data/attorney.h"
+#include "data/complaint_directories.h"
 #include "data/complaints.h"
 #include "data/contract_children.h"
 #include "data/mail.h"
@@ -228,6 +229,45 @@ TEST_F(ComplaintCard, MailsThePartyTheFilesThatExistAndWritesNothingUnsafe)
     EXPECT_EQ(user.screenName(), "soobshashall");
     EXPECT_THAT(eventLog(), IsSupersetOf({"отправлено сообщение Филиала для жалобы № 1/25",
                                           "просмотр сообщений Филиала для жалобы № 1/25"}));
+}
+
+TEST_F(ComplaintCard, FindsEachPartysAddressByItsCodeAndName)
+{
+    db.insert(spruf::table, {{spruf::nnn, 3}, {spruf::naim, "Прежнее имя"}, {spruf::email, "branch@example.org"}});
+    db.insert(shalot.table, {{shalot.nnn, 9}, {shalot.name1, "Альфа"}, {shalot.email, "other@example.org"}});
+    db.insert(shalot.table, {{shalot.nnn, 4}, {shalot.name1, "Альфа"}, {shalot.email, "sender@example.org"}});
+    db.insert(shalpol.table, {{shalpol.nnn, 5}, {shalpol.name1, "Бета"}, {shalpol.email, "recipient@example.org"}});
+    db.insert(shalisp::table, {{shalisp::nnn, 6}, {shalisp::fam, "Юдина Л.Б."}, {shalisp::email, "e@example.org"}});
+    db.update(first, {{shall::nfi, 3},
+                      {shall::fi, "Северный"},
+                      {shall::notpr, 4},
+                      {shall::otpr, "Альфа"},
+                      {shall::pol, "Бета"},
+                      {shall::nisvnu, 6}});
+    openCard();
+    QStringList addresses;
+    for (int party = 0; party < 4; ++party) {
+        user.click("Отправить E-mail", party);
+        addresses << user.text("Кому");
+        user.click("Отмена");
+    }
+    // A blank name looks nothing up, whatever its code.
+    EXPECT_THAT(addresses, ElementsAre("branch@example.org", "sender@example.org", "recipient@example.org", ""));
+    EXPECT_EQ(db.count(soob::table), 0);
+}
+
+TEST_F(ComplaintCard, PicksFromTheDirectoriesAndKeepsTheCodeOfATypedName)
+{
+    db.insert(shalot.table, {{shalot.nnn, 4}, {shalot.name1, "Альфа"}});
+    openCard();
+    user.click("Отправитель");
+    ASSERT_EQ(user.screenName(), "spshal1");
+    user.click("Ввод");
+    EXPECT_EQ(complaint()[shall::notpr], 4);
+    EXPECT_EQ(user.text("Отправитель"), "Альфа");
+    user.fill("Отправитель", "Гамма");
+    EXPECT_EQ(complaint()[shall::otpr], "Гамма");
+    EXPECT_EQ(complaint()[shall::notpr], 4);
 }
 
 TEST_F(ComplaintCard, CountsItsOfficeFilesAndKeepsThemInTheirList)
