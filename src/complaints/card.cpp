@@ -13,6 +13,8 @@
 #include "screens/record_mail.h"
 #include "ui/messages.h"
 
+#include <QLabel>
+
 namespace tarvel::complaints {
 
 namespace {
@@ -56,6 +58,14 @@ Item sentPart(Card& card)
     };
 }
 
+Editor& deadline(Card& card)
+{
+    Editor& field = card.field(srok, "Срок исполнения");
+    QLabel& note = label("(На контроле)");
+    note.setMinimumHeight(field.box()->sizeHint().height()); // level with the date, not with the top of its box
+    return field.beside(note);
+}
+
 Item answeredPart(Card& card)
 {
     Desk& desk = card.desk();
@@ -66,7 +76,7 @@ Item answeredPart(Card& card)
         {card.field(isvnu, "Исполнитель документа")
              .pickedBy(spshal3(desk), Gesture::Click)
              .beside(mail(card, mailToExecutor))},
-        {card.field(srok, "Срок исполнения").beside("(На контроле)")},
+        {deadline(card)},
         {card.field(isp1, "Примечание")},
         {card.field(result, "Результат рассмотрения")},
         {imageGroup(card, image(pdf1, "filep"), "Файл ответа", otvet, "Текст к изображению ответа")},
