@@ -157,14 +157,12 @@ std::optional<Filter> extendedSearch()
     search.range("Дата получения", datotp);
     search.range("Срок исполнения", srok);
     search.range("Дата получения ответа", datot);
-    search.startColumn();
     search.text("№ внутренний", nomvnu);
     search.text("Отправитель", otpr);
     search.text("Содержание документа", podp);
     search.text("Получатель", pol);
     search.text("Номер регистрации", nom1);
     search.text("Способ отправки", spoot);
-    search.startColumn();
     search.text("Исполнитель документа", isvnu);
     search.text("Примечание", isp1);
     search.text("Результат рассмотрения", result);
