@@ -1,5 +1,6 @@
 #include "complaints/journal.h"
 
+#include "complaints/directories.h"
 #include "complaints/reports.h"
 #include "complaints/rules/deadlines.h"
 #include "complaints/rules/month_journal.h"
@@ -61,6 +62,11 @@ Order internalNumberOrder(const Workstation& ws)
 Columns journalColumns(const Workstation& ws, const Pickers& pickers = {})
 {
     return columnsWith(pickers, internalNumberOrder(ws));
+}
+
+Pickers pickersOf(Desk& desk)
+{
+    return {spshal1(desk), spshal5(desk), spshal4(desk), spshal3(desk), spshal10(desk), spruffs(desk)};
 }
 
 void openCard(RecordList& list, bool editable)
@@ -196,8 +202,8 @@ RecordList& complaintList(Desk& desk, const Access& access, RowId current)
     desk.log("журнал жалоб");
     // The lead days that the entry has just read, so that the colour marks what the reminder lists.
     const int konshal = desk.db.first(prover::table)[prover::shal];
-    RecordList& list =
-        recordList(desk, visibleComplaints(desk), access, journalColumns(desk, {}), {.positions = &orshal});
+    RecordList& list = recordList(desk, visibleComplaints(desk), access, journalColumns(desk, pickersOf(desk)),
+                                  {.positions = &orshal});
     list.setLocked(true);
     list.setHighlight([&desk, konshal](const Row& complaint) {
         return isDue(complaint, desk.today(), konshal) ? desk.reminderColour() : QColor();
