@@ -3,6 +3,7 @@
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
 #include "complaints/complaints.h"
+#include "complaints/journal.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
 
@@ -44,6 +45,8 @@ void fillLinks(Desk& desk)
 
     links.provv = atDesk(complaints::provv);
     links.provvp = atDesk(complaints::provvp);
+    links.shal = atDesk(complaints::shal);
+    links.listings.emplace_back(atDesk(complaints::journalListing));
 }
 
 } // namespace tarvel::app
