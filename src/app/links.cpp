@@ -5,6 +5,7 @@
 #include "complaints/complaints.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
+#include "pretrial/pretrial.h"
 
 namespace tarvel::app {
 
@@ -44,6 +45,10 @@ void fillLinks(Desk& desk)
 
     links.provv = atDesk(complaints::provv);
     links.provvp = atDesk(complaints::provvp);
+
+    links.pt = atDesk(pretrial::pt);
+    links.ptp = atDesk(pretrial::ptp);
+    links.listings.emplace_back(atDesk(pretrial::journalListing));
 }
 
 } // namespace tarvel::app
