@@ -22,12 +22,12 @@ Columns claimColumns(const Pickers& pickers)
     return {
         Column{npret, "№"}.wide(5).locked().sortedBy(npret),
         Column{datpr, "Дата"}.sortedBy(datpr),
-        Column{kontr, "Контрагент"}.wide(26).sortedBy(kontr).pickedBy(pickers.counterparty),
-        Column{predm, "Предмет претензии"}.wide(30).multiline(),
+        Column{kontr, "Контрагент"}.wide(22).sortedBy(kontr).pickedBy(pickers.counterparty),
+        Column{predm, "Предмет претензии"}.wide(26).multiline(),
         Column{summa, "Сумма требований"}.wide(12),
         Column{srok, "Срок ответа"}.sortedBy(srok),
-        Column{isp, "Исполнитель"}.wide(16).pickedBy(pickers.executor),
-        Column{result, "Результат"}.wide(20).multiline(),
+        Column{isp, "Исполнитель"}.wide(14).pickedBy(pickers.executor),
+        Column{result, "Результат"}.wide(18).multiline(),
         Column{zakr, "Закрыта"},
     };
 }

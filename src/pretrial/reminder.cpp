@@ -10,6 +10,16 @@ namespace tarvel::pretrial {
 
 namespace {
 
+/// An overdue claim is open and has no result yet.
+Columns openClaimColumns()
+{
+    Columns columns = claimColumns();
+    std::erase_if(columns, [](const Column& column) {
+        return column.field == &preten::result || column.field == &preten::zakr;
+    });
+    return columns;
+}
+
 Items reminderButtons(RecordList& list)
 {
     Desk& desk = list.desk();
@@ -40,7 +50,7 @@ Reminder proverpret(Desk& desk, const Access& access)
         .name = "proverpret",
         .title = "Напоминание",
         .due = visibleClaims(desk).where(overdue(desk.today())),
-        .columns = claimColumns(),
+        .columns = openClaimColumns(),
         .isOn = !desk.rights.preTrialClaims.noReminder,
         .logText = "оповещение по претензиям",
         .access = access,
