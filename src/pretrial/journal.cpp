@@ -116,7 +116,7 @@ void ptp(Desk& desk)
 
 Listing journalListing(Desk& desk)
 {
-    return {heading, desk.rights.preTrialClaims.open, visibleClaims(desk), claimColumns()};
+    return {"Претензии", desk.rights.preTrialClaims.open, visibleClaims(desk), claimColumns()};
 }
 
 } // namespace tarvel::pretrial

@@ -14,9 +14,8 @@ namespace {
 Columns openClaimColumns()
 {
     Columns columns = claimColumns();
-    std::erase_if(columns, [](const Column& column) {
-        return column.field == &preten::result || column.field == &preten::zakr;
-    });
+    std::erase_if(
+        columns, [](const Column& column) { return column.field == &preten::result || column.field == &preten::zakr; });
     return columns;
 }
 

@@ -201,6 +201,26 @@ TEST_F(Claims, ReadOnlyFormAndRightsChangeNothing)
     EXPECT_EQ(stored(1).text(predm), "Оплата поставки");
 }
 
+TEST_F(Claims, WithoutEditingOnlyTheClaimJustMadeCanBeChanged)
+{
+    desk.rights.preTrialClaims = {.open = true, .noEditing = true, .noReminder = true};
+    add();
+    open();
+    user.click("Создать новую претензию");
+    EXPECT_TRUE(user.canUse("Предмет претензии"));
+    user.click("Следующая запись");
+    EXPECT_EQ(user.text("№ претензии"), "1");
+    EXPECT_FALSE(user.canUse("Предмет претензии"));
+    EXPECT_FALSE(user.canUse("Претензия закрыта"));
+    user.click("Следующая запись");
+    user.fill("Предмет претензии", "Неустойка");
+    user.fill("Контрагент", "АО «Лен»");
+    user.click("Выход");
+    user.click("Карточка");
+    EXPECT_FALSE(user.canUse("Предмет претензии")) << "once its card has closed";
+    EXPECT_EQ(stored(2).text(predm) + stored(2).text(kontr), "НеустойкаАО «Лен»");
+}
+
 TEST_F(Claims, ReminderListsOverdueOpenClaimsOnceAndClosesThem)
 {
     desk.user = {.ispp7 = "Я", .svrsv = true};
@@ -268,7 +288,7 @@ TEST_F(Claims, ExportListsOnlyWhatTheUserMaySee)
     add({{visibility.pop1, "Я"}});
     add({{visibility.pop1, "Чужой"}});
     const Listing listing = journalListing(desk);
-    EXPECT_EQ(listing.title, "Журнал претензий");
+    EXPECT_EQ(listing.title, "Претензии");
     EXPECT_EQ(db.count(listing.rows), 1);
 }
 
