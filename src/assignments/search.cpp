@@ -6,17 +6,6 @@
 
 namespace tarvel::assignments {
 
-namespace {
-
-Search anyText(std::vector<Expr<QString>> fields)
-{
-    return Search::narrowing([anywhere = anyContains(std::move(fields))](const QString& text) {
-        return text.trimmed().isEmpty() ? noRow() : anywhere(text);
-    });
-}
-
-} // namespace
-
 Editor& executorChoice(RecordList& list)
 {
     Editor& choice = input("Исполнитель")
@@ -40,7 +29,7 @@ Item fieldSearch(RecordList& list)
                            {"Краткому содержанию", poruch::sodpor},
                            {"Содержанию", poruch::sporpod},
                            {"Источнику", poruch::istpor},
-                           {"Исполнителям", anyText({poruch::ispol1, poruch::ispol2})},
+                           {"Исполнителям", anyHolds({poruch::ispol1, poruch::ispol2})},
                            SearchMode::dates("Датам исполнения", desk, {poruch::disp1, poruch::disp2}),
                            {"Краткому состоянию", poruch::sostisp},
                            {"Состоянию", poruch::sisppod},
@@ -52,8 +41,8 @@ Item fieldSearch(RecordList& list)
 Item phraseSearch(RecordList& list)
 {
     return searchPanel(list, "Введите ключевую фразу  для поиска",
-                       anyText({poruch::sodpor, poruch::sporpod, poruch::sostisp, poruch::sisppod, poruch::istpor,
-                                poruch::ispol1, poruch::ispol2}));
+                       anyHolds({poruch::sodpor, poruch::sporpod, poruch::sostisp, poruch::sisppod, poruch::istpor,
+                                 poruch::ispol1, poruch::ispol2}));
 }
 
 std::optional<Filter> rpppor()

@@ -120,6 +120,20 @@ inline const Field<QString> ntip1{table, "ntip1"}; // code
 inline const Field<QString> tipdoc1{table, "tipdoc1"}; // name
 } // namespace tipdoc
 
+/// Media of documents; the complaints take their dispatch methods from it.
+namespace sptnos {
+inline const Table table{lusam, "sptnos"};
+inline const Field<int> nn{table, "nn"}; // code, typed by the user; two rows may share one
+inline const Field<QString> namm{table, "namm"}; // name
+} // namespace sptnos
+
+/// Where original documents are kept, for the correspondence and the complaints alike.
+namespace spmest {
+inline const Table table{lusam, "spmest"};
+inline const Field<int> nn{table, "nn"}; // code, typed by the user; two rows may share one
+inline const Field<QString> mamm{table, "mamm"}; // name
+} // namespace spmest
+
 /// The earlier numbering of documents, which the first start carries into `rekv`.
 namespace avtoz {
 inline const Table table{lusam, "avtoz", oneRow};

@@ -1,6 +1,7 @@
 // Including a header is what adds its tables to the container.
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/complaint_directories.h"
 #include "data/complaints.h"
 #include "data/contract_children.h"
 #include "data/contract_directories.h"

@@ -1,9 +1,19 @@
 #include "screens/employee_picker.h"
 
 #include "data/hr.h"
-#include "screens/picker.h"
+#include "screens/search.h"
 
 namespace tarvel {
+
+namespace {
+
+/// "Поиск по": the value begins with the text, or is a beginning of it, as the letters are written.
+SearchMode byStart(const QString& caption, const Field<QString>& field)
+{
+    return {caption, prefixMatch(field)};
+}
+
+} // namespace
 
 Row predssodv(Desk& desk)
 {
@@ -20,15 +30,51 @@ Row predssodv(Desk& desk)
     return pick(desk, employees).value_or(Row());
 }
 
+Directory staffToPick(Desk& desk, const QString& screenName, const QString& logText)
+{
+    using namespace sotr;
+    const Filter ownStaff = sameName(nfil, desk.settings.upravl);
+    return {
+        .name = screenName,
+        .title = "Справочник Сотрудников",
+        .rows = from(table).where(!his).orderedBy(Order(family).then(sotr::name).then(name1)),
+        .columns = {Column{family, "Фамилия"}.wide(18), Column{sotr::name, "Имя"}.wide(14),
+                    Column{name1, "Отчество"}.wide(16), Column{kab, "Кабинет"}.wide(8),
+                    Column{tel, "Телефон городской"}.wide(14), Column{tel1, "Телефон местный"}.wide(13)},
+        .opening = isEmpty(duvol),
+        .logText = logText,
+        .access = Access::readOnly(),
+        .escapeCloses = false,
+        .hasCloseBox = false,
+        .steps = {[ownStaff](Frame& frame, RecordList& list) {
+            const std::vector<SearchMode> modes{byStart("фамилии", family), byStart("имени", sotr::name),
+                                                byStart("отчеству", name1)};
+            frame.filters = {searchPanel(list, modes, "фамилии"), Stretch{}, list.allRecordsButton(ownStaff)};
+        }},
+    };
+}
+
+std::optional<Row> spspsh1(Desk& desk)
+{
+    return pick(desk, staffToPick(desk, "spspsh1", "выбор сотрудника")).value_or(Row());
+}
+
 QString employeeName(const Row& employee)
 {
     return QStringList{employee[sotr::family], employee[sotr::name], employee[sotr::name1]}.join(u' ').simplified();
 }
 
-Button& addEmployeeButton(RecordList& list, const QString& caption, std::function<Values(const Row&)> values)
+QString fullName(const Row& employee)
 {
-    const auto add = [&list, values = std::move(values)] {
-        const Row employee = predssodv(list.desk());
+    return employee.text(sotr::family).trimmed() + u' ' + employee.text(sotr::name).trimmed() + u' '
+           + employee.text(sotr::name1).trimmed();
+}
+
+Button& addEmployeeButton(RecordList& list, const QString& caption, std::function<Values(const Row&)> values,
+                          std::function<Row(Desk&)> choose)
+{
+    const auto add = [&list, values = std::move(values), choose = std::move(choose)] {
+        const Row employee = choose(list.desk());
         list.appendAndType([&] { return values(employee); });
     };
     return list.addButton(caption, add).withIcon("person-plus");

@@ -34,6 +34,8 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     Dialog dialog(directory.name, directory.title);
     RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
     list.setObjectName("directory");
+    if (!passesAll(directory.opening))
+        list.rows().show(directory.opening);
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] { dialog.accept(); });
 
@@ -95,7 +97,11 @@ Pick picking(Desk& desk, Directory directory, std::vector<Fill> fills)
 
 Pick picking(Desk& desk, Directory directory, std::function<Values(const Row&)> values)
 {
-    return picking([&desk, directory = std::move(directory)] { return pick(desk, directory); }, std::move(values));
+    const auto choose = [&desk, directory = std::move(directory)]() -> std::optional<Row> {
+        std::optional<Row> chosen = pick(desk, directory);
+        return chosen && (*chosen || directory.blankPickWrites) ? chosen : std::nullopt;
+    };
+    return picking(choose, std::move(values));
 }
 
 Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(const Row&)> values)

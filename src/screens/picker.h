@@ -15,11 +15,15 @@ struct Directory {
     Search search;
     /// What "Все записи" shows.
     Filter allRecords = everyRow();
+    /// What the list shows when it opens, of `rows`.
+    Filter opening = everyRow();
     QString logText;
     /// A new row's first values, such as its code. Worked out inside the row's transaction.
     std::function<Values()> newRow;
     Access access;
     bool doubleClickPicks = true;
+    /// "Ввод" while no row is shown writes blanks into the fields that the pick fills; otherwise it writes nothing.
+    bool blankPickWrites = true;
     bool escapeCloses = true;
     bool hasCloseBox = true;
     Deletion deletion;

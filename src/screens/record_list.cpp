@@ -31,6 +31,21 @@ Search nameBegins(const Expr<QString>& field)
     return Search::narrowing([field](const QString& text) { return beginsWith(field, text); });
 }
 
+Search anyHolds(std::vector<Expr<QString>> fields)
+{
+    return Search::narrowing([fields = std::move(fields)](const QString& text) {
+        Filter found = noRow();
+        for (const Expr<QString>& field : fields)
+            found = found || contains(field, text);
+        return found;
+    });
+}
+
+Search prefixMatch(const Expr<QString>& field)
+{
+    return Search::narrowing([field](const QString& text) { return agreesAtStart(field, text); });
+}
+
 RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory)
     : Grid(std::move(rows), std::move(columns), desk.marks()), m_desk(desk)
 {

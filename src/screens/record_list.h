@@ -46,6 +46,10 @@ RowText followedBy(const QString& prefix, const AnyField& field);
 // Live searches in which an emptied box shows every row.
 Search anyContains(std::vector<Expr<QString>> fields);
 Search nameBegins(const Expr<QString>& field);
+/// As `anyContains`, but a box of blanks only, or an emptied one, shows no row.
+Search anyHolds(std::vector<Expr<QString>> fields);
+/// The value and the text agree over the shorter of the two, letter case counting (`agreesAtStart`).
+Search prefixMatch(const Expr<QString>& field);
 
 /// The boxes that one of a list's filters is made from.
 struct FilterBoxes {

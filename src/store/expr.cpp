@@ -116,6 +116,12 @@ Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text)
     return of<bool>("(instr(stripped(%1), %2) = 1)", {expr.sql(), Sql::bound(text.trimmed())});
 }
 
+Filter agreesAtStart(const Expr<QString>& expr, const QString& text)
+{
+    return of<bool>("(substr(stripped(%1), 1, length(%2)) = substr(%2, 1, length(stripped(%1))))",
+                    {expr.sql(), Sql::bound(text.trimmed())});
+}
+
 Filter isEmpty(const Expr<QString>& expr)
 {
     return trimmed(expr) == QString();

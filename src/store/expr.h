@@ -103,6 +103,9 @@ Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text);
 Filter sameName(const Expr<QString>& expr, const QString& name);
 /// As `beginsWith`, but letter case counts.
 Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text);
+/// The value and the text agree over the length of the shorter of the two, letter case counting: "Ив" finds
+/// "Иванов", "Иванова" finds "Иванов" too, any text finds an empty value, and the empty text every row.
+Filter agreesAtStart(const Expr<QString>& expr, const QString& text);
 
 Filter isEmpty(const Expr<QString>& expr);
 Filter isEmpty(const Expr<Date>& expr);

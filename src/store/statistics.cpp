@@ -3,6 +3,10 @@
 #include "store/connection.h"
 #include "store/table.h"
 
+#include "core/error.h"
+
+#include <QScopeGuard>
+
 namespace tarvel {
 
 namespace {
@@ -35,6 +39,33 @@ bool isFarOut(qint64 believed, qint64 rows)
     return rows >= fewRows && (believed * 2 < rows || rows * 2 < believed);
 }
 
+/// A sample guesses the size of an index up to twice too small or too large, and may leave the table's own size
+/// unsaid, and the planner then reads the rows of an index that seems smaller than its table by their ids, many times
+/// slower than the table itself. Every index leaves out only the rows marked deleted, so each holds about as many rows
+/// as the table.
+void giveIndexesTheTableSize(Connection& connection, const Table& table, qint64 rows)
+{
+    const QString size = QString::number(rows);
+    const Sql isRight{"SELECT sum(idx IS NOT NULL AND stat NOT LIKE ? || ' %') = 0 AND sum(idx IS NULL) = 1 "
+                      "AND sum(idx IS NULL AND stat = ?) = 1 FROM sqlite_stat1 WHERE tbl = ?",
+                      {size, size, table.name()}};
+    if (number(connection.scalar(isRight)) == 1)
+        return;
+    // Other connections read the figures again only with the schema: a view made and dropped in the same transaction
+    // changes it, and leaves nothing behind.
+    connection.begin();
+    auto rollBack = qScopeGuard([&] { tolerate([&] { connection.rollBack(); }); });
+    connection.run({"UPDATE sqlite_stat1 SET stat = ? || substr(stat, instr(stat, ' ')) "
+                    "WHERE tbl = ? AND idx IS NOT NULL AND instr(stat, ' ') > 0",
+                    {size, table.name()}});
+    connection.run({"DELETE FROM sqlite_stat1 WHERE tbl = ? AND idx IS NULL", {table.name()}});
+    connection.run({"INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, NULL, ?)", {table.name(), size}});
+    connection.run({"CREATE VIEW _planner_figures AS SELECT 1"});
+    connection.run({"DROP VIEW _planner_figures"});
+    rollBack.dismiss();
+    connection.commit();
+}
+
 } // namespace
 
 void updateStatistics(Connection& connection, const Schema& schema)
@@ -46,6 +77,8 @@ void updateStatistics(Connection& connection, const Schema& schema)
         const qint64 rows = number(connection.scalar({"SELECT max(_id) FROM " + quoted(table->name())}));
         if (isFarOut(known ? believedRows(connection, *table) : 0, rows))
             connection.run({"ANALYZE " + quoted(table->name())});
+        if (rows >= fewRows && hasStatistics(connection))
+            giveIndexesTheTableSize(connection, *table, rows);
     }
 }
 

@@ -207,5 +207,38 @@ TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
     EXPECT_EQ(db.ids(from(note::table).where(note::number == 5)).size(), 1U) << "an index still serves its field";
 }
 
+TEST_F(StoreTest, AnIndexSampledAsSmallerThanItsTableIsGivenTheTableSizeOnEveryConnection)
+{
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
+    });
+    db.checkInBackground();
+    db.waitForCheck();
+    {
+        // As a sample of a few hundred rows may guess it: near enough to the table's size not to be sampled again.
+        Connection sampled(path, Connection::Mode::Existing, std::chrono::seconds(1));
+        sampled.run({"UPDATE sqlite_stat1 SET stat = '1600 1' WHERE idx = 'is_index'"});
+        sampled.run({"DELETE FROM sqlite_stat1 WHERE idx IS NULL"});
+    }
+    Connection early(path, Connection::Mode::Existing, std::chrono::seconds(1)); // open before the check
+    int planned = 0;
+    const auto plan = [&] {
+        early.scalar({"SELECT count(*) FROM \"is\""}); // a statement that sees a change of the schema
+        QString steps;
+        // A statement of another text each time: the connection keeps what it has prepared, and a plan reads nothing
+        // by which it would see that the schema has changed.
+        Sql explained = from(note::table).where(contains(note::text, "12")).select({"_id"});
+        explained.text = QString("EXPLAIN QUERY PLAN %1 -- %2").arg(explained.text).arg(++planned);
+        early.run(explained, {}, [&](const Result& step) { steps += fromValue<QString>(step.value(3)); });
+        return steps;
+    };
+    ASSERT_EQ(plan(), "SCAN is USING INDEX is_index");
+    db.checkInBackground();
+    db.waitForCheck();
+    EXPECT_EQ(plan(), "SCAN is");
+    EXPECT_EQ(fromValue<QString>(early.scalar({"SELECT stat FROM sqlite_stat1 WHERE idx = 'is_index'"})), "3000 1");
+}
+
 } // namespace
 } // namespace tarvel

@@ -37,12 +37,24 @@ Widget& shownIn(QWidget& screen, const char* property, const QString& value)
     return **found;
 }
 
+/// The same name in every run, so that a folder made once serves the runs that follow in that working folder.
+QString nameOf(sample::Register large)
+{
+    const std::pair<sample::Register, QString> names[] = {
+        {sample::addAssignments, "assignments"}, {sample::addPowersOfAttorney, "attorney"},
+        {sample::addCounterparties, "counterparties"}, {sample::addContracts, "contracts"},
+        {sample::addComplaints, "complaints"}};
+    const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
+    check(named != std::end(names), "the register has a name");
+    return named->second;
+}
+
 } // namespace
 
 QString dataFolder(sample::Register large, int count)
 {
     constexpr int fewRecords = 50;
-    const QString folder = QDir().absoluteFilePath(QString("%1-%2").arg(quintptr(large)).arg(count));
+    const QString folder = QDir().absoluteFilePath(nameOf(large) + '-' + QString::number(count));
     if (!QFile::exists(folder)) {
         QElapsedTimer making;
         making.start();
