@@ -3,6 +3,7 @@
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
 #include "complaints/complaints.h"
+#include "complaints/directories.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
 #include "pretrial/pretrial.h"
@@ -45,6 +46,7 @@ void fillLinks(Desk& desk)
 
     links.provv = atDesk(complaints::provv);
     links.provvp = atDesk(complaints::provvp);
+    links.complaintExecutor = [&desk] { return pick(desk, complaints::executorsDirectory(desk)); };
 
     links.pt = atDesk(pretrial::pt);
     links.ptp = atDesk(pretrial::ptp);

@@ -32,7 +32,7 @@ void showCard(Desk& desk, Selection& claims)
         {card.field(kontr, "Контрагент").required().pickedBy(pick.counterparty)},
         {card.field(predm, "Предмет претензии").required().multiline(3)},
         {card.field(summa, "Сумма требований"), card.field(srok, "Срок ответа")},
-        {card.field(isp, "Исполнитель")},
+        {card.field(isp, "Исполнитель").pickedBy(pick.executor)},
         {card.field(result, "Результат рассмотрения").multiline(3)},
         {card.field(zakr, "Претензия закрыта")},
     };

@@ -1,6 +1,7 @@
 #include "pretrial/columns.h"
 
 #include "core/text.h"
+#include "data/complaint_directories.h"
 #include "data/counterparties.h"
 #include "data/pretrial_claims.h"
 #include "screens/picker.h"
@@ -14,7 +15,11 @@ Pickers pickers(Desk& desk)
     const auto counterparty = [](const Row& chosen) {
         return chosen ? Values{{nkon, chosen[prdspka::npor]}, {kontr, chosen[prdspka::namek]}} : Values();
     };
-    return {.counterparty = picking([&desk] { return desk.links.predspk1(); }, counterparty)};
+    const auto executor = [](const Row& chosen) {
+        return chosen ? Values{{nisp, chosen[shalisp::nnn]}, {isp, chosen[shalisp::fam]}} : Values();
+    };
+    return {.counterparty = picking([&desk] { return desk.links.predspk1(); }, counterparty),
+            .executor = picking([&desk] { return desk.links.complaintExecutor(); }, executor)};
 }
 
 Columns claimColumns(const Pickers& pickers)

@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "data/complaint_directories.h"
 #include "data/counterparties.h"
 #include "data/pretrial_claims.h"
 #include "platform/file_store.h"
@@ -149,7 +150,7 @@ TEST_F(Claims, EverySearchFindsItsRowsAndNeverAForeignOne)
     EXPECT_TRUE(user.sees("6 претензий"));
 }
 
-TEST_F(Claims, CardPicksTheCounterpartyAndPrintsItsOneClaim)
+TEST_F(Claims, CardPicksTheCounterpartyAndTheExecutorAndPrintsItsOneClaim)
 {
     desk.rights.preTrialClaims.noReminder = true;
     add();
@@ -163,10 +164,14 @@ TEST_F(Claims, CardPicksTheCounterpartyAndPrintsItsOneClaim)
     chosenCounterparty = db.first(rowsWith(prdspka::npor, 9));
     user.doubleClick("Контрагент");
     EXPECT_EQ(stored(1).text(kontr) + digits(stored(1)[nkon]), "ЗАО «Ветер»9");
+    db.insert(shalisp::table, {{shalisp::nnn, 3}, {shalisp::fam, "Котов П.Л."}});
+    desk.links.complaintExecutor = [this] { return std::optional(db.first(rowsWith(shalisp::nnn, 3))); };
+    user.doubleClick("Исполнитель");
+    EXPECT_EQ(stored(1).text(isp) + digits(stored(1)[nisp]), "Котов П.Л.3");
 
     user.click("Печать");
     EXPECT_THAT(previewedText(user), testing::AllOf(Mentions("Карточка претензии"), Mentions("ЗАО «Ветер»"),
-                                                    testing::Not(Mentions("АО «Лен»"))));
+                                                    Mentions("Котов П.Л."), testing::Not(Mentions("АО «Лен»"))));
     user.closeWindow();
     user.click("Следующая запись");
     EXPECT_EQ(user.text("№ претензии"), "2") << "printing left the rows to step through";
