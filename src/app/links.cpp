@@ -4,8 +4,11 @@
 #include "attorney/attorney.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
+#include "complaints/directories.h"
+#include "complaints/journal.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
+#include "pretrial/pretrial.h"
 
 namespace tarvel::app {
 
@@ -47,6 +50,13 @@ void fillLinks(Desk& desk)
     links.provvp = atDesk(complaints::provvp);
     links.vvshal0 = atDesk(complaints::vvshal);
     links.vvshalp0 = atDesk(complaints::vvshal);
+    links.shal = atDesk(complaints::shal);
+    links.listings.emplace_back(atDesk(complaints::journalListing));
+    links.complaintExecutor = [&desk] { return pick(desk, complaints::executorsDirectory(desk)); };
+
+    links.pt = atDesk(pretrial::pt);
+    links.ptp = atDesk(pretrial::ptp);
+    links.listings.emplace_back(atDesk(pretrial::journalListing));
 }
 
 } // namespace tarvel::app

@@ -1,4 +1,5 @@
 #include "complaints/complaints.h"
+#include "complaints/reports.h"
 #include "complaints/rules/deadlines.h"
 #include "data/complaints.h"
 #include "data/settings.h"
@@ -34,16 +35,6 @@ Columns reminderColumns()
     };
 }
 
-ListLayout jourshal()
-{
-    return {.name = "jourshal",
-            .title = "Жалобы с истекающим сроком исполнения",
-            .columns = {Column{shall::nomvnu, "№ внутренний"}, Column{shall::datareg, "Дата регистрации"},
-                        Column{shall::srok, "Срок исполнения"}, Column{shall::otpr, "Отправитель"},
-                        Column{shall::podp, "Содержание документа"}, Column{shall::pol, "Получатель"},
-                        Column{shall::isvnu, "Исполнитель"}, Column{shall::isp1, "Примечание"}}};
-}
-
 Item leadDaysLine(int konshal)
 {
     return HBox{"Жалобы, до окончания срока исполнения которых осталось менее",
@@ -63,7 +54,9 @@ Items reminderButtons(RecordList& list, const CardOpened& cardOpened)
         rows.write(closingStamp(desk));
         rows.refresh();
     };
-    const auto print = [&desk, &rows](Destination to) { printList(desk, jourshal(), rows.query(), to); };
+    const auto print = [&desk, &rows](Destination to) {
+        printList(desk, jourshal("Жалобы с истекающим сроком исполнения"), rows.query(), to);
+    };
     return {button("Карточка жалобы", list.onCurrent(openCard, "Выберите Жалобу!")).withIcon("card-text"),
             button("Закрыть жалобу", list.onCurrent(close, {})).withIcon("check-lg").shownIf(rows.access().edit),
             printControls({}, print)};

@@ -46,9 +46,39 @@ inline const Field<QString> otvet{table, "otvet"}; // text beside the answer's i
 inline const Field<QString> sodshal{table, "sodshal"}; // detailed content
 inline const Index byKey{nreg};
 inline const Index byDate{datareg};
+
+inline const SortKey nomvnuKey{nomvnu};
+inline const SortKey otprKey{otpr};
+inline const SortKey podpKey{podp};
+inline const SortKey polKey{pol};
+inline const SortKey nom1Key{nom1};
+inline const SortKey spootKey{spoot};
+inline const SortKey isvnuKey{isvnu};
+inline const SortKey isp1Key{isp1};
+inline const SortKey resultKey{result};
+inline const SortKey nomregKey{nomreg};
+inline const SortKey mestoKey{mesto};
+inline const SortKey fiKey{fi};
+inline const SortKey sodshalKey{sodshal};
+/// `N19`: by the number that the internal number begins with, so that the highest comes last.
+inline const Order byNumberValue = Order(asNumber(nomvnu)).then(nomvnu);
+/// Those that the journal opens in and its headers offer.
+inline const IndexedOrders journalOrders{table,
+                                         visibility.chosenWith(),
+                                         {datareg, nomvnu, byNumberValue, otpr, podp, pol, datotp, nom1, spoot, isvnu,
+                                          srok, isp1, result, datot, nomreg, mesto, fi, sodshal}};
 } // namespace shall
 
 inline const Counter lastn18{lusam, "lastn18"}; // keys of complaints
+/// Column order of the journal, shared by everybody: the field that keeps each column's place, in the grid's order.
+inline const LayoutTable orshal{"orshal", {1, 2, 3, 4, 5, 9, 7, 11, 8, 6, 13, 16, 12, 14, 20, 21, 22, 10, 23}};
+
+/// The period last chosen in the journal, by anybody.
+namespace lastdat3 {
+inline const Table table{lusam, "lastdat3", oneRow};
+inline const Field<int> god{table, "god"}; // year
+inline const Field<QString> mes{table, "mes"}; // name of the month
+} // namespace lastdat3
 
 /// Office files of complaints.
 namespace prdofiss {

@@ -1,5 +1,7 @@
 #include "data/lusam.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 Visibility::Visibility(const Table& table)
@@ -13,10 +15,28 @@ std::vector<FieldRef> Visibility::chosenWith(std::vector<FieldRef> others) const
     return others;
 }
 
+namespace {
+
+QByteArray fieldName(int number)
+{
+    return "or" + QByteArray::number(number);
+}
+
+} // namespace
+
 LayoutTable::LayoutTable(const char* name) : table(lusam, name, oneRow)
 {
     for (int column = 1; column <= mostColumns; ++column)
-        columns.emplace_back(table, ("or" + QByteArray::number(column)).constData());
+        columns.emplace_back(table, fieldName(column).constData());
+}
+
+LayoutTable::LayoutTable(const char* name, std::initializer_list<int> fieldNumbers) : table(lusam, name, oneRow)
+{
+    for (const int number : fieldNumbers)
+        columns.emplace_back(table, fieldName(number).constData());
+    for (int number = 1; number <= std::ranges::max(fieldNumbers); ++number)
+        if (std::ranges::find(fieldNumbers, number) == fieldNumbers.end())
+            spare.emplace_back(table, fieldName(number).constData());
 }
 
 } // namespace tarvel

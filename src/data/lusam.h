@@ -33,10 +33,13 @@ struct LayoutTable {
     static constexpr int mostColumns = 28;
 
     explicit LayoutTable(const char* name);
+    /// For a table whose fields do not follow the grid's order: `or` and the number of each column's field.
+    LayoutTable(const char* name, std::initializer_list<int> fieldNumbers);
 
     const Table table;
     const Field<int> key{table, "key"}; // the owner's user number, where the layout is kept per user
     std::deque<Field<int>> columns; // or1 … or28, in the grid's design order
+    std::deque<Field<int>> spare; // numbers that no column has, up to the highest that one has
 };
 
 } // namespace tarvel

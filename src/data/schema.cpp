@@ -13,6 +13,7 @@
 #include "data/hr.h"
 #include "data/mail.h"
 #include "data/oferta.h"
+#include "data/pretrial_claims.h"
 #include "data/settings.h"
 #include "data/users.h"
 

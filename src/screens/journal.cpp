@@ -35,9 +35,9 @@ Journal& openJournal(RecordList& list, const Frame& frame)
     return *journal;
 }
 
-Item directoryLegend(const Desk& desk)
+Item directoryLegend(const Desk& desk, const QString& meaning)
 {
-    return legend(desk.marks().directory, "- Поля с заполнением из справочников");
+    return legend(desk.marks().directory, meaning);
 }
 
 } // namespace tarvel

@@ -26,6 +26,6 @@ private:
 Journal& openJournal(RecordList& list, const Frame& frame);
 
 /// The legend of the columns that are filled from directories.
-Item directoryLegend(const Desk& desk);
+Item directoryLegend(const Desk& desk, const QString& meaning = "- Поля с заполнением из справочников");
 
 } // namespace tarvel

@@ -32,16 +32,31 @@ office::Sheet sheetHeadOf(const Listing& listing)
     return sheet;
 }
 
+/// What the columns show, or all fields where a text is worked out from the row, which may read any of them.
+std::vector<const AnyField*> fieldsShownBy(const Columns& columns)
+{
+    std::vector<const AnyField*> fields;
+    for (const Column& column : columns) {
+        if (column.computed || !column.field)
+            return {};
+        fields.push_back(column.field);
+    }
+    return fields;
+}
+
 office::SheetRows sheetRowsOf(const Store& db, const Listing& listing)
 {
     return [&db, rows = listing.rows, columns = shownColumns(listing)](const auto& put) {
         office::SheetRow values;
-        db.forEachOnOwnConnection(rows, [&](const Row& row) {
-            values.clear();
-            for (const Column& column : columns)
-                values.push_back(valueOf(column, row));
-            put(values);
-        });
+        db.forEachOnOwnConnection(
+            rows,
+            [&](const Row& row) {
+                values.clear();
+                for (const Column& column : columns)
+                    values.push_back(valueOf(column, row));
+                put(values);
+            },
+            fieldsShownBy(columns));
     };
 }
 

@@ -30,6 +30,13 @@ QString totalOf(const Column& column, const std::vector<Row>& rows, const std::v
     return total.text();
 }
 
+/// The organisation, and the day that the report shows.
+QString subtitleOf(const Workstation& ws)
+{
+    const QString& organisation = ws.settings.basaooo1;
+    return (organisation.isEmpty() ? "По" : organisation + ", по") + " состоянию на " + ws.today().text();
+}
+
 } // namespace
 
 tabular::Table listTable(const Columns& columns, const std::vector<Row>& rows, const std::vector<FieldRef>& summed)
@@ -62,9 +69,7 @@ tabular::Table listTable(const Columns& columns, const std::vector<Row>& rows, c
 Report listReport(const Workstation& ws, const ListLayout& layout, const Query& query)
 {
     const std::vector<Row> rows = ws.db.rows(query);
-    const QString& organisation = ws.settings.basaooo1;
-    const QString subtitle =
-        (organisation.isEmpty() ? "По" : organisation + ", по") + " состоянию на " + ws.today().text();
+    const QString subtitle = subtitleOf(ws);
     const QString summary = layout.summary.isEmpty() ? "Всего записей: " + digits(std::ssize(rows)) : layout.summary;
 
     Report report{.name = layout.name, .title = layout.title, .orientation = layout.orientation};
@@ -78,6 +83,24 @@ Report listReport(const Workstation& ws, const ListLayout& layout, const Query& 
 void printList(const Workstation& ws, const ListLayout& layout, const Query& rows, Destination destination)
 {
     printReport(listReport(ws, layout, rows), destination);
+}
+
+Report cardReport(const Workstation& ws, const ListLayout& layout, const Row& row)
+{
+    paper::Card card;
+    for (const Column& column : layout.columns) {
+        if (!column.isHidden)
+            card.lines.emplace_back(column.header, column.textOf(row));
+    }
+    Report report{.name = layout.name, .title = layout.title, .orientation = layout.orientation};
+    report.blocks.emplace_back(paper::Heading{layout.title, subtitleOf(ws)});
+    report.blocks.emplace_back(std::move(card));
+    return report;
+}
+
+void printCard(const Workstation& ws, const ListLayout& layout, const Row& row, Destination destination)
+{
+    printReport(cardReport(ws, layout, row), destination);
 }
 
 Editor& previewBox()

@@ -32,6 +32,11 @@ tabular::Table listTable(const Columns& columns, const std::vector<Row>& rows,
 Report listReport(const Workstation& ws, const ListLayout& layout, const Query& rows);
 void printList(const Workstation& ws, const ListLayout& layout, const Query& rows, Destination destination);
 
+/// A printed card of one record: for each of the layout's columns, its header and the record's value, one under
+/// another. It reads only `row`, so the rows that a card steps through stay as they are.
+Report cardReport(const Workstation& ws, const ListLayout& layout, const Row& row);
+void printCard(const Workstation& ws, const ListLayout& layout, const Row& row, Destination destination);
+
 /// The check box "Просмотр", ticked at first.
 Editor& previewBox();
 Destination destinationOf(const Editor& previewBox);

@@ -309,4 +309,50 @@ Button& extendedSearchButton(RecordList& list, std::function<std::optional<Filte
     return button("Расширенный поиск", [&list, ask = std::move(ask)] { showIfGiven(list, ask()); }).withIcon("funnel");
 }
 
+namespace {
+
+/// What the mode finds with that text; nothing where it changes nothing.
+std::optional<Filter> foundBy(const SearchMode& mode, const QString& text, bool blankSearches)
+{
+    if (const auto* typed = std::get_if<SearchMode::Typed>(&mode.kind)) {
+        if (text.trimmed().isEmpty() && !blankSearches)
+            return std::nullopt;
+        return typed->search(text);
+    }
+    if (const auto* fixed = std::get_if<SearchMode::Fixed>(&mode.kind))
+        return fixed->filter;
+    if (const auto* asking = std::get_if<SearchMode::Asking>(&mode.kind))
+        return asking->ask();
+    return std::nullopt;
+}
+
+} // namespace
+
+Button& searchScreenButton(RecordList& list, const QString& caption, SearchScreen screen)
+{
+    for (const SearchMode& mode : screen.modes)
+        if (std::holds_alternative<SearchMode::Choosing>(mode.kind))
+            throw std::logic_error("a search screen has no drop-down of rows: " + mode.caption.toStdString());
+    const auto search = [&list, screen = std::move(screen)] {
+        Dialog dialog(screen.name, screen.title);
+        QStringList captions;
+        for (const SearchMode& mode : screen.modes)
+            captions += mode.caption;
+        Editor& choice = input("Искать по", 0).options(numberedChoices(captions), Qt::Vertical).withoutCaption();
+        Editor& text = input(boxCaption({}));
+        const auto needsText = [&] {
+            text.setEnabled(std::holds_alternative<SearchMode::Typed>(screen.modes[choice.get<int>()].kind));
+        };
+        choice.onChange(needsText);
+        needsText();
+        dialog.setContent(VBox{Group{"Искать по", choice}, text},
+                          {dialog.acceptButton("Найти"), dialog.closeButton("Отмена")});
+        if (!dialog.run() && !screen.searchesOnClose)
+            return;
+        const SearchMode& chosen = screen.modes[choice.get<int>()];
+        showIfGiven(list, foundBy(chosen, text.get<QString>(), screen.searchesOnClose));
+    };
+    return button(caption, search).withIcon("search");
+}
+
 } // namespace tarvel

@@ -165,4 +165,18 @@ private:
 /// The button that asks for a filter and shows what it finds.
 Button& extendedSearchButton(RecordList& list, std::function<std::optional<Filter>()> ask);
 
+/// A search screen of its own: the modes to choose from and a text, asked for in a dialog.
+struct SearchScreen {
+    QString name;
+    QString title;
+    /// Typed, fixed and asking ones; one that asks does so once the screen has closed.
+    std::vector<SearchMode> modes;
+    /// Closing the screen in any way searches by what it shows, an empty text included, as release 2.8 did.
+    /// Otherwise only "Найти" searches, and a typed mode with a blank text changes nothing.
+    bool searchesOnClose = false;
+};
+
+/// The button that opens the search screen and shows what it finds.
+Button& searchScreenButton(RecordList& list, const QString& caption, SearchScreen screen);
+
 } // namespace tarvel

@@ -86,18 +86,28 @@ const SortKey* sortKeyOf(const Assignment& assignment)
     return assignment.field->table().sortKeyOf(*assignment.field);
 }
 
-std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit)
+/// Reads these fields of the rows, or all where none are named; the others stay blank.
+std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit,
+                          const std::vector<const AnyField*>& only = {})
 {
     const Table& table = query.table();
+    const std::vector<const AnyField*>& all = table.fields();
+    const std::vector<const AnyField*>& read = only.empty() ? all : only;
     Sql columns{"_id"};
-    for (const AnyField* field : table.fields())
+    std::vector<size_t> positions;
+    for (const AnyField* field : read) {
         columns.text += ", " + quoted(field->name());
+        const auto position = std::ranges::find(all, field);
+        if (position == all.end())
+            throw std::logic_error("a field of another table is read: " + field->name().toStdString());
+        positions.push_back(size_t(position - all.begin()));
+    }
 
     std::vector<Row> rows;
     connection.run(Sql::compose(limit, {query.selectInOrder(columns)}), table.name(), [&](const Result& result) {
-        std::vector<Value> values(table.fields().size());
-        for (size_t position = 0; position < values.size(); ++position)
-            values[position] = result.value(int(position) + 1);
+        std::vector<Value> values(all.size());
+        for (size_t column = 0; column < positions.size(); ++column)
+            values[positions[column]] = result.value(int(column) + 1);
         rows.emplace_back(table, result.number(0), std::move(values));
     });
     return rows;
@@ -267,8 +277,10 @@ void Store::forEach(const Query& query, const std::function<void(const Row&)>& v
     }
 }
 
-void Store::forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const
+void Store::forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit,
+                                   const std::vector<const AnyField*>& only) const
 {
+
     constexpr size_t rowsInBlock = 1000; // as the limit below says
     Connection own(path(), Connection::Mode::Existing, usualLockWait);
     // Each block starts after the last row of the one before, so a block costs the same wherever it lies.
@@ -276,7 +288,7 @@ void Store::forEachOnOwnConnection(const Query& query, const std::function<void(
     std::vector<Row> block;
     RowId last = 0;
     do {
-        block = readFrom(own, inOrderOfEntry.where(enteredAfter(query.table(), last)), "%1 LIMIT 1000");
+        block = readFrom(own, inOrderOfEntry.where(enteredAfter(query.table(), last)), "%1 LIMIT 1000", only);
         for (const Row& row : block)
             visit(row);
         if (!block.empty())

@@ -64,7 +64,9 @@ public:
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     /// Visits the rows in the order of entry, whatever the query's order, a block at a time on a connection of its
     /// own: it may run on another thread while this store goes on working. Nothing is locked while `visit` runs.
-    void forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const;
+    /// Where fields are named, only they are read, and the others are blank in the rows visited.
+    void forEachOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit,
+                                const std::vector<const AnyField*>& only = {}) const;
     std::vector<RowId> ids(const Query& query) const;
     FoundIds findIds(const IdRequest& request) const;
     /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked

@@ -66,6 +66,19 @@ TEST_F(StoreTest, VisitingRowsKeepsTheOrderAcrossBatches)
     EXPECT_EQ(visited, texts(sorted));
 }
 
+TEST_F(StoreTest, AReadOfSomeFieldsLeavesTheOthersBlank)
+{
+    db.insert(note::table, {{note::number, 7}, {note::text, "семь"}, {note::due, Date(2024, 1, 31)}});
+    std::vector<Row> visited;
+    db.forEachOnOwnConnection(from(note::table), [&](const Row& row) { visited.push_back(row); },
+                              {&note::text, &note::due});
+    ASSERT_EQ(visited.size(), 1U);
+    EXPECT_EQ(visited[0][note::text], "семь");
+    EXPECT_EQ(visited[0][note::due], Date(2024, 1, 31));
+    EXPECT_EQ(visited[0][note::number], 0);
+    EXPECT_THROW(db.forEachOnOwnConnection(from(note::table), [](const Row&) {}, {&noteNumbers.pn}), std::logic_error);
+}
+
 TEST_F(StoreTest, EmptyDateLiesInNoPeriod)
 {
     db.insert(note::table, {{note::text, "без даты"}});

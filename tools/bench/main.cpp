@@ -37,6 +37,7 @@ constexpr Line lines[] = {
     {"sort", bench::sort, 1.2},
     {"due", bench::due, 2},
     {"due-page", bench::duePage, 1.5},
+    {"complaints", bench::complaints, 2},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

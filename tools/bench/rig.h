@@ -115,6 +115,8 @@ Figure sort();
 Figure due();
 /// A page down in that list, against one in the journal over the same contracts.
 Figure duePage();
+/// The first entry into the complaints over 100,000, for a restricted user with a few due, to the painted reminder.
+Figure complaints();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);

@@ -55,5 +55,7 @@ void addPowersOfAttorney(Company& company);
 void addCounterparties(Company& company);
 void addContracts(Company& company);
 void addComplaints(Company& company);
+/// Against the counterparties.
+void addPretrialClaims(Company& company);
 
 } // namespace tarvel::sample

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/lusam.h"
+
+namespace tarvel {
+
+/// Pre-trial claims.
+namespace preten {
+inline const Table table{lusam, "preten"};
+inline const Field<int> npret{table, "npret"}; // number, from `lnpret`
+inline const Field<Date> datpr{table, "datpr"}; // date of the claim
+inline const Field<int> nkon{table, "nkon"}; // the counterparty's number in prdspka
+inline const Field<QString> kontr{table, "kontr"}; // the counterparty's name
+inline const Field<Money> summa{table, "summa"}; // sum claimed
+inline const Field<Date> srok{table, "srok"}; // deadline for the answer
+inline const Field<int> nisp{table, "nisp"}; // the executor's code in shalisp
+inline const Field<QString> isp{table, "isp"}; // executor
+inline const Field<bool> zakr{table, "zakr"}; // closed
+inline const Visibility visibility{table};
+inline const Field<QString> predm{table, "predm"}; // subject; long texts stand last
+inline const Field<QString> result{table, "result"}; // result
+inline const Index byNumber{npret};
+inline const SortKey kontrKey{kontr};
+/// Those that the journal opens in and its columns offer.
+inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {npret, datpr, kontr, srok}};
+} // namespace preten
+
+inline const Counter lnpret{lusam, "lnpret"}; // numbers of pre-trial claims
+
+/// Scanned pages of pre-trial claims.
+namespace pretf {
+inline const Table table{lusam, "pretf"};
+inline const Field<int> nnreg{table, "nnreg"}; // the claim, by its number
+inline const Field<int> nfoto{table, "nfoto"}; // number within the claim
+inline const Field<int> dopn{table, "dopn"}; // file number, from `lnpretf`
+inline const Field<QString> dop1{table, "dop1"}; // stored file, in `photos`
+inline const Field<QString> opfoto{table, "opfoto"}; // description
+inline const Index byClaim{nnreg, nfoto};
+} // namespace pretf
+
+inline const Counter lnpretf{lusam, "lnpretf"}; // file numbers of the scanned pages, never given twice
+
+} // namespace tarvel
