@@ -31,7 +31,7 @@ Directory parties(Desk& desk, const ComplaintParties& organisations, const QStri
 {
     Directory found =
         directory(name, title, from(organisations.table).orderedBy(organisations.name1),
-                  {Column{organisations.name1, header}.wide(40), Column{organisations.email, "E-mail"}.wide(28)},
+                  {Column{organisations.name1, header}.wide(40), Column{organisations.email, "E-mail"}.wide(34)},
                   anyHolds({organisations.name1, organisations.email}), logText);
     const auto numbered = withNextCode(desk.db, organisations.nnn);
     found.newRow = numbered;

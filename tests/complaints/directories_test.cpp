@@ -6,6 +6,8 @@
 #include "data/counterparties.h"
 #include "support/screen_test.h"
 
+#include <QMenu>
+
 namespace tarvel::complaints {
 namespace {
 
@@ -203,6 +205,39 @@ TEST_F(ComplaintDirectories, EachPickWritesItsFieldsAndAnEmptyListOnlyTheLocatio
         open(picker);
         user.closeWindow();
         EXPECT_EQ(complaint()[name], text);
+    }
+}
+
+TEST_F(ComplaintDirectories, ARightClickOnAnyCellOpensTheFieldMenuForThatCell)
+{
+    for (const QString name : {"Альфа", "Бета"}) {
+        db.insert(shalot.table, {{shalot.name1, name}, {shalot.email, "a@b.example"}});
+        db.insert(shalpol.table, {{shalpol.name1, name}, {shalpol.email, "a@b.example"}});
+        db.insert(shalisp::table, {{shalisp::fam, name}, {shalisp::email, "a@b.example"}});
+        db.insert(shalisp1::table, {{shalisp1::fam, name}});
+        db.insert(sptnos::table, {{sptnos::namm, name}});
+        db.insert(spmest::table, {{spmest::mamm, name}});
+        db.insert(shalres::table, {{shalres::rez, name}});
+        db.insert(shalpod::table, {{shalpod::podp, name}});
+    }
+    for (Pick (*picker)(Desk&) :
+         {spshal1, spshal5, spshal3, spshal6, spshal8, spshal9, spshal4, spshal10, spshal7, spshal2}) {
+        open(picker);
+        SCOPED_TRACE(user.title().toStdString());
+        for (const QString& header : user.headers()) {
+            user.rightClickCell(1, header); // not the current row, which the click makes current
+            auto* menu = user.screen().findChild<QMenu*>("vspl");
+            ASSERT_NE(menu, nullptr) << header.toStdString();
+            EXPECT_EQ(menu->parentWidget()->accessibleName(), header);
+            EXPECT_TRUE(menu->isVisible());
+            menu->close(); // it deletes itself
+            user.press(Qt::Key_Escape); // and the box that it was for
+        }
+        QStringList current;
+        for (const QString& header : user.headers())
+            current += user.current(header);
+        EXPECT_THAT(current, Contains("Бета")) << "the row clicked is current";
+        user.closeWindow();
     }
 }
 

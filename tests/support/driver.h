@@ -67,6 +67,7 @@ public:
     QStringList headers() const;
     void clickCell(int row, const QString& header);
     void doubleClickCell(int row, const QString& header);
+    void rightClickCell(int row, const QString& header);
     /// Types over a cell and presses Enter, or Tab in a box of several lines. False when no box opens.
     bool typeCell(int row, const QString& header, const QString& text);
     void clickHeader(const QString& header);

@@ -84,6 +84,11 @@ void Driver::doubleClickCell(int row, const QString& header)
     act([&view = grid(header), at = cell(row, header)] { doubleClickOn(*view.viewport(), bringIntoView(view, at)); });
 }
 
+void Driver::rightClickCell(int row, const QString& header)
+{
+    act([&view = grid(header), at = cell(row, header)] { rightClickOn(*view.viewport(), bringIntoView(view, at)); });
+}
+
 bool Driver::typeCell(int row, const QString& header, const QString& text)
 {
     QTableView& view = grid(header);

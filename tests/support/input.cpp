@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -11,13 +12,13 @@ namespace tarvel {
 
 namespace {
 
-void sendMouse(const QPointer<QWidget>& widget, QEvent::Type type, const QPoint& at)
+void sendMouse(const QPointer<QWidget>& widget, QEvent::Type type, const QPoint& at,
+               Qt::MouseButton button = Qt::LeftButton)
 {
     if (!widget) // an earlier event has closed its window
         return;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, {});
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, {});
     QSpontaneKeyEvent::setSpontaneous(&event); // so that a press moves the focus
     qApp->notify(widget, &event);
 }
@@ -29,6 +30,19 @@ void clickOn(QWidget& widget, const QPoint& at)
     const QPointer target(&widget);
     sendMouse(target, QEvent::MouseButtonPress, at);
     sendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
+void rightClickOn(QWidget& widget, const QPoint& at)
+{
+    const QPointer target(&widget);
+    sendMouse(target, QEvent::MouseButtonPress, at, Qt::RightButton);
+    sendMouse(target, QEvent::MouseButtonRelease, at, Qt::RightButton);
+    if (!target)
+        return;
+    // The window system follows the release with this, which is what the widgets answer.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QSpontaneKeyEvent::setSpontaneous(&menu);
+    qApp->notify(target, &menu);
 }
 
 void doubleClickOn(QWidget& widget, const QPoint& at)

@@ -19,6 +19,8 @@ struct Missing : std::runtime_error {
 
 void clickOn(QWidget& widget, const QPoint& at);
 void doubleClickOn(QWidget& widget, const QPoint& at);
+/// Press and release of the right button, and the shortcut menu's request that follows them.
+void rightClickOn(QWidget& widget, const QPoint& at);
 /// The second click of a double click whose first was a `clickOn`.
 void finishDoubleClickOn(QWidget& widget, const QPoint& at);
 void dragOn(QWidget& widget, const QPoint& from, const QPoint& to);

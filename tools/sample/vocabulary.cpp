@@ -138,7 +138,8 @@ QString Organisation::fullName() const
 
 QString Organisation::email() const
 {
-    return "office@" + inLatin(name) + ".example";
+    // A name of two words would give an address with a blank, which no mail program takes.
+    return "office@" + inLatin(name).replace(u' ', u'-') + ".example";
 }
 
 Person anyPerson(Dice& dice)
