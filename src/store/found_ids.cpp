@@ -50,12 +50,23 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
     // Few candidates are looked up by id; many cost no more read through.
     if (request.among && candidates.size() < found.all->size() / 4)
         filtered = filtered.where(hasIdAmong(filtered.table(), candidates));
-    found.shown =
-        std::make_shared<const RowIds>(keepAmong(candidates, read(connection, filtered, filtered.select({"_id"}))));
+    found.shown = std::make_shared<const RowIds>(
+        keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered))));
     return found;
 }
 
 } // namespace
+
+Sql unorderedIds(Connection& connection, const Query& query)
+{
+    const Sql planned = query.select({"_id"});
+    const QString indexScan = "SCAN " + query.table().name() + " USING INDEX ";
+    bool fetchesEachRow = false;
+    connection.run(Sql::compose("EXPLAIN QUERY PLAN %1", {planned}), query.table().name(), [&](const Result& step) {
+        fetchesEachRow |= fromValue<QString>(step.value(3)).startsWith(indexScan);
+    });
+    return fetchesEachRow ? query.selectThroughTable({"_id"}) : planned;
+}
 
 FoundIds findIds(Connection& connection, const IdRequest& request)
 {

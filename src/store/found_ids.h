@@ -29,6 +29,11 @@ struct FoundIds {
 
 class Connection;
 
+/// The statement by which the ids of a query's rows are read in no order. It goes through an index only where the
+/// index finds the rows or holds all that the query reads: a scan of a whole index that then fetches every row by
+/// its id is many times slower than reading the table through.
+Sql unorderedIds(Connection& connection, const Query& query);
+
 /// A filter is read without an order, so that it costs a scan at most, and its rows are then taken out of the
 /// whole base in order: the order is read once for any number of filters.
 FoundIds findIds(Connection& connection, const IdRequest& request);

@@ -136,6 +136,11 @@ Sql Query::select(const Sql& what) const
     return Sql::compose("SELECT %1 FROM %2 WHERE %3", {what, {quoted(m_table->name())}, condition()});
 }
 
+Sql Query::selectThroughTable(const Sql& what) const
+{
+    return Sql::compose("SELECT %1 FROM %2 NOT INDEXED WHERE %3", {what, {quoted(m_table->name())}, condition()});
+}
+
 Sql Query::selectInOrder(const Sql& what) const
 {
     return Sql::compose("%1 ORDER BY %2", {select(what), m_order.sql(*m_table)});

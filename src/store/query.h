@@ -57,6 +57,8 @@ public:
     Sql condition() const;
     /// SELECT `what` FROM … WHERE …, in no order.
     Sql select(const Sql& what) const;
+    /// The same, read through the table without any index.
+    Sql selectThroughTable(const Sql& what) const;
     Sql selectInOrder(const Sql& what) const;
 
 private:

@@ -240,5 +240,25 @@ TEST_F(StoreTest, AnIndexSampledAsSmallerThanItsTableIsGivenTheTableSizeOnEveryC
     EXPECT_EQ(fromValue<QString>(early.scalar({"SELECT stat FROM sqlite_stat1 WHERE idx = 'is_index'"})), "3000 1");
 }
 
+TEST_F(StoreTest, AFilterIsReadThroughAnIndexOnlyWhereTheIndexFindsItsRows)
+{
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
+    });
+    Connection planned(path, Connection::Mode::Existing, std::chrono::seconds(1));
+    const auto plan = [&](const Sql& sql) {
+        QString steps;
+        planned.run(Sql::compose("EXPLAIN QUERY PLAN %1", {sql}), {},
+                    [&](const Result& step) { steps += fromValue<QString>(step.value(3)); });
+        return steps;
+    };
+    const Query searched = from(note::table).where(contains(note::text, "12"));
+    ASSERT_EQ(plan(searched.select({"_id"})), "SCAN is USING INDEX is_index") << "the planner's guess without figures";
+    EXPECT_EQ(plan(unorderedIds(planned, searched)), "SCAN is");
+    const Query numbered = from(note::table).where(note::number == 5);
+    EXPECT_EQ(plan(unorderedIds(planned, numbered)), "SEARCH is USING INDEX is_index (index=?)");
+}
+
 } // namespace
 } // namespace tarvel
