@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
 #include "complaints/journal.h"
@@ -47,6 +48,8 @@ void fillLinks(Desk& desk)
 
     links.provv = atDesk(complaints::provv);
     links.provvp = atDesk(complaints::provvp);
+    links.vvshal0 = atDesk(complaints::vvshal);
+    links.vvshalp0 = atDesk(complaints::vvshal);
     links.shal = atDesk(complaints::shal);
     links.listings.emplace_back(atDesk(complaints::journalListing));
     links.complaintExecutor = [&desk] { return pick(desk, complaints::executorsDirectory(desk)); };

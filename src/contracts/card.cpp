@@ -20,17 +20,10 @@ namespace {
 Items printBlock(Card& card)
 {
     Desk& desk = card.desk();
-    Editor& inOffice = input(desk.settings.oof ? "В Writer" : "В Word", false);
-    Editor& preview = previewBox();
-    inOffice.onChange([&] { preview.setEnabled(!inOffice.get<bool>()); });
-    const auto printCard = [&] {
-        if (inOffice.get<bool>())
-            showLines(desk, cardLines(desk, card.row(), officeSuite(desk)));
-        else
-            printReport(kardog(desk, card.row()), destinationOf(preview));
-    };
+    const auto onPaper = [&](Destination to) { printReport(kardog(desk, card.row()), to); };
+    const auto inOffice = [&] { showLines(desk, cardLines(desk, card.row(), officeSuite(desk))); };
     return {button("Печать договора", [&] { printdog(desk, card.row()); }).withIcon("file-earmark-text"),
-            HBox{button("Карточка", printCard).withIcon("printer"), inOffice, preview}};
+            printControls(desk, "Карточка", onPaper, inOffice)};
 }
 
 Button& approvalSheetButton(Card& card)

@@ -39,12 +39,18 @@ int Owner::number() const
 ChildList Owner::list(const Field<int>& key, const QString& title, Columns columns) const
 {
     ChildList list = ownedBy(key, number(), access);
-    list.name = screenName;
     list.title = title;
     list.columns = std::move(columns);
+    return framed(std::move(list));
+}
+
+ChildList Owner::framed(ChildList list) const
+{
+    list.name = screenName;
     list.size = {920, 460};
-    list.steps = {
-        [contract = contract](Frame& frame, RecordList& grid) { frame.above.push_back(particulars(grid, contract)); }};
+    list.steps.insert(list.steps.begin(), [contract = contract](Frame& frame, RecordList& grid) {
+        frame.above.push_back(particulars(grid, contract));
+    });
     return list;
 }
 

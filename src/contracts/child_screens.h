@@ -14,6 +14,8 @@ struct Owner {
     int number() const;
     /// A list of the contract's rows in the table of `key`, under a line that names the contract.
     ChildList list(const Field<int>& key, const QString& title, Columns columns) const;
+    /// A list of the contract's rows, as another screen declares it, under that line and this screen's name.
+    ChildList framed(ChildList list) const;
     /// The contract alone, to write into.
     std::shared_ptr<Selection> record() const;
 };

@@ -2,15 +2,12 @@
 
 #include "contracts/directories.h"
 #include "contracts/mail.h"
-#include "core/error.h"
 #include "core/text.h"
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "screens/file_slot.h"
+#include "screens/office_files.h"
 #include "screens/page_list.h"
-
-#include <QFileInfo>
-#include <QUrl>
 
 namespace tarvel::contracts {
 
@@ -20,28 +17,6 @@ QString numberLabel(const Row& contract)
 {
     return contract[preddog::prd] ? "Преддог.№" + digits(contract[preddog::prdn])
                                   : "№" + contract.text(preddog::fullnom);
-}
-
-void addOfficeFile(const Owner& owner, RecordList& list)
-{
-    const std::optional<QString> path = chooseFile("Выбор файла");
-    if (!path)
-        return;
-    const QString stem = "DOK" + digits(owner.number()) + 'a' + digits(owner.desk.db.nextNumber(lndok));
-    const QString name = FileStore(owner.desk.pth.path(), Folder::doks).add(*path, stem);
-    list.rows().append({{prdofis::nnreg, owner.number()},
-                        {prdofis::foto1, name},
-                        {prdofis::nam, QFileInfo(*path).completeBaseName()}});
-}
-
-void openOfficeFile(Desk& desk, const QString& name)
-{
-    if (isStoredOfficeFile(name))
-        openStoredFile(desk, FileStore(desk.pth.path(), Folder::doks), name);
-    else if (QFileInfo(name).isFile())
-        desk.launcher.open(QUrl::fromLocalFile(name));
-    else
-        throw Error("Файл не найден: " + name);
 }
 
 Item ownFileSlot(Desk& desk, Binding& contract)
@@ -78,17 +53,10 @@ void showScannedPages(const Owner& owner)
 
 void showOfficeFiles(const Owner& owner)
 {
-    using namespace prdofis;
     const std::shared_ptr<Selection> record = owner.record();
     Binding contract(*record, owner.desk.marks());
-    ChildList list =
-        owner.list(nnreg, "Файлы Office", {Column{nam, "Описание"}.wide(44), Column{foto1, "Файл"}.wide(26).locked()});
-    list.steps.push_back([&](Frame& frame, RecordList& grid) {
-        frame.below.push_back(ownFileSlot(owner.desk, contract));
-        const Action open = grid.onCurrent([&](const Row& row) { openOfficeFile(owner.desk, row.text(foto1)); });
-        frame.buttons = {grid.addButton("Добавить файл", [&] { addOfficeFile(owner, grid); }),
-                         grid.deleteButton("Удалить файл", list.deletion), button("Открыть", open).withIcon("eye")};
-    });
+    ChildList list = owner.framed(officeFiles(contractFiles, owner.number(), owner.access));
+    list.steps.push_back([&](Frame& frame, RecordList&) { frame.below.push_back(ownFileSlot(owner.desk, contract)); });
     showChildList(owner.desk, list);
 }
 

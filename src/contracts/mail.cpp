@@ -5,6 +5,7 @@
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/hr.h"
+#include "screens/office_files.h"
 
 namespace tarvel::contracts {
 
@@ -20,11 +21,7 @@ std::vector<AttachmentKind> filesOf(const Store& db, const Row& contract)
         pages.files.push_back({Folder::photos, page.text(prddopf::dop1), "фото договора", page.text(prddopf::opfoto)});
     for (const Row& row : db.rows(rowsWith(prddops::nnreg, number)))
         agreements.files.push_back({Folder::dops, row.text(prddops::pdf), "доп. соглашение", row.text(prddops::dop1)});
-    for (const Row& row : db.rows(rowsWith(prdofis::nnreg, number))) {
-        const QString name = row.text(prdofis::foto1);
-        const auto folder = isStoredOfficeFile(name) ? std::optional(Folder::doks) : std::nullopt;
-        files.files.push_back({folder, name, "файл офиса", row.text(prdofis::nam)});
-    }
+    files.files = officeMailFiles(db, contractFiles, number);
     if (!contract.text(file).isEmpty())
         files.files.push_back({Folder::photos, contract.text(file), "файл", "файл документа"});
     return {pages, agreements, files};
@@ -73,11 +70,6 @@ RecordMail medogfil(const Store& db, const Row& contract)
                    .dopnom = contract[nkaru],
                    .dopnom1 = contract[nkaru]},
                   "филиалу для", "филиала");
-}
-
-bool isStoredOfficeFile(const QString& name)
-{
-    return name.startsWith("DOK", Qt::CaseInsensitive);
 }
 
 } // namespace tarvel::contracts

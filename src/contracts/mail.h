@@ -1,13 +1,15 @@
 #pragma once
 
+#include "data/contract_children.h"
 #include "screens/mail_party.h"
+#include "screens/office_files.h"
 
 namespace tarvel::contracts {
 
 RecordMail medogot(const Store& db, const Row& contract); // to the employee who controls its execution
 RecordMail medogfil(const Store& db, const Row& contract); // to its branch
 
-/// Whether `prdofis::foto1` names a copy in `doks`, rather than a file elsewhere by its full path.
-bool isStoredOfficeFile(const QString& name);
+/// The contracts' table of office files.
+inline const OfficeFileTable contractFiles{prdofis::nnreg, prdofis::foto1, prdofis::nam};
 
 } // namespace tarvel::contracts

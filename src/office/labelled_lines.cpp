@@ -29,7 +29,7 @@ Document compose(const LabelledLines& lines, Suite suite, const TemplateFolder& 
     const bool open = suite == Suite::Open;
     const Font bold{.bold = true};
     const Font headingFont = open ? Font{.size = 16} : bold;
-    const Font lineFont = open ? Font{.size = 12} : bold;
+    const Font lineFont = open ? Font{.size = lines.openLineSize} : bold;
 
     Document document = open ? templates.open(blankTemplate) : Document({.family = "Times New Roman Cyr", .size = 14});
     document.append(paragraph(lines.heading, headingFont));

@@ -15,6 +15,8 @@ struct LabelledLines {
     std::vector<QStringList> blocks;
     /// The file in `shabl` that keeps the open suite's document, such as "jdov.doc". Without one it stays unsaved.
     QString storedAs;
+    /// The open suite's lines are smaller than its heading, except in some cards.
+    double openLineSize = 12;
 };
 
 /// One line. The label brings its own colon and blanks; a text is trimmed, and an empty date keeps its dots.

@@ -67,12 +67,15 @@ Button& Card::exitButton(WhenIncomplete policy)
 
 Item Card::legend(const QString& directoryMeaning, const QString& requiredMeaning)
 {
-    QLabel& sample = label("ТЕКСТ");
-    sample.setStyleSheet("color: " + colours::required.name());
-    QLabel& meaning = hint(requiredMeaning);
-    meaning.setWordWrap(false);
-    QWidget* marks =
-        Flow({tarvel::legend(m_desk.marks().directory, directoryMeaning), HBox{sample, meaning}}, 22).toWidget();
+    Items shown{tarvel::legend(m_desk.marks().directory, directoryMeaning)};
+    if (!requiredMeaning.isEmpty()) {
+        QLabel& sample = label("ТЕКСТ");
+        sample.setStyleSheet("color: " + colours::required.name());
+        QLabel& meaning = hint(requiredMeaning);
+        meaning.setWordWrap(false);
+        shown.push_back(HBox{sample, meaning});
+    }
+    QWidget* marks = Flow(shown, 22).toWidget();
     m_fields.follow([this, marks](const Row& row) {
         if (!rows().mayEdit(row) || marks->parentWidget())
             marks->setVisible(rows().mayEdit(row));

@@ -68,7 +68,8 @@ public:
     /// "Пользователи": the record access list, under the name that it has in this register.
     Button& accessButton(const QString& listName, const Visibility& visibility);
     Button& exitButton(WhenIncomplete policy = WhenIncomplete::Close);
-    /// Explains the two marks of fields. Shown while the record can be edited.
+    /// Explains the two marks of fields, or only the first where no field is required. Shown while the record can be
+    /// edited.
     Item legend(const QString& directoryMeaning = " -  Поля с заполнением из справочников",
                 const QString& requiredMeaning = " -  Поля, обязательные для заполнения");
 

@@ -122,6 +122,23 @@ Item printControls(const QString& caption, std::function<void(Destination)> prin
                 preview};
 }
 
+Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
+                   std::function<void()> toOffice)
+{
+    Editor& inOffice = input(ws.settings.oof ? "В Writer" : "В Word", false);
+    Editor& preview = previewBox();
+    inOffice.onChange([&] { preview.setEnabled(!inOffice.get<bool>()); });
+    const Action action = [&inOffice, &preview, print = std::move(print), toOffice = std::move(toOffice)] {
+        if (inOffice.get<bool>())
+            toOffice();
+        else
+            print(destinationOf(preview));
+    };
+    return HBox{caption.isEmpty() ? iconButton("printer", "Печать", action)
+                                  : button(caption, action).withIcon("printer"),
+                inOffice, preview};
+}
+
 void printJournal(const Workstation& ws, const QString& optionsName, const ListLayout& layout, const Query& rows,
                   Destination destination)
 {

@@ -42,6 +42,10 @@ Editor& previewBox();
 Destination destinationOf(const Editor& previewBox);
 /// A print button with "Просмотр" beside it. Without a caption the button is a picture.
 Item printControls(const QString& caption, std::function<void(Destination)> print);
+/// The same with a box that sends the record to the office program instead ("В Writer" or "В Word", as the settings
+/// choose it), which puts "Просмотр" out of use while it is ticked.
+Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
+                   std::function<void()> toOffice);
 
 /// The print options screen of any journal, under the journal's own `name` for it ("uotpor"): the user chooses
 /// among the layout's columns, hidden ones included, and prints the rows.
