@@ -1,5 +1,6 @@
 #include "complaints/journal.h"
 
+#include "complaints/card.h"
 #include "complaints/directories.h"
 #include "complaints/reports.h"
 #include "complaints/rules/deadlines.h"
@@ -106,9 +107,10 @@ Commands complaintCommands(RecordList& list)
 Button& officeFilesButton(RecordList& list)
 {
     Selection& rows = list.rows();
-    const auto open = [&rows](const Row&) {
+    const auto open = [&desk = list.desk(), &rows](const Row&) {
         if (!rows.access().edit)
             return notice("У Вас нет прав для доступа к данному разделу!");
+        showOfficeFiles(desk, rows);
     };
     Button& files = button("Файлы Office", list.onCurrent(open, chooseComplaint)).withIcon("file-earmark-text");
     if (!list.desk().settings.loklok)

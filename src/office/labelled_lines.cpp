@@ -32,11 +32,17 @@ Document compose(const LabelledLines& lines, Suite suite, const TemplateFolder& 
     const Font lineFont = open ? Font{.size = lines.openLineSize} : bold;
 
     Document document = open ? templates.open(blankTemplate) : Document({.family = "Times New Roman Cyr", .size = 14});
-    document.append(paragraph(lines.heading, headingFont));
+    // A record stays on one page with the empty line before it, and the heading with the first record.
+    const auto append = [&document](const QString& text, const Font& font, bool keptWithNext) {
+        Paragraph line = paragraph(text, font);
+        line.keptWithNext = keptWithNext;
+        document.append(line);
+    };
+    append(lines.heading, headingFont, true);
     for (const QStringList& block : lines.blocks) {
-        document.append(paragraph({}, lineFont));
-        for (const QString& line : block)
-            document.append(paragraph(line, lineFont));
+        append({}, lineFont, true);
+        for (qsizetype at = 0; at < block.size(); ++at)
+            append(block[at], lineFont, at + 1 < block.size());
     }
     return document;
 }

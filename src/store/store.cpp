@@ -365,6 +365,21 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
     Connection own(path(), Connection::Mode::Existing, usualLockWait);
     const Table& table = query.table();
     Scanned scanned;
+    if (query.order().sql(table).text == Order().sql(table).text) {
+        // A large table is read once, not once for the rows and again for the count. A test gives up at its first
+        // false term only as a condition, as here, and not as a value.
+        const Sql eachRow = Sql::compose("SELECT _id, CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 ORDER BY _id",
+                                         {query.condition(), {quoted(table.name())}});
+        own.run(eachRow, table.name(), [&](const Result& row) {
+            if (scanned.first)
+                ++scanned.enteredAfter;
+            if (row.number(1) == 1) {
+                scanned.ids.push_back(row.number(0));
+                scanned.first = scanned.ids.front();
+            }
+        });
+        return scanned;
+    }
     own.run(query.selectInOrder({"_id"}), table.name(),
             [&](const Result& row) { scanned.ids.push_back(row.number(0)); });
     if (!scanned.ids.empty()) {

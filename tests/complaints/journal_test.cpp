@@ -169,6 +169,24 @@ TEST_F(ComplaintJournal, AReadOnlyUserChangesOnlyTheComplaintJustMade)
     EXPECT_FALSE(user.sees("Создать новую жалобу") || user.sees("Скопировать выделенную жалобу"));
 }
 
+TEST_F(ComplaintJournal, OfficeFilesAreTheCurrentComplaintsOwn)
+{
+    desk.settings.loklok = true;
+    add("первая", {{nreg, 57}});
+    add("вторая", {{nreg, 58}});
+    db.insert(prdofiss::table, {{prdofiss::nnreg, 57}, {prdofiss::foto1, "DOK57a1.txt"}, {prdofiss::nam, "Смета"}});
+    db.insert(prdofiss::table, {{prdofiss::nnreg, 57}, {prdofiss::foto1, "DOK57a2.txt"}, {prdofiss::nam, "Акт"}});
+    db.insert(prdofiss::table, {{prdofiss::nnreg, 58}, {prdofiss::foto1, "DOK58a3.txt"}, {prdofiss::nam, "Чужой"}});
+    open(2);
+    user.click("Файлы Office (1)");
+    ASSERT_EQ(user.screenName(), "ash1");
+    EXPECT_THAT(user.column("Описание"), ElementsAre("Чужой"));
+    user.closeWindow();
+    user.clickCell(0, number);
+    user.click("Файлы Office (2)");
+    EXPECT_THAT(user.column("Описание"), ElementsAre("Смета", "Акт"));
+}
+
 TEST_F(ComplaintJournal, PeriodAndSearchesReplaceOneAnother)
 {
     desk.user = {.ispp7 = "Я", .svrsv = true};

@@ -38,6 +38,14 @@ protected:
         return file.readAll();
     }
 
+    /// Each paragraph but a record's last goes with the next, so a page breaks only between records.
+    static void keepsEachRecordTogether(const std::vector<Shown>& shown)
+    {
+        ASSERT_EQ(shown.size(), 7u);
+        for (size_t at = 0; at < shown.size(); ++at)
+            EXPECT_EQ(shown[at].style.value("fo:keep-with-next") == "always", at != 3 && at != 6) << at;
+    }
+
     QTemporaryDir folder;
     TemplateFolder templates{QDir(folder.path())};
     LabelledLines list{
@@ -60,6 +68,7 @@ TEST_F(Documents, AListIsStoredAsWord97InNormalType)
     ASSERT_EQ(textsOf(shown), listed);
     EXPECT_EQ(shown[0].type, "Times New Roman 16pt");
     EXPECT_EQ(shown[2].type, "Times New Roman 12pt");
+    keepsEachRecordTogether(shown);
     EXPECT_THAT(QDir(inShabl("")).entryList(QDir::Files | QDir::Hidden), ElementsAre("jdov.doc", "shvx0.docx"));
 }
 
@@ -72,6 +81,7 @@ TEST_F(Documents, AListForTheWordProcessorIsBoldAndNeedsNoTemplate)
     EXPECT_EQ(paragraphsOf(path), listed);
     for (const Shown& paragraph : shown)
         EXPECT_EQ(paragraph.type, "Times New Roman Cyr 14pt bold");
+    keepsEachRecordTogether(shown);
     EXPECT_TRUE(QDir(inShabl("")).isEmpty());
 }
 

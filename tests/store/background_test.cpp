@@ -185,6 +185,33 @@ TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
     EXPECT_EQ(rows.size(), 7);
 }
 
+TEST_F(BackgroundTest, AReminderScanCountsTheRowsEnteredAfterTheFirstItFinds)
+{
+    db.remove(note::table, 3); // counted all the same
+    db.remove(note::table, 7);
+    struct Case {
+        Filter due;
+        std::vector<RowId> ids;
+        int enteredAfter;
+    };
+    const Case cases[] = {
+        {contains(note::text, "а"), {2}, 5},
+        {note::number > 1 && contains(note::text, "е"), {5}, 2},
+        {!contains(note::text, "а"), {1, 4, 5, 6}, 6},
+        {noRow(), {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due.sql().text.toStdString());
+        // Read once in the order of entry, or in another order and counted apart: the same rows and count.
+        for (const Order& order : {Order(), Order(note::number)}) {
+            const Store::Scanned scanned = db.scanOnOwnConnection(from(note::table).where(c.due).orderedBy(order));
+            EXPECT_EQ(scanned.ids, c.ids);
+            EXPECT_EQ(scanned.first, c.ids.empty() ? 0 : c.ids.front());
+            EXPECT_EQ(scanned.enteredAfter, c.enteredAfter);
+        }
+    }
+}
+
 TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
 {
     db.transaction([&] {

@@ -6,8 +6,10 @@ namespace tarvel::complaints {
 
 Query dueComplaints(const Workstation& ws, int konshal)
 {
-    return ws.visibleRows(shall::visibility)
-        .where(!shall::zakr && !isEmpty(shall::srok) && shall::srok <= ws.today() + konshal);
+    // The deadline first: it is cheap and leaves out nearly every complaint, while the sight compares five names.
+    return from(shall::table)
+        .where(!shall::zakr && !isEmpty(shall::srok) && shall::srok <= ws.today() + konshal)
+        .where(ws.maySee(shall::visibility));
 }
 
 bool isDue(const Row& complaint, Date today, int konshal)
