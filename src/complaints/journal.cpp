@@ -77,12 +77,14 @@ void openCard(RecordList& list, bool editable)
     list.setFocus();
 }
 
-/// A new complaint's card steps through every complaint; once it closes, the journal shows them all.
-void add(RecordList& list, const Row& model)
+/// A new complaint's card steps through every complaint; once it closes, the journal shows them all. A copy made
+/// where there is no complaint to copy is empty, but is still logged as a copy.
+void add(RecordList& list, bool isCopy)
 {
     Desk& desk = list.desk();
+    const Row model = isCopy ? list.current() : Row();
     const NewComplaint made = addComplaint(desk, list.rows(), model);
-    if (model)
+    if (isCopy)
         desk.log("создание жалобы №" + made.nextNumber + " (скопирована жалоба №" + model.text(nomvnu) + ")");
     else
         desk.log("создание жалобы № " + made.row.text(nomvnu));
@@ -98,8 +100,8 @@ Commands complaintCommands(RecordList& list)
         openCard(list, list.rows().access().edit);
     };
     return {"Работа с Жалобой",
-            {list.addButton({}, [&list] { add(list, {}); }).withTip("Создать новую жалобу"),
-             list.copyButton({}, [&list] { add(list, list.current()); }).withTip("Скопировать выделенную жалобу"),
+            {list.addButton({}, [&list] { add(list, false); }).withTip("Создать новую жалобу"),
+             list.copyButton({}, [&list] { add(list, true); }).withTip("Скопировать выделенную жалобу"),
              list.deleteButton({}, deletion).withTip("Удалить выделенную жалобу"),
              button("Карточка жалобы", list.onCurrent(showCard, chooseComplaint)).withIcon("card-text")}};
 }

@@ -10,7 +10,7 @@ namespace tarvel::complaints {
 
 namespace {
 
-/// Told which complaint's card the user has opened.
+/// Told which complaint the card that the user opened showed when it closed.
 using CardOpened = std::function<void(RowId)>;
 
 Columns reminderColumns()
@@ -46,9 +46,10 @@ Items reminderButtons(RecordList& list, const CardOpened& cardOpened)
     Desk& desk = list.desk();
     Selection& rows = list.rows();
     const auto openCard = [&desk, &rows, cardOpened](const Row& complaint) {
-        cardOpened(complaint.id());
         desk.log("карточка жалобы номер " + complaint.text(shall::nomvnu));
         (rows.access().edit ? desk.links.vvshal0 : desk.links.vvshalp0)(rows);
+        // The journal opens on the complaint that the card showed last, wherever it stepped to.
+        cardOpened(rows.currentId());
     };
     const auto close = [&desk, &rows](const Row&) {
         rows.write(closingStamp(desk));

@@ -150,6 +150,15 @@ TEST_F(ComplaintJournal, NewAndCopyAreNumberedLoggedAndShownAmongAll)
     EXPECT_EQ(db.last(from(table))[nreg], 3);
 }
 
+TEST_F(ComplaintJournal, ACopyInAnEmptyJournalIsAnEmptyComplaintLoggedAsACopy)
+{
+    open();
+    user.click("Скопировать выделенную жалобу");
+    EXPECT_EQ(shown(), "1");
+    EXPECT_EQ(db.last(from(table)).text(otpr), "");
+    EXPECT_THAT(eventLog(), ElementsAre("журнал жалоб", "создание жалобы №1 (скопирована жалоба №)"));
+}
+
 TEST_F(ComplaintJournal, AReadOnlyUserChangesOnlyTheComplaintJustMade)
 {
     desk.rights.complaints.noEditing = true;

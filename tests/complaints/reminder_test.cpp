@@ -18,7 +18,10 @@ protected:
     ComplaintReminder()
     {
         desk.links.shal = [this](RowId current) { opened += "shal " + digits(current); };
-        desk.links.vvshal0 = [this](Selection& rows) { opened += "vvshal0 " + digits(rows.currentId()); };
+        desk.links.vvshal0 = [this](Selection& rows) {
+            opened += "vvshal0 " + digits(rows.currentId());
+            rows.step(cardSteps);
+        };
         desk.links.vvshalp0 = [this](Selection& rows) { opened += "vvshalp0 " + digits(rows.currentId()); };
     }
 
@@ -34,6 +37,8 @@ protected:
     }
 
     QStringList opened;
+    /// How far the user steps in the card before closing it.
+    int cardSteps = 0;
 };
 
 TEST_F(ComplaintReminder, ListsWhatIsDueOncePerRun)
@@ -69,6 +74,20 @@ TEST_F(ComplaintReminder, ListsWhatIsDueOncePerRun)
     EXPECT_THAT(opened, ElementsAre("vvshal0 3", "shal 3", "shal 0"));
     EXPECT_THAT(eventLog(),
                 ElementsAre("Жалобы", "оповещение по жалобам", "карточка жалобы номер просрочена", "Жалобы"));
+}
+
+TEST_F(ComplaintReminder, TheJournalOpensOnTheComplaintThatTheCardShowedLast)
+{
+    for (const char* name : {"1", "2", "3"})
+        add(name, 0);
+    enterPastScan();
+    cardSteps = 1;
+    user.clickCell(1, number);
+    user.click("Карточка жалобы"); // on "2", then steps on to "3"
+    cardSteps = 2;
+    user.click("Карточка жалобы"); // on "3", then round to "2"
+    user.click("Продолжить");
+    EXPECT_THAT(opened, ElementsAre("vvshal0 2", "vvshal0 3", "shal 2"));
 }
 
 TEST_F(ComplaintReminder, ClosingStampsTheComplaintAndDropsIt)
