@@ -44,7 +44,18 @@ QString Date::iso() const
 
 QString Date::text() const
 {
-    return isEmpty() ? QString() : QString::asprintf("%02d.%02d.%04d", day(), month(), year());
+    if (isEmpty())
+        return {};
+    // By hand: lists and exports write a date for every row, and a formatted print costs several times more.
+    QString text("00.00.0000");
+    const auto put = [&text](qsizetype end, int value) {
+        for (qsizetype at = end - 1; value > 0 && at >= 0 && text[at] != u'.'; --at, value /= 10)
+            text[at] = QChar(u'0' + value % 10);
+    };
+    put(2, day());
+    put(5, month());
+    put(10, year());
+    return text;
 }
 
 QString Date::printed() const

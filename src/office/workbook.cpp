@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <xlsxwriter.h>
 
@@ -63,10 +64,10 @@ std::vector<double> fittedWidths(const Sheet& sheet, const SheetRows& rows)
 }
 
 /// How many lines a wrapped text needs in a cell that holds so many letters across.
-int linesOf(QStringView text, int across)
+int linesOf(QStringView text, int across, qsizetype lead = 0)
 {
     int lines = 1;
-    int used = 0;
+    int used = int(lead);
     int word = 0;
     for (const QChar letter : text) {
         ++used;
@@ -159,11 +160,24 @@ private:
     }
 
     /// The open suite leaves wrapped rows one line high when it reads a workbook, so their heights are worked out here.
-    void makeRoom(lxw_row_t row, lxw_col_t column, QStringView text, double size)
+    /// The text after the layout's prefix, as the library takes it: in a buffer used again for every cell, since a
+    /// sheet of a whole journal has millions of them.
+    const char* inUtf8(QStringView text)
+    {
+        const qsizetype prefix = m_layout.textPrefix.size();
+        m_utf8.resize(prefix + text.size() * 3 + 1);
+        std::copy_n(m_layout.textPrefix.data(), prefix, m_utf8.data());
+        char* end = m_encoder.appendToBuffer(m_utf8.data() + prefix, text);
+        *end = '\0';
+        return m_utf8.constData();
+    }
+
+    /// `lead` letters stand before the text in the cell.
+    void makeRoom(lxw_row_t row, lxw_col_t column, QStringView text, double size, qsizetype lead = 0)
     {
         constexpr double sizeThatWidthsCountIn = 9;
         constexpr double lineSpacing = 1.3;
-        const int lines = linesOf(text, qMax(1, int(m_widths[column] * sizeThatWidthsCountIn / size)));
+        const int lines = linesOf(text, qMax(1, int(m_widths[column] * sizeThatWidthsCountIn / size)), lead);
         if (lines > m_linesInRow) {
             m_linesInRow = lines;
             check(worksheet_set_row(m_page, row, qMin(std::ceil(lines * size * lineSpacing) + 2, highestRow), nullptr));
@@ -191,9 +205,9 @@ private:
                 if (const Money* amount = std::get_if<Money>(&values[column])) {
                     check(worksheet_write_number(m_page, row, column, double(amount->kopecks()) / 100, amountFormat));
                 } else {
-                    const QString text = m_layout.textPrefix + std::get<QString>(values[column]).left(longestText - 1);
-                    check(worksheet_write_string(m_page, row, column, text.toUtf8().constData(), textFormat));
-                    makeRoom(row, column, text, m_layout.dataSize);
+                    const QStringView text = QStringView(std::get<QString>(values[column])).left(longestText - 1);
+                    check(worksheet_write_string(m_page, row, column, inUtf8(text), textFormat));
+                    makeRoom(row, column, text, m_layout.dataSize, m_layout.textPrefix.size());
                 }
             }
         });
@@ -207,6 +221,8 @@ private:
     lxw_worksheet* m_page;
     std::vector<double> m_widths;
     int m_linesInRow = 1;
+    QByteArray m_utf8;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
     bool m_sound = true;
 };
 

@@ -20,6 +20,18 @@ TEST(Date, ReadsWhatPeopleType)
         EXPECT_EQ(Date::parse(typed), date) << typed.toStdString();
 }
 
+TEST(Date, IsWrittenWithLeadingZeros)
+{
+    const std::pair<Date, QString> cases[] = {
+        {Date(2024, 3, 5), "05.03.2024"},
+        {Date(1999, 12, 31), "31.12.1999"},
+        {Date(987, 10, 1), "01.10.0987"},
+        {Date(), ""},
+    };
+    for (const auto& [date, text] : cases)
+        EXPECT_EQ(date.text(), text);
+}
+
 TEST(Date, EmptyComesFirstAndStaysEmpty)
 {
     EXPECT_LT(Date(), Date(1, 1, 1));
