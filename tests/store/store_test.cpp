@@ -25,8 +25,9 @@ TEST_F(StoreTest, SearchesIgnoreCaseAndKnowNoWildcards)
 
 TEST_F(StoreTest, SearchesLookPastEveryFalseStartOfEitherCase)
 {
-    add({"пПпП пр ПРиказ", "ППППП", "ПрИкА", "аааа приказ", "ЯЯЯ"});
+    add({"пПпП пр ПРиказ", "ППППП", "ПрИкА", "аааа приказ", "ЯЯЯ", "Über Émile"});
     const std::pair<QString, QStringList> cases[] = {
+        {"üBER é", {"Über Émile"}},
         {"приказ", {"пПпП пр ПРиказ", "аааа приказ"}},
         {"пп", {"пПпП пр ПРиказ", "ППППП"}},
         {"ика", {"пПпП пр ПРиказ", "ПрИкА", "аааа приказ"}},
