@@ -24,9 +24,11 @@ QByteArray fieldName(int number)
 
 } // namespace
 
-LayoutTable::LayoutTable(const char* name) : table(lusam, name, oneRow)
+LayoutTable::LayoutTable(const char* name) : LayoutTable(name, mostColumns) {}
+
+LayoutTable::LayoutTable(const char* name, int columnCount) : table(lusam, name, oneRow)
 {
-    for (int column = 1; column <= mostColumns; ++column)
+    for (int column = 1; column <= columnCount; ++column)
         columns.emplace_back(table, fieldName(column).constData());
 }
 

@@ -35,6 +35,8 @@ struct LayoutTable {
     explicit LayoutTable(const char* name);
     /// For a table whose fields do not follow the grid's order: `or` and the number of each column's field.
     LayoutTable(const char* name, std::initializer_list<int> fieldNumbers);
+    /// For a grid of more columns than most have.
+    LayoutTable(const char* name, int columnCount);
 
     const Table table;
     const Field<int> key{table, "key"}; // the owner's user number, where the layout is kept per user
