@@ -2,6 +2,7 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "claims/claims.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -53,6 +54,10 @@ void fillLinks(Desk& desk)
     links.shal = atDesk(complaints::shal);
     links.listings.emplace_back(atDesk(complaints::journalListing));
     links.complaintExecutor = [&desk] { return pick(desk, complaints::executorsDirectory(desk)); };
+
+    links.sl = atDesk(claims::sl);
+    links.slp = atDesk(claims::slp);
+    links.listings.emplace_back(atDesk(claims::hearingsListing));
 
     links.pt = atDesk(pretrial::pt);
     links.ptp = atDesk(pretrial::ptp);

@@ -11,6 +11,8 @@ void yskp(Desk& desk);
 // "Слушания", and its read-only entry.
 void sl(Desk& desk);
 void slp(Desk& desk);
+/// The schedule as a plain table, for the export.
+Listing hearingsListing(Desk& desk);
 // "Суды".
 void su(Desk& desk);
 

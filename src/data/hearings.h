@@ -31,8 +31,15 @@ inline const Field<QString> sudia{table, "sudia"}; // judge
 inline const Field<QString> ndel{table, "ndel"}; // the claim's case number, kept in step by the claim card
 inline const Field<int> odin{table, "odin"}; // calendar mark
 inline const Index byPeriod{nnn, dat};
-inline const Index byDay{dat};
 inline const Index byClaim{nomisk};
+inline const Index byCase{ndel};
+/// The schedule's order, by the day, which also serves a range of days.
+inline const IndexedOrders scheduleOrders{table, {}, {dat}};
 } // namespace yskras
+
+/// Column positions of the schedule's hearings, and their widths, shared by everybody: "Дата", "Иск",
+/// "Рег. № иска", "Время", "Место", "Исполнитель", "Судья".
+inline const LayoutTable orslu{"orslu"};
+inline const LayoutTable wslu{"wslu"};
 
 } // namespace tarvel

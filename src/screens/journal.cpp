@@ -26,11 +26,17 @@ Item Journal::titleBar(const Frame& frame)
 
 Journal& openJournal(RecordList& list, const Frame& frame)
 {
+    return openJournal(list, frame, list);
+}
+
+Journal& openJournal(RecordList& list, const Frame& frame, const Item& centre)
+{
     Desk& desk = list.desk();
     const Selection& rows = list.rows();
     desk.declarations.screen(frame.name, Declarations::shapeOf(rows.table(), list.columns()));
     desk.declarations.journal(frame.name, rows.base().orderedBy(rows.order()), list.columns());
-    auto* journal = new Journal(list, frame);
+    QWidget* widget = centre.toWidget();
+    auto* journal = new Journal(*widget, frame);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }

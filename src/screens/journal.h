@@ -24,6 +24,8 @@ private:
 
 /// Opens a journal in the main window.
 Journal& openJournal(RecordList& list, const Frame& frame);
+/// The same where the list stands among other things of the journal's own, which `centre` lays out.
+Journal& openJournal(RecordList& list, const Frame& frame, const Item& centre);
 
 /// The legend of the columns that are filled from directories.
 Item directoryLegend(const Desk& desk, const QString& meaning = "- Поля с заполнением из справочников");

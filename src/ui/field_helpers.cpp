@@ -36,6 +36,8 @@ Box* withShortcutMenu(Box* box)
     return box;
 }
 
+} // namespace
+
 QCalendarWidget* newCalendar()
 {
     auto* calendar = new QCalendarWidget;
@@ -54,8 +56,6 @@ QCalendarWidget* newCalendar()
         calendar->setWeekdayTextFormat(day, weekend);
     return calendar;
 }
-
-} // namespace
 
 std::optional<Date> kalendar0(Date shown)
 {

@@ -2,11 +2,14 @@
 
 #include "core/date.h"
 
+class QCalendarWidget;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace tarvel {
 
+/// A month to choose a day in, in the program's colours.
+QCalendarWidget* newCalendar();
 /// The date picker. It opens on the month of `shown`, or on this month when that is empty.
 std::optional<Date> kalendar0(Date shown);
 

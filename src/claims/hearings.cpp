@@ -1,0 +1,358 @@
+#include "claims/hearings.h"
+
+#include "claims/claim_picker.h"
+#include "claims/claims.h"
+#include "claims/rules/register.h"
+#include "core/error.h"
+#include "data/claims.h"
+#include "data/hearings.h"
+#include "screens/calendar.h"
+#include "screens/child_list.h"
+#include "screens/entry.h"
+#include "screens/journal.h"
+#include "screens/picker.h"
+#include "screens/printing.h"
+#include "screens/search.h"
+#include "ui/dialog.h"
+
+namespace tarvel::claims {
+
+namespace {
+
+const Noun hearingNoun{"слушание", "слушания", "слушаний"};
+
+/// The pickers of the hearing's cells; the print, the export and the calendar pick nothing.
+struct Pickers {
+    Pick claim, place, executor, judge;
+    Pick claimNumberLeft;
+};
+
+/// In the order of the layout memory; by default the judge stands before the executor. Release 2.8 has no judge.
+Columns hearingColumns(const Workstation& ws, const Pickers& pickers = {}, bool executorOnly = false)
+{
+    using namespace yskras;
+    const bool older = ws.isRelease28();
+    const QColor directory = older ? QColor() : QColor(ws.settings.svt98);
+    const auto tint = [&](Column column) { return std::move(column).tinted(directory); };
+    // Release 2.8 lets a user who may not edit the schedule still change the executor.
+    Columns columns{
+        Column{dat, "Дата"}.locked(executorOnly),
+        Column{isk, "Иск"}.wide(34).multiline().readable().locked(executorOnly),
+        tint(
+            Column{nomisk, "Рег. № иска"}.pickedBy(pickers.claim).onDone(pickers.claimNumberLeft).locked(executorOnly)),
+        Column{vremja, "Время"}.wide(7).locked(executorOnly),
+        tint(Column{mesto, "Место"}.wide(24).pickedBy(older ? Pick() : pickers.place).locked(executorOnly)),
+        tint(Column{ispol, "Исполнитель"}.wide(18).pickedBy(pickers.executor).at(older ? 6 : 7)),
+    };
+    if (!older)
+        columns.push_back(tint(Column{sudia, "Судья"}.wide(20).pickedBy(pickers.judge).at(6)));
+    return columns;
+}
+
+Columns periodColumns(const Workstation& ws)
+{
+    Columns columns{Column{yskint::nach, "Начало"}, Column{yskint::kon, "Окончание"}};
+    if (ws.isRelease28())
+        columns.insert(columns.begin(), Column{yskint::nn, "№"}.locked());
+    return columns;
+}
+
+/// Fills the hearing from the claim that its number names, as the number's cell is left.
+Pick fillingFromClaim(Desk& desk)
+{
+    return [&desk](Selection& hearings) { tolerate([&] { fillFromClaim(desk, hearings); }); };
+}
+
+Pickers pickersOf(Desk& desk)
+{
+    return {.claim = vibysk(desk), .claimNumberLeft = fillingFromClaim(desk)};
+}
+
+/// The access that the schedule's rights give. Release 2.8 leaves the executor open to a user who may not edit, so
+/// the grid may be edited there, and every other column is locked.
+Access hearingAccess(const Desk& desk, bool readOnly, bool& executorOnly)
+{
+    const Access access = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
+    executorOnly = desk.isRelease28() && !readOnly && !desk.user.onlyReads() && desk.rights.hearings.noEditing;
+    return executorOnly ? Access{access.add, access.remove, true} : access;
+}
+
+struct Schedule {
+    Desk& desk;
+    RecordList& periods;
+    RecordList& hearings;
+
+    Row period() const { return periods.current(); }
+    int periodKey() const { return period()[yskint::nn]; }
+    void showPeriod() const { hearings.showFilter(ofPeriod(periodKey())); }
+};
+
+void addPeriod(Schedule& schedule)
+{
+    Desk& desk = schedule.desk;
+    desk.log("добавление интервала");
+    schedule.periods.rows().appendBy([&desk] {
+        return desk.db.insert(yskint::table, {{yskint::nn, desk.db.nextNumber(lastn6)}});
+    });
+    schedule.periods.focusForTyping();
+}
+
+void deletePeriod(Schedule& schedule)
+{
+    const Row period = schedule.period();
+    if (!period)
+        return;
+    Desk& desk = schedule.desk;
+    if (!desk.isRelease28() && desk.db.exists(rowsWith(yskras::nnn, period[yskint::nn])))
+        return notice("Сначала надо удалить все слушания в интервале!");
+    schedule.periods.deleteCurrent({.logText = [](const Row& row) {
+        return "удаление интервала с " + row.text(yskint::nach) + " по " + row.text(yskint::kon);
+    }});
+}
+
+void addHearingTo(Schedule& schedule)
+{
+    Desk& desk = schedule.desk;
+    const Row period = schedule.period();
+    if (!period || period[yskint::nn] == 0)
+        return notice("Выберите интервал...", 2);
+    desk.log("добавление слушания");
+    addHearing(desk, schedule.hearings.rows(), period);
+    schedule.hearings.focusForTyping();
+}
+
+Item periodPanel(Schedule& schedule)
+{
+    Desk& desk = schedule.desk;
+    RecordList& periods = schedule.periods;
+    Editor& today = input(desk.isRelease28() ? "Текущая дата" : "Дата", desk.today()).locked();
+    Button& add = periods.addButton("+ Интервал", [&schedule] { addPeriod(schedule); });
+    Button& remove = button("- Интервал", [&schedule] { deletePeriod(schedule); })
+                         .withIcon("trash")
+                         .shownIf(periods.rows().access().remove);
+    periods.setMinimumWidth(desk.isRelease28() ? 280 : 230);
+    return VBox{today, Group("Временной Интервал", VBox{Item(periods).stretched(), HBox{add, remove}}).stretched()};
+}
+
+Item hearingButtons(Schedule& schedule)
+{
+    RecordList& hearings = schedule.hearings;
+    const Deletion deletion{
+        .logText = [&db = schedule.desk.db](const Row& hearing) { return deletionText(db, hearing); }};
+    return VBox{hearings.addButton({}, [&schedule] { addHearingTo(schedule); }).withTip("Добавить слушание"),
+                hearings.deleteButton({}, deletion).withTip("Удалить выбранное слушание"), Stretch{}};
+}
+
+Item searchBy(Schedule& schedule)
+{
+    RecordList& hearings = schedule.hearings;
+    using namespace yskras;
+    const auto typed = [](const QString& caption, const Field<QString>& field) {
+        return SearchMode(caption, Search([&field](const QString& text) { return holding(field, text); }));
+    };
+    auto* panel = new SearchPanel(hearings,
+                                  {SearchMode::dates("Дате", schedule.desk, {dat}), typed("Иску", isk),
+                                   SearchMode("Рег. номеру иска", Search(claimNumberHolding)), typed("Времени", vremja),
+                                   typed("Месту", mesto), typed("Судье", sudia), typed("Исполнителю", ispol)},
+                                  "Иску", {.live = true, .boxCaption = "Поиск по", .choiceWidth = 16});
+    return HBox{panel->choice(), panel->boxes()};
+}
+
+void print(Schedule& schedule, Destination destination)
+{
+    Desk& desk = schedule.desk;
+    if (desk.isRelease28())
+        schedule.showPeriod();
+    const ListLayout layout{.name = "raspis", .title = "Расписание слушаний в судах", .columns = hearingColumns(desk)};
+    printJournal(desk, "uotslu", layout, schedule.hearings.rows().query(), destination);
+}
+
+void showCalendar(Schedule& schedule, const Access& access)
+{
+    Desk& desk = schedule.desk;
+    markForCalendar(desk.db);
+    const Selection& shown = schedule.hearings.rows();
+    kalendar(desk, {.title = "Календарь слушаний",
+                    .rows = scheduledHearings(),
+                    .dates = {&yskras::dat},
+                    .columns = hearingColumns(desk),
+                    .access = access,
+                    .noun = hearingNoun,
+                    .shown = shown.isEmpty() ? Date() : shown.at(0)[yskras::dat]});
+}
+
+} // namespace
+
+void ysksl(Desk& desk, bool readOnly)
+{
+    const bool older = desk.isRelease28();
+    desk.log("расписание слушаний");
+    bool executorOnly = false;
+    const Access access = hearingAccess(desk, readOnly, executorOnly);
+    const Access periodAccess = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
+    RecordList& periods =
+        recordList(desk, from(yskint::table).orderedBy(yskint::nach), periodAccess, periodColumns(desk));
+    periods.highlightCurrentRowToo();
+    const Row first = desk.db.first(from(yskint::table).orderedBy(yskint::nach));
+    RecordList& hearings =
+        recordList(desk, scheduledHearings(), access, hearingColumns(desk, pickersOf(desk), executorOnly),
+                   {.positions = &orslu, .widths = older ? nullptr : &wslu});
+    hearings.rows().show(ofPeriod(first[yskint::nn]));
+    auto schedule = std::make_shared<Schedule>(Schedule{desk, periods, hearings});
+    periods.follow([schedule, shown = first[yskint::nn]](const Row& period) mutable {
+        if (std::exchange(shown, period[yskint::nn]) != period[yskint::nn])
+            schedule->showPeriod();
+    });
+    hearings.setLocked(false);
+
+    Items filters;
+    if (!older)
+        filters = {searchBy(*schedule), hearings.allRecordsButton()};
+    filters.push_back(
+        button("Календарь", [schedule, access] { showCalendar(*schedule, access); }).withIcon("calendar3"));
+    const Item centre = HBox{periodPanel(*schedule), Item(hearings).stretched(), hearingButtons(*schedule)};
+    openJournal(hearings,
+                {.name = "ysksl",
+                 .heading = "Расписание слушаний в судах",
+                 .filters = filters,
+                 .buttons = {printControls({}, [schedule](Destination to) { print(*schedule, to); })},
+                 .status = {shownIf(!older, hearings.countLabel(hearingNoun)), shownIf(!older, directoryLegend(desk))}},
+                centre);
+}
+
+namespace {
+
+Directory periodsDirectory(const Workstation& ws)
+{
+    return {.name = "vibint",
+            .title = "Выбор интервала",
+            .rows = from(yskint::table).orderedBy(yskint::nach),
+            .columns = periodColumns(ws),
+            .access = Access::readOnly(),
+            .blankPickWrites = false};
+}
+
+void addToClaim(Desk& desk, RecordList& hearings, const Row& claim)
+{
+    if (claim[ysk::nndop] == 0 && claim.text(ysk::ndel).isEmpty())
+        return notice("У иска нет ни регистрационного номера, ни номера дела: слушание не найдет его.");
+    const std::optional<Row> period = pick(desk, periodsDirectory(desk));
+    if (!period || !*period)
+        return;
+    desk.log("добавление слушания");
+    addHearing(desk, hearings.rows(), *period, claim);
+    hearings.focusForTyping();
+}
+
+} // namespace
+
+void yskslush(Desk& desk, const Row& claim, bool readOnly)
+{
+    const bool mayEdit = !readOnly && desk.rights.hearings.open;
+    ChildList hearings{
+        .name = "yskslush",
+        .title = "Слушания по иску рег. № " + claim.text(ysk::nndop),
+        .rows = hearingsOf(claim),
+        .columns = hearingColumns(desk, pickersOf(desk)),
+        .access = mayEdit ? desk.access(desk.rights.hearings) : Access::readOnly(),
+        .deletion = {.logText = [&db = desk.db](const Row& hearing) { return deletionText(db, hearing); },
+                     .noMovesOn = true},
+        .addCaption = "Добавить слушание",
+        .deleteCaption = "Удалить слушание",
+        .size = {1000, 440}};
+    hearings.steps.push_back(addingBy([&desk, claim](RecordList& list) { addToClaim(desk, list, claim); }));
+    hearings.steps.push_back(withNote("Новое слушание вносится в выбранный временной интервал расписания."));
+    showChildList(desk, hearings);
+}
+
+void yskslras(Desk& desk, const Row& period)
+{
+    using namespace yskras;
+    const int key = period[yskint::nn];
+    ChildList hearings = ownedBy(nnn, key, desk.access(desk.rights.hearings));
+    hearings.name = "yskslras";
+    hearings.title = "Расписание судебных слушаний";
+    hearings.rows = hearings.rows.orderedBy(dat);
+    hearings.columns = {Column{nnn, "№ интервала"}.locked(),
+                        Column{dat, "Дата"},
+                        Column{isk, "Иск"}.wide(34).multiline().readable(),
+                        Column{nomisk, "№ иска"},
+                        Column{vremja, "Время"}.wide(7),
+                        Column{mesto, "Место"}.wide(24)};
+    hearings.exitCaption = "ВЫХОД";
+    hearings.size = {900, 440};
+    const QString shown = period.text(yskint::nach) + " - " + period.text(yskint::kon);
+    hearings.steps.push_back(placing(&Frame::filters, [shown](RecordList&) {
+        return Items{input("Отчетный период", shown).locked().wide(24), Stretch{}};
+    }));
+    hearings.steps.push_back(placing(&Frame::buttons, [&desk](RecordList& list) {
+        const auto show = [&desk, &list](const Row& hearing) {
+            if (hearing[nomisk] == 0)
+                notice("В данной записи отсутствует номер иска", 2);
+            else
+                yskpok(desk, hearing[nomisk]);
+            list.setFocus();
+        };
+        return Items{button("Показать иск", list.onCurrent(show)).withIcon("card-text")};
+    }));
+    showChildList(desk, hearings);
+}
+
+void yskpok(Desk& desk, int claimNumber)
+{
+    if (!desk.rights.claims.open)
+        return notice("У Вас нет прав на просмотр исков!");
+    using namespace ysk;
+    const Access access{.add = false, .remove = false, .edit = desk.access(desk.rights.claims).edit};
+    RecordList& list = recordList(desk, visibleClaims(desk).where(nndop == claimNumber), access,
+                                  {Column{nn, "№"}.locked(),
+                                   Column{datareg, "Дата рег."},
+                                   Column{arbobsh, "Арб./Суд об.юр."}.wide(14),
+                                   Column{region, "Регион"}.wide(14),
+                                   Column{istez, "Истец"}.wide(20),
+                                   Column{otvet, "Ответчик"}.wide(20),
+                                   Column{treti, "Третьи лица"}.wide(16),
+                                   Column{naimsud, "Наименование суда"}.wide(20),
+                                   Column{ndel, "№ дела"}.wide(12),
+                                   Column{fiotels, ""}.wide(16),
+                                   Column{ispoln, "Исполнитель"}.wide(16),
+                                   Column{mestomat, "Место нахождения материалов"}.wide(16),
+                                   Column{apel, "Апелляционная жалоба"}.wide(16),
+                                   Column{datapel, "Дата апел."},
+                                   Column{msapel, "Место рассм. ап., судья"}.wide(16),
+                                   Column{resapel, "Результат апелляции"}.wide(16),
+                                   Column{kass, "Кассационная жалоба"}.wide(16),
+                                   Column{datkass, "Дата кас. жал."},
+                                   Column{mskass, "Место рассм. кас. жал., судья"}.wide(16),
+                                   Column{reskass, "Результат рассм. кас. жал."}.wide(16),
+                                   Column{nadz, "Надзорная жалоба"}.wide(16),
+                                   Column{datnadz, "Дата надз.жал."},
+                                   Column{msnadz, "Место рассм. надз жал., судья"}.wide(16),
+                                   Column{resnadz, "Результат рассм. надз. жал."}.wide(16),
+                                   Column{nakontr, "Контроль"}});
+    Dialog dialog("yskpok", "Иски");
+    putIntoDialog(dialog, list,
+                  {.beside = {list.colouringChoice(
+                       [](const Row& claim) { return claim[nakontr] ? QColor(0, 255, 0) : QColor(Qt::white); })},
+                   .size = {1200, 300}},
+                  {dialog.closeButton()});
+    list.setFocus();
+    dialog.run();
+}
+
+void sl(Desk& desk)
+{
+    enter(desk, {.logText = "Слушания", .openJournal = [&desk] { ysksl(desk, false); }});
+}
+
+void slp(Desk& desk)
+{
+    enter(desk, {.logText = "Слушания", .openJournal = [&desk] { ysksl(desk, true); }});
+}
+
+Listing hearingsListing(Desk& desk)
+{
+    return {"Слушания", desk.rights.hearings.open, scheduledHearings(), hearingColumns(desk)};
+}
+
+} // namespace tarvel::claims

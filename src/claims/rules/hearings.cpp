@@ -1,0 +1,132 @@
+#include "claims/rules/hearings.h"
+
+#include "data/claims.h"
+#include "data/hearings.h"
+
+namespace tarvel::claims {
+
+Query scheduledHearings()
+{
+    return from(yskras::table).orderedBy(yskras::dat);
+}
+
+Filter ofPeriod(int period)
+{
+    return yskras::nnn == period;
+}
+
+Filter holding(const Expr<QString>& field, const QString& text)
+{
+    const Filter filled = !isEmpty(trimmed(field));
+    return text.trimmed().isEmpty() ? filled : filled && contains(field, text);
+}
+
+Filter claimNumberHolding(const QString& text)
+{
+    const Filter named = yskras::nomisk > 0;
+    return text.trimmed().isEmpty() ? named : named && contains(asText(yskras::nomisk), text);
+}
+
+int numberOf(const Row& claim, Release release)
+{
+    return release == Release::V28 ? claim[ysk::nn] : claim[ysk::nndop];
+}
+
+Query hearingsOf(const Row& claim)
+{
+    const int number = claim[ysk::nndop];
+    const QString caseNumber = claim.text(ysk::ndel);
+    Filter found = number != 0 ? yskras::nomisk == number : noRow();
+    if (!caseNumber.isEmpty())
+        found = found || equalsInAnyCase(yskras::ndel, caseNumber);
+    return scheduledHearings().where(found);
+}
+
+Row claimNumbered(const Store& db, int number, Release release)
+{
+    if (number == 0)
+        return {};
+    return db.first(from(ysk::table).where((release == Release::V28 ? ysk::nn : ysk::nndop) == number));
+}
+
+ClaimLink linkTo(const Workstation& ws, int number, const Row& claim)
+{
+    if (number == 0)
+        return ClaimLink::NoNumber;
+    if (!ws.rights.claims.open)
+        return ClaimLink::NoRight;
+    if (!claim)
+        return ClaimLink::NotFound;
+    if (!ws.db.exists(ws.visibleRows(ysk::visibility).withId(claim.id())))
+        return ClaimLink::Hidden;
+    if (claim[ysk::nn] == 0)
+        return ClaimLink::NoKey;
+    return ClaimLink::Usable;
+}
+
+QString claimText(const Row& claim, Release release)
+{
+    const QString caseNumber = claim.text(ysk::ndel);
+    const QString opening = release == Release::V29 && !caseNumber.isEmpty() ? caseNumber + ", " : QString();
+    return opening + claim.text(ysk::vid) + ", Истец " + claim.text(ysk::istez) + ", Ответчик " + claim.text(ysk::otvet)
+           + ", " + claim.text(ysk::sodtreb) + ", сумма иска " + claim[ysk::summa].plain();
+}
+
+Values filledFromClaim(const Row& hearing, const Row& claim, Release release)
+{
+    const bool older = release == Release::V28;
+    const QDateTime hearingAt = claim[ysk::datvslu];
+    Values values{{yskras::nomisk, numberOf(claim, release)}};
+    const auto ifBlank = [&](const Field<QString>& field, const QString& value) {
+        if (hearing.text(field).isEmpty())
+            values.emplace_back(field, value);
+    };
+    ifBlank(yskras::isk, claimText(claim, release));
+    ifBlank(yskras::mesto, claim.text(ysk::naimsud));
+    ifBlank(yskras::ispol, claim.text(ysk::ispoln));
+    if (hearing[yskras::dat].isEmpty() && hearingAt.isValid())
+        values.emplace_back(yskras::dat, Date(hearingAt.date()));
+    if (hearingAt.isValid())
+        ifBlank(yskras::vremja, hearingAt.time().toString("hh:mm"));
+    if (!older) {
+        ifBlank(yskras::sudia, claim.text(ysk::fiotels));
+        values.emplace_back(yskras::ndel, claim.text(ysk::ndel));
+    }
+    return values;
+}
+
+bool fillFromClaim(Workstation& ws, Selection& hearings)
+{
+    const Row hearing = hearings.current();
+    const int number = hearing[yskras::nomisk];
+    const Row claim = claimNumbered(ws.db, number, ws.release);
+    if (linkTo(ws, number, claim) != ClaimLink::Usable)
+        return false;
+    ws.log("карточка иска рег. номер " + QString::number(numberOf(claim, ws.release)));
+    hearings.write(hearing.id(), filledFromClaim(hearing, claim, ws.release));
+    return true;
+}
+
+RowId addHearing(Workstation& ws, Selection& hearings, const Row& period, const Row& claim)
+{
+    return hearings.appendBy([&] {
+        Values values{{yskras::nnn, period[yskint::nn]}, {yskras::dat, period[yskint::nach]}};
+        if (claim)
+            values = values + filledFromClaim({}, claim, ws.release);
+        return ws.db.insert(yskras::table, values);
+    });
+}
+
+QString deletionText(const Store& db, const Row& hearing)
+{
+    const Row period = db.first(rowsWith(yskint::nn, hearing[yskras::nnn]));
+    return "удаление слушания по иску рег. номер " + hearing.text(yskras::nomisk) + " от " + hearing.text(yskras::dat)
+           + " в интервале с " + period.text(yskint::nach) + " по " + period.text(yskint::kon);
+}
+
+void markForCalendar(Store& db)
+{
+    db.transaction([&] { db.updateAll(from(yskras::table).where(yskras::odin == 0), {{yskras::odin, 1}}); });
+}
+
+} // namespace tarvel::claims
