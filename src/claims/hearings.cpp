@@ -130,7 +130,7 @@ Item periodPanel(Schedule& schedule)
     Button& remove = button("- Интервал", [&schedule] { deletePeriod(schedule); })
                          .withIcon("trash")
                          .shownIf(periods.rows().access().remove);
-    periods.setMinimumWidth(desk.isRelease28() ? 280 : 230);
+    periods.setFixedWidth(desk.isRelease28() ? 250 : 200);
     return VBox{today, Group("Временной Интервал", VBox{Item(periods).stretched(), HBox{add, remove}}).stretched()};
 }
 
@@ -154,7 +154,7 @@ Item searchBy(Schedule& schedule)
                                   {SearchMode::dates("Дате", schedule.desk, {dat}), typed("Иску", isk),
                                    SearchMode("Рег. номеру иска", Search(claimNumberHolding)), typed("Времени", vremja),
                                    typed("Месту", mesto), typed("Судье", sudia), typed("Исполнителю", ispol)},
-                                  "Иску", {.live = true, .boxCaption = "Поиск по", .choiceWidth = 16});
+                                  "Иску", {.live = true, .choiceWidth = 16});
     return HBox{panel->choice(), panel->boxes()};
 }
 

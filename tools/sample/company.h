@@ -57,5 +57,7 @@ void addContracts(Company& company);
 void addComplaints(Company& company);
 /// Against the counterparties.
 void addPretrialClaims(Company& company);
+/// In a period for each month, the most of them of the claims.
+void addHearings(Company& company);
 
 } // namespace tarvel::sample
