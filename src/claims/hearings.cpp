@@ -178,6 +178,7 @@ void showCalendar(Schedule& schedule, const Access& access)
                     .columns = hearingColumns(desk),
                     .access = access,
                     .noun = hearingNoun,
+                    .marked = "слушания",
                     .shown = shown.isEmpty() ? Date() : shown.at(0)[yskras::dat]});
 }
 

@@ -28,6 +28,8 @@ Filter onDay(const Calendar& calendar, Date day)
     return onAnyOf(calendar, [day](const Field<Date>& date) { return date == day; });
 }
 
+const QColor markedDay(0xdd, 0xe8, 0xf7);
+
 /// Marks the days of the month shown that have records, and clears the marks of any other month.
 void markDays(QCalendarWidget& month, const std::map<int, int>& byDay)
 {
@@ -35,7 +37,7 @@ void markDays(QCalendarWidget& month, const std::map<int, int>& byDay)
     QTextCharFormat marked;
     marked.setFontWeight(QFont::Bold);
     marked.setForeground(colours::accent);
-    marked.setBackground(QColor(0xdd, 0xe8, 0xf7));
+    marked.setBackground(markedDay);
     for (const auto& [day, count] : byDay) {
         QTextCharFormat format = marked;
         format.setToolTip(QString::number(count));
@@ -93,7 +95,8 @@ void kalendar(Desk& desk, const Calendar& calendar)
                      [showMonth, month] { showMonth(month->yearShown(), month->monthShown()); });
     showMonth(month->yearShown(), month->monthShown());
     showDay();
-    dialog.setContent(HBox{topAligned(month), VBox{count, Item(list).stretched()}.stretched()},
+    const Item side = VBox{month, legend(markedDay, " - дни, на которые есть " + calendar.marked), Stretch{}};
+    dialog.setContent(HBox{side, VBox{count, Item(list).stretched()}.stretched()},
                       {Stretch{}, dialog.closeButton()});
     dialog.setPreferredSize(1100, 560);
     dialog.run();

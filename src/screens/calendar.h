@@ -21,6 +21,8 @@ struct Calendar {
     Access access = Access::readOnly();
     /// What a day's count says.
     Noun noun;
+    /// What the marked days have, for the legend.
+    QString marked = "записи";
     /// The day that it opens on; today, when it is empty.
     Date shown;
 };
