@@ -57,10 +57,17 @@ Columns periodColumns(const Workstation& ws)
     return columns;
 }
 
-/// Fills the hearing from the claim that its number names, as the number's cell is left.
+/// Fills the hearing from the claim that its number names, as the number's cell is left. Only release 2.8 says why
+/// a claim cannot be used.
 Pick fillingFromClaim(Desk& desk)
 {
-    return [&desk](Selection& hearings) { tolerate([&] { fillFromClaim(desk, hearings); }); };
+    return [&desk](Selection& hearings) {
+        tolerate([&] {
+            const QString why = whyNot(fillFromClaim(desk, hearings));
+            if (desk.isRelease28() && !why.isEmpty())
+                notice(why);
+        });
+    };
 }
 
 Pickers pickersOf(Desk& desk)

@@ -327,5 +327,35 @@ TEST_F(Schedule, PlainListShowsTheClaimOfAHearingByItsRegistrationNumber)
     EXPECT_TRUE(user.typeCell(1, "Иск", "изменено")) << "the list itself stays editable";
 }
 
+class OlderSchedule : public Release28ScreenTest {
+protected:
+    OlderSchedule() { desk.rights.claims.open = desk.rights.hearings.open = true; }
+};
+
+TEST_F(OlderSchedule, KeepsItsOwnWaysWithPeriodsHearingsAndClaims)
+{
+    desk.rights.hearings.noEditing = true;
+    const RowId claim = addClaimRow(db, {{ysk::nndop, 40}, {ysk::naimsud, "АС г. Москвы"}});
+    db.insert(yskint::table, {{yskint::nn, 3}, {yskint::nach, Date(2025, 3, 1)}});
+    db.insert(yskras::table, {{yskras::nnn, 3}, {yskras::isk, "первое"}});
+    user.run([this] { sl(desk); });
+    EXPECT_EQ(user.column("№"), QStringList{"3"});
+    EXPECT_FALSE(user.headers().contains("Судья"));
+    EXPECT_FALSE(user.sees("Все записи"));
+    EXPECT_FALSE(user.typeCell(0, "Иск", "изменено"));
+    EXPECT_TRUE(user.typeCell(0, "Исполнитель", "Котов")) << "the executor stays open without editing";
+    user.click("Добавить слушание");
+    EXPECT_EQ(user.current("Дата"), "") << "a new hearing has no date";
+    user.click("Выход");
+
+    desk.rights.hearings.noEditing = false;
+    user.run([this] { sl(desk); });
+    user.typeCell(1, "Рег. № иска", "40");
+    user.expectNotice("Такой номер иска не найден!");
+    user.typeCell(1, "Рег. № иска", QString::number(db.row(ysk::table, claim)[ysk::nn]));
+    user.clickCell(0, "Исполнитель");
+    EXPECT_EQ(user.column("Место"), (QStringList{"", "АС г. Москвы"})) << "the claim is named by its key";
+}
+
 } // namespace
 } // namespace tarvel::claims

@@ -95,22 +95,39 @@ Values filledFromClaim(const Row& hearing, const Row& claim, Release release)
     return values;
 }
 
-bool fillFromClaim(Workstation& ws, Selection& hearings)
+QString whyNot(ClaimLink link)
+{
+    switch (link) {
+    case ClaimLink::NoRight: return "У Вас нет прав на просмотр исков!";
+    case ClaimLink::NotFound: return "Такой номер иска не найден!";
+    case ClaimLink::Hidden: return "У Вас нет прав для доступа к данному иску!";
+    case ClaimLink::NoKey: return "Выберите иск!";
+    case ClaimLink::Usable:
+    case ClaimLink::NoNumber: break;
+    }
+    return {};
+}
+
+ClaimLink fillFromClaim(Workstation& ws, Selection& hearings)
 {
     const Row hearing = hearings.current();
     const int number = hearing[yskras::nomisk];
     const Row claim = claimNumbered(ws.db, number, ws.release);
-    if (linkTo(ws, number, claim) != ClaimLink::Usable)
-        return false;
+    const ClaimLink link = linkTo(ws, number, claim);
+    if (link != ClaimLink::Usable)
+        return link;
     ws.log("карточка иска рег. номер " + QString::number(numberOf(claim, ws.release)));
     hearings.write(hearing.id(), filledFromClaim(hearing, claim, ws.release));
-    return true;
+    return link;
 }
 
 RowId addHearing(Workstation& ws, Selection& hearings, const Row& period, const Row& claim)
 {
     return hearings.appendBy([&] {
-        Values values{{yskras::nnn, period[yskint::nn]}, {yskras::dat, period[yskint::nach]}};
+        // Release 2.8 gives a new hearing no date.
+        Values values{{yskras::nnn, period[yskint::nn]}};
+        if (!ws.isRelease28())
+            values.emplace_back(yskras::dat, period[yskint::nach]);
         if (claim)
             values = values + filledFromClaim({}, claim, ws.release);
         return ws.db.insert(yskras::table, values);

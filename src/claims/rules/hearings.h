@@ -29,13 +29,15 @@ Row claimNumbered(const Store& db, int number, Release release);
 enum class ClaimLink { Usable, NoNumber, NoRight, NotFound, Hidden, NoKey };
 /// The section's right first, then the claim that the number finds.
 ClaimLink linkTo(const Workstation& ws, int number, const Row& claim);
+/// What the user is told of a claim that cannot be used; nothing of a hearing without a claim.
+QString whyNot(ClaimLink link);
 
 /// The description of a claim that a hearing takes.
 QString claimText(const Row& claim, Release release);
 /// What a hearing takes from its claim: its blank fields, and always the claim's number and case number.
 Values filledFromClaim(const Row& hearing, const Row& claim, Release release);
-/// Fills the current hearing from its claim where the user may see that claim, and says whether it did.
-bool fillFromClaim(Workstation& ws, Selection& hearings);
+/// Fills the current hearing from its claim where the user may see that claim, and says whether it could.
+ClaimLink fillFromClaim(Workstation& ws, Selection& hearings);
 
 /// Appends a hearing to the period, on its first day, and makes it current. A claim's fields come with it.
 RowId addHearing(Workstation& ws, Selection& hearings, const Row& period, const Row& claim = {});
