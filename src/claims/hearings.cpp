@@ -339,10 +339,10 @@ void yskpok(Desk& desk, int claimNumber)
                                    Column{resnadz, "Результат рассм. надз. жал."}.wide(16),
                                    Column{nakontr, "Контроль"}});
     Dialog dialog("yskpok", "Иски");
-    putIntoDialog(dialog, list,
-                  {.beside = {list.colouringChoice(
-                       [](const Row& claim) { return claim[nakontr] ? QColor(0, 255, 0) : QColor(Qt::white); })},
-                   .size = {1200, 300}},
+    const Highlight underControl = [](const Row& claim) {
+        return claim[nakontr] ? QColor(0, 255, 0) : QColor(Qt::white);
+    };
+    putIntoDialog(dialog, list, {.buttons = {list.colouringChoice(underControl)}, .size = {1200, 300}},
                   {dialog.closeButton()});
     list.setFocus();
     dialog.run();

@@ -1,8 +1,11 @@
 #include "data/hearings.h"
+
 #include "bench/rig.h"
+#include <QStandardItemModel>
+#include <QTableView>
 
 // The schedule of hearings over 100,000 of them: moving to a period of a month shows its hearings in the order of
-// their days, against plain SQL reading the same ids in the same order.
+// their days, against plain SQL reading the same ids in the same order and a stock table painting a screenful.
 
 namespace tarvel::bench {
 
@@ -17,6 +20,17 @@ Grid& gridOf(QWidget& window, const Table& table)
     }
     check(false, "the schedule shows " + table.name());
     throw std::logic_error("unreachable");
+}
+
+/// What the grid shows on its screen, as plain texts.
+void copyScreenful(const Grid& grid, QStandardItemModel& copy)
+{
+    copy.setRowCount(grid.rowAt(grid.viewport()->height() - 1) + 1);
+    copy.setColumnCount(grid.model()->columnCount());
+    for (int row = 0; row < copy.rowCount(); ++row) {
+        for (int column = 0; column < copy.columnCount(); ++column)
+            copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
+    }
 }
 
 QString plainHearingsOf(int period)
@@ -38,7 +52,15 @@ Figure hearings()
     const int period = periods.rows().at(month)[yskint::nn];
     const int other = periods.rows().at(month - 1)[yskint::nn];
     const std::vector<qint64> expected = sql.run(plainHearingsOf(period));
-    check(expected.size() > 500, "a month holds hundreds of hearings");
+    const std::vector<qint64> before = sql.run(plainHearingsOf(other));
+    check(expected.size() > 500 && !before.empty(), "a month holds hundreds of hearings, and the month before some");
+
+    untilShown([&] { periods.rows().moveTo(month); }, [&](const Grid& grid) { return &grid == &shown; });
+    QStandardItemModel screenful;
+    copyScreenful(shown, screenful);
+    QTableView stock;
+    stock.setModel(&screenful);
+    stock.resize(shown.size());
 
     std::vector<qint64> read;
     const Figure figure =
@@ -47,10 +69,18 @@ Figure hearings()
                    untilShown([&] { periods.rows().moveTo(month); },
                               [&](const Grid& grid) { return &grid == &shown && endsAs(grid, expected); });
                },
-               [&] { untilIdle([&] { periods.rows().moveTo(month - 1); }); }},
-              {[&] { read = sql.run(plainHearingsOf(period)); }});
+               [&] {
+                   untilShown([&] { periods.rows().moveTo(month - 1); },
+                              [&](const Grid& grid) { return &grid == &shown && endsAs(grid, before); });
+               }},
+              {[&] {
+                   untilPainted([&] {
+                       read = sql.run(plainHearingsOf(period));
+                       stock.show();
+                   });
+               },
+               [&] { stock.hide(); }});
     check(idsOf(shown) == expected && read == expected, "the schedule shows the month's hearings that plain SQL reads");
-    check(!sql.run(plainHearingsOf(other)).empty(), "the month before has hearings too");
     return {figure.value, figure.detail + QString(", %1 hearings in the month").arg(expected.size())};
 }
 

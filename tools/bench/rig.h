@@ -117,7 +117,8 @@ Figure due();
 Figure duePage();
 /// The first entry into the complaints over 100,000, for a restricted user with a few due, to the painted reminder.
 Figure complaints();
-/// Moving to a month's period of the schedule over 100,000 hearings, to its hearings painted in their order.
+/// Moving to a month's period of the schedule over 100,000 hearings, to its hearings painted in their order, against
+/// plain SQL and a stock table.
 Figure hearings();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
