@@ -75,13 +75,20 @@ Pickers pickersOf(Desk& desk)
     return {.claim = vibysk(desk), .claimNumberLeft = fillingFromClaim(desk)};
 }
 
-/// The access that the schedule's rights give. Release 2.8 leaves the executor open to a user who may not edit, so
-/// the grid may be edited there, and every other column is locked.
-Access hearingAccess(const Desk& desk, bool readOnly, bool& executorOnly)
+/// What the schedule's rights let the user do to the hearings.
+struct HearingAccess {
+    Access access;
+    /// Release 2.8 leaves the executor open to a user who may not edit: the grid may be edited, and every other
+    /// column is locked.
+    bool executorOnly = false;
+};
+
+HearingAccess hearingAccess(const Desk& desk, bool readOnly)
 {
     const Access access = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
-    executorOnly = desk.isRelease28() && !readOnly && !desk.user.onlyReads() && desk.rights.hearings.noEditing;
-    return executorOnly ? Access{access.add, access.remove, true} : access;
+    if (desk.isRelease28() && !readOnly && !desk.user.onlyReads() && desk.rights.hearings.noEditing)
+        return {{access.add, access.remove, true}, true};
+    return {access};
 }
 
 struct Schedule {
@@ -195,8 +202,7 @@ void ysksl(Desk& desk, bool readOnly)
 {
     const bool older = desk.isRelease28();
     desk.log("расписание слушаний");
-    bool executorOnly = false;
-    const Access access = hearingAccess(desk, readOnly, executorOnly);
+    const auto [access, executorOnly] = hearingAccess(desk, readOnly);
     const Access periodAccess = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
     RecordList& periods =
         recordList(desk, from(yskint::table).orderedBy(yskint::nach), periodAccess, periodColumns(desk));
