@@ -325,6 +325,21 @@ TEST_F(Schedule, PlainListShowsTheClaimOfAHearingByItsRegistrationNumber)
     EXPECT_FALSE(user.typeCell(0, "Истец", "другой"));
     user.click("Выход");
     EXPECT_TRUE(user.typeCell(1, "Иск", "изменено")) << "the list itself stays editable";
+    desk.rights.claims.open = false;
+    user.click("Показать иск");
+    user.expectNotice("У Вас нет прав на просмотр исков!");
+}
+
+TEST_F(Schedule, EverybodyFindsTheColumnsAsTheLastOneLeftThem)
+{
+    open();
+    EXPECT_EQ(user.headers("Иск"),
+              (QStringList{"Дата", "Иск", "Рег. № иска", "Время", "Место", "Судья", "Исполнитель"}));
+    user.dragColumn("Время", 0);
+    user.click("Выход");
+    desk.user.kikkis = 7;
+    open();
+    EXPECT_EQ(user.headers("Иск").first(), "Время");
 }
 
 class OlderSchedule : public Release28ScreenTest {
@@ -340,7 +355,7 @@ TEST_F(OlderSchedule, KeepsItsOwnWaysWithPeriodsHearingsAndClaims)
     db.insert(yskras::table, {{yskras::nnn, 3}, {yskras::isk, "первое"}});
     user.run([this] { sl(desk); });
     EXPECT_EQ(user.column("№"), QStringList{"3"});
-    EXPECT_FALSE(user.headers().contains("Судья"));
+    EXPECT_FALSE(user.headers("Иск").contains("Судья"));
     EXPECT_FALSE(user.sees("Все записи"));
     EXPECT_FALSE(user.typeCell(0, "Иск", "изменено"));
     EXPECT_TRUE(user.typeCell(0, "Исполнитель", "Котов")) << "the executor stays open without editing";

@@ -64,7 +64,8 @@ public:
     QString current(const QString& header) const;
     QColor rowColour(int row) const;
     /// The headers as they stand, left to right.
-    QStringList headers() const;
+    /// Of the grid that has a column of `any`, or of the first grid.
+    QStringList headers(const QString& any = {}) const;
     void clickCell(int row, const QString& header);
     void doubleClickCell(int row, const QString& header);
     void rightClickCell(int row, const QString& header);

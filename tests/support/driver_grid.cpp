@@ -63,9 +63,9 @@ QColor Driver::rowColour(int row) const
     return grid().model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
 }
 
-QStringList Driver::headers() const
+QStringList Driver::headers(const QString& any) const
 {
-    const QHeaderView* header = grid().horizontalHeader();
+    const QHeaderView* header = grid(any).horizontalHeader();
     QStringList texts;
     for (int place = 0; place < header->count(); ++place) {
         if (const int column = header->logicalIndex(place); !header->isSectionHidden(column))
