@@ -35,6 +35,7 @@ Pick parties(Desk& desk, const Parties& parties)
         .columns = {Column{parties.party, parties.header}.wide(44), Column{parties.email, "E-mail"}.wide(30)},
         .search = anyContains({trimmed(parties.party)}),
         .logText = parties.logText,
+        .deletion = {.noMovesOn = true},
     };
     directory.steps = {placing(&Frame::buttons, [&desk, &parties](RecordList& list) {
         const auto fromCounterparties = [&desk, &parties, &list] {
