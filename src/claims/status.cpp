@@ -130,7 +130,7 @@ void ysk1(Desk& desk, Selection& claims, bool readOnly)
 {
     if (!readOnly || !claims.mayEditCurrent())
         return showStatus(desk, claims);
-    Selection shown(desk.db, rowsWith(nn, claims.current()[nn]), Access::readOnly());
+    Selection shown(desk.db, from(table).where(hasIdAmong(table, {claims.currentId()})), Access::readOnly());
     showStatus(desk, shown);
 }
 
