@@ -2,6 +2,7 @@
 
 #include "claims/claim_picker.h"
 #include "claims/claims.h"
+#include "claims/pickers.h"
 #include "claims/rules/register.h"
 #include "core/error.h"
 #include "data/claims.h"
@@ -72,7 +73,7 @@ Pick fillingFromClaim(Desk& desk)
 
 Pickers pickersOf(Desk& desk)
 {
-    return {.claim = vibysk(desk), .claimNumberLeft = fillingFromClaim(desk)};
+    return {.claim = vibysk(desk), .executor = ispoln99slu(desk), .claimNumberLeft = fillingFromClaim(desk)};
 }
 
 /// What the schedule's rights let the user do to the hearings.

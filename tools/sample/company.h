@@ -57,6 +57,8 @@ void addContracts(Company& company);
 void addComplaints(Company& company);
 /// Against the counterparties.
 void addPretrialClaims(Company& company);
+/// What claims are picked from: statuses, kinds, currencies, bailiffs, and parties, some of them counterparties.
+void addClaimDirectories(Company& company);
 /// In a period for each month, the most of them of the claims.
 void addHearings(Company& company);
 
