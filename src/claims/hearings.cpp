@@ -15,6 +15,7 @@
 #include "screens/printing.h"
 #include "screens/search.h"
 #include "ui/dialog.h"
+#include "ui/theme.h"
 
 namespace tarvel::claims {
 
@@ -33,7 +34,8 @@ Columns hearingColumns(const Workstation& ws, const Pickers& pickers = {}, bool 
 {
     using namespace yskras;
     const bool older = ws.isRelease28();
-    const QColor directory = older ? QColor() : QColor(ws.settings.svt98);
+    // Release 2.8 does not mark the columns filled from directories.
+    const QColor directory = older ? colours::header : QColor(ws.settings.svt98);
     const auto tint = [&](Column column) { return std::move(column).tinted(directory); };
     // Release 2.8 lets a user who may not edit the schedule still change the executor.
     Columns columns{

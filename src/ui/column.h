@@ -28,7 +28,7 @@ struct Column {
     Column readable() &&;
     /// Filled from a directory: the header is tinted, and the gesture opens the picker while the cell is unlocked.
     Column pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick) &&;
-    /// Gives the header a colour of its own.
+    /// Gives the header a colour of its own, which a picked column's mark does not replace.
     Column tinted(const QColor& colour) &&;
     /// The cell is a button with its text on it. It works in a locked grid too.
     Column asButton(Pick action) &&;

@@ -289,7 +289,8 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event)
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) const
 {
     const Column& declared = m_grid.columns()[column];
-    const QColor tint = declared.pick ? m_grid.marks().directory : declared.tint;
+    // A colour of the column's own wins over the mark of a picked one.
+    const QColor tint = declared.tint.isValid() ? declared.tint : declared.pick ? m_grid.marks().directory : QColor();
     painter->fillRect(rect, tint.isValid() ? tint : colours::header);
     painter->setPen(colours::line);
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
