@@ -40,15 +40,15 @@ Columns hearingColumns(const Workstation& ws, const Pickers& pickers = {}, bool 
     // Release 2.8 lets a user who may not edit the schedule still change the executor.
     Columns columns{
         Column{dat, "Дата"}.locked(executorOnly),
-        Column{isk, "Иск"}.wide(34).multiline().readable().locked(executorOnly),
+        Column{isk, "Иск"}.wide(30).multiline().readable().locked(executorOnly),
         tint(
             Column{nomisk, "Рег. № иска"}.pickedBy(pickers.claim).onDone(pickers.claimNumberLeft).locked(executorOnly)),
         Column{vremja, "Время"}.wide(7).locked(executorOnly),
-        tint(Column{mesto, "Место"}.wide(24).pickedBy(older ? Pick() : pickers.place).locked(executorOnly)),
+        tint(Column{mesto, "Место"}.wide(22).pickedBy(older ? Pick() : pickers.place).locked(executorOnly)),
         tint(Column{ispol, "Исполнитель"}.wide(18).pickedBy(pickers.executor).at(older ? 6 : 7)),
     };
     if (!older)
-        columns.push_back(tint(Column{sudia, "Судья"}.wide(20).pickedBy(pickers.judge).at(6)));
+        columns.push_back(tint(Column{sudia, "Судья"}.wide(18).pickedBy(pickers.judge).at(6)));
     return columns;
 }
 
