@@ -233,6 +233,22 @@ TEST_F(Schedule, ShowsThePeriodsHearingsAndSearchesEveryPeriod)
     EXPECT_EQ(shown(), QStringList{"мартовское"});
 }
 
+TEST_F(Schedule, CalendarOpensOnTheDayOfTheFirstHearingShownWithThatDaysHearings)
+{
+    const int march = addPeriod(Date(2025, 3, 1), Date(2025, 3, 31));
+    const int april = addPeriod(Date(2025, 4, 1), Date(2025, 4, 30));
+    addHearingRow({{yskras::nnn, april}, {yskras::isk, "апрельское"}, {yskras::dat, Date(2025, 3, 5)}});
+    addHearingRow({{yskras::nnn, march}, {yskras::isk, "мартовское"}, {yskras::dat, Date(2025, 3, 5)}});
+    addHearingRow({{yskras::nnn, march}, {yskras::isk, "позднее"}, {yskras::dat, Date(2025, 3, 9)}});
+    open();
+    user.click("Календарь");
+    EXPECT_EQ(user.screenName(), "kalendar");
+    EXPECT_TRUE(user.sees("05.03.2025: 2 слушания"));
+    EXPECT_EQ(shown(), (QStringList{"апрельское", "мартовское"})) << "a day's hearings come from every period";
+    EXPECT_TRUE(user.typeCell(0, "Иск", "изменено")) << "as the schedule's rights allow";
+    EXPECT_EQ(db.count(from(yskras::table).where(yskras::odin == 1)), 3);
+}
+
 TEST_F(Schedule, ClaimNumberFillsTheHearingFromAClaimThatTheUserMaySee)
 {
     desk.user = {.ispp7 = "Я", .svrsv = true};
