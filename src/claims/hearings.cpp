@@ -94,14 +94,48 @@ HearingAccess hearingAccess(const Desk& desk, bool readOnly)
     return {access};
 }
 
+/// The hearings that the schedule showed last in the run. The next opening shows them again, unless they were a
+/// period's: it opens on the first period.
+struct ShownHearings {
+    Filter filter = everyRow();
+    FiltersShown boxes;
+    bool ofPeriod = true;
+};
+const Kept<ShownHearings> shownHearings;
+
 struct Schedule {
     Desk& desk;
     RecordList& periods;
     RecordList& hearings;
+    bool showsAll = false;
 
     Row period() const { return periods.current(); }
     int periodKey() const { return period()[yskint::nn]; }
-    void showPeriod() const { hearings.showFilter(ofPeriod(periodKey())); }
+    void showPeriod()
+    {
+        showsAll = false;
+        hearings.showFilter(ofPeriod(periodKey()));
+    }
+    void showAll()
+    {
+        showsAll = true;
+        hearings.applyFilter(everyRow());
+    }
+    /// Notes what is shown, for the next opening.
+    void keep() const
+    {
+        const FiltersShown boxes = hearings.filtersShown();
+        desk.kept(shownHearings) = {hearings.rows().filter(), boxes, !showsAll && boxes.inForce < 0};
+    }
+    void showAsLastTime()
+    {
+        const ShownHearings& last = desk.kept(shownHearings);
+        if (desk.isRelease28() || last.ofPeriod)
+            return;
+        hearings.rows().show(last.filter);
+        hearings.showFiltersAgain(last.boxes);
+        showsAll = last.boxes.inForce < 0;
+    }
 };
 
 void addPeriod(Schedule& schedule)
@@ -224,7 +258,7 @@ void ysksl(Desk& desk, bool readOnly)
 
     Items filters;
     if (!older)
-        filters = {searchBy(*schedule), hearings.allRecordsButton()};
+        filters = {searchBy(*schedule), button("Все записи", [schedule] { schedule->showAll(); })};
     filters.push_back(
         button("Календарь", [schedule, access] { showCalendar(*schedule, access); }).withIcon("calendar3"));
     const Item centre = HBox{periodPanel(*schedule), Item(hearings).stretched(), hearingButtons(*schedule)};
@@ -235,6 +269,9 @@ void ysksl(Desk& desk, bool readOnly)
                  .buttons = {printControls({}, [schedule](Destination to) { print(*schedule, to); })},
                  .status = {shownIf(!older, hearings.countLabel(hearingNoun)), shownIf(!older, directoryLegend(desk))}},
                 centre);
+    schedule->showAsLastTime();
+    for (const auto signal : {&Selection::reset, &Selection::rowsChanged})
+        QObject::connect(&hearings.rows(), signal, &hearings, [schedule] { schedule->keep(); });
 }
 
 namespace {

@@ -231,6 +231,17 @@ TEST_F(Schedule, ShowsThePeriodsHearingsAndSearchesEveryPeriod)
     EXPECT_EQ(shown(), (QStringList{"мартовское", "апрельское"})) << "a range of days reaches every period";
     user.clickCell(0, "Начало");
     EXPECT_EQ(shown(), QStringList{"мартовское"});
+
+    user.choose("Поиск по", "Иску");
+    user.type("Текст для поиска", "ское");
+    user.click("Выход");
+    open();
+    EXPECT_EQ(shown(), (QStringList{"мартовское", "апрельское"})) << "the search is in force when it opens again";
+    EXPECT_EQ(user.text("Текст для поиска"), "ское");
+    user.clickCell(1, "Начало");
+    user.click("Выход");
+    open();
+    EXPECT_EQ(shown(), QStringList{"мартовское"}) << "a period's hearings give way to the first period's";
 }
 
 TEST_F(Schedule, CalendarOpensOnTheDayOfTheFirstHearingShownWithThatDaysHearings)
