@@ -96,8 +96,7 @@ void kalendar(Desk& desk, const Calendar& calendar)
     showMonth(month->yearShown(), month->monthShown());
     showDay();
     const Item side = VBox{month, legend(markedDay, " - дни, на которые есть " + calendar.marked), Stretch{}};
-    dialog.setContent(HBox{side, VBox{count, Item(list).stretched()}.stretched()},
-                      {Stretch{}, dialog.closeButton()});
+    dialog.setContent(HBox{side, VBox{count, Item(list).stretched()}.stretched()}, {Stretch{}, dialog.closeButton()});
     dialog.setPreferredSize(1100, 560);
     dialog.run();
 }
