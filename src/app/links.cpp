@@ -2,6 +2,8 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "claims/claims.h"
+#include "claims/courts.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -57,6 +59,9 @@ void fillLinks(Desk& desk)
     links.pt = atDesk(pretrial::pt);
     links.ptp = atDesk(pretrial::ptp);
     links.listings.emplace_back(atDesk(pretrial::journalListing));
+
+    links.su = atDesk(claims::su);
+    links.listings.emplace_back(atDesk(claims::courtListing));
 }
 
 } // namespace tarvel::app

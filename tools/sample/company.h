@@ -57,5 +57,7 @@ void addContracts(Company& company);
 void addComplaints(Company& company);
 /// Against the counterparties.
 void addPretrialClaims(Company& company);
+/// A fixed set of courts with their judges, staff and territory, and the court types and regions.
+void addCourts(Company& company);
 
 } // namespace tarvel::sample

@@ -48,6 +48,7 @@ thread_local bool InMemory::t_generating = false;
 constexpr Register registers[] = {
     addEmployees,      addRequisites, addUsers,      addAssignments,    addPowersOfAttorney,
     addCounterparties, addContracts,  addComplaints, addPretrialClaims,
+    addCourts,
 };
 
 } // namespace
