@@ -80,7 +80,8 @@ void vvsud(Desk& desk, Selection& courts)
          card.field(fzkug, "Факс канцелярии по уголовным делам")},
         {card.field(tzkgd, "Телефон канцелярии по гражданским делам"),
          card.field(fzkgd, "Факс канцелярии по гражданским делам")},
-        {card.field(email, "E-mail").beside(mail), card.field(www, "WWW").beside(site)},
+        {card.field(email, "E-mail").beside(mail)},
+        {card.field(www, "WWW").beside(site)},
     };
     const Items details{
         shownIf(later, detailButton(card, "Судьи", nono, dlssudyi, sudyi.table, sudyi.nn)),

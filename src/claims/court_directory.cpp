@@ -22,10 +22,10 @@ const Noun courtNoun{"суд", "суда", "судов"};
 Columns courtColumns()
 {
     return {Column{namsud, "Наименование суда"}.wide(36),
-            Column{tzkug, "Тел. канцелярии по угол. делам"}.wide(14),
-            Column{fzkug, "Факс канцелярии по угол. делам"}.wide(14),
-            Column{tzkgd, "Тел. канцелярии по гражд. делам"}.wide(14),
-            Column{fzkgd, "Факс канцелярии по гражд. делам"}.wide(14),
+            Column{tzkug, "Тел. канцелярии по угол. делам"}.wide(17),
+            Column{fzkug, "Факс канцелярии по угол. делам"}.wide(17),
+            Column{tzkgd, "Тел. канцелярии по гражд. делам"}.wide(17),
+            Column{fzkgd, "Факс канцелярии по гражд. делам"}.wide(17),
             Column{strana, "Страна"}.wide(10),
             Column{gorod, "Город"}.wide(14),
             Column{obl, "Область"}.wide(14),

@@ -72,8 +72,8 @@ void dlssud(Desk& desk, const Row& court, bool editable)
 {
     using namespace dlsuds;
     courtDetails(desk, court, editable, {"dlssud", "Аппарат суда", "аппарат суда ", nnsud, "apparat"},
-                 {Column{zvan, "Должность"}.wide(20), Column{sud, "Фамилия"}.wide(16), Column{nam, "Имя"}.wide(12),
-                  Column{nam1, "Отчество"}.wide(14), Column{tsud, "Телефон"}.wide(12), Column{fsud, "Факс"}.wide(12)});
+                 {Column{zvan, "Должность"}.wide(26), Column{sud, "Фамилия"}.wide(16), Column{nam, "Имя"}.wide(12),
+                  Column{nam1, "Отчество"}.wide(14), Column{tsud, "Телефон"}.wide(15), Column{fsud, "Факс"}.wide(15)});
 }
 
 void dlspod(Desk& desk, const Row& court, bool editable)

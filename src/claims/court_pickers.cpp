@@ -79,9 +79,9 @@ private:
         const Item judgesSide =
             VBox{Item(m_judges).stretched(), HBox{Item(box).stretched(), button("Все записи", allJudges)},
                  HBox{m_judges.addingButton("Добавить"), m_judges.removingButton("Удалить"), Stretch{}}};
-        Button& enter = button("Ввод", [this] {
-            const Row judge = m_judges.rows().isEmpty() ? Row() : m_judges.current();
-            take({m_courts.current(), judge});
+        Button& enter = m_dialog.acceptButton("Ввод", [this] {
+            m_choice = {m_courts.current(), m_judges.rows().isEmpty() ? Row() : m_judges.current()};
+            return true;
         });
         m_dialog.setContent(HBox{courtsSide.stretched(), judgesSide.stretched()},
                             {enter, Stretch{}, m_dialog.closeButton()});
