@@ -236,3 +236,24 @@ TEST_F(CourtDirectory, TheCardOpensOnlyAWebAddressAndMailsTheCourtUnderItsNumber
 
 } // namespace
 } // namespace tarvel::claims
+
+namespace tarvel::claims {
+namespace {
+
+class OlderCourtDirectory : public Release28ScreenTest {};
+
+TEST_F(OlderCourtDirectory, HasNoJudgesNorCountAndGivesNoKeysAtOpening)
+{
+    const RowId keyless = db.insert(dlspsud::table, {{dlspsud::nsud, 1}, {dlspsud::namsud, "Арбитражный суд"}});
+    user.run([this] { su(desk); });
+    EXPECT_FALSE(user.sees("Судьи"));
+    EXPECT_FALSE(user.sees("1 суд"));
+    EXPECT_EQ(db.row(dlspsud::table, keyless)[dlspsud::nono], 0);
+    user.click("Карточка суда");
+    EXPECT_FALSE(user.sees("Судьи"));
+    EXPECT_FALSE(user.sees("Следующая запись"));
+    EXPECT_TRUE(user.sees("Аппарат"));
+}
+
+} // namespace
+} // namespace tarvel::claims

@@ -60,6 +60,7 @@ TEST_F(CourtRules, TwoWorkstationsAddingAtOneMomentGetDifferentNumbers)
     EXPECT_EQ(numbers.size(), 31);
     EXPECT_EQ(keys.size(), 31);
     EXPECT_FALSE(keys.contains(0));
+    EXPECT_EQ(db.first(lnspisk3.table)[lnspisk3.pn], 31) << "the keyless court was given one key, not two";
 }
 
 TEST_F(CourtRules, ACaseHoldsAJudgeOnceWhateverTheCaseAndBlanks)
@@ -204,6 +205,29 @@ TEST_F(CourtPickers, TakeACourtAloneWhereThereIsNoJudge)
     EXPECT_EQ(claim()[ysk::naimsud], "Мировой участок");
     EXPECT_EQ(claim()[ysk::fiotels], "было") << "no judge, no \", \"";
     EXPECT_TRUE(caseJudges().isEmpty());
+}
+
+TEST_F(CourtPickers, AddsACourtWithItsCardAndAJudgeToIt)
+{
+    court("Арбитражный суд", 4);
+    db.remove(dlspsud::table, court("Снятый суд", 9));
+    open(spisk3(desk));
+    user.type("Поиск", "арб");
+    user.click("Добавить пункт");
+    ASSERT_EQ(user.screenName(), "vvsud");
+    user.type("Наименование суда", "Районный суд");
+    user.click("В Журнал");
+    EXPECT_EQ(user.current("Название суда"), "Районный суд");
+    user.click("Добавить");
+    user.typeCell(0, "ФИО судьи", "Сомова");
+    user.typeCell(0, "Телефон судьи", "12-34");
+    user.click("Ввод");
+    EXPECT_EQ(claim()[ysk::naimsud], "Районный суд");
+    EXPECT_EQ(claim()[ysk::fiotels], "Сомова, 12-34");
+    const Row added = db.last(dlspsud::table);
+    EXPECT_EQ(added[dlspsud::nsud], 10) << "past every court there has been";
+    EXPECT_EQ(db.first(from(sudyi.table).where(sudyi.nam == QString("Сомова")))[sudyi.nn], added[dlspsud::nono]);
+    EXPECT_THAT(eventLog(), testing::Contains("добавление суда"));
 }
 
 TEST_F(CourtPickers, AHearingTakesTheCourtOrTheJudge)
