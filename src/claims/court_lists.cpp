@@ -1,4 +1,5 @@
 #include "claims/court_screens.h"
+#include "claims/name_lists.h"
 #include "data/courts.h"
 #include "screens/child_list.h"
 #include "screens/printing.h"
@@ -58,11 +59,9 @@ void dlssudyi(Desk& desk, const Row& court, bool editable)
 {
     // A user who may not edit courts keeps their judges as they are, even those of a court just added.
     const Access access = courtsAccess(desk);
-    ChildList list = ownedBy(sudyi.nn, court[dlspsud::nono], editable && access.edit ? access : Access::readOnly());
+    ChildList list = namesAndPhones(sudyi, court[dlspsud::nono], editable && access.edit ? access : Access::readOnly());
     list.name = "dlssudyi";
     list.title = "Судьи";
-    list.rows = list.rows.orderedBy(sudyi.nam);
-    list.columns = {Column{sudyi.nam, "ФИО судьи"}.wide(36), Column{sudyi.tel, "Телефон судьи"}.wide(18)};
     list.logText = "судьи суда " + court.text(dlspsud::namsud).trimmed();
     list.steps = {courtNameAbove(court)};
     showChildList(desk, list);

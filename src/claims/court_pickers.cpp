@@ -29,17 +29,12 @@ struct CourtChoice {
     Row judge;
 };
 
-Access judgesAccess(const Desk& desk)
-{
-    return courtsAccess(desk);
-}
-
 class CourtPicker {
 public:
     CourtPicker(Desk& desk, const CourtTargets& targets)
         : m_desk(desk), m_targets(targets), m_dialog(targets.name, "Справочник Судов"),
           m_courts(recordList(desk, courts(), courtsAccess(desk), {Column{dlspsud::namsud, "Название суда"}.wide(44)})),
-          m_judges(recordList(desk, from(sudyi.table).orderedBy(sudyi.nam), judgesAccess(desk),
+          m_judges(recordList(desk, from(sudyi.table).orderedBy(sudyi.nam), courtsAccess(desk),
                               {Column{sudyi.nam, "ФИО судьи"}.wide(30), Column{sudyi.tel, "Телефон судьи"}.wide(16)}))
     {
         m_courts.setObjectName("courts");

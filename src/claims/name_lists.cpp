@@ -49,14 +49,20 @@ void yskdopptret(Desk& desk, const Row& claim, bool editable)
               {"yskdopptret", doptreti, "Третьи лица по иску рег. № ", "Третье лицо", "третьи лица иска рег. № "});
 }
 
+ChildList namesAndPhones(const NamesAndPhones& people, int owner, const Access& access)
+{
+    ChildList list = ownedBy(people.nn, owner, access);
+    list.rows = list.rows.orderedBy(people.nam);
+    list.columns = {Column{people.nam, "ФИО судьи"}.wide(36), Column{people.tel, "Телефон судьи"}.wide(18)};
+    return list;
+}
+
 void yskdoppsudja(Desk& desk, int caseKey, const QString& caseNumber, bool editable)
 {
     const QString number = caseNumber.trimmed();
-    ChildList list = ownedBy(yskdopsudia.nn, caseKey, Access::editableIf(editable));
+    ChildList list = namesAndPhones(yskdopsudia, caseKey, Access::editableIf(editable));
     list.name = "yskdoppsudja";
     list.title = number.isEmpty() ? "Судьи по делу" : "Судьи по делу № " + number;
-    list.rows = list.rows.orderedBy(yskdopsudia.nam);
-    list.columns = {Column{yskdopsudia.nam, "ФИО судьи"}.wide(36), Column{yskdopsudia.tel, "Телефон судьи"}.wide(18)};
     list.logText = list.title.toLower();
     showChildList(desk, list);
 }
