@@ -154,6 +154,8 @@ Pick courtPicker(Desk& desk, const CourtTargets& targets)
 {
     return [&desk, targets](Selection& target) {
         const RowId record = target.currentId();
+        if (record == 0)
+            return;
         const std::optional<CourtChoice> chosen = chooseCourt(desk, targets);
         if (!chosen)
             return;

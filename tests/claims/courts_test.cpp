@@ -77,6 +77,7 @@ TEST_F(CourtRules, ACaseHoldsAJudgeOnceWhateverTheCaseAndBlanks)
         rows += digits(row[yskdopsudia.nn]) + '|' + row.text(yskdopsudia.nam) + '|' + row.text(yskdopsudia.tel);
     EXPECT_THAT(rows, UnorderedElementsAreArray({"10|Ёлкина А.Б.|22-33", "11|Ёлкина А.Б.|11-11", "10|Петров|"}));
     EXPECT_EQ(judgeText(judge(" Сомов ", " 1-2 ")), "Сомов, 1-2");
+    EXPECT_EQ(judgeText(judge("Сомов", "  ")), "Сомов");
 }
 
 class CourtPickers : public ScreenTest {
@@ -266,6 +267,29 @@ TEST_F(CourtPickers, TheCourtsRightsHoldInThePickerButPickingStaysOpen)
     EXPECT_FALSE(user.typeCell(0, "ФИО судьи", "другое"));
     user.click("Ввод");
     EXPECT_EQ(claim()[ysk::naimsud], "Арбитражный суд г. Москвы");
+}
+
+} // namespace
+} // namespace tarvel::claims
+
+namespace tarvel::claims {
+namespace {
+
+using OlderCourtPicker = Release28ScreenTest;
+
+TEST_F(OlderCourtPicker, WritesTheCourtAndJudgeButKeepsNoListOfJudges)
+{
+    db.insert(dlspsud::table, {{dlspsud::nsud, 1}, {dlspsud::namsud, "Арбитражный суд"}});
+    Selection& claims = *new Selection(db, ysk::table);
+    claims.setParent(window.get());
+    const RowId id = db.insert(ysk::table, {{ysk::nn, 7}});
+    claims.refresh();
+    user.run([&] { spisk3(desk)(claims); });
+    user.click("Добавить"); // the court of older data has its judge key by now
+    user.typeCell(0, "ФИО судьи", "Иванов");
+    user.click("Ввод");
+    EXPECT_EQ(db.row(ysk::table, id).text(ysk::fiotels), "Иванов");
+    EXPECT_EQ(db.count(yskdopsudia.table), 0);
 }
 
 } // namespace

@@ -34,7 +34,9 @@ void giveJudgeKeys(Store& db)
 
 QString judgeText(const Row& judge, const NamesAndPhones& list)
 {
-    return judge.text(list.nam).trimmed() + ", " + judge.text(list.tel).trimmed();
+    const QString name = judge.text(list.nam).trimmed();
+    const QString phone = judge.text(list.tel).trimmed();
+    return phone.isEmpty() ? name : name + ", " + phone;
 }
 
 void addCaseJudge(Store& db, int owner, const Row& judge)

@@ -14,7 +14,7 @@ Row addCourt(Selection& courts);
 /// Gives a judge key to each court that has none yet, such as a court of older data.
 void giveJudgeKeys(Store& db);
 
-/// "name, phone" of a judge, as a claim keeps it.
+/// "name, phone" of a judge, as a claim keeps it; the name alone while the phone is not known.
 QString judgeText(const Row& judge, const NamesAndPhones& list = sudyi);
 /// Adds the judge to the case's judges unless a judge of that name, in any case and without the blanks around it,
 /// is there already.
