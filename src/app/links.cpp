@@ -3,6 +3,7 @@
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
 #include "claims/claims.h"
+#include "claims/courts.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -64,6 +65,9 @@ void fillLinks(Desk& desk)
     links.ptp = atDesk(pretrial::ptp);
     links.listings.emplace_back(atDesk(pretrial::journalListing));
     links.pretrialClaimPicker = atDesk(pretrial::pickClaim);
+
+    links.su = atDesk(claims::su);
+    links.listings.emplace_back(atDesk(claims::courtListing));
 }
 
 } // namespace tarvel::app

@@ -2,6 +2,7 @@
 
 #include "claims/claim_picker.h"
 #include "claims/claims.h"
+#include "claims/courts.h"
 #include "claims/pickers.h"
 #include "claims/rules/register.h"
 #include "core/error.h"
@@ -75,7 +76,11 @@ Pick fillingFromClaim(Desk& desk)
 
 Pickers pickersOf(Desk& desk)
 {
-    return {.claim = vibysk(desk), .executor = ispoln99slu(desk), .claimNumberLeft = fillingFromClaim(desk)};
+    return {.claim = vibysk(desk),
+            .place = spisk3slu(desk, HearingTarget::Place),
+            .executor = ispoln99slu(desk),
+            .judge = spisk3slu(desk, HearingTarget::Judge),
+            .claimNumberLeft = fillingFromClaim(desk)};
 }
 
 /// What the schedule's rights let the user do to the hearings.

@@ -36,7 +36,7 @@ Journal& openJournal(RecordList& list, const Frame& frame, const Item& centre)
     desk.declarations.screen(frame.name, Declarations::shapeOf(rows.table(), list.columns()));
     desk.declarations.journal(frame.name, rows.base().orderedBy(rows.order()), list.columns());
     QWidget* widget = centre.toWidget();
-    auto* journal = new Journal(*widget, frame);
+    auto* journal = new Journal(*widget, frame, Journal::Kind::Window, &desk.workspace);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }

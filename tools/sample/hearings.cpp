@@ -1,11 +1,12 @@
 #include "data/hearings.h"
 #include "data/claims.h"
+#include "data/courts.h"
 #include "sample/company.h"
 
 namespace tarvel::sample {
 namespace {
 
-constexpr const char* courts[] = {
+constexpr const char* otherCourts[] = {
     "Арбитражный суд города Москвы",         "Арбитражный суд Московской области",
     "Девятый арбитражный апелляционный суд", "Арбитражный суд Московского округа",
     "Савеловский районный суд г. Москвы",    "Мещанский районный суд г. Москвы",
@@ -55,6 +56,11 @@ void addHearings(Company& company)
     const Date first = company.dateOf(1);
     const std::vector<Row> periods = addPeriods(company, first);
     const std::vector<Row> claims = company.db.rows(from(ysk::table));
+    QStringList courts;
+    for (const Row& court : company.db.rows(from(dlspsud::table)))
+        courts += court.text(dlspsud::namsud);
+    if (courts.isEmpty())
+        courts = QStringList(std::begin(otherCourts), std::end(otherCourts));
     for (int number = 1; number <= company.count; ++number) {
         const Date day = company.dateOf(number) + dice.between(0, 50);
         const Row& period = periods[size_t((day.year() - first.year()) * 12 + day.month() - first.month())];
