@@ -31,21 +31,19 @@ struct Pickers {
 };
 
 /// In the order of the layout memory; by default the judge stands before the executor. Release 2.8 has no judge.
-Columns hearingColumns(const Workstation& ws, const Pickers& pickers = {}, bool executorOnly = false)
+Columns hearingColumns(const Workstation& ws, const Pickers& pickers = {})
 {
     using namespace yskras;
     const bool older = ws.isRelease28();
     // Release 2.8 does not mark the columns filled from directories.
     const QColor directory = older ? colours::header : QColor(ws.settings.svt98);
     const auto tint = [&](Column column) { return std::move(column).tinted(directory); };
-    // Release 2.8 lets a user who may not edit the schedule still change the executor.
     Columns columns{
-        Column{dat, "Дата"}.locked(executorOnly),
-        Column{isk, "Иск"}.wide(30).multiline().readable().locked(executorOnly),
-        tint(
-            Column{nomisk, "Рег. № иска"}.pickedBy(pickers.claim).onDone(pickers.claimNumberLeft).locked(executorOnly)),
-        Column{vremja, "Время"}.wide(7).locked(executorOnly),
-        tint(Column{mesto, "Место"}.wide(22).pickedBy(older ? Pick() : pickers.place).locked(executorOnly)),
+        Column{dat, "Дата"},
+        Column{isk, "Иск"}.wide(30).multiline().readable(),
+        tint(Column{nomisk, "Рег. № иска"}.pickedBy(pickers.claim).onDone(pickers.claimNumberLeft)),
+        Column{vremja, "Время"}.wide(7),
+        tint(Column{mesto, "Место"}.wide(22).pickedBy(older ? Pick() : pickers.place)),
         tint(Column{ispol, "Исполнитель"}.wide(18).pickedBy(pickers.executor).at(older ? 6 : 7)),
     };
     if (!older)
@@ -81,22 +79,6 @@ Pickers pickersOf(Desk& desk)
             .executor = ispoln99slu(desk),
             .judge = spisk3slu(desk, HearingTarget::Judge),
             .claimNumberLeft = fillingFromClaim(desk)};
-}
-
-/// What the schedule's rights let the user do to the hearings.
-struct HearingAccess {
-    Access access;
-    /// Release 2.8 leaves the executor open to a user who may not edit: the grid may be edited, and every other
-    /// column is locked.
-    bool executorOnly = false;
-};
-
-HearingAccess hearingAccess(const Desk& desk, bool readOnly)
-{
-    const Access access = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
-    if (desk.isRelease28() && !readOnly && !desk.user.onlyReads() && desk.rights.hearings.noEditing)
-        return {{access.add, access.remove, true}, true};
-    return {access};
 }
 
 /// The hearings that the schedule showed last in the run. The next opening shows them again, unless they were a
@@ -244,15 +226,12 @@ void ysksl(Desk& desk, bool readOnly)
 {
     const bool older = desk.isRelease28();
     desk.log("расписание слушаний");
-    const auto [access, executorOnly] = hearingAccess(desk, readOnly);
-    const Access periodAccess = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
-    RecordList& periods =
-        recordList(desk, from(yskint::table).orderedBy(yskint::nach), periodAccess, periodColumns(desk));
+    const Access access = readOnly ? Access::readOnly() : desk.access(desk.rights.hearings);
+    RecordList& periods = recordList(desk, from(yskint::table).orderedBy(yskint::nach), access, periodColumns(desk));
     periods.highlightCurrentRowToo();
     const Row first = desk.db.first(from(yskint::table).orderedBy(yskint::nach));
-    RecordList& hearings =
-        recordList(desk, scheduledHearings(), access, hearingColumns(desk, pickersOf(desk), executorOnly),
-                   {.positions = &orslu, .widths = older ? nullptr : &wslu});
+    RecordList& hearings = recordList(desk, scheduledHearings(), access, hearingColumns(desk, pickersOf(desk)),
+                                      {.positions = &orslu, .widths = older ? nullptr : &wslu});
     hearings.rows().show(ofPeriod(first[yskint::nn]));
     auto schedule = std::make_shared<Schedule>(Schedule{desk, periods, hearings});
     periods.follow([schedule, shown = first[yskint::nn]](const Row& period) mutable {

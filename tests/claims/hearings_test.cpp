@@ -385,7 +385,6 @@ TEST_F(OlderSchedule, KeepsItsOwnWaysWithPeriodsHearingsAndClaims)
     EXPECT_FALSE(user.headers("Иск").contains("Судья"));
     EXPECT_FALSE(user.sees("Все записи"));
     EXPECT_FALSE(user.typeCell(0, "Иск", "изменено"));
-    EXPECT_TRUE(user.typeCell(0, "Исполнитель", "Котов")) << "the executor stays open without editing";
     user.click("Добавить слушание");
     EXPECT_EQ(user.current("Дата"), "") << "a new hearing has no date";
     user.click("Выход");
