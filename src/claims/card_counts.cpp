@@ -1,0 +1,52 @@
+#include "claims/card_parts.h"
+
+#include "core/text.h"
+#include "data/claims.h"
+#include "screens/counting.h"
+
+namespace tarvel::claims {
+
+CardCounts::CardCounts(Desk& desk, Selection& claims) : m_desk(desk), m_claims(claims)
+{
+    // Connected before any caption, so that the captions of a step know that it is one.
+    QObject::connect(&claims, &Selection::currentChanged, &claims, [this] { m_afterStep = true; });
+}
+
+Button& CardCounts::counted(Button& button, const Table& counted, std::function<int(const Row&)> count, Caption caption)
+{
+    if (!m_desk.settings.loklok)
+        return button;
+    const auto show = [this, &button, count = std::move(count), caption = std::move(caption)] {
+        const Row claim = m_claims.current();
+        // A claim without its key keeps the captions as they were.
+        if (claim[ysk::nn] != 0)
+            button.setText(caption(count(claim), m_afterStep));
+    };
+    m_shows.push_back(show);
+    keepCounting(button, m_claims, counted, show);
+    return button;
+}
+
+Button& CardCounts::counted(Button& button, const Table& counted, std::function<int(const Row&)> count,
+                            const QString& caption)
+{
+    return this->counted(button, counted, std::move(count),
+                         [caption](int number, bool) { return withCount(caption, number); });
+}
+
+Action CardCounts::fromCard(Action open)
+{
+    return [this, open = std::move(open)] {
+        open();
+        activated();
+    };
+}
+
+void CardCounts::activated()
+{
+    m_afterStep = false;
+    for (const auto& show : m_shows)
+        show();
+}
+
+} // namespace tarvel::claims

@@ -1,0 +1,87 @@
+#include "claims/card_parts.h"
+
+#include "claims/rules/case_number.h"
+#include "data/claims.h"
+
+namespace tarvel::claims {
+
+namespace {
+
+using namespace ysk;
+
+/// The claim's sum is the principal and the penalty, worked out each time either is left; it can be typed over.
+Item sums(Card& card)
+{
+    const auto addUp = [&rows = card.rows()] {
+        const Row claim = rows.current();
+        if (rows.mayEdit(claim))
+            rows.write({{summa, claim[sumos] + claim[sumpen]}});
+    };
+    return HBox{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp),
+                card.field(summa, "Сумма иска")};
+}
+
+/// "Сумма" and the accounting's payments count only for a claim that was satisfied.
+Item result(Card& card)
+{
+    Editor& choice = card.field(udot, "Результат рассмотрения")
+                         .options({Choice("Удовлетворено", QString("1")), Choice("Отклонено", QString("2"))});
+    choice.onChange([&rows = card.rows(), &choice] {
+        rows.write({{udot1, choice.get<QString>() == "1" ? "Удовлетворено" : "Отклонено"}});
+    });
+    Editor& awarded = card.field(ressum, "Сумма");
+    Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии");
+    card.fields().follow([&awarded, &paid](const Row& claim) {
+        const bool satisfied = claim[udot] == "1";
+        awarded.setEnabled(satisfied);
+        paid.setEnabled(satisfied);
+    });
+    return Form{{choice}, {awarded, paid}};
+}
+
+/// Under the simplified procedure a case has no hearing.
+Editor& hearingDate(ClaimCard& claim)
+{
+    Editor& date = claim.card.field(datvslu, "Дата и время слушания");
+    if (!claim.isRelease28())
+        claim.card.fields().follow([&date](const Row& row) { date.setEnabled(!row[upro]); });
+    return date;
+}
+
+Editor& caseNumber(ClaimCard& claim)
+{
+    Editor& number = claim.card.field(ndel, "№ дела");
+    if (claim.isRelease28())
+        return number;
+    Desk& desk = claim.desk();
+    Selection& rows = claim.claims();
+    return number.onDone([&desk, &rows] {
+        const Row shown = rows.current();
+        if (rows.mayEdit(shown))
+            carryCaseNumber(desk.db, shown, shown[ndel]);
+    });
+}
+
+} // namespace
+
+Item claimPage(ClaimCard& claim)
+{
+    Card& card = claim.card;
+    const QColor fromDirectory = claim.desk().marks().directory;
+    return VBox{
+        Form{{card.field(treti, "Третьи лица")}, {card.field(sodtreb, "Содержание требований").multiline(3)}},
+        sums(card),
+        HBox{card.field(val, "Валюта").tinted(fromDirectory).wide(12), card.field(pochta, "Почтовые расходы"),
+             card.field(gosp, "Госпошлина")},
+        Group("Результат рассмотрения", result(card)),
+        Form{{card.field(naimsud, "Наименование суда").tinted(fromDirectory), caseNumber(claim).wide(22)},
+             {hearingDate(claim), card.field(fiotels, "ФИО, телефон судьи").tinted(fromDirectory)},
+             {card.field(otsut, "Отсутствующие документы")},
+             {card.field(ispoln, "Исполнитель").tinted(fromDirectory),
+              card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
+             {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
+             {card.field(sodresh, "Содержание решения/ определения").multiline(3)}},
+    };
+}
+
+} // namespace tarvel::claims
