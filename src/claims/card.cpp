@@ -45,7 +45,7 @@ Items fileButtons(ClaimCard& claim)
         button("Файлы Office", counts.fromCard([&desk, &claims] { ay1(desk, claims.current()); })).withIcon("files");
     Button& documents = button("Доп. документы", counts.fromCard([&desk, &claims] {
                             yskdop(desk, claims.current(), !claims.mayEditCurrent());
-                        })).withIcon("file-earmark-plus");
+                        })).withIcon("list-ul");
     counts.counted(
         pages, yfot::table, [&desk](const Row& row) { return scannedPageCount(desk.db, row); }, "Фото иска");
     counts.counted(

@@ -49,4 +49,10 @@ void CardCounts::activated()
         show();
 }
 
+void setShown(QWidget& widget, bool shown)
+{
+    if (!shown || widget.parentWidget())
+        widget.setVisible(shown);
+}
+
 } // namespace tarvel::claims

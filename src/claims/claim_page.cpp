@@ -55,10 +55,10 @@ Editor& caseNumber(ClaimCard& claim)
         return number;
     Desk& desk = claim.desk();
     Selection& rows = claim.claims();
-    return number.onDone([&desk, &rows] {
+    return number.onDone([&desk, &rows, &number] {
         const Row shown = rows.current();
         if (rows.mayEdit(shown))
-            carryCaseNumber(desk.db, shown, shown[ndel]);
+            carryCaseNumber(desk.db, shown, number.get<QString>());
     });
 }
 

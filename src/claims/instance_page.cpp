@@ -47,6 +47,13 @@ public:
         rows.show(m_instance.rows.nn == claim[ysk::nn]);
     }
 
+    /// Rows added meanwhile, here or elsewhere, are stepped through too.
+    void step(int by)
+    {
+        rows.refresh();
+        rows.step(by);
+    }
+
     Selection rows;
     Binding fields;
     QLabel& total;
@@ -170,8 +177,8 @@ Item instancePage(ClaimCard& claim, const Instance& instance)
     Editor& caseNumber = row.field(table.ndel, "№ дела").tinted(fromDirectory).wide(22);
     caseNumber.onDoubleClick(claim.counts.fromCard([&desk, &page, &instance] { showRows(desk, page, instance); }));
     const Item steps =
-        HBox{iconButton("arrow-left", "Предыдущая жалоба", [&page] { page.rows.step(-1); }),
-             iconButton("arrow-right", "Следующая жалоба", [&page] { page.rows.step(1); }), page.total, Stretch{}};
+        HBox{iconButton("arrow-left", "Предыдущая жалоба", [&page] { page.step(-1); }),
+             iconButton("arrow-right", "Следующая жалоба", [&page] { page.step(1); }), page.total, Stretch{}};
     Editor& file =
         row.field(table.file, "Файл")
             .beside(row.whileEditable(
