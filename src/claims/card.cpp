@@ -89,11 +89,11 @@ void showCard(Desk& desk, Selection& claims, bool fromHearing)
     ClaimCard claim{card, counts};
     fillWhenLeaving(desk, card);
 
-    const VBox body{Halves(cardHeader(claim), registration(claim)), pages(claim),
-                    Flow(printing(claim) + fileButtons(claim))};
+    const VBox body{cardHeader(claim), registration(claim), pages(claim)};
     const bool steps = !desk.isRelease28() && !fromHearing;
-    card.setContent(body, {shownIf(steps, card.stepButtons(followedBy("переход в иск рег. № ", nndop))),
-                           card.accessButton("popolzysk", visibility), Stretch{}, card.exitButton()});
+    const Items footer{shownIf(steps, card.stepButtons(followedBy("переход в иск рег. № ", nndop))),
+                       card.accessButton("popolzysk", visibility)};
+    card.setContent(body, footer + printing(claim) + fileButtons(claim) + Items{Stretch{}, card.exitButton()});
     card.setPreferredSize(1320);
     card.focus(nomeru);
     card.run();

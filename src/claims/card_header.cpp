@@ -30,11 +30,15 @@ Item cardHeader(ClaimCard& claim)
     Editor& plaintiff = card.field(istez, "Истец").tinted(fromDirectory);
     Editor& defendant = card.field(otvet, "Ответчик").tinted(fromDirectory);
     if (claim.isRelease28())
-        return Form{{number, status}, {courtType, area}, {branch},
-                    {plaintiff},      {defendant},       {card.field(zav, "Производство по делу завершено")}};
+        return Form{{number, status},
+                    {courtType, area, branch},
+                    {plaintiff, defendant},
+                    {card.field(zav, "Производство по делу завершено")}};
 
     Editor& code = card.field(uprokod, "Код").wide(12);
-    return Form{{number, procedure(claim, code), code, status}, {courtType, area}, {branch}, {plaintiff}, {defendant},
+    return Form{{number, procedure(claim, code), code, status},
+                {courtType, area, branch},
+                {plaintiff, defendant},
                 {card.field(zav, "Производство завершено")}};
 }
 

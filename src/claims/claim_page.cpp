@@ -10,21 +10,24 @@ namespace {
 using namespace ysk;
 
 /// The claim's sum is the principal and the penalty, worked out each time either is left; it can be typed over.
-Item sums(Card& card)
+std::vector<Items> sums(ClaimCard& claim)
 {
+    Card& card = claim.card;
     const auto addUp = [&rows = card.rows()] {
-        const Row claim = rows.current();
-        if (rows.mayEdit(claim))
-            rows.write({{summa, claim[sumos] + claim[sumpen]}});
+        const Row shown = rows.current();
+        if (rows.mayEdit(shown))
+            rows.write({{summa, shown[sumos] + shown[sumpen]}});
     };
-    return HBox{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp),
-                card.field(summa, "Сумма иска")};
+    return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
+            {card.field(summa, "Сумма иска"), card.field(val, "Валюта").tinted(claim.desk().marks().directory)},
+            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")}};
 }
 
 /// "Сумма" and the accounting's payments count only for a claim that was satisfied.
 Item result(Card& card)
 {
     Editor& choice = card.field(udot, "Результат рассмотрения")
+                         .withoutCaption()
                          .options({Choice("Удовлетворено", QString("1")), Choice("Отклонено", QString("2"))});
     choice.onChange([&rows = card.rows(), &choice] {
         rows.write({{udot1, choice.get<QString>() == "1" ? "Удовлетворено" : "Отклонено"}});
@@ -36,7 +39,7 @@ Item result(Card& card)
         awarded.setEnabled(satisfied);
         paid.setEnabled(satisfied);
     });
-    return Form{{choice}, {awarded, paid}};
+    return Form{{choice}, {awarded}, {paid}};
 }
 
 /// Under the simplified procedure a case has no hearing.
@@ -68,20 +71,23 @@ Item claimPage(ClaimCard& claim)
 {
     Card& card = claim.card;
     const QColor fromDirectory = claim.desk().marks().directory;
-    return VBox{
-        Form{{card.field(treti, "Третьи лица")}, {card.field(sodtreb, "Содержание требований").multiline(3)}},
-        sums(card),
-        HBox{card.field(val, "Валюта").tinted(fromDirectory).wide(12), card.field(pochta, "Почтовые расходы"),
-             card.field(gosp, "Госпошлина")},
-        Group("Результат рассмотрения", result(card)),
-        Form{{card.field(naimsud, "Наименование суда").tinted(fromDirectory), caseNumber(claim).wide(22)},
-             {hearingDate(claim), card.field(fiotels, "ФИО, телефон судьи").tinted(fromDirectory)},
-             {card.field(otsut, "Отсутствующие документы")},
-             {card.field(ispoln, "Исполнитель").tinted(fromDirectory),
-              card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
-             {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
-             {card.field(sodresh, "Содержание решения/ определения").multiline(3)}},
+    std::vector<Items> lines{{card.field(treti, "Третьи лица")},
+                             {card.field(sodtreb, "Содержание требований").multiline(3)}};
+    for (const Items& line : sums(claim))
+        lines.push_back(line);
+    const VBox substance{Form(lines), Group("Результат рассмотрения", result(card))};
+    const Form court{
+        {card.field(naimsud, "Наименование суда").tinted(fromDirectory)},
+        {caseNumber(claim)},
+        {hearingDate(claim)},
+        {card.field(fiotels, "ФИО, телефон судьи").tinted(fromDirectory)},
+        {card.field(otsut, "Отсутствующие документы")},
+        {card.field(ispoln, "Исполнитель").tinted(fromDirectory)},
+        {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
+        {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
+        {card.field(sodresh, "Содержание решения/ определения").multiline(3)},
     };
+    return Halves(substance, court);
 }
 
 } // namespace tarvel::claims
