@@ -307,6 +307,27 @@ TEST_F(ClaimCard, MakesTheClaimsDocumentFromTheTemplateItNames)
     user.answer("нет такого");
 }
 
+class Release28ClaimCard : public ClaimCard {
+protected:
+    Release28ClaimCard() : ClaimCard(Release::V28) {}
+};
+
+TEST_F(Release28ClaimCard, EditsTheClaimsOwnInstanceFieldsAndShowsItsKey)
+{
+    openCard();
+    EXPECT_EQ(user.text("Регистрационный номер"), "101");
+    EXPECT_FALSE(user.sees("Следующая запись"));
+    EXPECT_FALSE(user.sees("По упрощ. системе"));
+    EXPECT_TRUE(user.sees("Производство по делу завершено"));
+    user.click("Кассационная жалоба");
+    user.fill("Кассационная жалоба", "в округ");
+    EXPECT_FALSE(user.sees("вставить"));
+    user.click("Выход");
+    EXPECT_EQ(claim()[ysk::kass], "в округ");
+    EXPECT_EQ(db.count(from(yskkass.table)), 0);
+    EXPECT_EQ(lastKey(), 103);
+}
+
 class ClaimCardLines : public WorkstationTest {};
 
 TEST_F(ClaimCardLines, FollowTheLabelsAndTheFormsOfEachRelease)

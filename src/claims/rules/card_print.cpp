@@ -17,15 +17,13 @@ QString yesNo(bool value)
     return value ? "Да" : "Нет";
 }
 
-/// An empty date keeps its dots, to be filled in by hand.
-QString dateText(Date date)
-{
-    return date.printed();
-}
+enum class Form { Paper, Document };
 
-std::vector<Line> lines(const Row& claim, office::Suite suite, Release release)
+std::vector<Line> lines(const Row& claim, office::Suite suite, Release release, Form form)
 {
     using namespace ysk;
+    // A document keeps the dots of an empty date, to be filled in by hand.
+    const auto dateText = [form](Date date) { return form == Form::Document ? date.printed() : date.text(); };
     const auto text = [&claim](const AnyField& field) { return claim.text(field).trimmed(); };
     std::vector<Line> all{{"Номер иска:  ", text(nomeru)}};
     if (release != Release::V28) {
@@ -102,7 +100,7 @@ Report karysk(const Row& claim, Release release)
 {
     const QString title = "Карточка иска";
     paper::Card card;
-    for (const Line& line : lines(claim, office::Suite::Open, release))
+    for (const Line& line : lines(claim, office::Suite::Open, release, Form::Paper))
         card.lines.emplace_back(line.label.trimmed().chopped(1), line.value);
     const int number = release == Release::V28 ? claim[ysk::nn] : claim[ysk::nndop];
     QString about = "рег. № " + digits(number);
@@ -117,7 +115,7 @@ office::LabelledLines cardLines(const Row& claim, office::Suite suite, Release r
     office::LabelledLines card{.heading = open ? "Карточка иска" : "Карточка искового заявления",
                                .blocks = {QStringList()},
                                .storedAs = "yskkar.doc"};
-    for (const Line& line : lines(claim, suite, release))
+    for (const Line& line : lines(claim, suite, release, Form::Document))
         card.blocks.back() += line.label + line.value;
     return card;
 }
