@@ -270,6 +270,22 @@ TEST_F(ClaimCard, CountsItsFilesAndDocumentsWhenCountsAreOn)
     EXPECT_TRUE(user.sees("Доп. документы (1)"));
 }
 
+TEST_F(ClaimCard, KeepsItsPagesUnderNamesOfTheirOwnAndItsOfficeFilesAsTheSettingsSay)
+{
+    desk.settings.chear = true;
+    openCard();
+    user.click("Изображения");
+    ASSERT_EQ(user.screenName(), "yskfoto");
+    user.click("Добавить фото");
+    user.chooseFile(outsideFile("иск.jpg", "page"));
+    const Row page = db.first(rowsWith(yfot::nnn, 101));
+    EXPECT_EQ(page[yfot::dop1], "fotysk101a1.jpg") << "numbered as the instances' files are, apart by the name";
+    EXPECT_TRUE(photos.has("fotysk101a1.jpg"));
+    user.click("Выход");
+    user.click("Файлы Office");
+    EXPECT_EQ(user.screenName(), "ay1ifa");
+}
+
 TEST_F(ClaimCard, PrintsTheClaimWithItsInstancesWithoutNarrowingTheRows)
 {
     desk.settings.oof = false;
