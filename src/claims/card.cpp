@@ -86,7 +86,7 @@ void showCard(Desk& desk, Selection& claims, bool fromHearing)
 {
     Card card(desk, claims, CardName::withTwin("yskkar", "wp"), "Карточка Иска");
     CardCounts counts(desk, claims);
-    ClaimCard claim{card, counts};
+    ClaimCard claim{card, counts, fromHearing};
     fillWhenLeaving(desk, card);
 
     const VBox body{cardHeader(claim), registration(claim), pages(claim)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "claims/mail.h"
 #include "claims/rules/instances.h"
 #include "screens/card.h"
 
@@ -36,6 +37,8 @@ private:
 struct ClaimCard {
     Card& card;
     CardCounts& counts;
+    /// Opened from a hearing: that claim alone, without its hearings.
+    bool fromHearing = false;
 
     Desk& desk() const { return card.desk(); }
     Selection& claims() const { return card.rows(); }
@@ -43,6 +46,8 @@ struct ClaimCard {
 };
 
 Item cardHeader(ClaimCard& claim);
+/// The send and archive buttons of a party, beside its field.
+Item mail(ClaimCard& claim, ClaimParty party);
 Item registration(ClaimCard& claim);
 Item claimPage(ClaimCard& claim);
 /// One of the pages of appeal, cassation and supervision: one row of the instance at a time, on the claim shown.

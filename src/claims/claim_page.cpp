@@ -1,5 +1,6 @@
 #include "claims/card_parts.h"
 
+#include "claims/pickers.h"
 #include "claims/rules/case_number.h"
 #include "data/claims.h"
 
@@ -19,13 +20,14 @@ std::vector<Items> sums(ClaimCard& claim)
             rows.write({{summa, shown[sumos] + shown[sumpen]}});
     };
     return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
-            {card.field(summa, "Сумма иска"), card.field(val, "Валюта").tinted(claim.desk().marks().directory)},
+            {card.field(summa, "Сумма иска"), card.field(ysk::val, "Валюта").pickedBy(spval4(claim.desk()))},
             {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")}};
 }
 
 /// "Сумма" and the accounting's payments count only for a claim that was satisfied.
-Item result(Card& card)
+Item result(ClaimCard& claim)
 {
+    Card& card = claim.card;
     Editor& choice = card.field(udot, "Результат рассмотрения")
                          .withoutCaption()
                          .options({Choice("Удовлетворено", QString("1")), Choice("Отклонено", QString("2"))});
@@ -34,8 +36,8 @@ Item result(Card& card)
     });
     Editor& awarded = card.field(ressum, "Сумма");
     Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии");
-    card.fields().follow([&awarded, &paid](const Row& claim) {
-        const bool satisfied = claim[udot] == "1";
+    card.fields().follow([&awarded, &paid](const Row& shown) {
+        const bool satisfied = shown[udot] == "1";
         awarded.setEnabled(satisfied);
         paid.setEnabled(satisfied);
     });
@@ -65,24 +67,31 @@ Editor& caseNumber(ClaimCard& claim)
     });
 }
 
+/// Not a directory of the field, so the field keeps its colour.
+Action preTrialClaims(ClaimCard& claim)
+{
+    return claim.counts.fromCard([pick = spprett(claim.desk()), &claims = claim.claims()] { pick(claims); });
+}
+
 } // namespace
 
 Item claimPage(ClaimCard& claim)
 {
     Card& card = claim.card;
-    const QColor fromDirectory = claim.desk().marks().directory;
+    Desk& desk = claim.desk();
+    const QColor fromDirectory = desk.marks().directory;
     std::vector<Items> lines{{card.field(treti, "Третьи лица")},
                              {card.field(sodtreb, "Содержание требований").multiline(3)}};
     for (const Items& line : sums(claim))
         lines.push_back(line);
-    const VBox substance{Form(lines), Group("Результат рассмотрения", result(card))};
+    const VBox substance{Form(lines), Group("Результат рассмотрения", result(claim))};
     const Form court{
         {card.field(naimsud, "Наименование суда").tinted(fromDirectory)},
         {caseNumber(claim)},
         {hearingDate(claim)},
         {card.field(fiotels, "ФИО, телефон судьи").tinted(fromDirectory)},
-        {card.field(otsut, "Отсутствующие документы")},
-        {card.field(ispoln, "Исполнитель").tinted(fromDirectory)},
+        {card.field(otsut, "Отсутствующие документы").onDoubleClick(preTrialClaims(claim))},
+        {card.field(ispoln, "Исполнитель").pickedBy(ispoln99(desk)).beside(mail(claim, ClaimParty::Executor))},
         {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
         {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
         {card.field(sodresh, "Содержание решения/ определения").multiline(3)},

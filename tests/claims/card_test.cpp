@@ -4,6 +4,7 @@
 #include "claims/rules/register.h"
 #include "data/claim_files.h"
 #include "data/claim_instances.h"
+#include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/hearings.h"
 #include "support/documents.h"
@@ -284,6 +285,31 @@ TEST_F(ClaimCard, KeepsItsPagesUnderNamesOfTheirOwnAndItsOfficeFilesAsTheSetting
     user.click("Выход");
     user.click("Файлы Office");
     EXPECT_EQ(user.screenName(), "ay1ifa");
+}
+
+TEST_F(ClaimCard, OpensItsDirectoriesCaseStatusAndMailFromTheFieldsOfTheirParty)
+{
+    desk.settings.loklok = true;
+    db.insert(ysk1::table, {{ysk1::nnnn, 101}, {ysk1::datdel, Date(2025, 3, 3)}});
+    openCard();
+    EXPECT_TRUE(user.sees("Состояние дела (1)"));
+    user.click("Статус дела");
+    EXPECT_EQ(user.screenName(), "spyskstat") << "a click opens it";
+    user.closeWindow();
+    user.click("Истец");
+    EXPECT_EQ(user.screenName(), "yskkar") << "a double click is needed";
+    user.doubleClick("Истец");
+    EXPECT_EQ(user.screenName(), "spistez");
+    user.closeWindow();
+    user.click("Состояние дела (1)");
+    EXPECT_EQ(user.screenName(), "ysk1");
+    user.closeWindow();
+    EXPECT_NO_THROW(user.widget("Отправить E-mail", 3)) << "the branch, the two parties and the executor";
+    user.click("Выход");
+
+    desk.user.neppa = true;
+    openCard(*claims);
+    EXPECT_FALSE(user.sees("Отправить E-mail"));
 }
 
 TEST_F(ClaimCard, PrintsTheClaimWithItsInstancesWithoutNarrowingTheRows)
