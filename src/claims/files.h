@@ -20,7 +20,8 @@ int officeFileCount(const Store& db, const Row& claim);
 
 /// The claim's office files, as the shared list and the record mail know them.
 const OfficeFileTable& claimOfficeFiles();
-/// The claim's scanned pages, as a message attaches them: under the kind that every register gives its pages.
+/// The claim's scanned pages, as a message counts and attaches them: under the kind that every register gives its
+/// pages.
 std::vector<MailFile> scannedPageMailFiles(const Store& db, const Row& claim);
 
 } // namespace tarvel::claims

@@ -2,14 +2,18 @@
 #include "claims/rules/card_print.h"
 #include "claims/rules/instances.h"
 #include "claims/rules/register.h"
+#include "data/claim_directories.h"
 #include "data/claim_files.h"
 #include "data/claim_instances.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/hearings.h"
+#include "data/mail.h"
+#include "data/settings.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
+#include "support/smtp_server.h"
 
 namespace tarvel::claims {
 namespace {
@@ -19,6 +23,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// Three claims, and their card over a selection like the journal's.
 class ClaimCard : public ScreenTest {
@@ -310,6 +315,36 @@ TEST_F(ClaimCard, OpensItsDirectoriesCaseStatusAndMailFromTheFieldsOfTheirParty)
     desk.user.neppa = true;
     openCard(*claims);
     EXPECT_FALSE(user.sees("Отправить E-mail"));
+}
+
+TEST_F(ClaimCard, MailsTheClaimWithItsPagesAndOfficeFiles)
+{
+    const SmtpServer smtp;
+    db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, SmtpServer::host}});
+    desk.settings.smtpss = smtp.port();
+    db.insert(spistez::table, {{spistez::istez, "ООО Альфа"}, {spistez::email, "alfa@example.org"}});
+    db.update(first, {{ysk::istez, "ООО Альфа"}});
+    photos.write("fotysk101a1.jpg", "scan");
+    db.insert(yfot::table, {{yfot::nnn, 101}, {yfot::nfoto, 1}, {yfot::dop1, "fotysk101a1.jpg"}});
+    db.insert(yfot::table, {{yfot::nnn, 101}, {yfot::nfoto, 2}});
+    FileStore(folder.path(), Folder::doks).write("DOK101a1.txt", "estimate");
+    db.insert(prdofisy::table, {{prdofisy::nnreg, 101}, {prdofisy::foto1, "DOK101a1.txt"}, {prdofisy::nam, "Смета"}});
+    db.insert(prdofisy::table, {{prdofisy::nnreg, 102}, {prdofisy::foto1, "DOK102a2.txt"}});
+
+    openCard();
+    user.click("Отправить E-mail", 1);
+    ASSERT_EQ(user.screenName(), "vvsoobysk");
+    EXPECT_EQ(user.text("Кому"), "alfa@example.org");
+    user.click("Фото иска (1)");
+    user.click("Файлы Office (1)");
+    user.click("Отправить");
+    user.answer("отправлено успешно");
+
+    EXPECT_THAT(smtp.only().attachments.values(), UnorderedElementsAre("scan", "estimate"))
+        << "a page without a file adds none, nor another claim's file";
+    const Row message = db.first(soob::table);
+    EXPECT_EQ(message[soob::kol2], 0) << "a claim has no enclosures";
+    EXPECT_EQ(message[soob::kol3], 1);
 }
 
 TEST_F(ClaimCard, PrintsTheClaimWithItsInstancesWithoutNarrowingTheRows)
