@@ -71,10 +71,9 @@ int officeFileCount(const Store& db, const Row& claim)
 std::vector<MailFile> scannedPageMailFiles(const Store& db, const Row& claim)
 {
     std::vector<MailFile> files;
+    // A page without a file is counted, and attaches nothing.
     for (const Row& page : db.rows(rowsWith(yfot::nnn, claim[ysk::nn]).orderedBy(yfot::nfoto)))
-        if (!page.text(yfot::dop1).trimmed().isEmpty())
-            files.push_back(
-                {Folder::photos, page.text(yfot::dop1).trimmed(), "фото договора", page.text(yfot::opfoto)});
+        files.push_back({Folder::photos, page.text(yfot::dop1).trimmed(), "фото договора", page.text(yfot::opfoto)});
     return files;
 }
 
