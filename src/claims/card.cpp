@@ -85,7 +85,7 @@ void fillWhenLeaving(Desk& desk, Card& card)
 void showCard(Desk& desk, Selection& claims, bool fromHearing)
 {
     Card card(desk, claims, CardName::withTwin("yskkar", "wp"), "Карточка Иска");
-    CardCounts counts(desk, claims);
+    CardCounts& counts = *new CardCounts(desk, claims, card);
     ClaimCard claim{card, counts, fromHearing};
     fillWhenLeaving(desk, card);
 

@@ -6,10 +6,10 @@
 
 namespace tarvel::claims {
 
-CardCounts::CardCounts(Desk& desk, Selection& claims) : m_desk(desk), m_claims(claims)
+CardCounts::CardCounts(Desk& desk, Selection& claims, QObject& card) : QObject(&card), m_desk(desk), m_claims(claims)
 {
     // Connected before any caption, so that the captions of a step know that it is one.
-    QObject::connect(&claims, &Selection::currentChanged, &claims, [this] { m_afterStep = true; });
+    connect(&claims, &Selection::currentChanged, this, [this] { m_afterStep = true; });
 }
 
 Button& CardCounts::counted(Button& button, const Table& counted, std::function<int(const Row&)> count, Caption caption)

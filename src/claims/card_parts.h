@@ -10,12 +10,13 @@ namespace tarvel::claims {
 
 /// The card's buttons that carry how many rows the shown claim has of something, when the settings ask for counts.
 /// Some read otherwise right after a step than when the card comes back from a screen that it opened.
-class CardCounts {
+class CardCounts : public QObject {
 public:
     /// The caption for a count, and whether the card has just stepped.
     using Caption = std::function<QString(int count, bool afterStep)>;
 
-    CardCounts(Desk& desk, Selection& claims);
+    /// Belongs to `card`: the journal's rows outlive it.
+    CardCounts(Desk& desk, Selection& claims, QObject& card);
 
     /// Keeps the button's caption; `plain` while counts are off.
     Button& counted(Button& button, const Table& counted, std::function<int(const Row&)> count, Caption caption);

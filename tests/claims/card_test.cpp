@@ -109,6 +109,8 @@ TEST_F(ClaimCard, StepsRoundTheJournalsRowsAndPreparesEachClaimItReaches)
     EXPECT_EQ(lastKey(), 103 + 9);
     user.click("Выход");
     EXPECT_EQ(claims->currentId(), third) << "the journal stands on the claim shown last";
+    claims->step(1); // and moves on without the card's captions
+    EXPECT_EQ(claims->currentId(), first);
 }
 
 TEST_F(ClaimCard, KeepsItsRulesOfProcedureResultAndSums)
