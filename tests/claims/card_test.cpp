@@ -384,6 +384,9 @@ TEST_F(ClaimCard, MakesTheClaimsDocumentFromTheTemplateItNames)
     user.click("Печать иска");
     user.expectNotice("ПОДОЖДИТЕ");
     user.answer("нет такого");
+    user.fill("Шаблон иска", "../printysk");
+    user.click("Печать иска");
+    user.answer("не является именем шаблона");
 }
 
 class Release28ClaimCard : public ClaimCard {
