@@ -41,8 +41,9 @@ Items fileButtons(ClaimCard& claim)
     Button& pages = button("Изображения", counts.fromCard([&desk, &claims] {
                         yskfoto(desk, claims.current(), !claims.mayEditCurrent());
                     })).withIcon("images");
-    Button& office =
-        button("Файлы Office", counts.fromCard([&desk, &claims] { ay1(desk, claims.current()); })).withIcon("files");
+    Button& office = button("Файлы Office", counts.fromCard([&desk, &claims] {
+                         ay1(desk, claims.current(), !claims.mayEditCurrent());
+                     })).withIcon("files");
     Button& documents = button("Доп. документы", counts.fromCard([&desk, &claims] {
                             yskdop(desk, claims.current(), !claims.mayEditCurrent());
                         })).withIcon("list-ul");

@@ -22,6 +22,7 @@ class InstanceRows : public QObject {
     Desk& m_desk;
     Selection& m_claims;
     const Instance& m_instance;
+    bool m_editable = false; // the claim shown, as it was when the card came to it
 
 public:
     InstanceRows(ClaimCard& claim, const Instance& instance, QObject& card)
@@ -30,7 +31,7 @@ public:
           fields(rows, m_desk.marks()), total(label("+ всего"))
     {
         // The rows of a claim that the user may not change are not to be changed here either.
-        rows.lockRows([&claims = m_claims](const Row&) { return !claims.mayEditCurrent(); });
+        rows.lockRows([this](const Row&) { return !m_editable; });
         QObject::connect(&m_claims, &Selection::currentChanged, this, [this] { attempt([this] { prepare(); }); });
         prepare();
     }
@@ -43,7 +44,8 @@ public:
         const Row claim = m_claims.current();
         if (claim[ysk::nn] == 0)
             return;
-        total.setText(rowsTotal(prepareInstance(m_desk, m_instance, claim)));
+        m_editable = m_claims.mayEdit(claim);
+        total.setText(rowsTotal(prepareInstance(m_desk, m_instance, claim, m_editable)));
         rows.show(m_instance.rows.nn == claim[ysk::nn]);
     }
 

@@ -257,6 +257,7 @@ TEST_F(ClaimCard, AReadOnlyUserChangesOnlyTheClaimJustCreated)
 
     openCard(rows, true);
     EXPECT_EQ(user.screenName(), "yskkarwp");
+    EXPECT_EQ(db.count(from(yskapel.table)), 1) << "only the claim that the user may change is readied";
 }
 
 TEST_F(ClaimCard, CountsItsFilesAndDocumentsWhenCountsAreOn)

@@ -36,20 +36,21 @@ Query instanceRows(const Instance& instance, int claim)
     return rowsWith(instance.rows.nn, claim).orderedBy(Order(instance.rows.nn1).reversed());
 }
 
-int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim)
+int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim, bool mayWrite)
 {
     const int key = claim[ysk::nn];
     const InstanceTable& rows = instance.rows;
-    ws.db.transaction([&] {
-        if (ws.db.exists(rowsWith(rows.nn, key)))
-            return;
-        ws.db.insert(rows.table, {{rows.nn, key},
-                                  {rows.nn1, ws.db.nextNumber(lastn5)},
-                                  {rows.nam, claim[instance.nam]},
-                                  {rows.datt, claim[instance.datt]},
-                                  {rows.mesto, claim[instance.mesto]},
-                                  {rows.result, claim[instance.result]}});
-    });
+    if (mayWrite)
+        ws.db.transaction([&] {
+            if (ws.db.exists(rowsWith(rows.nn, key)))
+                return;
+            ws.db.insert(rows.table, {{rows.nn, key},
+                                      {rows.nn1, ws.db.nextNumber(lastn5)},
+                                      {rows.nam, claim[instance.nam]},
+                                      {rows.datt, claim[instance.datt]},
+                                      {rows.mesto, claim[instance.mesto]},
+                                      {rows.result, claim[instance.result]}});
+        });
     return ws.db.count(rowsWith(rows.nn, key).where(trimmed(rows.ndel) != QString()));
 }
 

@@ -25,8 +25,8 @@ std::vector<const Instance*> instances();
 Query instanceRows(const Instance& instance, int claim);
 
 /// Readies an instance for the claim's card: a claim without a row of it gets a first one, from its own fields, keyed
-/// from `lastn5`. Gives how many of the claim's rows have a case number.
-int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim);
+/// from `lastn5`, unless the user may not change the claim. Gives how many of the claim's rows have a case number.
+int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim, bool mayWrite = true);
 /// "+ всего", with the number after it unless it is 0.
 QString rowsTotal(int withCaseNumber);
 
