@@ -2,6 +2,8 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "claims/claims.h"
+#include "claims/courts.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -59,6 +61,9 @@ void fillLinks(Desk& desk)
     links.ptp = atDesk(pretrial::ptp);
     links.listings.emplace_back(atDesk(pretrial::journalListing));
     links.pretrialClaimPicker = atDesk(pretrial::pickClaim);
+
+    links.su = atDesk(claims::su);
+    links.listings.emplace_back(atDesk(claims::courtListing));
 }
 
 } // namespace tarvel::app

@@ -46,8 +46,8 @@ private:
 thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
-    addEmployees,      addRequisites, addUsers,      addAssignments,    addPowersOfAttorney,
-    addCounterparties, addContracts,  addComplaints, addPretrialClaims, addClaimDirectories,
+    addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
+    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addCourts,
 };
 
 } // namespace
