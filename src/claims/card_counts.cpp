@@ -49,6 +49,20 @@ void CardCounts::activated()
         show();
 }
 
+Button& furtherNames(ClaimCard& claim, const QString& caption, const Table& table, const Field<int>& key,
+                     void (*open)(Desk&, const Row&, bool), CardCounts::Caption counted)
+{
+    Desk& desk = claim.desk();
+    Selection& claims = claim.claims();
+    Button& plus = button(caption, claim.counts.fromCard([&desk, &claims, open] {
+        open(desk, claims.current(), claims.mayEditCurrent());
+    }));
+    const auto count = [&desk, &key](const Row& row) {
+        return desk.db.count(from(key.table()).where(key == row[ysk::nn]));
+    };
+    return claim.counts.counted(plus, table, count, std::move(counted));
+}
+
 void setShown(QWidget& widget, bool shown)
 {
     if (!shown || widget.parentWidget())

@@ -1,9 +1,12 @@
 #include "claims/card_parts.h"
 
+#include "claims/courts.h"
 #include "claims/mail.h"
+#include "claims/name_lists.h"
 #include "claims/pickers.h"
 #include "claims/status.h"
 #include "core/text.h"
+#include "data/claim_parties.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 
@@ -36,6 +39,20 @@ Item caseButtons(ClaimCard& claim)
     return HBox{status, Stretch{}};
 }
 
+/// Beside a party: "(2)" when the card comes back from a screen, "+ истцы (2)" right after a step.
+Item morePlaintiffs(ClaimCard& claim, const ClaimNames& names, const QString& afterStep,
+                    void (*open)(Desk&, const Row&, bool), const QString& tip)
+{
+    if (claim.isRelease28())
+        return {};
+    const auto caption = [afterStep](int count, bool stepped) {
+        if (stepped)
+            return withCount(afterStep, count);
+        return count > 0 ? '(' + digits(count) + ')' : QString();
+    };
+    return furtherNames(claim, "+", names.table, names.nn, open, caption).withTip(tip);
+}
+
 } // namespace
 
 Item mail(ClaimCard& claim, ClaimParty party)
@@ -47,16 +64,20 @@ Item cardHeader(ClaimCard& claim)
 {
     Card& card = claim.card;
     Desk& desk = claim.desk();
-    const QColor fromDirectory = desk.marks().directory;
     Editor& number = card.field(nomeru, "Номер иска");
     Editor& status = card.field(ysk::status, "Статус дела").pickedBy(spyskstat(desk), Gesture::Click);
-    Editor& courtType = card.field(arbobsh, "Арбитраж/ Суд общей юрисдикции").tinted(fromDirectory);
-    Editor& area = card.field(region, "Регион").tinted(fromDirectory);
+    Editor& courtType = card.field(arbobsh, "Арбитраж/ Суд общей юрисдикции").pickedBy(spisk1(desk), Gesture::Click);
+    Editor& area = card.field(region, "Регион").pickedBy(spisk2(desk), Gesture::Click);
     Editor& branch =
         card.field(fil, "Филиал").pickedBy(spruffy(desk), Gesture::Click).beside(mail(claim, ClaimParty::Branch));
-    Editor& plaintiff = card.field(istez, "Истец").pickedBy(spistez(desk)).beside(mail(claim, ClaimParty::Plaintiff));
-    Editor& defendant =
-        card.field(otvet, "Ответчик").pickedBy(spotvet(desk)).beside(mail(claim, ClaimParty::Defendant));
+    Editor& plaintiff = card.field(istez, "Истец")
+                            .pickedBy(spistez(desk))
+                            .beside(morePlaintiffs(claim, dopistez, "+ истцы", yskdoppist, "Другие истцы"))
+                            .beside(mail(claim, ClaimParty::Plaintiff));
+    Editor& defendant = card.field(otvet, "Ответчик")
+                            .pickedBy(spotvet(desk))
+                            .beside(morePlaintiffs(claim, dopotvet, "+ ответчики", yskdoppotv, "Другие ответчики"))
+                            .beside(mail(claim, ClaimParty::Defendant));
     if (claim.isRelease28())
         return Form{{number, status},
                     {courtType, area, branch},

@@ -58,6 +58,10 @@ Item singleInstancePage(ClaimCard& claim, const Instance& instance);
 /// The step that puts the first row of each instance into the claim's own fields, for the prints and the journal.
 void fillFromInstances(Desk& desk, Selection& claims, RowId claim);
 
+/// A "+" that opens a list of further names of the claim, counted as `table` counts them.
+Button& furtherNames(ClaimCard& claim, const QString& caption, const Table& table, const Field<int>& key,
+                     void (*open)(Desk&, const Row&, bool), CardCounts::Caption counted);
+
 /// Shows or hides a widget that may not have been put on the card yet: shown without a parent it would be a window.
 void setShown(QWidget& widget, bool shown);
 
@@ -65,7 +69,7 @@ void setShown(QWidget& widget, bool shown);
 struct InstanceTexts {
     QString page; // and the complaint's label
     QString date, place, result;
-    QString rowsScreen, viewer;
+    QString rowsScreen, viewer, courts;
 };
 const InstanceTexts& textsOf(const Instance& instance);
 

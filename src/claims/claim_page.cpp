@@ -1,7 +1,10 @@
 #include "claims/card_parts.h"
 
+#include "claims/courts.h"
+#include "claims/name_lists.h"
 #include "claims/pickers.h"
 #include "claims/rules/case_number.h"
+#include "data/claim_parties.h"
 #include "data/claims.h"
 
 namespace tarvel::claims {
@@ -73,6 +76,32 @@ Action preTrialClaims(ClaimCard& claim)
     return claim.counts.fromCard([pick = spprett(claim.desk()), &claims = claim.claims()] { pick(claims); });
 }
 
+/// The claim's own judges: those that the court picker added, and any typed in.
+Button& claimJudges(ClaimCard& claim)
+{
+    const auto open = [](Desk& desk, const Row& row, bool editable) {
+        yskdoppsudja(desk, row[nn], row.text(ndel).trimmed(), editable);
+    };
+    return furtherNames(claim, "+ судьи", yskdopsudia.table, yskdopsudia.nn, open,
+                        [](int count, bool) { return withCount("+ судьи", count); });
+}
+
+Item thirdParties(ClaimCard& claim)
+{
+    if (claim.isRelease28())
+        return {};
+    return furtherNames(claim, "+ третьи лица", doptreti.table, doptreti.nn, yskdopptret,
+                        [](int count, bool) { return withCount("+ третьи лица", count); });
+}
+
+Editor& judge(ClaimCard& claim)
+{
+    Editor& field = claim.card.field(fiotels, "ФИО, телефон судьи");
+    if (claim.isRelease28())
+        return field.tinted(claim.desk().marks().directory);
+    return field.pickedBy(spisk3(claim.desk())).beside(claimJudges(claim));
+}
+
 } // namespace
 
 Item claimPage(ClaimCard& claim)
@@ -80,16 +109,16 @@ Item claimPage(ClaimCard& claim)
     Card& card = claim.card;
     Desk& desk = claim.desk();
     const QColor fromDirectory = desk.marks().directory;
-    std::vector<Items> lines{{card.field(treti, "Третьи лица")},
+    std::vector<Items> lines{{card.field(treti, "Третьи лица").beside(thirdParties(claim))},
                              {card.field(sodtreb, "Содержание требований").multiline(3)}};
     for (const Items& line : sums(claim))
         lines.push_back(line);
     const VBox substance{Form(lines), Group("Результат рассмотрения", result(claim))};
     const Form court{
-        {card.field(naimsud, "Наименование суда").tinted(fromDirectory)},
+        {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk))},
         {caseNumber(claim)},
         {hearingDate(claim)},
-        {card.field(fiotels, "ФИО, телефон судьи").tinted(fromDirectory)},
+        {judge(claim)},
         {card.field(otsut, "Отсутствующие документы").onDoubleClick(preTrialClaims(claim))},
         {card.field(ispoln, "Исполнитель").pickedBy(ispoln99(desk)).beside(mail(claim, ClaimParty::Executor))},
         {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},

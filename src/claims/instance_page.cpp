@@ -1,11 +1,15 @@
 #include "claims/card_parts.h"
 
+#include "claims/courts.h"
+#include "claims/name_lists.h"
 #include "claims/rules/instances.h"
 #include "core/text.h"
+#include "data/claim_parties.h"
 #include "data/claims.h"
 #include "platform/file_store.h"
 #include "platform/launcher.h"
 #include "screens/child_list.h"
+#include "screens/counting.h"
 #include "screens/file_preview.h"
 #include "screens/stored_file.h"
 #include "ui/messages.h"
@@ -138,6 +142,23 @@ void showRows(Desk& desk, InstanceRows& page, const Instance& instance)
     showChildList(desk, list);
 }
 
+/// The judges of the row shown, whatever the settings say about counts.
+Button& rowJudges(Desk& desk, InstanceRows& page, const InstanceTable& table)
+{
+    Button& judges = button("+ судьи", [&desk, &page, &table] {
+        const Row row = page.rows.current();
+        if (!row)
+            return notice("Выберите запись!");
+        yskdoppsudja(desk, row[table.nn1], row.text(table.ndel).trimmed(), page.rows.mayEdit(row));
+    });
+    keepCounting(judges, page.rows, yskdopsudia.table, [&desk, &page, &judges, &table] {
+        const Row row = page.rows.current();
+        const int count = row ? desk.db.count(rowsWith(yskdopsudia.nn, row[table.nn1])) : 0;
+        judges.setText(withCount("+ судьи", count));
+    });
+    return judges;
+}
+
 } // namespace
 
 const InstanceTexts& textsOf(const Instance& instance)
@@ -147,19 +168,22 @@ const InstanceTexts& textsOf(const Instance& instance)
                                            "Место рассмотрения апелляционной жалобы",
                                            "Результат рассмотрения апелляционной жалобы",
                                            "yskdopapel",
-                                           "vviewdfy2"};
+                                           "vviewdfy2",
+                                           "spisk32"};
     static const InstanceTexts cassationTexts{"Кассационная жалоба",
                                               "Дата рассмотрения кассационной жалобы",
                                               "Место рассмотрения кассационной жалобы",
                                               "Результат рассмотрения кассационной жалобы",
                                               "yskdopkass",
-                                              "vviewdfy3"};
+                                              "vviewdfy3",
+                                              "spisk33"};
     static const InstanceTexts supervisionTexts{"Надзорная жалоба",
                                                 "Дата рассмотрения надзорной жалобы",
                                                 "Место рассмотрения надзорной жалобы",
                                                 "Результат рассмотрения надзорной жалобы",
                                                 "yskdopnadz",
-                                                "vviewdfy4"};
+                                                "vviewdfy4",
+                                                "spisk34"};
     switch (instance.code) {
     case 1: return appealTexts;
     case 2: return cassationTexts;
@@ -175,6 +199,8 @@ Item instancePage(ClaimCard& claim, const Instance& instance)
     const InstanceTexts& texts = textsOf(instance);
     Binding& row = page.fields;
     const QColor fromDirectory = desk.marks().directory;
+    const Pick courts =
+        courtPicker(desk, {.name = texts.courts, .court = &table.mesto, .judge = &table.sudja, .caseKey = &table.nn1});
 
     Editor& caseNumber = row.field(table.ndel, "№ дела").tinted(fromDirectory).wide(22);
     caseNumber.onDoubleClick(claim.counts.fromCard([&desk, &page, &instance] { showRows(desk, page, instance); }));
@@ -190,14 +216,15 @@ Item instancePage(ClaimCard& claim, const Instance& instance)
             .beside(button("открыть", [&desk, &page, &table, viewer = texts.viewer] {
                         open(desk, page, table, viewer);
                     }).withIcon("eye"));
-    return VBox{steps,
-                Form{{row.field(table.nam, texts.page)},
-                     {row.field(table.datt, texts.date), caseNumber},
-                     {row.field(table.mesto, texts.place).tinted(fromDirectory)},
-                     {row.field(table.sudja, "ФИО, телефон судьи").tinted(fromDirectory)},
-                     {row.field(table.result, texts.result)},
-                     {file}},
-                Stretch{}};
+    return VBox{
+        steps,
+        Form{{row.field(table.nam, texts.page)},
+             {row.field(table.datt, texts.date), caseNumber},
+             {row.field(table.mesto, texts.place).pickedBy(courts)},
+             {row.field(table.sudja, "ФИО, телефон судьи").pickedBy(courts).beside(rowJudges(desk, page, table))},
+             {row.field(table.result, texts.result)},
+             {file}},
+        Stretch{}};
 }
 
 Item singleInstancePage(ClaimCard& claim, const Instance& instance)

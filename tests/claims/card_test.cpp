@@ -5,6 +5,7 @@
 #include "data/claim_directories.h"
 #include "data/claim_files.h"
 #include "data/claim_instances.h"
+#include "data/claim_parties.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/hearings.h"
@@ -318,6 +319,44 @@ TEST_F(ClaimCard, OpensItsDirectoriesCaseStatusAndMailFromTheFieldsOfTheirParty)
     desk.user.neppa = true;
     openCard(*claims);
     EXPECT_FALSE(user.sees("Отправить E-mail"));
+}
+
+TEST_F(ClaimCard, CountsFurtherNamesOneWayOnComingBackAndAnotherAfterAStep)
+{
+    desk.settings.loklok = true;
+    db.insert(dopistez.table, {{dopistez.nn, 101}, {dopistez.nam, "ИП Котов"}});
+    db.insert(dopistez.table, {{dopistez.nn, 101}, {dopistez.nam, "ООО Вега"}});
+    db.insert(doptreti.table, {{doptreti.nn, 102}, {doptreti.nam, "АО Сигма"}});
+    openCard();
+    EXPECT_TRUE(user.sees("(2)"));
+    EXPECT_TRUE(user.sees("+ третьи лица"));
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.sees("+ истцы")) << "after a step, with no plaintiffs beyond the first";
+    EXPECT_TRUE(user.sees("+ ответчики"));
+    EXPECT_TRUE(user.sees("+ третьи лица (1)"));
+    user.click("Предыдущая запись");
+    EXPECT_TRUE(user.sees("+ истцы (2)"));
+    user.click("+ истцы (2)");
+    ASSERT_EQ(user.screenName(), "yskdoppist");
+    user.closeWindow();
+    EXPECT_TRUE(user.sees("(2)")) << "back from a screen, the count alone";
+}
+
+TEST_F(ClaimCard, CountsTheJudgesOfTheInstanceRowShownWhateverTheSettings)
+{
+    openCard();
+    const int appealKey = rowsOf(appeal(), 101)[0][yskapel.nn1];
+    db.insert(yskdopsudia.table, {{yskdopsudia.nn, appealKey}, {yskdopsudia.nam, "Орлов"}});
+    db.insert(yskdopsudia.table, {{yskdopsudia.nn, 101}, {yskdopsudia.nam, "Петрова"}});
+    user.click("Апелляционная жалоба");
+    EXPECT_TRUE(user.sees("+ судьи (1)"));
+    user.doubleClick("Место рассмотрения апелляционной жалобы");
+    EXPECT_EQ(user.screenName(), "spisk32");
+    user.closeWindow();
+    user.click("Общие сведения");
+    EXPECT_TRUE(user.sees("+ судьи")) << "the claim's own are counted only when counts are on";
+    user.doubleClick("Наименование суда");
+    EXPECT_EQ(user.screenName(), "spisk3");
 }
 
 TEST_F(ClaimCard, MailsTheClaimWithItsPagesAndOfficeFiles)
