@@ -19,8 +19,17 @@ Button& CardCounts::counted(Button& button, const Table& counted, std::function<
     const auto show = [this, &button, count = std::move(count), caption = std::move(caption)] {
         const Row claim = m_claims.current();
         // A claim without its key keeps the captions as they were.
-        if (claim[ysk::nn] != 0)
-            button.setText(caption(count(claim), m_afterStep));
+        if (claim[ysk::nn] == 0)
+            return;
+        const QString text = caption(count(claim), m_afterStep);
+        button.setText(text);
+        // A button never stands blank: without a caption it shows a plus.
+        const bool blank = text.isEmpty();
+        if (blank)
+            button.withIcon("plus-lg");
+        else if (button.property("showsPlus").toBool())
+            button.setIcon({});
+        button.setProperty("showsPlus", blank);
     };
     m_shows.push_back(show);
     keepCounting(button, m_claims, counted, show);

@@ -81,13 +81,15 @@ Item cardHeader(ClaimCard& claim)
     if (claim.isRelease28())
         return Form{{number, status},
                     {courtType, area, branch},
-                    {plaintiff, defendant},
+                    {plaintiff},
+                    {defendant},
                     {card.field(zav, "Производство по делу завершено"), caseButtons(claim)}};
 
     Editor& code = card.field(uprokod, "Код").wide(12);
     return Form{{number, procedure(claim, code), code, status},
                 {courtType, area, branch},
-                {plaintiff, defendant},
+                {plaintiff},
+                {defendant},
                 {card.field(zav, "Производство завершено"), caseButtons(claim)}};
 }
 
