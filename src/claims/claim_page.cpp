@@ -115,7 +115,7 @@ Item claimPage(ClaimCard& claim)
         lines.push_back(line);
     const VBox substance{Form(lines), Group("Результат рассмотрения", result(claim))};
     const Form court{
-        {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk))},
+        {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk)).beside(mail(claim, ClaimParty::Court))},
         {caseNumber(claim)},
         {hearingDate(claim)},
         {judge(claim)},

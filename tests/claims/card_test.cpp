@@ -1,4 +1,5 @@
 #include "claims/card.h"
+#include "claims/mail.h"
 #include "claims/rules/card_print.h"
 #include "claims/rules/instances.h"
 #include "claims/rules/register.h"
@@ -8,6 +9,7 @@
 #include "data/claim_parties.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/courts.h"
 #include "data/hearings.h"
 #include "data/mail.h"
 #include "data/settings.h"
@@ -476,6 +478,25 @@ TEST_F(ClaimCardLines, FollowTheLabelsAndTheFormsOfEachRelease)
     EXPECT_EQ(older.size(), 49);
     EXPECT_EQ(older[1], "Регистрационный номер:  5");
     EXPECT_EQ(cardAmount(Money::fromKopecks(-5)), "-0,05");
+}
+
+using ClaimCourtMail = WorkstationTest;
+
+TEST_F(ClaimCourtMail, FindsTheCourtByItsWholeName)
+{
+    db.insert(dlspsud::table, {{dlspsud::nsud, 4}, {dlspsud::namsud, "АС Москвы "}, {dlspsud::email, "a@example.org"}});
+    const std::pair<const char*, std::pair<QString, int>> cases[] = {
+        {" АС Москвы", {"a@example.org", 4}},
+        {"АС москвы", {"", 0}},
+        {"АС", {"", 0}},
+        {"", {"", 0}},
+    };
+    for (const auto& [name, expected] : cases) {
+        const Row claim = db.row(ysk::table, db.insert(ysk::table, {{ysk::naimsud, name}}));
+        const RecordMail mail = claimMail(db, claim, ClaimParty::Court);
+        EXPECT_EQ(std::pair(mail.party.address, mail.party.dopnom), expected) << name;
+        EXPECT_EQ(mail.party.adresat, 527);
+    }
 }
 
 } // namespace
