@@ -1,11 +1,13 @@
 #include "claims/mail.h"
 
+#include "claims/files.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_directories.h"
 #include "data/claims.h"
 #include "data/courts.h"
 #include "screens/desk.h"
+#include "screens/office_files.h"
 #include "screens/record_mail.h"
 
 namespace tarvel::claims {
@@ -106,6 +108,9 @@ RecordMail claimMail(const Store& db, const Row& claim, ClaimParty party)
                   .events = {.sent = "отправлено сообщение " + addressee.role + about,
                              .notSent = "не получилось отправить сообщение " + addressee.role + about,
                              .viewed = "просмотр сообщений " + addressee.role + about}},
+        // A claim has no enclosures of its own.
+        .kinds = {{1, "Фото иска", scannedPageMailFiles(db, claim)},
+                  {3, "Файлы Office", officeMailFiles(db, claimOfficeFiles(), claim[ysk::nn])}},
         .missingFile = MissingFile::IsLeftOut,
     };
 }

@@ -1,6 +1,7 @@
 #include "screens/file_preview.h"
 
 #include "office/page_image.h"
+#include "ui/dialog.h"
 #include "ui/theme.h"
 
 #include <QFileInfo>
@@ -107,6 +108,20 @@ void FilePreview::fitPage()
         m_picture->setPixmap(QPixmap::fromImage(scaled));
     }
     m_picture->resize(room);
+}
+
+void showFileLarger(const QString& screenName, const QString& description, const QString& path,
+                    const std::function<void()>& openOutside)
+{
+    Dialog dialog(screenName, description.isEmpty() ? "Просмотр изображения" : description);
+    auto* preview = new FilePreview(FilePreview::Fit::Width);
+    preview->showFile(path);
+    const bool needsOtherProgram = preview->page().isNull() && openOutside && QFileInfo(path).isFile();
+    dialog.setContent(VBox{Item(preview).stretched()},
+                      {button("Открыть в другой программе", [&] { openOutside(); }).shownIf(needsOtherProgram),
+                       Stretch{}, dialog.closeButton()});
+    dialog.setPreferredSize(980, 1000);
+    dialog.run();
 }
 
 } // namespace tarvel

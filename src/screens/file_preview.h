@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QScrollArea;
 class QToolButton;
@@ -48,5 +50,10 @@ private:
     QLabel* m_position;
     QToolButton* m_next;
 };
+
+/// A file in a window of its own, as wide as it goes, under the screen's name and the file's description. A file that
+/// cannot be shown here gets "Открыть в другой программе", which runs `openOutside`; none without it.
+void showFileLarger(const QString& screenName, const QString& description, const QString& path,
+                    const std::function<void()>& openOutside = {});
 
 } // namespace tarvel

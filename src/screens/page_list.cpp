@@ -25,16 +25,8 @@ Binding& currentRowOf(RecordList& list)
 
 void showLarger(const Attachment& file, const Row& row, const Pages& pages)
 {
-    const QString description = row.text(pages.description);
-    Dialog dialog(pages.viewer, description.isEmpty() ? "Просмотр изображения" : description);
-    auto* preview = new FilePreview(FilePreview::Fit::Width);
-    preview->showFile(file.pathOf(row));
-    const bool needsOtherProgram = preview->page().isNull() && file.store().has(row.text(pages.file.name));
-    dialog.setContent(VBox{Item(preview).stretched()},
-                      {button("Открыть в другой программе", [&] { file.view(); }).shownIf(needsOtherProgram), Stretch{},
-                       dialog.closeButton()});
-    dialog.setPreferredSize(980, 1000);
-    dialog.run();
+    const auto viewOutside = [file] { file.view(); };
+    showFileLarger(pages.viewer, row.text(pages.description), file.pathOf(row), viewOutside);
 }
 
 void viewPage(RecordList& list, const Attachment& file, const Pages& pages)

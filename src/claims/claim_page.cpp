@@ -1,0 +1,131 @@
+#include "claims/card_parts.h"
+
+#include "claims/courts.h"
+#include "claims/name_lists.h"
+#include "claims/pickers.h"
+#include "claims/rules/case_number.h"
+#include "data/claim_parties.h"
+#include "data/claims.h"
+
+namespace tarvel::claims {
+
+namespace {
+
+using namespace ysk;
+
+/// The claim's sum is the principal and the penalty, worked out each time either is left; it can be typed over.
+std::vector<Items> sums(ClaimCard& claim)
+{
+    Card& card = claim.card;
+    const auto addUp = [&rows = card.rows()] {
+        const Row shown = rows.current();
+        if (rows.mayEdit(shown))
+            rows.write({{summa, shown[sumos] + shown[sumpen]}});
+    };
+    return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
+            {card.field(summa, "Сумма иска"), card.field(ysk::val, "Валюта").pickedBy(spval4(claim.desk()))},
+            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")}};
+}
+
+/// "Сумма" and the accounting's payments count only for a claim that was satisfied.
+Item result(ClaimCard& claim)
+{
+    Card& card = claim.card;
+    Editor& choice = card.field(udot, "Результат рассмотрения")
+                         .withoutCaption()
+                         .options({Choice("Удовлетворено", QString("1")), Choice("Отклонено", QString("2"))});
+    choice.onChange([&rows = card.rows(), &choice] {
+        rows.write({{udot1, choice.get<QString>() == "1" ? "Удовлетворено" : "Отклонено"}});
+    });
+    Editor& awarded = card.field(ressum, "Сумма");
+    Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии");
+    card.fields().follow([&awarded, &paid](const Row& shown) {
+        const bool satisfied = shown[udot] == "1";
+        awarded.setEnabled(satisfied);
+        paid.setEnabled(satisfied);
+    });
+    return Form{{choice}, {awarded}, {paid}};
+}
+
+/// Under the simplified procedure a case has no hearing.
+Editor& hearingDate(ClaimCard& claim)
+{
+    Editor& date = claim.card.field(datvslu, "Дата и время слушания");
+    if (!claim.isRelease28())
+        claim.card.fields().follow([&date](const Row& row) { date.setEnabled(!row[upro]); });
+    return date;
+}
+
+Editor& caseNumber(ClaimCard& claim)
+{
+    Editor& number = claim.card.field(ndel, "№ дела");
+    if (claim.isRelease28())
+        return number;
+    Desk& desk = claim.desk();
+    Selection& rows = claim.claims();
+    return number.onDone([&desk, &rows, &number] {
+        const Row shown = rows.current();
+        if (rows.mayEdit(shown))
+            carryCaseNumber(desk.db, shown, number.get<QString>());
+    });
+}
+
+/// Not a directory of the field, so the field keeps its colour.
+Action preTrialClaims(ClaimCard& claim)
+{
+    return claim.counts.fromCard([pick = spprett(claim.desk()), &claims = claim.claims()] { pick(claims); });
+}
+
+/// The claim's own judges: those that the court picker added, and any typed in.
+Button& claimJudges(ClaimCard& claim)
+{
+    const auto open = [](Desk& desk, const Row& row, bool editable) {
+        yskdoppsudja(desk, row[nn], row.text(ndel).trimmed(), editable);
+    };
+    return furtherNames(claim, "+ судьи", yskdopsudia.table, yskdopsudia.nn, open,
+                        [](int count, bool) { return withCount("+ судьи", count); });
+}
+
+Item thirdParties(ClaimCard& claim)
+{
+    if (claim.isRelease28())
+        return {};
+    return furtherNames(claim, "+ третьи лица", doptreti.table, doptreti.nn, yskdopptret,
+                        [](int count, bool) { return withCount("+ третьи лица", count); });
+}
+
+Editor& judge(ClaimCard& claim)
+{
+    Editor& field = claim.card.field(fiotels, "ФИО, телефон судьи");
+    if (claim.isRelease28())
+        return field.tinted(claim.desk().marks().directory);
+    return field.pickedBy(spisk3(claim.desk())).beside(claimJudges(claim));
+}
+
+} // namespace
+
+Item claimPage(ClaimCard& claim)
+{
+    Card& card = claim.card;
+    Desk& desk = claim.desk();
+    const QColor fromDirectory = desk.marks().directory;
+    std::vector<Items> lines{{card.field(treti, "Третьи лица").beside(thirdParties(claim))},
+                             {card.field(sodtreb, "Содержание требований").multiline(3)}};
+    for (const Items& line : sums(claim))
+        lines.push_back(line);
+    const VBox substance{Form(lines), Group("Результат рассмотрения", result(claim))};
+    const Form court{
+        {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk)).beside(mail(claim, ClaimParty::Court))},
+        {caseNumber(claim)},
+        {hearingDate(claim)},
+        {judge(claim)},
+        {card.field(otsut, "Отсутствующие документы").onDoubleClick(preTrialClaims(claim))},
+        {card.field(ispoln, "Исполнитель").pickedBy(ispoln99(desk)).beside(mail(claim, ClaimParty::Executor))},
+        {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
+        {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
+        {card.field(sodresh, "Содержание решения/ определения").multiline(3)},
+    };
+    return Halves(substance, court);
+}
+
+} // namespace tarvel::claims
