@@ -1,5 +1,6 @@
 #include "claims/hearings.h"
 
+#include "claims/card.h"
 #include "claims/claim_picker.h"
 #include "claims/claims.h"
 #include "claims/courts.h"
@@ -205,6 +206,26 @@ void print(Schedule& schedule, Destination destination)
     printJournal(desk, "uotslu", layout, schedule.hearings.rows().query(), destination);
 }
 
+/// "Показать Иск": the card of the current hearing's claim, alone, where the user may see it; else why not.
+void showClaim(Schedule& schedule)
+{
+    Desk& desk = schedule.desk;
+    Selection& hearings = schedule.hearings.rows();
+    const int number = hearings.current()[yskras::nomisk];
+    const Row claim = claimNumbered(desk.db, number, desk.release);
+    const ClaimLink link = linkTo(desk, number, claim);
+    if (link == ClaimLink::Usable) {
+        desk.log("карточка иска рег. номер " + QString::number(numberOf(claim, desk.release)));
+        const Access access = desk.access(desk.rights.claims);
+        Selection alone(desk.db, from(ysk::table).where(hasIdAmong(ysk::table, {claim.id()})), access);
+        yskkar(desk, alone, !access.edit, {}, true);
+    } else if (const QString why = whyNot(link); !why.isEmpty()) {
+        notice(why, 3);
+    }
+    hearings.refresh();
+    schedule.hearings.setFocus();
+}
+
 void showCalendar(Schedule& schedule, const Access& access)
 {
     Desk& desk = schedule.desk;
@@ -250,7 +271,8 @@ void ysksl(Desk& desk, bool readOnly)
                 {.name = "ysksl",
                  .heading = "Расписание слушаний в судах",
                  .filters = filters,
-                 .buttons = {printControls({}, [schedule](Destination to) { print(*schedule, to); })},
+                 .buttons = {button("Показать Иск", [schedule] { showClaim(*schedule); }).withIcon("card-text"),
+                             printControls({}, [schedule](Destination to) { print(*schedule, to); })},
                  .status = {shownIf(!older, hearings.countLabel(hearingNoun)), shownIf(!older, directoryLegend(desk))}},
                 centre);
     schedule->showAsLastTime();
