@@ -2,6 +2,8 @@
 
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
+#include "claims/claims.h"
+#include "claims/journal.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -57,6 +59,10 @@ void fillLinks(Desk& desk)
     links.pt = atDesk(pretrial::pt);
     links.ptp = atDesk(pretrial::ptp);
     links.listings.emplace_back(atDesk(pretrial::journalListing));
+
+    links.ysk = atDesk(claims::ysk);
+    links.yskp = atDesk(claims::yskp);
+    links.listings.emplace_back(atDesk(claims::journalListing));
 }
 
 } // namespace tarvel::app

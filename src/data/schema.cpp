@@ -2,6 +2,7 @@
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_directories.h"
+#include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/complaint_directories.h"

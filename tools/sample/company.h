@@ -57,5 +57,7 @@ void addContracts(Company& company);
 void addComplaints(Company& company);
 /// Against the counterparties.
 void addPretrialClaims(Company& company);
+/// Against the counterparties, by the lawyers.
+void addClaims(Company& company);
 
 } // namespace tarvel::sample

@@ -1,0 +1,160 @@
+#include "data/claims.h"
+#include "core/text.h"
+#include "data/attorney.h"
+#include "data/counterparties.h"
+#include "sample/company.h"
+
+namespace tarvel::sample {
+namespace {
+
+struct Court {
+    const char* name;
+    int type; // 1 arbitration, 2 general jurisdiction
+    const char* region;
+};
+
+constexpr const char* courtTypes[] = {"Арбитражный суд", "Суд общей юрисдикции"};
+constexpr const char* regions[] = {"Москва", "Московская область", "Санкт-Петербург", "Тверская область"};
+constexpr Court courts[] = {
+    {"Арбитражный суд города Москвы", 1, "Москва"},
+    {"Арбитражный суд Московской области", 1, "Московская область"},
+    {"Арбитражный суд города Санкт-Петербурга и Ленинградской области", 1, "Санкт-Петербург"},
+    {"Арбитражный суд Тверской области", 1, "Тверская область"},
+    {"Мещанский районный суд города Москвы", 2, "Москва"},
+    {"Химкинский городской суд Московской области", 2, "Московская область"},
+};
+constexpr const char* demands[] = {
+    "Взыскание задолженности по договору ",
+    "Взыскание неустойки за просрочку оплаты по договору ",
+    "Расторжение договора ",
+    "Возмещение убытков по договору ",
+    "Взыскание неосновательного обогащения",
+    "Признание недействительным одностороннего отказа от договора ",
+};
+constexpr const char* statuses[] = {"Подготовка иска", "Иск подан",        "Принят к производству",
+                                    "Рассматривается", "Решение вынесено", "Обжалуется",
+                                    "Исполнение"};
+constexpr const char* places[] = {"Юридический отдел, шкаф 2", "Архив юридического отдела", "У исполнителя"};
+constexpr const char* bailiffs[] = {"Кузнецова Ольга Петровна", "Сафин Ринат Маратович", "Лебедев Артем Юрьевич"};
+
+int indexOf(const char* region)
+{
+    for (int index = 0; index < int(std::size(regions)); ++index)
+        if (QString(regions[index]) == region)
+            return index;
+    return 0;
+}
+
+QString executorOf(const Employee& lawyer)
+{
+    return lawyer.person.shortName() + " (" + lawyer.department + ")";
+}
+
+/// What the court decided, for a claim whose case has been heard, and what followed.
+Values decision(Company& company, Money sum, Date filed)
+{
+    Dice& dice = company.dice;
+    const Date decided = filed + dice.between(40, 120);
+    if (decided >= company.today)
+        return {};
+    const bool won = dice.chance(70);
+    Values outcome{{ysk::datresh, decided},
+                   {ysk::udot, won ? "1" : "2"},
+                   {ysk::udot1, won ? "Удовлетворено" : "Отклонено"},
+                   {ysk::sodresh, won ? "Исковые требования удовлетворить в полном объеме."
+                                      : "В удовлетворении исковых требований отказать."},
+                   {ysk::status, "Решение вынесено"}};
+    if (won)
+        outcome = outcome + Values{{ysk::ressum, sum}};
+    if (dice.chance(35)) {
+        const Date appealed = decided + dice.between(30, 60);
+        outcome = outcome
+                  + Values{{ysk::apel, won ? "Жалоба ответчика" : "Жалоба истца"},
+                           {ysk::datapel, appealed},
+                           {ysk::msapel, "Девятый арбитражный апелляционный суд"},
+                           {ysk::resapel, dice.oneOf({"Решение оставлено без изменения", "Решение отменено"})},
+                           {ysk::status, "Обжалуется"}};
+    }
+    const bool enforced = won && decided + 60 < company.today && dice.chance(60);
+    if (enforced)
+        outcome = outcome
+                  + Values{{ysk::isppr, true},
+                           {ysk::nomlist, "ФС № 0" + dice.digits(8)},
+                           {ysk::daper, decided + dice.between(35, 55)},
+                           {ysk::koper, dice.pick(bailiffs)},
+                           {ysk::tekoper, anyPhone(dice)},
+                           {ysk::status, "Исполнение"}};
+    const bool over = decided + 90 < company.today && dice.chance(enforced ? 50 : 80);
+    return over ? outcome + Values{{ysk::zav, true}} : outcome;
+}
+
+} // namespace
+
+void addClaims(Company& company)
+{
+    Dice& dice = company.dice;
+    const std::vector<Row> counterparties = company.db.rows(from(prdspka::table).where(!prdspka::his));
+    const std::vector<Row> branches = company.db.rows(from(spruf::table));
+    std::vector<const Employee*> lawyers;
+    for (const Employee& employee : company.staff)
+        if (employee.department == "Юридический отдел")
+            lawyers.push_back(&employee);
+    const QString ourName = company.organisation.shortName();
+    for (int number = 1; number <= company.count; ++number) {
+        const Row& other = dice.pick(counterparties);
+        const bool weSue = dice.chance(75);
+        const Court& court = dice.pick(courts);
+        const Date filed = company.dateOf(number);
+        const Money principal = dice.roubles(50'000, 5'000'000);
+        const Money penalty = dice.chance(60) ? dice.roubles(1'000, 400'000) : Money();
+        const Money sum = principal + penalty;
+        const Person judge = anyPerson(dice);
+        const Date control = filed + dice.between(20, 90);
+        Values claim{
+            {ysk::nn, number},
+            {ysk::nndop, number},
+            {ysk::nomeru, digits(number) + "/" + digits(filed.year() % 100)},
+            {ysk::datareg, filed},
+            {ysk::datvnes, filed},
+            {ysk::vid, weSue ? "Исковое заявление" : "Отзыв на исковое заявление"},
+            {ysk::status, dice.pick(statuses)},
+            {ysk::nakontr, company.isStillOpen(control)},
+            {ysk::datkon, control},
+            {ysk::narbobsh, court.type},
+            {ysk::arbobsh, courtTypes[court.type - 1]},
+            {ysk::nregion, indexOf(court.region) + 1},
+            {ysk::region, court.region},
+            {ysk::istez, weSue ? ourName : other.text(prdspka::namek)},
+            {ysk::otvet, weSue ? other.text(prdspka::namek) : ourName},
+            {ysk::nistez, weSue ? QString() : other.text(prdspka::npor)},
+            {ysk::notvet, weSue ? other.text(prdspka::npor) : QString()},
+            {ysk::sodtreb, dice.pick(demands) + anyContract(dice)},
+            {ysk::sumos, principal},
+            {ysk::sumpen, penalty},
+            {ysk::summa, sum},
+            {ysk::val, "RUB"},
+            {ysk::pochta, dice.roubles(300, 1'500)},
+            {ysk::gosp, Money::fromRoubles(qMin<qint64>(200'000, 2'000 + sum.kopecks() / 100 / 100))},
+            {ysk::naimsud, court.name},
+            {ysk::ndel, QString(court.type == 1 ? "А40-" : "2-") + dice.digits(5) + "/" + digits(filed.year())},
+            {ysk::fiotels, judge.shortName() + ", " + anyPhone(dice)},
+            {ysk::mestomat, dice.pick(places)},
+        };
+        if (!lawyers.empty())
+            claim = claim + Values{{ysk::ispoln, executorOf(*dice.pick(lawyers))}};
+        if (!branches.empty()) {
+            const Row& branch = dice.pick(branches);
+            claim = claim + Values{{ysk::fil, branch.text(spruf::naim)}, {ysk::nfil, branch[spruf::nnn]}};
+        }
+        if (dice.chance(20))
+            claim = claim + Values{{ysk::treti, anyOrganisationName(dice)}};
+        if (dice.chance(15))
+            claim = claim + Values{{ysk::upro, true}, {ysk::uprokod, dice.digits(6)}};
+        const Values decided = decision(company, sum, filed);
+        company.db.insert(ysk::table, company.anyVisibility(ysk::visibility) + claim + decided);
+    }
+    company.setCounter(lastn5, company.count);
+    company.setCounter(lastn51, company.count);
+}
+
+} // namespace tarvel::sample
