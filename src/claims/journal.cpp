@@ -128,7 +128,7 @@ RecordList& claimList(Desk& desk, const Access& access)
     return list;
 }
 
-void showJournal(Desk& desk, const Access& access)
+void showJournal(Desk& desk, const Access& access, bool readOnly)
 {
     RecordList& list = claimList(desk, access);
     const PeriodBoxes period = rememberedPeriod(desk, lastdat1::iskgod, lastdat1::iskmes, "Месяц");
@@ -136,7 +136,7 @@ void showJournal(Desk& desk, const Access& access)
     openJournal(
         list,
         {
-            .name = access.edit ? "ysk" : "yskp",
+            .name = readOnly ? "yskp" : "ysk",
             .heading = "Регистрация исковых заявлений",
             .hint = "нажатие на шапку столбца таблицы упорядочивает записи по соответствующему полю",
             .commands = {claimCommands(list), screensOfClaim(list), {"Работа с журналом", {printing(list, period)}}},
@@ -164,7 +164,7 @@ void enterJournal(Desk& desk, bool readOnly)
 void claimsJournal(Desk& desk, bool readOnly)
 {
     if (mayEnter(desk))
-        showJournal(desk, readOnly ? Access::readOnly() : desk.access(desk.rights.claims));
+        showJournal(desk, readOnly ? Access::readOnly() : desk.access(desk.rights.claims), readOnly);
 }
 
 void ysk(Desk& desk)
