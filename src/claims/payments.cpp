@@ -33,8 +33,9 @@ Item claimHeading(const Row& claim)
     };
     return Form{{shown("Истец", istez), shown("Ответчик", otvet)},
                 {shown("Регион", region), shown("Арбитраж/Общ.Юр.", arbobsh)},
-                {shown("Наименование суда", naimsud), shown("№ дела", ndel)},
-                {shown("ФИО судьи, каб., тел.", fiotels), shown("Исполнитель", ispoln)}};
+                {shown("Наименование суда", naimsud)},
+                {shown("№ дела", ndel), shown("ФИО судьи, каб., тел.", fiotels)},
+                {shown("Исполнитель", ispoln)}};
 }
 
 void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable)
@@ -47,7 +48,7 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     list.title = payments.title + " - иск рег. № " + digits(claim[registrationNumber(desk)]);
     list.columns = {Column{payments.date, "Дата"}, Column{payments.amount, "Сумма"}.wide(14),
                     Column{payments.note, "Примечание"}.wide(40)};
-    list.size = {720, 480};
+    list.size = {860, 540};
     list.steps.push_back(placing(&Frame::above, [claim](RecordList&) { return Items{claimHeading(claim)}; }));
     list.steps.push_back(placing(&Frame::below, [&desk, paid, &payments](RecordList& rows) {
         QLabel& total = label({});

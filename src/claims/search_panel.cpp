@@ -103,26 +103,30 @@ std::optional<Filter> superysk(const Workstation& ws)
     search.options("Производство", eitherWay("Завершено", "Не завершено", Filter(zav)));
     search.options("Исп. производство", eitherWay("Начато", "Не начато", Filter(isppr)));
 
-    search.startColumn();
-    search.exactText("Номер иска", nomeru);
-    search.exactText("Регион", region);
-    search.exactText("Филиал", fil);
-    search.exactText("Арбитраж/Общ.Юр.", arbobsh);
-    search.exactText("Истец", istez);
-    search.exactText("Ответчик", otvet);
-    search.exactText("Третьи лица", treti);
-    search.exactText("Наименование суда", naimsud);
-    search.exactText("ФИО, телефон судьи", fiotels);
-
-    search.startColumn();
-    search.exactText("№ дела", ndel);
-    search.exactText("Исполнитель", ispoln);
-    search.exactText("Место нахождения материалов", mestomat);
-    search.exactText("Место рассм. жалоб, судья", msapel + mskass + msnadz);
-    search.exactText("ФИО судебного пристава", koper);
-    search.exactText("Вид иска", vid);
-    search.exactText("Статус дела", status);
-    search.exactText("Валюта", val);
+    const std::pair<QString, Expr<QString>> texts[] = {
+        {"Номер иска", nomeru},
+        {"Регион", region},
+        {"Филиал", fil},
+        {"Арбитраж/Общ.Юр.", arbobsh},
+        {"Истец", istez},
+        {"Ответчик", otvet},
+        {"Третьи лица", treti},
+        {"Наименование суда", naimsud},
+        {"ФИО, телефон судьи", fiotels},
+        {"№ дела", ndel},
+        {"Исполнитель", ispoln},
+        {"Место нахождения материалов", mestomat},
+        {"Место рассм. жалоб, судья", msapel + mskass + msnadz},
+        {"ФИО судебного пристава", koper},
+        {"Вид иска", vid},
+        {"Статус дела", status},
+        {"Валюта", val},
+    };
+    for (int line = 0; const auto& [caption, field] : texts) {
+        if (line++ % 9 == 0)
+            search.startColumn();
+        search.exactText(caption, field).wide(15);
+    }
 
     const std::optional<Filter> found = search.ask();
     return found ? std::optional(*found && summa >= leastAmount.get<Money>()) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "claims/claims.h"
 #include "claims/journal.h"
+#include "claims/payments.h"
 #include "core/text.h"
 #include "data/claim_directories.h"
 #include "data/claim_payments.h"
@@ -207,6 +208,21 @@ TEST_F(ClaimsJournal, TheEditablePaymentsStoreTheirTotalAndTheReadOnlyOnesNothin
     EXPECT_TRUE(user.sees("Выплаты (3)"));
     user.clickCell(1, "№");
     EXPECT_TRUE(user.sees("Выплаты (1)"));
+}
+
+TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)
+{
+    const RowId claim = add(1, {{gosp, Money::fromRoubles(50)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(4000)}});
+    for (const bool editable : {false, true}) {
+        Selection claims(db, from(table), Access::editableIf(editable));
+        user.run([&] { ysk5(desk, claims); });
+        ASSERT_EQ(user.screenName(), "ysk5");
+        EXPECT_EQ(user.sees("Добавить пункт"), editable);
+        user.click("Выход");
+        EXPECT_EQ(db.row(table, claim)[gosp], Money::fromRoubles(editable ? 4000 : 50));
+        EXPECT_EQ(db.row(table, claim)[sumbuh], Money());
+    }
 }
 
 TEST_F(ClaimsJournal, ColoursClaimsDueAndKeepsTheMovedColumnsForEverybody)

@@ -38,6 +38,7 @@ constexpr Line lines[] = {
     {"due", bench::due, 2},
     {"due-page", bench::duePage, 1.5},
     {"complaints", bench::complaints, 2},
+    {"claims", bench::claims, 1.5},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

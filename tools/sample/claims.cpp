@@ -1,6 +1,7 @@
 #include "data/claims.h"
 #include "core/text.h"
 #include "data/attorney.h"
+#include "data/claim_payments.h"
 #include "data/counterparties.h"
 #include "sample/company.h"
 
@@ -51,7 +52,7 @@ QString executorOf(const Employee& lawyer)
 }
 
 /// What the court decided, for a claim whose case has been heard, and what followed.
-Values decision(Company& company, Money sum, Date filed)
+Values decision(Company& company, int claim, Money sum, Date filed)
 {
     Dice& dice = company.dice;
     const Date decided = filed + dice.between(40, 120);
@@ -76,14 +77,22 @@ Values decision(Company& company, Money sum, Date filed)
                            {ysk::status, "Обжалуется"}};
     }
     const bool enforced = won && decided + 60 < company.today && dice.chance(60);
-    if (enforced)
+    if (enforced) {
+        const Date handedOver = decided + dice.between(35, 55);
         outcome = outcome
                   + Values{{ysk::isppr, true},
                            {ysk::nomlist, "ФС № 0" + dice.digits(8)},
-                           {ysk::daper, decided + dice.between(35, 55)},
+                           {ysk::daper, handedOver},
                            {ysk::koper, dice.pick(bailiffs)},
                            {ysk::tekoper, anyPhone(dice)},
                            {ysk::status, "Исполнение"}};
+        const Money paid = dice.chance(50) ? sum : Money::fromKopecks(sum.kopecks() / 2);
+        company.db.insert(buhvip::table, {{buhvip::nn, claim},
+                                          {buhvip::datt, handedOver + dice.between(10, 40)},
+                                          {buhvip::summa, paid},
+                                          {buhvip::prim, "Поступило от службы судебных приставов"}});
+        outcome = outcome + Values{{ysk::sumbuh, paid}};
+    }
     const bool over = decided + 90 < company.today && dice.chance(enforced ? 50 : 80);
     return over ? outcome + Values{{ysk::zav, true}} : outcome;
 }
@@ -110,6 +119,7 @@ void addClaims(Company& company)
         const Money sum = principal + penalty;
         const Person judge = anyPerson(dice);
         const Date control = filed + dice.between(20, 90);
+        const Money duty = Money::fromRoubles(qMin<qint64>(200'000, 2'000 + sum.kopecks() / 100 / 100));
         Values claim{
             {ysk::nn, number},
             {ysk::nndop, number},
@@ -134,7 +144,7 @@ void addClaims(Company& company)
             {ysk::summa, sum},
             {ysk::val, "RUB"},
             {ysk::pochta, dice.roubles(300, 1'500)},
-            {ysk::gosp, Money::fromRoubles(qMin<qint64>(200'000, 2'000 + sum.kopecks() / 100 / 100))},
+            {ysk::gosp, duty},
             {ysk::naimsud, court.name},
             {ysk::ndel, QString(court.type == 1 ? "А40-" : "2-") + dice.digits(5) + "/" + digits(filed.year())},
             {ysk::fiotels, judge.shortName() + ", " + anyPhone(dice)},
@@ -150,7 +160,11 @@ void addClaims(Company& company)
             claim = claim + Values{{ysk::treti, anyOrganisationName(dice)}};
         if (dice.chance(15))
             claim = claim + Values{{ysk::upro, true}, {ysk::uprokod, dice.digits(6)}};
-        const Values decided = decision(company, sum, filed);
+        company.db.insert(gospo::table, {{gospo::nn, number},
+                                         {gospo::datt, filed - dice.between(1, 5)},
+                                         {gospo::summ, duty},
+                                         {gospo::prim, "Платежное поручение № " + dice.digits(4)}});
+        const Values decided = decision(company, number, sum, filed);
         company.db.insert(ysk::table, company.anyVisibility(ysk::visibility) + claim + decided);
     }
     company.setCounter(lastn5, company.count);
