@@ -24,6 +24,7 @@ void fillLinks(Desk& desk)
     links.rp1p = atDesk(assignments::rp1p);
     links.listings.emplace_back(atDesk(assignments::journalListing));
     links.listings.emplace_back(atDesk(assignments::outgoingListing));
+    links.executorPicker = atDesk(assignments::pickExecutor);
 
     links.provv3 = atDesk(attorney::provv3);
     links.provv3p = atDesk(attorney::provv3p);
@@ -59,6 +60,7 @@ void fillLinks(Desk& desk)
     links.pt = atDesk(pretrial::pt);
     links.ptp = atDesk(pretrial::ptp);
     links.listings.emplace_back(atDesk(pretrial::journalListing));
+    links.pretrialClaimPicker = atDesk(pretrial::pickClaim);
 
     links.ysk = atDesk(claims::ysk);
     links.yskp = atDesk(claims::yskp);

@@ -60,11 +60,11 @@ void keepFilter(RecordList& list, const std::shared_ptr<Filter>& kept)
     list.follow([&list, kept](const Row&) { *kept = list.rows().filter(); });
 }
 
-Pick executorsDirectory(Desk& desk, const QString& name, const Field<QString>& code, const Field<QString>& text)
+Directory executorsToPick(Desk& desk, const QString& name)
 {
     const Filter ours = ispolpor::org == desk.settings.basaooo;
     const Search anywhere = anyContains({ispolpor::ispol, ispolpor::otdel, ispolpor::email});
-    const Directory executors{
+    Directory executors{
         .name = name,
         .title = title,
         .rows = from(ispolpor::table).orderedBy(ispolpor::ispol),
@@ -83,12 +83,22 @@ Pick executorsDirectory(Desk& desk, const QString& name, const Field<QString>& c
             frame.buttons.push_back(addEmployeeButton(list, "Добавить сотрудника", fromEmployee));
         }},
     };
-    return picking(desk, executors, [&code, &text](const Row& executor) {
+    return executors;
+}
+
+Pick executorsDirectory(Desk& desk, const QString& name, const Field<QString>& code, const Field<QString>& text)
+{
+    return picking(desk, executorsToPick(desk, name), [&code, &text](const Row& executor) {
         return Values{{code, digits(executor[ispolpor::nfam])}, {text, executorText(executor)}};
     });
 }
 
 } // namespace
+
+std::optional<Row> pickExecutor(Desk& desk, const QString& name)
+{
+    return pick(desk, executorsToPick(desk, name));
+}
 
 Pick isisp(Desk& desk)
 {

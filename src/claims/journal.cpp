@@ -3,11 +3,14 @@
 #include "claims/claims.h"
 #include "claims/columns.h"
 #include "claims/payments.h"
+#include "claims/pickers.h"
 #include "claims/rules/month_journal.h"
 #include "claims/rules/register.h"
 #include "claims/search_panel.h"
+#include "claims/status.h"
 #include "core/error.h"
 #include "data/claim_payments.h"
+#include "data/claim_status.h"
 #include "data/claims.h"
 #include "screens/counting.h"
 #include "screens/entry.h"
@@ -92,9 +95,24 @@ Commands screensOfClaim(RecordList& list)
     Desk& desk = list.desk();
     Selection& rows = list.rows();
     const bool readOnly = !rows.access().edit;
+    const auto caseStatus = [&list, readOnly](const Row&) {
+        ysk1(list.desk(), list.rows(), readOnly);
+        list.setFocus();
+    };
     const auto payments = [&desk, &rows, readOnly](const Row&) { ysk2(desk, rows, readOnly); };
+    Button& status = button("Состояние дела", list.onCurrent(caseStatus, chooseClaim)).withIcon("list-check");
     Button& paid = button("Выплаты", list.onCurrent(payments, chooseClaim)).withIcon("cash-coin");
-    return {"Иск", {counted(list, paid, buhvip::table, buhvip::nn)}};
+    return {"Иск", {counted(list, status, ysk1::table, ysk1::nnnn), counted(list, paid, buhvip::table, buhvip::nn)}};
+}
+
+Pickers pickersOf(Desk& desk)
+{
+    return {.plaintiff = spistez(desk),
+            .defendant = spotvet(desk),
+            .executor = ispoln99(desk),
+            .bailiff = sppristav(desk),
+            .status = spyskstat(desk),
+            .currency = spval4(desk)};
 }
 
 Item printing(RecordList& list, const PeriodBoxes& period)
@@ -119,8 +137,8 @@ Item printing(RecordList& list, const PeriodBoxes& period)
 RecordList& claimList(Desk& desk, const Access& access)
 {
     desk.log("журнал исковых заявлений");
-    RecordList& list = recordList(desk, visibleClaims(desk), access, claimColumns(desk, {}, desk.marks().directory),
-                                  {.positions = &orisk});
+    RecordList& list = recordList(desk, visibleClaims(desk), access,
+                                  claimColumns(desk, pickersOf(desk), desk.marks().directory), {.positions = &orisk});
     list.setLocked(true);
     list.setHighlight([&desk](const Row& claim) {
         return isDue(claim, desk.today(), desk.settings.kondog) ? desk.reminderColour() : QColor();

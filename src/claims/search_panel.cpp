@@ -120,7 +120,7 @@ std::optional<Filter> superysk(const Workstation& ws)
         {"ФИО судебного пристава", koper},
         {"Вид иска", vid},
         {"Статус дела", status},
-        {"Валюта", val},
+        {"Валюта", ysk::val},
     };
     for (int line = 0; const auto& [caption, field] : texts) {
         if (line++ % 9 == 0)

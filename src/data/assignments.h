@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/lusam.h"
+#include "store/row.h"
 
 namespace tarvel {
 
@@ -58,6 +59,9 @@ inline const Field<QString> otdel{table, "otdel"}; // department
 inline const Field<QString> email{table, "email"}; // address
 inline const Field<int> org{table, "org"}; // organisation number
 } // namespace ispolpor
+
+/// An executor as documents and other registers name one: "Орлова А. В. (Канцелярия)", or the name alone.
+QString executorText(const Row& executor);
 
 inline const Counter lnisp{lusam, "lnisp"}; // executor numbers
 

@@ -11,4 +11,8 @@ void ptp(Desk& desk);
 
 Listing journalListing(Desk& desk);
 
+/// A pre-trial claim that the user may see, chosen from their list under the caller's name for the screen; a blank
+/// row for "Ввод" on an empty list.
+std::optional<Row> pickClaim(Desk& desk, const QString& name);
+
 } // namespace tarvel::pretrial

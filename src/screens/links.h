@@ -81,6 +81,11 @@ struct Links {
     Link<std::optional<Row>()> complaintExecutor;
     Entry org; // "Наша организация"
 
+    /// A row of ispolpor, the executors. `name` is the caller's name for the screen.
+    Link<std::optional<Row>(const QString& name)> executorPicker;
+    /// A row of preten that the user may see, from the pre-trial claims. `name` is the caller's name for the screen.
+    Link<std::optional<Row>(const QString& name)> pretrialClaimPicker;
+
     /// The contracts' counters, for the numbering settings.
     Link<void()> dognom;
 

@@ -168,6 +168,12 @@ Item mailButtons(Desk& desk, const std::function<RecordMail()>& describe, const 
     Button& send = iconButton("envelope", tips.send, [&desk, describe] { composeMail(desk, describe()); });
     Button& archive =
         iconButton("envelope-open", tips.archive, [&desk, describe] { showMailArchive(desk, describe()); });
+    if (!tips.shown) {
+        for (Button* pairs : {&send, &archive}) {
+            pairs->setAccessibleName(pairs->toolTip());
+            pairs->setToolTip({});
+        }
+    }
     const HBox pair{send, archive};
     pair.layout()->setSpacing(3); // as close as the field's own buttons
     return shownIf(!desk.user.neppa, pair);

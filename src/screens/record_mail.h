@@ -15,6 +15,8 @@ void showMailArchive(Desk& desk, const RecordMail& mail);
 struct MailTips {
     QString send = "Отправить E-mail";
     QString archive = "Просмотреть сообщения";
+    /// Where a release shows no tips, the two texts only name the buttons for a screen reader.
+    bool shown = true;
 };
 
 /// The two buttons that stand beside a party's field, hidden from a user who has no mail.

@@ -23,6 +23,9 @@ constexpr qsizetype mostStatements = 200;
 // what the program may take while it shows lists.
 constexpr qint64 fewestCachedBytes = 8 << 20;
 constexpr qint64 mostCachedBytes = 32 << 20;
+// A searching connection holds a container of up to this whole. A larger one is only read through again, and a
+// cache that it overflows costs more than it saves.
+constexpr qint64 mostSearchedBytes = 96 << 20;
 /// How long one more try of a shown wait may take, so that the window paints in between.
 constexpr std::chrono::milliseconds briefly = 40ms;
 
@@ -211,10 +214,25 @@ void Connection::lockFor(const char* sql, Blocker blocker)
     m_waiter(blocker, [&] { return tryFor(briefly); });
 }
 
-void Connection::keepPages()
+qint64 Connection::cachedKibibytes(Pages pages) const
 {
-    const qint64 bytes = std::clamp(QFileInfo(m_path).size(), fewestCachedBytes, mostCachedBytes);
-    run({QString("PRAGMA cache_size = -%1").arg(bytes / 1024)}); // negative: in KiB
+    const qint64 size = QFileInfo(m_path).size();
+    switch (pages) {
+    case Pages::Few: break;
+    case Pages::Store: return std::clamp(size, fewestCachedBytes, mostCachedBytes) / 1024;
+    case Pages::Searched:
+        if (size <= mostSearchedBytes)
+            return std::max(size, fewestCachedBytes) / 1024;
+        break;
+    }
+    return defaultCachedKibibytes;
+}
+
+void Connection::keepPages(Pages pages)
+{
+    const qint64 kibibytes = cachedKibibytes(pages);
+    if (std::exchange(m_cachedKibibytes, kibibytes) != kibibytes)
+        run({QString("PRAGMA cache_size = -%1").arg(kibibytes)}); // negative: in KiB
 }
 
 void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)

@@ -67,9 +67,14 @@ public:
     void copyInto(Connection& target);
 
     const QString& path() const { return m_path; }
-    /// Lets SQLite keep the whole container in memory, up to a bound: for a connection that lives as long as the
-    /// program and reads the same pages again. One that reads each page once keeps SQLite's small default.
-    void keepPages();
+    /// What a connection's page cache may hold when it reads the same pages again.
+    enum class Pages {
+        Few, // SQLite's small default, for reads that meet each page once
+        Store, // the whole container, up to a bound: the store's own connection, which every list fetches through
+        Searched, // a small container whole: a worker's connection that searches reads it again at the next letter
+    };
+    /// Holding fewer pages than before drops those beyond the new bound.
+    void keepPages(Pages pages);
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     /// A write that has waited `after` for the lock goes on waiting in `waiter`, which must not use this connection
     /// for writing meanwhile.
@@ -85,8 +90,11 @@ private:
     sqlite3_stmt* prepared(const QString& text, const QString& table);
     Error failure(int code, const QString& table) const;
     bool waitForLock(int attempts);
+    qint64 cachedKibibytes(Pages pages) const;
 
     QString m_path;
+    static constexpr qint64 defaultCachedKibibytes = 2000; // what SQLite starts with
+    qint64 m_cachedKibibytes = defaultCachedKibibytes;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
     std::chrono::milliseconds m_lockWait;

@@ -150,7 +150,7 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
     : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
       m_note(m_connection->path())
 {
-    m_connection->keepPages();
+    m_connection->keepPages(Connection::Pages::Store);
     upgrade();
 }
 
@@ -327,6 +327,8 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
 {
     std::unique_ptr<Connection> own = spareConnection();
     try {
+        // A search reads its table again at the next letter; the ids of a whole journal are read once.
+        own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
         own->stopWhen(stop);
         FoundIds found = tarvel::findIds(*own, request);
         own->stopWhen({});

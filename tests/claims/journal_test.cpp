@@ -179,6 +179,15 @@ TEST_F(ClaimsJournal, PeriodListsAndSearchesReplaceOneAnother)
     EXPECT_TRUE(user.sees("6 исков"));
 }
 
+TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
+{
+    open();
+    for (const QString caption : {"Состояние дела", "Выплаты"}) {
+        user.click(caption);
+        user.expectNotice("Выберите Иск!");
+    }
+}
+
 TEST_F(ClaimsJournal, TheEditablePaymentsStoreTheirTotalAndTheReadOnlyOnesNothing)
 {
     desk.settings.loklok = true;

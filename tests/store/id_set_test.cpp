@@ -89,15 +89,25 @@ TEST_F(IdSets, AFewIdsNarrowAFixedSetAsASelectionFetchesTheRowsOnScreen)
 
 TEST_F(StoreTest, PageCacheHoldsASmallContainerWholeButNoMoreThanItsBoundAndNothingIsMapped)
 {
-    const auto cachedKibibytes = [this] {
+    using enum Connection::Pages;
+    const auto cachedKibibytes = [this](Connection::Pages pages) {
         Connection connection(path, Connection::Mode::Existing, 0ms);
-        connection.keepPages();
+        connection.keepPages(pages);
         EXPECT_EQ(fromValue<int>(connection.scalar({"PRAGMA mmap_size"})), 0);
         return -fromValue<int>(connection.scalar({"PRAGMA cache_size"}));
     };
-    EXPECT_EQ(cachedKibibytes(), 8 * 1024) << "room for a new container to grow";
+    EXPECT_EQ(cachedKibibytes(Store), 8 * 1024) << "room for a new container to grow";
     db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});
-    EXPECT_EQ(cachedKibibytes(), 32 * 1024);
+    EXPECT_EQ(cachedKibibytes(Store), 32 * 1024);
+    EXPECT_GT(cachedKibibytes(Searched), 33 * 1024) << "a searched container is held whole";
+    for (int more = 0; more < 2; ++more)
+        db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});
+    EXPECT_EQ(cachedKibibytes(Searched), 2000) << "one that would overflow it is read through";
+
+    Connection searching(path, Connection::Mode::Existing, 0ms);
+    searching.keepPages(Searched);
+    searching.keepPages(Few);
+    EXPECT_EQ(-fromValue<int>(searching.scalar({"PRAGMA cache_size"})), 2000) << "back to the default";
 }
 
 } // namespace

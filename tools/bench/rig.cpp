@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <future>
 
+#include <unistd.h>
+
 namespace tarvel::bench {
 
 namespace {
@@ -49,6 +51,12 @@ QString nameOf(sample::Register large)
     return named->second;
 }
 
+/// A folder just made is still being written to disk for a while, which would count against the lines that follow.
+void writtenOut()
+{
+    ::sync();
+}
+
 } // namespace
 
 QString dataFolder(sample::Register large, int count)
@@ -62,6 +70,7 @@ QString dataFolder(sample::Register large, int count)
         Store(folder + "/lusam.dbc", wholeSchema())
             .updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::lokraz, true}, {nast::podrosys, false}});
         std::fprintf(stderr, "made a folder of %d records in %.0f s\n", count, double(making.elapsed()) / 1000);
+        writtenOut();
     }
     return folder;
 }
@@ -76,6 +85,7 @@ QString dueContracts(int count)
         PlainSql sql(folder);
         sql.run("UPDATE preddog SET zakr = (_id % 9 >= 4)");
         sql.run("UPDATE nst1 SET kl1 = 0, kl = 0, kl10 = 0");
+        writtenOut();
     }
     return folder;
 }

@@ -57,6 +57,8 @@ void addContracts(Company& company);
 void addComplaints(Company& company);
 /// Against the counterparties.
 void addPretrialClaims(Company& company);
+/// What claims are picked from: statuses, kinds, currencies, bailiffs, and parties, some of them counterparties.
+void addClaimDirectories(Company& company);
 /// Against the counterparties, by the lawyers.
 void addClaims(Company& company);
 

@@ -46,8 +46,8 @@ private:
 thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
-    addEmployees,      addRequisites, addUsers,      addAssignments,    addPowersOfAttorney,
-    addCounterparties, addContracts,  addComplaints, addPretrialClaims, addClaims,
+    addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
+    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addClaims,
 };
 
 } // namespace

@@ -43,10 +43,4 @@ Row addAssignment(Workstation& ws, Selection& assignments, const Row& model)
     return assignments.current();
 }
 
-QString executorText(const Row& executor)
-{
-    const QString department = executor.text(ispolpor::otdel);
-    return executor.text(ispolpor::ispol) + (department.isEmpty() ? QString() : " (" + department + ")");
-}
-
 } // namespace tarvel::assignments

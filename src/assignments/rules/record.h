@@ -15,7 +15,4 @@ bool isNearDeadline(const Row& assignment, Date today, int leadDays);
 /// Numbers a new assignment and makes it current. It takes the content of `model`, if there is one.
 Row addAssignment(Workstation& ws, Selection& assignments, const Row& model = {});
 
-/// An executor as documents name one: "Орлова А. В. (Канцелярия)".
-QString executorText(const Row& executor);
-
 } // namespace tarvel::assignments

@@ -1,0 +1,57 @@
+#include "claims/rules/enforcement.h"
+
+#include "data/claim_status.h"
+#include "data/claims.h"
+
+namespace tarvel::claims {
+
+Query statusRowsOf(int claim)
+{
+    return rowsWith(ysk1::nnnn, claim).orderedBy(ysk1::datdel);
+}
+
+Query enforcementOf(const Workstation& ws, int claim)
+{
+    return ws.visibleRows(yskispol::visibility).where(yskispol::nn == claim).orderedBy(yskispol::nn1);
+}
+
+Values newEnforcement(Workstation& ws, const Row& claim)
+{
+    using namespace yskispol;
+    Values row{{nn, claim[ysk::nn]},
+               {nn1, ws.db.nextNumber(lnnispol)},
+               {namvsis, claim[ysk::istez]},
+               {namdol, claim[ysk::otvet]},
+               {sumdol, claim[ysk::ressum]}};
+    if (ws.isRelease28())
+        return row;
+    return row + Values{{nndop, claim[ysk::nndop]}, {namsp, claim.text(ysk::ssp).trimmed()}}
+           + ws.creatorStamp(visibility);
+}
+
+void registerWrit(Workstation& ws, const Row& claim)
+{
+    const QString writ = claim.text(ysk::nomlist).trimmed();
+    if (writ.isEmpty())
+        return;
+    ws.db.transaction([&] {
+        // Every row of the claim counts, whoever may see it, so that a writ is never registered twice.
+        const Row known = ws.db.first(rowsWith(yskispol::nn, claim[ysk::nn]).where(trimmed(yskispol::nomlist) == writ));
+        if (known)
+            ws.db.update(known.id(), {{yskispol::nomlist, writ}});
+        else
+            ws.db.insert(yskispol::table, newEnforcement(ws, claim) + Values{{yskispol::nomlist, writ}});
+    });
+}
+
+QString statusLogText(const Workstation& ws, const Row& claim)
+{
+    return "состояние дела иска рег. №" + claim.text(ws.isRelease28() ? ysk::nn : ysk::nndop).trimmed();
+}
+
+QString bailiffText(const Row& claim)
+{
+    return claim.text(ysk::koper).trimmed() + ", " + claim.text(ysk::tekoper).trimmed();
+}
+
+} // namespace tarvel::claims
