@@ -12,7 +12,9 @@ Query statusRowsOf(int claim)
 
 Query enforcementOf(const Workstation& ws, int claim)
 {
-    return ws.visibleRows(yskispol::visibility).where(yskispol::nn == claim).orderedBy(yskispol::nn1);
+    // Release 2.8 gives these rows no access list, so that only the claim's own visibility can hold them back.
+    const Query rows = ws.isRelease28() ? from(yskispol::table) : ws.visibleRows(yskispol::visibility);
+    return rows.where(yskispol::nn == claim).orderedBy(yskispol::nn1);
 }
 
 Values newEnforcement(Workstation& ws, const Row& claim)
