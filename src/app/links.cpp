@@ -3,6 +3,7 @@
 #include "assignments/assignments.h"
 #include "attorney/attorney.h"
 #include "claims/claims.h"
+#include "claims/courts.h"
 #include "claims/journal.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
@@ -65,6 +66,8 @@ void fillLinks(Desk& desk)
     links.ysk = atDesk(claims::ysk);
     links.yskp = atDesk(claims::yskp);
     links.listings.emplace_back(atDesk(claims::journalListing));
+    links.su = atDesk(claims::su);
+    links.listings.emplace_back(atDesk(claims::courtListing));
 }
 
 } // namespace tarvel::app

@@ -2,6 +2,7 @@
 
 #include "claims/claims.h"
 #include "claims/columns.h"
+#include "claims/courts.h"
 #include "claims/payments.h"
 #include "claims/pickers.h"
 #include "claims/rules/month_journal.h"
@@ -107,8 +108,11 @@ Commands screensOfClaim(RecordList& list)
 
 Pickers pickersOf(Desk& desk)
 {
-    return {.plaintiff = spistez(desk),
+    return {.courtType = spisk1(desk),
+            .region = spisk2(desk),
+            .plaintiff = spistez(desk),
             .defendant = spotvet(desk),
+            .court = spisk3(desk),
             .executor = ispoln99(desk),
             .bailiff = sppristav(desk),
             .status = spyskstat(desk),

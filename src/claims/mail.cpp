@@ -4,6 +4,7 @@
 #include "data/attorney.h"
 #include "data/claim_directories.h"
 #include "data/claims.h"
+#include "data/courts.h"
 #include "screens/desk.h"
 #include "screens/record_mail.h"
 
@@ -24,6 +25,7 @@ Addressee addresseeOf(ClaimParty party)
     case ClaimParty::Branch: return {524, "Филиала", ysk::fil};
     case ClaimParty::Plaintiff: return {525, "Истца", ysk::istez};
     case ClaimParty::Defendant: return {526, "Ответчика", ysk::otvet};
+    case ClaimParty::Court: return {527, "Суда", ysk::naimsud};
     case ClaimParty::Executor: return {528, "Исполнителя", ysk::ispoln};
     }
     return {528, "Исполнителя", ysk::ispoln};
@@ -68,6 +70,11 @@ std::pair<QString, int> recipient(const Store& db, const Row& claim, ClaimParty 
         const int number = claim.text(ysk::notvet).trimmed().toInt();
         const Filter hasNumber = asNumber(spotvet::nnn) == number;
         return {byNumberOrName(db, hasNumber, number, spotvet::otvet, claim[ysk::otvet]).text(spotvet::email), number};
+    }
+    case ClaimParty::Court: {
+        // A claim keeps a copy of the court's name, not its number.
+        const Row court = findByName(db, dlspsud::namsud, claim[ysk::naimsud]);
+        return {court.text(dlspsud::email), court[dlspsud::nsud]};
     }
     case ClaimParty::Executor: {
         const Row executor = executorNamed(db, claim[ysk::ispoln]);

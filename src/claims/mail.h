@@ -14,7 +14,7 @@ class Desk;
 namespace tarvel::claims {
 
 /// The parties of a claim that its card mails.
-enum class ClaimParty { Branch, Plaintiff, Defendant, Executor };
+enum class ClaimParty { Branch, Plaintiff, Defendant, Court, Executor };
 
 /// Mail about the claim to one of its parties, found in the party's directory by the claim's number and name.
 RecordMail claimMail(const Store& db, const Row& claim, ClaimParty party);

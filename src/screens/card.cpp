@@ -50,9 +50,9 @@ Button& Card::accessButton(const QString& listName, const Visibility& visibility
     return button("Пользователи", open).withIcon("people").shownIf(!m_desk.user.vizapred);
 }
 
-Button& Card::exitButton(WhenIncomplete policy)
+Button& Card::exitButton(WhenIncomplete policy, const QString& caption)
 {
-    return button("Выход",
+    return button(caption,
                   [this, policy] {
                       if (!mayLeave(*this))
                           return;

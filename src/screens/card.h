@@ -67,7 +67,7 @@ public:
     Item stepButtons(RowText logText = {});
     /// "Пользователи": the record access list, under the name that it has in this register.
     Button& accessButton(const QString& listName, const Visibility& visibility);
-    Button& exitButton(WhenIncomplete policy = WhenIncomplete::Close);
+    Button& exitButton(WhenIncomplete policy = WhenIncomplete::Close, const QString& caption = "Выход");
     /// Explains the two marks of fields, or only the first where no field is required. Shown while the record can be
     /// edited.
     Item legend(const QString& directoryMeaning = " -  Поля с заполнением из справочников",

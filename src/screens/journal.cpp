@@ -30,7 +30,7 @@ Journal& openJournal(RecordList& list, const Frame& frame)
     const Selection& rows = list.rows();
     desk.declarations.screen(frame.name, Declarations::shapeOf(rows.table(), list.columns()));
     desk.declarations.journal(frame.name, rows.base().orderedBy(rows.order()), list.columns());
-    auto* journal = new Journal(list, frame);
+    auto* journal = new Journal(list, frame, Journal::Kind::Window, &desk.workspace);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }

@@ -10,8 +10,12 @@ class Journal : public QWidget {
 public:
     enum class Kind { Window, Page };
 
-    /// `centre` is the list, or the pages of lists of a larger journal.
-    Journal(QWidget& centre, const Frame& frame, Kind kind = Kind::Window) { setUp(centre, frame, kind); }
+    /// `centre` is the list, or the pages of lists of a larger journal. One made inside what will show it is styled
+    /// once: each move of a built widget under another parent styles all that it holds again.
+    Journal(QWidget& centre, const Frame& frame, Kind kind = Kind::Window, QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setUp(centre, frame, kind);
+    }
 
 protected:
     /// For a journal that makes its centre first.

@@ -25,7 +25,8 @@ void Workspace::setBackdrop(QWidget* backdrop)
 
 void Workspace::open(QWidget* page, Extent extent)
 {
-    page->setParent(this);
+    if (page->parentWidget() != this)
+        page->setParent(this); // which styles it all again, even under the same parent
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->setAutoFillBackground(true);
     page->installEventFilter(this);

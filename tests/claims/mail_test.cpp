@@ -3,6 +3,7 @@
 #include "data/attorney.h"
 #include "data/claim_directories.h"
 #include "data/claims.h"
+#include "data/courts.h"
 #include "data/mail.h"
 #include "data/settings.h"
 #include "support/screen_test.h"
@@ -25,6 +26,8 @@ TEST_F(ClaimMailRules, FindsThePartyByNumberAndNameAndANumberlessOneByNameAlone)
     db.insert(spistez::table, {{spistez::istez, "Заря"}, {spistez::email, "typed@example.org"}});
     db.insert(spistez::table, {{spistez::istez, "Заря"}, {spistez::nnn, "031"}, {spistez::email, "z31@example.org"}});
     db.insert(spotvet::table, {{spotvet::otvet, "Лен"}, {spotvet::nnn, "8"}, {spotvet::email, "len@example.org"}});
+    db.insert(dlspsud::table,
+              {{dlspsud::nsud, 2}, {dlspsud::namsud, "Арбитражный суд"}, {dlspsud::email, "a@example.org"}});
     db.insert(ispolpor::table, {{ispolpor::ispol, "Орлова А. В."},
                                 {ispolpor::otdel, "Юр. отдел"},
                                 {ispolpor::email, "o@example.org"},
@@ -45,6 +48,8 @@ TEST_F(ClaimMailRules, FindsThePartyByNumberAndNameAndANumberlessOneByNameAlone)
         {ClaimParty::Plaintiff, {{ysk::nistez, ""}, {ysk::istez, " Заря "}}, "typed@example.org", 0},
         {ClaimParty::Plaintiff, {{ysk::nistez, ""}, {ysk::istez, "заря"}}, "", 0},
         {ClaimParty::Defendant, {{ysk::notvet, "8"}, {ysk::otvet, "Лен-2"}}, "len@example.org", 8},
+        {ClaimParty::Court, {{ysk::naimsud, " Арбитражный суд "}}, "a@example.org", 2},
+        {ClaimParty::Court, {{ysk::naimsud, "Арбитражный"}}, "", 0},
         {ClaimParty::Executor, {{ysk::ispoln, "Орлова А. В. (Юр. отдел)"}}, "o@example.org", 4},
         {ClaimParty::Executor, {{ysk::ispoln, "Орлова А. В."}}, "p@example.org", 5},
         {ClaimParty::Executor, {{ysk::ispoln, "Орлова А. В. (Бухгалтерия)"}}, "", 0},

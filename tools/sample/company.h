@@ -59,6 +59,8 @@ void addComplaints(Company& company);
 void addPretrialClaims(Company& company);
 /// What claims are picked from: statuses, kinds, currencies, bailiffs, and parties, some of them counterparties.
 void addClaimDirectories(Company& company);
+/// A fixed set of courts with their judges, staff and territory, and the court types and regions.
+void addCourts(Company& company);
 /// Against the counterparties, by the lawyers.
 void addClaims(Company& company);
 

@@ -47,7 +47,7 @@ thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
     addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
-    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addClaims,
+    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addCourts,           addClaims,
 };
 
 } // namespace
