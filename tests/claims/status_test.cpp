@@ -183,3 +183,26 @@ TEST_F(CaseStatus, ProceedingsAreAddedWithTheClaimsPartiesAndTheirServiceIsPicke
 
 } // namespace
 } // namespace tarvel::claims
+
+namespace tarvel::claims {
+namespace {
+
+using Release28Proceedings = Release28ScreenTest;
+
+TEST_F(Release28Proceedings, ARestrictedUserSeesTheRowsHeAddsButNotAnotherUsers)
+{
+    desk.user.svrsv = true;
+    desk.user.ispp7 = "Орлова";
+    db.insert(ysk::table, claimValues);
+    db.insert(yskispol::table, {{yskispol::nn, 7}, {yskispol::nomlist, "чужой"}});
+    auto& claims = *new Selection(db, ysk::table);
+    claims.setParent(window.get());
+    user.run([&] { ysk3(desk, claims, false); });
+    user.click("Добавить пункт");
+    user.typeCell(0, "№ исполнит. листа", "ФС 7");
+    EXPECT_EQ(user.column("№ исполнит. листа"), QStringList{"ФС 7"});
+    EXPECT_EQ(db.last(yskispol::table)[yskispol::visibility.pop1], "Орлова");
+}
+
+} // namespace
+} // namespace tarvel::claims

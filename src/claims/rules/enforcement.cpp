@@ -17,17 +17,25 @@ Query enforcementOf(const Workstation& ws, int claim)
     return rows.where(yskispol::nn == claim).orderedBy(yskispol::nn1);
 }
 
+namespace {
+
+/// What every enforcement row takes from its claim.
+Values basicEnforcement(Workstation& ws, const Row& claim)
+{
+    using namespace yskispol;
+    return {{nn, claim[ysk::nn]},
+            {nn1, ws.db.nextNumber(lnnispol)},
+            {namvsis, claim[ysk::istez]},
+            {namdol, claim[ysk::otvet]},
+            {sumdol, claim[ysk::ressum]}};
+}
+
+} // namespace
+
 Values newEnforcement(Workstation& ws, const Row& claim)
 {
     using namespace yskispol;
-    Values row{{nn, claim[ysk::nn]},
-               {nn1, ws.db.nextNumber(lnnispol)},
-               {namvsis, claim[ysk::istez]},
-               {namdol, claim[ysk::otvet]},
-               {sumdol, claim[ysk::ressum]}};
-    if (ws.isRelease28())
-        return row;
-    return row + Values{{nndop, claim[ysk::nndop]}, {namsp, claim.text(ysk::ssp).trimmed()}}
+    return basicEnforcement(ws, claim) + Values{{nndop, claim[ysk::nndop]}, {namsp, claim.text(ysk::ssp).trimmed()}}
            + ws.creatorStamp(visibility);
 }
 
@@ -42,7 +50,8 @@ void registerWrit(Workstation& ws, const Row& claim)
         if (known)
             ws.db.update(known.id(), {{yskispol::nomlist, writ}});
         else
-            ws.db.insert(yskispol::table, newEnforcement(ws, claim) + Values{{yskispol::nomlist, writ}});
+            ws.db.insert(yskispol::table, (ws.isRelease28() ? basicEnforcement(ws, claim) : newEnforcement(ws, claim))
+                                              + Values{{yskispol::nomlist, writ}});
     });
 }
 
