@@ -12,9 +12,7 @@ Query statusRowsOf(int claim)
 
 Query enforcementOf(const Workstation& ws, int claim)
 {
-    // Release 2.8 gives these rows no access list, so that only the claim's own visibility can hold them back.
-    const Query rows = ws.isRelease28() ? from(yskispol::table) : ws.visibleRows(yskispol::visibility);
-    return rows.where(yskispol::nn == claim).orderedBy(yskispol::nn1);
+    return ws.visibleRows(yskispol::visibility).where(yskispol::nn == claim).orderedBy(yskispol::nn1);
 }
 
 namespace {
