@@ -4,6 +4,7 @@
 #include "attorney/attorney.h"
 #include "claims/claims.h"
 #include "claims/courts.h"
+#include "claims/journal.h"
 #include "complaints/card.h"
 #include "complaints/complaints.h"
 #include "complaints/directories.h"
@@ -66,6 +67,9 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(pretrial::journalListing));
     links.pretrialClaimPicker = atDesk(pretrial::pickClaim);
 
+    links.ysk = atDesk(claims::ysk);
+    links.yskp = atDesk(claims::yskp);
+    links.listings.emplace_back(atDesk(claims::journalListing));
     links.su = atDesk(claims::su);
     links.listings.emplace_back(atDesk(claims::courtListing));
 }

@@ -92,11 +92,12 @@ inline const SortKey fiotelsKey{fiotels};
 inline const SortKey ispolnKey{ispoln};
 inline const SortKey mestomatKey{mestomat};
 inline const SortKey statusKey{status};
-/// Those that the journal opens in (`NDOP`, by the registration number) and its headers offer.
+/// Those that the journal opens in (`NDOP`, by the registration number; release 2.8 by the key) and its headers
+/// offer.
 inline const IndexedOrders journalOrders{
     table,
     visibility.chosenWith(),
-    {nndop, datareg, arbobsh, region, istez, otvet, treti, naimsud, ndel, fiotels, ispoln, mestomat, status}};
+    {nndop, nn, datareg, arbobsh, region, istez, otvet, treti, naimsud, ndel, fiotels, ispoln, mestomat, status}};
 } // namespace ysk
 
 inline const Counter lastn5{lusam, "lastn5"}; // keys of claims and of their appeal, cassation and supervisory rows

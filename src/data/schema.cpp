@@ -4,6 +4,7 @@
 #include "data/claim_directories.h"
 #include "data/claim_files.h"
 #include "data/claim_instances.h"
+#include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/complaint_directories.h"

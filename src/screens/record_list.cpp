@@ -179,7 +179,11 @@ void RecordList::deleteCurrent(const Deletion& deletion)
     if (!ask(deletion.title, "Удалить эту запись?")) {
         rows().moveTo(deletion.noMovesOn ? index + 1 : index);
     } else if (row && rows().moveToRow(row.id())) {
-        rows().removeCurrent();
+        rows().db().transaction([&] {
+            if (deletion.alsoRemoves)
+                deletion.alsoRemoves(rows().db(), row);
+            rows().removeCurrent();
+        });
         if (deletion.logText)
             m_desk.log(deletion.logText(row));
         if (deletion.goesBack)

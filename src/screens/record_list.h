@@ -73,6 +73,8 @@ struct Deletion {
     RowText logText;
     bool noMovesOn = false; // the answer Нет moves to the next row too
     bool goesBack = false; // the row before the deleted one becomes current, not the one after
+    /// Removes the rows of other tables that go with the row, in the row's own transaction.
+    std::function<void(Store&, const Row&)> alsoRemoves;
 };
 
 /// A grid with the controls that lists have in common. Journals, pickers, child lists and the lists on cards

@@ -273,6 +273,13 @@ Editor& ExtendedSearch::text(const QString& caption, const Expr<QString>& field)
     return box;
 }
 
+Editor& ExtendedSearch::exactText(const QString& caption, const Expr<QString>& field)
+{
+    Editor& box = input(caption);
+    add(box, [&box, field] { return holdsExactly(field, box.get<QString>().trimmed()); });
+    return box;
+}
+
 void ExtendedSearch::options(const QString& caption, const std::vector<std::pair<QString, Filter>>& options)
 {
     QStringList captions;

@@ -146,6 +146,8 @@ public:
         return range<T>(caption, {field});
     }
     Editor& text(const QString& caption, const Expr<QString>& field);
+    /// The field holds the text as it is typed, letter case counting.
+    Editor& exactText(const QString& caption, const Expr<QString>& field);
     /// The first option is chosen at first.
     void options(const QString& caption, const std::vector<std::pair<QString, Filter>>& options);
     /// Any other criterion.

@@ -111,6 +111,13 @@ Filter sameName(const Expr<QString>& expr, const QString& name)
     return trimmed(expr) == name.trimmed();
 }
 
+Filter holdsExactly(const Expr<QString>& expr, const QString& text)
+{
+    if (text.isEmpty())
+        return everyRow();
+    return of<bool>("(instr(%1, %2) > 0)", {expr.sql(), Sql::bound(text)});
+}
+
 Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text)
 {
     return of<bool>("(instr(stripped(%1), %2) = 1)", {expr.sql(), Sql::bound(text.trimmed())});

@@ -101,6 +101,8 @@ Filter equalsInAnyCase(const Expr<QString>& expr, const QString& text);
 
 /// Whole and case-sensitive, with the blanks around both sides dropped: how names and keys are compared.
 Filter sameName(const Expr<QString>& expr, const QString& name);
+/// The field holds the text, letter case counting; an empty text sets no condition.
+Filter holdsExactly(const Expr<QString>& expr, const QString& text);
 /// As `beginsWith`, but letter case counts.
 Filter beginsExactlyWith(const Expr<QString>& expr, const QString& text);
 /// The value and the text agree over the length of the shorter of the two, letter case counting: "Ив" finds

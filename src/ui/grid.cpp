@@ -59,7 +59,8 @@ void Grid::setUpHeaders()
 {
     std::vector<int> designed;
     for (const Column& column : m_columns) {
-        setColumnHidden(int(designed.size()), column.isHidden);
+        if (column.isHidden)
+            setColumnHidden(int(designed.size()), true);
         designed.push_back(column.position);
     }
     setPositions(designed);
@@ -187,13 +188,19 @@ void Grid::fitColumns()
     }
     int spare = std::max(0, viewport()->width() - std::reduce(widths.begin(), widths.end()));
     int allShares = std::reduce(shares.begin(), shares.end());
+    bool changed = false;
     for (int index = 0; index < header->count(); ++index) {
         const int extra = shares[index] ? spare * shares[index] / allShares : 0;
         spare -= extra;
         allShares -= shares[index];
-        if (widths[index] > 0)
+        // A grid wider than its window keeps its widths as the window changes: nothing to measure again.
+        if (widths[index] > 0 && columnWidth(index) != widths[index] + extra) {
             setColumnWidth(index, widths[index] + extra);
+            changed = true;
+        }
     }
+    if (!changed)
+        return;
     horizontalHeader()->headerDataChanged(Qt::Horizontal, 0, header->count() - 1); // its height follows the wrapping
     updateGeometries();
 }

@@ -270,14 +270,34 @@ GridHeader::GridHeader(Grid& grid) : QHeaderView(Qt::Horizontal, &grid), m_grid(
 
 int GridHeader::leastWidth(int column) const
 {
+    m_leastWidths.resize(m_grid.columns().size());
+    int& known = m_leastWidths[column];
+    if (known > 0)
+        return known;
     const QString& caption = m_grid.columns()[column].header;
-    const QFontMetrics metrics(captionFont());
+    const QFontMetrics& metrics = captionMetrics();
     int least = metrics.horizontalAdvance(caption);
     for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1)) {
         least = std::min(least, std::max(metrics.horizontalAdvance(caption.first(blank)),
                                          metrics.horizontalAdvance(caption.sliced(blank + 1))));
     }
-    return least + 2 * padding + 3;
+    return known = least + 2 * padding + 3;
+}
+
+void GridHeader::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_captionMetrics.reset();
+        m_leastWidths.clear();
+    }
+    QHeaderView::changeEvent(event);
+}
+
+const QFontMetrics& GridHeader::captionMetrics() const
+{
+    if (!m_captionMetrics)
+        m_captionMetrics.emplace(captionFont());
+    return *m_captionMetrics;
 }
 
 void GridHeader::mouseReleaseEvent(QMouseEvent* event)
@@ -303,7 +323,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
 
 QSize GridHeader::sectionSizeFromContents(int column) const
 {
-    const QFontMetrics metrics(captionFont());
+    const QFontMetrics& metrics = captionMetrics();
     const bool wraps = metrics.horizontalAdvance(m_grid.columns()[column].header) > sectionSize(column) - 2 * padding;
     return {leastWidth(column), metrics.height() * (wraps ? 2 : 1) + 2 * padding};
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+
+#include <optional>
+#include <vector>
 
 // What a Grid is made of.
 
@@ -65,11 +69,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int column) const override;
     QSize sectionSizeFromContents(int column) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont captionFont() const;
+    /// Of the caption font. A grid of many columns measures its headers at every change of its width.
+    const QFontMetrics& captionMetrics() const;
 
     Grid& m_grid;
+    mutable std::optional<QFontMetrics> m_captionMetrics;
+    mutable std::vector<int> m_leastWidths; // 0 where not yet measured
 };
 
 } // namespace tarvel

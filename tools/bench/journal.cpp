@@ -97,22 +97,33 @@ Figure search()
     return figure;
 }
 
+Trial stepping(Rig& rig, const QString& menuItem)
+{
+    rig.open(menuItem);
+    Grid& grid = rig.grid();
+    grid.rows().moveTo(grid.rows().size() / 3);
+    return {[&grid] {
+        for (int step = 0; step < journalSteps; ++step)
+            untilPainted([&] { press(grid, Qt::Key_Down); });
+    }};
+}
+
+Trial opening(Rig& rig, const QString& menuItem, int rows)
+{
+    const auto closeAll = [&rig] { rig.desk().workspace.closeAll(); };
+    return {[&rig, menuItem, rows] {
+                untilShown([&] { rig.choose(menuItem); },
+                           [rows](const Grid& grid) { return grid.rows().size() == rows; });
+            },
+            closeAll};
+}
+
 Figure stepThrough(const QString& menuItem, sample::Register large)
 {
-    constexpr int steps = 40; // enough to scroll, and to need more rows
     Rig many(dataFolder(large, manyRecords));
     Rig few(dataFolder(large, 1000));
-    const auto walking = [&](Rig& rig) -> Trial {
-        rig.open(menuItem);
-        Grid& grid = rig.grid();
-        grid.rows().moveTo(grid.rows().size() / 3);
-        return {[&grid] {
-            for (int step = 0; step < steps; ++step)
-                untilPainted([&] { press(grid, Qt::Key_Down); });
-        }};
-    };
-    Figure figure = ratio(9, walking(many), walking(few));
-    figure.detail += QString(" for %1 steps").arg(steps);
+    Figure figure = ratio(9, stepping(many, menuItem), stepping(few, menuItem));
+    figure.detail += QString(" for %1 steps").arg(journalSteps);
     return figure;
 }
 

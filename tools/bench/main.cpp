@@ -38,6 +38,7 @@ constexpr Line lines[] = {
     {"due", bench::due, 2},
     {"due-page", bench::duePage, 1.5},
     {"complaints", bench::complaints, 2},
+    {"claims", bench::claims, 1.5},
     {"hearings", bench::hearings, 2},
 };
 

@@ -42,10 +42,13 @@ Widget& shownIn(QWidget& screen, const char* property, const QString& value)
 /// The same name in every run, so that a folder made once serves the runs that follow in that working folder.
 QString nameOf(sample::Register large)
 {
-    const std::pair<sample::Register, QString> names[] = {
-        {sample::addAssignments, "assignments"},       {sample::addPowersOfAttorney, "attorney"},
-        {sample::addCounterparties, "counterparties"}, {sample::addContracts, "contracts"},
-        {sample::addComplaints, "complaints"},         {sample::addHearings, "hearings"}};
+    const std::pair<sample::Register, QString> names[] = {{sample::addAssignments, "assignments"},
+                                                          {sample::addPowersOfAttorney, "attorney"},
+                                                          {sample::addCounterparties, "counterparties"},
+                                                          {sample::addContracts, "contracts"},
+                                                          {sample::addComplaints, "complaints"},
+                                                          {sample::addClaims, "claims"},
+                                                          {sample::addHearings, "hearings"}};
     const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
     check(named != std::end(names), "the register has a name");
     return named->second;

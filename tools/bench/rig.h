@@ -121,8 +121,16 @@ Figure complaints();
 /// plain SQL and a stock table.
 Figure hearings();
 
+/// The claims journal over 100,000 claims, opened and stepped through, against the assignments journal.
+Figure claims();
+
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);
+/// As many steps down a journal as `stepThrough` takes, from a third of the way down.
+constexpr int journalSteps = 40; // enough to scroll, and to need more rows
+Trial stepping(Rig& rig, const QString& menuItem);
+/// From the menu to the journal painted with all its rows, which are so many; closed again before the next run.
+Trial opening(Rig& rig, const QString& menuItem, int rows);
 
 /// The contracts that the journal shows, in plain SQL: the sample hides none, and signs nobody in.
 inline const QString shownContracts = "_deleted = 0 AND NOT kll";

@@ -61,6 +61,8 @@ void addPretrialClaims(Company& company);
 void addClaimDirectories(Company& company);
 /// A fixed set of courts with their judges, staff and territory, and the court types and regions.
 void addCourts(Company& company);
+/// Against the counterparties, by the lawyers.
+void addClaims(Company& company);
 /// In a period for each month, the most of them of the claims.
 void addHearings(Company& company);
 

@@ -1,0 +1,85 @@
+#include "claims/payments.h"
+
+#include "claims/rules/register.h"
+#include "data/claim_payments.h"
+#include "data/claims.h"
+#include "screens/child_list.h"
+#include "screens/counting.h"
+#include "ui/layout.h"
+
+#include <QLabel>
+
+namespace tarvel::claims {
+
+namespace {
+
+/// One list serves both kinds of payment: its table, and the claim's field that keeps their total.
+struct Payments {
+    QString name;
+    QString title;
+    const Field<int>& claim;
+    const Field<Date>& date;
+    const Field<Money>& amount;
+    const Field<QString>& note;
+    const Field<Money>& total;
+};
+
+/// What the claim is, as the case status screen shows it.
+Item claimHeading(const Row& claim)
+{
+    using namespace ysk;
+    const auto shown = [&claim](const QString& caption, const Field<QString>& field) -> Editor& {
+        return input(caption, claim.text(field)).locked();
+    };
+    return Form{{shown("Истец", istez), shown("Ответчик", otvet)},
+                {shown("Регион", region), shown("Арбитраж/Общ.Юр.", arbobsh)},
+                {shown("Наименование суда", naimsud)},
+                {shown("№ дела", ndel), shown("ФИО судьи, каб., тел.", fiotels)},
+                {shown("Исполнитель", ispoln)}};
+}
+
+void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable)
+{
+    const Row claim = claims.current();
+    const int key = claim[ysk::nn];
+    const Query paid = from(payments.claim.table()).where(payments.claim == key);
+    ChildList list = ownedBy(payments.claim, key, Access::editableIf(editable));
+    list.name = payments.name;
+    list.title = payments.title + " - иск рег. № " + digits(claim[registrationNumber(desk)]);
+    list.columns = {Column{payments.date, "Дата"}, Column{payments.amount, "Сумма"}.wide(14),
+                    Column{payments.note, "Примечание"}.wide(40)};
+    list.size = {860, 540};
+    list.steps.push_back(placing(&Frame::above, [claim](RecordList&) { return Items{claimHeading(claim)}; }));
+    list.steps.push_back(placing(&Frame::below, [&desk, paid, &payments](RecordList& rows) {
+        QLabel& total = label({});
+        keepCounting(total, rows.rows(), payments.claim.table(), [&desk, &total, paid, &payments] {
+            total.setText("Итого: " + desk.db.sum<Money>(payments.amount, paid).text());
+        });
+        return Items{total};
+    }));
+    showChildList(desk, list);
+    if (editable)
+        claims.write(claim.id(), {{payments.total, desk.db.sum<Money>(payments.amount, paid)}});
+}
+
+} // namespace
+
+void ysk2(Desk& desk, Selection& claims, bool readOnly)
+{
+    const Payments payments{readOnly ? "ysk2p" : "ysk2",
+                            "Выплаты по бухгалтерии",
+                            buhvip::nn,
+                            buhvip::datt,
+                            buhvip::summa,
+                            buhvip::prim,
+                            ysk::sumbuh};
+    showPayments(desk, claims, payments, !readOnly && claims.mayEditCurrent());
+}
+
+void ysk5(Desk& desk, Selection& claims)
+{
+    const Payments duty{"ysk5", "Оплаты госпошлины", gospo::nn, gospo::datt, gospo::summ, gospo::prim, ysk::gosp};
+    showPayments(desk, claims, duty, claims.mayEditCurrent());
+}
+
+} // namespace tarvel::claims

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/desk.h"
+
+namespace tarvel::claims {
+
+/// "Выплаты": what accounting has paid on the current claim. The editable list stores their total in `sumbuh` once
+/// it closes; the read-only one (`ysk2p`) writes nothing.
+void ysk2(Desk& desk, Selection& claims, bool readOnly);
+/// "Оплаты госпошлины": the state duty paid on the current claim, whose total goes into `gosp`, where the user may
+/// change the claim.
+void ysk5(Desk& desk, Selection& claims);
+
+} // namespace tarvel::claims

@@ -1,0 +1,296 @@
+#include "claims/claims.h"
+#include "claims/journal.h"
+#include "claims/payments.h"
+#include "core/text.h"
+#include "data/claim_directories.h"
+#include "data/claim_payments.h"
+#include "data/claim_status.h"
+#include "data/claims.h"
+#include "data/courts.h"
+#include "support/documents.h"
+#include "support/paper.h"
+#include "support/screen_test.h"
+
+namespace tarvel::claims {
+namespace {
+
+using namespace ysk;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
+
+const QString newClaim = "Создать новый иск";
+const QString copyClaim = "Скопировать выделенный иск";
+const QString deleteClaim = "Удалить выбранный иск";
+
+class ClaimsJournal : public ScreenTest {
+protected:
+    RowId add(int number, const Values& more = {})
+    {
+        return db.insert(table, Values{{nn, number + 100}, {nndop, number}, {datareg, Date(2025, 3, 1)}} + more);
+    }
+
+    void open(bool readOnly = false)
+    {
+        user.run([&] { readOnly ? yskp(desk) : ysk(desk); });
+    }
+
+    QString shown() const { return user.column("№").join(" "); }
+
+    /// Gives the claim-date dialog a date.
+    void registerOn(const QString& date)
+    {
+        ASSERT_EQ(user.screenName(), "vvnew1");
+        user.fill("Дата иска", date);
+        user.click("Ввод");
+    }
+};
+
+TEST_F(ClaimsJournal, NewAndCopyAskForTheDateAndAreLoggedByTheRegistrationNumber)
+{
+    add(3, {{istez, "ООО «Лен»"}, {sumbuh, Money::fromRoubles(5)}});
+    db.updateFirst({{lastn5.pn, 103}});
+    db.updateFirst({{lastn51.pn, 3}});
+    open();
+    user.click(newClaim);
+    user.closeWindow();
+    EXPECT_EQ(db.first(from(lastn5.table))[lastn5.pn], 103) << "a closed dialog takes no number";
+    user.click(newClaim);
+    user.fill("Дата иска", "");
+    user.click("Ввод");
+    user.expectNotice("Введите дату");
+    registerOn("01.02.2025");
+    user.clickCell(0, "№");
+    user.click(copyClaim);
+    registerOn("05.02.2025");
+
+    EXPECT_EQ(shown(), "3 4 5");
+    EXPECT_THAT(user.column("Истец"), ElementsAre("ООО «Лен»", "", "ООО «Лен»"));
+    EXPECT_THAT(user.column("Дата регистрации"), ElementsAre("01.03.2025", "01.02.2025", "05.02.2025"));
+    EXPECT_EQ(db.last(from(table))[nn], 105);
+    EXPECT_THAT(eventLog(), ElementsAre("журнал исковых заявлений", "добавление иска рег. №4",
+                                        "создание иска рег. №5 (скопирован иск рег. №3)"));
+    EXPECT_TRUE(user.sees("3 иска"));
+}
+
+TEST_F(ClaimsJournal, DeletingTakesTheCaseStatusAlongAndMovesOnWhateverTheAnswer)
+{
+    for (const int number : {1, 2, 3})
+        add(number);
+    for (const int claim : {102, 102, 103})
+        db.insert(ysk1::table, {{ysk1::nnnn, claim}});
+    db.insert(buhvip::table, {{buhvip::nn, 102}});
+    open();
+    user.click(deleteClaim);
+    user.answer("Удалить эту запись?", "Нет");
+    EXPECT_EQ(user.current("№"), "2");
+    user.click(deleteClaim);
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_EQ(shown(), "1 3");
+    EXPECT_EQ(user.current("№"), "3");
+    EXPECT_EQ(db.count(from(ysk1::table)), 1);
+    EXPECT_EQ(db.count(from(buhvip::table)), 1) << "the payments stay";
+    EXPECT_EQ(eventLog().last(), "удаление иска рег. №2");
+}
+
+TEST_F(ClaimsJournal, RightsHideWhatTheUserMayNotDo)
+{
+    add(1);
+    const struct {
+        void (*restrict)(SectionRights&);
+        bool readOnly;
+        bool adds, deletes, edits;
+    } cases[] = {
+        {[](SectionRights&) {}, false, true, true, true},
+        {[](SectionRights& claims) { claims.noAdding = true; }, false, false, true, true},
+        {[](SectionRights& claims) { claims.noDeleting = true; }, false, true, false, true},
+        {[](SectionRights& claims) { claims.noEditing = true; }, false, true, false, false},
+        {[](SectionRights&) {}, true, false, false, false},
+    };
+    for (const auto& [restrict, readOnly, adds, deletes, edits] : cases) {
+        desk.rights.claims = {};
+        desk.rights.claims.open = true;
+        restrict(desk.rights.claims);
+        open(readOnly);
+        EXPECT_EQ(user.sees(newClaim) && user.sees(copyClaim), adds);
+        EXPECT_EQ(user.sees(deleteClaim), deletes);
+        EXPECT_EQ(user.sees("Редактировать"), edits);
+        EXPECT_EQ(user.screenName(), readOnly ? "yskp" : "ysk");
+    }
+
+    desk.rights.claims.open = false;
+    user.run([&] { ysk(desk); });
+    user.answer("У Вас нет прав для доступа к разделу «Исковые заявления».");
+}
+
+TEST_F(ClaimsJournal, PeriodListsAndSearchesReplaceOneAnother)
+{
+    desk.user = {.ispp7 = "Я", .svrsv = true};
+    const Values mine{{visibility.pop1, "Я"}};
+    db.insert(spisk1::table, {{spisk1::nn, 1}, {spisk1::arbob, "Арбитражный суд"}});
+    db.insert(yskstat::table, {{yskstat::nam, "Иск подан"}});
+    for (const int month : {1, 10, 11, 12})
+        add(month, mine + Values{{datareg, Date(2025, month, 5)}, {istez, "Иванов"}, {arbobsh, "Суд"}});
+    add(20, mine + Values{{datareg, Date(2024, 1, 5)}, {arbobsh, "Арбитражный суд г. Москвы"}, {zav, true}});
+    add(21, mine + Values{{datareg, Date(2024, 2, 5)}, {istez, "иванова"}, {status, "Иск подан повторно"}});
+    add(30, {{datareg, Date(2025, 1, 5)}, {istez, "Иванов"}});
+    open();
+    user.choose("Месяц", "январь");
+    EXPECT_EQ(shown(), "1") << "neither October nor the other months that begin with a 1";
+    user.type("Год", "2024");
+    EXPECT_EQ(shown(), "20 21") << "a year drops the month";
+    EXPECT_EQ(db.first(lastdat1::table).text(lastdat1::iskmes), "январь");
+    EXPECT_EQ(db.first(lastdat1::table)[lastdat1::iskgod], 2024);
+
+    user.choose("Арб/Общ.Юр.", "1");
+    EXPECT_EQ(shown(), "20") << "a longer name that begins with the chosen one";
+    user.choose("Статус", "Иск подан");
+    EXPECT_EQ(shown(), "21");
+
+    user.choose("Поиск по", "Истцу");
+    user.type("Текст для поиска", "ИВАН");
+    EXPECT_EQ(shown(), "1 10 11 12 21");
+    user.type("Текст для поиска", "Иванов Иван");
+    EXPECT_EQ(shown(), "") << "the field must hold the text, not the other way round";
+    user.type("Текст для поиска", "");
+    EXPECT_EQ(shown(), "") << "an empty text finds nothing";
+    user.choose("Поиск по", "Завершенные");
+    EXPECT_EQ(shown(), "20");
+    user.choose("Поиск по", "Дате регистрации");
+    ASSERT_EQ(user.screenName(), "vvsdd");
+    user.closeWindow();
+    EXPECT_EQ(shown(), "20") << "a cancelled range changes nothing";
+
+    user.click("Расширенный поиск");
+    user.fill("Истец", "иван");
+    user.click("Найти");
+    EXPECT_EQ(shown(), "21") << "letter case counts";
+    user.click("Расширенный поиск");
+    user.fill("Дата регистрации с", "01.10.2025");
+    user.click("Не завершено");
+    user.click("Отмена");
+    EXPECT_EQ(shown(), "21");
+    user.click("Расширенный поиск");
+    user.fill("Дата регистрации с", "01.10.2025");
+    user.fill("Рег. № по", "11");
+    user.click("Найти");
+    EXPECT_EQ(shown(), "10 11");
+    user.click("Все записи");
+    EXPECT_TRUE(user.sees("6 исков"));
+}
+
+TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
+{
+    open();
+    for (const QString caption : {"Состояние дела", "Выплаты"}) {
+        user.click(caption);
+        user.expectNotice("Выберите Иск!");
+    }
+}
+
+TEST_F(ClaimsJournal, TheEditablePaymentsStoreTheirTotalAndTheReadOnlyOnesNothing)
+{
+    desk.settings.loklok = true;
+    add(1, {{sumbuh, Money::fromRoubles(999)}});
+    add(2);
+    db.insert(buhvip::table, {{buhvip::nn, 101}, {buhvip::summa, Money::fromRoubles(100)}});
+    db.insert(buhvip::table, {{buhvip::nn, 101}, {buhvip::summa, Money::fromRoubles(20)}});
+    db.insert(buhvip::table, {{buhvip::nn, 102}, {buhvip::summa, Money::fromRoubles(7)}});
+
+    desk.rights.claims.noEditing = true;
+    open();
+    user.click("Выплаты (2)");
+    ASSERT_EQ(user.screenName(), "ysk2p");
+    EXPECT_TRUE(user.sees("Итого: 120,00"));
+    user.click("Выход");
+    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(999));
+
+    desk.rights.claims.noEditing = false;
+    open();
+    user.click("Выплаты (2)");
+    ASSERT_EQ(user.screenName(), "ysk2");
+    user.click("Добавить пункт");
+    user.typeCell(2, "Сумма", "3");
+    EXPECT_TRUE(user.sees("Итого: 123,00"));
+    user.click("Выход");
+    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(123));
+    EXPECT_TRUE(user.sees("Выплаты (3)"));
+    user.clickCell(1, "№");
+    EXPECT_TRUE(user.sees("Выплаты (1)"));
+}
+
+TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)
+{
+    const RowId claim = add(1, {{gosp, Money::fromRoubles(50)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(4000)}});
+    for (const bool editable : {false, true}) {
+        Selection claims(db, from(table), Access::editableIf(editable));
+        user.run([&] { ysk5(desk, claims); });
+        ASSERT_EQ(user.screenName(), "ysk5");
+        EXPECT_EQ(user.sees("Добавить пункт"), editable);
+        user.click("Выход");
+        EXPECT_EQ(db.row(table, claim)[gosp], Money::fromRoubles(editable ? 4000 : 50));
+        EXPECT_EQ(db.row(table, claim)[sumbuh], Money());
+    }
+}
+
+TEST_F(ClaimsJournal, ColoursClaimsDueAndKeepsTheMovedColumnsForEverybody)
+{
+    desk.settings.kondog = 2;
+    add(1);
+    add(2, {{nakontr, true}, {datkon, desk.today() + 1}});
+    add(3, {{nakontr, true}, {datkon, desk.today() + 2}});
+    add(4, {{nakontr, false}, {datkon, desk.today() - 9}});
+    open();
+    EXPECT_EQ(user.rowColour(1), desk.reminderColour());
+    EXPECT_EQ(user.rowColour(2), QColor(Qt::white));
+    EXPECT_EQ(user.rowColour(3), QColor(Qt::white));
+
+    user.dragColumn("Истец", 0);
+    EXPECT_EQ(orisk.columns[4].name(), "or5");
+    EXPECT_EQ(db.first(orisk.table)[orisk.columns[4]], 1);
+    open();
+    EXPECT_EQ(user.headers().first(), "Истец");
+}
+
+TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportLeavesTheOrder)
+{
+    add(2, {{datareg, Date(2025, 3, 9)}, {istez, "Весенний истец"}, {summa, Money::fromKopecks(1205)}});
+    add(1, {{datareg, Date(2025, 3, 20)}, {istez, "Поздний истец"}});
+    add(3, {{datareg, Date(2025, 4, 1)}, {istez, "Апрельский истец"}});
+    for (const bool oof : {true, false}) {
+        desk.settings.oof = oof;
+        open();
+        user.choose("Месяц", "март");
+        user.type("Год", "2025");
+        user.click(oof ? "В OO Writer за месяц" : "В MS Word за месяц");
+        EXPECT_FALSE(user.canUse("Просмотр"));
+        user.click("Печать журнала");
+        user.takeNotices();
+        EXPECT_EQ(launcher.opened.last().endsWith("shabl/jysk.doc"), oof);
+        EXPECT_THAT(documentText(launcher.opened.last()),
+                    AllOf(Mentions(oof ? "Журнал исков за март 2025 года" : "Журнал исков  за март 2025 года"),
+                          Mentions("Истец: Весенний истец"), Mentions("Сумма иска: 12,05"),
+                          Mentions("Истец: Поздний истец"), Not(Mentions("Апрельский"))));
+    }
+    user.click("В MS Word за месяц");
+    user.click("Печать журнала");
+    const QString printed = previewedText(user);
+    EXPECT_THAT(printed, AllOf(Mentions("Журнал исковых заявлений"), Not(Mentions("Апрельский истец"))));
+    EXPECT_LT(printed.indexOf("Весенний"), printed.indexOf("Поздний"));
+    user.closeWindow();
+    EXPECT_EQ(shown(), "1 2") << "the report is in the order of registration; the journal keeps its own";
+}
+
+using OlderClaimsJournal = Release28ScreenTest;
+
+TEST_F(OlderClaimsJournal, ShowsTheKeyAsTheNumberAndCountsNothing)
+{
+    db.insert(table, {{nn, 17}, {nndop, 1}});
+    user.run([&] { ysk(desk); });
+    EXPECT_THAT(user.column("№"), ElementsAre("17"));
+    EXPECT_FALSE(user.sees("1 иск"));
+}
+
+} // namespace
+} // namespace tarvel::claims
