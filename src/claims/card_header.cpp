@@ -1,6 +1,7 @@
 #include "claims/card_parts.h"
 
 #include "claims/courts.h"
+#include "claims/hearings.h"
 #include "claims/mail.h"
 #include "claims/name_lists.h"
 #include "claims/pickers.h"
@@ -9,6 +10,7 @@
 #include "data/claim_parties.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/hearings.h"
 
 namespace tarvel::claims {
 
@@ -24,7 +26,7 @@ Editor& procedure(ClaimCard& claim, Editor& code)
     return card.field(upro, "По упрощ. системе");
 }
 
-/// "Состояние дела", with its count.
+/// "Слушания" and "Состояние дела", with their counts.
 Item caseButtons(ClaimCard& claim)
 {
     Desk& desk = claim.desk();
@@ -36,7 +38,15 @@ Item caseButtons(ClaimCard& claim)
     counts.counted(
         status, ysk1::table, [&desk](const Row& row) { return desk.db.count(rowsWith(ysk1::nnnn, row[nn])); },
         "Состояние дела");
-    return HBox{status, Stretch{}};
+    if (claim.isRelease28() || claim.fromHearing)
+        return HBox{status, Stretch{}};
+    Button& hearings = button("Слушания", counts.fromCard([&desk, &claims] {
+                           yskslush(desk, claims.current(), !claims.mayEditCurrent());
+                       })).withIcon("calendar3");
+    counts.counted(
+        hearings, yskras::table, [&desk](const Row& row) { return desk.db.count(hearingsOf(row)); },
+        [](int count, bool afterStep) { return withCount(afterStep ? "Слушания по делу" : "Слушания", count); });
+    return HBox{hearings, status, Stretch{}};
 }
 
 /// Beside a party: "(2)" when the card comes back from a screen, "+ истцы (2)" right after a step.

@@ -361,6 +361,19 @@ TEST_F(ClaimCard, CountsTheJudgesOfTheInstanceRowShownWhateverTheSettings)
     EXPECT_EQ(user.screenName(), "spisk3");
 }
 
+TEST_F(ClaimCard, CountsTheHearingsOfItsNumberOrOfItsCaseNumber)
+{
+    desk.settings.loklok = true;
+    db.update(first, {{ysk::ndel, "А40-1/2025"}});
+    for (const auto& [number, caseNumber] :
+         std::vector<std::pair<int, QString>>{{12, ""}, {0, " а40-1/2025 "}, {0, ""}, {13, ""}, {14, "А40-9"}})
+        db.insert(yskras::table, {{yskras::nomisk, number}, {yskras::ndel, caseNumber}});
+    openCard();
+    EXPECT_TRUE(user.sees("Слушания (2)"));
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.sees("Слушания по делу (1)")) << "a claim without a case number has no hearing without one";
+}
+
 TEST_F(ClaimCard, MailsTheClaimWithItsPagesAndOfficeFiles)
 {
     const SmtpServer smtp;
