@@ -2,9 +2,11 @@
 
 #include "claims/courts.h"
 #include "claims/name_lists.h"
+#include "claims/payments.h"
 #include "claims/pickers.h"
 #include "claims/rules/case_number.h"
 #include "data/claim_parties.h"
+#include "data/claim_payments.h"
 #include "data/claims.h"
 
 namespace tarvel::claims {
@@ -12,6 +14,34 @@ namespace tarvel::claims {
 namespace {
 
 using namespace ysk;
+
+/// "Оплаты госпошлины": their total becomes the state duty.
+Button& stateDuty(ClaimCard& claim)
+{
+    Desk& desk = claim.desk();
+    Selection& claims = claim.claims();
+    Button& open = button("Оплаты госпошлины", claim.counts.fromCard([&desk, &claims] {
+                       ysk5(desk, claims);
+                   })).withIcon("list-ul");
+    if (claim.isRelease28())
+        return open;
+    return claim.counts.counted(
+        open, gospo::table, [&desk](const Row& row) { return desk.db.count(rowsWith(gospo::nn, row[nn])); },
+        "Оплаты госпошлины");
+}
+
+/// "Выплаты по бухгалтерии": their total becomes the sum paid.
+Button& accountingPayments(ClaimCard& claim)
+{
+    Desk& desk = claim.desk();
+    Selection& claims = claim.claims();
+    Button& open = button("Выплаты по бухгалтерии", claim.counts.fromCard([&desk, &claims] {
+                       ysk2(desk, claims, !claims.mayEditCurrent());
+                   })).withIcon("list-ul");
+    return claim.counts.counted(
+        open, buhvip::table, [&desk](const Row& row) { return desk.db.count(rowsWith(buhvip::nn, row[nn])); },
+        "Выплаты по бухгалтерии");
+}
 
 /// The claim's sum is the principal and the penalty, worked out each time either is left; it can be typed over.
 std::vector<Items> sums(ClaimCard& claim)
@@ -24,7 +54,7 @@ std::vector<Items> sums(ClaimCard& claim)
     };
     return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
             {card.field(summa, "Сумма иска"), card.field(ysk::val, "Валюта").pickedBy(spval4(claim.desk()))},
-            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")}};
+            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина").beside(stateDuty(claim))}};
 }
 
 /// "Сумма" and the accounting's payments count only for a claim that was satisfied.
@@ -38,11 +68,13 @@ Item result(ClaimCard& claim)
         rows.write({{udot1, choice.get<QString>() == "1" ? "Удовлетворено" : "Отклонено"}});
     });
     Editor& awarded = card.field(ressum, "Сумма");
-    Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии");
-    card.fields().follow([&awarded, &paid](const Row& shown) {
+    Button& payments = accountingPayments(claim);
+    Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии").beside(HBox{payments, Stretch{}});
+    card.fields().follow([&awarded, &paid, &payments](const Row& shown) {
         const bool satisfied = shown[udot] == "1";
         awarded.setEnabled(satisfied);
         paid.setEnabled(satisfied);
+        payments.setEnabled(satisfied);
     });
     return Form{{choice}, {awarded}, {paid}};
 }

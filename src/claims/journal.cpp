@@ -1,5 +1,9 @@
 #include "claims/journal.h"
 
+#include "claims/card.h"
+#include "claims/files.h"
+#include "data/claim_files.h"
+
 #include "claims/claims.h"
 #include "claims/columns.h"
 #include "claims/courts.h"
@@ -65,6 +69,7 @@ void add(RecordList& list, bool isCopy)
                  + ")");
     else
         desk.log("добавление иска рег. №" + numberOf(desk, made));
+    yskkar(desk, list.rows(), !list.rows().access().edit, made.id());
     list.setFocus();
 }
 
@@ -101,9 +106,26 @@ Commands screensOfClaim(RecordList& list)
         list.setFocus();
     };
     const auto payments = [&desk, &rows, readOnly](const Row&) { ysk2(desk, rows, readOnly); };
+    const auto card = [&list, readOnly](const Row& claim) {
+        list.desk().log("карточка иска рег. №" + numberOf(list.desk(), claim));
+        yskkar(list.desk(), list.rows(), readOnly);
+        list.setFocus();
+    };
+    const auto pages = [&desk, readOnly](const Row& claim) { yskfoto(desk, claim, readOnly); };
+    const auto files = [&desk, readOnly](const Row& claim) {
+        if (readOnly)
+            return notice("Доступ к разделу запрещен!");
+        ay1(desk, claim);
+    };
+    Button& cardButton = button("Карточка иска", list.onCurrent(card, chooseClaim)).withIcon("card-text");
+    Button& images = button("Изображения", list.onCurrent(pages, chooseClaim)).withIcon("images");
+    Button& office = button("Файлы Office", list.onCurrent(files, chooseClaim)).withIcon("files");
     Button& status = button("Состояние дела", list.onCurrent(caseStatus, chooseClaim)).withIcon("list-check");
     Button& paid = button("Выплаты", list.onCurrent(payments, chooseClaim)).withIcon("cash-coin");
-    return {"Иск", {counted(list, status, ysk1::table, ysk1::nnnn), counted(list, paid, buhvip::table, buhvip::nn)}};
+    return {"Иск",
+            {cardButton, counted(list, status, ysk1::table, ysk1::nnnn),
+             counted(list, images, yfot::table, yfot::nnn, "Фото иска"),
+             counted(list, office, prdofisy::table, prdofisy::nnreg), counted(list, paid, buhvip::table, buhvip::nn)}};
 }
 
 Pickers pickersOf(Desk& desk)

@@ -7,6 +7,7 @@
 #include "data/claim_files.h"
 #include "data/claim_instances.h"
 #include "data/claim_parties.h"
+#include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/courts.h"
@@ -372,6 +373,18 @@ TEST_F(ClaimCard, CountsTheHearingsOfItsNumberOrOfItsCaseNumber)
     EXPECT_TRUE(user.sees("Слушания (2)"));
     user.click("Следующая запись");
     EXPECT_TRUE(user.sees("Слушания по делу (1)")) << "a claim without a case number has no hearing without one";
+}
+
+TEST_F(ClaimCard, TakesTheStateDutyFromItsPayments)
+{
+    db.update(first, {{ysk::gosp, Money::fromRoubles(900)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(300)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(200)}});
+    openCard();
+    user.click("Оплаты госпошлины");
+    user.closeWindow();
+    EXPECT_EQ(claim()[ysk::gosp], Money::fromRoubles(500));
+    EXPECT_FALSE(user.canUse("Выплаты по бухгалтерии")) << "until the claim is satisfied";
 }
 
 TEST_F(ClaimCard, MailsTheClaimWithItsPagesAndOfficeFiles)

@@ -60,14 +60,17 @@ TEST_F(ClaimsJournal, NewAndCopyAskForTheDateAndAreLoggedByTheRegistrationNumber
     user.click("Ввод");
     user.expectNotice("Введите дату");
     registerOn("01.02.2025");
+    EXPECT_EQ(user.screenName(), "yskkar") << "a new claim opens its card";
+    user.click("Выход");
     user.clickCell(0, "№");
     user.click(copyClaim);
     registerOn("05.02.2025");
+    user.click("Выход");
 
     EXPECT_EQ(shown(), "3 4 5");
     EXPECT_THAT(user.column("Истец"), ElementsAre("ООО «Лен»", "", "ООО «Лен»"));
     EXPECT_THAT(user.column("Дата регистрации"), ElementsAre("01.03.2025", "01.02.2025", "05.02.2025"));
-    EXPECT_EQ(db.last(from(table))[nn], 105);
+    EXPECT_EQ(db.last(from(table))[nn], 108) << "after the keys of the rows that the first card readied";
     EXPECT_THAT(eventLog(), ElementsAre("журнал исковых заявлений", "добавление иска рег. №4",
                                         "создание иска рег. №5 (скопирован иск рег. №3)"));
     EXPECT_TRUE(user.sees("3 иска"));
