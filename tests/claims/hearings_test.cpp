@@ -278,6 +278,42 @@ TEST_F(Schedule, ClaimNumberFillsTheHearingFromAClaimThatTheUserMaySee)
     EXPECT_EQ(shown()[0], "первое");
 }
 
+TEST_F(Schedule, ShowsTheCardOfTheHearingsClaimAloneOrSaysWhyNot)
+{
+    desk.user = {.ispp7 = "Я", .svrsv = true};
+    addClaimRow(db, {{ysk::nndop, 31}, {ysk::nomeru, "А-31"}, {ysk::visibility.pop1, "Я"}});
+    addClaimRow(db, {{ysk::nndop, 32}, {ysk::nomeru, "А-32"}, {ysk::visibility.pop1, "Я"}});
+    addClaimRow(db, {{ysk::nndop, 33}, {ysk::visibility.pop1, "Чужой"}});
+    const int period = addPeriod(Date(2025, 3, 1), Date(2025, 3, 31));
+    for (const int number : {31, 33, 99, 0})
+        addHearingRow({{yskras::nnn, period}, {yskras::isk, QString::number(number)}, {yskras::nomisk, number}});
+    open();
+    const auto showClaimOf = [this](int row) {
+        user.clickCell(row, "Иск");
+        user.click("Показать Иск");
+    };
+    showClaimOf(0);
+    ASSERT_EQ(user.screenName(), "yskkar");
+    EXPECT_EQ(user.text("Номер иска"), "А-31");
+    EXPECT_FALSE(user.sees("Следующая запись")) << "the claim alone, not the others";
+    EXPECT_FALSE(user.sees("Слушания")) << "nor its hearings again";
+    user.click("Выход");
+    EXPECT_EQ(user.screenName(), "ysksl");
+    showClaimOf(1);
+    user.expectNotice("У Вас нет прав для доступа к данному иску!");
+    showClaimOf(2);
+    user.expectNotice("Такой номер иска не найден!");
+    showClaimOf(3);
+    EXPECT_EQ(user.screenName(), "ysksl") << "a hearing without a claim opens nothing";
+    desk.rights.claims.noEditing = true;
+    showClaimOf(0);
+    EXPECT_EQ(user.screenName(), "yskkarwp");
+    user.click("Выход");
+    desk.rights.claims.open = false;
+    showClaimOf(0);
+    user.expectNotice("У Вас нет прав на просмотр исков!");
+}
+
 TEST_F(Schedule, RightsHideTheCommandsAndLockTheCells)
 {
     const int period = addPeriod(Date(2025, 3, 1), Date(2025, 3, 31));
