@@ -136,6 +136,32 @@ void Connection::run(const Sql& sql, const QString& table, const std::function<v
 
 int Connection::execute(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
 {
+    return withStatement(sql, table, [&](sqlite3_stmt* statement) {
+        int code = 0;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (onRow)
+                onRow(Result(statement));
+        }
+        return code;
+    });
+}
+
+std::vector<qint64> Connection::numbers(const Sql& sql, const QString& table)
+{
+    std::vector<qint64> numbers;
+    const int code = withStatement(sql, table, [&](sqlite3_stmt* statement) {
+        int code = 0;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+            numbers.push_back(sqlite3_column_int64(statement, 0));
+        return code;
+    });
+    if (code != SQLITE_DONE)
+        throw failure(code, table);
+    return numbers;
+}
+
+int Connection::withStatement(const Sql& sql, const QString& table, const std::function<int(sqlite3_stmt*)>& steps)
+{
     if (inTransaction() && sqlite3_get_autocommit(m_db))
         throw failure(SQLITE_ABORT, table);
     sqlite3_stmt* statement = prepared(sql.text, table);
@@ -148,12 +174,7 @@ int Connection::execute(const Sql& sql, const QString& table, const std::functio
         if (const int code = bind(statement, ++index, value))
             throw failure(code, table);
     }
-    int code = 0;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (onRow)
-            onRow(Result(statement));
-    }
-    return code;
+    return steps(statement);
 }
 
 Value Connection::scalar(const Sql& sql, const QString& table)

@@ -50,6 +50,8 @@ public:
 
     /// `table` is named in the message of a failure.
     void run(const Sql& sql, const QString& table = {}, const std::function<void(const Result&)>& onRow = {});
+    /// The first column of every row, as integers: for the ids of a whole journal, read without a call for each.
+    std::vector<qint64> numbers(const Sql& sql, const QString& table = {});
     /// The first column of the last row; 0 when there is none.
     Value scalar(const Sql& sql, const QString& table = {});
 
@@ -86,6 +88,8 @@ public:
 
 private:
     int execute(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow);
+    /// Prepares and binds the statement, and gives it to `steps`, which returns SQLite's last code.
+    int withStatement(const Sql& sql, const QString& table, const std::function<int(sqlite3_stmt*)>& steps);
     void lockFor(const char* sql, Blocker blocker);
     sqlite3_stmt* prepared(const QString& text, const QString& table);
     Error failure(int code, const QString& table) const;

@@ -12,9 +12,7 @@ namespace {
 
 RowIds read(Connection& connection, const Query& query, const Sql& sql)
 {
-    RowIds ids;
-    connection.run(sql, query.table().name(), [&](const Result& result) { ids.push_back(result.number(0)); });
-    return ids;
+    return connection.numbers(sql, query.table().name());
 }
 
 /// Those of `all` that are among `some`, in the order of `all`.

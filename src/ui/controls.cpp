@@ -14,7 +14,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOption>
 #include <QWheelEvent>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace tarvel {
 
@@ -142,6 +146,20 @@ private:
 
 class DropDown : public QComboBox {
 public:
+    // As wide as its minimum contents length and an icon, as that size policy measures. The policy itself would make
+    // the popup at once, and every move of the box under another parent would then style the popup's list again.
+    QSize sizeHint() const override
+    {
+        const QFontMetrics& metrics = fontMetrics();
+        const QSize icon = iconSize();
+        const QSize contents(minimumContentsLength() * metrics.horizontalAdvance(u'X') + icon.width() + 4,
+                             std::max({qCeil(QFontMetricsF(metrics).height()), 14, icon.height()}) + 2);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     void showPopup() override
     {
         attempt(aboutToDrop);
@@ -154,6 +172,17 @@ public:
 protected:
     // Scrolling a form must not change a record.
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+    // A change of style before the popup has been made concerns the box alone: the popup, made when it first drops,
+    // takes the style that it finds. The combo box would make it now.
+    void changeEvent(QEvent* event) override
+    {
+        const bool popupMade = findChild<QFrame*>({}, Qt::FindDirectChildrenOnly);
+        if (event->type() == QEvent::StyleChange && !popupMade)
+            QWidget::changeEvent(event);
+        else
+            QComboBox::changeEvent(event);
+    }
 };
 
 class List : public ControlOf<DropDown> {
@@ -161,7 +190,6 @@ public:
     explicit List(std::function<Choices()> entries) : ControlOf(new DropDown), m_source(std::move(entries))
     {
         box->setMaxVisibleItems(20);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->aboutToDrop = [this] { fill(); };
         fill();
         qsizetype longest = 6;

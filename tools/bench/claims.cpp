@@ -17,7 +17,8 @@ Figure claims()
     check(claims.grid().rows().size() == manyRecords && claims.grid().model()->columnCount() == 41,
           "the claims journal shows every claim in its 41 columns");
     Figure stepped = ratio(9, stepping(claims, claimsItem), stepping(assignments, assignmentsItem));
-    check(claims.grid().rows().currentIndex() >= manyRecords / 3 + journalSteps, "the steps were taken");
+    const int cursor = claims.grid().rows().currentIndex();
+    check(cursor >= manyRecords / 3 + journalSteps, QString("the steps were taken (the cursor is at %1)").arg(cursor));
     stepped.detail += QString(" for %1 steps").arg(journalSteps);
     return worstOf({{"open", opened}, {"step", stepped}});
 }
