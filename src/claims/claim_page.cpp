@@ -54,7 +54,9 @@ std::vector<Items> sums(ClaimCard& claim)
     };
     return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
             {card.field(summa, "Сумма иска"), card.field(ysk::val, "Валюта").pickedBy(spval4(claim.desk()))},
-            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина").beside(stateDuty(claim))}};
+            {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")},
+            // Under the duty rather than beside it, so that the court's side of the page keeps its width.
+            {Item(), HBox{stateDuty(claim), Stretch{}}}};
 }
 
 /// "Сумма" and the accounting's payments count only for a claim that was satisfied.
@@ -145,7 +147,7 @@ Item claimPage(ClaimCard& claim)
                              {card.field(sodtreb, "Содержание требований").multiline(3)}};
     for (const Items& line : sums(claim))
         lines.push_back(line);
-    const VBox substance{Form(lines), Group("Результат рассмотрения", result(claim))};
+    const VBox substance{Form(lines), result(claim)};
     const Form court{
         {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk)).beside(mail(claim, ClaimParty::Court))},
         {caseNumber(claim)},
@@ -157,7 +159,8 @@ Item claimPage(ClaimCard& claim)
         {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
         {card.field(sodresh, "Содержание решения/ определения").multiline(3)},
     };
-    return Halves(substance, court);
+    // The court's names and the judge's phone are long: spare width goes mostly to them.
+    return Halves(substance, court, {.left = 1, .right = 4});
 }
 
 } // namespace tarvel::claims

@@ -27,12 +27,12 @@ private:
 
 class HalvesWidget : public QWidget {
 public:
-    HalvesWidget(QWidget* left, QWidget* right) : m_left(left), m_right(right)
+    HalvesWidget(QWidget* left, QWidget* right, Halves::Shares shares) : m_left(left), m_right(right)
     {
         m_layout->setContentsMargins({});
         m_layout->setSpacing(3 * gap);
-        m_layout->addWidget(left, 1);
-        m_layout->addWidget(right, 1);
+        m_layout->addWidget(left, shares.left);
+        m_layout->addWidget(right, shares.right);
     }
 
     QSize minimumSizeHint() const override
@@ -206,7 +206,9 @@ HBox::HBox(const Items& items) : Item(box(QBoxLayout::LeftToRight, items)) {}
 
 Flow::Flow(const Items& items, int gap) : Item(flow(items, gap)) {}
 
-Halves::Halves(const Item& left, const Item& right) : Item(new HalvesWidget(left.toWidget(), right.toWidget())) {}
+Halves::Halves(const Item& left, const Item& right, Shares shares)
+    : Item(new HalvesWidget(left.toWidget(), right.toWidget(), shares))
+{}
 
 Form::Form(const std::vector<Items>& lines) : Item(form(lines)) {}
 

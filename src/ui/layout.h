@@ -69,7 +69,13 @@ struct Flow : Item {
 
 /// Two parts of a large form: side by side, or one under the other when the window is narrow.
 struct Halves : Item {
-    Halves(const Item& left, const Item& right);
+    /// How the width beyond what each part needs is shared out, when they stand side by side.
+    struct Shares {
+        int left = 1;
+        int right = 1;
+    };
+    Halves(const Item& left, const Item& right) : Halves(left, right, Shares{1, 1}) {}
+    Halves(const Item& left, const Item& right, Shares shares);
 };
 
 /// Lines of editors whose captions and boxes stand in common columns. The last item of a line takes the rest of

@@ -19,6 +19,8 @@
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 
+#include <QApplication>
+
 namespace tarvel::claims {
 namespace {
 
@@ -146,6 +148,24 @@ TEST_F(ClaimCard, KeepsItsRulesOfProcedureResultAndSums)
     EXPECT_EQ(claim()[ysk::udot1], "Отклонено");
     EXPECT_FALSE(user.canUse("Сумма"));
     EXPECT_EQ(claim()[ysk::ressum], Money::fromRoubles(700)) << "disabled, but kept";
+}
+
+TEST_F(ClaimCard, GivesTheCourtsSideOfItsClaimPageTheWidthOfItsNames)
+{
+    db.update(first, {{ysk::naimsud, "Арбитражный суд города Москвы"}});
+    openCard();
+    QWidget& card = user.screen();
+    const auto left = [&card](const QWidget& widget) { return widget.mapTo(&card, QPoint()).x(); };
+    for (const int width : {1320, 1366}) { // the card as it opens, and maximised
+        card.resize(width, 700);
+        QApplication::processEvents();
+        const QWidget& court = user.widget("Наименование суда");
+        EXPECT_GT(left(court), left(user.widget("Сумма пени"))) << width << ": beside the sums";
+        EXPECT_GE(court.width(), court.fontMetrics().horizontalAdvance("Арбитражный суд города Москвы") + 40) << width;
+        EXPECT_GE(user.widget("ФИО, телефон судьи").width(),
+                  court.fontMetrics().horizontalAdvance("Щербаков Д.Н., +7 900 555-47-87") + 20)
+            << width;
+    }
 }
 
 TEST_F(ClaimCard, CarriesTheCaseNumberIntoTheClaimsOwnHearingsOnly)
