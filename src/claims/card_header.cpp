@@ -95,7 +95,8 @@ Item cardHeader(ClaimCard& claim)
                     {defendant},
                     {card.field(zav, "Производство по делу завершено"), caseButtons(claim)}};
 
-    Editor& code = card.field(uprokod, "Код").wide(12);
+    // Typed, yet coloured with the fields filled from directories.
+    Editor& code = card.field(uprokod, "Код").wide(12).tinted(desk.marks().directory);
     return Form{{number, procedure(claim, code), code, status},
                 {courtType, area, branch},
                 {plaintiff},

@@ -20,6 +20,7 @@
 #include "support/smtp_server.h"
 
 #include <QApplication>
+#include <QImage>
 
 namespace tarvel::claims {
 namespace {
@@ -166,6 +167,22 @@ TEST_F(ClaimCard, GivesTheCourtsSideOfItsClaimPageTheWidthOfItsNames)
                   court.fontMetrics().horizontalAdvance("Щербаков Д.Н., +7 900 555-47-87") + 20)
             << width;
     }
+}
+
+TEST_F(ClaimCard, ColoursTheFieldsFilledFromDirectoriesAndTheProceduresCode)
+{
+    db.update(first, {{ysk::upro, true}});
+    openCard();
+    const auto colourOf = [this](const QString& caption) {
+        const QImage look = user.widget(caption).grab().toImage();
+        return QColor(look.pixel(look.width() - 8, look.height() / 2)); // past any text of the empty box
+    };
+    for (const char* caption :
+         {"Статус дела", "Арбитраж/ Суд общей юрисдикции", "Регион", "Филиал", "Истец", "Ответчик",
+          "Вид искового заявления", "Код", "Валюта", "Наименование суда", "ФИО, телефон судьи", "Исполнитель",
+          "Место нахождения материала", "Дата решения/ определения"})
+        EXPECT_EQ(colourOf(caption), desk.marks().directory) << caption;
+    EXPECT_NE(colourOf("Номер иска"), desk.marks().directory);
 }
 
 TEST_F(ClaimCard, CarriesTheCaseNumberIntoTheClaimsOwnHearingsOnly)
