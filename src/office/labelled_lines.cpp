@@ -39,10 +39,13 @@ Document compose(const LabelledLines& lines, Suite suite, const TemplateFolder& 
         document.append(line);
     };
     append(lines.heading, headingFont, true);
+    // A block longer than a page is split all the same; kept together, it would leave the page before it empty.
+    constexpr qsizetype linesOnAPage = 40;
     for (const QStringList& block : lines.blocks) {
         append({}, lineFont, true);
+        const bool together = block.size() < linesOnAPage;
         for (qsizetype at = 0; at < block.size(); ++at)
-            append(block[at], lineFont, at + 1 < block.size());
+            append(block[at], lineFont, together && at + 1 < block.size());
     }
     return document;
 }

@@ -11,8 +11,8 @@ namespace tarvel::office {
 /// A heading and lines of the form label, colon, value: a journal as a list, or one record's card.
 struct LabelledLines {
     QString heading;
-    /// The records of a list, or the groups of a card. An empty line stands between two of them, and none is split
-    /// across pages.
+    /// The records of a list, or the groups of a card. An empty line stands between two of them, and none that fits
+    /// on a page is split across pages.
     std::vector<QStringList> blocks;
     /// The file in `shabl` that keeps the open suite's document, such as "jdov.doc". Without one it stays unsaved.
     QString storedAs;

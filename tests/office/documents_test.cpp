@@ -85,6 +85,19 @@ TEST_F(Documents, AListForTheWordProcessorIsBoldAndNeedsNoTemplate)
     EXPECT_TRUE(QDir(inShabl("")).isEmpty());
 }
 
+TEST_F(Documents, ABlockLongerThanAPageGoesOnFromTheHeadingsPage)
+{
+    LabelledLines card{.heading = "Карточка иска", .blocks = {QStringList()}};
+    for (int line = 1; line <= 51; ++line)
+        card.blocks.back() += labelled("Строка ", line);
+
+    const std::vector<Shown> shown = paragraphsInSuite(saved(compose(card, Suite::Open, templates)));
+    ASSERT_EQ(shown.size(), 53u);
+    EXPECT_EQ(shown[1].style.value("fo:keep-with-next"), "always") << "the empty line stays with the first";
+    for (size_t at = 2; at < shown.size(); ++at)
+        EXPECT_NE(shown[at].style.value("fo:keep-with-next"), "always") << at;
+}
+
 TEST_F(Documents, MarkupGivesHeadingsTablesAndFields)
 {
     Document document = fromMarkup("@size 14\r\n# Договор № {Номер}\n@size\n"
