@@ -11,6 +11,24 @@ namespace {
 constexpr QStringView storedMoment = u"yyyy-MM-dd HH:mm:ss";
 constexpr QStringView shownMoment = u"dd.MM.yyyy HH:mm:ss";
 
+/// A day as a date is typed, and a time of day after it or none: "2.4.25 9:05", "02.04.2025 09:05:30", "02.04.2025".
+std::optional<QDateTime> parseMoment(const QString& text)
+{
+    const QStringList parts = text.simplified().split(' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return QDateTime();
+    const std::optional<Date> day = Date::parse(parts.front());
+    if (!day || day->isEmpty() || parts.size() > 2)
+        return std::nullopt;
+    QTime time(0, 0);
+    if (parts.size() == 2) {
+        time = QTime::fromString(parts.back(), parts.back().count(':') == 2 ? "H:mm:ss" : "H:mm");
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    return QDateTime(day->toQDate(), time);
+}
+
 // Other tools may write the container, so a column can hold any of the three forms.
 qint64 whole(const Value& value)
 {
@@ -153,10 +171,7 @@ std::optional<Value> parseValue(Kind kind, const QString& text)
     case Kind::Text: return text;
     case Kind::Amount: return valueIf(Money::parse(text));
     case Kind::Day: return valueIf(Date::parse(text));
-    case Kind::Moment: {
-        const QDateTime moment = QDateTime::fromString(text.trimmed(), shownMoment);
-        return moment.isValid() || text.trimmed().isEmpty() ? std::optional(toValue(moment)) : std::nullopt;
-    }
+    case Kind::Moment: return valueIf(parseMoment(text));
     default: return parseNumber(kind, text);
     }
 }

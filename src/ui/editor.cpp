@@ -50,7 +50,7 @@ Editor::Editor(Kind kind, QString caption)
     m_layout->setSpacing(3);
     through(kind == Kind::Logical ? checkControl(m_caption) : lineControl(kind));
     wide(usualLetters(kind));
-    if (kind == Kind::Day) {
+    if (kind == Kind::Day || kind == Kind::Moment) {
         Button& calendar = button("...", [this] { chooseDate(); }).withTip("Выбрать дату").cancelling();
         calendar.setProperty("bare", true);
         calendar.setFixedWidth(30);
@@ -337,11 +337,21 @@ void Editor::openPicker()
 
 void Editor::chooseDate()
 {
-    if (const std::optional<Date> date = kalendar0(get<Date>())) {
-        m_control->write(toValue(*date));
-        setRefused(false);
-        commit();
+    if (m_kind == Kind::Moment) {
+        // The calendar gives the day; the time of day already typed stays.
+        const QDateTime shown = get<QDateTime>();
+        if (const std::optional<Date> date = kalendar0(Date(shown.date())))
+            chosen(toValue(QDateTime(date->toQDate(), shown.isValid() ? shown.time() : QTime(0, 0))));
+    } else if (const std::optional<Date> date = kalendar0(get<Date>())) {
+        chosen(toValue(*date));
     }
+}
+
+void Editor::chosen(const Value& value)
+{
+    m_control->write(value);
+    setRefused(false);
+    commit();
 }
 
 void Editor::applyLook()

@@ -98,6 +98,7 @@ private:
     friend class Binding;
 
     void addButton(Button& button);
+    void chosen(const Value& value);
     void openPicker();
     void chooseDate();
     void leave();

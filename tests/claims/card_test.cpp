@@ -20,6 +20,7 @@
 #include "support/smtp_server.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QImage>
 
 namespace tarvel::claims {
@@ -183,6 +184,29 @@ TEST_F(ClaimCard, ColoursTheFieldsFilledFromDirectoriesAndTheProceduresCode)
           "Место нахождения материала", "Дата решения/ определения"})
         EXPECT_EQ(colourOf(caption), desk.marks().directory) << caption;
     EXPECT_NE(colourOf("Номер иска"), desk.marks().directory);
+}
+
+TEST_F(ClaimCard, TakesTheHearingsDayAsTypedOrFromTheCalendarAndKeepsItsTime)
+{
+    openCard();
+    const auto hearing = [this] { return claim()[ysk::datvslu]; };
+    user.fill("Дата и время слушания", "2.4.25 25:00");
+    user.expectNotice("Неверная дата");
+    user.fill("Дата и время слушания", "2.4.25 9:05");
+    EXPECT_EQ(hearing(), QDateTime(QDate(2025, 4, 2), QTime(9, 5)));
+
+    int calendar = 0;
+    while (user.widget("...", calendar).parentWidget() != user.widget("Дата и время слушания").parentWidget())
+        ++calendar;
+    user.click("...", calendar);
+    static_cast<QCalendarWidget&>(user.widget("Календарь")).setSelectedDate({2025, 6, 10});
+    user.click("Ввод");
+    EXPECT_EQ(hearing(), QDateTime(QDate(2025, 6, 10), QTime(9, 5))) << "the time stays";
+
+    user.fill("Дата и время слушания", "11.06.2025");
+    EXPECT_EQ(hearing(), QDateTime(QDate(2025, 6, 11), QTime(0, 0)));
+    user.fill("Дата и время слушания", "");
+    EXPECT_EQ(hearing(), QDateTime());
 }
 
 TEST_F(ClaimCard, CarriesTheCaseNumberIntoTheClaimsOwnHearingsOnly)
