@@ -96,13 +96,12 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
     EXPECT_TRUE(db.exists(from(ysk::table).where(ysk::nndop != ysk::nn)));
     EXPECT_GT(db.nextNumber(lastn51), db.max(ysk::nndop, from(ysk::table)));
     int keys = db.max(ysk::nn, from(ysk::table));
-    for (const Level& level : levels) {
-        EXPECT_TRUE(db.exists(from(level.rows.table))) << level.rows.table.name().toStdString();
+    for (const Level& level : levels)
         keys = std::max(keys, db.max(level.rows.nn1, from(level.rows.table)));
-    }
     EXPECT_GT(db.nextNumber(lastn5), keys);
     EXPECT_GT(db.nextNumber(lnnispol), db.max(yskispol::nn1, from(yskispol::table)));
-    for (const Table* table : {&ysk1::table, &dopistez.table, &dopotvet.table, &doptreti.table, &yskdopsudia.table})
+    for (const Table* table : {&yskapel.table, &yskkass.table, &ysk1::table, &dopistez.table, &dopotvet.table,
+                               &doptreti.table, &yskdopsudia.table})
         EXPECT_TRUE(db.exists(from(*table))) << table->name().toStdString();
 }
 

@@ -185,7 +185,8 @@ Values judgeOf(Company& company, const std::vector<Row>& judges, int claim)
         name = judge.text(sudyi.nam);
         phone = judge.text(sudyi.tel);
     }
-    addCaseJudge(company, claim, name, phone);
+    if (dice.chance(30)) // picked in the card, which lists the judge under the case
+        addCaseJudge(company, claim, name, phone);
     return {{ysk::fiotels, phone.isEmpty() ? name : name + ", " + phone}};
 }
 

@@ -29,6 +29,9 @@ constexpr Court courts[] = {
     {"Мировой судебный участок № 5 Мещанского района", "Москва", "Москва", "129090", ""},
 };
 
+/// Those of the claims' first hearing, which come first.
+constexpr int firstInstanceCourts = 6;
+
 constexpr const char* positions[] = {"Председатель суда", "Заместитель председателя", "Секретарь судебного заседания",
                                      "Помощник судьи", "Начальник отдела делопроизводства"};
 constexpr const char* streets[] = {"ул. Свободы",   "пр-т Ленина", "ул. Советская", "ул. Кирова",
@@ -81,7 +84,8 @@ void addCourts(Company& company)
                             {dlspsud::email, QString(court.site).isEmpty() ? QString() : "info@" + QString(court.site)},
                             {dlspsud::www, QString(court.site)}};
         company.db.insert(dlspsud::table, values);
-        for (int judge = dice.between(0, 4); judge > 0; --judge)
+        // The courts that hear the sample's claims have judges to pick; the others may have none yet.
+        for (int judge = dice.between(number <= firstInstanceCourts ? 1 : 0, 4); judge > 0; --judge)
             company.db.insert(
                 sudyi.table,
                 {{sudyi.nn, number}, {sudyi.nam, anyPerson(dice).fullName()}, {sudyi.tel, anyPhone(dice)}});
