@@ -171,7 +171,9 @@ Item periodPanel(Schedule& schedule)
     Button& remove = button("- Интервал", [&schedule] { deletePeriod(schedule); })
                          .withIcon("trash")
                          .shownIf(periods.rows().access().remove);
-    periods.setFixedWidth(desk.isRelease28() ? 250 : 200);
+    // As wide as its buttons, or as its columns need: its own wish would take room from the hearings.
+    periods.setMinimumWidth(desk.isRelease28() ? 250 : 200);
+    periods.setSizePolicy(QSizePolicy::Ignored, periods.sizePolicy().verticalPolicy());
     return VBox{today, Group("Временной Интервал", VBox{Item(periods).stretched(), HBox{add, remove}}).stretched()};
 }
 
