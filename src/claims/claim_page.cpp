@@ -148,16 +148,17 @@ Item claimPage(ClaimCard& claim)
     for (const Items& line : sums(claim))
         lines.push_back(line);
     const VBox substance{Form(lines), result(claim)};
+    // The long captions take two lines, and the court's names the room.
     const Form court{
         {card.field(naimsud, "Наименование суда").pickedBy(spisk3(desk)).beside(mail(claim, ClaimParty::Court))},
         {caseNumber(claim)},
-        {hearingDate(claim)},
+        {hearingDate(claim).wrapsCaption()},
         {judge(claim)},
-        {card.field(otsut, "Отсутствующие документы").onDoubleClick(preTrialClaims(claim))},
+        {card.field(otsut, "Отсутствующие документы").onDoubleClick(preTrialClaims(claim)).wrapsCaption()},
         {card.field(ispoln, "Исполнитель").pickedBy(ispoln99(desk)).beside(mail(claim, ClaimParty::Executor))},
-        {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory)},
-        {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory)},
-        {card.field(sodresh, "Содержание решения/ определения").multiline(3)},
+        {card.field(mestomat, "Место нахождения материала").tinted(fromDirectory).wrapsCaption()},
+        {card.field(datresh, "Дата решения/ определения").tinted(fromDirectory).wrapsCaption()},
+        {card.field(sodresh, "Содержание решения/ определения").multiline(3).wrapsCaption()},
     };
     // The court's names and the judge's phone are long: spare width goes mostly to them.
     return Halves(substance, court, {.left = 1, .right = 4});

@@ -131,6 +131,14 @@ Editor& Editor::withoutCaption()
     return *this;
 }
 
+Editor& Editor::wrapsCaption()
+{
+    m_wrapsCaption = true;
+    if (m_label)
+        m_label->setWordWrap(true);
+    return *this;
+}
+
 Editor& Editor::withPlaceholder(const QString& text)
 {
     box()->setProperty("placeholderText", text);
@@ -217,6 +225,7 @@ QLabel* Editor::captionLabel()
     if (!m_label && m_showsCaption && !m_caption.isEmpty()) {
         m_label = &label(m_caption);
         m_label->setBuddy(box());
+        m_label->setWordWrap(m_wrapsCaption);
         if (m_required)
             m_label->setStyleSheet("color: " + colours::required.name());
         if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))

@@ -39,6 +39,8 @@ public:
     Editor& locked(bool locked = true);
     /// Keeps the caption for screen readers only, where the text around the box already says it.
     Editor& withoutCaption();
+    /// Lets a long caption take two lines, so that its column leaves the boxes more room.
+    Editor& wrapsCaption();
     Editor& withPlaceholder(const QString& text);
     /// Gives the box a background of its own.
     Editor& tinted(const QColor& colour);
@@ -115,6 +117,7 @@ private:
     Value m_shown;
     bool m_showsCaption = true;
     bool m_required = false;
+    bool m_wrapsCaption = false;
     bool m_locked = false;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
