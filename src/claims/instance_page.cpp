@@ -111,13 +111,14 @@ Columns rowColumns(const Instance& instance)
 {
     const InstanceTable& rows = instance.rows;
     const InstanceTexts& texts = textsOf(instance);
-    return {Column{rows.ndel, "№ дела"}.wide(16),
-            Column{rows.nam, texts.page}.wide(30).multiline(),
+    // All of them within the list's width, the file's name included.
+    return {Column{rows.ndel, "№ дела"}.wide(14),
+            Column{rows.nam, texts.page}.wide(26).multiline(),
             Column{rows.datt, "Дата рассмотрения"},
-            Column{rows.mesto, "Место рассмотрения"}.wide(26),
-            Column{rows.result, "Результат рассмотрения"}.wide(26),
-            Column{rows.sudja, "ФИО, телефон судьи"}.wide(24),
-            Column{rows.file, "Файл"}.wide(16)};
+            Column{rows.mesto, "Место рассмотрения"}.wide(22),
+            Column{rows.result, "Результат рассмотрения"}.wide(22),
+            Column{rows.sudja, "ФИО, телефон судьи"}.wide(22),
+            Column{rows.file, "Файл"}.wide(14)};
 }
 
 /// "№ дела": all the claim's rows of the instance, to add, change and delete; it opens on the row shown.
