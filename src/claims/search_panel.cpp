@@ -17,8 +17,10 @@ Item periodFilter(RecordList& list, const PeriodBoxes& period)
     const FilterSource by = list.filterShownBy({&period.year, &period.month});
     // The focus stays in the spinner, which the user may be stepping through the years.
     period.year.onChoice([&list, period, by] { list.showFilter(yearBegins(datareg, period.chosenYear()), by); });
-    period.month.onChoice(
-        [&list, period, by] { list.applyFilter(inMonth(datareg, period.chosenYear(), period.chosenMonth()), by); });
+    // A month only narrows the period, so the claim in hand stays in hand while it is shown.
+    period.month.onChoice([&list, period, by] {
+        list.applyFilter(inMonth(datareg, period.chosenYear(), period.chosenMonth()), by, true);
+    });
     return HBox{period.year, period.month};
 }
 
@@ -28,8 +30,7 @@ Editor& directoryList(RecordList& list, const RowChoice& entries, const Field<QS
 {
     const FilterSource by = list.filterShownBy({&entries.box()});
     return entries.box().wide(width).onChoice([&list, entries, &named, &field, by] {
-        list.showFilter(beginsExactlyWith(field, entries.chosen().text(named)), by, true);
-        list.setFocus();
+        list.applyFilter(beginsExactlyWith(field, entries.chosen().text(named)), by, true);
     });
 }
 

@@ -182,6 +182,27 @@ TEST_F(ClaimsJournal, PeriodListsAndSearchesReplaceOneAnother)
     EXPECT_TRUE(user.sees("6 исков"));
 }
 
+TEST_F(ClaimsJournal, TheMonthAndTheListsKeepTheClaimInHandWhereTheYearAndTheSearchesGoToTheFirst)
+{
+    db.insert(spisk2::table, {{spisk2::nn, 1}, {spisk2::region, "Москва"}});
+    for (const int number : {1, 2, 3})
+        add(number, {{datareg, Date(2025, 3, number)}, {region, "Москва"}, {istez, "Иванов"}});
+    open();
+    user.type("Год", "2025");
+    user.clickCell(2, "№");
+    user.choose("Месяц", "март");
+    EXPECT_EQ(user.current("№"), "3");
+    user.choose("Регион", "1");
+    EXPECT_EQ(user.current("№"), "3");
+    user.type("Год", "2024");
+    user.type("Год", "2025");
+    EXPECT_EQ(user.current("№"), "1");
+    user.clickCell(2, "№");
+    user.choose("Поиск по", "Истцу");
+    user.type("Текст для поиска", "Иван");
+    EXPECT_EQ(user.current("№"), "1");
+}
+
 TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
 {
     open();
