@@ -203,6 +203,53 @@ TEST_F(ClaimsJournal, TheMonthAndTheListsKeepTheClaimInHandWhereTheYearAndTheSea
     EXPECT_EQ(user.current("№"), "1");
 }
 
+TEST_F(ClaimsJournal, ThirteenHeadersSortAndKeepTheClaimInHandWhileTheOthersDoNothing)
+{
+    const QStringList sorting{"Дата регистрации",
+                              "Арбитраж/Суд общ.юрисд.",
+                              "Регион",
+                              "Истец",
+                              "Ответчик",
+                              "Третьи лица",
+                              "Наименование суда",
+                              "№ дела",
+                              "ФИО, телефон судьи",
+                              "Исполнитель",
+                              "Место нахождения материалов",
+                              "Статус дела"};
+    // Every field falls as the number rises, so that any order by a field reverses the rows.
+    for (const int number : {1, 2, 3}) {
+        const QString text(QChar(u'Г' - number));
+        const Date day(2025, 1, 4 - number);
+        const Money amount = Money::fromRoubles(4 - number);
+        Values values{{datareg, day},   {datapel, day},         {datkass, day},     {datnadz, day},
+                      {daper, day},     {summa, amount},        {gosp, amount},     {ressum, amount},
+                      {sumbuh, amount}, {nakontr, number == 1}, {zav, number == 1}, {isppr, number == 1}};
+        for (const Field<QString>* field :
+             {&arbobsh,  &region,  &istez, &otvet,   &treti,   &sodtreb, &naimsud, &ndel,    &fiotels, &ispoln,
+              &mestomat, &sodresh, &apel,  &msapel,  &resapel, &kass,    &mskass,  &reskass, &nadz,    &msnadz,
+              &resnadz,  &nomeru,  &udot1, &nomlist, &koper,   &tekoper, &status,  &ysk::val})
+            values.push_back({*field, text});
+        add(number, values);
+    }
+    open();
+    const QStringList headers = user.headers();
+    ASSERT_EQ(headers.size(), 41);
+    for (const QString& header : headers) {
+        user.clickHeader("№");
+        user.clickHeader(header);
+        EXPECT_EQ(shown(), sorting.contains(header) ? "3 2 1" : "1 2 3") << header.toStdString();
+    }
+    user.clickHeader("№");
+    user.clickCell(1, "№");
+    user.clickHeader("Истец");
+    EXPECT_EQ(user.current("№"), "2");
+    user.click("Карточка иска");
+    user.click("Выход");
+    EXPECT_EQ(shown(), "3 2 1") << "the order outlives the card";
+    EXPECT_EQ(user.current("№"), "2");
+}
+
 TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
 {
     open();
