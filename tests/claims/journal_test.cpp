@@ -3,6 +3,7 @@
 #include "claims/payments.h"
 #include "core/text.h"
 #include "data/claim_directories.h"
+#include "data/claim_files.h"
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
@@ -248,6 +249,46 @@ TEST_F(ClaimsJournal, ThirteenHeadersSortAndKeepTheClaimInHandWhileTheOthersDoNo
     user.click("Выход");
     EXPECT_EQ(shown(), "3 2 1") << "the order outlives the card";
     EXPECT_EQ(user.current("№"), "2");
+}
+
+TEST_F(ClaimsJournal, OnlyTheEditModeWritesCellsAndOpensPickersAndTheNumberNeverChanges)
+{
+    const RowId claim = add(1);
+    open();
+    user.doubleClickCell(0, "Регион");
+    EXPECT_EQ(user.screenName(), "ysk") << "no picker outside the edit mode";
+    EXPECT_FALSE(user.typeCell(0, "Истец", "Петров"));
+    user.click("Редактировать");
+    EXPECT_FALSE(user.typeCell(0, "№", "7"));
+    EXPECT_TRUE(user.typeCell(0, "Истец", "Петров"));
+    EXPECT_EQ(db.row(table, claim).text(istez), "Петров") << "written at once";
+    user.click("Карточка иска");
+    user.click("Выход");
+    user.doubleClickCell(0, "Регион");
+    EXPECT_EQ(user.screenName(), "spisk2") << "the edit mode outlives the card";
+    user.closeWindow();
+    user.click("Сохранить");
+    EXPECT_FALSE(user.typeCell(0, "Истец", "Сидоров"));
+    EXPECT_EQ(db.row(table, claim)[nndop], 1);
+}
+
+TEST_F(ClaimsJournal, TheButtonsCountTheClaimsRowsOnlyWhereTheSettingsAskForIt)
+{
+    add(1);
+    add(2);
+    for (int each = 0; each < 3; ++each)
+        db.insert(ysk1::table, {{ysk1::nnnn, 101}});
+    db.insert(prdofisy::table, {{prdofisy::nnreg, 101}});
+    db.insert(yfot::table, {{yfot::nnn, 102}});
+    open();
+    EXPECT_TRUE(user.sees("Изображения") && user.sees("Состояние дела") && user.sees("Файлы Office"));
+
+    desk.settings.loklok = true;
+    open();
+    EXPECT_TRUE(user.sees("Состояние дела (3)") && user.sees("Фото иска") && user.sees("Файлы Office (1)"));
+    user.clickCell(1, "№");
+    EXPECT_TRUE(user.sees("Состояние дела") && user.sees("Фото иска (1)") && user.sees("Файлы Office"));
+    EXPECT_FALSE(user.sees("Изображения"));
 }
 
 TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
