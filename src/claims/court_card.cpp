@@ -34,7 +34,6 @@ RecordMail mailTo(const Row& court)
 
 void openSite(Desk& desk, const Row& court)
 {
-    desk.log("просмотр сайта суда " + court.text(namsud).trimmed());
     desk.launcher.open(webAddress(court.text(www)));
 }
 

@@ -142,7 +142,7 @@ Listing courtListing(Desk& desk)
 void su(Desk& desk)
 {
     if (!desk.rights.courts.open)
-        return notice("Раздел «Суды» вам не открыт.");
+        return notice("У Вас нет прав для доступа к разделу «Суды».");
     enter(desk,
           {.section = "courts", .logText = "Суды", .isAlwaysLogged = true, .openJournal = [&desk] { dlsud(desk); }});
 }

@@ -19,6 +19,8 @@
 #include "ui/dialog.h"
 #include "ui/theme.h"
 
+#include <numeric>
+
 namespace tarvel::claims {
 
 namespace {
@@ -169,7 +171,9 @@ Item periodPanel(Schedule& schedule)
     Button& remove = button("- Интервал", [&schedule] { deletePeriod(schedule); })
                          .withIcon("trash")
                          .shownIf(periods.rows().access().remove);
-    periods.setFixedWidth(desk.isRelease28() ? 250 : 200);
+    // As wide as its buttons, or as its columns need: its own wish would take room from the hearings.
+    periods.setMinimumWidth(desk.isRelease28() ? 250 : 200);
+    periods.setSizePolicy(QSizePolicy::Ignored, periods.sizePolicy().verticalPolicy());
     return VBox{today, Group("Временной Интервал", VBox{Item(periods).stretched(), HBox{add, remove}}).stretched()};
 }
 
@@ -197,12 +201,28 @@ Item searchBy(Schedule& schedule)
     return HBox{panel->choice(), panel->boxes()};
 }
 
+/// The columns as the grid shows them now, which the shared layout memory may have rearranged.
+Columns asShown(const RecordList& grid, const Columns& columns)
+{
+    const std::vector<int> positions = grid.positions();
+    std::vector<size_t> order(columns.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    const auto position = [&positions](size_t column) { return column < positions.size() ? positions[column] : 0; };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return position(a) < position(b); });
+    Columns shown;
+    for (const size_t column : order)
+        shown.push_back(columns[column]);
+    return shown;
+}
+
 void print(Schedule& schedule, Destination destination)
 {
     Desk& desk = schedule.desk;
     if (desk.isRelease28())
         schedule.showPeriod();
-    const ListLayout layout{.name = "raspis", .title = "Расписание слушаний в судах", .columns = hearingColumns(desk)};
+    const ListLayout layout{.name = "raspis",
+                            .title = "Расписание слушаний в судах",
+                            .columns = asShown(schedule.hearings, hearingColumns(desk))};
     printJournal(desk, "uotslu", layout, schedule.hearings.rows().query(), destination);
 }
 

@@ -270,25 +270,31 @@ GridHeader::GridHeader(Grid& grid) : QHeaderView(Qt::Horizontal, &grid), m_grid(
 
 int GridHeader::leastWidth(int column) const
 {
-    m_leastWidths.resize(m_grid.columns().size());
-    int& known = m_leastWidths[column];
-    if (known > 0)
+    return captionWidths(column).least + 2 * padding + 3;
+}
+
+const GridHeader::CaptionWidths& GridHeader::captionWidths(int column) const
+{
+    m_captionWidths.resize(m_grid.columns().size());
+    CaptionWidths& known = m_captionWidths[column];
+    if (known.whole > 0)
         return known;
     const QString& caption = m_grid.columns()[column].header;
     const QFontMetrics& metrics = captionMetrics();
-    int least = metrics.horizontalAdvance(caption);
+    known.least = metrics.horizontalAdvance(caption);
+    known.whole = std::max(known.least, 1);
     for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1)) {
-        least = std::min(least, std::max(metrics.horizontalAdvance(caption.first(blank)),
-                                         metrics.horizontalAdvance(caption.sliced(blank + 1))));
+        known.least = std::min(known.least, std::max(metrics.horizontalAdvance(caption.first(blank)),
+                                                     metrics.horizontalAdvance(caption.sliced(blank + 1))));
     }
-    return known = least + 2 * padding + 3;
+    return known;
 }
 
 void GridHeader::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         m_captionMetrics.reset();
-        m_leastWidths.clear();
+        m_captionWidths.clear();
     }
     QHeaderView::changeEvent(event);
 }
@@ -323,9 +329,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
 
 QSize GridHeader::sectionSizeFromContents(int column) const
 {
-    const QFontMetrics& metrics = captionMetrics();
-    const bool wraps = metrics.horizontalAdvance(m_grid.columns()[column].header) > sectionSize(column) - 2 * padding;
-    return {leastWidth(column), metrics.height() * (wraps ? 2 : 1) + 2 * padding};
+    const bool wraps = captionWidths(column).whole > sectionSize(column) - 2 * padding;
+    return {leastWidth(column), captionMetrics().height() * (wraps ? 2 : 1) + 2 * padding};
 }
 
 QFont GridHeader::captionFont() const

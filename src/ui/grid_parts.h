@@ -76,9 +76,16 @@ private:
     /// Of the caption font. A grid of many columns measures its headers at every change of its width.
     const QFontMetrics& captionMetrics() const;
 
+    /// What a header's caption needs, measured once: a grid of many columns is asked at every change of its width.
+    struct CaptionWidths {
+        int whole = 0; // 0 where not yet measured, else at least 1
+        int least = 0;
+    };
+    const CaptionWidths& captionWidths(int column) const;
+
     Grid& m_grid;
     mutable std::optional<QFontMetrics> m_captionMetrics;
-    mutable std::vector<int> m_leastWidths; // 0 where not yet measured
+    mutable std::vector<CaptionWidths> m_captionWidths;
 };
 
 } // namespace tarvel

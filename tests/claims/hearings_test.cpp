@@ -3,6 +3,7 @@
 #include "data/claims.h"
 #include "data/hearings.h"
 #include "screens/calendar.h"
+#include "support/paper.h"
 #include "support/screen_test.h"
 
 namespace tarvel::claims {
@@ -403,6 +404,11 @@ TEST_F(Schedule, EverybodyFindsTheColumnsAsTheLastOneLeftThem)
     desk.user.kikkis = 7;
     open();
     EXPECT_EQ(user.headers("Иск").first(), "Время");
+    user.click("Печать");
+    const QString printed = previewedText(user);
+    EXPECT_LT(printed.indexOf("Время"), printed.indexOf("Дата")) << "the print keeps the grid's order";
+    EXPECT_LT(printed.indexOf("Судья"), printed.indexOf("Исполнитель"));
+    user.closeWindow();
 }
 
 class OlderSchedule : public Release28ScreenTest {

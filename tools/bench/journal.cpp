@@ -104,7 +104,7 @@ Trial stepping(Rig& rig, const QString& menuItem)
     grid.rows().moveTo(grid.rows().size() / 3);
     return {[&grid] {
         for (int step = 0; step < journalSteps; ++step)
-            untilPainted([&] { press(grid, Qt::Key_Down); });
+            untilPainted([&] { press(grid, Qt::Key_Down); }, &grid);
     }};
 }
 
@@ -113,7 +113,7 @@ Trial opening(Rig& rig, const QString& menuItem, int rows)
     const auto closeAll = [&rig] { rig.desk().workspace.closeAll(); };
     return {[&rig, menuItem, rows] {
                 untilShown([&] { rig.choose(menuItem); },
-                           [rows](const Grid& grid) { return grid.rows().size() == rows; });
+                           [&rig, rows](const Grid& grid) { return rig.holds(grid) && grid.rows().size() == rows; });
             },
             closeAll};
 }

@@ -97,13 +97,16 @@ double median(std::vector<double> times)
 }
 
 struct PaintWatch : QObject {
+    explicit PaintWatch(const QTableView* awaited) : awaited(awaited) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const auto* table = event->type() == QEvent::Paint ? qobject_cast<QTableView*>(watched->parent()) : nullptr;
-        painted |= table && table->viewport() == watched;
+        painted |= table && table->viewport() == watched && (!awaited || table == awaited);
         return false;
     }
 
+    const QTableView* awaited;
     bool painted = false;
 };
 
@@ -167,9 +170,9 @@ void stopTheClock()
     stoppedAt = trialClock.nsecsElapsed();
 }
 
-void untilPainted(const std::function<void()>& action)
+void untilPainted(const std::function<void()>& action, const QTableView* table)
 {
-    PaintWatch watch;
+    PaintWatch watch(table);
     untilWatched(action, watch, watch.painted, "a table was painted");
 }
 

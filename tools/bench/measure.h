@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QTableView;
+
 namespace tarvel {
 class Grid;
 }
@@ -36,8 +38,9 @@ Figure worstOf(const std::vector<std::pair<QString, Figure>>& figures);
 /// dialog, and what follows the dialog does not count.
 void stopTheClock();
 
-/// Does something, and returns when a table has been painted because of it.
-void untilPainted(const std::function<void()>& action);
+/// Does something, and returns when a table has been painted because of it: `table`, or any when it is null. A
+/// bench that keeps two programs open names the table, since a paint of the other's would do.
+void untilPainted(const std::function<void()>& action, const QTableView* table = nullptr);
 
 /// Does something, and returns when a grid has been painted that holds rows of which `holds` is true, with all of
 /// its rows loaded. `holds` is asked at each paint of a grid, so it should be quick.

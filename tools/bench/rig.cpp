@@ -105,7 +105,7 @@ Rig::Rig(const QString& folder, bool reminding) : m_program(QDir(folder), Releas
 
 void Rig::open(const QString& menuItem)
 {
-    untilShown([&] { choose(menuItem); }, [](const Grid&) { return true; });
+    untilShown([&] { choose(menuItem); }, [this](const Grid& grid) { return holds(grid); });
 }
 
 void Rig::choose(const QString& menuItem)

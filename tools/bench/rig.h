@@ -32,6 +32,8 @@ public:
     /// Chooses a menu item, and returns when it has done what it does at once.
     void choose(const QString& menuItem);
     Grid& grid();
+    /// Whether the grid is this program's: a bench may keep two open, and a paint of either reaches its watch.
+    bool holds(const Grid& grid) { return window().isAncestorOf(&grid); }
 
 private:
     Clock m_clock;

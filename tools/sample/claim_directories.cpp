@@ -18,8 +18,12 @@ void addParties(Company& company, const Field<QString>& name, const Field<QStrin
                 std::initializer_list<const char*> typed)
 {
     const std::vector<Row> counterparties = company.db.rows(from(prdspka::table).where(!prdspka::his));
-    for (int taken = 0; taken < 8 && !counterparties.empty(); ++taken) {
+    QSet<QString> taken; // a picker that lists a name twice leaves the user guessing
+    for (int tries = 0; taken.size() < 8 && tries < 40 && !counterparties.empty(); ++tries) {
         const Row& counterparty = company.dice.pick(counterparties);
+        if (taken.contains(counterparty.text(prdspka::namek)))
+            continue;
+        taken.insert(counterparty.text(prdspka::namek));
         company.db.insert(name.table(), {{name, counterparty[prdspka::namek]},
                                          {number, digits(counterparty[prdspka::nn])},
                                          {email, counterparty[prdspka::email]}});

@@ -3,8 +3,12 @@
 #include "data/attorney.h"
 #include "data/claim_directories.h"
 #include "data/claim_payments.h"
+#include "data/claim_status.h"
 #include "data/counterparties.h"
-#include "sample/company.h"
+#include "data/courts.h"
+#include "sample/claim_cases.h"
+
+#include <map>
 
 namespace tarvel::sample {
 namespace {
@@ -13,17 +17,36 @@ struct Court {
     const char* name;
     int type; // 1 arbitration, 2 general jurisdiction
     const char* region;
+    Higher higher;
 };
 
 constexpr const char* courtTypes[] = {"Арбитражный суд", "Суд общей юрисдикции"};
 constexpr const char* regions[] = {"Москва", "Московская область", "Санкт-Петербург", "Тверская область"};
 constexpr Court courts[] = {
-    {"Арбитражный суд города Москвы", 1, "Москва"},
-    {"Арбитражный суд Московской области", 1, "Московская область"},
-    {"Арбитражный суд города Санкт-Петербурга и Ленинградской области", 1, "Санкт-Петербург"},
-    {"Арбитражный суд Тверской области", 1, "Тверская область"},
-    {"Мещанский районный суд города Москвы", 2, "Москва"},
-    {"Химкинский городской суд Московской области", 2, "Московская область"},
+    {"Арбитражный суд города Москвы",
+     1,
+     "Москва",
+     {"Девятый арбитражный апелляционный суд", "Арбитражный суд Московского округа"}},
+    {"Арбитражный суд Московской области",
+     1,
+     "Московская область",
+     {"Десятый арбитражный апелляционный суд", "Арбитражный суд Московского округа"}},
+    {"Арбитражный суд города Санкт-Петербурга и Ленинградской области",
+     1,
+     "Санкт-Петербург",
+     {"Тринадцатый арбитражный апелляционный суд", "Арбитражный суд Северо-Западного округа"}},
+    {"Арбитражный суд Тверской области",
+     1,
+     "Тверская область",
+     {"Четырнадцатый арбитражный апелляционный суд", "Арбитражный суд Центрального округа"}},
+    {"Мещанский районный суд города Москвы",
+     2,
+     "Москва",
+     {"Московский городской суд", "Второй кассационный суд общей юрисдикции"}},
+    {"Химкинский городской суд Московской области",
+     2,
+     "Московская область",
+     {"Московский областной суд", "Первый кассационный суд общей юрисдикции"}},
 };
 constexpr const char* demands[] = {
     "Взыскание задолженности по договору ",
@@ -70,53 +93,108 @@ Values otherSide(Dice& dice, const Row& counterparty, const std::vector<Row>& pa
     return {{claimName, counterparty.text(prdspka::namek)}, {claimNumber, digits(counterparty[prdspka::nn])}};
 }
 
-/// What the court decided, for a claim whose case has been heard, and what followed; with what accounting has
-/// received since.
-Values decision(Company& company, const Directories& directories, int claim, Money sum, Date filed)
+/// The judges of each court of the directory, as "Ввод" of the court picker writes one into a claim.
+std::map<QString, std::vector<Row>> judgesByCourt(const Store& db)
+{
+    std::map<QString, std::vector<Row>> judges;
+    for (const Row& court : db.rows(from(dlspsud::table)))
+        judges[court.text(dlspsud::namsud)] = db.rows(from(sudyi.table).where(sudyi.nn == court[dlspsud::nono]));
+    return judges;
+}
+
+/// What the court decided, for a claim whose case has been heard, and what followed.
+struct Outcome {
+    Values fields;
+    Date decided; // empty while the case is pending
+    bool enforced = false;
+    Date handedOver; // the writ, to the bailiffs
+    Money recovered;
+};
+
+Outcome decision(Company& company, Keys& keys, const Directories& directories, const Lawsuit& claim, Money sum)
 {
     Dice& dice = company.dice;
-    const Date decided = filed + dice.between(40, 120);
+    const Date decided = claim.filed + dice.between(40, 120);
     if (decided >= company.today)
-        return {{ysk::status, statusAt(directories, size_t(dice.between(0, 3)))}};
+        return {.fields = {{ysk::status, statusAt(directories, size_t(dice.between(0, 3)))}}};
     const bool won = dice.chance(70);
-    Values outcome{{ysk::datresh, decided},
-                   {ysk::udot, won ? "1" : "2"},
-                   {ysk::udot1, won ? "Удовлетворено" : "Отклонено"},
-                   {ysk::sodresh, won ? "Исковые требования удовлетворить в полном объеме."
-                                      : "В удовлетворении исковых требований отказать."},
-                   {ysk::status, statusAt(directories, 4)}};
+    Outcome outcome{.fields = {{ysk::datresh, decided},
+                               {ysk::udot, won ? "1" : "2"},
+                               {ysk::udot1, won ? "Удовлетворено" : "Отклонено"},
+                               {ysk::sodresh, won ? "Исковые требования удовлетворить в полном объеме."
+                                                  : "В удовлетворении исковых требований отказать."},
+                               {ysk::status, statusAt(directories, 4)}},
+                    .decided = decided};
+    Values& fields = outcome.fields;
     if (won)
-        outcome = outcome + Values{{ysk::ressum, sum}};
-    if (dice.chance(35)) {
-        const Date appealed = decided + dice.between(30, 60);
-        outcome = outcome
-                  + Values{{ysk::apel, won ? "Жалоба ответчика" : "Жалоба истца"},
-                           {ysk::datapel, appealed},
-                           {ysk::msapel, "Девятый арбитражный апелляционный суд"},
-                           {ysk::resapel, dice.oneOf({"Решение оставлено без изменения", "Решение отменено"})},
-                           {ysk::status, statusAt(directories, 5)}};
-    }
-    const bool enforced = won && decided + 60 < company.today && dice.chance(60) && !directories.bailiffs.empty();
-    if (enforced) {
-        const Date handedOver = decided + dice.between(35, 55);
+        fields = fields + Values{{ysk::ressum, sum}};
+    const Values complaints = addComplaints(company, keys, claim, won, decided);
+    if (!complaints.empty())
+        fields = fields + complaints + Values{{ysk::status, statusAt(directories, 5)}};
+    outcome.enforced = won && decided + 60 < company.today && dice.chance(60) && !directories.bailiffs.empty();
+    if (outcome.enforced) {
+        outcome.handedOver = decided + dice.between(35, 55);
         const Row& bailiff = dice.pick(directories.bailiffs);
-        outcome = outcome
-                  + Values{{ysk::isppr, true},
-                           {ysk::nomlist, "ФС № 0" + dice.digits(8)},
-                           {ysk::daper, handedOver},
-                           {ysk::koper, bailiff.text(pristav::fio)},
-                           {ysk::tekoper, bailiff.text(pristav::tel)},
-                           {ysk::ssp, bailiff.text(pristav::ssp)},
-                           {ysk::status, statusAt(directories, 6)}};
-        const Money paid = dice.chance(50) ? sum : Money::fromKopecks(sum.kopecks() / 2);
-        company.db.insert(buhvip::table, {{buhvip::nn, claim},
-                                          {buhvip::datt, handedOver + dice.between(10, 40)},
-                                          {buhvip::summa, paid},
-                                          {buhvip::prim, "Поступило от службы судебных приставов"}});
-        outcome = outcome + Values{{ysk::sumbuh, paid}};
+        fields = fields
+                 + Values{{ysk::isppr, true},
+                          {ysk::nomlist, "ФС № 0" + dice.digits(8)},
+                          {ysk::daper, outcome.handedOver},
+                          {ysk::koper, bailiff.text(pristav::fio)},
+                          {ysk::tekoper, bailiff.text(pristav::tel)},
+                          {ysk::ssp, bailiff.text(pristav::ssp)},
+                          {ysk::status, statusAt(directories, 6)}};
+        outcome.recovered = dice.chance(50) ? sum : Money::fromKopecks(sum.kopecks() / 2);
+        fields = fields + Values{{ysk::sumbuh, outcome.recovered}};
     }
-    const bool over = decided + 90 < company.today && dice.chance(enforced ? 50 : 80);
-    return over ? outcome + Values{{ysk::zav, true}, {ysk::status, statusAt(directories, 7)}} : outcome;
+    if (decided + 90 < company.today && dice.chance(outcome.enforced ? 50 : 80))
+        fields = fields + Values{{ysk::zav, true}, {ysk::status, statusAt(directories, 7)}};
+    return outcome;
+}
+
+/// What accounting has received of the recovered sum, in one payment or two: the claim's `sumbuh`.
+void addReceipts(Company& company, int claim, const Outcome& outcome)
+{
+    Dice& dice = company.dice;
+    const auto receive = [&](Date day, Money sum) {
+        company.db.insert(buhvip::table, {{buhvip::nn, claim},
+                                          {buhvip::datt, day},
+                                          {buhvip::summa, sum},
+                                          {buhvip::prim, "Поступило от службы судебных приставов"}});
+    };
+    const Date first = outcome.handedOver + dice.between(10, 40);
+    if (outcome.recovered.kopecks() >= 20'000'000 && dice.chance(30)) {
+        const Money part = Money::fromRoubles(outcome.recovered.kopecks() / 100 / 3);
+        receive(first, part);
+        receive(first + dice.between(20, 40), outcome.recovered - part);
+    } else {
+        receive(first, outcome.recovered);
+    }
+}
+
+/// The judge named by the claim: one of its court's, or somebody typed in where the directory has none.
+Values judgeOf(Company& company, const std::vector<Row>& judges, int claim)
+{
+    Dice& dice = company.dice;
+    QString name;
+    QString phone;
+    if (judges.empty()) {
+        name = anyPerson(dice).fullName();
+        phone = anyPhone(dice);
+    } else {
+        const Row& judge = dice.pick(judges);
+        name = judge.text(sudyi.nam);
+        phone = judge.text(sudyi.tel);
+    }
+    if (dice.chance(30)) // picked in the card, which lists the judge under the case
+        addCaseJudge(company, claim, name, phone);
+    return {{ysk::fiotels, phone.isEmpty() ? name : name + ", " + phone}};
+}
+
+/// Claims are filed over three years at least, so that even a few of them have reached the higher courts.
+Date filedOn(const Company& company, int number)
+{
+    const int days = std::max(company.today - company.dateOf(1), 3 * 365);
+    return company.today - int(qint64(company.count - number) * days / company.count);
 }
 
 } // namespace
@@ -130,21 +208,30 @@ void addClaims(Company& company)
     const Directories directories{db.rows(from(yskstat::table)), db.rows(from(spisk4::table)),
                                   db.rows(from(val::table)),     db.rows(from(pristav::table)),
                                   db.rows(from(spistez::table)), db.rows(from(spotvet::table))};
+    const std::map<QString, std::vector<Row>> judges = judgesByCourt(db);
     std::vector<const Employee*> lawyers;
     for (const Employee& employee : company.staff)
         if (employee.department == "Юридический отдел")
             lawyers.push_back(&employee);
     const QString ourName = company.organisation.shortName();
+    Keys keys{.instance = company.count};
+    int registered = 0;
     for (int number = 1; number <= company.count; ++number) {
         const Row& other = dice.pick(counterparties);
         const bool weSue = dice.chance(75);
         const Court& court = dice.pick(courts);
-        const Date filed = company.dateOf(number);
+        // Now and then a claim was deleted, and its registration number is not issued again.
+        registered += dice.chance(8) ? 2 : 1;
+        const Lawsuit about{.key = number,
+                            .number = registered,
+                            .courtType = court.type,
+                            .higher = court.higher,
+                            .filed = filedOn(company, number)};
+        const Date filed = about.filed;
         const Money principal = dice.roubles(50'000, 5'000'000);
         const Money penalty = dice.chance(60) ? dice.roubles(1'000, 400'000) : Money();
         const Money sum = principal + penalty;
         const Money duty = Money::fromRoubles(qMin<qint64>(200'000, 2'000 + sum.kopecks() / 100 / 100));
-        const Person judge = anyPerson(dice);
         const Date control = filed + dice.between(20, 90);
         const Values parties = weSue ? Values{{ysk::istez, ourName}}
                                            + otherSide(dice, other, directories.defendants, spotvet::otvet,
@@ -152,10 +239,11 @@ void addClaims(Company& company)
                                      : Values{{ysk::otvet, ourName}}
                                            + otherSide(dice, other, directories.plaintiffs, spistez::istez,
                                                        spistez::nnn, ysk::istez, ysk::nistez);
+        const auto courtJudges = judges.find(court.name);
         Values claim{
             {ysk::nn, number},
-            {ysk::nndop, number},
-            {ysk::nomeru, digits(number) + "/" + digits(filed.year() % 100)},
+            {ysk::nndop, registered},
+            {ysk::nomeru, digits(registered) + "/" + digits(filed.year() % 100)},
             {ysk::datareg, filed},
             {ysk::datvnes, filed},
             {ysk::nakontr, company.isStillOpen(control)},
@@ -172,9 +260,10 @@ void addClaims(Company& company)
             {ysk::gosp, duty},
             {ysk::naimsud, court.name},
             {ysk::ndel, QString(court.type == 1 ? "А40-" : "2-") + dice.digits(5) + "/" + digits(filed.year())},
-            {ysk::fiotels, judge.shortName() + ", " + anyPhone(dice)},
             {ysk::mestomat, dice.pick(places)},
         };
+        claim =
+            claim + judgeOf(company, courtJudges == judges.end() ? std::vector<Row>() : courtJudges->second, number);
         if (!directories.kinds.empty())
             claim = claim + Values{{ysk::vid, dice.pick(directories.kinds).text(spisk4::vid)}};
         if (!directories.currencies.empty())
@@ -187,19 +276,24 @@ void addClaims(Company& company)
             const Row& branch = dice.pick(branches);
             claim = claim + Values{{ysk::fil, branch.text(spruf::naim)}, {ysk::nfil, branch[spruf::nnn]}};
         }
-        if (dice.chance(20))
+        const bool withThirdParties = dice.chance(20);
+        if (withThirdParties)
             claim = claim + Values{{ysk::treti, anyOrganisationName(dice)}};
         if (dice.chance(15))
             claim = claim + Values{{ysk::upro, true}, {ysk::uprokod, dice.digits(6)}};
-        db.insert(gospo::table, {{gospo::nn, number},
-                                 {gospo::datt, filed - dice.between(1, 5)},
-                                 {gospo::summ, duty},
-                                 {gospo::prim, "Платежное поручение № " + dice.digits(4)}});
-        const Values decided = decision(company, directories, number, sum, filed);
-        db.insert(ysk::table, company.anyVisibility(ysk::visibility) + claim + parties + decided);
+        addDuty(company, about, duty);
+        addFurtherParties(company, about, withThirdParties);
+        const Outcome outcome = decision(company, keys, directories, about, sum);
+        addSettings(company, about, outcome.decided);
+        db.insert(ysk::table, company.anyVisibility(ysk::visibility) + claim + parties + outcome.fields);
+        if (outcome.enforced) {
+            addReceipts(company, number, outcome);
+            addEnforcement(company, keys, db.first(rowsWith(ysk::nn, number)), outcome.recovered, outcome.handedOver);
+        }
     }
-    company.setCounter(lastn5, company.count);
-    company.setCounter(lastn51, company.count);
+    company.setCounter(lastn5, keys.instance);
+    company.setCounter(lastn51, registered);
+    company.setCounter(lnnispol, keys.enforcement);
 }
 
 } // namespace tarvel::sample

@@ -81,7 +81,7 @@ void addCourts(Company& company)
                             {dlspsud::email, QString(court.site).isEmpty() ? QString() : "info@" + QString(court.site)},
                             {dlspsud::www, QString(court.site)}};
         company.db.insert(dlspsud::table, values);
-        for (int judge = dice.between(0, 4); judge > 0; --judge)
+        for (int judge = dice.between(1, 4); judge > 0; --judge) // every court has a judge to pick
             company.db.insert(
                 sudyi.table,
                 {{sudyi.nn, number}, {sudyi.nam, anyPerson(dice).fullName()}, {sudyi.tel, anyPhone(dice)}});

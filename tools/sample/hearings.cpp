@@ -44,6 +44,7 @@ Values ofClaim(const Row& claim)
             {yskras::ndel, caseNumber},
             {yskras::mesto, claim.text(ysk::naimsud)},
             {yskras::ispol, claim.text(ysk::ispoln)},
+            {yskras::sudia, claim.text(ysk::fiotels)},
             {yskras::isk, (caseNumber.isEmpty() ? QString() : caseNumber + ", ") + claim.text(ysk::vid) + ", Истец "
                               + claim.text(ysk::istez) + ", Ответчик " + claim.text(ysk::otvet)}};
 }
@@ -67,13 +68,14 @@ void addHearings(Company& company)
         Values hearing{{yskras::nnn, period[yskint::nn]},
                        {yskras::dat, day},
                        {yskras::vremja, QString("%1:%2").arg(dice.between(9, 17)).arg(dice.oneOf({"00", "30"}))},
-                       {yskras::sudia, anyPerson(dice).shortName()},
                        {yskras::odin, 1}};
+        const QString judge = anyPerson(dice).shortName();
         if (!claims.empty() && dice.chance(70)) {
             hearing = hearing + ofClaim(dice.pick(claims));
         } else {
             hearing = hearing
-                      + Values{{yskras::isk, QString("Иск ") + dice.pick(matters)},
+                      + Values{{yskras::sudia, judge},
+                               {yskras::isk, QString("Иск ") + dice.pick(matters)},
                                {yskras::mesto, dice.pick(courts)},
                                {yskras::ispol, dice.pick(company.authors).name}};
         }
