@@ -40,9 +40,9 @@ Items directoryLists(RecordList& list)
     const RowChoice types(db, "Арб/Общ.Юр.", from(spisk1::table).orderedBy(spisk1::nn), {spisk1::nn, spisk1::arbob});
     const RowChoice regions(db, "Регион", from(spisk2::table).orderedBy(spisk2::nn), {spisk2::nn, spisk2::region});
     const RowChoice statuses(db, "Статус", from(yskstat::table).orderedBy(yskstat::nam), {yskstat::nam});
-    return {directoryList(list, types, spisk1::arbob, arbobsh, 14),
-            directoryList(list, regions, spisk2::region, region, 14),
-            directoryList(list, statuses, yskstat::nam, status, 16)};
+    return {directoryList(list, types, spisk1::arbob, arbobsh, 28),
+            directoryList(list, regions, spisk2::region, region, 22),
+            directoryList(list, statuses, yskstat::nam, status, 28)};
 }
 
 std::vector<SearchMode> searchModes(const Workstation& ws)
