@@ -291,6 +291,29 @@ TEST_F(ClaimsJournal, TheButtonsCountTheClaimsRowsOnlyWhereTheSettingsAskForIt)
     EXPECT_FALSE(user.sees("Изображения"));
 }
 
+TEST_F(ClaimsJournal, TheExtendedSearchCountsAnEmptyDateBelowEveryDateAndAZeroBoundAsNone)
+{
+    add(1);
+    add(2, {{datkon, Date(2025, 6, 1)}, {summa, Money::fromRoubles(100)}});
+    add(3, {{datkon, Date(2025, 9, 1)}, {summa, Money::fromRoubles(7'000'000)}});
+    add(4, {{summa, Money::fromRoubles(-5)}});
+    open();
+    const struct {
+        QString box, value, shown;
+    } cases[] = {
+        {"Дата контроля по", "01.07.2025", "1 2"},
+        {"Дата контроля с", "01.01.2025", "2 3"},
+        {"Сумма иска по", "0", "1 2 3"},
+        {"Сумма иска с", "1", "2 3"},
+    };
+    for (const auto& [box, value, shown] : cases) {
+        user.click("Расширенный поиск");
+        user.fill(box, value);
+        user.click("Найти");
+        EXPECT_EQ(this->shown(), shown) << box.toStdString();
+    }
+}
+
 TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
 {
     open();
