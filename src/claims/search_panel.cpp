@@ -17,8 +17,10 @@ Item periodFilter(RecordList& list, const PeriodBoxes& period)
     const FilterSource by = list.filterShownBy({&period.year, &period.month});
     // The focus stays in the spinner, which the user may be stepping through the years.
     period.year.onChoice([&list, period, by] { list.showFilter(yearBegins(datareg, period.chosenYear()), by); });
-    period.month.onChoice(
-        [&list, period, by] { list.applyFilter(inMonth(datareg, period.chosenYear(), period.chosenMonth()), by); });
+    // A month only narrows the period, so the claim in hand stays in hand while it is shown.
+    period.month.onChoice([&list, period, by] {
+        list.applyFilter(inMonth(datareg, period.chosenYear(), period.chosenMonth()), by, true);
+    });
     return HBox{period.year, period.month};
 }
 
@@ -28,8 +30,7 @@ Editor& directoryList(RecordList& list, const RowChoice& entries, const Field<QS
 {
     const FilterSource by = list.filterShownBy({&entries.box()});
     return entries.box().wide(width).onChoice([&list, entries, &named, &field, by] {
-        list.showFilter(beginsExactlyWith(field, entries.chosen().text(named)), by, true);
-        list.setFocus();
+        list.applyFilter(beginsExactlyWith(field, entries.chosen().text(named)), by, true);
     });
 }
 
@@ -39,9 +40,9 @@ Items directoryLists(RecordList& list)
     const RowChoice types(db, "Арб/Общ.Юр.", from(spisk1::table).orderedBy(spisk1::nn), {spisk1::nn, spisk1::arbob});
     const RowChoice regions(db, "Регион", from(spisk2::table).orderedBy(spisk2::nn), {spisk2::nn, spisk2::region});
     const RowChoice statuses(db, "Статус", from(yskstat::table).orderedBy(yskstat::nam), {yskstat::nam});
-    return {directoryList(list, types, spisk1::arbob, arbobsh, 14),
-            directoryList(list, regions, spisk2::region, region, 14),
-            directoryList(list, statuses, yskstat::nam, status, 16)};
+    return {directoryList(list, types, spisk1::arbob, arbobsh, 28),
+            directoryList(list, regions, spisk2::region, region, 22),
+            directoryList(list, statuses, yskstat::nam, status, 28)};
 }
 
 std::vector<SearchMode> searchModes(const Workstation& ws)

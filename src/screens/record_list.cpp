@@ -59,12 +59,12 @@ Row RecordList::current() const
     return rows().current();
 }
 
-void RecordList::applyFilter(const Filter& filter, const FilterSource& by)
+void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
     if (!commit())
         return;
     focusFirstColumn(); // or typing on in a search would write over a cell of the first row found
-    showFilter(filter, by);
+    showFilter(filter, by, staysOnRow);
 }
 
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)

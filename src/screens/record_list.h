@@ -86,8 +86,9 @@ public:
     Desk& desk() const { return m_desk; }
     /// The current row, read afresh.
     Row current() const;
-    /// Replaces the filter and hands the keyboard back to the grid.
-    void applyFilter(const Filter& filter, const FilterSource& by = {});
+    /// Replaces the filter and hands the keyboard back to the grid, on the first row or, `staysOnRow`, on the current
+    /// one while that is shown.
+    void applyFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
     /// Replaces the filter and leaves the keyboard where it is, such as in a box that the user is typing into. Goes
     /// to the first row, unless it is to stay on the current one while that is shown.
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);

@@ -3,6 +3,7 @@
 #include "claims/payments.h"
 #include "core/text.h"
 #include "data/claim_directories.h"
+#include "data/claim_files.h"
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
@@ -180,6 +181,137 @@ TEST_F(ClaimsJournal, PeriodListsAndSearchesReplaceOneAnother)
     EXPECT_EQ(shown(), "10 11");
     user.click("Все записи");
     EXPECT_TRUE(user.sees("6 исков"));
+}
+
+TEST_F(ClaimsJournal, TheMonthAndTheListsKeepTheClaimInHandWhereTheYearAndTheSearchesGoToTheFirst)
+{
+    db.insert(spisk2::table, {{spisk2::nn, 1}, {spisk2::region, "Москва"}});
+    for (const int number : {1, 2, 3})
+        add(number, {{datareg, Date(2025, 3, number)}, {region, "Москва"}, {istez, "Иванов"}});
+    open();
+    user.type("Год", "2025");
+    user.clickCell(2, "№");
+    user.choose("Месяц", "март");
+    EXPECT_EQ(user.current("№"), "3");
+    user.choose("Регион", "1");
+    EXPECT_EQ(user.current("№"), "3");
+    user.type("Год", "2024");
+    user.type("Год", "2025");
+    EXPECT_EQ(user.current("№"), "1");
+    user.clickCell(2, "№");
+    user.choose("Поиск по", "Истцу");
+    user.type("Текст для поиска", "Иван");
+    EXPECT_EQ(user.current("№"), "1");
+}
+
+TEST_F(ClaimsJournal, ThirteenHeadersSortAndKeepTheClaimInHandWhileTheOthersDoNothing)
+{
+    const QStringList sorting{"Дата регистрации",
+                              "Арбитраж/Суд общ.юрисд.",
+                              "Регион",
+                              "Истец",
+                              "Ответчик",
+                              "Третьи лица",
+                              "Наименование суда",
+                              "№ дела",
+                              "ФИО, телефон судьи",
+                              "Исполнитель",
+                              "Место нахождения материалов",
+                              "Статус дела"};
+    // Every field falls as the number rises, so that any order by a field reverses the rows.
+    for (const int number : {1, 2, 3}) {
+        const QString text(QChar(u'Г' - number));
+        const Date day(2025, 1, 4 - number);
+        const Money amount = Money::fromRoubles(4 - number);
+        Values values{{datareg, day},   {datapel, day},         {datkass, day},     {datnadz, day},
+                      {daper, day},     {summa, amount},        {gosp, amount},     {ressum, amount},
+                      {sumbuh, amount}, {nakontr, number == 1}, {zav, number == 1}, {isppr, number == 1}};
+        for (const Field<QString>* field :
+             {&arbobsh,  &region,  &istez, &otvet,   &treti,   &sodtreb, &naimsud, &ndel,    &fiotels, &ispoln,
+              &mestomat, &sodresh, &apel,  &msapel,  &resapel, &kass,    &mskass,  &reskass, &nadz,    &msnadz,
+              &resnadz,  &nomeru,  &udot1, &nomlist, &koper,   &tekoper, &status,  &ysk::val})
+            values.push_back({*field, text});
+        add(number, values);
+    }
+    open();
+    const QStringList headers = user.headers();
+    ASSERT_EQ(headers.size(), 41);
+    for (const QString& header : headers) {
+        user.clickHeader("№");
+        user.clickHeader(header);
+        EXPECT_EQ(shown(), sorting.contains(header) ? "3 2 1" : "1 2 3") << header.toStdString();
+    }
+    user.clickHeader("№");
+    user.clickCell(1, "№");
+    user.clickHeader("Истец");
+    EXPECT_EQ(user.current("№"), "2");
+    user.click("Карточка иска");
+    user.click("Выход");
+    EXPECT_EQ(shown(), "3 2 1") << "the order outlives the card";
+    EXPECT_EQ(user.current("№"), "2");
+}
+
+TEST_F(ClaimsJournal, OnlyTheEditModeWritesCellsAndOpensPickersAndTheNumberNeverChanges)
+{
+    const RowId claim = add(1);
+    open();
+    user.doubleClickCell(0, "Регион");
+    EXPECT_EQ(user.screenName(), "ysk") << "no picker outside the edit mode";
+    EXPECT_FALSE(user.typeCell(0, "Истец", "Петров"));
+    user.click("Редактировать");
+    EXPECT_FALSE(user.typeCell(0, "№", "7"));
+    EXPECT_TRUE(user.typeCell(0, "Истец", "Петров"));
+    EXPECT_EQ(db.row(table, claim).text(istez), "Петров") << "written at once";
+    user.click("Карточка иска");
+    user.click("Выход");
+    user.doubleClickCell(0, "Регион");
+    EXPECT_EQ(user.screenName(), "spisk2") << "the edit mode outlives the card";
+    user.closeWindow();
+    user.click("Сохранить");
+    EXPECT_FALSE(user.typeCell(0, "Истец", "Сидоров"));
+    EXPECT_EQ(db.row(table, claim)[nndop], 1);
+}
+
+TEST_F(ClaimsJournal, TheButtonsCountTheClaimsRowsOnlyWhereTheSettingsAskForIt)
+{
+    add(1);
+    add(2);
+    for (int each = 0; each < 3; ++each)
+        db.insert(ysk1::table, {{ysk1::nnnn, 101}});
+    db.insert(prdofisy::table, {{prdofisy::nnreg, 101}});
+    db.insert(yfot::table, {{yfot::nnn, 102}});
+    open();
+    EXPECT_TRUE(user.sees("Изображения") && user.sees("Состояние дела") && user.sees("Файлы Office"));
+
+    desk.settings.loklok = true;
+    open();
+    EXPECT_TRUE(user.sees("Состояние дела (3)") && user.sees("Фото иска") && user.sees("Файлы Office (1)"));
+    user.clickCell(1, "№");
+    EXPECT_TRUE(user.sees("Состояние дела") && user.sees("Фото иска (1)") && user.sees("Файлы Office"));
+    EXPECT_FALSE(user.sees("Изображения"));
+}
+
+TEST_F(ClaimsJournal, TheExtendedSearchCountsAnEmptyDateBelowEveryDateAndAZeroBoundAsNone)
+{
+    add(1);
+    add(2, {{datkon, Date(2025, 6, 1)}, {summa, Money::fromRoubles(100)}});
+    add(3, {{datkon, Date(2025, 9, 1)}, {summa, Money::fromRoubles(7'000'000)}});
+    add(4, {{summa, Money::fromRoubles(-5)}});
+    open();
+    const struct {
+        QString box, value, shown;
+    } cases[] = {
+        {"Дата контроля по", "01.07.2025", "1 2"},
+        {"Дата контроля с", "01.01.2025", "2 3"},
+        {"Сумма иска по", "0", "1 2 3"},
+        {"Сумма иска с", "1", "2 3"},
+    };
+    for (const auto& [box, value, shown] : cases) {
+        user.click("Расширенный поиск");
+        user.fill(box, value);
+        user.click("Найти");
+        EXPECT_EQ(this->shown(), shown) << box.toStdString();
+    }
 }
 
 TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
