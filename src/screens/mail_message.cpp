@@ -101,7 +101,11 @@ void MailMessage::removeFile(const Row& file)
 
 void MailMessage::file(const MailDraft& draft)
 {
-    m_row = m_ws.db.insert(soob::table, rowOf(draft));
+    // Once: a second "Отправить", taken while the first was being written, must not archive a second copy.
+    if (m_row != 0)
+        m_ws.db.update(m_row, rowOf(draft));
+    else
+        m_row = m_ws.db.insert(soob::table, rowOf(draft));
     m_draft = draft;
 }
 

@@ -37,7 +37,8 @@ public:
     void addFile(const QString& path);
     void removeFile(const Row& file);
 
-    /// Writes the message into the archive, where it stays whatever happens next.
+    /// Writes the message into the archive, where it stays whatever happens next. Filed again, it replaces what was
+    /// filed.
     void file(const MailDraft& draft);
 
     struct Parcel {

@@ -74,6 +74,18 @@ TEST_F(MailMessageTest, CopiesCountsAndListsTheChosenKinds)
     EXPECT_EQ(db.last(message.files())[dopfiles::op], "файл офиса");
 }
 
+TEST_F(MailMessageTest, IsArchivedOnceThoughFiledTwice)
+{
+    MailMessage message(ws, mail);
+    message.file(draft);
+    draft.subject = "Тема, исправленная";
+    message.file(draft);
+
+    const std::vector<Row> archived = db.rows(messagesOf(mail));
+    ASSERT_EQ(archived.size(), 1U);
+    EXPECT_EQ(archived.front()[soob::tema], "Тема, исправленная");
+}
+
 TEST_F(MailMessageTest, AMissingOrEscapingFileIsNamedAndNeverCopied)
 {
     mailFolder.write("lost_1.jpg", "stray");
