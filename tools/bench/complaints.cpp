@@ -79,7 +79,7 @@ Figure complaints()
                    });
     };
     std::vector<qint64> read;
-    Figure figure = ratio(5, {firstEntry, startAnew}, {[&] { read = sql.run(plain); }});
+    Figure figure = ratio(9, {firstEntry, startAnew}, {[&] { read = sql.run(plain); }});
     check(listed == dueIds && read == dueIds, "the list shows the due complaints that plain SQL finds");
     figure.detail += QString(", %1 of %2 due").arg(dueIds.size()).arg(all);
     return figure;
