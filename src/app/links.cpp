@@ -11,6 +11,7 @@
 #include "complaints/journal.h"
 #include "contracts/contracts.h"
 #include "counterparties/counterparties.h"
+#include "offers/offers.h"
 #include "pretrial/pretrial.h"
 
 namespace tarvel::app {
@@ -72,6 +73,11 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(claims::journalListing));
     links.su = atDesk(claims::su);
     links.listings.emplace_back(atDesk(claims::courtListing));
+
+    links.of = atDesk(offers::of);
+    links.ofp = atDesk(offers::ofp);
+    links.offerCard = atDesk(offers::showOffer);
+    links.listings.emplace_back(atDesk(offers::journalListing));
 }
 
 } // namespace tarvel::app

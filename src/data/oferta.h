@@ -2,6 +2,8 @@
 
 #include "data/lusam.h"
 
+// The commercial offers register, and the directories that only it uses.
+
 namespace tarvel {
 
 /// Commercial offers.
@@ -60,6 +62,104 @@ inline const Field<QString> project{table, "project"}; // typed reference to the
 inline const Field<QString> tema{table, "tema"}; // short description
 inline const Field<QString> text{table, "text"}; // content
 inline const Index byNumber{nom};
+
+inline const SortKey nositKey{nosit};
+inline const SortKey mestvhodKey{mestvhod};
+inline const SortKey nvhodKey{nvhod};
+inline const SortKey otpravKey{otprav};
+inline const SortKey poluchKey{poluch};
+inline const SortKey temaKey{tema};
+inline const SortKey resolKey{resol};
+inline const SortKey ktoresKey{ktores};
+inline const SortKey otvet1Key{otvet1};
+inline const SortKey otvet2Key{otvet2};
+inline const SortKey fdokKey{fdok};
+inline const SortKey nomishKey{nomish};
+inline const SortKey mestoorKey{mestoor};
+inline const SortKey vidKey{vid};
+inline const SortKey klasdogKey{klasdog};
+/// The journal's twenty orders, in the order of their numbers; it opens in the first.
+inline const IndexedOrders journalOrders{
+    table, visibility.chosenWith({kll}), {nom,  dat,    nosit,  mestvhod, nvhod,  otprav, poluch,
+                                          tema, resol,  ktores, otvet1,   datot1, otvet2, datot2,
+                                          fdok, nomish, dkontr, mestoor,  vid,    klasdog}};
+
+/// The direction's code and its word, which are always written together.
+inline constexpr int incoming = 2;
+inline constexpr int outgoing = 1;
 } // namespace kpvx
+
+inline const Counter lastn9{lusam, "lastn9"}; // numbers of offers
+/// Column order of the journal, shared by everybody; column N keeps its place in field N.
+inline const LayoutTable orkom{"orkom"};
+
+/// The period last chosen in the journal, by anybody.
+namespace lastdat9 {
+inline const Table table{lusam, "lastdat9", oneRow};
+inline const Field<int> doggod{table, "doggod"}; // year
+inline const Field<QString> dogmes{table, "dogmes"}; // name of the month, in small letters
+} // namespace lastdat9
+
+/// The approval sheet of an offer: who must approve it.
+namespace kpls {
+inline const Table table{lusam, "kpls"};
+inline const Field<int> nnn{table, "nnn"}; // the offer's number
+inline const Field<QString> dol{table, "dol"}; // position
+inline const Field<QString> fam{table, "fam"}; // name
+inline const Field<bool> prisut{table, "prisut"}; // agreed
+inline const Field<QString> zamech{table, "zamech"}; // remarks
+inline const Index byOffer{nnn};
+} // namespace kpls
+
+/// Scanned pages and other stored files of an offer, in `photos`.
+namespace kpfot {
+inline const Table table{lusam, "kpfot"};
+inline const Field<int> nnn{table, "nnn"}; // the offer's number
+inline const Field<int> nfoto{table, "nfoto"}; // running number within the offer
+inline const Field<QString> opfoto{table, "opfoto"}; // description
+inline const Field<QString> dop1{table, "dop1"}; // stored name: photok<offer>a<dopn>.<extension>
+inline const Field<int> dopn{table, "dopn"}; // file number, from lnn27
+inline const Index byOffer{nnn, nfoto};
+} // namespace kpfot
+
+inline const Counter lnn27{lusam, "lnn27"}; // file numbers of the offers' pages, for all offers
+
+/// Office files of offers.
+namespace prdofiso {
+inline const Table table{lusam, "prdofiso"};
+inline const Field<int> nnreg{table, "nnreg"}; // the offer's number
+inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const Field<QString> nam{table, "nam"}; // description
+inline const Index byOffer{nnreg};
+} // namespace prdofiso
+
+/// Kinds of activity of offers.
+namespace viddof {
+inline const Table table{lusam, "viddof"};
+inline const Field<QString> nnn{table, "nnn"}; // code, typed by the user
+inline const Field<QString> namm{table, "namm"}; // name
+} // namespace viddof
+
+/// Resolutions on offers.
+namespace ress {
+inline const Table table{lusam, "ress"};
+inline const Field<QString> nn{table, "nn"}; // code, which no screen fills
+inline const Field<QString> namm{table, "namm"}; // resolution
+} // namespace ress
+
+/// Persons who impose resolutions on offers.
+namespace kress {
+inline const Table table{lusam, "kress"};
+inline const Field<QString> nn{table, "nn"}; // code, which no screen fills
+inline const Field<QString> namm{table, "namm"}; // name
+inline const SortKey nammKey{namm};
+} // namespace kress
+
+/// Forms in which an offer's executor reports.
+namespace spfdok {
+inline const Table table{lusam, "spfdok"};
+inline const Field<QString> nn{table, "nn"}; // code, typed by the user
+inline const Field<QString> namm{table, "namm"}; // name
+} // namespace spfdok
 
 } // namespace tarvel
