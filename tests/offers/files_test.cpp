@@ -93,6 +93,21 @@ TEST_F(OfferFiles, ASheetThatTheUserMayNotEditOnlyShowsAndPrints)
     }
 }
 
+TEST_F(OfferFiles, TheSheetIsScannedAsOnePicture)
+{
+    offer(12);
+    user.run([&] { ofls(desk, journalAt(12), From::Journal); });
+    user.click("Сканер");
+    for (const auto* output : {"Одна страница в файл JPG", "Одна страница в файл TIFF"}) {
+        user.click("Вставить фото");
+        EXPECT_FALSE(user.sees("Все страницы в один файл PDF"));
+        user.click(output);
+        user.click("Сканировать");
+    }
+    EXPECT_EQ(offerRow(12).text(kpvx::pdf1), "filekl12.TIFF");
+    EXPECT_TRUE(photos.has("filekl12.JPG"));
+}
+
 TEST_F(OfferFiles, PhotosAreNumberedWithinTheOfferAndNamedByASharedFileNumber)
 {
     offer(12);
