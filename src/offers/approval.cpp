@@ -58,17 +58,15 @@ Item sheetPart(Desk& desk, Binding& offer)
 }
 
 /// Everything but the lines goes to the offer that the sheet was opened for, whatever the screens under it show now.
-FrameStep sheetOf(Desk& desk, RowId offer, const Access& access)
+FrameStep sheetOf(Desk& desk, const Row& offer, const Access& access)
 {
-    return [&desk, offer, access](Frame& frame, RecordList& grid) {
-        auto* own = new Selection(desk.db, from(kpvx::table).withId(offer), access);
+    return [&desk, id = offer.id(), number = offer[kpvx::nom], access](Frame& frame, RecordList& grid) {
+        auto* own = new Selection(desk.db, from(kpvx::table).withId(id), access);
         own->setParent(&grid);
         Binding& record = Binding::ownedBy(grid, *own, desk.marks());
         frame.above.push_back(particulars(record));
         frame.below = {sheetPart(desk, record), directoryLegend(desk)};
-        const auto print = [&desk, own](Destination to) {
-            printReport(listkp(desk.db, own->current()[kpvx::nom]), to);
-        };
+        const auto print = [&desk, number](Destination to) { printReport(listkp(desk.db, number), to); };
         frame.buttons.push_back(printControls({}, print));
     };
 }
@@ -98,7 +96,7 @@ void ofls(Desk& desk, Selection& offers, From from)
     list.logText = "лист согласования коммерческого предложения № " + digits(number);
     list.size = {860, 560};
     list.isMaximisable = false;
-    list.steps.push_back(sheetOf(desk, offer.id(), access));
+    list.steps.push_back(sheetOf(desk, offer, access));
     openChildList(desk, list);
 }
 
