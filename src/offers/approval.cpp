@@ -52,7 +52,7 @@ Item sheetPart(Desk& desk, Binding& offer)
 {
     SourceChoice& source = sourceChoice(offer);
     Editor& slot = fileSlot(desk, offer, sheetImage(), "Файл листа согласования", source);
-    // Only the other document screens of release 2.8 show it.
+    // Shown in release 2.8 where documents are generated; release 2.9 never shows it.
     const Item typed = shownIf(desk.settings.pogena, offer.field(kpvx::fotls, "Текст к листу согласования"));
     return VBox{source, slot, typed};
 }
