@@ -314,9 +314,12 @@ void Offers::addFiles(int number)
     Values stored;
     if (m_dice.chance(60)) {
         const QString name = "filek" + digits(number) + ".docx";
+        const bool incoming = offer[kpvx::nvxish] == kpvx::incoming;
         storeDocument(photos, name, "Проект договора",
-                      {offer.text(kpvx::tema), "Сторона 1: " + offer.text(kpvx::otprav),
-                       "Сторона 2: " + offer.text(kpvx::poluch), offer.text(kpvx::text)});
+                      {"Стороны: " + m_company.organisation.shortName() + " и "
+                           + offer.text(incoming ? kpvx::otprav : kpvx::poluch),
+                       "Предмет: " + offer.text(kpvx::tema), "Условия: " + offer.text(kpvx::text),
+                       "Основание: коммерческое предложение № " + digits(number) + " от " + offer[kpvx::dat].text()});
         stored = stored + Values{{kpvx::pdf, name}};
     }
     if (m_db.exists(rowsWith(kpls::nnn, number)) && m_dice.chance(60)) {
@@ -324,9 +327,10 @@ void Offers::addFiles(int number)
         photos.write(name, pageImage(number));
         stored = stored + Values{{kpvx::pdf1, name}};
     }
-    m_db.update(offer.id(), stored);
+    if (!stored.empty())
+        m_db.update(offer.id(), stored);
 
-    for (int page = 1; page <= m_dice.between(0, 3); ++page) {
+    for (int page = 1, pages = m_dice.between(0, 3); page <= pages; ++page) {
         const int file = m_db.nextNumber(lnn27);
         const QString name = "photok" + digits(number) + 'a' + digits(file) + ".jpg";
         photos.write(name, pageImage(number * 7 + page));
@@ -337,7 +341,7 @@ void Offers::addFiles(int number)
                                    {kpfot::dopn, file}});
     }
     const FileStore documents = store(Folder::doks);
-    for (int file = 1; file <= m_dice.between(0, 2); ++file) {
+    for (int file = 1, files = m_dice.between(0, 2); file <= files; ++file) {
         const QString name = "DOK" + digits(number) + 'a' + digits(m_db.nextNumber(lndok)) + ".docx";
         const QString description = officeDescriptions[(number + file) % std::size(officeDescriptions)];
         storeDocument(documents, name, description,
