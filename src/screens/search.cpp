@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStackedLayout>
 
 namespace tarvel {
@@ -164,6 +165,7 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
         auto* box = qobject_cast<QComboBox*>(m_choice.box());
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setAccessibleName(box->accessibleName());
     }
     m_choice.onChoice([this] { choose(m_choice.get<int>()); });
 
