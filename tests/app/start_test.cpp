@@ -6,6 +6,7 @@
 #include "data/settings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenuBar>
 
 namespace tarvel::app {
@@ -156,13 +157,15 @@ TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
 TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
 {
     Store& db = prepareData().db;
+    const qint64 emptySize = QFileInfo(db.path()).size();
     db.transaction([&] {
         for (int row = 0; row < 3000; ++row)
             db.insert(poruch::table, {{poruch::sodpor, QString(200, u'ж')}});
     });
     QFile container(db.path());
     ASSERT_TRUE(container.open(QIODevice::ReadWrite));
-    container.seek(container.size() / 2 / 4096 * 4096);
+    // Among the pages of those rows: the schema, which start-up reads, grows with every table.
+    container.seek((emptySize + container.size()) / 2 / 4096 * 4096);
     container.write(QByteArray(3 * 4096, '\x5a'));
     container.close();
 
