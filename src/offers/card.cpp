@@ -120,23 +120,24 @@ Item childLists(Card& card)
                            vibof(desk, offer[nom], offer.text(nfil).trimmed());
                        })
                     .withIcon("list-ul")
-                    .withTip("Оферта одной строкой таблицы"),
-                Stretch{}};
+                    .withTip("Оферта одной строкой таблицы")};
 }
 
 Item letterPart(Card& card, CardKind kind)
 {
     Desk& desk = card.desk();
     return Form{
-        {card.field(nom, "Регистрационный номер").locked(), card.field(dat, "Дата предложения")},
+        {card.field(nom, "Регистрационный номер").locked()},
+        {card.field(dat, "Дата предложения")},
         {directionPart(card, kind)},
-        {card.field(mestvhod, "Наим. журн. вх/исх."), card.field(nvhod, "№ вх/исх.")},
+        {card.field(mestvhod, "Наим. журн. вх/исх.")},
+        {card.field(nvhod, "№ вх/исх.")},
         {card.field(nosit, "Тип носителя").pickedBy(sptnos8(desk), Gesture::Click)},
         {party(card, fi, "Филиал", spruffo(desk), OfferParty::Branch)},
         {party(card, otprav, "Отправитель", sender(desk), OfferParty::Sender)},
         {party(card, poluch, "Получатель", recipient(desk), OfferParty::Recipient)},
         {card.field(tema, "Краткое описание оферты")},
-        {card.field(text, "Содержание оферты").multiline(5)},
+        {card.field(text, "Содержание оферты").multiline(4)},
         {card.field(klasdog, "Классификация оферты").pickedBy(predspd1(desk), Gesture::Click)},
         {card.field(vid, "Вид деятельности").pickedBy(predsvd1(desk), Gesture::Click)},
     };
@@ -153,14 +154,15 @@ Item handlingPart(Card& card)
         {card.field(datot1, "Срок исполнения 1")},
         {party(card, otvet2, "Исполнитель 2", predsso4(desk), OfferParty::Executor2)},
         {card.field(datot2, "Срок исполнения 2")},
-        {card.field(fdok, "Форма доклада").pickedBy(spfdok(desk), Gesture::Click), card.field(nomish, "№ Исходящего")},
+        {card.field(fdok, "Форма доклада").pickedBy(spfdok(desk), Gesture::Click)},
+        {card.field(nomish, "№ Исходящего")},
         {card.field(mestoor, "Местонахождение оригинала").pickedBy(spmesto77(desk))},
         {hint("(Если уничтожен по акту,  то дата, № акта, кто сдал)")},
-        {card.field(kontr, "Контроль"), card.field(dkontr, "Дата контроля")},
+        {card.field(kontr, "Контроль")},
+        {card.field(dkontr, "Дата контроля")},
         {card.field(ispls, "Исполнитель листа согл.")},
         {draftContract(card)},
         {typedProject},
-        {childLists(card)},
     };
 }
 
@@ -186,7 +188,7 @@ void vvodof(Desk& desk, Selection& offers, CardKind kind)
         turn(offers, incoming);
     const Item steps = card.stepButtons(followedBy("переход в коммерческое предложение рег. № ", nom));
     card.setContent(VBox{Halves(letterPart(card, kind), handlingPart(card)),
-                         card.legend(" -  Поля с заполнением из справочников", {})},
+                         HBox{card.legend(" -  Поля с заполнением из справочников", {}), Stretch{}, childLists(card)}},
                     {shownIf(!isNew && !desk.isRelease28(), steps),
                      card.editOnly(card.accessButton("popolzkomm", visibility)), printing(card), Stretch{},
                      card.exitButton()});
