@@ -179,6 +179,7 @@ TEST_F(OfferCardMail, SendsToThePartyOfTheOfferShownAndNamesAFileThatIsMissing)
                             message[soob::kol1], message[soob::kol3]}),
                 ElementsAre(41, 325, 7, 0, 3, 0));
     EXPECT_EQ(message.text(soob::status), "отправлено");
+    EXPECT_EQ(db.count(dopfiles::table), 1) << "a missing file is never recorded as attached";
 
     user.click("Просмотреть сообщения", 1);
     EXPECT_EQ(user.screenName(), "soobshakom");
