@@ -33,6 +33,7 @@ protected:
         employee(12, {"Иванов", "Иван", "Иванович"}, "ivanov@example.org");
         employee(12, {"Иванов", "Иван", "Иванович"}, "vacancy@example.org", true);
         employee(14, {"Петров", "Петр", ""}, "petrov@example.org");
+        employee(15, {"Иванов", "Иван", "Иванович"}, "namesake@example.org");
     }
 
     void counterparty(int number, const QString& name, const QString& email, bool version = false)
@@ -72,6 +73,12 @@ TEST_F(OfferMail, FindsEachPartyInItsDirectoryByTheOffersDirection)
         {outgoing, OfferParty::Recipient, {{npoluch, 7}, {poluch, "ООО Альфа"}}, 330, "alpha@example.org", 0},
         // An employee: by the full name, with or without the patronymic, or by the number and the initials.
         {outgoing, OfferParty::Sender, {{notprav, 12}, {otprav, "Иванов Иван Иванович"}}, 329, "ivanov@example.org", 0},
+        {outgoing,
+         OfferParty::Sender,
+         {{notprav, 15}, {otprav, "Иванов Иван Иванович"}},
+         329,
+         "namesake@example.org",
+         0},
         {outgoing, OfferParty::Sender, {{notprav, 7}, {otprav, "ООО Альфа"}}, 329, "", 0},
         {incoming, OfferParty::Recipient, {{npoluch, 14}, {poluch, "Петров Петр"}}, 326, "petrov@example.org", 0},
         {incoming, OfferParty::Executor1, {{notvet1, 12}, {otvet1, "Иванов И И"}}, 327, "ivanov@example.org", 0},
