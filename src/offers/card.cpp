@@ -108,7 +108,7 @@ Item childLists(Card& card)
 {
     Desk& desk = card.desk();
     Selection& offers = card.rows();
-    return HBox{childButton(card, "Лист Согл-ния", "Лист согласования", kpls::table, kpls::nnn, "list-check",
+    return Flow{childButton(card, "Лист Согл-ния", "Лист согласования", kpls::table, kpls::nnn, "list-check",
                             [&desk, &offers] { ofls(desk, offers, From::Card); }),
                 childButton(card, "Фото Оферты", "Фото оферты", kpfot::table, kpfot::nnn, "images",
                             [&desk, &offers] { offoto(desk, offers, From::Card); }),
@@ -163,6 +163,7 @@ Item handlingPart(Card& card)
         {card.field(ispls, "Исполнитель листа согл.")},
         {draftContract(card)},
         {typedProject},
+        {childLists(card)},
     };
 }
 
@@ -188,7 +189,7 @@ void vvodof(Desk& desk, Selection& offers, CardKind kind)
         turn(offers, incoming);
     const Item steps = card.stepButtons(followedBy("переход в коммерческое предложение рег. № ", nom));
     card.setContent(VBox{Halves(letterPart(card, kind), handlingPart(card)),
-                         HBox{card.legend(" -  Поля с заполнением из справочников", {}), Stretch{}, childLists(card)}},
+                         card.legend(" -  Поля с заполнением из справочников", {})},
                     {shownIf(!isNew && !desk.isRelease28(), steps),
                      card.editOnly(card.accessButton("popolzkomm", visibility)), printing(card), Stretch{},
                      card.exitButton()});
