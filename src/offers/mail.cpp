@@ -5,6 +5,7 @@
 #include "data/counterparties.h"
 #include "data/hr.h"
 #include "data/oferta.h"
+#include "screens/employee_picker.h"
 
 namespace tarvel::offers {
 
@@ -39,20 +40,8 @@ Party partyOf(const Row& offer, OfferParty party)
     return {328, "Исполнителя 2", otvet2, notvet2, Directory::Employees};
 }
 
-/// "Иванов И П", as a picker writes an employee chosen by a double click.
-QString withInitials(const Row& employee)
-{
-    QString name = employee.text(sotr::family).trimmed();
-    for (const Field<QString>* part : {&sotr::name, &sotr::name1}) {
-        const QString given = employee.text(*part).trimmed();
-        if (!given.isEmpty())
-            name += u' ' + given.front();
-    }
-    return name;
-}
-
 /// The live employee with the number and the full name, else with the full name, else with the number and the name
-/// with initials.
+/// with initials, as a picker writes an employee chosen by a double click.
 Row employeeNamed(const Store& db, int number, const QString& name)
 {
     if (name.isEmpty())
@@ -64,7 +53,7 @@ Row employeeNamed(const Store& db, int number, const QString& name)
             return found;
     }
     for (const Row& employee : db.rows(live.where(sotr::nfam == number))) {
-        if (withInitials(employee) == name)
+        if (shortName(employee) == name)
             return employee;
     }
     return {};
