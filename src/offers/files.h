@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/desk.h"
-#include "screens/office_files.h"
 
 // The screens of an offer's files, each for the current offer of the selection that it is handed. Each says
 // "Выберите Оферту!" where there is none, and lets the user change only what the selection lets them edit.
@@ -17,8 +16,6 @@ void ofls(Desk& desk, Selection& offers, From from);
 void offoto(Desk& desk, Selection& offers, From from);
 /// "Файлы Office" of the offer. Waits until it closes.
 void showOfficeFiles(Desk& desk, Selection& offers);
-/// The offers' office files, as their list and their mail take them.
-extern const OfficeFileTable offerFiles;
 
 /// "Коммерческое предложение": the offers of that number that the user may see, whose organisation number begins
 /// with `organisation`, in one wide row each. Read-only where the user may not edit offers, or `within` forbids it,

@@ -1,12 +1,12 @@
 #include "offers/files.h"
+#include "offers/mail.h"
 
 #include "core/text.h"
 #include "data/oferta.h"
+#include "screens/office_files.h"
 #include "ui/messages.h"
 
 namespace tarvel::offers {
-
-const OfficeFileTable offerFiles{prdofiso::nnreg, prdofiso::foto1, prdofiso::nam};
 
 void showOfficeFiles(Desk& desk, Selection& offers)
 {

@@ -3,6 +3,7 @@
 #include "data/oferta.h"
 #include "offers/rules/viewer.h"
 #include "screens/declarations.h"
+#include "screens/frame.h"
 #include "screens/record_list.h"
 #include "ui/dialog.h"
 

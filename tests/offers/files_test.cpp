@@ -2,6 +2,7 @@
 #include "offers/files.h"
 #include "offers/rules/register.h"
 #include "offers/rules/viewer.h"
+#include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
