@@ -73,6 +73,7 @@ void add(RecordList& list, bool isCopy)
         desk.log("создание коммерческого предложения № " + made.text(nom));
     rows.setFilter(everyRow());
     vvodof(desk, rows, isCopy ? CardKind::Existing : CardKind::New);
+    rows.settleNewRow();
     rows.setFilter(inForce);
     list.setFocus();
 }
