@@ -100,13 +100,13 @@ void openDraft(Desk& desk, const Row& offer)
 Button& detailButton(RecordList& list, const QString& caption, const QString& counted, const Field<int>& owner,
                      std::function<void(const Row&)> open)
 {
-    Button& button = ::tarvel::button(caption, list.onCurrent(std::move(open), chooseOffer));
+    Button& opening = button(caption, list.onCurrent(std::move(open), chooseOffer));
     if (!list.desk().settings.loklok)
-        return button;
+        return opening;
     const auto count = [&db = list.rows().db(), &owner](const Row& offer) {
         return db.count(rowsWith(owner, offer[nom]));
     };
-    return countingButton(button, list.rows(), owner.table(), count, counted);
+    return countingButton(opening, list.rows(), owner.table(), count, counted);
 }
 
 Items detailButtons(RecordList& list)
