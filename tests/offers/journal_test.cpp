@@ -346,6 +346,11 @@ TEST_F(OffersJournal, PrintsTheListOrTheMonthsOffersWhateverTheSearch)
     user.click("Печать журнала");
     EXPECT_THAT(previewedText(user),
                 AllOf(Mentions("Журнал коммерческих предложений"), Mentions("ООО Ромашка"), Mentions("ИП Лето")));
+
+    user.closeWindow();
+    desk.settings.logus7 = true;
+    user.click("Печать журнала");
+    EXPECT_EQ(user.screenName(), "uotkom");
 }
 
 using OlderOffersJournal = Release28ScreenTest;
