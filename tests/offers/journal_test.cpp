@@ -36,8 +36,14 @@ protected:
 
     QString shown() const { return user.column("№").join(" "); }
 
-    /// Where the journal opens an offer's card.
-    void cardOpens() { user.expectNotice("Раздел пока недоступен"); }
+    /// Where the journal opens an offer's card, which is closed at once; a register without its card says so.
+    void cardOpens()
+    {
+        if (user.takeNotices().contains("Раздел пока недоступен"))
+            return;
+        EXPECT_THAT(user.screenName().toStdString(), testing::StartsWith("vvodof"));
+        user.closeWindow();
+    }
 };
 
 TEST_F(OffersJournal, NewAndCopyAreNumberedAndLoggedAndTheSearchComesBackAfterTheCard)
