@@ -43,6 +43,7 @@ void fillLinks(Desk& desk)
     links.predspk4 = atDesk(counterparties::predspk4);
     links.predspk7 = atDesk(counterparties::predspk7);
     links.predspka = atDesk(counterparties::predspka);
+    links.predska = atDesk(counterparties::predska);
     links.counterpartyCard = atDesk(counterparties::counterpartyCard);
     links.listings.emplace_back(atDesk(counterparties::journalListing));
 

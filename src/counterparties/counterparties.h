@@ -14,6 +14,7 @@ std::optional<Row> predspk1p(Desk& desk);
 std::optional<Row> predspk4(Desk& desk);
 std::optional<Row> predspk7(Desk& desk);
 std::optional<ChosenCounterparty> predspka(Desk& desk);
+std::optional<Row> predska(Desk& desk, const QString& name);
 void counterpartyCard(Desk& desk, int number);
 
 Listing journalListing(Desk& desk);

@@ -78,6 +78,21 @@ std::optional<Row> predspk7(Desk& desk)
     return pick(desk, forDirectories(desk, "predspk7"));
 }
 
+std::optional<Row> predska(Desk& desk, const QString& name)
+{
+    Directory directory = liveCounterparties(desk, name);
+    directory.access = sectionAccess(desk);
+    directory.deletion.noMovesOn = true;
+    directory.search = {}; // its own search line follows
+    directory.steps.push_back([](Frame& frame, RecordList& list) {
+        const Search byName = prefixMatch(namek);
+        const Search byNumber = [](const QString& text) { return !isEmpty(inn) && agreesAtStart(inn, text); };
+        frame.filters = {searchPanel(list, "Кратк. наим.", byName), searchPanel(list, "ИНН", byNumber), Stretch{},
+                         list.allRecordsButton()};
+    });
+    return pick(desk, directory);
+}
+
 std::optional<ChosenCounterparty> predspka(Desk& desk)
 {
     using By = ChosenCounterparty::By;

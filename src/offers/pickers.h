@@ -7,9 +7,12 @@
 
 namespace tarvel::offers {
 
-/// By the offer's direction: a counterparty for an incoming one (`predska18`), else an employee (`predssot8`).
+// An employee picked with "Ввод" is written under the full name, by a double click under the surname and the
+// initials; the employee pickers have no way out but a pick. A counterparty picker may be closed without a choice.
+
+/// By the offer's direction: a counterparty for an incoming one (`predska1`), else an employee (`predssot`).
 Pick sender(Desk& desk); // kpvx.notprav, otprav, and for a counterparty chs
-/// The other way round: an employee for an incoming offer (`predsso18`), else a counterparty (`predska28`).
+/// The other way round: an employee for an incoming offer (`predsso1`), else a counterparty (`predska2`).
 Pick recipient(Desk& desk); // kpvx.npoluch, poluch, and for a counterparty chs
 Pick predsso3(Desk& desk); // executor 1: kpvx.notvet1, otvet1
 Pick predsso4(Desk& desk); // executor 2: kpvx.notvet2, otvet2
@@ -23,8 +26,8 @@ Pick spress(Desk& desk); // resolution: kpvx.nresol, resol
 Pick spkress(Desk& desk); // who imposed it: kpvx.nktores, ktores
 Pick spfdok(Desk& desk); // form of report: kpvx.nfdok, fdok
 
-/// The journal's employee picker: the number of the employee picked, 0 for "Ввод" on an empty list. There is no
-/// way out but a pick.
+/// The journal's employee picker: the number of the employee picked, by "Ввод" or a double click alike, and 0 for
+/// "Ввод" on an empty list. It writes nothing. There is no way out but a pick.
 int predsso2(Desk& desk);
 
 } // namespace tarvel::offers

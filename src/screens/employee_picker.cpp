@@ -30,7 +30,7 @@ Row predssodv(Desk& desk)
     return pick(desk, employees).value_or(Row());
 }
 
-Directory staffToPick(Desk& desk, const QString& screenName, const QString& logText)
+Directory staffToPick(Desk& desk, const QString& screenName, const QString& logText, SearchChoice choice)
 {
     using namespace sotr;
     const Filter ownStaff = sameName(nfil, desk.settings.upravl);
@@ -46,10 +46,11 @@ Directory staffToPick(Desk& desk, const QString& screenName, const QString& logT
         .access = Access::readOnly(),
         .escapeCloses = false,
         .hasCloseBox = false,
-        .steps = {[ownStaff](Frame& frame, RecordList& list) {
+        .steps = {[ownStaff, choice](Frame& frame, RecordList& list) {
             const std::vector<SearchMode> modes{byStart("фамилии", family), byStart("имени", sotr::name),
                                                 byStart("отчеству", name1)};
-            frame.filters = {searchPanel(list, modes, "фамилии"), Stretch{}, list.allRecordsButton(ownStaff)};
+            auto* panel = new SearchPanel(list, modes, "фамилии", {.typedChoice = choice == SearchChoice::Typed});
+            frame.filters = {panel->item(), Stretch{}, list.allRecordsButton(ownStaff)};
         }},
     };
 }
@@ -68,6 +69,17 @@ QString fullName(const Row& employee)
 {
     return employee.text(sotr::family).trimmed() + u' ' + employee.text(sotr::name).trimmed() + u' '
            + employee.text(sotr::name1).trimmed();
+}
+
+QString shortName(const Row& employee)
+{
+    QString name = employee.text(sotr::family).trimmed();
+    for (const auto* part : {&sotr::name, &sotr::name1}) {
+        const QString given = employee.text(*part).trimmed();
+        if (!given.isEmpty())
+            name += u' ' + given.front();
+    }
+    return name;
 }
 
 Button& addEmployeeButton(RecordList& list, const QString& caption, std::function<Values(const Row&)> values,

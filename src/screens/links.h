@@ -69,6 +69,9 @@ struct Links {
     CounterpartyPicker predspk1, predspk1p; // for searches, with and without "Добавить КА"
     CounterpartyPicker predspk4, predspk7; // for directories, with a search button and with a live search
     Link<std::optional<ChosenCounterparty>()> predspka; // for a contract's parties
+    /// For an offer's parties, searching by the beginnings of the name and the ИНН. `name` is the caller's name for
+    /// the screen: "predska1", "predska2".
+    Link<std::optional<Row>(const QString& name)> predska;
     /// The edit card of the counterparty with this number. Says so when there is none.
     Link<void(int number)> counterpartyCard;
 

@@ -25,7 +25,7 @@ Frame directoryFrame(RecordList& list, const Directory& directory)
     return frame;
 }
 
-std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
+std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpose)
 {
     if (!directory.logText.isEmpty())
         desk.log(directory.logText);
@@ -36,8 +36,12 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     list.setObjectName("directory");
     if (!passesAll(directory.opening))
         list.rows().show(directory.opening);
+    bool byDoubleClick = false;
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
-        list.setDoubleClick([&] { dialog.accept(); });
+        list.setDoubleClick([&] {
+            byDoubleClick = true;
+            dialog.accept();
+        });
 
     const Frame frame = directoryFrame(list, directory);
     putIntoDialog(dialog, list, frame, {purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()});
@@ -49,7 +53,7 @@ std::optional<Row> open(Desk& desk, const Directory& directory, Purpose purpose)
     const Row chosen = list.current();
     if (!chosen && !list.rows().isEmpty())
         throw Error("Выбранная запись уже удалена на другом рабочем месте.");
-    return chosen;
+    return Picked{chosen, byDoubleClick};
 }
 
 } // namespace
@@ -74,6 +78,12 @@ Directory namesDirectory(const QString& name, const QString& title, const Field<
 }
 
 std::optional<Row> pick(Desk& desk, const Directory& directory)
+{
+    const std::optional<Picked> picked = open(desk, directory, Purpose::Pick);
+    return picked ? std::optional(picked->row) : std::nullopt;
+}
+
+std::optional<Picked> pickSaying(Desk& desk, const Directory& directory)
 {
     return open(desk, directory, Purpose::Pick);
 }

@@ -47,6 +47,12 @@ std::function<Values()> withNextCode(const Store& db, const Field<T>& code)
 
 /// Nothing when the screen is closed without a pick; a blank row for "Ввод" while no row is shown.
 std::optional<Row> pick(Desk& desk, const Directory& directory);
+/// A row picked, and whether by a double click rather than "Ввод", for the pickers that write it otherwise then.
+struct Picked {
+    Row row;
+    bool byDoubleClick = false;
+};
+std::optional<Picked> pickSaying(Desk& desk, const Directory& directory);
 /// The same screen only for keeping the directory, without "Ввод".
 void browse(Desk& desk, const Directory& directory);
 

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStackedLayout>
 
 namespace tarvel {
@@ -160,6 +161,12 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
     m_choice.oneOf(numberedChoices(entries)).set(m_inForce);
     if (m_look.choiceWidth)
         m_choice.wide(m_look.choiceWidth);
+    if (m_look.typedChoice) {
+        auto* box = qobject_cast<QComboBox*>(m_choice.box());
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setAccessibleName(box->accessibleName());
+    }
     m_choice.onChoice([this] { choose(m_choice.get<int>()); });
 
     m_text.withPlaceholder(m_look.placeholder);
@@ -168,7 +175,10 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
     if (m_look.boxWidth)
         m_text.wide(m_look.boxWidth);
     if (!m_look.live) {
-        const auto search = [this] { find(modeFilter(m_text.get<QString>())); };
+        const auto search = [this] {
+            if (!m_look.typedChoice || takeTypedChoice())
+                find(modeFilter(m_text.get<QString>()));
+        };
         m_text.onChoice(search).beside(iconButton("search", "Найти", search));
     }
     m_shown->setContentsMargins({});
@@ -211,6 +221,18 @@ Filter SearchPanel::modeFilter(const QString& text) const
     if (const auto* fixed = std::get_if<SearchMode::Fixed>(&inForce.kind))
         return fixed->filter;
     return everyRow();
+}
+
+bool SearchPanel::takeTypedChoice()
+{
+    const auto* box = qobject_cast<QComboBox*>(m_choice.box());
+    for (int entry = 0; entry < box->count(); ++entry) {
+        if (box->currentText().startsWith(box->itemText(entry))) {
+            m_inForce = entry;
+            return true;
+        }
+    }
+    return false;
 }
 
 void SearchPanel::choose(int entry)

@@ -76,6 +76,9 @@ struct SearchLook {
     std::optional<QStringList> captions;
     /// Shown before the search box; without one, it is named for screen readers only.
     QString boxCaption;
+    /// The list of modes takes a typed text too. The find button then searches by the first entry that the text
+    /// begins with, and not at all when it begins with none.
+    bool typedChoice = false;
     int choiceWidth = 0;
     /// 0 lets the box take the room that its place is given.
     int boxWidth = 20;
@@ -102,6 +105,8 @@ private:
     const SearchMode& mode(int entry) const;
 
     Filter modeFilter(const QString& text) const;
+    /// For a typed choice: puts in force the entry that its text begins with. False when there is none.
+    bool takeTypedChoice();
 
     RecordList& m_list;
     std::vector<SearchMode> m_modes;

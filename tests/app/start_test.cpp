@@ -156,13 +156,15 @@ TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
 TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
 {
     Store& db = prepareData().db;
+    const qint64 before = QFileInfo(db.path()).size();
     db.transaction([&] {
         for (int row = 0; row < 3000; ++row)
             db.insert(poruch::table, {{poruch::sodpor, QString(200, u'ж')}});
     });
     QFile container(db.path());
     ASSERT_TRUE(container.open(QIODevice::ReadWrite));
-    container.seek(container.size() / 2 / 4096 * 4096);
+    // Amid the pages that the rows took, which the file grew by: not the schema, which start-up reads itself.
+    container.seek((before + container.size()) / 2 / 4096 * 4096);
     container.write(QByteArray(3 * 4096, '\x5a'));
     container.close();
 

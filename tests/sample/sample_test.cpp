@@ -1,13 +1,24 @@
 #include "data/assignments.h"
+#include "data/attorney.h"
 #include "data/claim_instances.h"
 #include "data/claim_parties.h"
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/contract_children.h"
+#include "data/contract_directories.h"
+#include "data/contracts.h"
+#include "data/counterparties.h"
 #include "data/hearings.h"
+#include "data/hr.h"
+#include "data/oferta.h"
+#include "data/settings.h"
 #include "data/users.h"
+#include "platform/file_store.h"
 #include "sample/sample.h"
 #include "support/workstation_test.h"
+
+#include <QImage>
 
 namespace tarvel {
 namespace {
@@ -103,6 +114,104 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
     for (const Table* table : {&yskapel.table, &yskkass.table, &ysk1::table, &dopistez.table, &dopotvet.table,
                                &doptreti.table, &yskdopsudia.table})
         EXPECT_TRUE(db.exists(from(*table))) << table->name().toStdString();
+}
+
+TEST_F(Sample, KeepsEachOfferAsItsPickersWouldLeaveIt)
+{
+    const auto employeeNamed = [&](int number, const QString& name) {
+        const Row employee = db.first(rowsWith(sotr::nfam, number).where(!sotr::his));
+        const QString surname = employee.text(sotr::family).trimmed();
+        const QString first = employee.text(sotr::name).trimmed();
+        const QString second = employee.text(sotr::name1).trimmed();
+        return employee
+               && (name == surname + ' ' + first + ' ' + second
+                   || name == surname + ' ' + first.left(1) + ' ' + second.left(1));
+    };
+    const auto counterpartyNamed = [&](int number, const QString& name) {
+        return db.exists(prdspka::live().where(prdspka::nn == number && prdspka::namek == name));
+    };
+    const auto codeOf = [&](const Row& offer, const Field<QString>& code, const Field<QString>& name,
+                            const Table& directory, const Field<QString>& directoryCode,
+                            const Field<QString>& directoryName) {
+        return db.exists(from(directory).where(directoryCode == offer.text(code) && directoryName == offer.text(name)));
+    };
+    const int lead = db.first(prover::table)[prover::dog];
+    std::set<int> directions;
+    int due = 0;
+    int controlled = 0;
+    for (const Row& offer : db.rows(from(kpvx::table))) {
+        const int number = offer[kpvx::nom];
+        SCOPED_TRACE(number);
+        const int direction = offer[kpvx::nvxish];
+        directions.insert(direction);
+        ASSERT_TRUE(direction == kpvx::incoming || direction == kpvx::outgoing);
+        EXPECT_EQ(offer.text(kpvx::vxish), direction == kpvx::incoming ? "входящее" : "исходящее");
+        const bool incoming = direction == kpvx::incoming;
+        EXPECT_TRUE(incoming ? counterpartyNamed(offer[kpvx::notprav], offer[kpvx::otprav])
+                             : employeeNamed(offer[kpvx::notprav], offer[kpvx::otprav]));
+        EXPECT_TRUE(incoming ? employeeNamed(offer[kpvx::npoluch], offer[kpvx::poluch])
+                             : counterpartyNamed(offer[kpvx::npoluch], offer[kpvx::poluch]));
+        EXPECT_TRUE(employeeNamed(offer[kpvx::notvet1], offer[kpvx::otvet1]));
+        if (offer[kpvx::notvet2] != 0) {
+            EXPECT_TRUE(employeeNamed(offer[kpvx::notvet2], offer[kpvx::otvet2]));
+        }
+        EXPECT_TRUE(codeOf(offer, kpvx::nresol, kpvx::resol, ress::table, ress::nn, ress::namm));
+        EXPECT_TRUE(codeOf(offer, kpvx::nktores, kpvx::ktores, kress::table, kress::nn, kress::namm));
+        EXPECT_TRUE(codeOf(offer, kpvx::nvid, kpvx::vid, viddof::table, viddof::nnn, viddof::namm));
+        if (!offer.text(kpvx::fdok).isEmpty()) {
+            EXPECT_TRUE(codeOf(offer, kpvx::nfdok, kpvx::fdok, spfdok::table, spfdok::nn, spfdok::namm));
+        }
+        const QStringList classification = offer.text(kpvx::kdog).split('.');
+        ASSERT_EQ(classification.size(), 2);
+        EXPECT_TRUE(db.exists(
+            from(prdspd::table).where(prdspd::nn == classification[0].toInt() && prdspd::nn1 == classification[1])));
+        EXPECT_TRUE(
+            db.exists(from(spruf::table).where(spruf::nnn == offer[kpvx::nfi] && spruf::naim == offer.text(kpvx::fi))));
+        if (offer[kpvx::kontr]) {
+            ++controlled;
+            if (offer[kpvx::dkontr] - lead < ws.today())
+                ++due;
+        }
+    }
+    EXPECT_EQ(directions, (std::set{kpvx::outgoing, kpvx::incoming}));
+    EXPECT_THAT(due, testing::AllOf(testing::Gt(0), testing::Lt(controlled)));
+    EXPECT_EQ(db.nextNumber(lastn9), count + 1);
+    EXPECT_TRUE(db.exists(from(kpls::table).where(kpls::prisut)));
+    EXPECT_TRUE(db.exists(from(kpls::table).where(!kpls::prisut)));
+    for (const Row& contract : db.rows(from(preddog::table).where(preddog::nompred != 0)))
+        EXPECT_TRUE(db.exists(rowsWith(kpvx::nom, contract[preddog::nompred])));
+    EXPECT_TRUE(db.exists(from(preddog::table).where(preddog::nompred != 0)));
+}
+
+TEST_F(Sample, StoresEveryFileThatAnOfferNames)
+{
+    const QString data = QFileInfo(db.path()).absolutePath();
+    const FileStore photos(data, Folder::photos);
+    const FileStore documents(data, Folder::doks);
+    const auto stored = [](const FileStore& store, const QString& name, bool picture) {
+        if (!isBareName(name) || !store.has(name))
+            return false;
+        return !picture || !QImage(store.pathOf(name)).isNull();
+    };
+    struct Named {
+        const Table& table;
+        const Field<QString>& name;
+        const FileStore& store;
+        bool picture;
+    };
+    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
+                           {kpvx::table, kpvx::pdf1, photos, true},
+                           {kpfot::table, kpfot::dop1, photos, true},
+                           {prdofiso::table, prdofiso::foto1, documents, false}};
+    for (const auto& [table, name, store, picture] : named) {
+        const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
+        EXPECT_FALSE(rows.empty()) << name.name().toStdString();
+        for (const Row& row : rows)
+            EXPECT_TRUE(stored(store, row.text(name), picture)) << row.text(name).toStdString();
+    }
+    for (const Row& page : db.rows(from(kpfot::table)))
+        EXPECT_EQ(page.text(kpfot::dop1).section('a', -1).section('.', 0, 0).toInt(), page[kpfot::dopn]);
+    EXPECT_GT(db.nextNumber(lnn27), db.max(kpfot::dopn, from(kpfot::table)));
 }
 
 } // namespace

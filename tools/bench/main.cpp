@@ -40,6 +40,7 @@ constexpr Line lines[] = {
     {"complaints", bench::complaints, 2},
     {"claims", bench::claims, 1.5},
     {"hearings", bench::hearings, 2},
+    {"offers", bench::offers, 1.5},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

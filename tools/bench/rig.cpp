@@ -48,7 +48,8 @@ QString nameOf(sample::Register large)
                                                           {sample::addContracts, "contracts"},
                                                           {sample::addComplaints, "complaints"},
                                                           {sample::addClaims, "claims"},
-                                                          {sample::addHearings, "hearings"}};
+                                                          {sample::addHearings, "hearings"},
+                                                          {sample::addOffers, "offers"}};
     const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
     check(named != std::end(names), "the register has a name");
     return named->second;

@@ -125,6 +125,8 @@ Figure hearings();
 
 /// The claims journal over 100,000 claims, opened and stepped through, against the assignments journal.
 Figure claims();
+/// The offers journal over 100,000 offers, stepped through, against the same over 1,000.
+Figure offers();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);

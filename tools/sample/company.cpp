@@ -15,7 +15,11 @@ bool Company::isStillOpen(Date deadline)
 
 Values Company::anyVisibility(const Visibility& fields)
 {
-    const Account& creator = dice.pick(authors);
+    return visibilityOf(fields, dice.pick(authors));
+}
+
+Values Company::visibilityOf(const Visibility& fields, const Account& creator)
+{
     return {{fields.pop1, creator.name},
             {fields.npop1, creator.key},
             {fields.pop2, dice.chance(30) ? dice.pick(authors).name : QString()},

@@ -29,6 +29,8 @@ struct Company {
     bool isStillOpen(Date deadline);
     /// A creator, and now and then further users or a group.
     Values anyVisibility(const Visibility& fields);
+    /// The same for a creator already chosen, whose other fields the record keeps too.
+    Values visibilityOf(const Visibility& fields, const Account& creator);
     /// Makes the counter say that so many numbers have been issued.
     void setCounter(const Counter& counter, int lastIssued);
 
@@ -65,5 +67,7 @@ void addCourts(Company& company);
 void addClaims(Company& company);
 /// In a period for each month, the most of them of the claims.
 void addHearings(Company& company);
+/// Both directions, between the counterparties and the staff, with their approval sheets and a few stored files.
+void addOffers(Company& company);
 
 } // namespace tarvel::sample
