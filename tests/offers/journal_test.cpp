@@ -1,6 +1,7 @@
 #include "core/text.h"
 #include "data/attorney.h"
 #include "data/counterparties.h"
+#include "data/hr.h"
 #include "data/oferta.h"
 #include "data/settings.h"
 #include "offers/journal.h"
@@ -158,9 +159,16 @@ TEST_F(OffersJournal, ThePeriodAndTheSearchesReplaceOneAnother)
     const Values mine{{visibility.pop1, "Я"}};
     db.insert(spruf::table, {{spruf::nnn, 4}, {spruf::naim, "Филиал Север"}});
     db.insert(viddof::table, {{viddof::nnn, "1"}, {viddof::namm, "Строительство"}});
+    db.insert(sotr::table, {{sotr::nfam, 5}, {sotr::family, "Орлова"}, {sotr::nfil, desk.settings.upravl}});
     add(1, mine + Values{{dat, Date(2025, 1, 5)}, {fi, "ФИЛИАЛ СЕВЕР"}, {nvid, "12"}, {notprav, 7}, {text, "Бетон"}});
-    add(2, mine + Values{{dat, Date(2025, 10, 5)}, {fi, "Филиал Северный"}, {nvid, "2"}, {text, "бетон и щебень"}});
-    add(3, mine + Values{{dat, Date(2024, 1, 5)}, {nvxish, outgoing}, {vxish, "исходящее"}, {npoluch, 7}});
+    add(2, mine
+               + Values{{dat, Date(2025, 10, 5)},
+                        {fi, "Филиал Северный"},
+                        {nvid, "2"},
+                        {notprav, 5},
+                        {text, "бетон и щебень"}});
+    add(3,
+        mine + Values{{dat, Date(2024, 1, 5)}, {nvxish, outgoing}, {vxish, "исходящее"}, {notprav, 5}, {npoluch, 7}});
     add(4, {{dat, Date(2025, 1, 5)}, {fi, "Филиал Север"}}); // another's
     int branchesShown = 0;
     desk.links.branchPicker = [&](const QString& name) {
@@ -197,9 +205,13 @@ TEST_F(OffersJournal, ThePeriodAndTheSearchesReplaceOneAnother)
     user.click("Получатель");
     EXPECT_EQ(shown(), "3");
     EXPECT_EQ(user.text("Получатель"), "0");
-    counterparty = Row(db.row(prdspka::table, db.insert(prdspka::table, {{prdspka::nn, 7}, {prdspka::npor, 7}})));
+    // Its sender is an employee, whose picker closes only with a pick.
     user.click("Отправитель");
-    EXPECT_EQ(user.text("Отправитель"), "0");
+    EXPECT_EQ(user.screenName(), "predsso2");
+    user.doubleClickCell(0, "Фамилия");
+    EXPECT_EQ(user.text("Отправитель"), "5");
+    EXPECT_EQ(shown(), "3");
+    counterparty = Row(db.row(prdspka::table, db.insert(prdspka::table, {{prdspka::nn, 7}, {prdspka::npor, 7}})));
     user.choose("Вход./Исх.", "Входящие");
     user.click("Отправитель");
     EXPECT_EQ(shown(), "1");
