@@ -31,8 +31,8 @@ Columns journalColumns()
     return {
         Column{nom, "№"}.wide(6).locked().sortedBy(nom),
         Column{dat, "Дата"}.sortedBy(dat),
-        Column{nosit, "Носитель"}.wide(12).sortedBy(nosit),
-        Column{mestvhod, "Наим.журн.вх./исх."}.wide(16).sortedBy(mestvhod),
+        Column{nosit, "Носитель"}.wide(16).sortedBy(nosit),
+        Column{mestvhod, "Наим.журн.вх./исх."}.wide(20).sortedBy(mestvhod),
         Column{nvhod, "№вх./исх."}.wide(9).sortedBy(nvhod),
         Column{otprav, "Отправитель"}.wide(22).sortedBy(otprav),
         Column{poluch, "Получатель"}.wide(22).sortedBy(poluch),
