@@ -12,6 +12,13 @@ bool confirmErasing()
     return ask("Удаление", "Удалить изображение?");
 }
 
+/// The stem, a point and an extension.
+bool isNamedBy(const QString& name, const QString& stem)
+{
+    const QString extension = name.mid(stem.size() + 1);
+    return name.startsWith(stem + '.') && !extension.isEmpty() && !extension.contains(u'.');
+}
+
 } // namespace
 
 Attachment::Attachment(Workstation& ws, Selection& rows, FileField field)
@@ -54,9 +61,11 @@ void Attachment::erase() const
     const RowId id = m_rows.currentId();
     if (!confirmErasing() || !id)
         return;
-    const QString name = editableRow(id).text(m_field.name);
+    const Row row = editableRow(id);
+    const QString name = row.text(m_field.name);
     m_rows.write({{m_field.name, ""}});
-    deleteFile(name);
+    if (!m_field.deletesOwnFileOnly || isNamedBy(name, m_field.stem(row)))
+        deleteFile(name);
 }
 
 void Attachment::addRow(FileSource source, const std::function<void()>& append) const

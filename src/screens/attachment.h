@@ -21,6 +21,9 @@ struct FileField {
     std::optional<QString> fileTypes;
     ViewerRule viewer = ViewerRule::Explorer;
     ScanOffer scan;
+    /// Where the name can also be typed, as in a journal's grid: deleting it removes a file only under a name that
+    /// `stem` makes, so that a record never takes another's file with it.
+    bool deletesOwnFileOnly = false;
 };
 
 enum class FileSource { Disk, Scanner };
