@@ -199,6 +199,7 @@ TEST_F(OfferFiles, APageIsDescribedFromTheListOfDescriptions)
     user.doubleClickCell(1, "Описание");
     EXPECT_EQ(user.column("Описание изображения"), QStringList{"Прайс-лист"});
     EXPECT_EQ(db.first(rowsWith(kpfot::nnn, 12)).text(kpfot::opfoto), "Прайс-лист");
+    EXPECT_THAT(eventLog(), testing::Contains("фото коммерческого предложения № 12"));
 }
 
 TEST_F(OfferFiles, ThePagesDocumentIsKeptUnderTheOffersNameInTheOpenSuite)
