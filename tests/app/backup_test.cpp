@@ -9,6 +9,7 @@
 #include "platform/file_store.h"
 #include "platform/folders.h"
 #include "platform/secrets.h"
+#include "support/child_process.h"
 #include "support/workstation_test.h"
 
 #include <QDirIterator>
@@ -50,14 +51,7 @@ QMap<QString, QByteArray> everyFileIn(const QDir& folder)
 
 pid_t inAnotherProcess(const Action& work)
 {
-    if (const pid_t child = fork())
-        return child;
-    try {
-        work();
-    } catch (const Error&) {
-        _exit(1);
-    }
-    _exit(0);
+    return inChildProcess(work);
 }
 
 bool endsWell(pid_t child)

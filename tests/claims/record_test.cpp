@@ -2,6 +2,7 @@
 #include "claims/rules/register.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "support/child_process.h"
 #include "support/workstation_test.h"
 
 #include <set>
@@ -130,9 +131,7 @@ TEST_F(ClaimRecord, TheMonthJournalWritesAmountsPlainlyAndEveryClaimOfTheMonthIn
 /// Adds claims on a workstation of its own, as another process.
 pid_t addingElsewhere(const QString& path, int claims)
 {
-    if (const pid_t child = fork())
-        return child;
-    try {
+    return inChildProcess([&] {
         Store own(path, wholeSchema());
         TestClock clock;
         TestLauncher launcher;
@@ -140,11 +139,7 @@ pid_t addingElsewhere(const QString& path, int claims)
         Selection rows(own, from(table));
         for (int claim = 0; claim < claims; ++claim)
             addClaim(elsewhere, rows, clock.today());
-    } catch (const Error& error) {
-        qWarning("%s", error.what());
-        _exit(1);
-    }
-    _exit(0);
+    });
 }
 
 TEST_F(ClaimRecord, WorkstationsAddingAtOnceNeverShareAKeyOrANumber)

@@ -1,5 +1,6 @@
 #include "store/connection.h"
 #include "store/fixture.h"
+#include "support/child_process.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -20,16 +21,10 @@ using namespace std::chrono_literals;
 
 pid_t startWorkstation(const QString& path, const std::function<void(Store&)>& work)
 {
-    if (const pid_t child = fork())
-        return child;
-    try {
+    return inChildProcess([&] {
         Store db(path, testSchema);
         work(db);
-    } catch (const Error& error) {
-        qWarning("%s", error.what());
-        _exit(1);
-    }
-    _exit(0);
+    });
 }
 
 bool endsWell(pid_t child)
