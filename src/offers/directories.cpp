@@ -9,7 +9,7 @@ namespace tarvel::offers {
 
 namespace {
 
-/// The search line of the two whose "Все записи" hands the keyboard back to the grid: the box without a caption
+/// The resolutions' search line, whose "Все записи" hands the keyboard back to the grid: the box without a caption
 /// in front of it.
 FrameStep searchingInGrid(const Search& search)
 {
