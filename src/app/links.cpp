@@ -50,6 +50,7 @@ void fillLinks(Desk& desk)
     links.provv1 = atDesk(contracts::provv1);
     links.provv1p = atDesk(contracts::provv1p);
     links.dognom = atDesk(contracts::dognom);
+    links.officialPicker = atDesk(contracts::pickOfficial);
     links.listings.emplace_back(atDesk(contracts::journalListing));
 
     links.provv = atDesk(complaints::provv);

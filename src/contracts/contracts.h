@@ -14,4 +14,7 @@ void dognom(Desk& desk);
 
 Listing journalListing(Desk& desk);
 
+/// A row of prdspol, the officials who approve. `name` is the caller's name for the screen.
+std::optional<Row> pickOfficial(Desk& desk, const QString& name);
+
 } // namespace tarvel::contracts

@@ -1,6 +1,7 @@
 #include "contracts/directories.h"
 
 #include "contracts/contract_text.h"
+#include "contracts/contracts.h"
 #include "contracts/rules/classification.h"
 #include "data/attorney.h"
 #include "data/contract_children.h"
@@ -47,6 +48,20 @@ void writeAndRemember(Selection& contracts, RowId contract, const Values& values
         contracts.write(contract, values);
         contracts.db().updateAll(pam::table, remembered);
     });
+}
+
+/// The officials who approve, for the approval sheets of contracts and of offers.
+Directory officials(const QString& name)
+{
+    using namespace prdspol;
+    return {
+        .name = name,
+        .title = "Справочник ответственных лиц",
+        .rows = table,
+        .columns = {Column{nnn, "Код"}.wide(6), Column{doll, "Должность"}.wide(32), Column{famm, "ФИО"}.wide(28)},
+        .logText = "справочник ответственных лиц",
+        .deletion = {.noMovesOn = true},
+    };
 }
 
 Directory classifications(Desk& desk)
@@ -205,15 +220,12 @@ Pick predspdc(Desk& desk)
 Pick predspol(Desk& desk)
 {
     using namespace prdspol;
-    const Directory officials{
-        .name = "predspol",
-        .title = "Справочник ответственных лиц",
-        .rows = table,
-        .columns = {Column{nnn, "Код"}.wide(6), Column{doll, "Должность"}.wide(32), Column{famm, "ФИО"}.wide(28)},
-        .logText = "справочник ответственных лиц",
-        .deletion = {.noMovesOn = true},
-    };
-    return picking(desk, officials, {{prdls::nfam, nnn}, {prdls::dol, doll}, {prdls::fam, famm}});
+    return picking(desk, officials("predspol"), {{prdls::nfam, nnn}, {prdls::dol, doll}, {prdls::fam, famm}});
+}
+
+std::optional<Row> pickOfficial(Desk& desk, const QString& name)
+{
+    return pick(desk, officials(name));
 }
 
 Pick approvers(Desk& desk)

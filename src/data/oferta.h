@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/contract_directories.h"
 #include "data/lusam.h"
 
 // The commercial offers register, and the directories that only it uses.
@@ -123,6 +124,7 @@ inline const Index byOffer{nnn, nfoto};
 } // namespace kpfot
 
 inline const Counter lnn27{lusam, "lnn27"}; // file numbers of the offers' pages, for all offers
+inline const CodedList spopiskom{"spopiskom"}; // descriptions of the offers' pages, to choose from
 
 /// Office files of offers.
 namespace prdofiso {

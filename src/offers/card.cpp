@@ -117,7 +117,8 @@ Item childLists(Card& card)
                 button("Оферта строкой",
                        [&desk, &offers] {
                            const Row offer = offers.current();
-                           vibof(desk, offer[nom], offer.text(nfil).trimmed());
+                           vibof(desk, offer[nom], offer.text(nfil).trimmed(),
+                                 Access::editableIf(offers.mayEdit(offer)));
                        })
                     .withIcon("list-ul")
                     .withTip("Оферта одной строкой таблицы")};

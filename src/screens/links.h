@@ -89,6 +89,8 @@ struct Links {
     /// A row of preten that the user may see, from the pre-trial claims. `name` is the caller's name for the screen.
     Link<std::optional<Row>(const QString& name)> pretrialClaimPicker;
 
+    /// A row of prdspol, the officials who approve contracts and offers. `name` is the caller's name for the screen.
+    Link<std::optional<Row>(const QString& name)> officialPicker;
     /// The contracts' counters, for the numbering settings.
     Link<void()> dognom;
 

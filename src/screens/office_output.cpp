@@ -121,15 +121,19 @@ bool showFilledText(Desk& desk, const QString& title, const QString& markup, con
                         [&](const office::TemplateFolder&) { return filled(office::fromMarkup(markup), values); });
 }
 
-bool showPages(Desk& desk, const QString& title, const QStringList& paths)
+bool showPages(Desk& desk, const QString& title, const QStringList& paths, const QString& storedAs)
 {
     const Suite suite = officeSuite(desk);
     QStringList leftOut;
-    const bool shown = showDocument(desk, title, [&](const office::TemplateFolder& templates) {
-        office::Document document = suite == Suite::Open ? templates.open(office::blankTemplate) : office::Document();
-        leftOut = appendPages(document, paths, suite);
-        return document;
-    });
+    const bool shown = showDocument(
+        desk, title,
+        [&](const office::TemplateFolder& templates) {
+            office::Document document =
+                suite == Suite::Open ? templates.open(office::blankTemplate) : office::Document();
+            leftOut = appendPages(document, paths, suite);
+            return document;
+        },
+        storedAs);
     if (shown && !leftOut.isEmpty())
         warn(title, "В документ не вошли файлы, которые не удалось прочитать:\n" + leftOut.join('\n'));
     return shown;

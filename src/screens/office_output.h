@@ -33,7 +33,8 @@ bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, c
 bool showFilledText(Desk& desk, const QString& title, const QString& markup, const office::FieldValues& values);
 
 /// Puts the pages of picture, TIFF and PDF files into one document, then names the files that had to be left out.
-bool showPages(Desk& desk, const QString& title, const QStringList& paths);
+/// The open suite's is stored as `storedAs`, as with `showDocument`.
+bool showPages(Desk& desk, const QString& title, const QStringList& paths, const QString& storedAs = {});
 
 bool showWorkbook(Desk& desk, const office::Sheet& sheet);
 /// The same for rows that are written as they come, on a worker thread, so `rows` must not touch a widget or the

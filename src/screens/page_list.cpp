@@ -11,11 +11,10 @@ namespace {
 constexpr QSize namedFilesSize{760, 480};
 constexpr QSize previewSize{1120, 660};
 
-Item pickedColumnsLegend(RecordList& list)
+Item pickedColumnsLegend(RecordList& list, const QString& meaning = " -  Поля с заполнением из справочников")
 {
     const bool picks = std::ranges::any_of(list.columns(), [](const Column& column) { return bool(column.pick); });
-    return shownIf(picks && list.rows().access().edit,
-                   legend(list.marks().directory, " -  Поля с заполнением из справочников"));
+    return shownIf(picks && list.rows().access().edit, legend(list.marks().directory, meaning));
 }
 
 Binding& currentRowOf(RecordList& list)
@@ -43,7 +42,9 @@ Items pageButtons(RecordList& list, const Pages& pages, const QString& title)
     Desk& desk = list.desk();
     const Attachment file(desk, list.rows(), pages.file);
     const auto view = [&list, file, pages] { viewPage(list, file, pages); };
-    const auto output = [&list, pages, title] { outputPages(list.desk(), list.rows().base(), pages.file, title); };
+    const auto output = [&list, pages, title] {
+        outputPages(list.desk(), list.rows().base(), pages.file, title, pages.storedAs);
+    };
     const auto save = [&list, pages] { savePages(list.desk(), list.rows().base(), pages.file, pages.description); };
     return {
         button("Просмотр изображения", view).withIcon("eye"),
@@ -99,7 +100,7 @@ ChildList withPages(ChildList list, const Pages& pages)
         });
         frame.buttons.insert(frame.buttons.begin(), source);
         frame.buttons = frame.buttons + pageButtons(grid, pages, title);
-        frame.below.insert(frame.below.begin(), pickedColumnsLegend(grid));
+        frame.below.insert(frame.below.begin(), pickedColumnsLegend(grid, pages.legend));
     });
     list.size = previewSize;
     return list;

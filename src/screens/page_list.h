@@ -23,6 +23,10 @@ struct Pages {
     QString viewer = "viewdf";
     /// Files with these endings open in an outside program instead.
     QStringList openedOutside{"TIF", "TIFF", "PDF"};
+    /// Beside the mark of the columns filled from directories.
+    QString legend = " -  Поля с заполнением из справочников";
+    /// The name in `shabl` under which the open suite keeps the document of all pages, if it is kept.
+    QString storedAs;
 };
 
 /// The scanned page list: a preview beside the grid, adding from a file or a scanner, viewing, all pages in one

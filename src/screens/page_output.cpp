@@ -55,7 +55,7 @@ void tellLeftOut(const QString& title, const QString& text, const QStringList& n
 
 } // namespace
 
-void outputPages(Desk& desk, const Query& rows, const FileField& file, const QString& title)
+void outputPages(Desk& desk, const Query& rows, const FileField& file, const QString& title, const QString& storedAs)
 {
     const FileStore store(desk.pth.path(), file.folder);
     QStringList paths;
@@ -69,7 +69,7 @@ void outputPages(Desk& desk, const Query& rows, const FileField& file, const QSt
         else
             refused << name;
     }
-    if (showPages(desk, title, paths))
+    if (showPages(desk, title, paths, storedAs))
         tellLeftOut(title, "В документ не вошли файлы с недопустимыми именами:", refused);
 }
 

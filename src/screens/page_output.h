@@ -9,8 +9,10 @@ namespace tarvel {
 
 class Desk;
 
-/// Puts all pages into one document, in the order in which their rows were added.
-void outputPages(Desk& desk, const Query& rows, const FileField& file, const QString& title);
+/// Puts all pages into one document, in the order in which their rows were added. The open suite's is kept in `shabl`
+/// as `storedAs`, where that is given.
+void outputPages(Desk& desk, const Query& rows, const FileField& file, const QString& title,
+                 const QString& storedAs = {});
 
 /// Lets the user choose among the rows' files and a folder, and copies them there.
 void savePages(Desk& desk, const Query& rows, const FileField& file, const Field<QString>& description);

@@ -144,6 +144,8 @@ void addDirectories(Company& company)
     }
     for (const auto& [code, name] : reportForms)
         db.insert(spfdok::table, {{spfdok::nn, code}, {spfdok::namm, name}});
+    for (int code = 1; const char* description : pageDescriptions)
+        db.insert(spopiskom.table, {{spopiskom.n, digits(code++)}, {spopiskom.nam, description}});
 }
 
 /// A directory's row, as the offer's pair of fields holds it after a pick.
