@@ -28,7 +28,8 @@ Editor& activityChoice(RecordList& list)
 {
     const RowChoice kinds(list.desk().db, "Вид Деят-ти", from(viddof::table), {viddof::nnn, viddof::namm});
     const FilterSource by = list.filterShownBy({&kinds.box()});
-    return kinds.box().wide(14).onChoice(
+    // Wide enough for the code and the usual names of a kind.
+    return kinds.box().wide(28).onChoice(
         [&list, kinds, by] { list.applyFilter(ofActivity(kinds.chosen().text(viddof::nnn)), by); });
 }
 
@@ -36,7 +37,7 @@ Editor& directionChoice(RecordList& list)
 {
     Editor& box = input("Вход./Исх.", kpvx::incoming)
                       .oneOf({{"Входящие", kpvx::incoming}, {"Исходящие", kpvx::outgoing}})
-                      .wide(10);
+                      .wide(12);
     const FilterSource by = list.filterShownBy({&box});
     return box.onChoice([&list, &box, by] { list.applyFilter(ofDirection(box.get<int>()), by); });
 }
@@ -145,7 +146,7 @@ Items searchPanel(RecordList& list)
             direction,
             partyBox(list, Party::Sender, direction),
             partyBox(list, Party::Recipient, direction),
-            list.searchBox("Содержание", Search(withContent)).wide(16),
+            list.searchBox("Содержание", Search(withContent)).wide(30),
             HBox{extendedSearchButton(list, rppof), list.allRecordsButton()}};
 }
 

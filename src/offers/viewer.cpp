@@ -21,7 +21,7 @@ Columns viewedColumns()
             Column{poluch, "Получатель"}.wide(24),
             Column{tema, "Тема Коммерческого предложения"}.wide(30).multiline(),
             Column{resol, "Резолюция"}.wide(16),
-            Column{ktores, "Кто наложил резолюцию"}.wide(18),
+            Column{ktores, "Кто наложил резолюцию"}.wide(24),
             Column{otvet1, "Исполнитель1"}.wide(18),
             Column{datot1, "Дата исп.1"},
             Column{otvet2, "Исполнитель2"}.wide(18),

@@ -15,6 +15,8 @@ using testing::ElementsAre;
 using testing::Not;
 
 struct OfferFiles : ScreenTest {
+    using ScreenTest::ScreenTest;
+
     RowId offer(int number, const Values& more = {})
     {
         return db.insert(kpvx::table, Values{{kpvx::nom, number}, {kpvx::nfil, "1"}} + more);
@@ -109,6 +111,48 @@ TEST_F(OfferFiles, TheSheetIsScannedAsOnePicture)
     EXPECT_TRUE(photos.has("filekl12.JPG"));
 }
 
+TEST_F(OfferFiles, ANewSheetImageReplacesOnlyTheFileOfItsOwnName)
+{
+    offer(12);
+    db.insert(kpls::table, {{kpls::nnn, 12}, {kpls::dol, "Юрист"}});
+    const auto contentOf = [this](const QString& name) {
+        QFile file(photos.pathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    user.run([&] { ofls(desk, journalAt(12), From::Journal); });
+    const struct {
+        QString chosen;
+        QByteArray content;
+        QString stored;
+    } cases[] = {{"первый.jpg", "1", "filekl12.jpg"},
+                 {"второй.jpg", "2", "filekl12.jpg"},
+                 {"третий.tiff", "3", "filekl12.tiff"}};
+    for (const auto& [chosen, content, stored] : cases) {
+        user.click("Вставить фото");
+        user.chooseFile(outsideFile(chosen, content));
+        EXPECT_EQ(offerRow(12).text(kpvx::pdf1), stored);
+        EXPECT_EQ(contentOf(stored), content) << chosen.toStdString();
+    }
+    EXPECT_EQ(contentOf("filekl12.jpg"), "2");
+
+    user.click("Удалить изображение");
+    user.answer("Удалить изображение?", "Нет");
+    EXPECT_EQ(offerRow(12).text(kpvx::pdf1), "filekl12.tiff");
+    user.click("Удалить изображение");
+    user.answer("Удалить изображение?", "Да");
+    EXPECT_EQ(offerRow(12).text(kpvx::pdf1), "");
+    EXPECT_FALSE(photos.has("filekl12.tiff"));
+    EXPECT_TRUE(photos.has("filekl12.jpg"));
+    EXPECT_EQ(user.column("Должность"), QStringList{"Юрист"});
+
+    // With no image stored, deleting asks and removes nothing; viewing opens the folder without a file.
+    user.click("Удалить изображение");
+    user.answer("Удалить изображение?", "Да");
+    EXPECT_TRUE(photos.has("filekl12.jpg"));
+    user.click("Просмотр");
+    EXPECT_EQ(launcher.opened.size(), 1);
+}
+
 TEST_F(OfferFiles, PhotosAreNumberedWithinTheOfferAndNamedByASharedFileNumber)
 {
     offer(12);
@@ -139,6 +183,25 @@ TEST_F(OfferFiles, PhotosAreNumberedWithinTheOfferAndNamedByASharedFileNumber)
     EXPECT_EQ(user.column("№ пп"), QStringList{"1"});
 }
 
+TEST_F(OfferFiles, APageIsDescribedFromTheListOfDescriptions)
+{
+    offer(12);
+    for (const char* description : {"Первая страница", "Прайс-лист"})
+        db.insert(spopiskom.table, {{spopiskom.nam, description}});
+    user.run([&] { offoto(desk, journalAt(12), From::Journal); });
+    user.click("Просмотр изображения");
+    user.expectNotice("Выберите запись!");
+
+    user.click("Добавить пункт");
+    user.chooseFile(outsideFile("скан.jpg"));
+    user.doubleClickCell(0, "Описание изображения");
+    EXPECT_EQ(user.screenName(), "spopiskom");
+    user.doubleClickCell(1, "Описание");
+    EXPECT_EQ(user.column("Описание изображения"), QStringList{"Прайс-лист"});
+    EXPECT_EQ(db.first(rowsWith(kpfot::nnn, 12)).text(kpfot::opfoto), "Прайс-лист");
+    EXPECT_THAT(eventLog(), testing::Contains("фото коммерческого предложения № 12"));
+}
+
 TEST_F(OfferFiles, ThePagesDocumentIsKeptUnderTheOffersNameInTheOpenSuite)
 {
     offer(12);
@@ -153,6 +216,27 @@ TEST_F(OfferFiles, ThePagesDocumentIsKeptUnderTheOffersNameInTheOpenSuite)
     user.click("В OpenOffice Writer");
     user.takeNotices();
     EXPECT_TRUE(launcher.opened.last().endsWith("shabl/dokof12.doc")) << launcher.opened.last().toStdString();
+}
+
+struct OfferFilesOfRelease28 : OfferFiles {
+    OfferFilesOfRelease28() : OfferFiles(Release::V28) {}
+};
+
+TEST_F(OfferFilesOfRelease28, TheSheetShowsItsTextWhereDocumentsAreGeneratedAndPhotosHaveNoCopies)
+{
+    offer(12, {{kpvx::fotls, "Согласовано с замечаниями"}});
+    for (const bool generated : {false, true}) {
+        desk.settings.pogena = generated;
+        user.run([&] { ofls(desk, journalAt(12), From::Journal); });
+        EXPECT_EQ(user.sees("Текст к листу согласования"), generated);
+        if (generated) {
+            EXPECT_EQ(user.text("Текст к листу согласования"), "Согласовано с замечаниями");
+        }
+        user.click("Выход");
+    }
+    user.run([&] { offoto(desk, journalAt(12), From::Journal); });
+    EXPECT_TRUE(user.sees(" -  Поля с заполнением\nиз справочников"));
+    EXPECT_FALSE(user.sees("Сохранить файлы"));
 }
 
 TEST_F(OfferFiles, OfficeFilesAreTheOffersOwn)
