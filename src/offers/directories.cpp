@@ -9,12 +9,44 @@ namespace tarvel::offers {
 
 namespace {
 
-/// The search line of the two whose "Все записи" hands the keyboard back to the grid: the box without a caption
+/// The resolutions' search line, whose "Все записи" hands the keyboard back to the grid: the box without a caption
 /// in front of it.
 FrameStep searchingInGrid(const Search& search)
 {
     return [search](Frame& frame, RecordList& list) {
         frame.filters = {Item(list.searchBox("Поиск", search).withoutCaption()).stretched(), list.allRecordsButton()};
+    };
+}
+
+/// The persons stand as they were entered until the user searches, asks for them all or takes one from the staff:
+/// from then on, by name.
+FrameStep imposersByNameOnceAsked()
+{
+    using namespace kress;
+    return [](Frame& frame, RecordList& list) {
+        Selection& rows = list.rows();
+        const auto byName = [&rows] {
+            if (rows.order().keys().empty())
+                rows.setOrder(namm);
+        };
+        const Search contained = anyContains({namm});
+        const Search search = Search::narrowing([contained, byName](const QString& text) {
+            byName();
+            return contained(text);
+        });
+        const auto all = [&list, byName] {
+            byName();
+            list.applyFilter(everyRow());
+        };
+        frame.filters = {Item(list.searchBox("Поиск", search).withoutCaption()).stretched(), button("Все записи", all)};
+        // Whoever is chosen, or nobody, makes a row: the user deletes what is not wanted.
+        const auto named = [](const Row& employee) { return Values{{namm, employeeName(employee)}}; };
+        const auto chosen = [byName](Desk& desk) {
+            const Row employee = predssodv(desk);
+            byName();
+            return employee;
+        };
+        frame.buttons = frame.buttons + Items{addEmployeeButton(list, "Из справочника", named, chosen)};
     };
 }
 
@@ -73,19 +105,11 @@ Pick spkress(Desk& desk)
     const Directory imposers{
         .name = "spkress",
         .title = "Справочник лиц, накладывающих резолюции",
-        .rows = from(table).orderedBy(namm),
+        .rows = from(table),
         .columns = {Column{namm, "Наименование"}.wide(50)},
         .logText = "справочник лиц, накладывающих резолюции",
         .deletion = {.noMovesOn = true},
-        .steps = {searchingInGrid(anyContains({namm})),
-                  placing(&Frame::buttons,
-                          [](RecordList& list) {
-                              // Whoever is chosen, or nobody, makes a row: the user deletes what is not wanted.
-                              const auto named = [](const Row& employee) {
-                                  return Values{{namm, employeeName(employee)}};
-                              };
-                              return Items{addEmployeeButton(list, "Из справочника", named)};
-                          })},
+        .steps = {imposersByNameOnceAsked()},
     };
     return picking(desk, imposers, {{kpvx::nktores, nn}, {kpvx::ktores, namm}});
 }

@@ -284,5 +284,31 @@ TEST_F(OfferPickers, AnImposerIsTakenFromTheStaffEachTimeTheChooserCloses)
     EXPECT_EQ(offer()[ktores], "Иванов Иван Петрович");
 }
 
+TEST_F(OfferPickers, TheImposersStandAsEnteredUntilTheUserSearchesOrAsksForThemAll)
+{
+    for (const char* name : {"Яковлев Я.Я.", "Борисов Б.Б.", "Миронов М.М."})
+        db.insert(kress::table, {{kress::namm, name}});
+    const struct {
+        std::function<void()> ask;
+        QStringList shown;
+    } cases[] = {
+        {[this] { user.type("Поиск", "ов"); }, {"Борисов Б.Б.", "Миронов М.М.", "Яковлев Я.Я."}},
+        {[this] { user.click("Все записи"); }, {"Борисов Б.Б.", "Миронов М.М.", "Яковлев Я.Я."}},
+        {[this] {
+             user.click("Из справочника");
+             user.type("Поиск", "Иванов");
+             user.click("Ввод");
+         },
+         {"Борисов Б.Б.", "Иванов Иван Петрович", "Миронов М.М.", "Яковлев Я.Я."}},
+    };
+    for (const auto& [ask, shown] : cases) {
+        open(spkress(desk));
+        EXPECT_THAT(user.column("Наименование"), ElementsAre("Яковлев Я.Я.", "Борисов Б.Б.", "Миронов М.М."));
+        ask();
+        EXPECT_EQ(user.column("Наименование"), shown);
+        user.click("Ввод");
+    }
+}
+
 } // namespace
 } // namespace tarvel::offers
