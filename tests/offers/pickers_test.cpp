@@ -183,7 +183,7 @@ TEST_F(OfferPickers, ClassificationCodeAndName)
     } cases[] = {
         {5, "02", {"Поставка", "товаров", "", ""}, "5.02", "Поставка товаров  "},
         {12, " 3 ", {" Аренда", "", "помещений ", "склада"}, "12.3", "Аренда  помещений склада"},
-        {0, "", {"", "", "", ""}, "0.", "   "},
+        {0, "", {"", "", "", ""}, "", ""}, // a blank entry is no classification
     };
     for (const auto& [code, more, parts, kdog, klasdog] : cases) {
         const Row row = db.row(prdspd::table, db.insert(prdspd::table, {{prdspd::nn, code},
