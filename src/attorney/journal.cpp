@@ -89,16 +89,13 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
     Button& edit = list.editToggle("редактирование журнала доверенностей");
-    Editor& preview = previewBox();
-    Editor& monthly = input(desk.settings.oof ? "В OO Writer за месяц" : "В MS Word за месяц", false);
-    monthly.onChange([&] { preview.setEnabled(!monthly.get<bool>()); });
-    const auto print = [&, period] {
-        if (monthly.get<bool>())
-            showLines(desk, monthList(desk, period.chosenYear(), period.chosenMonth()));
-        else
-            printJournal(desk, "uotdov", jourdov(), list.rows().query(), destinationOf(preview));
+    const auto print = [&desk, &list](Destination to) {
+        printJournal(desk, "uotdov", jourdov(), list.rows().query(), to);
     };
-    return {"Работа с Журналом", {edit, HBox{button("Печать журнала", print).withIcon("printer"), preview, monthly}}};
+    const auto month = [&desk, period] { showLines(desk, monthList(desk, period.chosenYear(), period.chosenMonth())); };
+    return {
+        "Работа с Журналом",
+        {edit, monthPrintControls(desk, "Печать журнала", "В OO Writer за месяц", "В MS Word за месяц", print, month)}};
 }
 
 Item periodFilter(RecordList& list, const PeriodBoxes& period)

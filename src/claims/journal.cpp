@@ -144,20 +144,15 @@ Pickers pickersOf(Desk& desk)
 Item printing(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
-    Editor& preview = previewBox();
-    Editor& monthly = input(desk.settings.oof ? "В OO Writer за месяц" : "В MS Word за месяц", false);
-    monthly.onChange([&preview, &monthly] { preview.setEnabled(!monthly.get<bool>()); });
-    const auto print = [&desk, &list, &preview, &monthly, period] {
-        if (monthly.get<bool>()) {
-            showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth(), officeSuite(desk)));
-            list.setFocus();
-            return;
-        }
+    const auto print = [&desk, &list](Destination to) {
         // In the order of registration, leaving the journal's own as it is.
-        const Query claims = list.rows().query().orderedBy(datareg);
-        printJournal(desk, "uotisk", jourysk(desk), claims, destinationOf(preview));
+        printJournal(desk, "uotisk", jourysk(desk), list.rows().query().orderedBy(datareg), to);
     };
-    return HBox{button({}, print).withIcon("printer").withTip("Печать журнала"), preview, monthly};
+    const auto month = [&desk, &list, period] {
+        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth(), officeSuite(desk)));
+        list.setFocus();
+    };
+    return monthPrintControls(desk, {}, "В OO Writer за месяц", "В MS Word за месяц", print, month);
 }
 
 RecordList& claimList(Desk& desk, const Access& access)

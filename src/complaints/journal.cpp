@@ -126,16 +126,13 @@ Button& officeFilesButton(RecordList& list)
 Item printing(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
-    Editor& preview = previewBox();
-    Editor& monthly = input(desk.settings.oof ? "В Writer за месяц" : "В Word за месяц", false);
-    monthly.onChange([&preview, &monthly] { preview.setEnabled(!monthly.get<bool>()); });
-    const auto print = [&desk, &list, &preview, &monthly, period] {
-        if (monthly.get<bool>())
-            showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
-        else
-            printJournal(desk, "uotshal", jourshal("Журнал жалоб"), list.rows().query(), destinationOf(preview));
+    const auto print = [&desk, &list](Destination to) {
+        printJournal(desk, "uotshal", jourshal("Журнал жалоб"), list.rows().query(), to);
     };
-    return HBox{button("Печать", print).withIcon("printer"), preview, monthly};
+    const auto month = [&desk, period] {
+        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
+    };
+    return monthPrintControls(desk, "Печать", "В Writer за месяц", "В Word за месяц", print, month);
 }
 
 Commands journalCommands(RecordList& list, const PeriodBoxes& period)

@@ -150,17 +150,15 @@ Commands offerCommands(RecordList& list)
 Item printing(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
-    Editor& preview = previewBox();
-    Editor& monthly = input(desk.settings.oof ? "В Writer за месяц" : "В Word за месяц", false);
-    monthly.onChange([&preview, &monthly] { preview.setEnabled(!monthly.get<bool>()); });
-    const auto print = [&desk, &list, &preview, &monthly, period] {
-        if (monthly.get<bool>())
-            showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
-        else
-            printJournal(desk, "uotkom", jourof(), list.rows().query(), destinationOf(preview));
+    const auto print = [&desk, &list](Destination to) {
+        printJournal(desk, "uotkom", jourof(), list.rows().query(), to);
         list.setFocus();
     };
-    return HBox{button("Печать журнала", print).withIcon("printer"), preview, monthly};
+    const auto month = [&desk, &list, period] {
+        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
+        list.setFocus();
+    };
+    return monthPrintControls(desk, "Печать журнала", "В Writer за месяц", "В Word за месяц", print, month);
 }
 
 Item periodFilter(RecordList& list, const PeriodBoxes& period)

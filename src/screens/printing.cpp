@@ -122,10 +122,19 @@ Item printControls(const QString& caption, std::function<void(Destination)> prin
                 preview};
 }
 
-Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
-                   std::function<void()> toOffice)
+namespace {
+
+/// The button, the office box and "Просмотр", which is out of use while the box is ticked.
+struct OfficeChoice {
+    Button& print;
+    Editor& inOffice;
+    Editor& preview;
+};
+
+OfficeChoice officeChoice(const QString& caption, const QString& tip, const QString& boxCaption,
+                          std::function<void(Destination)> print, std::function<void()> toOffice)
 {
-    Editor& inOffice = input(ws.settings.oof ? "В Writer" : "В Word", false);
+    Editor& inOffice = input(boxCaption, false);
     Editor& preview = previewBox();
     inOffice.onChange([&] { preview.setEnabled(!inOffice.get<bool>()); });
     const Action action = [&inOffice, &preview, print = std::move(print), toOffice = std::move(toOffice)] {
@@ -134,9 +143,26 @@ Item printControls(const Workstation& ws, const QString& caption, std::function<
         else
             print(destinationOf(preview));
     };
-    return HBox{caption.isEmpty() ? iconButton("printer", "Печать", action)
-                                  : button(caption, action).withIcon("printer"),
-                inOffice, preview};
+    Button& button = caption.isEmpty() ? iconButton("printer", tip, action) : tarvel::button(caption, action);
+    return {caption.isEmpty() ? button : button.withIcon("printer"), inOffice, preview};
+}
+
+} // namespace
+
+Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
+                   std::function<void()> toOffice)
+{
+    const OfficeChoice made =
+        officeChoice(caption, "Печать", ws.settings.oof ? "В Writer" : "В Word", std::move(print), std::move(toOffice));
+    return HBox{made.print, made.inOffice, made.preview};
+}
+
+Item monthPrintControls(const Workstation& ws, const QString& caption, const QString& suiteBox, const QString& wordBox,
+                        std::function<void(Destination)> print, std::function<void()> month)
+{
+    const OfficeChoice made = officeChoice(caption, "Печать журнала", ws.settings.oof ? suiteBox : wordBox,
+                                           std::move(print), std::move(month));
+    return HBox{made.print, made.preview, made.inOffice};
 }
 
 void printJournal(const Workstation& ws, const QString& optionsName, const ListLayout& layout, const Query& rows,

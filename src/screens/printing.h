@@ -47,6 +47,12 @@ Item printControls(const QString& caption, std::function<void(Destination)> prin
 Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
                    std::function<void()> toOffice);
 
+/// A journal's print button, "Просмотр", and a box that sends the chosen month to the office program instead, which
+/// puts "Просмотр" out of use while it is ticked. The box is captioned `suiteBox` or `wordBox` as the settings choose
+/// the program. Without a caption the button is a picture.
+Item monthPrintControls(const Workstation& ws, const QString& caption, const QString& suiteBox, const QString& wordBox,
+                        std::function<void(Destination)> print, std::function<void()> month);
+
 /// The print options screen of any journal, under the journal's own `name` for it ("uotpor"): the user chooses
 /// among the layout's columns, hidden ones included, and prints the rows.
 void showPrintOptions(const Workstation& ws, const QString& name, const ListLayout& layout, const Query& rows);
