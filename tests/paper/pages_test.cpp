@@ -30,6 +30,22 @@ QStringList marksOn(const QStringList& pages)
     return pages.join(' ').split(' ').filter(QRegularExpression("^м\\d+$"));
 }
 
+/// Where the marks read back first differ from those printed, with the text around it.
+std::string firstDifference(const QStringList& pages, const QStringList& printed)
+{
+    const QStringList found = marksOn(pages);
+    qsizetype at = 0;
+    while (at < found.size() && at < printed.size() && found[at] == printed[at])
+        ++at;
+    const QString whole = pages.join(" | ");
+    const qsizetype near = at < printed.size() ? whole.indexOf(printed[std::max<qsizetype>(at - 3, 0)]) : -1;
+    return QString("mark %1: read %2 where %3 was printed, near «%4»")
+        .arg(at)
+        .arg(at < found.size() ? found[at] : "nothing", at < printed.size() ? printed[at] : "nothing",
+             near < 0 ? QString() : whole.mid(near, 120))
+        .toStdString();
+}
+
 /// Rows under headings.
 tabular::Table table(const std::vector<tabular::Heading>& headings, const std::vector<QStringList>& rows)
 {
@@ -72,7 +88,7 @@ TEST(Pages, ContinueATextThatIsTallerThanAPage)
         const QStringList pages = printedPages(Pages({.blocks = {Heading{"Заголовок"}, block}}));
         EXPECT_GT(pages.size(), 2);
         EXPECT_THAT(pages.first(), Mentions("м1 м2")) << block.index();
-        EXPECT_EQ(marksOn(pages), marks(4000)) << block.index();
+        EXPECT_TRUE(marksOn(pages) == marks(4000)) << block.index() << ": " << firstDifference(pages, marks(4000));
     }
 }
 
