@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "data/oferta.h"
+#include "offers/offer_in_hand.h"
 #include "offers/rules/approval_sheet.h"
 #include "screens/child_list.h"
 #include "screens/file_slot.h"
@@ -9,7 +10,6 @@
 #include "screens/picker.h"
 #include "screens/printing.h"
 #include "ui/dialog.h"
-#include "ui/messages.h"
 
 namespace tarvel::offers {
 
@@ -75,11 +75,11 @@ FrameStep sheetOf(Desk& desk, const Row& offer, const Access& access)
 
 void ofls(Desk& desk, Selection& offers, From from)
 {
-    offers.reread();
-    const Row offer = offers.current();
+    const std::optional<Row> inHand = offerInHand(offers);
+    if (!inHand)
+        return;
+    const Row& offer = *inHand;
     const int number = offer[kpvx::nom];
-    if (number == 0)
-        return notice("Выберите Оферту!");
     const bool editable = offers.mayEdit(offer);
     const Access access = Access::editableIf(editable);
 

@@ -2,9 +2,9 @@
 
 #include "core/text.h"
 #include "data/oferta.h"
+#include "offers/offer_in_hand.h"
 #include "screens/page_list.h"
 #include "screens/picker.h"
-#include "ui/messages.h"
 
 namespace tarvel::offers {
 
@@ -40,11 +40,11 @@ Pages pagesOf(const Desk& desk, int offer)
 
 void offoto(Desk& desk, Selection& offers, From from)
 {
-    offers.reread();
-    const Row offer = offers.current();
+    const std::optional<Row> inHand = offerInHand(offers);
+    if (!inHand)
+        return;
+    const Row& offer = *inHand;
     const int number = offer[kpvx::nom];
-    if (number == 0)
-        return notice("Выберите Оферту!");
     const bool editable = offers.mayEdit(offer);
 
     ChildList list = ownedBy(nnn, number, Access::editableIf(editable), &nfoto);
