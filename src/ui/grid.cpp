@@ -320,6 +320,11 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     QTableView::closeEditor(editor, hint);
 }
 
+void Grid::sortOnRightClick()
+{
+    // Not yet: the journals that ask for it sort as every other grid does until then.
+}
+
 void Grid::sortBy(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;

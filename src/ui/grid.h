@@ -33,6 +33,10 @@ public:
     /// What a double click does, in the columns that have no picker of their own.
     void setDoubleClick(Action action) { m_doubleClick = std::move(action); }
 
+    /// A right click on a column's header sorts the rows by its order, the next one the other way round, and the
+    /// header shows which; a left click sorts nothing. The other headers show no direction.
+    void sortOnRightClick();
+
     /// Puts the focus on the first cell of the current row that can be typed into.
     void focusForTyping();
     /// Puts the focus on the first column as designed, which in a journal is the record's number.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/desk.h"
+
+/// The correspondence register: incoming, outgoing and internal documents.
+namespace tarvel::correspondence {
+
+/// "Канцелярия": the journal of the three kinds of document.
+void v(Desk& desk);
+
+Listing journalListing(Desk& desk);
+
+} // namespace tarvel::correspondence

@@ -1,0 +1,10 @@
+#include "correspondence/details.h"
+
+namespace tarvel::correspondence {
+
+Items detailButtons(RecordList&, Kind, bool)
+{
+    return {};
+}
+
+} // namespace tarvel::correspondence

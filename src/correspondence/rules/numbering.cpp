@@ -1,0 +1,77 @@
+#include "correspondence/rules/numbering.h"
+
+#include "core/text.h"
+#include "data/settings.h"
+
+namespace tarvel::correspondence {
+
+namespace {
+
+struct KindFields {
+    const Field<QString>& prefix;
+    const Field<QString>& suffix;
+    const Field<int>& last;
+    const Field<int>& used;
+};
+
+KindFields fieldsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Incoming: return {rekv::pre1, rekv::pos1, rekv::pn1, rekv::ppn1};
+    case Kind::Outgoing: return {rekv::pre2, rekv::pos2, rekv::pn2, rekv::ppn2};
+    case Kind::Internal: break;
+    }
+    return {rekv::pre3, rekv::pos3, rekv::pn3, rekv::ppn3};
+}
+
+/// The first row from the top, as the organisation's requisites have always been found.
+Query requisitesOf(int organisation)
+{
+    return rowsWith(rekv::nn, organisation);
+}
+
+} // namespace
+
+Numbering numberingOf(const Store& db, int organisation, Kind kind)
+{
+    const Row requisites = db.first(requisitesOf(organisation));
+    if (!requisites)
+        return {};
+    const KindFields fields = fieldsOf(kind);
+    return {.prefix = requisites.text(fields.prefix).trimmed(),
+            .suffix = requisites.text(fields.suffix).trimmed(),
+            .automatic = requisites[rekv::vkl],
+            .hasRequisites = true};
+}
+
+QString takeNumber(Store& db, int organisation, Kind kind, const Numbering& numbering)
+{
+    if (!numbering.hasRequisites)
+        return {};
+    const KindFields fields = fieldsOf(kind);
+    return db.transaction([&]() -> QString {
+        const Row requisites = db.first(requisitesOf(organisation));
+        if (!requisites)
+            return {};
+        if (!numbering.automatic) {
+            db.update(requisites.id(), {{fields.used, 1}});
+            return {};
+        }
+        const int next = requisites[fields.last] + 1;
+        db.update(requisites.id(), {{fields.used, 1}, {fields.last, next}});
+        return numbering.prefix + QString::number(next) + numbering.suffix;
+    });
+}
+
+int counterPart(const QString& stored, const Numbering& numbering)
+{
+    const QString trimmed = stored.trimmed();
+    const qsizetype length = trimmed.size() - numbering.prefix.size() - numbering.suffix.size();
+    if (length <= 0)
+        return 0;
+    // No trimming of what is left: a blank where the counter should begin means no counter.
+    const QStringView middle = QStringView(trimmed).sliced(numbering.prefix.size(), length);
+    return middle.front().isSpace() ? 0 : leadingNumber(middle);
+}
+
+} // namespace tarvel::correspondence

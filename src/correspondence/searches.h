@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screens/desk.h"
+#include "store/expr.h"
+
+#include <optional>
+
+namespace tarvel::correspondence {
+
+/// The extended searches of incoming and outgoing documents: texts that the fields contain and ranges of their
+/// dates, all of which must hold. The criteria are offered again at the next search of the run. Nothing when the
+/// user cancels.
+std::optional<Filter> poiskvra(Desk& desk);
+std::optional<Filter> poiskira(Desk& desk);
+
+} // namespace tarvel::correspondence
