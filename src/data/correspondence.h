@@ -142,6 +142,14 @@ inline const Field<QString> prei{table, "prei"}; // of outgoing documents
 inline const Field<QString> preu{table, "preu"}; // of internal documents
 } // namespace avtoz
 
+inline const Counter lastn16{lusam, "lastn16"}; // keys of outgoing documents
+inline const Counter lastn19{lusam, "lastn19"}; // keys of internal documents
+
+inline const LayoutTable oris{"oris"}; // column order of the outgoing grid
+inline const LayoutTable wis{"wis"}; // and its widths
+inline const LayoutTable orvn{"orvn"}; // column order of the internal grid
+inline const LayoutTable wvn{"wvn"}; // and its widths
+
 inline const Counter lastn31{lusam, "lastn31"}; // earlier numbers of incoming documents
 inline const Counter lastn32{lusam, "lastn32"}; // of outgoing documents
 inline const Counter lastn39{lusam, "lastn39"}; // of internal documents
