@@ -2,7 +2,6 @@
 
 #include "correspondence/details.h"
 #include "correspondence/directories.h"
-#include "correspondence/number_interval.h"
 #include "correspondence/pickers.h"
 #include "data/correspondence.h"
 
@@ -12,34 +11,19 @@ namespace {
 
 using namespace vnu;
 
-/// Numbers without prefix and suffix are their counters alone, so they sort by value: 2 before 10.
-Order numberOrder(const Numbering& numbering)
+/// Tinted as every directory's column, and picking once the directory is there.
+Column picked(Column column, Pick pick)
 {
-    if (numbering.prefix.isEmpty() && numbering.suffix.isEmpty())
-        return Order(asNumber(nmestonah)).then(nmestonah);
-    return Order(nmestonah);
+    return std::move(column).pickedBy([pick = std::move(pick)](Selection& rows) {
+        if (pick)
+            pick(rows);
+    });
 }
 
-Columns columns(Desk& desk, const Numbering& numbering)
-{
-    return {
-        Column{nmestonah, "№ документа"}.wide(12).sortedBy(numberOrder(numbering)),
-        Column{datt, "Дата"}.sortedBy(datt),
-        Column{vxnom, "Доп. номер"}.wide(10).sortedBy(vxnom),
-        Column{nosit, "Наименование"}.wide(22).sortedBy(nosit).pickedBy(media(desk, "sptnos9", nosit)),
-        Column{tip, "Тип документа"}.wide(14).sortedBy(tip).pickedBy(documentTypes(desk, "tipdoc9", tip)),
-        Column{pol, "Распространяется на"}.wide(20).sortedBy(pol).pickedBy(correspondents(desk, pol)),
-        Column{otprav, "Инициатор"}.wide(18).sortedBy(otprav).pickedBy(employees(desk, "spsotr99", otprav)),
-        Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol).pickedBy(executors(desk, "ispoln9", ispol)),
-        Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema).pickedBy(summaries(desk, Kind::Internal)),
-        Column{mestonah, "Местонахождение"}.wide(18).sortedBy(mestonah).pickedBy(locations(desk, "spmesto9", mestonah)),
-        Column{dsk, "Дата контроля"}.sortedBy(dsk),
-    };
-}
-
+/// "Расширенный поиск": what is blank sets no condition.
 std::optional<Filter> extendedSearch()
 {
-    ExtendedSearch search("poiskvnr");
+    ExtendedSearch search("poiskvn1", "Расширенный поиск по внутренним");
     search.range<Date>("Дата регистрации", datt);
     search.range<Date>("Дата получения исполнителем", dapo);
     search.range<Date>("Дата контроля", dsk);
@@ -55,30 +39,48 @@ std::optional<Filter> extendedSearch()
     return search.ask();
 }
 
-std::vector<SearchMode> searches(RecordList& page, const Numbering& numbering)
+std::vector<DocumentSearch> searches(Desk&)
 {
-    Desk& desk = page.desk();
-    return {
-        SearchMode("Наименование", nosit),
-        SearchMode("Распространяется на", pol),
-        SearchMode("Инициатор", otprav),
-        SearchMode("Исполнитель", ispol),
-        SearchMode("Содержание", tema),
-        SearchMode("Местонахождение", mestonah),
-        SearchMode("Номер", nmestonah),
-        SearchMode::dates("Дата", desk, {datt}),
-        SearchMode::dates("Дата контроля", desk, {dsk}),
-        SearchMode("На контроле", kon),
-        numberInterval(desk, nmestonah, datt, numbering),
-        SearchMode::asking("Расширенный поиск", extendedSearch),
-    };
+    using Entry = DocumentSearch;
+    return {Entry::text("Наименование", nosit), Entry::text("Распространяется на", pol),
+            Entry::text("Инициатор", otprav),   Entry::text("Исполнитель", ispol),
+            Entry::text("Содержание", tema),    Entry::text("Местонахождение", mestonah),
+            Entry::text("Номер", nmestonah),    Entry::dates("Дата", datt),
+            Entry::dates("Дата контроля", dsk), Entry::fixed("На контроле", Filter(kon)),
+            Entry::numbers("Интервал номеров"), Entry::asking("Расширенный поиск", extendedSearch)};
 }
 
 } // namespace
 
-const PageDescription& internalPage()
+Columns internalColumns(Desk* desk, const Numbering& numbering)
 {
-    static const PageDescription page{
+    const auto pickOf = [desk](auto make) { return desk ? make(*desk) : Pick(); };
+    // The internal documents keep the names alone.
+    return {
+        Column{nmestonah, "№ документа"}.wide(12).sortedBy(numberOrder(nmestonah, numbering)),
+        Column{datt, "Дата"}.sortedBy(datt),
+        Column{vxnom, "Доп. номер"}.wide(10).sortedBy(vxnom),
+        picked(Column{nosit, "Наименование"}.wide(22).sortedBy(nosit),
+               pickOf([](Desk& d) { return sptnos(d, "sptnos9", nosit); })),
+        picked(Column{tip, "Тип документа"}.wide(14).sortedBy(tip),
+               pickOf([](Desk& d) { return documentTypes(d, "tipdoc9", tip); })),
+        picked(Column{pol, "Распространяется на"}.wide(20).sortedBy(pol),
+               pickOf([](Desk& d) { return senders(d, pol); })),
+        picked(Column{otprav, "Инициатор"}.wide(18).sortedBy(otprav),
+               pickOf([](Desk& d) { return spsotr(d, "spsotr99", otprav); })),
+        picked(Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol),
+               pickOf([](Desk& d) { return executors(d, "ispoln9", ispol); })),
+        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema),
+               pickOf([](Desk& d) { return summaries(d, Kind::Internal); })),
+        picked(Column{mestonah, "Местонахождение"}.wide(18).sortedBy(mestonah),
+               pickOf([](Desk& d) { return spmesto(d, "spmesto9", mestonah); })),
+        Column{dsk, "Дата контроля"}.sortedBy(dsk),
+    };
+}
+
+PageDescription internalPage()
+{
+    return {
         .kind = Kind::Internal,
         .fields = {.table = table,
                    .key = nomis,
@@ -99,21 +101,22 @@ const PageDescription& internalPage()
                   .visited = "журнал внутренних документов организации ",
                   .added = "добавление внутреннего документа ",
                   .copied = "копирование внутреннего ",
-                  .deleted = "удаление внутреннего документа "},
+                  .deleted = "удаление внутреннего документа ",
+                  .searchName = "poiskn",
+                  .searchTitle = "ПОИСК ПО ВНУТРЕННИМ",
+                  .firstSearch = "Наименование"},
         .rules = {.copyDate = PageRules::CopyDate::Source,
                   .keepsFilterAfterAdding = false,
-                  .typeMatch = PageRules::TypeMatch::BeginsWith,
-                  .startsAfreshOnEntry = false},
-        .parts = {.columns = columns,
-                  .searches = searches,
-                  .details = [](RecordList& page,
-                                bool isReadOnly) { return detailButtons(page, Kind::Internal, isReadOnly); },
-                  .copied = {vxnom, tip, pol, otprav, ispol, nosit, tema, mestonah, dsk, kon, dop1, dop2, dop3, dapo,
-                             datisp},
-                  .memory = {.positions = &orvn, .widths = &wvn}},
+                  .typeMatch = PageRules::TypeMatch::BeginsWith},
+        .parts = {
+            .columns = [](Desk& desk, const Numbering& numbering) { return internalColumns(&desk, numbering); },
+            .searches = searches,
+            .details = [](RecordList& list,
+                          bool isReadOnly) { return detailButtons(list, Kind::Internal, isReadOnly); },
+            .copied = {vxnom, tip, pol, otprav, ispol, nosit, tema, mestonah, dsk, kon, dop1, dop2, dop3, dapo, datisp},
+            .memory = {.positions = &orvn, .widths = &wvn}},
         .rights = &Rights::internal,
     };
-    return page;
 }
 
 } // namespace tarvel::correspondence

@@ -5,6 +5,9 @@
 namespace tarvel::correspondence {
 
 /// "Внутренние": the organisation's internal documents.
-const PageDescription& internalPage();
+PageDescription internalPage();
+
+/// The columns of the internal page in their numbers' order, with their pickers where `desk` is given.
+Columns internalColumns(Desk* desk, const Numbering& numbering);
 
 } // namespace tarvel::correspondence

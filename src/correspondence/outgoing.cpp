@@ -2,9 +2,7 @@
 
 #include "correspondence/details.h"
 #include "correspondence/directories.h"
-#include "correspondence/number_interval.h"
 #include "correspondence/pickers.h"
-#include "correspondence/rules/outgoing_filters.h"
 #include "correspondence/searches.h"
 #include "data/correspondence.h"
 
@@ -14,60 +12,63 @@ namespace {
 
 using namespace is;
 
-/// Numbers without prefix and suffix are their counters alone, so they sort by value: 2 before 10.
-Order numberOrder(const Numbering& numbering)
+/// Tinted as every directory's column, and picking once the directory is there.
+Column picked(Column column, Pick pick)
 {
-    if (numbering.prefix.isEmpty() && numbering.suffix.isEmpty())
-        return Order(asNumber(nmestonah)).then(nmestonah);
-    return Order(nmestonah);
+    return std::move(column).pickedBy([pick = std::move(pick)](Selection& rows) {
+        if (pick)
+            pick(rows);
+    });
 }
 
-Columns columns(Desk& desk, const Numbering& numbering)
+std::vector<DocumentSearch> searches(Desk& desk)
 {
+    using Entry = DocumentSearch;
+    return {Entry::text("Носитель", nosit),
+            Entry::text("Получатель", {pol, doppol1, doppol2, doppol3, doppol4}),
+            Entry::text("Отправитель", otprav),
+            Entry::text("Исполнитель", ispol),
+            Entry::text("Наименование документа", namdok),
+            Entry::text("Содержание", tema),
+            Entry::text("Местонахождение", mestonah),
+            Entry::text("Номер", nmestonah),
+            Entry::dates("Дата", datt),
+            Entry::fixed("На контроле", Filter(kon)),
+            Entry::dates("Дата контроля", dsk),
+            Entry::numbers("Интервал номеров"),
+            Entry::asking("Расширенный поиск", [&desk] { return poiskira(desk); })};
+}
+
+} // namespace
+
+Columns outgoingColumns(Desk* desk, const Numbering& numbering)
+{
+    const auto pickOf = [desk](auto make) { return desk ? make(*desk) : Pick(); };
     return {
-        Column{nmestonah, "№ Исходящего"}.wide(12).sortedBy(numberOrder(numbering)),
+        Column{nmestonah, "№ Исходящего"}.wide(12).sortedBy(numberOrder(nmestonah, numbering)),
         Column{datt, "Дата"}.sortedBy(datt),
         Column{vxnom, "№ Вход."}.wide(10).sortedBy(vxnom),
-        Column{namdok, "Наименование документа"}.wide(22).sortedBy(namdok).pickedBy(
-            documentNames(desk, Kind::Outgoing)),
-        Column{tip, "Тип"}.wide(12).sortedBy(tip).pickedBy(documentTypes(desk, "tipdoc1", tip, &ntip)),
-        Column{pol, "Получатель"}.wide(22).sortedBy(pol).pickedBy(correspondents(desk, pol, &npol)),
-        Column{otprav, "Отправитель"}.wide(18).sortedBy(otprav).pickedBy(employees(desk, "spsotr1", otprav, &notprav)),
-        Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol).pickedBy(executors(desk, "ispoln", ispol, &nispol)),
-        Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema).pickedBy(summaries(desk, Kind::Outgoing)),
-        Column{mestonah, "Местонахождение оригинала"}.wide(18).sortedBy(mestonah).pickedBy(
-            locations(desk, "spmesto1", mestonah)),
+        picked(Column{namdok, "Наименование документа"}.wide(22).sortedBy(namdok),
+               pickOf([](Desk& d) { return documentNames(d, Kind::Outgoing); })),
+        picked(Column{tip, "Тип"}.wide(12).sortedBy(tip), pickOf([](Desk& d) { return documentTypes(d, ntip, tip); })),
+        picked(Column{pol, "Получатель"}.wide(22).sortedBy(pol), pickOf([](Desk& d) { return senders(d, npol, pol); })),
+        picked(Column{otprav, "Отправитель"}.wide(18).sortedBy(otprav),
+               pickOf([](Desk& d) { return spsotr(d, notprav, otprav); })),
+        picked(Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol),
+               pickOf([](Desk& d) { return executors(d, "ispoln", nispol, ispol); })),
+        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema),
+               pickOf([](Desk& d) { return summaries(d, Kind::Outgoing); })),
+        picked(Column{mestonah, "Местонахождение оригинала"}.wide(18).sortedBy(mestonah),
+               pickOf([](Desk& d) { return spmesto(d, mestonah); })),
         Column{dsk, "Дата контроля"}.sortedBy(dsk),
         Column{nvxpol, "№ вход. получателя"}.wide(10).sortedBy(nvxpol),
         Column{dpol, "Дата получения"}.sortedBy(dpol),
     };
 }
 
-std::vector<SearchMode> searches(RecordList& page, const Numbering& numbering)
+PageDescription outgoingPage()
 {
-    Desk& desk = page.desk();
     return {
-        SearchMode("Получатель", Search::narrowing(recipientContains)),
-        SearchMode("Носитель", nosit),
-        SearchMode("Отправитель", otprav),
-        SearchMode("Исполнитель", ispol),
-        SearchMode("Наименование документа", namdok),
-        SearchMode("Содержание", tema),
-        SearchMode("Местонахождение", mestonah),
-        SearchMode("Номер", nmestonah),
-        SearchMode::dates("Дата", desk, {datt}),
-        SearchMode("На контроле", kon),
-        SearchMode::dates("Дата контроля", desk, {dsk}),
-        numberInterval(desk, nmestonah, datt, numbering),
-        SearchMode::asking("Расширенный поиск", [&desk] { return poiskira(desk); }),
-    };
-}
-
-} // namespace
-
-const PageDescription& outgoingPage()
-{
-    static const PageDescription page{
         .kind = Kind::Outgoing,
         .fields = {.table = table,
                    .key = nomis,
@@ -88,22 +89,21 @@ const PageDescription& outgoingPage()
                   .visited = "журнал исходящих документов организации ",
                   .added = "добавление исходящего ",
                   .copied = "копирование исходящего ",
-                  .deleted = "удаление исходящего "},
-        .rules = {.copyDate = PageRules::CopyDate::Source,
-                  .keepsFilterAfterAdding = true,
-                  .typeMatch = PageRules::TypeMatch::Equals,
-                  .startsAfreshOnEntry = false},
-        .parts = {.columns = columns,
+                  .deleted = "удаление исходящего ",
+                  .searchName = "poiski",
+                  .searchTitle = "ПОИСК ПО ИСХОДЯЩИМ",
+                  .firstSearch = "Получатель"},
+        .rules = {.copyDate = PageRules::CopyDate::Source},
+        .parts = {.columns = [](Desk& desk, const Numbering& numbering) { return outgoingColumns(&desk, numbering); },
                   .searches = searches,
-                  .details = [](RecordList& page,
-                                bool isReadOnly) { return detailButtons(page, Kind::Outgoing, isReadOnly); },
-                  // Not the codes, the further recipients, the periodicity nor the files.
+                  .details = [](RecordList& list,
+                                bool isReadOnly) { return detailButtons(list, Kind::Outgoing, isReadOnly); },
+                  // Neither the codes, the further recipients, the periodicity nor the files.
                   .copied = {vxnom, dvxo, nosit, tip, namdok, tema, pol, otprav, ispol, mestonah, kon, dsk, datisp,
                              dop1, dop2, dop3, nvxpol, dpol},
                   .memory = {.positions = &oris, .widths = &wis}},
         .rights = &Rights::outgoing,
     };
-    return page;
 }
 
 } // namespace tarvel::correspondence

@@ -5,6 +5,9 @@
 namespace tarvel::correspondence {
 
 /// "Исходящие": the documents that the organisation sends.
-const PageDescription& outgoingPage();
+PageDescription outgoingPage();
+
+/// The columns of the outgoing page in their numbers' order, with their pickers where `desk` is given.
+Columns outgoingColumns(Desk* desk, const Numbering& numbering);
 
 } // namespace tarvel::correspondence

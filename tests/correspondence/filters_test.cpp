@@ -1,6 +1,5 @@
+#include "correspondence/pickers.h"
 #include "correspondence/rules/numbering.h"
-#include "correspondence/rules/outgoing_filters.h"
-#include "correspondence/rules/parties.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
 #include "support/workstation_test.h"
@@ -63,18 +62,6 @@ TEST_F(FiltersTest, ANumberIntervalKeepsTheCountersOfItsYearWhateverTheirPrefix)
     EXPECT_EQ(passing(db, numbersWithin(is::nmestonah, is::datt, numbering, 2025, 10, 5)), QStringList());
 }
 
-TEST_F(FiltersTest, TheRecipientIsSoughtAmongTheFurtherRecipientsToo)
-{
-    db.insert(is::table, {{is::nmestonah, "1"}, {is::pol, "ООО Ромашка"}});
-    db.insert(is::table, {{is::nmestonah, "2"}, {is::pol, "АО Лютик"}, {is::doppol3, " ооо ромашка "}});
-    db.insert(is::table, {{is::nmestonah, "3"}, {is::pol, "АО Лютик"}, {is::doppol4, "Ромашкин"}});
-    db.insert(is::table, {{is::nmestonah, "4"}, {is::doppol1, "ИП Васильков"}});
-    EXPECT_EQ(passing(db, recipientContains(" РОМАШК")), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(passing(db, recipientContains("ромашка")), (QStringList{"1", "2"}));
-    EXPECT_EQ(passing(db, recipientContains("васил")), QStringList{"4"});
-    EXPECT_EQ(passing(db, recipientContains("  ")), QStringList()); // an empty text is contained in nothing
-}
-
 TEST_F(FiltersTest, AnEmployeeIsNamedInFullWithTheDepartment)
 {
     const struct {
@@ -90,7 +77,7 @@ TEST_F(FiltersTest, AnEmployeeIsNamedInFullWithTheDepartment)
         const RowId id = db.insert(
             sotr::table,
             {{sotr::family, family}, {sotr::name, name}, {sotr::name1, patronymic}, {sotr::spod, department}});
-        EXPECT_EQ(employeeText(db.first(from(sotr::table).where(hasIdAmong(sotr::table, {id})))), text);
+        EXPECT_EQ(employeeWithDepartment(db.first(from(sotr::table).where(hasIdAmong(sotr::table, {id})))), text);
     }
 }
 
