@@ -282,6 +282,7 @@ void showResponsible(Desk& desk, const Document& document, int levelNumber, bool
 
 struct Detail {
     QString caption;
+    QString icon;
     const Field<int>& counted; // the child rows' link to the document
     std::function<void(Desk&, const Document&, bool isReadOnly)> open;
 };
@@ -296,16 +297,16 @@ std::vector<Detail> detailsOf(Kind kind)
                            : kind == Kind::Outgoing ? "Фото исходящего"
                                                     : "Фото документа";
     if (kind == Kind::Outgoing)
-        return {{photos, pages.table.nnreg, showPhotos}};
+        return {{photos, "images", pages.table.nnreg, showPhotos}};
     const auto level = [](int number) {
         return [number](Desk& desk, const Document& document, bool isReadOnly) {
             showResponsible(desk, document, number, isReadOnly);
         };
     };
-    return {{"Приложения", enclosuresOf(kind).table.nomm, showEnclosures},
-            {photos, pages.table.nnreg, showPhotos},
-            {"Ответственные 1-го уровня", levelOf(kind, 1).table.nomm, level(1)},
-            {"Ответственные 2-го уровня", levelOf(kind, 2).table.nomm, level(2)}};
+    return {{"Приложения", "paperclip", enclosuresOf(kind).table.nomm, showEnclosures},
+            {photos, "images", pages.table.nnreg, showPhotos},
+            {"Ответственные 1-го уровня", "people", levelOf(kind, 1).table.nomm, level(1)},
+            {"Ответственные 2-го уровня", "people", levelOf(kind, 2).table.nomm, level(2)}};
 }
 
 } // namespace
@@ -321,7 +322,7 @@ Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
                 return notice("Выберите запись!");
             opening(desk, documentOf(kind, row), isReadOnly);
         };
-        Button& opener = button(detail.caption, page.onCurrent(open));
+        Button& opener = button(detail.caption, page.onCurrent(open)).withIcon(detail.icon);
         if (desk.settings.loklok) {
             const auto count = [&db = desk.db, &counted = detail.counted, &key](const Row& document) {
                 return db.count(rowsWith(counted, document[key]));
