@@ -324,6 +324,10 @@ Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
         };
         Button& opener = button(detail.caption, page.onCurrent(open)).withIcon(detail.icon);
         if (desk.settings.loklok) {
+            // Wide enough for a count, so that the buttons beside stay put while it changes.
+            opener.ensurePolished();
+            opener.setMinimumWidth(opener.sizeHint().width()
+                                   + opener.fontMetrics().horizontalAdvance(withCount({}, 88)));
             const auto count = [&db = desk.db, &counted = detail.counted, &key](const Row& document) {
                 return db.count(rowsWith(counted, document[key]));
             };
