@@ -1,7 +1,9 @@
 #include "core/text.h"
 #include "correspondence/correspondence.h"
 #include "correspondence/incoming.h"
+#include "correspondence/pickers.h"
 #include "data/correspondence.h"
+#include "data/hr.h"
 #include "data/settings.h"
 #include "support/screen_test.h"
 
@@ -140,6 +142,62 @@ TEST_F(IncomingFilters, ANumberWithoutPrefixOrSuffixSortsByItsValue)
         for (const Row& row : db.rows(from(table).orderedBy(*number.order)))
             found += row.text(nmestonah);
         EXPECT_EQ(found, sorted);
+    }
+}
+
+} // namespace
+} // namespace tarvel::correspondence
+
+namespace tarvel::correspondence {
+namespace {
+
+using namespace vx;
+
+class IncomingCells : public ScreenTest {
+protected:
+    IncomingCells()
+    {
+        desk.settings.basaooo = 1;
+        db.insert(sptnos::table, {{sptnos::nn, 7}, {sptnos::namm, "Электронная почта"}});
+        document = db.insert(table, {{nom, 1}, {nmestonah, "1"}, {org, 1}, {nosit, "Факс"}});
+    }
+    RowId document = 0;
+};
+
+TEST_F(IncomingCells, APickedMediumWritesItsCodeAsText)
+{
+    user.run([&] { v(desk); });
+    user.doubleClickCell(0, "Носитель");
+    EXPECT_EQ(user.screenName(), "sptnos");
+    user.click("Ввод");
+    const Row picked = db.first(from(table).withId(document));
+    EXPECT_EQ(picked.text(nnosit), "7");
+    EXPECT_EQ(picked.text(nosit), "Электронная почта");
+}
+
+TEST_F(IncomingCells, WithoutTheRightToEditNoDirectoryOpensAndTheCardOnlyShows)
+{
+    desk.rights.incoming = {.open = true, .noEditing = true};
+    user.run([&] { v(desk); });
+    user.doubleClickCell(0, "Носитель");
+    EXPECT_EQ(user.screenName(), "vxis");
+    EXPECT_EQ(db.first(from(table).withId(document)).text(nosit), "Факс");
+    user.doubleClickCell(0, "№ Входящего");
+    EXPECT_EQ(user.screenName(), "vvodvxwp");
+}
+
+TEST_F(IncomingCells, AnEmployeeIsWrittenWithTheDepartmentInParenthesesOrItAlone)
+{
+    const struct {
+        QString family, name, patronymic, department, written;
+    } cases[] = {{"Иванов", "Иван", "Петрович", "Юридический отдел", "Иванов Иван Петрович (Юридический отдел)"},
+                 {"Иванов", "Иван", "", "", "Иванов Иван"},
+                 {"", "", "", "Канцелярия", "Канцелярия"}};
+    for (const auto& [family, name, patronymic, department, written] : cases) {
+        const RowId employee = db.insert(
+            sotr::table,
+            {{sotr::family, family}, {sotr::name, name}, {sotr::name1, patronymic}, {sotr::spod, department}});
+        EXPECT_EQ(employeeWithDepartment(db.first(from(sotr::table).withId(employee))), written);
     }
 }
 
