@@ -100,6 +100,25 @@ Document Document::open(const QString& path)
     return Document(std::move(parts));
 }
 
+void Document::setMargins(const Margins& margins)
+{
+    pugi::xml_node section = m_parts->section;
+    pugi::xml_node page = section.child("w:pgMar");
+    if (!page) {
+        const pugi::xml_node size = section.child("w:pgSz");
+        page = size ? section.insert_child_after("w:pgMar", size) : section.prepend_child("w:pgMar");
+        for (const char* edge : {"w:header", "w:footer", "w:gutter"})
+            page.append_attribute(edge) = 0;
+    }
+    for (const auto& [side, length] : {std::pair{"w:top", margins.top}, std::pair{"w:right", margins.right},
+                                       std::pair{"w:bottom", margins.bottom}, std::pair{"w:left", margins.left}}) {
+        pugi::xml_attribute attribute = page.attribute(side);
+        if (!attribute)
+            attribute = page.append_attribute(side);
+        attribute = qRound(length * twipsPerMillimetre);
+    }
+}
+
 void Document::append(const Block& block)
 {
     m_parts->body().remove_child(std::exchange(m_parts->placeholder, {}));
