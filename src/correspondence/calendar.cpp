@@ -33,17 +33,21 @@ void correspondenceCalendar(Desk& desk)
     if (!kind)
         return;
     const Register& documents = registerOf(*kind);
-    kalendar(desk, {.title = "Календарь контроля: " + documents.caption.toLower() + " документы",
-                    .rows = documentsOf(desk, *kind)
+    const Query onControl = documentsOf(desk, *kind)
                                 .where(documents.control && !isEmpty(documents.controlDate))
-                                .orderedBy(Order(documents.controlDate).then(documents.number)),
+                                .orderedBy(Order(documents.controlDate).then(documents.number));
+    // It opens on the next control date to come.
+    const Row next = desk.db.first(onControl.where(documents.controlDate >= desk.today()));
+    kalendar(desk, {.title = "Календарь контроля: " + documents.caption.toLower() + " документы",
+                    .rows = onControl,
                     .dates = {&documents.controlDate},
                     .columns = {Column{documents.number, "Номер"}, Column{documents.date, "Дата"},
                                 Column{documents.name, "Наименование документа"}.wide(30),
                                 Column{documents.executor, "Исполнитель"}.wide(20),
                                 Column{documents.controlDate, "Дата контроля"}},
                     .noun = documentNoun,
-                    .marked = "документы на контроле"});
+                    .marked = "документы на контроле",
+                    .shown = next[documents.controlDate]});
 }
 
 } // namespace tarvel::correspondence
