@@ -278,20 +278,30 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
     }
 }
 
-void writeTable(pugi::xml_node node, const tabular::Table& table, double width)
+void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
 {
     const std::vector<double> widths = widthsOf(table.columns, width);
     const auto widthOf = [&](size_t first, size_t count) {
         const auto at = [&](size_t column) { return widths.begin() + qMin(column, widths.size()); };
         return std::reduce(at(first), at(first + count));
     };
-    writeTableProperties(add(node, "w:tblPr"), table, widthOf(0, widths.size()));
-    const pugi::xml_node grid = add(node, "w:tblGrid");
+    // Printed a few rows at a time: a tree of the whole table would be many times larger than its text.
+    pugi::xml_document piece;
+    const auto flush = [&] {
+        for (const pugi::xml_node node : piece)
+            appendBytes(bytes, node);
+        piece.reset();
+    };
+    bytes += "<w:tbl>";
+    writeTableProperties(add(piece, "w:tblPr"), table, widthOf(0, widths.size()));
+    const pugi::xml_node grid = add(piece, "w:tblGrid");
     for (const double column : widths)
         add(grid, "w:gridCol", {{"w:w", twips(column)}});
 
+    constexpr int rowsAtATime = 100;
+    int rows = 0;
     for (const tabular::Row& cells : table.rows) {
-        const pugi::xml_node row = add(node, "w:tr");
+        const pugi::xml_node row = add(piece, "w:tr");
         size_t column = 0;
         for (const tabular::Cell& cell : cells.cells) {
             const tabular::Look under = column < widths.size() ? table.columns[column].look : tabular::Look();
@@ -303,7 +313,11 @@ void writeTable(pugi::xml_node node, const tabular::Table& table, double width)
             writeCell(add(row, "w:tc"), paragraphsOf(cell, look), frame);
             column += cell.across;
         }
+        if (++rows % rowsAtATime == 0)
+            flush();
     }
+    flush();
+    bytes += "</w:tbl>";
 }
 
 void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number)
