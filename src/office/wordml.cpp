@@ -155,12 +155,14 @@ std::vector<double> widthsOf(const std::vector<tabular::Column>& columns, double
     double shares = 0;
     for (const tabular::Column& column : columns)
         shares += inPoints ? column.points : std::max(column.share, 0.0);
+    // Readers take a column of no width, or of a twip or so, for a table without widths, and make all columns equal.
+    constexpr double least = 0.2;
     std::vector<double> widths;
     for (const tabular::Column& column : columns) {
         if (inPoints)
-            widths.push_back(column.points * millimetresPerPoint);
+            widths.push_back(std::max(column.points * millimetresPerPoint, least));
         else
-            widths.push_back(shares > 0 ? width * std::max(column.share, 0.0) / shares : 0);
+            widths.push_back(std::max(shares > 0 ? width * std::max(column.share, 0.0) / shares : 0, least));
     }
     return widths;
 }

@@ -190,6 +190,8 @@ TEST_F(TableDocuments, DozensOfTablesBackToBackStayApartWithoutAGapAndPairsFollo
     for (int count = 1; count <= 50; ++count) {
         const ShownTable& table = body.tables[3 + count];
         ASSERT_THAT(table.widths, SizeIs(count % 9 + 1)) << count;
+        const double first = table.widths.size() == 1 ? 165 : count % 10 ? 165.0 / table.widths.size() - 8.25 : 0;
+        EXPECT_NEAR(table.widths[0], first, 0.6) << count;
         ASSERT_THAT(table.rows, ElementsAre(Each(testing::Field(&Shown::text, QString::number(count)))));
         EXPECT_NEAR(widthOf(table), 165, 1) << "the width that the margins leave";
     }
