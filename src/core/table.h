@@ -34,7 +34,6 @@ struct Lines {
     bool bottom = true;
     bool left = true;
 
-    static constexpr Lines none() { return {false, false, false, false}; }
     static constexpr Lines under() { return {false, false, true, false}; }
     bool operator==(const Lines&) const = default;
 };
