@@ -1,5 +1,7 @@
 #include "core/table.h"
 
+#include <algorithm>
+
 namespace tarvel::tabular {
 
 Look within(const Look& own, const Look& around)
@@ -7,7 +9,8 @@ Look within(const Look& own, const Look& around)
     return {.size = own.size > 0 ? own.size : around.size,
             .family = own.family.isEmpty() ? around.family : own.family,
             .bold = own.bold ? own.bold : around.bold,
-            .align = own.align ? own.align : around.align};
+            .align = own.align ? own.align : around.align,
+            .upright = own.upright ? own.upright : around.upright};
 }
 
 Row row(const QStringList& texts, const Look& look)
@@ -17,6 +20,30 @@ Row row(const QStringList& texts, const Look& look)
     for (const QString& text : texts)
         row.cells.push_back({.text = text});
     return row;
+}
+
+std::vector<Column> shiftedColumns(int count, const std::vector<double>& shifts)
+{
+    constexpr double whole = 10'000;
+    std::vector<Column> columns;
+    double left = 0;
+    for (int separator = 0; separator < count - 1; ++separator) {
+        const double shift = size_t(separator) < shifts.size() ? shifts[separator] : 0;
+        const double at = std::clamp((separator + 1) * whole / count + shift, left, whole);
+        columns.push_back({.share = at - left});
+        left = at;
+    }
+    if (count > 0)
+        columns.push_back({.share = whole - left});
+    return columns;
+}
+
+std::vector<Column> columnsInPoints(const std::vector<double>& points)
+{
+    std::vector<Column> columns;
+    for (const double width : points)
+        columns.push_back({.share = width, .points = width});
+    return columns;
 }
 
 Row totals(const QStringList& texts)

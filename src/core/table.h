@@ -10,6 +10,8 @@
 namespace tarvel::tabular {
 
 enum class Align { Left, Centre, Right, Justify };
+/// Where the text of a cell taller than it stands. Documents only.
+enum class Upright { Top, Centre, Bottom };
 
 /// How text is set. What a cell leaves unsaid comes from its row, then its column, then the table.
 struct Look {
@@ -19,23 +21,28 @@ struct Look {
     QString family;
     std::optional<bool> bold;
     std::optional<Align> align;
+    std::optional<Upright> upright;
 };
 
 /// `own`, with what it leaves unsaid taken from `around`.
 Look within(const Look& own, const Look& around);
 
-/// The sides of a cell that have a line. Neither renderer draws single lines yet.
+/// The sides of a cell that have a thin line. Documents draw them; paper draws a table's lines or none.
 struct Lines {
     bool top = true;
     bool right = true;
     bool bottom = true;
     bool left = true;
+
+    static constexpr Lines under() { return {false, false, true, false}; }
+    bool operator==(const Lines&) const = default;
 };
 
 struct Column {
     /// The column's part of the width. Where some column has none, paper lets the contents decide.
     double share = 0;
-    /// A width of its own, which no renderer reads yet.
+    /// A width of its own. Where every column has one, a document's table is as wide as they are together, and
+    /// their shares do not count. Paper reads only shares.
     double points = 0;
     /// Right is for figures, which paper gives the room to stay on one line.
     Look look;
@@ -61,7 +68,7 @@ struct Cell {
     /// documents none yet.
     int down = 1;
     Look look;
-    /// Over the table's own lines.
+    /// Over its row's and the table's lines.
     std::optional<Lines> lines;
 };
 
@@ -69,6 +76,8 @@ struct Row {
     /// As many as the row needs, each covering its columns.
     std::vector<Cell> cells;
     Look look;
+    /// Of each of its cells that has none of its own, over the table's lines. Documents only.
+    std::optional<Lines> lines;
     /// Stands at the top of the table, and paper repeats it on each page. Documents do not repeat it yet.
     bool heading = false;
 };
@@ -89,6 +98,13 @@ struct Table {
 
 /// A cell for each text.
 Row row(const QStringList& texts, const Look& look = {});
+
+/// Columns of equal shares but for shifts of the separators between them, in ten-thousandths of the table's width:
+/// separator i (from 0) stands at (i + 1) × 10000 / count + shift i. Shifts that are not given are 0. A separator
+/// is never moved past its left neighbour or the table's edges, so a column may come out with no width, never less.
+std::vector<Column> shiftedColumns(int count, const std::vector<double>& shifts = {});
+/// Columns of these widths in points.
+std::vector<Column> columnsInPoints(const std::vector<double>& points);
 /// A last row in bold. Its first text runs on over the empty cells that follow it.
 Row totals(const QStringList& texts);
 

@@ -198,9 +198,10 @@ FrameStep pageStep(const Context& page, bool isReadOnly)
         openFromNumberAndDate(list, page);
         logVisits(list, page);
         frame.commands.push_back(documentCommands(list, page));
+        // Beside the document's buttons, so that the wide row of details takes a line of its own.
+        frame.commands.push_back({"Печать", {printControls(list, page->description.kind, page->numbering)}});
         if (page->description.parts.details)
             frame.commands.push_back({"Подробности", page->description.parts.details(list, isReadOnly)});
-        frame.commands.push_back({"Печать", {printControls(list, page->description.kind, page->numbering)}});
         frame.filters = filterControls(list, page);
         frame.above.push_back(hint("* RightClk на заголовок упорядочивает таблицу по соответствующему  столбцу;  "
                                    "порядок столбцов настраивается перетаскиванием заголовка"));

@@ -55,6 +55,14 @@ struct Picture {
 /// A table is as wide as the text, its column shares in any one unit. Tables that follow one another stay separate.
 using Block = std::variant<Paragraph, tabular::Table, Picture>;
 
+/// Of a page, in millimetres.
+struct Margins {
+    double top = 20;
+    double right = 15;
+    double bottom = 20;
+    double left = 25;
+};
+
 /// A4, and the type in which everything is set that names no other.
 struct PageSetup {
     bool landscape = false;

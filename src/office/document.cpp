@@ -14,7 +14,6 @@ struct Document::Parts {
 
     pugi::xml_node body() const { return text.document_element().child("w:body"); }
     void write(pugi::xml_node parent, const Paragraph& paragraph) { writeParagraph(add(parent, "w:p"), paragraph); }
-    void write(pugi::xml_node parent, const tabular::Table& table);
     void write(pugi::xml_node parent, const Picture& picture);
 
     Package package;
@@ -49,13 +48,6 @@ bool Document::Parts::load(Package files)
     if (is(first, "w:p") && first.next_sibling() == section && !first.select_node(".//w:r/*[name() != 'w:rPr']"))
         placeholder = first;
     return true;
-}
-
-void Document::Parts::write(pugi::xml_node parent, const tabular::Table& table)
-{
-    if (endsWithTable)
-        parent.append_buffer(separator.data(), separator.size());
-    writeTable(add(parent, "w:tbl"), table, textArea(section).width());
 }
 
 void Document::Parts::write(pugi::xml_node parent, const Picture& picture)
@@ -100,15 +92,45 @@ Document Document::open(const QString& path)
     return Document(std::move(parts));
 }
 
+void Document::setMargins(const Margins& margins)
+{
+    pugi::xml_node section = m_parts->section;
+    pugi::xml_node page = section.child("w:pgMar");
+    if (!page) {
+        const pugi::xml_node size = section.child("w:pgSz");
+        page = size ? section.insert_child_after("w:pgMar", size) : section.prepend_child("w:pgMar");
+        for (const char* edge : {"w:header", "w:footer", "w:gutter"})
+            page.append_attribute(edge) = 0;
+    }
+    for (const auto& [side, length] : {std::pair{"w:top", margins.top}, std::pair{"w:right", margins.right},
+                                       std::pair{"w:bottom", margins.bottom}, std::pair{"w:left", margins.left}}) {
+        pugi::xml_attribute attribute = page.attribute(side);
+        if (!attribute)
+            attribute = page.append_attribute(side);
+        attribute = qRound(length * twipsPerMillimetre);
+    }
+}
+
 void Document::append(const Block& block)
 {
     m_parts->body().remove_child(std::exchange(m_parts->placeholder, {}));
-    pugi::xml_document xml;
-    std::visit([&](const auto& content) { m_parts->write(xml, content); }, block);
     constexpr qsizetype pieceSize = 60'000;
     if (m_parts->appended.isEmpty() || m_parts->appended.last().size() > pieceSize)
         m_parts->appended.emplace_back();
-    appendBytes(m_parts->appended.last(), xml);
+    QByteArray& bytes = m_parts->appended.last();
+    std::visit(
+        [&](const auto& content) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(content)>, tabular::Table>) {
+                if (m_parts->endsWithTable)
+                    bytes += separator;
+                writeTable(bytes, content, textArea(m_parts->section).width());
+            } else {
+                pugi::xml_document xml;
+                m_parts->write(xml, content);
+                appendBytes(bytes, xml);
+            }
+        },
+        block);
     m_parts->endsWithTable = std::holds_alternative<tabular::Table>(block);
 }
 

@@ -23,6 +23,8 @@ public:
     Document& operator=(Document&&) noexcept;
     ~Document();
 
+    /// Those of every page, over the template's. Tables appended later take the width that they leave.
+    void setMargins(const Margins& margins);
     /// Adds to the end of the text.
     void append(const Block& block);
     /// Puts each value in the place of every form field of its name, in that field's type. Each line of a value

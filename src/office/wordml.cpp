@@ -104,14 +104,67 @@ std::vector<Paragraph> paragraphsOf(const tabular::Cell& cell, const tabular::Lo
     return paragraphs;
 }
 
-void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, int span, double width)
+QString nameOf(tabular::Upright upright)
+{
+    switch (upright) {
+    case tabular::Upright::Top: return "top";
+    case tabular::Upright::Centre: return "center";
+    case tabular::Upright::Bottom: return "bottom";
+    }
+    Q_UNREACHABLE();
+}
+
+void writeLines(pugi::xml_node properties, const tabular::Lines& lines)
+{
+    const pugi::xml_node borders = add(properties, "w:tcBorders");
+    for (const auto& [side, drawn] : {std::pair{"w:top", lines.top}, std::pair{"w:left", lines.left},
+                                      std::pair{"w:bottom", lines.bottom}, std::pair{"w:right", lines.right}}) {
+        if (drawn)
+            add(borders, side, {{"w:val", "single"}, {"w:sz", "4"}, {"w:color", "000000"}});
+        else
+            add(borders, side, {{"w:val", "nil"}});
+    }
+}
+
+struct CellFrame {
+    int span = 1;
+    double width = 0;
+    std::optional<tabular::Lines> lines;
+    std::optional<tabular::Upright> upright;
+};
+
+void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, const CellFrame& frame)
 {
     const pugi::xml_node properties = add(node, "w:tcPr");
-    add(properties, "w:tcW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
-    if (span > 1)
-        add(properties, "w:gridSpan", {{"w:val", digits(span)}});
+    add(properties, "w:tcW", {{"w:w", twips(frame.width)}, {"w:type", "dxa"}});
+    if (frame.span > 1)
+        add(properties, "w:gridSpan", {{"w:val", digits(frame.span)}});
+    if (frame.lines)
+        writeLines(properties, *frame.lines);
+    if (frame.upright)
+        add(properties, "w:vAlign", {{"w:val", nameOf(*frame.upright)}});
     for (const Paragraph& paragraph : paragraphs)
         writeParagraph(add(node, "w:p"), paragraph);
+}
+
+/// Millimetres. Where every column has a width in points, those; otherwise the shares of the whole width.
+std::vector<double> widthsOf(const std::vector<tabular::Column>& columns, double width)
+{
+    constexpr double millimetresPerPoint = 25.4 / 72;
+    const bool inPoints = !columns.empty() && std::ranges::all_of(columns, [](const auto& c) { return c.points > 0; });
+    double shares = 0;
+    for (const tabular::Column& column : columns)
+        shares += inPoints ? column.points : std::max(column.share, 0.0);
+    // Readers take a column of no width, or of a twip or so, for a table without widths, and make all columns equal.
+    constexpr double least = 0.2;
+    std::vector<double> widths;
+    for (const tabular::Column& column : columns) {
+        if (inPoints)
+            widths.push_back(std::max(column.points * millimetresPerPoint, least));
+        else
+            widths.push_back(std::max(shares > 0 ? width * std::max(column.share, 0.0) / shares : 0, least));
+    }
+    return widths;
 }
 
 } // namespace
@@ -209,7 +262,12 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
     if (paragraph.align != Align::Left)
         add(properties, "w:jc", {{"w:val", nameOf(paragraph.align)}});
     // An empty line takes its height from the type of the paragraph mark.
-    if (paragraph.runs.size() == 1 && paragraph.runs.back().text.isEmpty())
+    const auto shows = [](const Run& run) {
+        return !run.field.isEmpty() || std::ranges::any_of(run.text, [](QChar letter) {
+            return isWritable(letter) || letter == u'\t' || letter == u'\r' || letter == u'\n';
+        });
+    };
+    if (paragraph.runs.size() == 1 && !shows(paragraph.runs.back()))
         writeFont(properties, paragraph.runs.back().font);
     if (!properties.first_child())
         node.remove_child(properties);
@@ -222,30 +280,46 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
     }
 }
 
-void writeTable(pugi::xml_node node, const tabular::Table& table, double width)
+void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
 {
-    std::vector<double> shares;
-    for (const tabular::Column& column : table.columns)
-        shares.push_back(column.share);
+    const std::vector<double> widths = widthsOf(table.columns, width);
     const auto widthOf = [&](size_t first, size_t count) {
-        const auto at = [&](size_t column) { return shares.begin() + qMin(column, shares.size()); };
-        return width * std::reduce(at(first), at(first + count)) / std::reduce(at(0), shares.end());
+        const auto at = [&](size_t column) { return widths.begin() + qMin(column, widths.size()); };
+        return std::reduce(at(first), at(first + count));
     };
-    writeTableProperties(add(node, "w:tblPr"), table, width);
-    const pugi::xml_node grid = add(node, "w:tblGrid");
-    for (size_t column = 0; column < shares.size(); ++column)
-        add(grid, "w:gridCol", {{"w:w", twips(widthOf(column, 1))}});
+    // Printed a few rows at a time: a tree of the whole table would be many times larger than its text.
+    pugi::xml_document piece;
+    const auto flush = [&] {
+        for (const pugi::xml_node node : piece)
+            appendBytes(bytes, node);
+        piece.reset();
+    };
+    bytes += "<w:tbl>";
+    writeTableProperties(add(piece, "w:tblPr"), table, widthOf(0, widths.size()));
+    const pugi::xml_node grid = add(piece, "w:tblGrid");
+    for (const double column : widths)
+        add(grid, "w:gridCol", {{"w:w", twips(column)}});
 
+    constexpr int rowsAtATime = 100;
+    int rows = 0;
     for (const tabular::Row& cells : table.rows) {
-        const pugi::xml_node row = add(node, "w:tr");
+        const pugi::xml_node row = add(piece, "w:tr");
         size_t column = 0;
         for (const tabular::Cell& cell : cells.cells) {
-            const tabular::Look under = column < shares.size() ? table.columns[column].look : tabular::Look();
+            const tabular::Look under = column < widths.size() ? table.columns[column].look : tabular::Look();
             const tabular::Look look = within(cell.look, within(cells.look, within(under, table.look)));
-            writeCell(add(row, "w:tc"), paragraphsOf(cell, look), cell.across, widthOf(column, cell.across));
+            const CellFrame frame{.span = cell.across,
+                                  .width = widthOf(column, cell.across),
+                                  .lines = cell.lines ? cell.lines : cells.lines,
+                                  .upright = look.upright};
+            writeCell(add(row, "w:tc"), paragraphsOf(cell, look), frame);
             column += cell.across;
         }
+        if (++rows % rowsAtATime == 0)
+            flush();
     }
+    flush();
+    bytes += "</w:tbl>";
 }
 
 void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number)

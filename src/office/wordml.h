@@ -43,7 +43,8 @@ QSizeF textArea(pugi::xml_node section);
 
 void writeText(pugi::xml_node run, QStringView text);
 void writeParagraph(pugi::xml_node node, const Paragraph& paragraph);
-void writeTable(pugi::xml_node node, const tabular::Table& table, double width);
+/// As XML text at the end of `bytes`.
+void writeTable(QByteArray& bytes, const tabular::Table& table, double width);
 /// `relation` names the picture's file; `number` tells the document's pictures apart.
 void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number);
 

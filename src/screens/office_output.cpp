@@ -67,13 +67,20 @@ void openUnsaved(Launcher& launcher, Suite suite, const QString& name, const std
     folder.setAutoRemove(false);
 }
 
-bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs)
+/// Where the open suite's document is stored, the user is handed the stored file, or his own copy of it.
+enum class Handing { Stored, OwnCopy };
+
+bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs,
+              Handing handing = Handing::Stored)
 {
     const office::TemplateFolder templates(desk.pth);
     return deliver(suite, forText, [&] {
         const office::Document document = make(templates);
-        if (suite == Suite::Open && !storedAs.isEmpty())
+        const bool stored = suite == Suite::Open && !storedAs.isEmpty();
+        if (stored && handing == Handing::Stored)
             return openInSuite(desk.launcher, templates.store(document, storedAs));
+        if (stored)
+            templates.store(document, storedAs);
         openUnsaved(desk.launcher, suite, fileNameFor(title) + ".docx",
                     [&](const QString& path) { document.save(path); });
     });
@@ -95,6 +102,11 @@ Suite officeSuite(const Desk& desk)
 bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs)
 {
     return showText(desk, officeSuite(desk), title, make, storedAs);
+}
+
+bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs)
+{
+    return showText(desk, officeSuite(desk), title, make, storedAs, Handing::OwnCopy);
 }
 
 bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make)

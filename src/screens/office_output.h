@@ -21,6 +21,10 @@ using DocumentMaker = std::function<office::Document(const office::TemplateFolde
 /// when that is given; every other is a new, unsaved document called `title`.
 bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs = {});
 
+/// The same, but where the open suite's is stored in `shabl`, the user is handed his own copy of it as a new document:
+/// an export that another workstation stores under that name meanwhile never reaches him.
+bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs);
+
 /// Shows an unsaved document in the word processor, whichever program the user has chosen.
 bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make);
 

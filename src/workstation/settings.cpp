@@ -20,6 +20,7 @@ Settings Settings::load(const Store& db, Release release)
         .podrosos = general[nast::podrosys],
         .loklok = general[nast::lokraz],
         .logus7 = general[nast::kl5],
+        .lega = general[nast::kl6],
         .oof = general[nast::kl9],
         .ieprog = general[nast::kl10],
         .chear = general[nast::kl11],

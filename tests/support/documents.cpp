@@ -171,6 +171,58 @@ QMap<QString, Shown> cellsInSuite(const QString& path)
     return cells;
 }
 
+double millimetresOf(const QString& length)
+{
+    static const QMap<QString, double> units{{"mm", 1}, {"cm", 10}, {"in", 25.4}, {"pt", 25.4 / 72}};
+    for (const auto& [unit, millimetres] : units.asKeyValueRange()) {
+        if (length.endsWith(unit))
+            return length.chopped(unit.size()).toDouble() * millimetres;
+    }
+    return 0;
+}
+
+ShownBody tablesInSuite(const QString& path)
+{
+    const SuiteReading reading(path, OfficeFormat::FlatText);
+    ShownBody body;
+    for (const pugi::xpath_node& part : reading.select("//office:text/*")) {
+        const std::string_view name = part.node().name();
+        if (name == "text:p" || name == "text:h")
+            body.parts += "paragraph";
+        if (name != "table:table")
+            continue;
+        body.parts += "table";
+        ShownTable& table = body.tables.emplace_back();
+        for (const pugi::xpath_node& column : part.node().select_nodes("table:table-column")) {
+            const Shown style = reading.shown({}, {column.node().attribute("table:style-name").value()});
+            for (int copy = 0; copy < repeats(column.node(), "columns"); ++copy)
+                table.widths.push_back(millimetresOf(style.style.value("style:column-width")));
+        }
+        for (const pugi::xpath_node& row : part.node().select_nodes(".//table:table-row")) {
+            std::vector<Shown>& cells = table.rows.emplace_back();
+            for (const pugi::xpath_node& cell : row.node().select_nodes("table:table-cell")) {
+                Shown shown = shownCell(reading, cell.node(), {});
+                const pugi::xml_node first = cell.node().child("text:p");
+                const pugi::xml_node span = first.select_node("(.//text())[1]/parent::text:span").node();
+                const Shown paragraph = reading.shown(
+                    {}, {first.attribute("text:style-name").value(), span.attribute("text:style-name").value()});
+                shown.type = paragraph.type;
+                shown.style.insert(paragraph.style);
+                cells.push_back(shown);
+            }
+        }
+    }
+    const QString master =
+        reading.select("//style:master-page").first().node().attribute("style:page-layout-name").value();
+    const pugi::xml_node layout =
+        reading.select(qPrintable("//style:page-layout[@style:name='" + master + "']/style:page-layout-properties"))
+            .first()
+            .node();
+    for (const char* side : {"fo:margin-left", "fo:margin-top", "fo:margin-right", "fo:margin-bottom"})
+        body.margins.push_back(millimetresOf(layout.attribute(side).value()));
+    return body;
+}
+
 QStringList textsOf(const std::vector<Shown>& paragraphs)
 {
     QStringList texts;

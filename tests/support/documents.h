@@ -29,6 +29,26 @@ struct Shown {
 std::vector<Shown> paragraphsInSuite(const QString& path);
 QMap<QString, Shown> cellsInSuite(const QString& path);
 
+/// A text table as the office suite shows it.
+struct ShownTable {
+    /// Of the columns, in millimetres.
+    std::vector<double> widths;
+    /// Row by row; a cell's paragraphs are its text's lines, and its style holds its lines ("fo:border-top", …).
+    std::vector<std::vector<Shown>> rows;
+};
+
+/// The tables of a text document in order, with the paragraphs between them, through the office suite.
+struct ShownBody {
+    std::vector<ShownTable> tables;
+    /// What the body is made of, in order: "table" or "paragraph", by how the suite reads it.
+    QStringList parts;
+    /// Of the first page, in millimetres: left, top, right, bottom.
+    std::vector<double> margins;
+};
+ShownBody tablesInSuite(const QString& path);
+/// "0.5pt", "1.2cm", "0.1in" as millimetres; 0 for what it cannot read.
+double millimetresOf(const QString& length);
+
 /// The texts alone.
 QStringList textsOf(const std::vector<Shown>& paragraphs);
 

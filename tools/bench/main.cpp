@@ -26,6 +26,7 @@ constexpr Line lines[] = {
     {"memory", bench::memory, 120},
     {"growth", bench::growth, 40},
     {"document", bench::document, 12},
+    {"table-document", bench::tableDocument, 12},
     {"pick", bench::pick, 1.5},
     {"reminders", bench::reminders, 2},
     {"totals", bench::totals, 2},

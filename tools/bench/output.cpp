@@ -2,6 +2,7 @@
 #include "attorney/rules/wording.h"
 #include "bench/rig.h"
 #include "contracts/contracts.h"
+#include "correspondence/rules/journal_documents.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "office/package.h"
@@ -91,7 +92,40 @@ Trial listingMonth(Rig& rig, int records)
             false};
 }
 
+/// The incoming journal's export of `records` rows for the word processor, whose cells each have their own lines.
+Trial journalDocument(int records)
+{
+    using correspondence::journalPrint;
+    std::vector<QStringList> rows;
+    for (int record = 1; record <= records; ++record) {
+        const QString number = QString::number(record);
+        rows.push_back({"В-" + number, "01.03.2025", "ООО «Поставщик " + number + "»", "Иванов И. П.",
+                        "Письмо\nО поставке товара по договору " + number, "Исполнить, 02.03.2025",
+                        "Петров\n03.03.2025", "10.03.2025 ", "Дело " + number});
+    }
+    const office::TitledList list = correspondence::journalList(
+        journalPrint(correspondence::Kind::Incoming), office::Suite::Microsoft, "ООО «Север»", std::move(rows));
+    return {[list, records] {
+                office::Document document(correspondence::wordJournalPage());
+                correspondence::writeJournal(document, office::Suite::Microsoft, list);
+                document.save(QString("table%1.docx").arg(records));
+            },
+            {},
+            false};
+}
+
 } // namespace
+
+Figure tableDocument()
+{
+    const Figure figure = ratio(7, journalDocument(10'000), journalDocument(1000));
+    for (const int records : {10'000, 1000}) {
+        const QByteArray text = office::readPackage(QString("table%1.docx").arg(records)).value("word/document.xml");
+        check(text.count("<w:tr>") == 2 + 1 + records && text.contains(("Дело " + QString::number(records)).toUtf8()),
+              "the document holds the title, the header and every row");
+    }
+    return figure;
+}
 
 Figure exportJournal()
 {

@@ -101,6 +101,8 @@ Figure memory();
 Figure exportMemory();
 Figure growth();
 Figure document();
+/// A table document of 10,000 rows against one of 1,000.
+Figure tableDocument();
 Figure pick();
 Figure reminders();
 Figure totals();
