@@ -14,7 +14,7 @@ namespace tarvel {
 namespace {
 
 constexpr int padding = 6;
-constexpr int markWidth = 8; // the triangle of a header that the rows are sorted by
+constexpr int markWidth = 9; // the triangle of a header that the rows are sorted by
 constexpr int widestFittedColumn = 480;
 constexpr qsizetype mostLettersInCell = 300;
 constexpr qsizetype mostLettersInTip = 1500;
@@ -341,7 +341,7 @@ void GridHeader::paintMark(QPainter* painter, const QRect& rect) const
     const bool ascending = sortIndicatorOrder() == Qt::AscendingOrder;
     const QPointF middle(rect.right() - padding - markWidth / 2.0, rect.center().y() + 0.5);
     const qreal half = markWidth / 2.0;
-    const qreal rise = ascending ? half / 2 : -half / 2;
+    const qreal rise = (ascending ? 1 : -1) * half * 0.6;
     const QPointF corners[] = {{middle.x() - half, middle.y() - rise},
                                {middle.x() + half, middle.y() - rise},
                                {middle.x(), middle.y() + rise}};
