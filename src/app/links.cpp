@@ -1,6 +1,7 @@
 #include "app/links.h"
 
 #include "assignments/assignments.h"
+#include "assignments/directories.h"
 #include "attorney/attorney.h"
 #include "claims/claims.h"
 #include "claims/courts.h"
@@ -10,6 +11,7 @@
 #include "complaints/directories.h"
 #include "complaints/journal.h"
 #include "contracts/contracts.h"
+#include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
@@ -27,6 +29,7 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(assignments::journalListing));
     links.listings.emplace_back(atDesk(assignments::outgoingListing));
     links.executorPicker = atDesk(assignments::pickExecutor);
+    links.documentTypes = atDesk(assignments::tipdoc);
 
     links.provv3 = atDesk(attorney::provv3);
     links.provv3p = atDesk(attorney::provv3p);
@@ -80,6 +83,9 @@ void fillLinks(Desk& desk)
     links.ofp = atDesk(offers::ofp);
     links.offerCard = atDesk(offers::showOffer);
     links.listings.emplace_back(atDesk(offers::journalListing));
+
+    links.v = atDesk(correspondence::v);
+    links.listings.emplace_back(atDesk(correspondence::journalListing));
 }
 
 } // namespace tarvel::app

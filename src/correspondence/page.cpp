@@ -1,10 +1,287 @@
 #include "correspondence/page.h"
 
+#include "core/words.h"
+#include "correspondence/card.h"
+#include "correspondence/print.h"
+#include "correspondence/rules/filters.h"
+#include "correspondence/search_dialog.h"
+#include "data/correspondence.h"
+#include "screens/period.h"
+#include "ui/controls.h"
+
 namespace tarvel::correspondence {
 
-Page correspondencePage(Desk&, const PageDescription& description, const Numbering&, bool)
+namespace {
+
+/// The year and month of the period filters, which the three pages share for the run.
+struct Period {
+    int year = 0;
+    int month = 0;
+};
+const Kept<Period> shownPeriod;
+
+Period& periodOf(Desk& desk)
 {
-    return {.caption = description.texts.caption, .rows = from(description.fields.table)};
+    // Release 2.8 began its journals' periods in January 2006.
+    const Period initial = desk.isRelease28() ? Period{2006, 1} : Period{desk.today().year(), desk.today().month()};
+    return desk.kept(shownPeriod, initial);
+}
+
+/// What the page's steps share once its list exists.
+struct PageContext {
+    PageDescription description;
+    Numbering numbering;
+    Columns columns;
+};
+using Context = std::shared_ptr<const PageContext>;
+
+Values trimmedValues(const Row& model, const std::vector<FieldRef>& fields)
+{
+    Values values = model.values(fields);
+    for (Assignment& value : values)
+        if (QString* text = std::get_if<QString>(&value.value))
+            *text = text->trimmed();
+    return values;
+}
+
+void showCard(RecordList& list, const Context& page)
+{
+    const DocumentFields& fields = page->description.fields;
+    showDocumentCard(list.desk(), list.rows(), page->description.kind, page->columns, fields.number, fields.control);
+}
+
+/// A new document, or a copy of the current one, with the next number and key; its card opens on it.
+void addDocument(RecordList& list, const Context& page, bool isCopy)
+{
+    Desk& desk = list.desk();
+    Selection& rows = list.rows();
+    const PageDescription& description = page->description;
+    const DocumentFields& fields = description.fields;
+    const Row model = isCopy ? list.current() : Row();
+    if (isCopy && (!model || model[fields.key] == 0))
+        return;
+    const int organisation = desk.settings.basaooo;
+    QString number;
+    rows.appendBy([&] {
+        // The registration number first, then the key: the order in which every workstation takes them.
+        number = takeNumber(desk.db, organisation, description.kind, page->numbering);
+        const bool keepsDate = isCopy && description.rules.copyDate == PageRules::CopyDate::Source;
+        const Values own{{fields.key, desk.db.nextNumber(fields.counter)},
+                         {fields.date, keepsDate ? model[fields.date] : desk.today()},
+                         {fields.organisation, organisation},
+                         {fields.number, number}};
+        return desk.db.insert(fields.table, trimmedValues(model, description.parts.copied) + own
+                                                + desk.creatorStamp(fields.visibility));
+    });
+    const PageTexts& texts = description.texts;
+    desk.log(isCopy ? texts.copied + model.text(fields.number).trimmed() + ", новый номер " + number
+                    : texts.added + number);
+    showCard(list, page);
+    rows.settleNewRow();
+    if (!description.rules.keepsFilterAfterAdding)
+        list.applyFilter(everyRow(), {}, true);
+    list.setFocus();
+}
+
+/// "Карточка", and a double click on the number or the date.
+void openCard(RecordList& list, const Context& page)
+{
+    const Row document = list.current();
+    if (!document || document[page->description.fields.key] == 0)
+        return notice("Выберите запись!");
+    showCard(list, page);
+    list.setFocus();
+}
+
+Commands documentCommands(RecordList& list, const Context& page)
+{
+    const PageTexts& texts = page->description.texts;
+    const Deletion deletion{.logText = followedBy(texts.deleted, page->description.fields.number), .noMovesOn = true};
+    return {"Документ",
+            {list.addButton({}, [&list, page] { addDocument(list, page, false); }).withTip(texts.addTip),
+             list.copyButton({}, [&list, page] { addDocument(list, page, true); }).withTip(texts.copyTip),
+             list.deleteButton({}, deletion).withTip(texts.deleteTip),
+             button("Карточка", [&list, page] { openCard(list, page); }).withIcon("card-text")}};
+}
+
+Item periodFilter(RecordList& list, const Context& page)
+{
+    Period& period = periodOf(list.desk());
+    QStringList names;
+    for (int number = 1; number <= 12; ++number)
+        names += monthName(number);
+    Editor& year = yearSpinner(input("Год", period.year));
+    Editor& month = input("Месяц", period.month).oneOf(numberedChoices(names, 1)).wide(10);
+    const FilterSource by = list.filterShownBy({&year, &month});
+    const Field<Date>& date = page->description.fields.date;
+    // The focus stays in the spinner, which the user may be stepping through the years.
+    year.onChoice([&list, &year, &period, &date, by] {
+        period.year = year.get<int>();
+        list.showFilter(inMonth(date, period.year, period.month), by);
+    });
+    month.onChoice([&list, &month, &period, &date, by] {
+        period.month = month.get<int>();
+        list.applyFilter(inMonth(date, period.year, period.month), by);
+    });
+    return HBox{year, month};
+}
+
+Item typeFilter(RecordList& list, const Context& page)
+{
+    const RowChoice types(list.desk().db, "Тип Док.", from(tipdoc::table), {tipdoc::tipdoc1, tipdoc::ntip1});
+    const FilterSource by = list.filterShownBy({&types.box()});
+    const Field<QString>& type = page->description.fields.type;
+    const bool beginsWith = page->description.rules.typeMatch == PageRules::TypeMatch::BeginsWith;
+    return types.box().wide(24).onChoice([&list, types, by, &type, beginsWith] {
+        const QString name = types.chosen().text(tipdoc::tipdoc1).trimmed();
+        list.applyFilter(beginsWith ? beginsExactlyWith(trimmed(type), name) : sameName(type, name), by);
+    });
+}
+
+Button& searchButton(RecordList& list, const Context& page)
+{
+    const auto search = [&list, page] {
+        Desk& desk = list.desk();
+        const PageDescription& description = page->description;
+        const DocumentFields& fields = description.fields;
+        const auto numbers = [&](int year, int from, int to) {
+            return numberInterval(desk.db, list.rows().base(), fields.date, fields.number, page->numbering, year, from,
+                                  to);
+        };
+        const std::vector<DocumentSearch> entries =
+            description.parts.searches ? description.parts.searches(desk) : std::vector<DocumentSearch>{};
+        if (entries.empty())
+            return;
+        if (const std::optional<Filter> found = askSearch(desk, description.texts, entries, numbers))
+            list.applyFilter(*found);
+    };
+    return button("ПОИСК", search).withIcon("search");
+}
+
+Items filterControls(RecordList& list, const Context& page)
+{
+    return {periodFilter(list, page), typeFilter(list, page), list.allRecordsButton(), searchButton(list, page)};
+}
+
+/// Opens the card from the number and the date; the other columns without a picker are typed in.
+void openFromNumberAndDate(RecordList& list, const Context& page)
+{
+    list.setDoubleClick([&list, page] {
+        const QModelIndex cell = list.currentIndex();
+        if (!cell.isValid())
+            return;
+        const AnyField* field = list.columns()[cell.column()].field;
+        const DocumentFields& fields = page->description.fields;
+        if (field == &fields.number || field == &fields.date)
+            openCard(list, page);
+    });
+}
+
+void logVisits(RecordList& list, const Context& page)
+{
+    list.onActiveAgain([&list, page] {
+        Desk& desk = list.desk();
+        if (!anyCardOpened(desk))
+            desk.log(page->description.texts.visited + desk.settings.basaooo1.trimmed());
+    });
+}
+
+FrameStep pageStep(const Context& page, bool isReadOnly)
+{
+    return [page, isReadOnly](Frame& frame, RecordList& list) {
+        Desk& desk = list.desk();
+        const DocumentFields& fields = page->description.fields;
+        list.setHighlight([&desk, &fields](const Row& document) {
+            return isOverdue(document, fields.control, fields.controlDate, desk.today()) ? desk.reminderColour()
+                                                                                         : QColor();
+        });
+        list.sortOnRightClick();
+        openFromNumberAndDate(list, page);
+        logVisits(list, page);
+        frame.commands.push_back(documentCommands(list, page));
+        if (page->description.parts.details)
+            frame.commands.push_back({"Подробности", page->description.parts.details(list, isReadOnly)});
+        frame.commands.push_back({"Печать", {printControls(list, page->description.kind, page->numbering)}});
+        frame.filters = filterControls(list, page);
+        frame.above.push_back(hint("* RightClk на заголовок упорядочивает таблицу по соответствующему  столбцу;  "
+                                   "порядок столбцов настраивается перетаскиванием заголовка"));
+    };
+}
+
+} // namespace
+
+DocumentSearch DocumentSearch::text(QString caption, const Expr<QString>& field)
+{
+    return text(std::move(caption), std::vector{field});
+}
+
+DocumentSearch DocumentSearch::text(QString caption, std::vector<Expr<QString>> fields)
+{
+    DocumentSearch entry{.caption = std::move(caption), .kind = Kind::Text};
+    entry.byText = [fields = std::move(fields)](const QString& typed) {
+        Filter any = noRow();
+        for (const Expr<QString>& field : fields)
+            any = any || contains(field, typed);
+        return any;
+    };
+    return entry;
+}
+
+DocumentSearch DocumentSearch::dates(QString caption, const Expr<Date>& date)
+{
+    DocumentSearch entry{.caption = std::move(caption), .kind = Kind::Dates};
+    // The empty date comes before every other: an empty upper bound admits only the rows without a date.
+    entry.byDates = [date](Date from, Date to) { return between(date, from, to); };
+    return entry;
+}
+
+DocumentSearch DocumentSearch::fixed(QString caption, const Filter& filter)
+{
+    return {.caption = std::move(caption), .kind = Kind::Fixed, .filter = filter};
+}
+
+DocumentSearch DocumentSearch::numbers(QString caption)
+{
+    return {.caption = std::move(caption), .kind = Kind::Numbers};
+}
+
+DocumentSearch DocumentSearch::asking(QString caption, std::function<std::optional<Filter>()> ask)
+{
+    return {.caption = std::move(caption), .kind = Kind::Asking, .ask = std::move(ask)};
+}
+
+Query pageRows(const Workstation& ws, const DocumentFields& fields)
+{
+    return ws.visibleRows(fields.visibility)
+        .where(fields.organisation == ws.settings.basaooo)
+        .orderedBy(defaultOrder(fields));
+}
+
+Order defaultOrder(const DocumentFields& fields)
+{
+    return Order(fields.key).reversed();
+}
+
+Order numberOrder(const Field<QString>& number, const Numbering& numbering)
+{
+    if (numbering.prefix.isEmpty() && numbering.suffix.isEmpty())
+        return Order(asNumber(number)).then(number);
+    return Order(number);
+}
+
+Page correspondencePage(Desk& desk, const PageDescription& description, const Numbering& numbering, bool isReadOnly)
+{
+    const SectionRights& rights = desk.rights.*description.rights;
+    const Columns columns = description.parts.columns(desk, numbering);
+    const auto page = std::make_shared<const PageContext>(PageContext{description, numbering, columns});
+    const Query rows = pageRows(desk, description.fields);
+    return {.caption = description.texts.caption,
+            .rows = rights.open ? rows : rows.where(noRow()),
+            .access = rights.open && !isReadOnly ? desk.access(rights) : Access::readOnly(),
+            .columns = columns,
+            .memory = description.parts.memory,
+            .steps = {pageStep(page, isReadOnly || !desk.access(rights).edit)},
+            .isEnabled = rights.open};
 }
 
 } // namespace tarvel::correspondence

@@ -32,6 +32,9 @@ struct PageTexts {
     QString added; // followed by the new number
     QString copied; // followed by the source's number, ", новый номер " and the new number
     QString deleted; // followed by the number
+    QString searchName; // the search dialog: "poiskv"
+    QString searchTitle; // "ПОИСК ПО ВХОДЯЩИМ"
+    QString firstSearch; // the entry of "Поиск по" that the dialog opens on
 };
 
 /// Where the three pages differ in what they do.
@@ -47,12 +50,37 @@ struct PageRules {
     bool startsAfreshOnEntry = false;
 };
 
+/// One entry of the page's search dialog.
+struct DocumentSearch {
+    /// The field contains the typed text, letter case ignored; an empty text finds nothing.
+    static DocumentSearch text(QString caption, const Expr<QString>& field);
+    /// Any of the fields contains the typed text.
+    static DocumentSearch text(QString caption, std::vector<Expr<QString>> fields);
+    /// The date lies between the two typed in the dialog, both included; an empty bound is the empty date.
+    static DocumentSearch dates(QString caption, const Expr<Date>& date);
+    /// A condition of its own.
+    static DocumentSearch fixed(QString caption, const Filter& filter);
+    /// The counter part of the registration number lies in a range, among the documents of a year.
+    static DocumentSearch numbers(QString caption);
+    /// Asks for its condition in a dialog of its own once the search dialog has closed, such as the extended search.
+    static DocumentSearch asking(QString caption, std::function<std::optional<Filter>()> ask);
+
+    enum class Kind { Text, Dates, Fixed, Numbers, Asking };
+
+    QString caption;
+    Kind kind = Kind::Fixed;
+    std::function<Filter(const QString&)> byText;
+    std::function<Filter(Date, Date)> byDates;
+    Filter filter = everyRow();
+    std::function<std::optional<Filter>()> ask;
+};
+
 /// The parts of a page that are its own, each made once its list exists or when it needs them.
 struct PageParts {
     /// In design order, each with its ascending order. The number's order depends on the numbering.
     std::function<Columns(Desk&, const Numbering&)> columns;
-    /// "Поиск по": the page's filter modes.
-    std::function<std::vector<SearchMode>(RecordList&, const Numbering&)> searches;
+    /// The entries of the search dialog "ПОИСК", in their order.
+    std::function<std::vector<DocumentSearch>(Desk&)> searches;
     /// The buttons of the current document's detail lists.
     std::function<Items(RecordList&, bool isReadOnly)> details;
     /// What a copy takes over from its document.
@@ -73,5 +101,13 @@ struct PageDescription {
 
 /// The page of the paged journal that the description declares. A page that the user may not enter shows no rows.
 Page correspondencePage(Desk& desk, const PageDescription& description, const Numbering& numbering, bool isReadOnly);
+
+/// The rows of the organisation that the user may see, newest first: the page's rows before any filter.
+Query pageRows(const Workstation& ws, const DocumentFields& fields);
+/// The order that a page starts in: the newest document first.
+Order defaultOrder(const DocumentFields& fields);
+/// The order of a registration number column: by its counter's value (2 before 10) when the numbers carry neither
+/// prefix nor suffix, otherwise as texts.
+Order numberOrder(const Field<QString>& number, const Numbering& numbering);
 
 } // namespace tarvel::correspondence

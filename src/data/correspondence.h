@@ -42,7 +42,25 @@ inline const Field<QString> foto2{table, "foto2"}; // the document's own file in
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
 inline const Index byKey{nom};
-inline const Index byDate{org, datt};
+inline const SortKey nmestonahKey{nmestonah};
+inline const SortKey nositKey{nosit};
+inline const SortKey tipKey{tip};
+inline const SortKey otprKey{otpr};
+inline const SortKey nishKey{nish};
+inline const SortKey polKey{pol};
+inline const SortKey dop5Key{dop5};
+inline const SortKey nashinKey{nashin};
+inline const SortKey mestonahKey{mestonah};
+inline const SortKey temaKey{tema};
+inline const SortKey dop6Key{dop6};
+inline const SortKey dop4Key{dop4};
+/// By the counter that a number without prefix and suffix is, so that 2 comes before 10.
+inline const Order byNumberValue = Order(asNumber(nmestonah)).then(nmestonah);
+/// The page's default order, newest first, and those of its columns; each read backwards gives its reverse.
+inline const IndexedOrders journalOrders{
+    table, visibility.chosenWith({org}), {nom,  nmestonah, byNumberValue, datt, nosit,  tip,    otpr,
+                                          nish, datish,    pol,           dop5, dresol, nashin, nashdat,
+                                          dsnk, mestonah,  tema,          dop6, dop4,   dkk}};
 } // namespace vx
 
 /// Outgoing documents.
@@ -83,7 +101,23 @@ inline const Field<QString> foto2{table, "foto2"}; // the document's own file in
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
 inline const Index byKey{nomis};
-inline const Index byDate{org, datt};
+inline const SortKey nmestonahKey{nmestonah};
+inline const SortKey vxnomKey{vxnom};
+inline const SortKey namdokKey{namdok};
+inline const SortKey tipKey{tip};
+inline const SortKey polKey{pol};
+inline const SortKey otpravKey{otprav};
+inline const SortKey ispolKey{ispol};
+inline const SortKey temaKey{tema};
+inline const SortKey mestonahKey{mestonah};
+inline const SortKey nvxpolKey{nvxpol};
+/// By the counter that a number without prefix and suffix is, so that 2 comes before 10.
+inline const Order byNumberValue = Order(asNumber(nmestonah)).then(nmestonah);
+/// The page's default order, newest first, and those of its columns; each read backwards gives its reverse.
+inline const IndexedOrders journalOrders{
+    table,
+    visibility.chosenWith({org}),
+    {nomis, nmestonah, byNumberValue, datt, vxnom, namdok, tip, pol, otprav, ispol, tema, mestonah, dsk, nvxpol, dpol}};
 } // namespace is
 
 /// Internal documents.
@@ -110,7 +144,22 @@ inline const Field<QString> dop3{table, "dop3"}; // page numbers
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
 inline const Index byKey{nomis};
-inline const Index byDate{org, datt};
+inline const SortKey nmestonahKey{nmestonah};
+inline const SortKey vxnomKey{vxnom};
+inline const SortKey nositKey{nosit};
+inline const SortKey tipKey{tip};
+inline const SortKey polKey{pol};
+inline const SortKey otpravKey{otprav};
+inline const SortKey ispolKey{ispol};
+inline const SortKey temaKey{tema};
+inline const SortKey mestonahKey{mestonah};
+/// By the counter that a number without prefix and suffix is, so that 2 comes before 10.
+inline const Order byNumberValue = Order(asNumber(nmestonah)).then(nmestonah);
+/// The page's default order, newest first, and those of its columns; each read backwards gives its reverse.
+inline const IndexedOrders journalOrders{
+    table,
+    visibility.chosenWith({org}),
+    {nomis, nmestonah, byNumberValue, datt, vxnom, nosit, tip, pol, otprav, ispol, tema, mestonah, dsk}};
 } // namespace vnu
 
 /// Document types.
@@ -142,6 +191,17 @@ inline const Field<QString> prei{table, "prei"}; // of outgoing documents
 inline const Field<QString> preu{table, "preu"}; // of internal documents
 } // namespace avtoz
 
+// How the users have arranged the pages' grids, shared by everybody: each column's place and width.
+inline const LayoutTable orvx{"orvx"};
+inline const LayoutTable wvx{"wvx"};
+inline const LayoutTable oris{"oris"};
+inline const LayoutTable wis{"wis"};
+inline const LayoutTable orvn{"orvn"};
+inline const LayoutTable wvn{"wvn"};
+
+inline const Counter lastn15{lusam, "lastn15"}; // keys of incoming documents
+inline const Counter lastn16{lusam, "lastn16"}; // of outgoing documents
+inline const Counter lastn19{lusam, "lastn19"}; // of internal documents
 inline const Counter lastn31{lusam, "lastn31"}; // earlier numbers of incoming documents
 inline const Counter lastn32{lusam, "lastn32"}; // of outgoing documents
 inline const Counter lastn39{lusam, "lastn39"}; // of internal documents

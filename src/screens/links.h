@@ -2,6 +2,7 @@
 
 #include "screens/listing.h"
 #include "ui/messages.h"
+#include "ui/pick.h"
 
 namespace tarvel {
 
@@ -83,6 +84,9 @@ struct Links {
     /// A row of shalisp, the executors of complaints, who also answer for the pre-trial claims.
     Link<std::optional<Row>()> complaintExecutor;
     Entry org; // "Наша организация"
+
+    /// The directory of document types, which fills these two fields of a row.
+    Link<Pick(const Field<QString>& code, const Field<QString>& name)> documentTypes;
 
     /// A row of ispolpor, the executors. `name` is the caller's name for the screen.
     Link<std::optional<Row>(const QString& name)> executorPicker;

@@ -41,6 +41,9 @@ PagedJournal::PagedJournal(Desk& desk, const Frame& frame, const std::vector<Pag
         m_tabs->setTabEnabled(m_tabs->count() - 1, page.isEnabled);
     }
     setCurrentPage(m_kept.page);
+    // A page that the user may not enter is never the one shown, whichever the tab widget chose.
+    for (int page = 0; !m_tabs->isTabEnabled(m_tabs->currentIndex()) && page < m_tabs->count(); ++page)
+        setCurrentPage(page);
     setUp(*m_tabs, frame, Kind::Window);
 }
 

@@ -1,0 +1,49 @@
+#include "correspondence/journal.h"
+
+#include "correspondence/print.h"
+#include "data/correspondence.h"
+
+namespace tarvel::correspondence {
+
+namespace {
+
+const Kept<KeptPages> journalMemory;
+
+Frame journalFrame(Desk& desk)
+{
+    return {
+        .name = "vxis",
+        .heading = "Документы организации " + desk.settings.basaooo1.trimmed(),
+        .buttons = {button("Отчеты", [&desk] { otchetsi(desk); }).withIcon("list-ul"),
+                    button("Календарь", [&desk] { correspondenceCalendar(desk); }).withIcon("calendar3"),
+                    button("Организация", [&desk] { desk.links.org(); }).withIcon("info-circle")},
+        .status = {directoryLegend(desk, " - Поля с заполнением из справочников (DblClk)"),
+                   legend(desk.reminderColour(), " - Документы на контроле с просроченной датой контроля")},
+    };
+}
+
+} // namespace
+
+PagedJournal& vxis(Desk& desk, const std::vector<PageDescription>& pages, bool isReadOnly)
+{
+    std::vector<Page> made;
+    for (const PageDescription& page : pages) {
+        const Numbering numbering = numberingOf(desk.db, desk.settings.basaooo, page.kind);
+        made.push_back(correspondencePage(desk, page, numbering, isReadOnly));
+    }
+    return openPagedJournal(desk, journalFrame(desk), made, journalMemory, isReadOnly);
+}
+
+void startAfresh(Desk& desk, const std::vector<PageDescription>& pages)
+{
+    KeptPages& kept = desk.kept(journalMemory);
+    for (size_t page = 0; page < pages.size() && page < kept.lists.size(); ++page) {
+        std::optional<KeptList>& list = kept.lists[page];
+        if (list && pages[page].rules.startsAfreshOnEntry) {
+            list->filter = everyRow();
+            list->order = defaultOrder(pages[page].fields);
+        }
+    }
+}
+
+} // namespace tarvel::correspondence

@@ -1,0 +1,167 @@
+#include "core/text.h"
+#include "correspondence/correspondence.h"
+#include "correspondence/incoming.h"
+#include "correspondence/journal.h"
+#include "data/correspondence.h"
+#include "data/settings.h"
+#include "data/users.h"
+#include "support/screen_test.h"
+
+namespace tarvel::correspondence {
+namespace {
+
+using namespace vx;
+
+class IncomingPage : public ScreenTest {
+protected:
+    IncomingPage()
+    {
+        desk.settings.basaooo = 1;
+        desk.settings.basaooo1 = "ООО Ромашка ";
+        db.updateFirst({{rekv::nn, 1}, {rekv::vkl, true}, {rekv::pre1, "ВХ-"}, {rekv::pn1, 41}});
+        db.updateFirst({{lastn15.pn, 100}});
+    }
+
+    RowId add(int key, const QString& number, const Values& more = {})
+    {
+        return db.insert(table, Values{{nom, key}, {nmestonah, number}, {org, 1}, {datt, Date(2025, 3, key)}} + more);
+    }
+    void open()
+    {
+        user.run([&] { v(desk); });
+    }
+    QStringList logged() const
+    {
+        QStringList texts;
+        for (const Row& row : db.rows(from(syslog::table)))
+            texts += row.text(syslog::inout);
+        return texts;
+    }
+    QString numbers() const { return user.column("№ Входящего").join(" "); }
+};
+
+TEST_F(IncomingPage, ShowsTheOrganisationsDocumentsNewestFirst)
+{
+    add(1, "ВХ-1");
+    add(2, "ВХ-2");
+    add(3, "ВХ-3", {{org, 2}});
+    open();
+    EXPECT_EQ(user.title(), "Документы организации ООО Ромашка");
+    EXPECT_EQ(numbers(), "ВХ-2 ВХ-1");
+    EXPECT_TRUE(logged().contains("журнал входящих документов организации ООО Ромашка"));
+}
+
+TEST_F(IncomingPage, NewAndCopyTakeTheNextNumberAndKeyAndOpenTheCard)
+{
+    add(1, "ВХ-1", {{otpr, " ООО Лютик "}, {ktr, true}, {dkk, Date(2025, 4, 1)}, {ntip, "3"}, {period, 2}});
+    open();
+    user.click("Создать новый входящий документ");
+    EXPECT_EQ(user.screenName(), "vvodvx");
+    user.click("Перейти в Журнал");
+    const Row made = db.last(from(table));
+    EXPECT_EQ(made.text(nmestonah), "ВХ-42");
+    EXPECT_EQ(made[nom], 101);
+    EXPECT_EQ(made[datt], clock.today());
+    EXPECT_EQ(made[org], 1);
+
+    user.clickCell(1, "№ Входящего"); // the first document, below the new one
+    user.click("Скопировать выделенный входящий документ");
+    user.click("Перейти в Журнал");
+    const Row copy = db.last(from(table));
+    EXPECT_EQ(copy.text(nmestonah), "ВХ-43");
+    EXPECT_EQ(copy[nom], 102);
+    EXPECT_EQ(copy.text(otpr), "ООО Лютик");
+    EXPECT_TRUE(copy[ktr]);
+    EXPECT_EQ(copy[dkk], Date(2025, 4, 1));
+    EXPECT_EQ(copy.text(ntip), ""); // codes and the periodicity stay behind
+    EXPECT_EQ(copy[period], 0);
+    EXPECT_EQ(copy[datt], clock.today());
+    EXPECT_EQ(db.first(rowsWith(rekv::nn, 1))[rekv::pn1], 43);
+    EXPECT_TRUE(logged().contains("добавление входящего ВХ-42"));
+    EXPECT_TRUE(logged().contains("копирование входящего ВХ-1, новый номер ВХ-43"));
+    EXPECT_EQ(numbers(), "ВХ-43 ВХ-42 ВХ-1");
+}
+
+TEST_F(IncomingPage, WithNumberingOffTheNumberIsLeftEmptyAndTheKeysStillRun)
+{
+    db.updateFirst({{rekv::vkl, false}});
+    open();
+    user.click("Создать новый входящий документ");
+    user.click("Перейти в Журнал");
+    EXPECT_EQ(db.last(from(table)).text(nmestonah), "");
+    EXPECT_EQ(db.last(from(table))[nom], 101);
+    EXPECT_TRUE(logged().contains("добавление входящего"));
+    EXPECT_EQ(db.first(rowsWith(rekv::nn, 1))[rekv::ppn1], 1);
+}
+
+TEST_F(IncomingPage, DeleteAsksAndMovesOnWhateverTheAnswer)
+{
+    for (int key = 1; key <= 3; ++key)
+        add(key, "ВХ-" + digits(key));
+    open();
+    user.click("Удалить выделенный входящий документ");
+    user.answer("Удалить эту запись?", "Нет");
+    EXPECT_EQ(user.current("№ Входящего"), "ВХ-2");
+    user.click("Удалить выделенный входящий документ");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_EQ(numbers(), "ВХ-3 ВХ-1");
+    EXPECT_EQ(user.current("№ Входящего"), "ВХ-1");
+    EXPECT_TRUE(logged().contains("удаление входящего ВХ-2"));
+}
+
+TEST_F(IncomingPage, RightsHideTheButtonsThatTheyForbid)
+{
+    add(1, "ВХ-1");
+    const struct {
+        SectionRights rights;
+        bool adds;
+        bool deletes;
+    } cases[] = {{{.open = true}, true, true},
+                 {{.open = true, .noAdding = true}, false, true},
+                 {{.open = true, .noDeleting = true}, true, false},
+                 {{.open = true, .noEditing = true}, true, false}};
+    for (const auto& [rights, adds, deletes] : cases) {
+        desk.rights.incoming = rights;
+        open();
+        EXPECT_EQ(user.sees("Создать новый входящий документ"), adds);
+        EXPECT_EQ(user.sees("Скопировать выделенный входящий документ"), adds);
+        EXPECT_EQ(user.sees("Удалить выделенный входящий документ"), deletes);
+        user.click("Выход");
+    }
+}
+
+TEST_F(IncomingPage, AClosedPageShowsNoRowsAndTheJournalOpensOnTheFirstOpenOne)
+{
+    add(1, "ВХ-1");
+    PageDescription other = incomingPage();
+    other.texts.caption = "Другие";
+    other.rights = &Rights::outgoing;
+    desk.rights.incoming = {.open = false};
+    desk.rights.outgoing = {.open = true};
+    PagedJournal* journal = nullptr;
+    user.run([&] { journal = &vxis(desk, {incomingPage(), other}); });
+    EXPECT_EQ(journal->currentPage(), 1);
+    EXPECT_EQ(journal->list(0).rows().size(), 0);
+    EXPECT_EQ(journal->list(1).rows().size(), 1);
+}
+
+TEST_F(IncomingPage, OverdueDocumentsOnControlTakeTheReminderColour)
+{
+    const Date today = clock.today();
+    add(1, "ВХ-1", {{ktr, true}, {dkk, today}});
+    add(2, "ВХ-2", {{ktr, true}, {dkk, today + 1}});
+    add(3, "ВХ-3", {{ktr, true}});
+    add(4, "ВХ-4", {{ktr, false}, {dkk, today - 3}});
+    add(5, "ВХ-5");
+    open();
+    ASSERT_EQ(numbers(), "ВХ-5 ВХ-4 ВХ-3 ВХ-2 ВХ-1");
+    const QColor reminder = desk.reminderColour();
+    // The first row is current, and coloured as such.
+    EXPECT_NE(user.rowColour(1), reminder);
+    EXPECT_EQ(user.rowColour(2), reminder);
+    EXPECT_NE(user.rowColour(3), reminder);
+    EXPECT_EQ(user.rowColour(4), reminder);
+}
+
+} // namespace
+} // namespace tarvel::correspondence
