@@ -191,6 +191,7 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
     EXPECT_TRUE(requisites[rekv::vkl]);
     const struct {
         const Table& table;
+        const Counter& keys;
         const Field<QString>& number;
         const Field<QString>& prefix;
         const Field<QString>& suffix;
@@ -199,13 +200,14 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
         const Field<Date>& deadline;
         const Field<Date>& done;
     } kinds[] = {
-        {vx::table, vx::nmestonah, rekv::pre1, rekv::pos1, rekv::pn1, vx::ktr, vx::dkk, vx::dsnk},
-        {is::table, is::nmestonah, rekv::pre2, rekv::pos2, rekv::pn2, is::kon, is::dsk, is::datisp},
-        {vnu::table, vnu::nmestonah, rekv::pre3, rekv::pos3, rekv::pn3, vnu::kon, vnu::dsk, vnu::datisp},
+        {vx::table, lastn15, vx::nmestonah, rekv::pre1, rekv::pos1, rekv::pn1, vx::ktr, vx::dkk, vx::dsnk},
+        {is::table, lastn16, is::nmestonah, rekv::pre2, rekv::pos2, rekv::pn2, is::kon, is::dsk, is::datisp},
+        {vnu::table, lastn19, vnu::nmestonah, rekv::pre3, rekv::pos3, rekv::pn3, vnu::kon, vnu::dsk, vnu::datisp},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.table.name().toStdString());
         EXPECT_EQ(db.count(kind.table), count);
+        EXPECT_EQ(db.nextNumber(kind.keys), count + 1);
         const auto numbered = [&](int counter) {
             const QString number = requisites.text(kind.prefix) + digits(counter) + requisites.text(kind.suffix);
             return db.exists(from(kind.table).where(kind.number == number));

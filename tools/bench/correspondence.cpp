@@ -27,9 +27,9 @@ struct PlainPage {
 };
 
 const PlainPage pages[] = {
-    {vx::table, "vx", "nom"},
-    {is::table, "\"is\"", "nomis"},
-    {vnu::table, "vnu", "nomis"},
+    {vx::table, "vx", "nom DESC, _id DESC"},
+    {is::table, "\"is\"", "nomis DESC, _id DESC"},
+    {vnu::table, "vnu", "nomis DESC, _id DESC"},
 };
 
 const QString shownDocuments = "_deleted = 0 AND org = 1";

@@ -241,6 +241,8 @@ void addCorrespondence(Company& company)
         documents.addOutgoing(number);
         documents.addInternal(number);
     }
+    for (const Counter* keys : {&lastn15, &lastn16, &lastn19})
+        company.setCounter(*keys, company.count);
     // The journal goes on from the last numbers given.
     db.updateFirst({{rekv::vkl, true}});
     for (const Kind* kind : {&incomingKind, &outgoingKind, &internalKind})
