@@ -7,7 +7,7 @@
 namespace tarvel::correspondence {
 
 /// One-column directories of texts, each writing its chosen text into one field of the page's current row.
-/// Document names (incoming `dop5`, outgoing `namdok`).
+/// Document names (incoming `dop5`, outgoing `namdok`); none for internal documents, whose names come from the media.
 Pick documentNames(Desk& desk, Kind kind);
 /// Summaries (`tema` of each kind).
 Pick summaries(Desk& desk, Kind kind);

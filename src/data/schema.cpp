@@ -13,6 +13,7 @@
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
+#include "data/correspondence_details.h"
 #include "data/counterparties.h"
 #include "data/counterparty_objects.h"
 #include "data/courts.h"

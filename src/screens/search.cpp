@@ -291,13 +291,27 @@ Item searchPanel(RecordList& list, const QString& caption, Search search)
 Editor& ExtendedSearch::text(const QString& caption, const Expr<QString>& field)
 {
     Editor& box = input(caption);
+    m_boxes.push_back(&box);
     add(box, [&box, field] { return containsIfGiven(field, box.get<QString>()); });
     return box;
 }
 
+Editor& ExtendedSearch::text(const QString& caption, std::vector<Expr<QString>> fields)
+{
+    Editor& box = input(caption);
+    m_boxes.push_back(&box);
+    add(box, [&box, fields = std::move(fields)] {
+        Filter any = noRow();
+        for (const Expr<QString>& field : fields)
+            any = any || containsIfGiven(field, box.get<QString>());
+        return any;
+    });
+    return box;
+}
 Editor& ExtendedSearch::exactText(const QString& caption, const Expr<QString>& field)
 {
     Editor& box = input(caption);
+    m_boxes.push_back(&box);
     add(box, [&box, field] { return holdsExactly(field, box.get<QString>().trimmed()); });
     return box;
 }
@@ -308,6 +322,7 @@ void ExtendedSearch::options(const QString& caption, const std::vector<std::pair
     for (const auto& [text, filter] : options)
         captions += text;
     Editor& choice = input(caption, 0).options(numberedChoices(captions));
+    m_boxes.push_back(&choice);
     add(choice, [&choice, options] { return options[choice.get<int>()].second; });
 }
 
@@ -324,9 +339,26 @@ std::optional<Filter> ExtendedSearch::ask()
         forms.push_back(topAligned(Form(lines)).stretched());
     const HBox body(forms);
     body.layout()->setSpacing(24);
-    m_dialog.setContent(body, {m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")});
+    Items exits{m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")};
+    if (m_kept) {
+        if (m_kept->size() == m_boxes.size())
+            for (size_t box = 0; box < m_boxes.size(); ++box)
+                m_boxes[box]->setValue((*m_kept)[box]);
+        const auto clear = [this] {
+            for (Editor* box : m_boxes)
+                box->setValue(
+                    std::visit([](const auto& value) { return Value(std::decay_t<decltype(value)>()); }, box->value()));
+        };
+        exits.insert(exits.begin(), button("Очистить", clear));
+    }
+    m_dialog.setContent(body, exits);
     if (!m_dialog.run())
         return std::nullopt;
+    if (m_kept) {
+        m_kept->clear();
+        for (const Editor* box : m_boxes)
+            m_kept->push_back(box->value());
+    }
     Filter all = everyRow();
     for (const auto& condition : m_conditions)
         all = all && condition();

@@ -137,6 +137,7 @@ public:
     {
         Editor& from = input<T>(caption + " с").withoutCaption();
         Editor& to = input<T>(caption + " по").withoutCaption();
+        m_boxes.insert(m_boxes.end(), {&from, &to});
         add(Captioned(caption, HBox{"с", from, "по", to, Stretch{}}), [&from, &to, fields = std::vector(fields)] {
             Filter any = noRow();
             for (const Expr<T>& field : fields)
@@ -151,6 +152,8 @@ public:
         return range<T>(caption, {field});
     }
     Editor& text(const QString& caption, const Expr<QString>& field);
+    /// Any of the fields holds the text.
+    Editor& text(const QString& caption, std::vector<Expr<QString>> fields);
     /// The field holds the text as it is typed, letter case counting.
     Editor& exactText(const QString& caption, const Expr<QString>& field);
     /// The first option is chosen at first.
@@ -159,6 +162,9 @@ public:
     void add(const Item& line, std::function<Filter()> condition);
     /// Puts the criteria that follow beside the earlier ones.
     void startColumn() { m_columns.emplace_back(); }
+    /// Offers the criteria that the last search of this dialog was made by, which `kept` holds for the run, and
+    /// "Очистить" to start afresh. Call it once every criterion is declared.
+    void keptIn(std::vector<Value>& kept) { m_kept = &kept; }
 
     /// Nothing when the user cancels.
     std::optional<Filter> ask();
@@ -167,6 +173,8 @@ private:
     Dialog m_dialog;
     std::vector<std::vector<Items>> m_columns{1};
     std::vector<std::function<Filter()>> m_conditions;
+    std::vector<Editor*> m_boxes; // the criteria's own boxes, which are kept
+    std::vector<Value>* m_kept = nullptr;
 };
 
 /// The button that asks for a filter and shows what it finds.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/lusam.h"
+
+// What the correspondence documents carry: scanned pages, enclosures, responsible persons, and the directories of
+// texts that fill their fields. Each child row names its document by the document's internal key.
+
+namespace tarvel {
+
+/// Scanned pages of one kind of document, each a file in the kind's folder.
+struct PageTable {
+    explicit PageTable(const char* name) : table(lusam, name) {}
+
+    const Table table;
+    const Field<int> nnreg{table, "nnreg"}; // the document's key
+    const Field<QString> put{table, "put"}; // bare name of the file
+    const Field<QString> nam{table, "nam"}; // description
+    const Index byDocument{nnreg};
+};
+
+inline const PageTable fotvx{"fotvx"}; // of incoming documents, in phvx
+inline const PageTable fotis{"fotis"}; // of outgoing documents, in phis
+inline const PageTable fotvnu{"fotvnu"}; // of internal documents, in phvn
+
+/// Enclosures of one kind of document, each with a file of its own.
+struct EnclosureTable {
+    explicit EnclosureTable(const char* name) : table(lusam, name) {}
+
+    const Table table;
+    const Field<int> nomm{table, "nomm"}; // the document's key
+    const Field<int> dopn{table, "dopn"}; // sequence number within the document, which names its file
+    const Field<QString> nnam{table, "nnam"}; // the number shown, proposed and editable
+    const Field<QString> namepril{table, "namepril"}; // name
+    const Field<QString> pdf{table, "pdf"}; // bare name of the file
+    const Field<QString> foto{table, "foto"}; // release 2.8's embedded picture, a bare name beside the file
+    const Index byDocument{nomm};
+};
+
+inline const EnclosureTable vxpril{"vxpril"}; // of incoming documents, in prilvx
+inline const EnclosureTable vnpril{"vnpril"}; // of internal documents, in prilvn
+
+/// Enclosures of outgoing documents, which carry no file.
+namespace ispril {
+inline const Table table{lusam, "ispril"};
+inline const Field<int> nis{table, "nis"}; // the document's key
+inline const Field<QString> nnam{table, "nnam"}; // the number shown
+inline const Field<QString> nampril{table, "nampril"}; // name
+inline const Field<QString> foto{table, "foto"}; // embedded picture
+inline const Index byDocument{nis};
+} // namespace ispril
+
+/// Responsible persons of one level for one kind of document.
+struct ResponsibleTable {
+    explicit ResponsibleTable(const char* name) : table(lusam, name) {}
+
+    const Table table;
+    const Field<int> nn{table, "nn"}; // entry number, from the level's counter
+    const Field<int> nomm{table, "nomm"}; // the document's key
+    const Field<QString> otv{table, "otv"}; // the responsible employee's name
+    const Field<int> notv{table, "notv"}; // the employee's number
+    const Field<QString> resol{table, "resol"}; // resolution
+    const Field<Date> datres{table, "datres"}; // its date
+    const Field<Date> srok{table, "srok"}; // due date
+    const Field<bool> isp{table, "isp"}; // done
+    const Index byDocument{nomm};
+};
+
+inline const ResponsibleTable vxot1{"vxot1"}; // first level, incoming documents
+inline const ResponsibleTable vxot2{"vxot2"}; // second level, incoming documents
+inline const ResponsibleTable vnot1{"vnot1"}; // first level, internal documents
+inline const ResponsibleTable vnot2{"vnot2"}; // second level, internal documents
+
+inline const Counter lnvxot1{lusam, "lnvxot1"}; // entries of vxot1
+inline const Counter lnvxot2{lusam, "lnvxot2"}; // of vxot2
+inline const Counter lnvnot1{lusam, "lnvnot1"}; // of vnot1
+inline const Counter lnvnot2{lusam, "lnvnot2"}; // of vnot2
+
+/// A directory of texts typed by the users, which a pick copies into a document.
+struct TextList {
+    explicit TextList(const char* name) : table(lusam, name) {}
+
+    const Table table;
+    const Field<QString> nam{table, "nam"}; // the text
+    const SortKey namKey{nam};
+};
+
+inline const TextList ndvx{"ndvx"}; // names of incoming documents
+inline const TextList ndis{"ndis"}; // names of outgoing documents
+inline const TextList spsodvx{"spsodvx"}; // summaries of incoming documents
+inline const TextList spsodis{"spsodis"}; // summaries of outgoing documents
+inline const TextList spsodvnu{"spsodvnu"}; // summaries of internal documents
+inline const TextList spresol{"spresol"}; // resolutions on incoming documents
+inline const TextList spopisp{"spopisp"}; // names of enclosures
+
+} // namespace tarvel
