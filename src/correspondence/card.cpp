@@ -46,7 +46,7 @@ Form formOf(Card& card, const Columns& columns, const Field<bool>& control)
             lines.push_back({editor.multiline(3)});
             continue;
         }
-        pair.push_back(editor);
+        pair.push_back(column.kind() == tarvel::Kind::Text ? editor.wide(std::max(column.letters, 20)) : editor);
         if (pair.size() == 2)
             flush();
     }

@@ -107,6 +107,12 @@ TEST_F(IncomingPage, DeleteAsksAndMovesOnWhateverTheAnswer)
     EXPECT_EQ(numbers(), "ВХ-3 ВХ-1");
     EXPECT_EQ(user.current("№ Входящего"), "ВХ-1");
     EXPECT_TRUE(logged().contains("удаление входящего ВХ-2"));
+    user.click("Удалить выделенный входящий документ");
+    user.answer("Удалить эту запись?", "Нет");
+    EXPECT_EQ(user.current("№ Входящего"), "ВХ-1"); // the last row stays current
+    user.click("Удалить выделенный входящий документ");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_EQ(user.current("№ Входящего"), "ВХ-3"); // the row before the deleted last one
 }
 
 TEST_F(IncomingPage, RightsHideTheButtonsThatTheyForbid)

@@ -1,0 +1,205 @@
+#include "core/text.h"
+#include "correspondence/correspondence.h"
+#include "correspondence/incoming.h"
+#include "correspondence/pickers.h"
+#include "data/correspondence.h"
+#include "data/hr.h"
+#include "data/settings.h"
+#include "support/screen_test.h"
+
+namespace tarvel::correspondence {
+namespace {
+
+using namespace vx;
+
+class IncomingFilters : public ScreenTest {
+protected:
+    IncomingFilters()
+    {
+        desk.settings.basaooo = 1;
+        db.updateFirst({{rekv::nn, 1}, {rekv::pre1, "A-"}, {rekv::pos1, "/B"}});
+    }
+
+    void add(const QString& number, Date date, const Values& more = {})
+    {
+        db.insert(table, Values{{nom, ++m_key}, {nmestonah, number}, {org, 1}, {datt, date}} + more);
+    }
+    void open()
+    {
+        user.run([&] { v(desk); });
+    }
+    /// The numbers shown, in the journal's order, newest first.
+    QString shown() const { return user.column("№ Входящего").join(" "); }
+    void search(const QString& field, const QString& text = {})
+    {
+        user.click("ПОИСК");
+        user.choose("Поиск по", field);
+        if (!text.isEmpty())
+            user.type("Текст поиска", text);
+        user.click("Поиск");
+    }
+
+private:
+    int m_key = 0;
+};
+
+TEST_F(IncomingFilters, TheMonthStaysWhenTheYearChanges)
+{
+    add("A-1/B", Date(2023, 7, 5));
+    add("A-2/B", Date(2024, 7, 5));
+    add("A-3/B", Date(2024, 10, 5));
+    add("A-4/B", Date(2024, 1, 5));
+    add("A-5/B", {});
+    open();
+    user.type("Год", "2024");
+    user.choose("Месяц", "январь");
+    EXPECT_EQ(shown(), "A-4/B"); // not October to December
+    user.choose("Месяц", "июль");
+    EXPECT_EQ(shown(), "A-2/B");
+    user.type("Год", "2023");
+    EXPECT_EQ(shown(), "A-1/B");
+    user.click("Все записи");
+    EXPECT_EQ(shown(), "A-5/B A-4/B A-3/B A-2/B A-1/B");
+}
+
+TEST_F(IncomingFilters, TheTypeIsMatchedWholeWithItsLetterCase)
+{
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "1"}, {tipdoc::tipdoc1, "Письмо"}});
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "2"}, {tipdoc::tipdoc1, "Акт"}});
+    add("A-1/B", Date(2024, 1, 1), {{tip, " Письмо "}});
+    add("A-2/B", Date(2024, 1, 2), {{tip, "письмо"}});
+    add("A-3/B", Date(2024, 1, 3), {{tip, "Письмо заказное"}});
+    open();
+    user.choose("Тип Док.", "Письмо");
+    EXPECT_EQ(shown(), "A-1/B");
+    user.choose("Тип Док.", "Акт");
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
+{
+    add("A-1/B", Date(2024, 3, 1), {{otpr, "ООО Ромашка"}, {datish, Date(2024, 2, 20)}});
+    add("A-2/B", Date(2024, 3, 2), {{otpr, "АО Лютик"}, {datish, Date(2024, 1, 10)}, {ktr, true}});
+    add("A-3/B", Date(2024, 3, 3), {{pol, "Ромашкин"}});
+    open();
+    search("Отправитель", "ромаш");
+    EXPECT_EQ(shown(), "A-1/B");
+    search("На контроле");
+    EXPECT_EQ(shown(), "A-2/B");
+    search("Отправитель");
+    EXPECT_EQ(shown(), ""); // an empty text is contained in nothing
+
+    user.click("Все записи");
+    user.click("ПОИСК");
+    user.choose("Поиск по", "Получатель");
+    user.type("Текст поиска", "ромаш");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
+}
+
+TEST_F(IncomingFilters, ADateSearchTakesItsOwnFieldBetweenBothBounds)
+{
+    add("A-1/B", Date(2024, 3, 1), {{datish, Date(2024, 2, 20)}});
+    add("A-2/B", Date(2024, 2, 20), {{datish, Date(2024, 1, 10)}});
+    open();
+    user.click("ПОИСК");
+    user.choose("Поиск по", "Дата исходящего");
+    user.type("с даты", "20.02.2024");
+    user.type("по дату", "20.02.2024");
+    user.click("Поиск");
+    EXPECT_EQ(shown(), "A-1/B");
+}
+
+TEST_F(IncomingFilters, TheNumberIntervalReadsTheCounterBetweenPrefixAndSuffix)
+{
+    add("A-41/B", Date(2024, 3, 1));
+    add("A-42/B", Date(2024, 3, 2));
+    add("A-43/B", Date(2023, 3, 3)); // another year
+    add("XYZ-42/B", Date(2024, 3, 4)); // another prefix: read wrongly
+    add("A-7", Date(2024, 3, 5));
+    open();
+    user.click("ПОИСК");
+    user.choose("Поиск по", "Интервал номеров");
+    user.type("с номера", "42");
+    user.type("по номер", "50");
+    user.type("за год", "2024");
+    user.click("Поиск");
+    EXPECT_EQ(shown(), "A-42/B");
+}
+
+TEST_F(IncomingFilters, ANumberWithoutPrefixOrSuffixSortsByItsValue)
+{
+    const struct {
+        Numbering numbering;
+        QStringList sorted;
+    } cases[] = {{{}, {"x", "2", "10", "10а"}}, {{.prefix = "A-"}, {"10", "10а", "2", "x"}}};
+    for (const char* number : {"10а", "x", "10", "2"})
+        add(number, Date(2024, 1, 1)); // a number without a counter is read as 0
+    for (const auto& [numbering, sorted] : cases) {
+        const Column number = incomingColumns(nullptr, numbering).front();
+        ASSERT_TRUE(number.order);
+        QStringList found;
+        for (const Row& row : db.rows(from(table).orderedBy(*number.order)))
+            found += row.text(nmestonah);
+        EXPECT_EQ(found, sorted);
+    }
+}
+
+} // namespace
+} // namespace tarvel::correspondence
+
+namespace tarvel::correspondence {
+namespace {
+
+using namespace vx;
+
+class IncomingCells : public ScreenTest {
+protected:
+    IncomingCells()
+    {
+        desk.settings.basaooo = 1;
+        db.insert(sptnos::table, {{sptnos::nn, 7}, {sptnos::namm, "Электронная почта"}});
+        document = db.insert(table, {{nom, 1}, {nmestonah, "1"}, {org, 1}, {nosit, "Факс"}});
+    }
+    RowId document = 0;
+};
+
+TEST_F(IncomingCells, APickedMediumWritesItsCodeAsText)
+{
+    user.run([&] { v(desk); });
+    user.doubleClickCell(0, "Носитель");
+    EXPECT_EQ(user.screenName(), "sptnos");
+    user.click("Ввод");
+    const Row picked = db.first(from(table).withId(document));
+    EXPECT_EQ(picked.text(nnosit), "7");
+    EXPECT_EQ(picked.text(nosit), "Электронная почта");
+}
+
+TEST_F(IncomingCells, WithoutTheRightToEditNoDirectoryOpensAndTheCardOnlyShows)
+{
+    desk.rights.incoming = {.open = true, .noEditing = true};
+    user.run([&] { v(desk); });
+    user.doubleClickCell(0, "Носитель");
+    EXPECT_EQ(user.screenName(), "vxis");
+    EXPECT_EQ(db.first(from(table).withId(document)).text(nosit), "Факс");
+    user.doubleClickCell(0, "№ Входящего");
+    EXPECT_EQ(user.screenName(), "vvodvxwp");
+}
+
+TEST_F(IncomingCells, AnEmployeeIsWrittenWithTheDepartmentInParenthesesOrItAlone)
+{
+    const struct {
+        QString family, name, patronymic, department, written;
+    } cases[] = {{"Иванов", "Иван", "Петрович", "Юридический отдел", "Иванов Иван Петрович (Юридический отдел)"},
+                 {"Иванов", "Иван", "", "", "Иванов Иван"},
+                 {"", "", "", "Канцелярия", "Канцелярия"}};
+    for (const auto& [family, name, patronymic, department, written] : cases) {
+        const RowId employee = db.insert(
+            sotr::table,
+            {{sotr::family, family}, {sotr::name, name}, {sotr::name1, patronymic}, {sotr::spod, department}});
+        EXPECT_EQ(employeeWithDepartment(db.first(from(sotr::table).withId(employee))), written);
+    }
+}
+
+} // namespace
+} // namespace tarvel::correspondence

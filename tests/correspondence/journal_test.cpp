@@ -1,0 +1,87 @@
+#include "correspondence/correspondence.h"
+#include "correspondence/incoming.h"
+#include "correspondence/journal.h"
+#include "data/correspondence.h"
+#include "data/settings.h"
+#include "data/users.h"
+#include "support/screen_test.h"
+
+namespace tarvel::correspondence {
+namespace {
+
+using namespace vx;
+
+class CorrespondenceJournal : public ScreenTest {
+protected:
+    CorrespondenceJournal()
+    {
+        desk.settings.basaooo = 1;
+        desk.settings.basaooo1 = "ООО Ромашка";
+        for (int key = 1; key <= 3; ++key)
+            db.insert(table, {{nom, key}, {nmestonah, QString::number(key)}, {org, 1}, {otpr, "Лютик"}});
+    }
+    int visits() const
+    {
+        return db.count(
+            from(syslog::table).where(syslog::inout == "журнал входящих документов организации ООО Ромашка"));
+    }
+};
+
+TEST_F(CorrespondenceJournal, FromTheMenuOnlyThePagesThatSaySoStartAfresh)
+{
+    PageDescription keeping = incomingPage();
+    keeping.texts.caption = "Второй";
+    keeping.rules.startsAfreshOnEntry = false;
+    const std::vector<PageDescription> pages{incomingPage(), keeping};
+    const RowId second = db.first(rowsWith(nom, 2)).id();
+    user.run([&] {
+        PagedJournal& journal = vxis(desk, pages);
+        for (int page : {0, 1}) {
+            journal.list(page).rows().setOrder(Order(nom));
+            journal.list(page).rows().show(nom >= 2);
+        }
+    });
+    user.click("Выход");
+
+    PagedJournal* again = nullptr;
+    user.run([&] {
+        startAfresh(desk, pages);
+        again = &vxis(desk, pages);
+    });
+    const Selection& afresh = again->list(0).rows();
+    EXPECT_EQ(afresh.size(), 3);
+    EXPECT_EQ(afresh.at(0)[nom], 3); // newest first again
+    EXPECT_EQ(afresh.currentId(), second); // the row stays
+    EXPECT_EQ(again->list(1).rows().size(), 2);
+    EXPECT_EQ(again->list(1).rows().at(0)[nom], 2); // in the order it was left in
+}
+
+TEST_F(CorrespondenceJournal, VisitsAreLoggedUntilACardIsOpened)
+{
+    user.run([&] { v(desk); });
+    EXPECT_EQ(visits(), 1);
+    user.click("Карточка");
+    user.click("Перейти в Журнал");
+    user.click("Выход");
+    user.run([&] { v(desk); });
+    EXPECT_EQ(visits(), 1);
+}
+
+TEST_F(CorrespondenceJournal, TheFootOpensOurOrganisationAndExplainsTheColours)
+{
+    bool organisationOpened = false;
+    desk.links.org = [&] { organisationOpened = true; };
+    user.run([&] { v(desk); });
+    EXPECT_TRUE(user.sees(" - Поля с заполнением из справочников (DblClk)"));
+    EXPECT_TRUE(user.sees(" - Документы на контроле с просроченной датой контроля"));
+    EXPECT_TRUE(user.sees("Отчеты"));
+    EXPECT_TRUE(user.sees("Календарь"));
+    EXPECT_FALSE(user.sees("Оповещение"));
+    user.click("Организация");
+    EXPECT_TRUE(organisationOpened);
+    user.click("Выход");
+    EXPECT_FALSE(user.sees("Организация"));
+}
+
+} // namespace
+} // namespace tarvel::correspondence
