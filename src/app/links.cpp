@@ -86,6 +86,8 @@ void fillLinks(Desk& desk)
 
     links.v = atDesk(correspondence::v);
     links.listings.emplace_back(atDesk(correspondence::journalListing));
+    links.listings.emplace_back(atDesk(correspondence::outgoingListing));
+    links.listings.emplace_back(atDesk(correspondence::internalListing));
 }
 
 } // namespace tarvel::app

@@ -1,7 +1,9 @@
 #include "correspondence/correspondence.h"
 
 #include "correspondence/incoming.h"
+#include "correspondence/internal.h"
 #include "correspondence/journal.h"
+#include "correspondence/outgoing.h"
 #include "screens/entry.h"
 
 namespace tarvel::correspondence {
@@ -11,7 +13,7 @@ namespace {
 /// In the order of their tabs.
 std::vector<PageDescription> journalPages()
 {
-    return {incomingPage()};
+    return {incomingPage(), outgoingPage(), internalPage()};
 }
 
 } // namespace
@@ -31,6 +33,18 @@ Listing journalListing(Desk& desk)
     const PageDescription incoming = incomingPage();
     return {"Входящие документы", rights.incoming.open, pageRows(desk, incoming.fields),
             incomingColumns(nullptr, numberingOf(desk.db, desk.settings.basaooo, Kind::Incoming))};
+}
+
+Listing outgoingListing(Desk& desk)
+{
+    return {"Исходящие документы", desk.rights.outgoing.open, pageRows(desk, outgoingPage().fields),
+            outgoingColumns(nullptr, numberingOf(desk.db, desk.settings.basaooo, Kind::Outgoing))};
+}
+
+Listing internalListing(Desk& desk)
+{
+    return {"Внутренние документы", desk.rights.internal.open, pageRows(desk, internalPage().fields),
+            internalColumns(nullptr, numberingOf(desk.db, desk.settings.basaooo, Kind::Internal))};
 }
 
 } // namespace tarvel::correspondence

@@ -9,5 +9,7 @@ namespace tarvel::correspondence {
 void v(Desk& desk);
 
 Listing journalListing(Desk& desk);
+Listing outgoingListing(Desk& desk);
+Listing internalListing(Desk& desk);
 
 } // namespace tarvel::correspondence

@@ -145,8 +145,7 @@ Button& searchButton(RecordList& list, const Context& page)
         const PageDescription& description = page->description;
         const DocumentFields& fields = description.fields;
         const auto numbers = [&](int year, int from, int to) {
-            return numberInterval(desk.db, list.rows().base(), fields.date, fields.number, page->numbering, year, from,
-                                  to);
+            return numbersWithin(fields.number, fields.date, page->numbering, year, from, to);
         };
         const std::vector<DocumentSearch> entries =
             description.parts.searches ? description.parts.searches(desk) : std::vector<DocumentSearch>{};

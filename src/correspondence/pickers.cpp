@@ -8,9 +8,20 @@
 
 namespace tarvel::correspondence {
 
-Pick sptnos(Desk& desk, const Field<QString>& code, const Field<QString>& name)
+namespace {
+
+/// The name, and the code where the document keeps one.
+Values named(const Field<QString>& name, const QString& text, const Field<QString>* code, const QString& number)
 {
-    const Directory media{.name = "sptnos",
+    Values values{{name, text}};
+    if (code)
+        values.push_back({*code, number});
+    return values;
+}
+
+Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
+{
+    const Directory media{.name = screenName,
                           .title = "Справочник типов носителей",
                           .rows = from(sptnos::table).orderedBy(sptnos::namm),
                           .columns = {Column{sptnos::namm, "Наименование"}.wide(40)},
@@ -19,14 +30,64 @@ Pick sptnos(Desk& desk, const Field<QString>& code, const Field<QString>& name)
                           .newRow = withNextCode(desk.db, sptnos::nn),
                           .blankPickWrites = false};
     // The code is a number in the directory and a text in the documents.
-    return picking(desk, media, [&code, &name](const Row& medium) {
-        return Values{{code, QString::number(medium[sptnos::nn])}, {name, medium.text(sptnos::namm)}};
+    return picking(desk, media, [code, &name](const Row& medium) {
+        return named(name, medium.text(sptnos::namm), code, QString::number(medium[sptnos::nn]));
     });
+}
+
+Pick staff(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
+{
+    const Directory staff{
+        .name = screenName,
+        .title = "Справочник Сотрудников",
+        .rows = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)).orderedBy(sotr::family),
+        .columns = {Column{sotr::family, "Фамилия"}.wide(18).locked(), Column{sotr::name, "Имя"}.wide(14).locked(),
+                    Column{sotr::name1, "Отчество"}.wide(16).locked(), Column{sotr::spod, "Отдел"}.wide(24).locked()},
+        .search = nameBegins(sotr::family),
+        .logText = "выбор сотрудника",
+        .access = Access::readOnly(),
+        .blankPickWrites = false};
+    return picking(desk, staff, [code, &name](const Row& employee) {
+        return named(name, employeeWithDepartment(employee), code, QString::number(employee[sotr::nfam]));
+    });
+}
+
+Pick correspondents(Desk& desk, const Field<QString>* code, const Field<QString>& name)
+{
+    return picking([&desk] { return desk.links.sppost(); },
+                   [code, &name](const Row& sender) {
+                       return named(name, sender.text(post::post), code, QString::number(sender[post::nfam]));
+                   });
+}
+
+Pick executorsOf(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
+{
+    return picking([&desk, screenName] { return desk.links.executorPicker(screenName); },
+                   [code, &name](const Row& executor) {
+                       return named(name, executorText(executor), code, QString::number(executor[ispolpor::nfam]));
+                   });
+}
+
+} // namespace
+
+Pick sptnos(Desk& desk, const Field<QString>& code, const Field<QString>& name)
+{
+    return media(desk, "sptnos", &code, name);
+}
+
+Pick sptnos(Desk& desk, const QString& screenName, const Field<QString>& name)
+{
+    return media(desk, screenName, nullptr, name);
 }
 
 Pick spmesto(Desk& desk, const Field<QString>& place)
 {
-    const Directory places{.name = "spmesto",
+    return spmesto(desk, "spmesto", place);
+}
+
+Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place)
+{
+    const Directory places{.name = screenName,
                            .title = "Справочник Местонахождений оригинала",
                            .rows = from(spmest::table).orderedBy(spmest::mamm),
                            .columns = {Column{spmest::mamm, "Наименование"}.wide(40)},
@@ -42,44 +103,42 @@ QString employeeWithDepartment(const Row& employee)
     QStringList parts;
     for (const Field<QString>* part : {&sotr::family, &sotr::name, &sotr::name1})
         parts += employee.text(*part).trimmed();
-    const QString name = parts.join(' ').trimmed();
     const QString department = employee.text(sotr::spod).trimmed();
-    if (name.isEmpty())
+    if (parts.join(QString()).isEmpty())
         return department;
+    // The blanks between the parts stay where one is missing, as the documents have always had them.
+    const QString name = parts.join(' ');
     return department.isEmpty() ? name : name + " (" + department + ")";
 }
 
 Pick spsotr(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 {
-    const Directory staff{
-        .name = "spsotr",
-        .title = "Справочник Сотрудников",
-        .rows = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)).orderedBy(sotr::family),
-        .columns = {Column{sotr::family, "Фамилия"}.wide(18).locked(), Column{sotr::name, "Имя"}.wide(14).locked(),
-                    Column{sotr::name1, "Отчество"}.wide(16).locked(), Column{sotr::spod, "Отдел"}.wide(24).locked()},
-        .search = nameBegins(sotr::family),
-        .logText = "выбор сотрудника",
-        .access = Access::readOnly(),
-        .blankPickWrites = false};
-    return picking(desk, staff, [&code, &name](const Row& employee) {
-        return Values{{code, QString::number(employee[sotr::nfam])}, {name, employeeWithDepartment(employee)}};
-    });
+    return staff(desk, "spsotr", &code, name);
+}
+
+Pick spsotr(Desk& desk, const QString& screenName, const Field<QString>& name)
+{
+    return staff(desk, screenName, nullptr, name);
 }
 
 Pick senders(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 {
-    return picking([&desk] { return desk.links.sppost(); },
-                   [&code, &name](const Row& sender) {
-                       return Values{{code, QString::number(sender[post::nfam])}, {name, sender.text(post::post)}};
-                   });
+    return correspondents(desk, &code, name);
+}
+
+Pick senders(Desk& desk, const Field<QString>& name)
+{
+    return correspondents(desk, nullptr, name);
 }
 
 Pick executors(Desk& desk, const QString& screenName, const Field<QString>& code, const Field<QString>& name)
 {
-    return picking([&desk, screenName] { return desk.links.executorPicker(screenName); },
-                   [&code, &name](const Row& executor) {
-                       return Values{{code, QString::number(executor[ispolpor::nfam])}, {name, executorText(executor)}};
-                   });
+    return executorsOf(desk, screenName, &code, name);
+}
+
+Pick executors(Desk& desk, const QString& screenName, const Field<QString>& name)
+{
+    return executorsOf(desk, screenName, nullptr, name);
 }
 
 Pick documentTypes(Desk& desk, const Field<QString>& code, const Field<QString>& name)
@@ -89,6 +148,14 @@ Pick documentTypes(Desk& desk, const Field<QString>& code, const Field<QString>&
         if (const Pick pick = desk.links.documentTypes(code, name))
             pick(rows);
     };
+}
+
+Pick documentTypes(Desk& desk, const QString& screenName, const Field<QString>& name)
+{
+    Directory types = namesDirectory(screenName, "Выбор типа документа", tipdoc::tipdoc1, "Тип Документа");
+    types.logText = "справочник типов документов";
+    types.blankPickWrites = false;
+    return picking(desk, types, {{name, tipdoc::tipdoc1}});
 }
 
 } // namespace tarvel::correspondence

@@ -21,8 +21,17 @@ Pick executors(Desk& desk, const QString& screenName, const Field<QString>& code
 /// The document types.
 Pick documentTypes(Desk& desk, const Field<QString>& code, const Field<QString>& name);
 
-/// An employee's name as the correspondence writes it: the name parts and the department in parentheses, or the
-/// department alone.
+// The same under a screen name of the page's, for the documents that keep the name alone.
+Pick sptnos(Desk& desk, const QString& screenName, const Field<QString>& name);
+Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place);
+Pick spsotr(Desk& desk, const QString& screenName, const Field<QString>& name);
+Pick senders(Desk& desk, const Field<QString>& name);
+Pick executors(Desk& desk, const QString& screenName, const Field<QString>& name);
+/// Over the same table as the other register's directory.
+Pick documentTypes(Desk& desk, const QString& screenName, const Field<QString>& name);
+
+/// An employee's name as the correspondence writes it: the three name parts with a blank between them even where
+/// one is missing, and the department in parentheses; or the department alone.
 QString employeeWithDepartment(const Row& employee);
 
 } // namespace tarvel::correspondence

@@ -191,6 +191,16 @@ Expr<int> asNumber(const Expr<QString>& expr)
     return of<int>("CAST(%1 AS INTEGER)", {expr.sql()});
 }
 
+Expr<int> numberAmid(const Expr<QString>& expr, int front, int back)
+{
+    const Sql text = trimmed(expr).sql();
+    const Sql start = Sql::bound(toValue(front + 1));
+    const Sql length = Sql::compose("(length(%1) - %2)", {text, Sql::bound(toValue(front + back))});
+    const Sql middle = Sql::compose("substr(%1, %2, %3)", {text, start, length});
+    return of<int>("(CASE WHEN %1 > 0 AND substr(%2, 1, 1) GLOB '[0-9-]' THEN CAST(%2 AS INTEGER) ELSE 0 END)",
+                   {length, middle});
+}
+
 Expr<QString> asText(const Expr<int>& expr)
 {
     return of<QString>("CAST(%1 AS TEXT)", {expr.sql()});

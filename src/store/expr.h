@@ -124,6 +124,9 @@ Expr<QString> operator+(const Expr<QString>& left, const QString& right);
 Expr<int> lengthOf(const Expr<QString>& expr);
 /// The number that the text begins with, or 0.
 Expr<int> asNumber(const Expr<QString>& expr);
+/// The number that the trimmed text begins with once `front` and `back` characters are dropped from its ends, or 0
+/// where what is left is empty or begins with neither a digit nor a minus.
+Expr<int> numberAmid(const Expr<QString>& expr, int front, int back);
 Expr<QString> asText(const Expr<int>& expr);
 /// dd.mm.yyyy hh:mm:ss.
 Expr<QString> asText(const Expr<QDateTime>& expr);

@@ -74,4 +74,15 @@ int counterPart(const QString& stored, const Numbering& numbering)
     return middle.front().isSpace() ? 0 : leadingNumber(middle);
 }
 
+Expr<int> counterPartOf(const Expr<QString>& stored, const Numbering& numbering)
+{
+    return numberAmid(stored, int(numbering.prefix.size()), int(numbering.suffix.size()));
+}
+
+Filter numbersWithin(const Expr<QString>& number, const Expr<Date>& date, const Numbering& numbering, int year,
+                     int from, int to)
+{
+    return inYear(date, year) && between(counterPartOf(number, numbering), from, to);
+}
+
 } // namespace tarvel::correspondence

@@ -27,5 +27,11 @@ QString takeNumber(Store& db, int organisation, Kind kind, const Numbering& numb
 /// The counter within a stored number: the number that the text begins with once as many characters as the
 /// prefix and the suffix have are dropped from its ends, whatever they are; 0 where there is none.
 int counterPart(const QString& stored, const Numbering& numbering);
+/// The same, worked out by the container for each row.
+Expr<int> counterPartOf(const Expr<QString>& stored, const Numbering& numbering);
+
+/// "Интервал номеров": registered in the year, with the counter part of the number from `from` to `to`.
+Filter numbersWithin(const Expr<QString>& number, const Expr<Date>& date, const Numbering& numbering, int year,
+                     int from, int to);
 
 } // namespace tarvel::correspondence

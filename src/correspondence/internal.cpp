@@ -1,0 +1,122 @@
+#include "correspondence/internal.h"
+
+#include "correspondence/details.h"
+#include "correspondence/directories.h"
+#include "correspondence/pickers.h"
+#include "data/correspondence.h"
+
+namespace tarvel::correspondence {
+
+namespace {
+
+using namespace vnu;
+
+/// Tinted as every directory's column, and picking once the directory is there.
+Column picked(Column column, Pick pick)
+{
+    return std::move(column).pickedBy([pick = std::move(pick)](Selection& rows) {
+        if (pick)
+            pick(rows);
+    });
+}
+
+/// "Расширенный поиск": what is blank sets no condition.
+std::optional<Filter> extendedSearch()
+{
+    ExtendedSearch search("poiskvn1", "Расширенный поиск по внутренним");
+    search.range<Date>("Дата регистрации", datt);
+    search.range<Date>("Дата получения исполнителем", dapo);
+    search.range<Date>("Дата контроля", dsk);
+    search.range<Date>("Дата исполнения", datisp);
+    search.startColumn();
+    search.text("Тип документа", tip);
+    search.text("Распространяется на", pol);
+    search.text("Инициатор", otprav);
+    search.text("Исполнитель", ispol);
+    search.text("Наименование", nosit);
+    search.text("Местонахождение", mestonah);
+    search.text("Содержание", tema);
+    return search.ask();
+}
+
+std::vector<DocumentSearch> searches(Desk&)
+{
+    using Entry = DocumentSearch;
+    return {Entry::text("Наименование", nosit), Entry::text("Распространяется на", pol),
+            Entry::text("Инициатор", otprav),   Entry::text("Исполнитель", ispol),
+            Entry::text("Содержание", tema),    Entry::text("Местонахождение", mestonah),
+            Entry::text("Номер", nmestonah),    Entry::dates("Дата", datt),
+            Entry::dates("Дата контроля", dsk), Entry::fixed("На контроле", Filter(kon)),
+            Entry::numbers("Интервал номеров"), Entry::asking("Расширенный поиск", extendedSearch)};
+}
+
+} // namespace
+
+Columns internalColumns(Desk* desk, const Numbering& numbering)
+{
+    const auto pickOf = [desk](auto make) { return desk ? make(*desk) : Pick(); };
+    // The internal documents keep the names alone.
+    return {
+        Column{nmestonah, "№ документа"}.wide(12).sortedBy(numberOrder(nmestonah, numbering)),
+        Column{datt, "Дата"}.sortedBy(datt),
+        Column{vxnom, "Доп. номер"}.wide(10).sortedBy(vxnom),
+        picked(Column{nosit, "Наименование"}.wide(22).sortedBy(nosit),
+               pickOf([](Desk& d) { return sptnos(d, "sptnos9", nosit); })),
+        picked(Column{tip, "Тип документа"}.wide(14).sortedBy(tip),
+               pickOf([](Desk& d) { return documentTypes(d, "tipdoc9", tip); })),
+        picked(Column{pol, "Распространяется на"}.wide(20).sortedBy(pol),
+               pickOf([](Desk& d) { return senders(d, pol); })),
+        picked(Column{otprav, "Инициатор"}.wide(18).sortedBy(otprav),
+               pickOf([](Desk& d) { return spsotr(d, "spsotr99", otprav); })),
+        picked(Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol),
+               pickOf([](Desk& d) { return executors(d, "ispoln9", ispol); })),
+        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema),
+               pickOf([](Desk& d) { return summaries(d, Kind::Internal); })),
+        picked(Column{mestonah, "Местонахождение"}.wide(18).sortedBy(mestonah),
+               pickOf([](Desk& d) { return spmesto(d, "spmesto9", mestonah); })),
+        Column{dsk, "Дата контроля"}.sortedBy(dsk),
+    };
+}
+
+PageDescription internalPage()
+{
+    return {
+        .kind = Kind::Internal,
+        .fields = {.table = table,
+                   .key = nomis,
+                   .counter = lastn19,
+                   .number = nmestonah,
+                   .date = datt,
+                   .organisation = org,
+                   .type = tip,
+                   .name = nosit,
+                   .control = kon,
+                   .controlDate = dsk,
+                   .executionDate = datisp,
+                   .visibility = visibility},
+        .texts = {.caption = "Внутренние",
+                  .addTip = "Создать новый внутренний документ",
+                  .copyTip = "Скопировать выделенный внутренний документ",
+                  .deleteTip = "Удалить выделенный внутренний документ",
+                  .visited = "журнал внутренних документов организации ",
+                  .added = "добавление внутреннего документа ",
+                  .copied = "копирование внутреннего ",
+                  .deleted = "удаление внутреннего документа ",
+                  .searchName = "poiskn",
+                  .searchTitle = "ПОИСК ПО ВНУТРЕННИМ",
+                  .firstSearch = "Наименование"},
+        .rules = {.copyDate = PageRules::CopyDate::Source,
+                  .keepsFilterAfterAdding = false,
+                  .typeMatch = PageRules::TypeMatch::BeginsWith},
+        .parts = {
+            .columns = [](Desk& desk, const Numbering& numbering) { return internalColumns(&desk, numbering); },
+            .searches = searches,
+            .details = [](RecordList& list,
+                          bool isReadOnly) { return detailButtons(list, Kind::Internal, isReadOnly); },
+            .copied = {vxnom, tip, pol, otprav, ispol, nosit, tema, mestonah, dsk, kon, dop1, dop2, dop3, dapo, datisp},
+            .memory = {.positions = &orvn, .widths = &wvn}},
+        .rights = &Rights::internal,
+    };
+}
+
+} // namespace tarvel::correspondence
