@@ -2,11 +2,12 @@
 
 #include "bench/rig.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 // The correspondence journal over 100,000 documents of each kind: each of its pages opened from the menu, against
 // plain SQL reading the same ids and a stock table showing a screenful; and the outgoing page's search among its
@@ -135,22 +136,29 @@ Figure correspondenceSearch()
     check(tabs != nullptr, "the journal has pages");
     tabs->setCurrentIndex(1);
     Grid& grid = gridOf(rig.window(), is::table);
-    auto& modes = static_cast<QComboBox&>(widgetIn(rig.window(), "Поиск по"));
-    modes.setCurrentIndex(modes.findText("Получатель"));
-    auto& box = static_cast<QLineEdit&>(widgetIn(rig.window(), "Текст для поиска"));
-    box.setText(text);
+    // The search screen opens on the recipients; what is typed there is searched at "Поиск".
+    const auto search = [&] {
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                answering.stop();
+                static_cast<QLineEdit&>(widgetIn(*dialog, "Текст поиска")).setText(text);
+                buttonIn(*dialog, "Поиск").click();
+            }
+        });
+        answering.start(0);
+        buttonIn(rig.window(), "ПОИСК").click();
+    };
 
     std::vector<qint64> read;
-    const Figure figure =
-        ratio(11,
-              {[&] {
-                   untilShown([&] { press(box, Qt::Key_Return); },
-                              [&](const Grid& shown) {
-                                  return &shown == &grid && size_t(shown.rows().size()) == expected.size();
-                              });
-               },
-               [&] { grid.rows().show(noRow()); }},
-              {[&] { read = sql.run(liked); }});
+    const Figure figure = ratio(11,
+                                {[&] {
+                                     untilShown(search, [&](const Grid& shown) {
+                                         return &shown == &grid && size_t(shown.rows().size()) == expected.size();
+                                     });
+                                 },
+                                 [&] { grid.rows().show(noRow()); }},
+                                {[&] { read = sql.run(liked); }});
     std::vector<qint64> found = idsOf(grid);
     std::ranges::sort(found);
     check(found == expected && read == expected, "the search finds the documents that LIKE finds");

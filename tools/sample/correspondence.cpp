@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "data/attorney.h"
+#include "data/correspondence_details.h"
 #include "data/settings.h"
 #include "sample/company.h"
 
@@ -112,7 +113,7 @@ private:
 Values Correspondence::control(Date registered, bool usually, const Field<bool>& on, const Field<Date>& deadline,
                                const Field<Date>& done)
 {
-    if (!m_dice.chance(usually ? 60 : 10))
+    if (!m_dice.chance(usually ? 70 : 25))
         return {};
     const Date due = registered + m_dice.between(5, 30);
     if (m_company.isStillOpen(due))
@@ -210,6 +211,7 @@ void Correspondence::addInternal(int number)
         {vnu::nmestonah, numberOf(internalKind, number)},
         {vnu::datt, registered},
         {vnu::org, 1},
+        {vnu::vxnom, m_dice.chance(20) ? m_dice.digits(2) + "-к" : QString()},
         {vnu::nosit, paper.name},
         {vnu::tip, paper.type},
         {vnu::pol, m_dice.chance(50) ? QString("Все подразделения") : executor.department},
@@ -226,6 +228,27 @@ void Correspondence::addInternal(int number)
                     + control(registered, paper.type == QString("Приказ"), vnu::kon, vnu::dsk, vnu::datisp));
 }
 
+/// The texts that the pages' pickers offer: each name, summary and resolution once.
+void addTextLists(Store& db)
+{
+    const auto add = [&db](const TextList& list, const char* text) {
+        if (*text && !db.exists(from(list.table).where(list.nam == QString(text))))
+            db.insert(list.table, {{list.nam, text}});
+    };
+    for (const Incoming& letter : incoming) {
+        add(ndvx, letter.name);
+        add(spsodvx, letter.summary);
+    }
+    for (const Outgoing& letter : outgoing) {
+        add(ndis, letter.name);
+        add(spsodis, letter.summary);
+    }
+    for (const Internal& paper : internal)
+        add(spsodvnu, paper.summary);
+    for (const char* resolution : resolutions)
+        add(spresol, resolution);
+}
+
 } // namespace
 
 void addCorrespondence(Company& company)
@@ -235,6 +258,7 @@ void addCorrespondence(Company& company)
         const int code = db.count(from(tipdoc::table)) + 1;
         db.insert(tipdoc::table, {{tipdoc::ntip1, digits(code)}, {tipdoc::tipdoc1, type}});
     }
+    addTextLists(db);
     Correspondence documents(company);
     for (int number = 1; number <= company.count; ++number) {
         documents.addIncoming(number);
