@@ -1,7 +1,5 @@
-#include "correspondence/pickers.h"
 #include "correspondence/rules/numbering.h"
 #include "data/correspondence.h"
-#include "data/hr.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::correspondence {
@@ -60,25 +58,6 @@ TEST_F(FiltersTest, ANumberIntervalKeepsTheCountersOfItsYearWhateverTheirPrefix)
               (QStringList{"ИС-7/2", "АБ-10/2"}));
     EXPECT_EQ(passing(db, numbersWithin(is::nmestonah, is::datt, numbering, 2024, 5, 10)), QStringList{"ИС-5/2"});
     EXPECT_EQ(passing(db, numbersWithin(is::nmestonah, is::datt, numbering, 2025, 10, 5)), QStringList());
-}
-
-TEST_F(FiltersTest, AnEmployeeIsNamedInFullWithTheDepartment)
-{
-    const struct {
-        QString family, name, patronymic, department, text;
-    } cases[] = {
-        {"Иванов", "Иван", "Петрович", "Канцелярия", "Иванов Иван Петрович (Канцелярия)"},
-        {" Иванов ", "Иван", "", "Канцелярия", "Иванов Иван  (Канцелярия)"},
-        {"Иванов", "Иван", "Петрович", " ", "Иванов Иван Петрович"},
-        {"", "", "", " Бухгалтерия ", "Бухгалтерия"},
-        {"", "Иван", "", "", " Иван "},
-    };
-    for (const auto& [family, name, patronymic, department, text] : cases) {
-        const RowId id = db.insert(
-            sotr::table,
-            {{sotr::family, family}, {sotr::name, name}, {sotr::name1, patronymic}, {sotr::spod, department}});
-        EXPECT_EQ(employeeWithDepartment(db.first(from(sotr::table).where(hasIdAmong(sotr::table, {id})))), text);
-    }
 }
 
 } // namespace

@@ -191,8 +191,12 @@ TEST_F(IncomingCells, AnEmployeeIsWrittenWithTheDepartmentInParenthesesOrItAlone
     const struct {
         QString family, name, patronymic, department, written;
     } cases[] = {{"Иванов", "Иван", "Петрович", "Юридический отдел", "Иванов Иван Петрович (Юридический отдел)"},
-                 {"Иванов", "Иван", "", "", "Иванов Иван"},
-                 {"", "", "", "Канцелярия", "Канцелярия"}};
+                 // The blanks between the parts stand where one is missing.
+                 {"Иванов", "Иван", "", "", "Иванов Иван "},
+                 {" Иванов ", "Иван", "", "Канцелярия", "Иванов Иван  (Канцелярия)"},
+                 {"", "Иван", "", "", " Иван "},
+                 {"Иванов", "Иван", "Петрович", " ", "Иванов Иван Петрович"},
+                 {"", "", "", " Канцелярия ", "Канцелярия"}};
     for (const auto& [family, name, patronymic, department, written] : cases) {
         const RowId employee = db.insert(
             sotr::table,
