@@ -14,12 +14,14 @@ void seedCorrespondenceNumbering(Store& db)
     const Row organisation = db.first(rekv::table);
     const Row prefixes = db.first(avtoz::table);
     const auto lastNumber = [&](const Counter& counter) { return db.first(counter.table)[counter.pn]; };
+    // A prefix of blanks is none: the journal trims it away.
+    const auto lacks = [&](const Field<QString>& prefix) { return organisation.text(prefix).trimmed().isEmpty(); };
 
-    if (organisation.text(rekv::pre1).isEmpty())
+    if (lacks(rekv::pre1))
         db.updateFirst({{rekv::pre1, prefixes[avtoz::prev]}, {rekv::pn1, lastNumber(lastn31)}, {rekv::vkl, true}});
-    if (organisation.text(rekv::pre2).isEmpty())
+    if (lacks(rekv::pre2))
         db.updateFirst({{rekv::pre2, prefixes[avtoz::prei]}, {rekv::pn2, lastNumber(lastn32)}});
-    if (organisation.text(rekv::pre3).isEmpty())
+    if (lacks(rekv::pre3))
         db.updateFirst({{rekv::pre3, prefixes[avtoz::preu]}, {rekv::pn3, lastNumber(lastn39)}});
 }
 

@@ -1,5 +1,8 @@
 #include "app/settings_dialog.h"
 #include "app/settings_screens.h"
+#include "core/error.h"
+#include "correspondence/rules/numbering.h"
+#include "data/correspondence.h"
 #include "data/settings.h"
 
 #include <QLabel>
@@ -22,17 +25,71 @@ Item contractNumbers(SettingsDialog& form)
     };
 }
 
+/// One kind of correspondence: its fields in the organisation's requisites, and the numbers of its documents.
+struct CorrespondenceKind {
+    QString name;
+    correspondence::Kind kind;
+    const Field<QString>& prefix;
+    const Field<int>& last;
+    const Field<QString>& suffix;
+    const Field<QString>& number;
+    const Field<int>& organisation;
+};
+
+const CorrespondenceKind correspondenceKinds[] = {
+    {"Входящие", correspondence::Kind::Incoming, rekv::pre1, rekv::pn1, rekv::pos1, vx::nmestonah, vx::org},
+    {"Исходящие", correspondence::Kind::Outgoing, rekv::pre2, rekv::pn2, rekv::pos2, is::nmestonah, is::org},
+    {"Внутренние", correspondence::Kind::Internal, rekv::pre3, rekv::pn3, rekv::pos3, vnu::nmestonah, vnu::org},
+};
+
+/// The largest counter that the organisation's documents of the kind carry, deleted ones included, read as the
+/// journal reads it with the prefix and suffix that stand now.
+int largestIssued(const Store& db, int organisation, const CorrespondenceKind& kind)
+{
+    const correspondence::Numbering numbering = correspondence::numberingOf(db, organisation, kind.kind);
+    const Query documents = rowsWith(kind.organisation, organisation).withDeleted().where(kind.number != QString());
+    int largest = 0;
+    db.forEach(documents, [&](const Row& document) {
+        largest = std::max(largest, correspondence::counterPart(document[kind.number], numbering));
+    });
+    return largest;
+}
+
+/// A counter set lower than a number already given would give that number again. What another workstation has
+/// taken since the form showed the counter counts as given too.
+Editor& counterBox(Binding& own, int organisation, const CorrespondenceKind& kind)
+{
+    auto shown = std::make_shared<int>(0);
+    own.follow([shown, &kind](const Row& row) { *shown = row[kind.last]; });
+    return own.field(kind.last, "последний номер")
+        .wide(7)
+        .writtenBy([&own, shown, organisation, &kind](const Value& typed) {
+            Store& db = own.rows().db();
+            db.transaction([&] {
+                const int stored = db.row(rekv::table, own.row().id())[kind.last];
+                const int least = std::max(largestIssued(db, organisation, kind), stored != *shown ? stored : 0);
+                if (fromValue<int>(typed) < least)
+                    throw Error(QString("%1: последний номер не может быть меньше %2, такой номер уже выдан.")
+                                    .arg(kind.name)
+                                    .arg(least));
+                own.rows().write({{&kind.last, typed}});
+            });
+        });
+}
+
 Item correspondenceNumbers(SettingsDialog& form)
 {
-    const auto kind = [&](const QString& name, const Field<QString>& prefix, const Field<int>& last,
-                          const Field<QString>& suffix) {
-        return Items{form.field(prefix, name + ": префикс"), form.field(last, "последний номер").wide(7),
-                     form.field(suffix, "суффикс")};
-    };
-    return VBox{form.field(rekv::vkl, "Присваивать номера новым документам"),
-                Form{kind("Входящие", rekv::pre1, rekv::pn1, rekv::pos1),
-                     kind("Исходящие", rekv::pre2, rekv::pn2, rekv::pos2),
-                     kind("Внутренние", rekv::pre3, rekv::pn3, rekv::pos3)}};
+    const int organisation = form.desk().settings.basaooo;
+    Binding& own = form.rowAmong(rowsWith(rekv::nn, organisation));
+    if (!own.row())
+        return hint(
+            QString("Для организации № %1 нет реквизитов: её документы номеров не получают.").arg(organisation));
+    std::vector<Items> kinds;
+    for (const CorrespondenceKind& kind : correspondenceKinds) {
+        kinds.push_back(Items{own.field(kind.prefix, kind.name + ": префикс"), counterBox(own, organisation, kind),
+                              own.field(kind.suffix, "суффикс")});
+    }
+    return VBox{own.field(rekv::vkl, "Присваивать номера новым документам"), Form(kinds)};
 }
 
 } // namespace

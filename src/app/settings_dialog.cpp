@@ -16,6 +16,11 @@ Editor& SettingsDialog::field(const AnyField& field, const QString& caption)
     return bindingOf(field.table()).field(field, caption);
 }
 
+Binding& SettingsDialog::rowAmong(const Query& rows)
+{
+    return m_boundAmong.emplace_back(m_desk, rows).binding;
+}
+
 Item SettingsDialog::days(const QString& before, const Field<int>& days, const QString& after)
 {
     return HBox{before, field(days, after).withoutCaption().wide(5), after, Stretch{}};

@@ -4,6 +4,7 @@
 #include "ui/binding.h"
 #include "ui/dialog.h"
 
+#include <list>
 #include <map>
 
 namespace tarvel::app {
@@ -17,6 +18,9 @@ public:
     Desk& desk() const { return m_desk; }
 
     Editor& field(const AnyField& field, const QString& caption);
+    /// The editors of one row of a table that has several, such as an organisation's requisites: the first that
+    /// `rows` finds. The other fields of the table stay on its first row.
+    Binding& rowAmong(const Query& rows);
     /// A number of days inside a sentence.
     Item days(const QString& before, const Field<int>& days, const QString& after);
     /// A box that never shows what is stored. `store` is given the typed text, or an empty one to erase the secret.
@@ -31,7 +35,7 @@ public:
 
 private:
     struct BoundRow {
-        BoundRow(Desk& desk, const Table& table) : rows(desk.db, table), binding(rows, desk.marks()) {}
+        BoundRow(Desk& desk, const Query& query) : rows(desk.db, query), binding(rows, desk.marks()) {}
 
         Selection rows;
         Binding binding;
@@ -42,6 +46,7 @@ private:
 
     Desk& m_desk;
     std::map<const Table*, BoundRow> m_bound;
+    std::list<BoundRow> m_boundAmong;
 };
 
 /// A switch with a line under it that says what it does.

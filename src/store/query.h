@@ -20,6 +20,8 @@ public:
     /// Last row first.
     Order reversed() const;
 
+    bool operator==(const Order&) const = default;
+
     Sql sql(const Table& table) const;
     /// What the rows are sorted by before their order of entry.
     const std::vector<Sql>& keys() const { return m_keys; }

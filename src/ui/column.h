@@ -39,7 +39,7 @@ struct Column {
     /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
     /// when the cursor leaves the cell, or the focus the grid, with the value unchanged.
     Column onDone(Pick hook) &&;
-    /// A click on the header puts the rows in this order.
+    /// A click on the header puts the rows in this order; in a grid that sorts on a right click, that click.
     Column sortedBy(Order order) &&;
     /// Locked, and a double click on it is not the grid's double click.
     Column inert(bool inert = true) &&;

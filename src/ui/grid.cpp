@@ -322,7 +322,44 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 
 void Grid::sortOnRightClick()
 {
-    // Not yet: the journals that ask for it sort as every other grid does until then.
+    if (std::exchange(m_sortsOnRightClick, true))
+        return;
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false); // or Qt would turn the direction mark at a left click
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& at) {
+        if (const int column = header->logicalIndexAt(at); column >= 0)
+            sortOrReverse(column);
+    });
+    // A journal that keeps its order from one opening to the next, or sets it again, shows it.
+    connect(m_rows.get(), &Selection::reset, this, &Grid::showOrder);
+    showOrder();
+}
+
+void Grid::sortOrReverse(int column)
+{
+    const std::optional<Order>& order = m_columns[column].order;
+    if (!order || !commit())
+        return;
+    const Order chosen = m_rows->order() == *order ? order->reversed() : *order;
+    attempt([&] { m_rows->setOrder(chosen); });
+    showOrder();
+    setFocus();
+}
+
+void Grid::showOrder()
+{
+    const Order& current = m_rows->order();
+    for (int column = 0; column < int(m_columns.size()); ++column) {
+        const std::optional<Order>& order = m_columns[column].order;
+        if (order && (current == *order || current == order->reversed())) {
+            m_sortedBy = column;
+            horizontalHeader()->setSortIndicator(column, current == *order ? Qt::AscendingOrder : Qt::DescendingOrder);
+            return;
+        }
+    }
+    m_sortedBy = -1;
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void Grid::sortBy(int column)

@@ -36,6 +36,7 @@ public:
     /// A right click on a column's header sorts the rows by its order, the next one the other way round, and the
     /// header shows which; a left click sorts nothing. The other headers show no direction.
     void sortOnRightClick();
+    bool sortsOnRightClick() const { return m_sortsOnRightClick; }
 
     /// Puts the focus on the first cell of the current row that can be typed into.
     void focusForTyping();
@@ -85,6 +86,9 @@ private:
     void followSelection();
     void fitColumns();
     void sortBy(int column);
+    void sortOrReverse(int column);
+    /// Marks the header whose order, either way round, the rows are in.
+    void showOrder();
     void click(const QModelIndex& cell);
     bool pick(const QModelIndex& cell);
     bool write(const Column& column, const Value& value);
@@ -102,6 +106,7 @@ private:
     int m_sortedBy = -1;
     int m_resized = -1; // the column whose edge is being dragged
     bool m_highlightsCurrentRow = false;
+    bool m_sortsOnRightClick = false;
     bool m_locked = false;
     bool m_arranging = false;
     bool m_refused = false;

@@ -14,6 +14,7 @@ namespace tarvel {
 namespace {
 
 constexpr int padding = 6;
+constexpr int markWidth = 9; // the triangle of a header that the rows are sorted by
 constexpr int widestFittedColumn = 480;
 constexpr qsizetype mostLettersInCell = 300;
 constexpr qsizetype mostLettersInTip = 1500;
@@ -270,7 +271,12 @@ GridHeader::GridHeader(Grid& grid) : QHeaderView(Qt::Horizontal, &grid), m_grid(
 
 int GridHeader::leastWidth(int column) const
 {
-    return captionWidths(column).least + 2 * padding + 3;
+    return captionWidths(column).least + 2 * padding + 3 + markRoom();
+}
+
+int GridHeader::markRoom() const
+{
+    return m_grid.sortsOnRightClick() ? markWidth + padding : 0;
 }
 
 const GridHeader::CaptionWidths& GridHeader::captionWidths(int column) const
@@ -323,13 +329,33 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int column) 
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->setPen(column == sortIndicatorSection() && declared.order ? colours::accent : colours::muted);
     painter->setFont(captionFont());
-    painter->drawText(rect.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      declared.header);
+    painter->drawText(rect.adjusted(padding, 0, -padding - markRoom(), 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, declared.header);
+    if (markRoom() && column == sortIndicatorSection())
+        paintMark(painter, rect);
+}
+
+void GridHeader::paintMark(QPainter* painter, const QRect& rect) const
+{
+    // Pointing down for ascending, the way the values grow; up for descending.
+    const bool ascending = sortIndicatorOrder() == Qt::AscendingOrder;
+    const QPointF middle(rect.right() - padding - markWidth / 2.0, rect.center().y() + 0.5);
+    const qreal half = markWidth / 2.0;
+    const qreal rise = (ascending ? 1 : -1) * half * 0.6;
+    const QPointF corners[] = {{middle.x() - half, middle.y() - rise},
+                               {middle.x() + half, middle.y() - rise},
+                               {middle.x(), middle.y() + rise}};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colours::accent);
+    painter->drawPolygon(corners, 3);
+    painter->restore();
 }
 
 QSize GridHeader::sectionSizeFromContents(int column) const
 {
-    const bool wraps = captionWidths(column).whole > sectionSize(column) - 2 * padding;
+    const bool wraps = captionWidths(column).whole > sectionSize(column) - 2 * padding - markRoom();
     return {leastWidth(column), captionMetrics().height() * (wraps ? 2 : 1) + 2 * padding};
 }
 

@@ -73,6 +73,9 @@ protected:
 
 private:
     QFont captionFont() const;
+    /// What the direction mark takes beside the caption, where the grid shows one.
+    int markRoom() const;
+    void paintMark(QPainter* painter, const QRect& rect) const;
     /// Of the caption font. A grid of many columns measures its headers at every change of its width.
     const QFontMetrics& captionMetrics() const;
 

@@ -6,6 +6,7 @@
 #include "app/settings_screens.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/correspondence.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/secrets.h"
@@ -112,6 +113,58 @@ TEST_F(Service, NumberingFormDoesNotSetBackACounterThatMovesMeanwhile)
     user.click("Выход");
     EXPECT_EQ(db.first(rekv::table)[rekv::pn1], 41);
     EXPECT_EQ(db.first(rekv::table)[rekv::pre1], "вх-");
+}
+
+TEST_F(Service, NumberingFormEditsTheCurrentOrganisationsCorrespondenceNumbers)
+{
+    const RowId other = db.insert(rekv::table, {{rekv::nn, 2}});
+    desk.settings.basaooo = 2;
+    open(avtozz);
+    user.click("Присваивать номера новым документам");
+    user.fill("Исходящие: префикс", "И-");
+    user.fill("последний номер", "5", 1);
+    user.fill("суффикс", "/2", 1);
+    user.click("Выход");
+
+    const Row edited = db.row(rekv::table, other);
+    EXPECT_TRUE(edited[rekv::vkl]);
+    EXPECT_EQ(edited[rekv::pre2], "И-");
+    EXPECT_EQ(edited[rekv::pn2], 5);
+    EXPECT_EQ(edited[rekv::pos2], "/2");
+    const Row first = db.first(rekv::table);
+    EXPECT_FALSE(first[rekv::vkl]);
+    EXPECT_EQ(first[rekv::pre2], "");
+}
+
+TEST_F(Service, NumberingFormRefusesACounterBelowANumberAlreadyIssued)
+{
+    db.updateFirst({{rekv::pre1, "ВХ-"}, {rekv::pos1, "/к"}, {rekv::pn1, 30}});
+    db.insert(vx::table, {{vx::org, 1}, {vx::nmestonah, "ВХ-7/к"}});
+    db.remove(vx::table, db.insert(vx::table, {{vx::org, 1}, {vx::nmestonah, "ВХ-12/к"}}));
+    db.insert(vx::table, {{vx::org, 2}, {vx::nmestonah, "ВХ-50/к"}}); // another organisation's
+    db.insert(is::table, {{is::org, 1}, {is::nmestonah, "ВХ-60/к"}}); // an outgoing one
+    open(avtozz);
+    const struct {
+        QString typed;
+        int movedMeanwhile; // by another workstation, 0 for no move
+        int stored; // what stands afterwards
+    } cases[] = {
+        {"11", 0, 30}, // below the deleted document's number
+        {"12", 0, 12}, // lower than the counter, but nothing above it has been issued
+        {"15", 20, 20}, // another workstation has issued up to 20 since the form showed 12
+        {"20", 0, 20},  {"-1", 0, 20},
+    };
+    for (const auto& [typed, movedMeanwhile, stored] : cases) {
+        if (movedMeanwhile)
+            Store(db.path(), wholeSchema()).updateFirst({{rekv::pn1, movedMeanwhile}});
+        user.fill("последний номер", typed);
+        if (stored != typed.toInt())
+            user.answer("такой номер уже выдан");
+        EXPECT_EQ(db.first(rekv::table)[rekv::pn1], stored) << typed.toStdString();
+    }
+    user.fill("последний номер", "45");
+    user.click("Выход");
+    EXPECT_EQ(db.first(rekv::table)[rekv::pn1], 45);
 }
 
 TEST_F(Service, OwnTemplateIsChosenFromTheTemplateFolder)

@@ -13,10 +13,12 @@ using Migrations = DataFolderTest;
 
 TEST_F(Migrations, SeedOnlyTheNumberingThatHasNoPrefix)
 {
-    db.updateFirst({{avtoz::prev, "ВХ-"}, {avtoz::prei, "ИСХ-"}});
+    db.updateFirst({{avtoz::prev, "ВХ-"}, {avtoz::prei, "ИСХ-"}, {avtoz::preu, "ВН-"}});
     db.updateFirst({{lastn31.pn, 31}});
     db.updateFirst({{lastn32.pn, 32}});
-    db.updateFirst({{rekv::pre2, "И/"}, {rekv::pn2, 7}});
+    db.updateFirst({{lastn39.pn, 39}});
+    db.updateFirst({{rekv::pre2, "И/"}, {rekv::pn2, 7}, {rekv::pre3, "  "}, {rekv::pn3, 3}});
+    const RowId other = db.insert(rekv::table, {{rekv::nn, 2}}); // only the first row is seeded
 
     runMigrations(db);
 
@@ -26,6 +28,10 @@ TEST_F(Migrations, SeedOnlyTheNumberingThatHasNoPrefix)
     EXPECT_TRUE(organisation[rekv::vkl]);
     EXPECT_EQ(organisation[rekv::pre2], "И/");
     EXPECT_EQ(organisation[rekv::pn2], 7);
+    EXPECT_EQ(organisation[rekv::pre3], "ВН-");
+    EXPECT_EQ(organisation[rekv::pn3], 39);
+    EXPECT_TRUE(organisation[rekv::fir]);
+    EXPECT_EQ(db.row(rekv::table, other)[rekv::pre1], "");
 }
 
 TEST_F(Migrations, TrainingRowsTakeTheLastVersionOfTheirEmployeeBeforeBranchesAreReset)

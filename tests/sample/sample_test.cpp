@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_instances.h"
@@ -8,6 +9,7 @@
 #include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
+#include "data/correspondence.h"
 #include "data/counterparties.h"
 #include "data/hearings.h"
 #include "data/hr.h"
@@ -181,6 +183,50 @@ TEST_F(Sample, KeepsEachOfferAsItsPickersWouldLeaveIt)
     for (const Row& contract : db.rows(from(preddog::table).where(preddog::nompred != 0)))
         EXPECT_TRUE(db.exists(rowsWith(kpvx::nom, contract[preddog::nompred])));
     EXPECT_TRUE(db.exists(from(preddog::table).where(preddog::nompred != 0)));
+}
+
+TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverdue)
+{
+    const Row requisites = db.first(rowsWith(rekv::nn, 1));
+    EXPECT_TRUE(requisites[rekv::vkl]);
+    const struct {
+        const Table& table;
+        const Counter& keys;
+        const Field<QString>& number;
+        const Field<QString>& prefix;
+        const Field<QString>& suffix;
+        const Field<int>& last;
+        const Field<bool>& control;
+        const Field<Date>& deadline;
+        const Field<Date>& done;
+    } kinds[] = {
+        {vx::table, lastn15, vx::nmestonah, rekv::pre1, rekv::pos1, rekv::pn1, vx::ktr, vx::dkk, vx::dsnk},
+        {is::table, lastn16, is::nmestonah, rekv::pre2, rekv::pos2, rekv::pn2, is::kon, is::dsk, is::datisp},
+        {vnu::table, lastn19, vnu::nmestonah, rekv::pre3, rekv::pos3, rekv::pn3, vnu::kon, vnu::dsk, vnu::datisp},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.table.name().toStdString());
+        EXPECT_EQ(db.count(kind.table), count);
+        EXPECT_EQ(db.nextNumber(kind.keys), count + 1);
+        const auto numbered = [&](int counter) {
+            const QString number = requisites.text(kind.prefix) + digits(counter) + requisites.text(kind.suffix);
+            return db.exists(from(kind.table).where(kind.number == number));
+        };
+        EXPECT_TRUE(numbered(1) && numbered(requisites[kind.last]));
+        EXPECT_FALSE(numbered(requisites[kind.last] + 1));
+        const int controlled = db.count(from(kind.table).where(kind.control));
+        const int overdue =
+            db.count(from(kind.table).where(kind.control && kind.deadline < ws.today() && kind.done == Date()));
+        EXPECT_THAT(overdue, testing::AllOf(testing::Gt(0), testing::Lt(controlled)));
+    }
+    for (const Row& document : db.rows(from(vx::table))) {
+        EXPECT_TRUE(db.exists(
+            from(sptnos::table)
+                .where(sptnos::nn == document.text(vx::nnosit).toInt() && sptnos::namm == document.text(vx::nosit))));
+        EXPECT_TRUE(db.exists(
+            from(tipdoc::table)
+                .where(tipdoc::ntip1 == document.text(vx::ntip) && tipdoc::tipdoc1 == document.text(vx::tip))));
+    }
 }
 
 TEST_F(Sample, StoresEveryFileThatAnOfferNames)

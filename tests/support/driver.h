@@ -72,6 +72,9 @@ public:
     /// Types over a cell and presses Enter, or Tab in a box of several lines. False when no box opens.
     bool typeCell(int row, const QString& header, const QString& text);
     void clickHeader(const QString& header);
+    void rightClickHeader(const QString& header);
+    /// The direction that the header shows: "ascending", "descending", or nothing.
+    QString sortMark(const QString& header) const;
     void dragColumn(const QString& header, int toPlace);
     void resizeColumn(const QString& header, int width);
 

@@ -117,6 +117,25 @@ void Driver::clickHeader(const QString& header)
     });
 }
 
+void Driver::rightClickHeader(const QString& header)
+{
+    act([&view = grid(header), header] {
+        const int column = columnOf(view, header);
+        view.scrollTo(view.model()->index(0, column));
+        rightClickOn(*view.horizontalHeader()->viewport(),
+                     {view.columnViewportPosition(column) + view.columnWidth(column) / 2, 8});
+    });
+}
+
+QString Driver::sortMark(const QString& header) const
+{
+    const QTableView& view = grid(header);
+    const QHeaderView& headers = *view.horizontalHeader();
+    if (headers.sortIndicatorSection() != columnOf(view, header))
+        return {};
+    return headers.sortIndicatorOrder() == Qt::AscendingOrder ? "ascending" : "descending";
+}
+
 void Driver::dragColumn(const QString& header, int toPlace)
 {
     act([&view = grid(header), header, toPlace] {

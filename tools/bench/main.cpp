@@ -42,6 +42,8 @@ constexpr Line lines[] = {
     {"claims", bench::claims, 1.5},
     {"hearings", bench::hearings, 2},
     {"offers", bench::offers, 1.5},
+    {"correspondence", bench::correspondenceOpen, 2},
+    {"correspondence-search", bench::correspondenceSearch, 1.5},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

@@ -49,7 +49,8 @@ QString nameOf(sample::Register large)
                                                           {sample::addComplaints, "complaints"},
                                                           {sample::addClaims, "claims"},
                                                           {sample::addHearings, "hearings"},
-                                                          {sample::addOffers, "offers"}};
+                                                          {sample::addOffers, "offers"},
+                                                          {sample::addCorrespondence, "correspondence"}};
     const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
     check(named != std::end(names), "the register has a name");
     return named->second;

@@ -130,6 +130,12 @@ Figure claims();
 /// The offers journal over 100,000 offers, stepped through, against the same over 1,000.
 Figure offers();
 
+/// Each page of the correspondence journal over 100,000 documents of each kind, from the menu to its painted rows,
+/// against plain SQL reading the same ids and a stock table.
+Figure correspondenceOpen();
+/// The outgoing page's case-blind search among the five recipients of 100,000 documents, against plain SQL with LIKE.
+Figure correspondenceSearch();
+
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);
 /// As many steps down a journal as `stepThrough` takes, from a third of the way down.

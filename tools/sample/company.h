@@ -69,5 +69,7 @@ void addClaims(Company& company);
 void addHearings(Company& company);
 /// Both directions, between the counterparties and the staff, with their approval sheets and a few stored files.
 void addOffers(Company& company);
+/// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
+void addCorrespondence(Company& company);
 
 } // namespace tarvel::sample
