@@ -21,25 +21,24 @@ Column picked(Column column, Pick pick)
     });
 }
 
-std::vector<DocumentSearch> searches(Desk& desk)
+std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
 {
-    using Entry = DocumentSearch;
-    return {Entry::text("Носитель", nosit),
-            Entry::text("Отправитель", otpr),
-            Entry::text("Получатель", pol),
-            Entry::text("Наименование", dop5),
-            Entry::text("Местонахождение", mestonah),
-            Entry::text("Номер", nmestonah),
-            Entry::dates("Дата", datt),
-            Entry::text("Краткое содержание", tema),
-            Entry::text("Исходящий номер", nish),
-            Entry::dates("Дата исходящего", datish),
-            Entry::text("Исполнитель", dop6),
-            Entry::text("Резолюция", dop4),
-            Entry::fixed("На контроле", Filter(ktr)),
-            Entry::dates("Дата контроля", dkk),
-            Entry::numbers("Интервал номеров"),
-            Entry::asking("Расширенный поиск", [&desk] { return poiskvra(desk); })};
+    return {textSearch("Носитель", {nosit}),
+            textSearch("Отправитель", {otpr}),
+            textSearch("Получатель", {pol}),
+            textSearch("Наименование", {dop5}),
+            textSearch("Местонахождение", {mestonah}),
+            textSearch("Номер", {nmestonah}),
+            dateSearch(desk, "Дата", datt),
+            textSearch("Краткое содержание", {tema}),
+            textSearch("Исходящий номер", {nish}),
+            dateSearch(desk, "Дата исходящего", datish),
+            textSearch("Исполнитель", {dop6}),
+            textSearch("Резолюция", {dop4}),
+            SearchMode("На контроле", Filter(ktr)),
+            dateSearch(desk, "Дата контроля", dkk),
+            numberSearch(desk, nmestonah, datt, numbering),
+            SearchMode::asking("Расширенный поиск", [&desk] { return poiskvra(desk); })};
 }
 
 } // namespace

@@ -39,15 +39,20 @@ std::optional<Filter> extendedSearch()
     return search.ask();
 }
 
-std::vector<DocumentSearch> searches(Desk&)
+std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
 {
-    using Entry = DocumentSearch;
-    return {Entry::text("Наименование", nosit), Entry::text("Распространяется на", pol),
-            Entry::text("Инициатор", otprav),   Entry::text("Исполнитель", ispol),
-            Entry::text("Содержание", tema),    Entry::text("Местонахождение", mestonah),
-            Entry::text("Номер", nmestonah),    Entry::dates("Дата", datt),
-            Entry::dates("Дата контроля", dsk), Entry::fixed("На контроле", Filter(kon)),
-            Entry::numbers("Интервал номеров"), Entry::asking("Расширенный поиск", extendedSearch)};
+    return {textSearch("Наименование", {nosit}),
+            textSearch("Распространяется на", {pol}),
+            textSearch("Инициатор", {otprav}),
+            textSearch("Исполнитель", {ispol}),
+            textSearch("Содержание", {tema}),
+            textSearch("Местонахождение", {mestonah}),
+            textSearch("Номер", {nmestonah}),
+            dateSearch(desk, "Дата", datt),
+            dateSearch(desk, "Дата контроля", dsk),
+            SearchMode("На контроле", Filter(kon)),
+            numberSearch(desk, nmestonah, datt, numbering),
+            SearchMode::asking("Расширенный поиск", extendedSearch)};
 }
 
 } // namespace

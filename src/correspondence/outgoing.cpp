@@ -21,22 +21,21 @@ Column picked(Column column, Pick pick)
     });
 }
 
-std::vector<DocumentSearch> searches(Desk& desk)
+std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
 {
-    using Entry = DocumentSearch;
-    return {Entry::text("Носитель", nosit),
-            Entry::text("Получатель", {pol, doppol1, doppol2, doppol3, doppol4}),
-            Entry::text("Отправитель", otprav),
-            Entry::text("Исполнитель", ispol),
-            Entry::text("Наименование документа", namdok),
-            Entry::text("Содержание", tema),
-            Entry::text("Местонахождение", mestonah),
-            Entry::text("Номер", nmestonah),
-            Entry::dates("Дата", datt),
-            Entry::fixed("На контроле", Filter(kon)),
-            Entry::dates("Дата контроля", dsk),
-            Entry::numbers("Интервал номеров"),
-            Entry::asking("Расширенный поиск", [&desk] { return poiskira(desk); })};
+    return {textSearch("Носитель", {nosit}),
+            textSearch("Получатель", {pol, doppol1, doppol2, doppol3, doppol4}),
+            textSearch("Отправитель", {otprav}),
+            textSearch("Исполнитель", {ispol}),
+            textSearch("Наименование документа", {namdok}),
+            textSearch("Содержание", {tema}),
+            textSearch("Местонахождение", {mestonah}),
+            textSearch("Номер", {nmestonah}),
+            dateSearch(desk, "Дата", datt),
+            SearchMode("На контроле", Filter(kon)),
+            dateSearch(desk, "Дата контроля", dsk),
+            numberSearch(desk, nmestonah, datt, numbering),
+            SearchMode::asking("Расширенный поиск", [&desk] { return poiskira(desk); })};
 }
 
 } // namespace

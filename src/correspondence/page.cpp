@@ -4,7 +4,6 @@
 #include "correspondence/card.h"
 #include "correspondence/print.h"
 #include "correspondence/rules/filters.h"
-#include "correspondence/search_dialog.h"
 #include "data/correspondence.h"
 #include "screens/period.h"
 #include "ui/controls.h"
@@ -140,21 +139,16 @@ Item typeFilter(RecordList& list, const Context& page)
 
 Button& searchButton(RecordList& list, const Context& page)
 {
-    const auto search = [&list, page] {
-        Desk& desk = list.desk();
-        const PageDescription& description = page->description;
-        const DocumentFields& fields = description.fields;
-        const auto numbers = [&](int year, int from, int to) {
-            return numbersWithin(fields.number, fields.date, page->numbering, year, from, to);
-        };
-        const std::vector<DocumentSearch> entries =
-            description.parts.searches ? description.parts.searches(desk) : std::vector<DocumentSearch>{};
-        if (entries.empty())
-            return;
-        if (const std::optional<Filter> found = askSearch(desk, description.texts, entries, numbers))
-            list.applyFilter(*found);
-    };
-    return button("ПОИСК", search).withIcon("search");
+    const PageDescription& description = page->description;
+    const PageTexts& texts = description.texts;
+    return searchScreenButton(list, "ПОИСК",
+                              {.name = texts.searchName,
+                               .title = texts.searchTitle,
+                               .modes = description.parts.searches(list.desk(), page->numbering),
+                               .blankTextSearches = true,
+                               .firstMode = texts.firstSearch,
+                               .dropDown = true,
+                               .captions = {.choice = "Поиск по", .text = "Текст поиска", .find = "Поиск"}});
 }
 
 Items filterControls(RecordList& list, const Context& page)
@@ -210,44 +204,40 @@ FrameStep pageStep(const Context& page, bool isReadOnly)
 
 } // namespace
 
-DocumentSearch DocumentSearch::text(QString caption, const Expr<QString>& field)
+SearchMode textSearch(QString caption, std::vector<Expr<QString>> fields)
 {
-    return text(std::move(caption), std::vector{field});
+    return {std::move(caption), Search::narrowing([fields = std::move(fields)](const QString& typed) {
+                Filter any = noRow();
+                for (const Expr<QString>& field : fields)
+                    any = any || contains(field, typed.trimmed());
+                return any;
+            })};
 }
 
-DocumentSearch DocumentSearch::text(QString caption, std::vector<Expr<QString>> fields)
+SearchMode dateSearch(const Desk& desk, QString caption, const Expr<Date>& date)
 {
-    DocumentSearch entry{.caption = std::move(caption), .kind = Kind::Text};
-    entry.byText = [fields = std::move(fields)](const QString& typed) {
-        Filter any = noRow();
-        for (const Expr<QString>& field : fields)
-            any = any || contains(field, typed);
-        return any;
-    };
-    return entry;
+    return SearchMode::boxed(std::move(caption), [date, &desk] {
+        const Date today = desk.today();
+        Editor& from = input("с даты", Date(today.year(), 1, 1));
+        Editor& to = input("по дату", today);
+        // The empty date comes before every other: an empty upper bound admits only the rows without a date.
+        return std::pair<Item, std::function<Filter()>>{
+            HBox{from, to, Stretch{}}, [&from, &to, date] { return between(date, from.get<Date>(), to.get<Date>()); }};
+    });
 }
 
-DocumentSearch DocumentSearch::dates(QString caption, const Expr<Date>& date)
+SearchMode numberSearch(const Desk& desk, const Expr<QString>& number, const Expr<Date>& date,
+                        const Numbering& numbering)
 {
-    DocumentSearch entry{.caption = std::move(caption), .kind = Kind::Dates};
-    // The empty date comes before every other: an empty upper bound admits only the rows without a date.
-    entry.byDates = [date](Date from, Date to) { return between(date, from, to); };
-    return entry;
-}
-
-DocumentSearch DocumentSearch::fixed(QString caption, const Filter& filter)
-{
-    return {.caption = std::move(caption), .kind = Kind::Fixed, .filter = filter};
-}
-
-DocumentSearch DocumentSearch::numbers(QString caption)
-{
-    return {.caption = std::move(caption), .kind = Kind::Numbers};
-}
-
-DocumentSearch DocumentSearch::asking(QString caption, std::function<std::optional<Filter>()> ask)
-{
-    return {.caption = std::move(caption), .kind = Kind::Asking, .ask = std::move(ask)};
+    return SearchMode::boxed("Интервал номеров", [&desk, number, date, numbering] {
+        Editor& from = input("с номера", 0).wide(8);
+        Editor& to = input("по номер", 0).wide(8);
+        Editor& inYear = input("за год", desk.today().year()).wide(6);
+        return std::pair<Item, std::function<Filter()>>{
+            HBox{from, to, inYear, Stretch{}}, [&from, &to, &inYear, number, date, numbering] {
+                return numbersWithin(number, date, numbering, inYear.get<int>(), from.get<int>(), to.get<int>());
+            }};
+    });
 }
 
 Query pageRows(const Workstation& ws, const DocumentFields& fields)

@@ -50,37 +50,22 @@ struct PageRules {
     bool startsAfreshOnEntry = false;
 };
 
-/// One entry of the page's search dialog.
-struct DocumentSearch {
-    /// The field contains the typed text, letter case ignored; an empty text finds nothing.
-    static DocumentSearch text(QString caption, const Expr<QString>& field);
-    /// Any of the fields contains the typed text.
-    static DocumentSearch text(QString caption, std::vector<Expr<QString>> fields);
-    /// The date lies between the two typed in the dialog, both included; an empty bound is the empty date.
-    static DocumentSearch dates(QString caption, const Expr<Date>& date);
-    /// A condition of its own.
-    static DocumentSearch fixed(QString caption, const Filter& filter);
-    /// The counter part of the registration number lies in a range, among the documents of a year.
-    static DocumentSearch numbers(QString caption);
-    /// Asks for its condition in a dialog of its own once the search dialog has closed, such as the extended search.
-    static DocumentSearch asking(QString caption, std::function<std::optional<Filter>()> ask);
-
-    enum class Kind { Text, Dates, Fixed, Numbers, Asking };
-
-    QString caption;
-    Kind kind = Kind::Fixed;
-    std::function<Filter(const QString&)> byText;
-    std::function<Filter(Date, Date)> byDates;
-    Filter filter = everyRow();
-    std::function<std::optional<Filter>()> ask;
-};
+/// The entries of the page's search dialog: the field contains the typed text, trimmed and letter case ignored; an
+/// empty text finds nothing.
+SearchMode textSearch(QString caption, std::vector<Expr<QString>> fields);
+/// The date lies between the two typed in the dialog, both included, from 1 January to today at first; an empty
+/// bound is the empty date.
+SearchMode dateSearch(const Desk& desk, QString caption, const Expr<Date>& date);
+/// "Интервал номеров": the counter part of the registration number lies in a range, among the documents of a year.
+SearchMode numberSearch(const Desk& desk, const Expr<QString>& number, const Expr<Date>& date,
+                        const Numbering& numbering);
 
 /// The parts of a page that are its own, each made once its list exists or when it needs them.
 struct PageParts {
     /// In design order, each with its ascending order. The number's order depends on the numbering.
     std::function<Columns(Desk&, const Numbering&)> columns;
-    /// The entries of the search dialog "ПОИСК", in their order.
-    std::function<std::vector<DocumentSearch>(Desk&)> searches;
+    /// The entries of the search dialog "ПОИСК", in their order. An asking one asks once the dialog has closed.
+    std::function<std::vector<SearchMode>(Desk&, const Numbering&)> searches;
     /// The buttons of the current document's detail lists.
     std::function<Items(RecordList&, bool isReadOnly)> details;
     /// What a copy takes over from its document.

@@ -138,6 +138,11 @@ SearchMode SearchMode::choosing(QString caption, std::shared_ptr<RowChoice> rows
     return {std::move(caption), Choosing{std::move(rows), std::move(finds)}};
 }
 
+SearchMode SearchMode::boxed(QString caption, decltype(Boxed::make) make)
+{
+    return {std::move(caption), Boxed{std::move(make)}};
+}
+
 SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look)
     : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
       m_source(list.filterShownBy({}, [this] { showChosen(); })), m_choice(input("Поиск по", 0)),
@@ -147,8 +152,11 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
       m_boxes(keepingPlace(new QWidget)), m_shown(new QStackedLayout(m_boxes))
 {
     QStringList captions;
-    for (const SearchMode& mode : m_modes)
+    for (const SearchMode& mode : m_modes) {
+        if (std::holds_alternative<SearchMode::Boxed>(mode.kind))
+            throw std::logic_error("a search panel has no boxes of a mode's own: " + mode.caption.toStdString());
         captions += mode.caption;
+    }
     const QStringList entries = m_look.captions.value_or(captions);
     for (const QString& entry : entries) {
         const auto known = std::ranges::find_if(
@@ -389,29 +397,77 @@ std::optional<Filter> foundBy(const SearchMode& mode, const QString& text, bool 
 
 } // namespace
 
+namespace {
+
+/// The boxes of the screen's boxed modes, each shown only while its mode is chosen.
+struct ModeBoxes {
+    std::vector<QWidget*> boxes; // none for a mode without boxes of its own
+    std::vector<std::function<Filter()>> found;
+
+    explicit ModeBoxes(const std::vector<SearchMode>& modes) : boxes(modes.size()), found(modes.size())
+    {
+        for (size_t mode = 0; mode < modes.size(); ++mode) {
+            if (const auto* boxed = std::get_if<SearchMode::Boxed>(&modes[mode].kind)) {
+                auto [item, reads] = boxed->make();
+                boxes[mode] = item.toWidget();
+                found[mode] = std::move(reads);
+            }
+        }
+    }
+    bool any() const
+    {
+        return std::ranges::any_of(boxes, [](QWidget* box) { return box != nullptr; });
+    }
+    void showFor(size_t chosen) const
+    {
+        for (size_t mode = 0; mode < boxes.size(); ++mode)
+            if (boxes[mode])
+                boxes[mode]->setVisible(mode == chosen);
+    }
+};
+
+} // namespace
+
 Button& searchScreenButton(RecordList& list, const QString& caption, SearchScreen screen)
 {
     for (const SearchMode& mode : screen.modes)
         if (std::holds_alternative<SearchMode::Choosing>(mode.kind))
             throw std::logic_error("a search screen has no drop-down of rows: " + mode.caption.toStdString());
     const auto search = [&list, screen = std::move(screen)] {
+        const SearchScreen::Captions& captions = screen.captions;
         Dialog dialog(screen.name, screen.title);
-        QStringList captions;
+        QStringList modes;
         for (const SearchMode& mode : screen.modes)
-            captions += mode.caption;
-        Editor& choice = input("Искать по", 0).options(numberedChoices(captions), Qt::Vertical).withoutCaption();
-        Editor& text = input(boxCaption({}));
-        const auto needsText = [&] {
-            text.setEnabled(std::holds_alternative<SearchMode::Typed>(screen.modes[choice.get<int>()].kind));
+            modes += mode.caption;
+        Editor& choice = input(captions.choice, std::max(int(modes.indexOf(screen.firstMode)), 0));
+        if (screen.dropDown)
+            choice.oneOf(numberedChoices(modes)).wide(22);
+        else
+            choice.options(numberedChoices(modes), Qt::Vertical).withoutCaption();
+        Editor& text = input(captions.text);
+        const ModeBoxes boxes(screen.modes);
+        const auto showChosen = [&] {
+            const int chosen = choice.get<int>();
+            const bool typed = std::holds_alternative<SearchMode::Typed>(screen.modes[chosen].kind);
+            text.setEnabled(typed);
+            // Beside boxes of their own, a disabled text box would only crowd them.
+            text.setVisible(typed || !boxes.any());
+            boxes.showFor(chosen);
         };
-        choice.onChange(needsText);
-        needsText();
-        dialog.setContent(VBox{Group{"Искать по", choice}, text},
-                          {dialog.acceptButton("Найти"), dialog.closeButton("Отмена")});
+        choice.onChange(showChosen);
+        Items lines{screen.dropDown ? Item(choice) : Item(Group{captions.choice, choice}), text};
+        for (QWidget* box : boxes.boxes)
+            if (box)
+                lines.push_back(box);
+        dialog.setContent(VBox(lines), {dialog.acceptButton(captions.find), dialog.closeButton("Отмена")});
+        showChosen();
         if (!dialog.run() && !screen.searchesOnClose)
             return;
-        const SearchMode& chosen = screen.modes[choice.get<int>()];
-        showIfGiven(list, foundBy(chosen, text.get<QString>(), screen.searchesOnClose));
+        const int chosen = choice.get<int>();
+        if (boxes.found[chosen])
+            return list.applyFilter(boxes.found[chosen]());
+        const bool blankSearches = screen.searchesOnClose || screen.blankTextSearches;
+        showIfGiven(list, foundBy(screen.modes[chosen], text.get<QString>(), blankSearches));
     };
     return button(caption, search).withIcon("search");
 }

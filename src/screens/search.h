@@ -43,6 +43,11 @@ struct SearchMode {
         std::shared_ptr<RowChoice> rows;
         std::function<Filter(const Row&)> finds;
     };
+    /// On a search screen: boxes of the screen itself, such as the two ends of a range, shown while it is chosen.
+    struct Boxed {
+        /// Makes the boxes as the screen opens, with what reads them once the user searches.
+        std::function<std::pair<Item, std::function<Filter()>>()> make;
+    };
     /// Changes nothing.
     struct Nothing {};
 
@@ -58,10 +63,11 @@ struct SearchMode {
     static SearchMode numbers(QString caption, const Expr<int>& number, const QString& title);
     static SearchMode choosing(QString caption, std::shared_ptr<RowChoice> rows,
                                std::function<Filter(const Row&)> finds);
+    static SearchMode boxed(QString caption, decltype(Boxed::make) make);
     static SearchMode nothing(QString caption) { return {std::move(caption), Nothing{}}; }
 
     QString caption;
-    std::variant<Typed, Fixed, Asking, Choosing, Nothing> kind;
+    std::variant<Typed, Fixed, Asking, Choosing, Boxed, Nothing> kind;
 
 private:
     SearchMode(QString caption, decltype(kind) kind) : caption(std::move(caption)), kind(std::move(kind)) {}
@@ -187,8 +193,19 @@ struct SearchScreen {
     /// Typed, fixed and asking ones; one that asks does so once the screen has closed.
     std::vector<SearchMode> modes;
     /// Closing the screen in any way searches by what it shows, an empty text included, as release 2.8 did.
-    /// Otherwise only "Найти" searches, and a typed mode with a blank text changes nothing.
+    /// Otherwise only its search button searches, and a typed mode with a blank text changes nothing.
     bool searchesOnClose = false;
+    /// A typed mode searches with a blank text too, and shows what its search finds for it.
+    bool blankTextSearches = false;
+    /// The mode chosen as the screen opens; the first one when none has the caption.
+    QString firstMode;
+    /// The modes in a drop-down list, where there are too many for a column of options.
+    bool dropDown = false;
+    struct Captions {
+        QString choice = "Искать по";
+        QString text = "Текст для поиска";
+        QString find = "Найти";
+    } captions;
 };
 
 /// The button that opens the search screen and shows what it finds.
