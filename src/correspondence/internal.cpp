@@ -3,6 +3,7 @@
 #include "correspondence/details.h"
 #include "correspondence/directories.h"
 #include "correspondence/pickers.h"
+#include "correspondence/searches.h"
 #include "data/correspondence.h"
 
 namespace tarvel::correspondence {
@@ -20,25 +21,6 @@ Column picked(Column column, Pick pick)
     });
 }
 
-/// "Расширенный поиск": what is blank sets no condition.
-std::optional<Filter> extendedSearch()
-{
-    ExtendedSearch search("poiskvn1", "Расширенный поиск по внутренним");
-    search.range<Date>("Дата регистрации", datt);
-    search.range<Date>("Дата получения исполнителем", dapo);
-    search.range<Date>("Дата контроля", dsk);
-    search.range<Date>("Дата исполнения", datisp);
-    search.startColumn();
-    search.text("Тип документа", tip);
-    search.text("Распространяется на", pol);
-    search.text("Инициатор", otprav);
-    search.text("Исполнитель", ispol);
-    search.text("Наименование", nosit);
-    search.text("Местонахождение", mestonah);
-    search.text("Содержание", tema);
-    return search.ask();
-}
-
 std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
 {
     return {textSearch("Наименование", {nosit}),
@@ -52,7 +34,7 @@ std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
             dateSearch(desk, "Дата контроля", dsk),
             SearchMode("На контроле", Filter(kon)),
             numberSearch(desk, nmestonah, datt, numbering),
-            SearchMode::asking("Расширенный поиск", extendedSearch)};
+            SearchMode::asking("Расширенный поиск", [&desk] { return poiskvn1(desk); })};
 }
 
 } // namespace

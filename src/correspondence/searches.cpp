@@ -10,6 +10,7 @@ namespace {
 using Criteria = std::vector<Value>;
 const Kept<Criteria> incomingCriteria;
 const Kept<Criteria> outgoingCriteria;
+const Kept<Criteria> internalCriteria;
 
 } // namespace
 
@@ -57,6 +58,26 @@ std::optional<Filter> poiskira(Desk& desk)
     search.text("Наименование документа", namdok).wide(30);
     search.text("Содержание", tema).wide(30);
     search.keptIn(desk.kept(outgoingCriteria));
+    return search.ask();
+}
+
+std::optional<Filter> poiskvn1(Desk& desk)
+{
+    using namespace vnu;
+    ExtendedSearch search("poiskvn1", "Расширенный поиск по внутренним");
+    search.range<Date>("Дата регистрации", datt);
+    search.range<Date>("Дата получения исполнителем", dapo);
+    search.range<Date>("Дата контроля", dsk);
+    search.range<Date>("Дата исполнения", datisp);
+    search.startColumn();
+    search.text("Тип документа", tip).wide(30);
+    search.text("Распространяется на", pol).wide(30);
+    search.text("Инициатор", otprav).wide(30);
+    search.text("Исполнитель", ispol).wide(30);
+    search.text("Наименование", nosit).wide(30);
+    search.text("Местонахождение", mestonah).wide(30);
+    search.text("Содержание", tema).wide(30);
+    search.keptIn(desk.kept(internalCriteria));
     return search.ask();
 }
 

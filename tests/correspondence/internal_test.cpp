@@ -114,7 +114,7 @@ TEST_F(InternalPage, TheTypeDirectoryWritesTheNameAlone)
     EXPECT_EQ(db.first(from(table)).text(tip), "Приказ");
 }
 
-TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlank)
+TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlankAndOffersItsCriteriaAgain)
 {
     add(1, "ВН-1", {{dsk, Date(2025, 3, 10)}, {otprav, "Иванов"}});
     add(2, "ВН-2", {{otprav, "Иванова"}});
@@ -124,6 +124,7 @@ TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlank)
         user.click("ПОИСК");
         user.choose("Поиск по", "Расширенный поиск");
         user.click("Поиск");
+        user.click("Очистить");
         if (!caption.isEmpty())
             user.fill(caption, text);
         user.click("Найти");
@@ -131,6 +132,12 @@ TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlank)
     };
     EXPECT_EQ(search({}, {}), "ВН-3 ВН-2 ВН-1");
     EXPECT_EQ(search("Инициатор", "иванов"), "ВН-2 ВН-1");
+    user.click("ПОИСК");
+    user.choose("Поиск по", "Расширенный поиск");
+    user.click("Поиск");
+    EXPECT_EQ(user.text("Инициатор"), "иванов"); // the last search's criteria, for the run
+    user.click("Отмена");
+    EXPECT_EQ(numbers(), "ВН-2 ВН-1");
     EXPECT_EQ(search("Дата контроля с", "01.04.2025"), "ВН-3"); // an empty date is before every date
     EXPECT_EQ(search("Дата контроля по", "01.04.2025"), "ВН-2 ВН-1");
 }
