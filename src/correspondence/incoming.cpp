@@ -37,8 +37,7 @@ std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
             textSearch("Резолюция", {dop4}),
             SearchMode("На контроле", Filter(ktr)),
             dateSearch(desk, "Дата контроля", dkk),
-            numberSearch(desk, nmestonah, datt, numbering),
-            SearchMode::asking("Расширенный поиск", [&desk] { return poiskvra(desk); })};
+            numberSearch(desk, nmestonah, datt, numbering)};
 }
 
 } // namespace
@@ -105,6 +104,7 @@ PageDescription incomingPage()
         .rules = {.startsAfreshOnEntry = true},
         .parts = {.columns = [](Desk& desk, const Numbering& numbering) { return incomingColumns(&desk, numbering); },
                   .searches = searches,
+                  .extendedSearch = poiskvra,
                   .details = [](RecordList& list,
                                 bool isReadOnly) { return detailButtons(list, Kind::Incoming, isReadOnly); },
                   .copied = {nosit,  tip,     otpr, nish, datish, pol,      dop5, tema, dop6, dresol, dop4,

@@ -33,8 +33,7 @@ std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
             dateSearch(desk, "Дата", datt),
             dateSearch(desk, "Дата контроля", dsk),
             SearchMode("На контроле", Filter(kon)),
-            numberSearch(desk, nmestonah, datt, numbering),
-            SearchMode::asking("Расширенный поиск", [&desk] { return poiskvn1(desk); })};
+            numberSearch(desk, nmestonah, datt, numbering)};
 }
 
 } // namespace
@@ -98,6 +97,7 @@ PageDescription internalPage()
         .parts = {
             .columns = [](Desk& desk, const Numbering& numbering) { return internalColumns(&desk, numbering); },
             .searches = searches,
+            .extendedSearch = poiskvn1,
             .details = [](RecordList& list,
                           bool isReadOnly) { return detailButtons(list, Kind::Internal, isReadOnly); },
             .copied = {vxnom, tip, pol, otprav, ispol, nosit, tema, mestonah, dsk, kon, dop1, dop2, dop3, dapo, datisp},

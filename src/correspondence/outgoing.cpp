@@ -34,8 +34,7 @@ std::vector<SearchMode> searches(Desk& desk, const Numbering& numbering)
             dateSearch(desk, "Дата", datt),
             SearchMode("На контроле", Filter(kon)),
             dateSearch(desk, "Дата контроля", dsk),
-            numberSearch(desk, nmestonah, datt, numbering),
-            SearchMode::asking("Расширенный поиск", [&desk] { return poiskira(desk); })};
+            numberSearch(desk, nmestonah, datt, numbering)};
 }
 
 } // namespace
@@ -95,6 +94,7 @@ PageDescription outgoingPage()
         .rules = {.copyDate = PageRules::CopyDate::Source},
         .parts = {.columns = [](Desk& desk, const Numbering& numbering) { return outgoingColumns(&desk, numbering); },
                   .searches = searches,
+                  .extendedSearch = poiskira,
                   .details = [](RecordList& list,
                                 bool isReadOnly) { return detailButtons(list, Kind::Outgoing, isReadOnly); },
                   // Neither the codes, the further recipients, the periodicity nor the files.

@@ -141,12 +141,17 @@ Button& searchButton(RecordList& list, const Context& page)
 {
     const PageDescription& description = page->description;
     const PageTexts& texts = description.texts;
+    Desk& desk = list.desk();
+    std::vector<SearchMode> buttons;
+    if (const auto& extended = description.parts.extendedSearch)
+        buttons.push_back(SearchMode::asking("Расширенный поиск", [&desk, extended] { return extended(desk); }));
     return searchScreenButton(list, "ПОИСК",
                               {.name = texts.searchName,
                                .title = texts.searchTitle,
-                               .modes = description.parts.searches(list.desk(), page->numbering),
+                               .modes = description.parts.searches(desk, page->numbering),
                                .blankTextSearches = true,
                                .firstMode = texts.firstSearch,
+                               .buttons = std::move(buttons),
                                .dropDown = true,
                                .captions = {.choice = "Поиск по", .text = "Текст поиска", .find = "Поиск"}});
 }

@@ -66,6 +66,8 @@ struct PageParts {
     std::function<Columns(Desk&, const Numbering&)> columns;
     /// The entries of the search dialog "ПОИСК", in their order. An asking one asks once the dialog has closed.
     std::function<std::vector<SearchMode>(Desk&, const Numbering&)> searches;
+    /// "Расширенный поиск", a button of the search dialog.
+    std::function<std::optional<Filter>(Desk&)> extendedSearch;
     /// The buttons of the current document's detail lists.
     std::function<Items(RecordList&, bool isReadOnly)> details;
     /// What a copy takes over from its document.

@@ -433,6 +433,9 @@ Button& searchScreenButton(RecordList& list, const QString& caption, SearchScree
     for (const SearchMode& mode : screen.modes)
         if (std::holds_alternative<SearchMode::Choosing>(mode.kind))
             throw std::logic_error("a search screen has no drop-down of rows: " + mode.caption.toStdString());
+    for (const SearchMode& mode : screen.buttons)
+        if (!std::holds_alternative<SearchMode::Asking>(mode.kind))
+            throw std::logic_error("a search screen's button asks: " + mode.caption.toStdString());
     const auto search = [&list, screen = std::move(screen)] {
         const SearchScreen::Captions& captions = screen.captions;
         Dialog dialog(screen.name, screen.title);
@@ -459,9 +462,22 @@ Button& searchScreenButton(RecordList& list, const QString& caption, SearchScree
         for (QWidget* box : boxes.boxes)
             if (box)
                 lines.push_back(box);
-        dialog.setContent(VBox(lines), {dialog.acceptButton(captions.find), dialog.closeButton("Отмена")});
+        std::optional<Filter> asked;
+        Items exits;
+        for (const SearchMode& mode : screen.buttons) {
+            const auto& ask = std::get<SearchMode::Asking>(mode.kind).ask;
+            exits.push_back(button(mode.caption, [&dialog, &asked, &ask] {
+                if ((asked = ask()))
+                    dialog.accept();
+            }));
+        }
+        exits.insert(exits.end(), {dialog.acceptButton(captions.find), dialog.closeButton("Отмена")});
+        dialog.setContent(VBox(lines), exits);
         showChosen();
-        if (!dialog.run() && !screen.searchesOnClose)
+        const bool searches = dialog.run();
+        if (asked)
+            return list.applyFilter(*asked);
+        if (!searches && !screen.searchesOnClose)
             return;
         const int chosen = choice.get<int>();
         if (boxes.found[chosen])

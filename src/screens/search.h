@@ -199,6 +199,9 @@ struct SearchScreen {
     bool blankTextSearches = false;
     /// The mode chosen as the screen opens; the first one when none has the caption.
     QString firstMode;
+    /// Asking modes that are buttons of the screen rather than entries of its list. One that finds closes the screen
+    /// and shows what it found; one that is cancelled leaves the screen open.
+    std::vector<SearchMode> buttons;
     /// The modes in a drop-down list, where there are too many for a column of options.
     bool dropDown = false;
     struct Captions {

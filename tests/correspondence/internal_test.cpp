@@ -122,8 +122,7 @@ TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlankAndOffersItsCriteriaAg
     open();
     const auto search = [&](const QString& caption, const QString& text) {
         user.click("ПОИСК");
-        user.choose("Поиск по", "Расширенный поиск");
-        user.click("Поиск");
+        user.click("Расширенный поиск");
         user.click("Очистить");
         if (!caption.isEmpty())
             user.fill(caption, text);
@@ -133,9 +132,10 @@ TEST_F(InternalPage, TheExtendedSearchSkipsWhatIsLeftBlankAndOffersItsCriteriaAg
     EXPECT_EQ(search({}, {}), "ВН-3 ВН-2 ВН-1");
     EXPECT_EQ(search("Инициатор", "иванов"), "ВН-2 ВН-1");
     user.click("ПОИСК");
-    user.choose("Поиск по", "Расширенный поиск");
-    user.click("Поиск");
+    user.click("Расширенный поиск");
     EXPECT_EQ(user.text("Инициатор"), "иванов"); // the last search's criteria, for the run
+    user.click("Отмена");
+    EXPECT_EQ(user.screenName(), "poiskn"); // a cancelled extended search goes back to the search dialog
     user.click("Отмена");
     EXPECT_EQ(numbers(), "ВН-2 ВН-1");
     EXPECT_EQ(search("Дата контроля с", "01.04.2025"), "ВН-3"); // an empty date is before every date
