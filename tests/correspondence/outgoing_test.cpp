@@ -142,6 +142,23 @@ TEST_F(OutgoingPage, SearchesFindFurtherRecipientsAndCountersWithinAYear)
     EXPECT_EQ(numbers(), "ИС-8/2");
 }
 
+TEST_F(OutgoingPage, TheSearchDialogOpensOnTheRecipientAndShowsOnlyTheBoxesOfTheChosenEntry)
+{
+    open();
+    user.click("ПОИСК");
+    EXPECT_EQ(user.text("Поиск по"), "Получатель");
+    EXPECT_TRUE(user.sees("Текст поиска"));
+    EXPECT_FALSE(user.sees("с даты"));
+    user.choose("Поиск по", "Дата контроля");
+    EXPECT_FALSE(user.sees("Текст поиска"));
+    EXPECT_FALSE(user.sees("с номера"));
+    EXPECT_EQ(user.text("с даты"), QString("01.01.%1").arg(clock.today().year()));
+    user.choose("Поиск по", "Интервал номеров");
+    EXPECT_FALSE(user.sees("с даты"));
+    EXPECT_EQ(user.text("за год"), QString::number(clock.today().year()));
+    user.click("Отмена");
+}
+
 TEST_F(OutgoingPage, EditingForbiddenHidesDeleteAndLocksTheGridButLeavesNewAndCopy)
 {
     add(1, "И-1");
