@@ -68,8 +68,9 @@ bool Program::openData()
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
-    m_db->checkInBackground();
+    // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
     runMigrations(*m_db);
+    m_db->checkInBackground();
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
     tolerate([this] { enrolComputer(*m_db); });
     return true;

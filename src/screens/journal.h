@@ -19,7 +19,7 @@ public:
 
 protected:
     /// For a journal that makes its centre first.
-    Journal() = default;
+    explicit Journal(QWidget* parent = nullptr) : QWidget(parent) {}
     void setUp(QWidget& centre, const Frame& frame, Kind kind);
 
 private:

@@ -24,32 +24,59 @@ KeptList stateOf(const RecordList& list)
     return {.filter = rows.filter(), .order = rows.order(), .current = rows.currentId(), .rowHeight = list.rowHeight()};
 }
 
+/// What stands in a tab until its page is made.
+QWidget& placeholder()
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins({});
+    return *holder;
+}
+
 } // namespace
 
+// Made inside the workspace, and each page inside its tab, so that their widgets are styled once.
 PagedJournal::PagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages,
                            const Kept<KeptPages>& memory, bool isReadOnly)
-    : m_desk(desk), m_kept(desk.kept(memory)), m_tabs(new QTabWidget)
+    : Journal(&desk.workspace), m_desk(desk), m_kept(desk.kept(memory)), m_pages(pages), m_isReadOnly(isReadOnly),
+      m_tabs(new QTabWidget), m_lists(pages.size(), nullptr)
 {
     setObjectName(frame.name);
     QStringList shapes;
     for (const Page& page : pages)
         shapes += Declarations::shapeOf(page.rows.table(), page.columns);
     desk.declarations.screen(frame.name, shapes.join("; "));
+    for (int number = 0; const Page& page : pages)
+        desk.declarations.journal(frame.name + QString::number(++number), page.rows, page.columns);
     m_kept.lists.resize(std::max(m_kept.lists.size(), pages.size()));
     for (const Page& page : pages) {
-        m_tabs->addTab(&makePage(page, isReadOnly), page.caption);
+        m_tabs->addTab(&placeholder(), page.caption);
         m_tabs->setTabEnabled(m_tabs->count() - 1, page.isEnabled);
     }
+    setUp(*m_tabs, frame, Kind::Window);
     setCurrentPage(m_kept.page);
     // A page that the user may not enter is never the one shown, whichever the tab widget chose.
     for (int page = 0; !m_tabs->isTabEnabled(m_tabs->currentIndex()) && page < m_tabs->count(); ++page)
         setCurrentPage(page);
-    setUp(*m_tabs, frame, Kind::Window);
+    if (!m_pages.empty())
+        makePage(currentPage());
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page >= 0)
+            makePage(page);
+    });
 }
 
 PagedJournal::~PagedJournal()
 {
     keep();
+    // The tabs go after this part of the window, and may change their current one as they go.
+    QObject::disconnect(m_tabs, nullptr, this, nullptr);
+}
+
+RecordList& PagedJournal::list(int page)
+{
+    makePage(page);
+    return *m_lists.at(page);
 }
 
 int PagedJournal::currentPage() const
@@ -63,24 +90,30 @@ void PagedJournal::setCurrentPage(int page)
         m_tabs->setCurrentIndex(page);
 }
 
-QWidget& PagedJournal::makePage(const Page& page, bool isReadOnly)
+void PagedJournal::makePage(int number)
 {
+    if (m_lists.at(number))
+        return;
+    const Page& page = m_pages[number];
     RecordList& list =
-        recordList(m_desk, page.rows, isReadOnly ? Access::readOnly() : page.access, page.columns, page.memory);
-    const int number = int(m_lists.size());
-    m_lists.push_back(&list);
+        recordList(m_desk, page.rows, m_isReadOnly ? Access::readOnly() : page.access, page.columns, page.memory);
+    m_lists[number] = &list;
     if (const std::optional<KeptList>& kept = m_kept.lists[number])
         restore(list, *kept);
     Frame frame{.name = objectName() + QString::number(number + 1)};
-    m_desk.declarations.journal(frame.name, page.rows, page.columns);
     compose(frame, list, page.steps);
-    return *new Journal(list, frame, Journal::Kind::Page);
+    QWidget* holder = m_tabs->widget(number);
+    auto* journal = new Journal(list, frame, Journal::Kind::Page, holder);
+    holder->layout()->addWidget(journal);
+    journal->show(); // a page made while its tab is in view shows at once, not at the next turn
 }
 
 void PagedJournal::keep() const
 {
-    for (size_t page = 0; page < m_lists.size(); ++page)
-        m_kept.lists[page] = stateOf(*m_lists[page]);
+    for (size_t page = 0; page < m_lists.size(); ++page) {
+        if (m_lists[page])
+            m_kept.lists[page] = stateOf(*m_lists[page]);
+    }
     m_kept.page = currentPage();
 }
 

@@ -37,24 +37,27 @@ struct Page {
 /// keeps its filter, order, current row and row height, and the window its current page, so that it reopens there.
 /// The memory is declared by the register; a read-only twin that shares it opens where the editable one was left.
 /// A read-only window shows every list read-only, whatever its page's access.
+/// A page's list and frame are made when it is first shown or asked for: a page never shown keeps what it kept.
 class PagedJournal : public Journal {
 public:
     PagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages, const Kept<KeptPages>& memory,
                  bool isReadOnly = false);
     ~PagedJournal() override;
 
-    RecordList& list(int page) const { return *m_lists.at(page); }
+    RecordList& list(int page);
     int currentPage() const;
     void setCurrentPage(int page);
 
 private:
-    QWidget& makePage(const Page& page, bool isReadOnly);
+    void makePage(int page);
     void keep() const;
 
     Desk& m_desk;
     KeptPages& m_kept;
+    const std::vector<Page> m_pages;
+    const bool m_isReadOnly;
     QTabWidget* m_tabs;
-    std::vector<RecordList*> m_lists;
+    std::vector<RecordList*> m_lists; // null until the page is made
 };
 
 /// Opens a paged journal in the main window.

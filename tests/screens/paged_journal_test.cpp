@@ -67,6 +67,26 @@ TEST_F(PagedJournals, ReopenOnThePageRowFilterOrderAndRowHeightLeft)
     EXPECT_EQ(again.list(0).rows().size(), 4); // the other page keeps its own filter
 }
 
+TEST_F(PagedJournals, APageIsMadeWhenFirstShownAndKeepsItsStateUntilThen)
+{
+    PagedJournal& first = open();
+    first.setCurrentPage(1);
+    first.list(1).rows().show(ish::npor > 2);
+    first.list(1).setRowHeight(40);
+    first.setCurrentPage(0);
+    user.click("Выход");
+
+    PagedJournal& unseen = open();
+    EXPECT_EQ(unseen.findChildren<RecordList*>().size(), 1); // the page in view only
+    user.click("Выход");
+
+    PagedJournal& again = open();
+    user.click("Исходящие");
+    EXPECT_EQ(user.column("Содержание"), QStringList({"Письмо 3", "Письмо 4"}));
+    EXPECT_EQ(again.list(1).rowHeight(), 40);
+    EXPECT_EQ(again.findChildren<RecordList*>().size(), 2);
+}
+
 TEST_F(PagedJournals, AReadOnlyTwinSharesTheStateAndChangesNothing)
 {
     open().setCurrentPage(1);

@@ -3,15 +3,16 @@
 #include "bench/rig.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
-// The correspondence journal over 100,000 documents of each kind: each of its pages opened from the menu, against
-// plain SQL reading the same ids and a stock table showing a screenful; and the outgoing page's search among its
-// five recipients, against plain SQL with stock LIKE.
+// The correspondence journal over 100,000 documents of each kind: opened from the menu and each of its pages shown
+// in turn, against plain SQL reading the same ids and stock tables showing a screenful; and the outgoing page's
+// search among its five recipients, against plain SQL with stock LIKE.
 
 namespace tarvel::bench {
 
@@ -66,55 +67,126 @@ void copyScreenful(const Grid& grid, QStandardItemModel& copy)
     }
 }
 
-/// From the menu to the journal painted on that page with all its documents. The journal opens on the page that
-/// was current when it closed.
-Figure openPage(Rig& rig, PlainSql& sql, int page)
-{
-    const PlainPage& plain = pages[page];
-    const std::vector<qint64> all =
-        sql.run(QString("SELECT _id FROM %1 WHERE %2 ORDER BY _id").arg(plain.name, shownDocuments));
-    check(all.size() == manyRecords, "the page has every document of its kind");
-    rig.open(menuItem);
-    auto* tabs = rig.window().findChild<QTabWidget*>();
-    check(tabs && tabs->count() == 3 && tabs->isTabEnabled(page), "the journal has the page");
-    untilShown(
-        [&] { tabs->setCurrentIndex(page); },
-        [&](const Grid& grid) { return &grid.rows().table() == &plain.table && grid.rows().size() == manyRecords; });
-    const std::vector<qint64> ids = idsOf(gridOf(rig.window(), plain.table));
-    check(ids.size() == manyRecords, "the page holds every document");
-    const QString plan = quickestPlainPlan(sql, plain.name, shownDocuments, plain.order, ids);
-    QStandardItemModel screenful;
-    copyScreenful(gridOf(rig.window(), plain.table), screenful);
-    rig.desk().workspace.closeAll();
+/// What the journal shows on a page, and what plain SQL reads for it.
+struct Shown {
+    std::vector<qint64> ids;
+    QString plan;
+    std::unique_ptr<QStandardItemModel> screenful = std::make_unique<QStandardItemModel>();
+};
 
-    std::vector<qint64> read;
-    const auto closeAll = [&] { rig.desk().workspace.closeAll(); };
-    const auto stockTable = [&] {
-        read = sql.run(plan);
-        auto* shown = new QTableView;
-        shown->setModel(&screenful);
-        rig.desk().workspace.open(shown);
-    };
-    const auto ourPage = [&] {
-        untilShown([&] { rig.choose(menuItem); },
-                   [&](const Grid& grid) { return showsPage(rig, grid, plain.table, ids); });
-    };
-    Figure figure = ratio(11, {ourPage, closeAll}, {[&] { untilPainted(stockTable); }, closeAll});
-    check(read == ids, "the floor read the page's ids");
-    figure.detail += ", " + planName(plan);
-    return figure;
+QTabWidget& pagesOf(Rig& rig)
+{
+    auto* journal = rig.window().findChild<QWidget*>("vxis");
+    auto* tabs = journal ? journal->findChild<QTabWidget*>() : nullptr;
+    check(tabs && tabs->count() == 3, "the journal has its three pages");
+    return *tabs;
+}
+
+/// The window closed on its first page, where it opens again.
+void closeOnFirstPage(Rig& rig)
+{
+    if (rig.window().findChild<QWidget*>("vxis"))
+        pagesOf(rig).setCurrentIndex(0);
+    rig.desk().workspace.closeAll();
+}
+
+/// The first page from the menu, the others by their tabs.
+void show(Rig& rig, int page)
+{
+    if (page == 0)
+        rig.choose(menuItem);
+    else
+        pagesOf(rig).setCurrentIndex(page);
+}
+
+/// Each page shown once, with what it shows kept, and the window closed on its first page.
+std::vector<Shown> shownPages(Rig& rig, PlainSql& sql)
+{
+    std::vector<Shown> shown(3);
+    for (int page = 0; page < 3; ++page) {
+        const PlainPage& plain = pages[page];
+        const std::vector<qint64> all =
+            sql.run(QString("SELECT _id FROM %1 WHERE %2 ORDER BY _id").arg(plain.name, shownDocuments));
+        check(all.size() == manyRecords, "the page has every document of its kind");
+        untilShown([&] { show(rig, page); },
+                   [&](const Grid& grid) {
+                       return &grid.rows().table() == &plain.table && grid.rows().size() == manyRecords;
+                   });
+        check(pagesOf(rig).currentIndex() == page, "the page is open to the user");
+        const Grid& grid = gridOf(rig.window(), plain.table);
+        shown[page].ids = idsOf(grid);
+        check(shown[page].ids.size() == manyRecords, "the page holds every document");
+        shown[page].plan = quickestPlainPlan(sql, plain.name, shownDocuments, plain.order, shown[page].ids);
+        copyScreenful(grid, *shown[page].screenful);
+    }
+    closeOnFirstPage(rig);
+    return shown;
+}
+
+double median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 } // namespace
 
+// A page is made when it is first shown, so the tabs count as much as the menu. Each step is timed as well, so that
+// the detail tells the pages apart.
 Figure correspondenceOpen()
 {
     Rig rig(correspondence());
     PlainSql sql(correspondence());
-    std::vector<std::pair<QString, Figure>> figures;
-    for (int page = 0; page < 3; ++page)
-        figures.emplace_back(pages[page].table.name(), openPage(rig, sql, page));
-    return worstOf(figures);
+    const std::vector<Shown> shown = shownPages(rig, sql);
+
+    std::vector<double> ourSteps[3];
+    std::vector<double> floorSteps[3];
+    QElapsedTimer step;
+    const auto timed = [&](std::vector<double>& steps, const std::function<void()>& action) {
+        step.start();
+        action();
+        steps.push_back(double(step.nsecsElapsed()) / 1e6);
+    };
+    const auto closeAll = [&] { closeOnFirstPage(rig); };
+    const auto ourPages = [&] {
+        for (int page = 0; page < 3; ++page) {
+            const auto showsThisPage = [&](const Grid& grid) {
+                return showsPage(rig, grid, pages[page].table, shown[page].ids);
+            };
+            timed(ourSteps[page], [&] { untilShown([&] { show(rig, page); }, showsThisPage); });
+        }
+    };
+    std::vector<qint64> read[3];
+    const auto stockPages = [&] {
+        auto* tabs = new QTabWidget;
+        for (int page = 0; page < 3; ++page) {
+            timed(floorSteps[page], [&] {
+                read[page] = sql.run(shown[page].plan);
+                auto* table = new QTableView;
+                table->setModel(shown[page].screenful.get());
+                untilPainted(
+                    [&] {
+                        tabs->addTab(table, pages[page].table.name());
+                        if (page == 0)
+                            rig.desk().workspace.open(tabs);
+                        else
+                            tabs->setCurrentIndex(page);
+                    },
+                    table);
+            });
+        }
+    };
+    Figure figure = ratio(11, {ourPages, closeAll}, {stockPages, closeAll});
+    QStringList details{figure.detail};
+    for (int page = 0; page < 3; ++page) {
+        check(read[page] == shown[page].ids, "the floor read the page's ids");
+        details += QString("%1 %2 ms against %3 ms, %4")
+                       .arg(pages[page].table.name())
+                       .arg(median(ourSteps[page]), 0, 'f', 1)
+                       .arg(median(floorSteps[page]), 0, 'f', 1)
+                       .arg(planName(shown[page].plan));
+    }
+    return {figure.value, details.join("; ")};
 }
 
 Figure correspondenceSearch()
@@ -132,9 +204,7 @@ Figure correspondenceSearch()
     check(!expected.empty() && expected.size() < manyRecords, "LIKE finds some of the outgoing documents by " + text);
 
     rig.open(menuItem);
-    auto* tabs = rig.window().findChild<QTabWidget*>();
-    check(tabs != nullptr, "the journal has pages");
-    tabs->setCurrentIndex(1);
+    pagesOf(rig).setCurrentIndex(1);
     Grid& grid = gridOf(rig.window(), is::table);
     // The search screen opens on the recipients; what is typed there is searched at "Поиск".
     const auto search = [&] {

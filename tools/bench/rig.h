@@ -130,8 +130,8 @@ Figure claims();
 /// The offers journal over 100,000 offers, stepped through, against the same over 1,000.
 Figure offers();
 
-/// Each page of the correspondence journal over 100,000 documents of each kind, from the menu to its painted rows,
-/// against plain SQL reading the same ids and a stock table.
+/// The correspondence journal over 100,000 documents of each kind, from the menu to its first page painted with its
+/// rows and then each other page by its tab, against plain SQL reading the same ids and stock tables.
 Figure correspondenceOpen();
 /// The outgoing page's case-blind search among the five recipients of 100,000 documents, against plain SQL with LIKE.
 Figure correspondenceSearch();
