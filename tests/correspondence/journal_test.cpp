@@ -61,11 +61,17 @@ TEST_F(CorrespondenceJournal, VisitsAreLoggedUntilACardIsOpened)
 {
     user.run([&] { v(desk); });
     EXPECT_EQ(visits(), 1);
+    user.click("ПОИСК");
+    user.click("Отмена");
+    EXPECT_EQ(visits(), 1); // a dialog closing over the page is no visit
+    user.click("Исходящие");
+    user.click("Входящие");
+    EXPECT_EQ(visits(), 2);
     user.click("Карточка");
     user.click("Перейти в Журнал");
     user.click("Выход");
     user.run([&] { v(desk); });
-    EXPECT_EQ(visits(), 1);
+    EXPECT_EQ(visits(), 2);
 }
 
 TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLookedAtLast)
