@@ -95,7 +95,8 @@ public:
     void addInternal(int number);
 
 private:
-    /// Put on control now and then: a deadline after the registration, met or still open.
+    /// Put on control now and then: a deadline after the registration, still open, or met, which takes the document
+    /// off control as its card does.
     Values control(Date registered, bool usually, const Field<bool>& on, const Field<Date>& deadline,
                    const Field<Date>& done);
     const Employee& anyEmployee() { return m_dice.pick(m_company.staff); }
@@ -118,7 +119,7 @@ Values Correspondence::control(Date registered, bool usually, const Field<bool>&
     const Date due = registered + m_dice.between(5, 30);
     if (m_company.isStillOpen(due))
         return {{on, true}, {deadline, due}};
-    return {{on, true}, {deadline, due}, {done, std::min(due - m_dice.between(0, 3), m_company.today)}};
+    return {{on, false}, {deadline, due}, {done, std::min(due - m_dice.between(0, 3), m_company.today)}};
 }
 
 Values Correspondence::type(const char* name, const Field<QString>& code, const Field<QString>& field) const
