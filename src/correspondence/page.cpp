@@ -203,7 +203,7 @@ void logVisits(RecordList& list, const Context& page)
 {
     new ShownWatch(list, [&list, page] {
         Desk& desk = list.desk();
-        if (!anyCardOpened(desk))
+        if (!page->description.rules.logsVisitsOnlyBeforeACard || !anyCardOpened(desk))
             desk.log(page->description.texts.visited + desk.settings.basaooo1.trimmed());
     });
 }

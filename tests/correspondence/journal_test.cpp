@@ -69,9 +69,14 @@ TEST_F(CorrespondenceJournal, VisitsAreLoggedUntilACardIsOpened)
     EXPECT_EQ(visits(), 2);
     user.click("Карточка");
     user.click("Перейти в Журнал");
+    user.click("Исходящие");
+    user.click("Входящие");
     user.click("Выход");
     user.run([&] { v(desk); });
     EXPECT_EQ(visits(), 2);
+    // The other pages log every visit.
+    EXPECT_EQ(
+        db.count(from(syslog::table).where(syslog::inout == "журнал исходящих документов организации ООО Ромашка")), 2);
 }
 
 TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLookedAtLast)
