@@ -17,6 +17,7 @@ std::optional<Kind> chosenKind(const std::vector<Kind>& kinds)
     for (const Kind kind : kinds)
         pages += registerOf(kind).caption;
     Dialog dialog("kalendarv", "Календарь контроля документов");
+    dialog.setPreferredSize(380); // the title is wider than the choice
     Editor& page = input("Документы", 0).options(numberedChoices(pages), Qt::Vertical);
     dialog.setContent(Group{"Документы", page.withoutCaption()},
                       {Stretch{}, dialog.acceptButton("Открыть"), dialog.closeButton("Отмена")});

@@ -69,7 +69,7 @@ void exportRows(RecordList& page, const JournalPrint& print)
         writeJournal(document, suite, list);
         return document;
     };
-    showOwnDocument(desk, list.title.first().trimmed(), make, print.storedAs);
+    showOwnDocument(desk, list.title.first().trimmed(), make, print.storedAs, "Формирование журнала.... ждите");
 }
 
 } // namespace

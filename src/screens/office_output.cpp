@@ -71,10 +71,10 @@ void openUnsaved(Launcher& launcher, Suite suite, const QString& name, const std
 enum class Handing { Stored, OwnCopy };
 
 bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs,
-              Handing handing = Handing::Stored)
+              Handing handing = Handing::Stored, const Waiting& waiting = forText)
 {
     const office::TemplateFolder templates(desk.pth);
-    return deliver(suite, forText, [&] {
+    return deliver(suite, waiting, [&] {
         const office::Document document = make(templates);
         const bool stored = suite == Suite::Open && !storedAs.isEmpty();
         if (stored && handing == Handing::Stored)
@@ -104,9 +104,11 @@ bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, c
     return showText(desk, officeSuite(desk), title, make, storedAs);
 }
 
-bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs)
+bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs,
+                     const QString& wordNotice)
 {
-    return showText(desk, officeSuite(desk), title, make, storedAs, Handing::OwnCopy);
+    const Waiting waiting{forText.openSuite, wordNotice.isEmpty() ? forText.microsoft : wordNotice};
+    return showText(desk, officeSuite(desk), title, make, storedAs, Handing::OwnCopy, waiting);
 }
 
 bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make)

@@ -22,8 +22,10 @@ using DocumentMaker = std::function<office::Document(const office::TemplateFolde
 bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs = {});
 
 /// The same, but where the open suite's is stored in `shabl`, the user is handed his own copy of it as a new document:
-/// an export that another workstation stores under that name meanwhile never reaches him.
-bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs);
+/// an export that another workstation stores under that name meanwhile never reaches him. `wordNotice`, where
+/// given, is what the user reads while the word processor's document is made.
+bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs,
+                     const QString& wordNotice = {});
 
 /// Shows an unsaved document in the word processor, whichever program the user has chosen.
 bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make);

@@ -12,6 +12,7 @@ namespace tarvel::correspondence {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 using testing::SizeIs;
@@ -149,13 +150,14 @@ protected:
         });
     }
 
-    void exportTo(bool oof)
+    /// The notices that it showed.
+    QStringList exportTo(bool oof)
     {
         desk.settings.oof = oof;
         user.click(oof ? "В OO Writer" : "В MS Word");
         EXPECT_FALSE(user.canUse("Просмотр"));
         user.click("Печать");
-        user.takeNotices();
+        return user.takeNotices();
     }
 
     static QStringList firstColumn(const ShownTable& table)
@@ -190,7 +192,7 @@ TEST_F(JournalPrints, TheExportHandsTheUserHisOwnDocumentOfThePagesRowsInItsOrde
 
     desk.settings.oof = false;
     open();
-    exportTo(false);
+    EXPECT_THAT(exportTo(false), Contains("Формирование журнала.... ждите"));
     const ShownBody word = tablesInSuite(launcher.opened.last());
     ASSERT_THAT(word.tables, SizeIs(2));
     EXPECT_EQ(word.parts.first(), "paragraph");
@@ -274,6 +276,12 @@ TEST_F(JournalPrints, TheReportsCountAndListThePeriodsDocumentsOfTheOpenPages)
                           {vx::ktr, true},
                           {vx::dkk, Date(2025, 3, 15)},
                           {vx::visibility.pop1, "Котов"}});
+    // The journal colours it as overdue.
+    db.insert(vx::table, {{vx::nmestonah, "Без даты контроля"},
+                          {vx::datt, Date(2025, 3, 8)},
+                          {vx::org, 1},
+                          {vx::ktr, true},
+                          {vx::visibility.pop1, "Котов"}});
     desk.rights.incoming.open = false;
     user.run([this] { otchetsi(desk); });
     EXPECT_EQ(user.screenName(), "otchetsi");
@@ -285,12 +293,13 @@ TEST_F(JournalPrints, TheReportsCountAndListThePeriodsDocumentsOfTheOpenPages)
     user.fill("с", "02.03.2025");
     user.click("Печать");
     EXPECT_THAT(previewedText(user), AllOf(Mentions("Количество входящих документов с 02.03.2025 по 14.03.2025"),
-                                           Mentions("Зарегистрировано 4"), Mentions("Из них на контроле 2"),
-                                           Mentions("Из них с просроченной датой контроля 1")));
+                                           Mentions("Зарегистрировано 5"), Mentions("Из них на контроле 3"),
+                                           Mentions("Из них с просроченной датой контроля 2")));
     user.click("Закрыть");
     user.click("Список документов с просроченной датой контроля");
     user.click("Печать");
-    EXPECT_THAT(previewedText(user), AllOf(Mentions("В-4"), Not(Mentions("В-5")), Not(Mentions("В-2"))));
+    EXPECT_THAT(previewedText(user),
+                AllOf(Mentions("В-4"), Mentions("Без даты контроля"), Not(Mentions("В-5")), Not(Mentions("В-2"))));
     user.click("Закрыть");
 
     desk.rights = {};

@@ -228,7 +228,8 @@ Filter registeredWithin(const Register& documents, Date from, Date to, Among amo
     case Among::Registered: return registered;
     case Among::OnControl: return registered && documents.control;
     case Among::Overdue:
-        return registered && documents.control && !isEmpty(documents.controlDate) && documents.controlDate <= today;
+        // As the journal colours them: an empty control date counts as one that has come.
+        return registered && documents.control && (isEmpty(documents.controlDate) || documents.controlDate <= today);
     }
     Q_UNREACHABLE();
 }

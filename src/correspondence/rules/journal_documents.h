@@ -69,7 +69,7 @@ const Register& registerOf(Kind kind);
 Query documentsOf(const Workstation& ws, Kind kind);
 
 /// Of the documents registered within a period: all, those on control, and those of them whose control date has
-/// come, which the journal shows in the overdue colour.
+/// come (or that have none), which the journal shows in the overdue colour.
 enum class Among { Registered, OnControl, Overdue };
 Filter registeredWithin(const Register& documents, Date from, Date to, Among among, Date today);
 
