@@ -6,7 +6,8 @@ namespace tarvel::correspondence {
 
 namespace {
 
-const Kept<bool> cardOpened;
+/// The kind of the document whose card was opened last in this run.
+const Kept<std::optional<Kind>> lastCard;
 
 struct CardTexts {
     QString name;
@@ -62,7 +63,7 @@ void showDocumentCard(Desk& desk, Selection& documents, Kind kind, const Columns
 {
     const CardTexts texts = textsOf(kind);
     Card card(desk, documents, CardName::withTwin(texts.name, "wp"), texts.title);
-    desk.kept(cardOpened) = true;
+    desk.kept(lastCard) = kind;
     desk.log((card.isEditing() ? texts.log : texts.viewLog) + card.row().text(number).trimmed());
     card.setContent(formOf(card, columns, control),
                     {Stretch{}, card.exitButton(Card::WhenIncomplete::Close, "Перейти в Журнал")});
@@ -71,7 +72,12 @@ void showDocumentCard(Desk& desk, Selection& documents, Kind kind, const Columns
 
 bool anyCardOpened(Desk& desk)
 {
-    return desk.kept(cardOpened);
+    return lastCardKind(desk).has_value();
+}
+
+std::optional<Kind> lastCardKind(Desk& desk)
+{
+    return desk.kept(lastCard);
 }
 
 } // namespace tarvel::correspondence

@@ -101,7 +101,7 @@ PageDescription incomingPage()
                   .searchName = "poiskv",
                   .searchTitle = "ПОИСК ПО ВХОДЯЩИМ",
                   .firstSearch = "Отправитель"},
-        .rules = {.startsAfreshOnEntry = true},
+        .rules = {.startsAfreshOnEntry = true, .logsVisitsOnlyBeforeACard = true},
         .parts = {.columns = [](Desk& desk, const Numbering& numbering) { return incomingColumns(&desk, numbering); },
                   .searches = searches,
                   .extendedSearch = poiskvra,

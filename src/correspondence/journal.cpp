@@ -1,5 +1,6 @@
 #include "correspondence/journal.h"
 
+#include "correspondence/card.h"
 #include "correspondence/print.h"
 #include "data/correspondence.h"
 
@@ -22,6 +23,17 @@ Frame journalFrame(Desk& desk)
     };
 }
 
+/// The page of the card opened last in this run, and the first page until a card has been opened: a page that was
+/// only looked at is not where the journal reopens.
+int reopeningPage(Desk& desk, const std::vector<PageDescription>& pages)
+{
+    const std::optional<Kind> card = lastCardKind(desk);
+    for (size_t page = 0; card && page < pages.size(); ++page)
+        if (pages[page].kind == *card)
+            return int(page);
+    return 0;
+}
+
 } // namespace
 
 PagedJournal& vxis(Desk& desk, const std::vector<PageDescription>& pages, bool isReadOnly)
@@ -31,6 +43,7 @@ PagedJournal& vxis(Desk& desk, const std::vector<PageDescription>& pages, bool i
         const Numbering numbering = numberingOf(desk.db, desk.settings.basaooo, page.kind);
         made.push_back(correspondencePage(desk, page, numbering, isReadOnly));
     }
+    desk.kept(journalMemory).page = reopeningPage(desk, pages);
     return openPagedJournal(desk, journalFrame(desk), made, journalMemory, isReadOnly);
 }
 

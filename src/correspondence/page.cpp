@@ -8,6 +8,8 @@
 #include "screens/period.h"
 #include "ui/controls.h"
 
+#include <QEvent>
+
 namespace tarvel::correspondence {
 
 namespace {
@@ -175,11 +177,32 @@ void openFromNumberAndDate(RecordList& list, const Context& page)
     });
 }
 
+/// Tells each time its widget is shown: when its window opens, or its page is chosen.
+class ShownWatch : public QObject {
+public:
+    ShownWatch(QWidget& widget, std::function<void()> shown) : QObject(&widget), m_shown(std::move(shown))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
+/// A visit is the page coming to the front; a dialog that closes over it is none.
 void logVisits(RecordList& list, const Context& page)
 {
-    list.onActiveAgain([&list, page] {
+    new ShownWatch(list, [&list, page] {
         Desk& desk = list.desk();
-        if (!anyCardOpened(desk))
+        if (!page->description.rules.logsVisitsOnlyBeforeACard || !anyCardOpened(desk))
             desk.log(page->description.texts.visited + desk.settings.basaooo1.trimmed());
     });
 }

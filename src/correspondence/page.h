@@ -48,6 +48,8 @@ struct PageRules {
     TypeMatch typeMatch = TypeMatch::Equals;
     /// Entered from the menu, the page starts again from all its rows in the default order.
     bool startsAfreshOnEntry = false;
+    /// Its visits are logged only until the first card of the run opens; otherwise each one is.
+    bool logsVisitsOnlyBeforeACard = false;
 };
 
 /// The entries of the page's search dialog: the field contains the typed text, trimmed and letter case ignored; an

@@ -1,6 +1,7 @@
 #include "correspondence/correspondence.h"
 #include "correspondence/incoming.h"
 #include "correspondence/journal.h"
+#include "correspondence/outgoing.h"
 #include "data/correspondence.h"
 #include "data/settings.h"
 #include "data/users.h"
@@ -60,11 +61,43 @@ TEST_F(CorrespondenceJournal, VisitsAreLoggedUntilACardIsOpened)
 {
     user.run([&] { v(desk); });
     EXPECT_EQ(visits(), 1);
+    user.click("ПОИСК");
+    user.click("Отмена");
+    EXPECT_EQ(visits(), 1); // a dialog closing over the page is no visit
+    user.click("Исходящие");
+    user.click("Входящие");
+    EXPECT_EQ(visits(), 2);
     user.click("Карточка");
     user.click("Перейти в Журнал");
+    user.click("Исходящие");
+    user.click("Входящие");
     user.click("Выход");
     user.run([&] { v(desk); });
-    EXPECT_EQ(visits(), 1);
+    EXPECT_EQ(visits(), 2);
+    // The other pages log every visit.
+    EXPECT_EQ(
+        db.count(from(syslog::table).where(syslog::inout == "журнал исходящих документов организации ООО Ромашка")), 2);
+}
+
+TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLookedAtLast)
+{
+    db.insert(is::table, {{is::nomis, 1}, {is::nmestonah, "ИС-1"}, {is::org, 1}});
+    const std::vector<PageDescription> pages{incomingPage(), outgoingPage()};
+    const auto reopened = [&] {
+        user.click("Выход");
+        PagedJournal* journal = nullptr;
+        user.run([&] { journal = &vxis(desk, pages); });
+        return journal->currentPage();
+    };
+    user.run([&] { vxis(desk, pages); });
+    user.click("Исходящие");
+    EXPECT_EQ(reopened(), 0); // no card yet
+
+    user.click("Исходящие");
+    user.click("Карточка");
+    user.click("Перейти в Журнал");
+    user.click("Входящие");
+    EXPECT_EQ(reopened(), 1);
 }
 
 TEST_F(CorrespondenceJournal, TheFootOpensOurOrganisationAndExplainsTheColours)
