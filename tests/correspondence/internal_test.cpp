@@ -32,13 +32,6 @@ protected:
         user.run([&] { v(desk); });
         user.click("Внутренние");
     }
-    QStringList logged() const
-    {
-        QStringList texts;
-        for (const Row& row : db.rows(from(syslog::table)))
-            texts += row.text(syslog::inout);
-        return texts;
-    }
     QString numbers() const { return user.column("№ документа").join(" "); }
 };
 
@@ -47,7 +40,7 @@ TEST_F(InternalPage, NewAndCopyShowAllDocumentsAgainAndACopyKeepsItsDate)
     add(1, "ВН-1", {{tip, "Приказ"}, {pol, " Отдел кадров "}, {dapo, Date(2025, 3, 2)}, {kon, true}});
     add(2, "ВН-2", {{tip, "Письмо"}});
     open();
-    EXPECT_TRUE(logged().contains("журнал внутренних документов организации ООО Ромашка"));
+    EXPECT_TRUE(eventLog().contains("журнал внутренних документов организации ООО Ромашка"));
     user.choose("Тип Док.", "Приказ");
     ASSERT_EQ(numbers(), "ВН-1");
 
@@ -69,8 +62,8 @@ TEST_F(InternalPage, NewAndCopyShowAllDocumentsAgainAndACopyKeepsItsDate)
     EXPECT_EQ(copy[dapo], Date(2025, 3, 2));
     EXPECT_TRUE(copy[kon]);
     EXPECT_EQ(db.first(rowsWith(rekv::nn, 1))[rekv::pn3], 13);
-    EXPECT_TRUE(logged().contains("добавление внутреннего документа ВН-12"));
-    EXPECT_TRUE(logged().contains("копирование внутреннего ВН-1, новый номер ВН-13"));
+    EXPECT_TRUE(eventLog().contains("добавление внутреннего документа ВН-12"));
+    EXPECT_TRUE(eventLog().contains("копирование внутреннего ВН-1, новый номер ВН-13"));
 }
 
 TEST_F(InternalPage, TheTypeFilterTakesTheTypesThatBeginWithTheChosenOne)

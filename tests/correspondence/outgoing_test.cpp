@@ -32,13 +32,6 @@ protected:
         user.run([&] { v(desk); });
         user.click("Исходящие");
     }
-    QStringList logged() const
-    {
-        QStringList texts;
-        for (const Row& row : db.rows(from(syslog::table)))
-            texts += row.text(syslog::inout);
-        return texts;
-    }
     QString numbers() const { return user.column("№ Исходящего").join(" "); }
     /// Searches by an entry of "ПОИСК ПО ИСХОДЯЩИМ" that takes a text.
     QString found(const QString& entry, const QString& text)
@@ -66,7 +59,7 @@ TEST_F(OutgoingPage, NewAndCopyTakeOutgoingNumbersAndACopyKeepsItsDateAndTheFilt
          {period, 2}});
     add(2, "И-2", {{tip, "Письмо-ответ"}});
     open();
-    EXPECT_TRUE(logged().contains("журнал исходящих документов организации ООО Ромашка"));
+    EXPECT_TRUE(eventLog().contains("журнал исходящих документов организации ООО Ромашка"));
     user.choose("Тип Док.", "Письмо");
     ASSERT_EQ(numbers(), "И-1");
 
@@ -101,8 +94,8 @@ TEST_F(OutgoingPage, NewAndCopyTakeOutgoingNumbersAndACopyKeepsItsDateAndTheFilt
     EXPECT_EQ(requisites[rekv::pn2], 43);
     EXPECT_EQ(requisites[rekv::pn1], 7); // the other kinds' counters stay
     EXPECT_EQ(db.first(from(lastn16.table))[lastn16.pn], 102);
-    EXPECT_TRUE(logged().contains("добавление исходящего И-42"));
-    EXPECT_TRUE(logged().contains("копирование исходящего И-1, новый номер И-43"));
+    EXPECT_TRUE(eventLog().contains("добавление исходящего И-42"));
+    EXPECT_TRUE(eventLog().contains("копирование исходящего И-1, новый номер И-43"));
 }
 
 TEST_F(OutgoingPage, TheTypeFilterWantsTheWholeType)
