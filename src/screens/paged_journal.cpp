@@ -98,6 +98,7 @@ void PagedJournal::makePage(int number)
     RecordList& list =
         recordList(m_desk, page.rows, m_isReadOnly ? Access::readOnly() : page.access, page.columns, page.memory);
     m_lists[number] = &list;
+    list.letUserSizeRows();
     if (const std::optional<KeptList>& kept = m_kept.lists[number])
         restore(list, *kept);
     Frame frame{.name = objectName() + QString::number(number + 1)};

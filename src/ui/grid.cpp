@@ -460,4 +460,24 @@ void Grid::setRowHeight(int height)
     verticalHeader()->setDefaultSectionSize(height);
 }
 
+void Grid::letUserSizeRows()
+{
+    QHeaderView& strip = *verticalHeader();
+    strip.setSectionResizeMode(QHeaderView::Interactive);
+    strip.setMinimumSectionSize(fontMetrics().height() + 4);
+    strip.setFixedWidth(6);
+    strip.show();
+    connect(&strip, &QHeaderView::sectionResized, this, [this](int, int, int height) { rowSizedByUser(height); });
+}
+
+// The grid's rows share one height, as in the lists that clerks know: the row dragged sets it for all.
+void Grid::rowSizedByUser(int height)
+{
+    if (m_sizingRows)
+        return;
+    m_sizingRows = true;
+    setRowHeight(height);
+    m_sizingRows = false;
+}
+
 } // namespace tarvel

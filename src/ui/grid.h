@@ -53,6 +53,8 @@ public:
     /// In pixels, the same for every row.
     int rowHeight() const;
     void setRowHeight(int height);
+    /// A thin strip left of the rows whose row edges the user drags to make every row higher or lower.
+    void letUserSizeRows();
 
     QColor background(int row) const;
     bool mayChange(const QModelIndex& cell) const;
@@ -87,6 +89,7 @@ private:
     void fitColumns();
     void sortBy(int column);
     void sortOrReverse(int column);
+    void rowSizedByUser(int height);
     /// Marks the header whose order, either way round, the rows are in.
     void showOrder();
     void click(const QModelIndex& cell);
@@ -109,6 +112,7 @@ private:
     bool m_sortsOnRightClick = false;
     bool m_locked = false;
     bool m_arranging = false;
+    bool m_sizingRows = false;
     bool m_refused = false;
     bool m_finished = false; // the edit of the current cell has been finished since the cursor came to it
 };

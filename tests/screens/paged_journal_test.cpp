@@ -3,6 +3,8 @@
 #include "data/assignments.h"
 #include "support/screen_test.h"
 
+#include <QHeaderView>
+
 namespace tarvel {
 namespace {
 
@@ -65,6 +67,17 @@ TEST_F(PagedJournals, ReopenOnThePageRowFilterOrderAndRowHeightLeft)
     EXPECT_EQ(user.current("Содержание"), "Письмо 3");
     EXPECT_EQ(again.list(1).rowHeight(), 40);
     EXPECT_EQ(again.list(0).rows().size(), 4); // the other page keeps its own filter
+}
+
+TEST_F(PagedJournals, ARowDraggedHigherMakesEveryRowAsHighForTheRun)
+{
+    RecordList& incoming = open().list(0);
+    incoming.verticalHeader()->resizeSection(1, 70); // what dragging the edge of the second row does
+    for (int row = 0; row < incoming.model()->rowCount(); ++row)
+        EXPECT_EQ(incoming.QTableView::rowHeight(row), 70) << row;
+    user.click("Выход");
+
+    EXPECT_EQ(open().list(0).rowHeight(), 70);
 }
 
 TEST_F(PagedJournals, APageIsMadeWhenFirstShownAndKeepsItsStateUntilThen)
