@@ -1,6 +1,7 @@
 #include "correspondence/mail.h"
 
 #include "core/text.h"
+#include "correspondence/card_lists.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/correspondence.h"
@@ -154,9 +155,9 @@ std::vector<MailFile> enclosuresOf(const Store& db, int key)
 }
 
 /// The office files of the document, and its own file, which goes with them.
-std::vector<MailFile> filesOf([[maybe_unused]] const Store& db, const MailedDocument& of, const Row& document)
+std::vector<MailFile> filesOf(const Store& db, Kind kind, const MailedDocument& of, const Row& document)
 {
-    std::vector<MailFile> files;
+    std::vector<MailFile> files = officeMailFiles(db, officeFilesOf(kind), document[of.key]);
     const QString own = document.text(of.ownFile).trimmed();
     if (!own.isEmpty())
         files.push_back({of.ownFileFolder, own, "файл", "Файл документа"});
@@ -170,7 +171,7 @@ std::vector<AttachmentKind> kindsOf(const Store& db, Kind kind, const MailedDocu
     // The enclosures of an outgoing document carry no file.
     if (kind == Kind::Incoming)
         kinds.push_back({2, "Приложения", enclosuresOf(db, key)});
-    kinds.push_back({3, "Файлы", filesOf(db, of, document)});
+    kinds.push_back({3, "Файлы", filesOf(db, kind, of, document)});
     return kinds;
 }
 

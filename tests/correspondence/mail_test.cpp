@@ -139,6 +139,8 @@ TEST_F(DocumentMail, NamesTheDocumentAndOffersItsOwnKindsOfFiles)
     db.insert(fotvx.table, {{fotvx.nnreg, 41}}); // counted, though it has no file
     db.insert(fotvx.table, {{fotvx.nnreg, 42}, {fotvx.put, "p42.jpg"}});
     db.insert(vxpril.table, {{vxpril.nomm, 41}, {vxpril.pdf, "file41u1.pdf"}, {vxpril.namepril, "Акт"}});
+    db.insert(avxof.table, {{avxof.nnreg, 41}, {avxof.foto1, "dok41a1.docx"}, {avxof.nam, "Смета"}});
+    db.insert(avxof.table, {{avxof.nnreg, 41}, {avxof.foto1, "/srv/общие/счет.xlsx"}});
 
     const RecordMail in = documentMail(ws, Kind::Incoming, Party::Executor, incoming);
     EXPECT_EQ(in.composer, "vvsoob");
@@ -163,14 +165,20 @@ TEST_F(DocumentMail, NamesTheDocumentAndOffersItsOwnKindsOfFiles)
     EXPECT_EQ(in.kinds[1].files[0].op, "приложение");
     EXPECT_EQ(in.kinds[1].files[0].opis, "Акт");
     EXPECT_EQ(in.kinds[2].tip, 3);
-    ASSERT_EQ(in.kinds[2].files.size(), 1);
-    EXPECT_EQ(in.kinds[2].files[0].folder, Folder::prfile);
-    EXPECT_EQ(in.kinds[2].files[0].name, "file41.pdf");
-    EXPECT_EQ(in.kinds[2].files[0].op, "файл");
-    EXPECT_EQ(in.kinds[2].files[0].opis, "Файл документа");
+    ASSERT_EQ(in.kinds[2].files.size(), 3) << "the office files, then the document's own file";
+    EXPECT_EQ(in.kinds[2].files[0].folder, Folder::doks) << "a name that begins with DOK in any case";
+    EXPECT_EQ(in.kinds[2].files[0].op, "файл офиса");
+    EXPECT_EQ(in.kinds[2].files[0].opis, "Смета");
+    EXPECT_EQ(in.kinds[2].files[1].folder, std::nullopt) << "any other name is a full path";
+    EXPECT_EQ(in.kinds[2].files[2].folder, Folder::prfile);
+    EXPECT_EQ(in.kinds[2].files[2].name, "file41.pdf");
+    EXPECT_EQ(in.kinds[2].files[2].op, "файл");
+    EXPECT_EQ(in.kinds[2].files[2].opis, "Файл документа");
 
     const Row outgoing = document(Kind::Outgoing, {{is::nomis, 41}, {is::nmestonah, "ИС-2"}, {is::namdok, "Ответ"}});
     db.insert(fotis.table, {{fotis.nnreg, 41}, {fotis.put, "p41.jpg"}});
+    db.insert(aisof.table, {{aisof.nnreg, 41}, {aisof.foto1, "DOK41a1.docx"}});
+    db.insert(avxof.table, {{avxof.nnreg, 41}, {avxof.foto1, "DOK41a2.docx"}}); // the incoming document's
     const RecordMail out = documentMail(ws, Kind::Outgoing, Party::Sender, outgoing);
     EXPECT_EQ(out.composer, "vvsoob1");
     EXPECT_EQ(out.subject, " номер ИС-2 от   .  .     Ответ") << "an empty date as the system prints one";
@@ -179,7 +187,8 @@ TEST_F(DocumentMail, NamesTheDocumentAndOffersItsOwnKindsOfFiles)
     EXPECT_EQ(out.kinds[0].files.size(), 1);
     EXPECT_EQ(out.kinds[0].files[0].folder, Folder::phis);
     EXPECT_EQ(out.kinds[1].tip, 3);
-    EXPECT_TRUE(out.kinds[1].files.empty()) << "no file of its own";
+    ASSERT_EQ(out.kinds[1].files.size(), 1) << "no file of its own";
+    EXPECT_EQ(out.kinds[1].files[0].name, "DOK41a1.docx");
 }
 
 /// The buttons of one party, as a card shows them beside the party's field.
@@ -223,6 +232,8 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     db.insert(fotvx.table, {{fotvx.nnreg, 41}, {fotvx.put, "p41a.jpg"}, {fotvx.nam, "Стр. <1> & далее"}});
     db.insert(fotvx.table, {{fotvx.nnreg, 41}, {fotvx.nam, "без файла"}});
     db.insert(vxpril.table, {{vxpril.nomm, 41}, {vxpril.pdf, "file41u1.pdf"}});
+    db.insert(avxof.table,
+              {{avxof.nnreg, 41}, {avxof.foto1, outsideFile("смета.xlsx", "sheet")}, {avxof.nam, "Смета"}});
 
     open(Kind::Incoming, Party::Sender, db.row(vx::table, id));
     user.click("Отправить E-mail");
@@ -231,13 +242,13 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     EXPECT_EQ(user.text("Тема"), "Письмо номер ВХ-5 от 05.03.2025 ");
     user.fill("Текст сообщения", "Прошу <b>ответить</b>\nдо пятницы");
     user.click("Фото документа (1)");
-    user.click("Файлы (1)");
+    user.click("Файлы (2)");
     user.click("Отправить");
     user.answer("'Письмо номер ВХ-5 от 05.03.2025 ' отправлено успешно.");
 
     const ReceivedMail mail = smtp.only();
     EXPECT_THAT(mail.recipients, ElementsAre("a@example.org")) << "the first address only";
-    EXPECT_THAT(mail.attachments.values(), UnorderedElementsAre("page", "letter"));
+    EXPECT_THAT(mail.attachments.values(), UnorderedElementsAre("page", "sheet", "letter"));
     EXPECT_TRUE(mail.html.startsWith("Прошу &lt;b&gt;ответить&lt;/b&gt;<br>до пятницы<br><br><hr>Вложенные файлы:<br>"))
         << mail.html.toStdString();
     EXPECT_TRUE(mail.html.contains(" - Стр. &lt;1&gt; &amp; далее<br>")) << mail.html.toStdString();
@@ -248,7 +259,7 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     EXPECT_EQ(message[soob::adresat], 2);
     EXPECT_EQ(message.text(soob::email), "a@example.org, b@x.ru");
     EXPECT_EQ(message.text(soob::status), "отправлено");
-    EXPECT_THAT((std::array{message[soob::kol1], message[soob::kol2], message[soob::kol3]}), ElementsAre(2, 0, 1))
+    EXPECT_THAT((std::array{message[soob::kol1], message[soob::kol2], message[soob::kol3]}), ElementsAre(2, 0, 2))
         << "a photo without a file is counted; enclosures were not asked for";
     EXPECT_FALSE(message[soob::dop2]);
     const QString files = message.text(soob::soobsh);
@@ -258,11 +269,23 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     std::vector<std::pair<int, QString>> attached;
     for (const Row& file : db.rows(from(dopfiles::table).orderedBy(Order())))
         attached.emplace_back(file[dopfiles::tip], file.text(dopfiles::op));
-    EXPECT_THAT(attached, ElementsAre(std::pair{1, QString("фото документа")}, std::pair{3, QString("файл")}));
+    EXPECT_THAT(attached, ElementsAre(std::pair{1, QString("фото документа")}, std::pair{3, QString("файл офиса")},
+                                      std::pair{3, QString("файл")}));
+
+    // An enclosure whose file is missing is named, listed all the same, and the message is not sent.
+    user.click("Отправить E-mail");
+    user.click("Приложения (1)");
+    user.click("Отправить");
+    user.answer("file41u1.pdf");
+    user.answer("не получилось отправить");
+    const Row second = db.last(from(soob::table));
+    EXPECT_NE(second[soob::nn1], message[soob::nn1]);
+    EXPECT_THAT((std::array{second[soob::nn], second[soob::adresat], second[soob::kol2]}), ElementsAre(41, 2, 1));
+    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, second[soob::nn1]).where(dopfiles::op == "приложение")), 1);
 
     user.click("Просмотреть сообщения");
     ASSERT_EQ(user.screenName(), "soobsha");
-    EXPECT_THAT(user.column("Статус"), ElementsAre("отправлено"));
+    EXPECT_THAT(user.column("Статус"), ElementsAre("не отправлено", "отправлено"));
     user.closeWindow();
     EXPECT_THAT(eventLog(), IsSupersetOf({"отправка сообщения отправителю для входящего № ВХ-5",
                                           "просмотр сообщений отправителя для входящего № ВХ-5"}));
