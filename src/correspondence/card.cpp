@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
 
@@ -163,7 +164,7 @@ Item CardForm::party(Editor& field, Party party)
 
 Item CardForm::control(Editor& date, const Field<int>* period)
 {
-    Items lines{HBox{field(m_description.control, "На контроль"), date, Stretch{}}};
+    Items lines{HBox{field(m_description.control, "На контроль"), Stretch{}, date}};
     if (period) {
         const Choices periods = numberedChoices({"Разово", "Ежемесячно", "Ежеквартально", "Ежегодно"});
         lines.push_back(field(*period, "Периодичность").options(periods).withoutCaption());
@@ -171,9 +172,17 @@ Item CardForm::control(Editor& date, const Field<int>* period)
     return Group("Контроль", VBox(lines));
 }
 
+Item CardForm::note(const QString& text)
+{
+    QLabel& note = label(text);
+    note.setMinimumHeight(QLineEdit().sizeHint().height());
+    return note;
+}
+
 Item CardForm::showLinked()
 {
-    return m_card.editOnly(button("Показать", m_showLinked).withIcon("eye").withTip("Открыть связанный документ"));
+    Button& show = button("Показать", m_showLinked).withIcon("eye").withTip("Открыть документ, названный здесь");
+    return m_card.editOnly(HBox{show, Stretch{}});
 }
 
 void showDocumentCard(RecordList& page, Kind kind)

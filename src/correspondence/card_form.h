@@ -59,6 +59,8 @@ public:
     Item party(Editor& field, Party party);
     /// "На контроль", the control date and, where the document keeps one, the periodicity.
     Item control(Editor& date, const Field<int>* period);
+    /// A remark beside a field, level with its text.
+    Item note(const QString& text);
     /// "Показать": the document of the other kind that this one names. Only on the editable card.
     Item showLinked();
 

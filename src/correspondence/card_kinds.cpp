@@ -8,11 +8,19 @@ namespace tarvel::correspondence {
 
 namespace {
 
-/// Copies, sheets and pages, on one line.
-Item counts(CardForm& form, const Field<QString>& copies, const Field<QString>& sheets, const Field<QString>& pages)
+/// Copies and sheets on one line, the pages on the next.
+std::vector<Items> counts(CardForm& form, const Field<QString>& copies, const Field<QString>& sheets,
+                          const Field<QString>& pages)
 {
-    return HBox{form.field(copies, "Кол-во экземпляров").wide(6), form.field(sheets, "Кол-во листов ").wide(6),
-                form.field(pages, "Номера страниц").wide(12), Stretch{}};
+    return {{form.field(copies, "Кол-во экземпляров").wide(6), form.field(sheets, "Кол-во листов ").wide(6)},
+            {form.field(pages, "Номера страниц").wide(20)}};
+}
+
+/// A form of these lines, then those.
+Form lines(std::vector<Items> first, const std::vector<Items>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return Form(first);
 }
 
 Item incomingFields(CardForm& form)
@@ -32,18 +40,18 @@ Item incomingFields(CardForm& form)
         {form.field(dresol, "Дата наложения резолюции").wrapsCaption()},
         {form.withEarlierTexts(form.picked(dop4, "Резолюция", resolutions(desk)), dop4)},
     };
-    const Form answer{{form.picked(nashin, "Наш Исх.№", sp001(desk)).wide(16),
-                       form.picked(nashdat, "Дата нашего Исходящего", sp001(desk)).beside(form.showLinked())}};
-    const Form place{
-        {form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah)).beside(label("(№ дела)"))},
-        {form.execution(dsnk, "Дата исполнения")},
-        {form.picked(otmet, "Отметка об исполнении", spotmet(desk))},
-    };
-    const Item summary =
-        form.picked(tema, "Краткое содержание документа", summaries(desk, Kind::Incoming)).multiline(4);
-    return Halves(registration,
-                  VBox{answer, summary, form.control(form.picked(dkk, "Дата контроля", sroki(desk)), &period), place,
-                       counts(form, dop1, dop2, dop3)});
+    const Form answer =
+        lines({{form.picked(nashin, "Наш Исх.№", sp001(desk)).wide(16)},
+               {form.picked(nashdat, "Дата нашего Исходящего", sp001(desk)).wrapsCaption().beside(form.showLinked())},
+               {form.picked(tema, "Краткое содержание документа", summaries(desk, Kind::Incoming))
+                    .multiline(4)
+                    .wrapsCaption()},
+               {form.control(form.picked(dkk, "Дата контроля", sroki(desk)), &period)},
+               {form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah)).beside(form.note("(№ дела)"))},
+               {form.execution(dsnk, "Дата исполнения")},
+               {form.picked(otmet, "Отметка об исполнении", spotmet(desk)).wrapsCaption()}},
+              counts(form, dop1, dop2, dop3));
+    return Halves(registration, answer);
 }
 
 Item outgoingFields(CardForm& form)
@@ -52,21 +60,22 @@ Item outgoingFields(CardForm& form)
     Desk& desk = form.desk();
     const Form registration{
         {form.number("Номер Исходящего").wide(16), form.field(datt, "Дата Исходящего")},
-        {form.picked(vxnom, "№ Входящего", sp000(desk)).wide(16),
-         form.picked(dvxo, "Дата Вх.", sp000(desk)).beside(form.showLinked())},
+        {form.picked(vxnom, "№ Входящего", sp000(desk)).wide(16)},
+        {form.picked(dvxo, "Дата Вх.", sp000(desk)).beside(form.showLinked())},
         {form.picked(nosit, "Носитель", sptnos(desk, nnosit, nosit))},
         {form.picked(tip, "Тип документа", documentTypes(desk, ntip, tip))},
         {form.party(form.picked(pol, "Получатель", senders(desk, npol, pol)), Party::Recipient)},
-        {form.field(nvxpol, "№ входящего получателя").wide(16), form.field(dpol, "Дата получения")},
+        {form.field(nvxpol, "№ входящего получателя").wide(16).wrapsCaption(), form.field(dpol, "Дата получения")},
         {form.party(form.picked(otprav, "Отправитель", spsotr(desk, notprav, otprav)), Party::Sender)},
         {form.party(form.picked(ispol, "Исполнитель", executors(desk, "ispoln", nispol, ispol)), Party::Executor)},
-        {form.picked(namdok, "Наименование документа", documentNames(desk, Kind::Outgoing))},
+        {form.picked(namdok, "Наименование документа", documentNames(desk, Kind::Outgoing)).wrapsCaption()},
     };
-    const Form place{{form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah))},
-                     {form.execution(datisp, "Дата исполнения")}};
-    const Item content = form.picked(tema, "Содержание", summaries(desk, Kind::Outgoing)).multiline(5);
-    return Halves(registration, VBox{content, form.control(form.field(dsk, "Дата контроля"), &period), place,
-                                     counts(form, dop1, dop2, dop3)});
+    const Form content = lines({{form.picked(tema, "Содержание", summaries(desk, Kind::Outgoing)).multiline(5)},
+                                {form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah))},
+                                {form.control(form.field(dsk, "Дата контроля"), &period)},
+                                {form.execution(datisp, "Дата исполнения")}},
+                               counts(form, dop1, dop2, dop3));
+    return Halves(registration, content);
 }
 
 /// Laid out as the outgoing card, over what an internal document keeps: it names no parties to write to.
@@ -79,16 +88,17 @@ Item internalFields(CardForm& form)
         {form.field(vxnom, "Доп. номер").wide(16)},
         {form.picked(nosit, "Наименование", sptnos(desk, "sptnos9", nosit))},
         {form.picked(tip, "Тип документа", documentTypes(desk, "tipdoc9", tip))},
-        {form.picked(pol, "Распространяется на", senders(desk, pol))},
+        {form.picked(pol, "Распространяется на", senders(desk, pol)).wrapsCaption()},
         {form.picked(otprav, "Инициатор", spsotr(desk, "spsotr99", otprav))},
         {form.picked(ispol, "Исполнитель", executors(desk, "ispoln9", ispol))},
         {form.field(dapo, "Дата получения док-та исполнителем").wrapsCaption()},
     };
-    const Form place{{form.picked(mestonah, "Местонахождение", spmesto(desk, "spmesto9", mestonah))},
-                     {form.execution(datisp, "Дата исполнения")}};
-    const Item content = form.picked(tema, "Содержание", summaries(desk, Kind::Internal)).multiline(5);
-    return Halves(registration, VBox{content, form.control(form.field(dsk, "Дата контроля"), nullptr), place,
-                                     counts(form, dop1, dop2, dop3)});
+    const Form content = lines({{form.picked(tema, "Содержание", summaries(desk, Kind::Internal)).multiline(5)},
+                                {form.picked(mestonah, "Местонахождение", spmesto(desk, "spmesto9", mestonah))},
+                                {form.control(form.field(dsk, "Дата контроля"), nullptr)},
+                                {form.execution(datisp, "Дата исполнения")}},
+                               counts(form, dop1, dop2, dop3));
+    return Halves(registration, content);
 }
 
 } // namespace

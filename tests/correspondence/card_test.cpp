@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "correspondence/correspondence.h"
 #include "correspondence/incoming.h"
 #include "correspondence/internal.h"
@@ -138,7 +139,7 @@ TEST_F(DocumentCard, AnExecutionDateTakesTheDocumentOffControlButNotBackOn)
     EXPECT_EQ(stored[is::dsk], Date(2025, 4, 1)); // the periodicity moves no date
 }
 
-TEST_F(DocumentCard, ShowSteppsToTheNamedDocumentOfTheOtherPageAndBack)
+TEST_F(DocumentCard, ShowStepsToTheNamedDocumentOfTheOtherPageAndBack)
 {
     incoming(1, "ВХ-1", Date(2025, 3, 1), {{vx::nashin, " ИС-5 "}, {vx::nashdat, Date(2025, 3, 9)}});
     outgoing(4, "ИС-5", Date(2025, 3, 8)); // another date
@@ -197,6 +198,24 @@ TEST_F(DocumentCard, ATermInDaysSetsTheControlDateFromTheRegistrationDate)
     user.type("Срок, дней", "30");
     user.click("Ввод");
     EXPECT_EQ(db.first(from(vx::table).withId(document))[vx::dkk], Date(2025, 3, 31));
+}
+
+TEST_F(DocumentCard, TheDetailButtonsCountTheCardsDocumentAndOpenItsListsInTheCardsForm)
+{
+    desk.settings.loklok = true;
+    incoming(7, "ВХ-7", Date(2025, 3, 1));
+    incoming(8, "ВХ-8", Date(2025, 3, 2));
+    for (int sequence = 1; sequence <= 2; ++sequence)
+        db.insert(vxpril.table, {{vxpril.nomm, 7}, {vxpril.dopn, sequence}, {vxpril.nnam, digits(sequence)}});
+    db.insert(vxot1.table, {{vxot1.nomm, 8}, {vxot1.otv, "Орлова"}});
+    desk.rights.incoming = {.open = true, .noEditing = true};
+    user.run([&] { v(desk); });
+    user.clickCell(1, "№ Входящего"); // ВХ-7, below the newer one
+    user.click("Карточка");
+    EXPECT_TRUE(user.sees("Приложения (2)"));
+    EXPECT_TRUE(user.sees("Ответственные 1-го уровня"));
+    user.click("Приложения (2)");
+    EXPECT_EQ(user.screenName(), "vxprl1p");
 }
 
 TEST_F(DocumentCard, TheAccessListOfAReadOnlyCardCannotBeChanged)
