@@ -103,6 +103,7 @@ TEST_F(AttorneyDirectories, TheRecipientsAreTheSendersUnderAnotherName)
     user.click("Печать");
     EXPECT_THAT(previewedText(user), AllOf(Mentions("Справочник получателей"), Mentions("ООО Нить")));
     user.closeWindow();
+    user.type("Поиск", "нить");
     user.click("Ввод");
     EXPECT_EQ(chosen.value()[post::nfam], 3);
     EXPECT_EQ(eventLog(), QStringList{"справочник организаций - получателей"});
