@@ -270,11 +270,12 @@ private:
 
 void Details::addEnclosures(const EnclosureTable& table, Folder folder, int number)
 {
+    const int first = m_dice.between(0, int(std::size(enclosureNames)) - 1);
     for (int enclosure = 1, count = m_dice.between(1, 3); enclosure <= count; ++enclosure) {
         Values values{{table.nomm, number},
                       {table.dopn, enclosure},
                       {table.nnam, digits(enclosure)},
-                      {table.namepril, m_dice.pick(enclosureNames)}};
+                      {table.namepril, enclosureNames[(first + enclosure) % std::size(enclosureNames)]}};
         if (enclosure == 1 && hasFiles(number)) {
             const QString name = "file" + digits(number) + 'u' + digits(enclosure) + ".jpg";
             store(folder).write(name, pageImage(number * 3 + enclosure));
