@@ -52,14 +52,10 @@ void a1dogvx(Card& card)
 Editor& uniqueNumber(Card& card, const Field<QString>& field, const QString& caption, const QString& warningName,
                      const QString& kind)
 {
-    return card.field(field, caption).onDone([&card, &field, warningName, kind] {
-        if (!isNumberRepeated(card.desk(), card.row(), field))
-            return;
-        Dialog warning(warningName, "Внимание");
-        warning.setContent(QString("%1 номер %2 уже есть у другого договора.").arg(kind, card.row().text(field)),
-                           {warning.acceptButton("OK")});
-        warning.run();
-    });
+    const auto repeated = [&card, &field](const Row& contract) {
+        return isNumberRepeated(card.desk(), contract, field);
+    };
+    return card.uniqueNumber(field, caption, warningName, kind, repeated);
 }
 
 Action applying(Card& card, Values (*rule)(const Row&))

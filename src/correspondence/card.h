@@ -7,9 +7,9 @@
 
 namespace tarvel::correspondence {
 
-/// The card of the page's current document: the fields of its columns, editable as the page allows for the row.
-void showDocumentCard(Desk& desk, Selection& documents, Kind kind, const Columns& columns, const Field<QString>& number,
-                      const Field<bool>& control);
+/// The card of the current document of a page of the journal, of that page's kind. It is editable where the page
+/// lets the user edit the row, and read-only otherwise: `…wp` in the journal, `…p` in the read-only journal.
+void showDocumentCard(RecordList& page, Kind kind);
 
 /// A card of a document has been opened in this run; the pages stop logging their visits then.
 bool anyCardOpened(Desk& desk);

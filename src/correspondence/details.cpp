@@ -309,11 +309,11 @@ std::vector<Detail> detailsOf(Kind kind)
             {"Ответственные 2-го уровня", "people", levelOf(kind, 2).table.nomm, level(2)}};
 }
 
-} // namespace
+/// Makes the action of a button that works on the current document.
+using OnCurrent = std::function<Action(std::function<void(const Row&)>)>;
 
-Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
+Items buttonsOver(Desk& desk, Selection& documents, Kind kind, bool isReadOnly, const OnCurrent& onCurrent)
 {
-    Desk& desk = page.desk();
     const Field<int>& key = keyOf(kind);
     Items buttons;
     for (const Detail& detail : detailsOf(kind)) {
@@ -322,7 +322,7 @@ Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
                 return notice("Выберите запись!");
             opening(desk, documentOf(kind, row), isReadOnly);
         };
-        Button& opener = button(detail.caption, page.onCurrent(open)).withIcon(detail.icon);
+        Button& opener = button(detail.caption, onCurrent(open)).withIcon(detail.icon);
         if (desk.settings.loklok) {
             // Wide enough for a count, so that the buttons beside stay put while it changes.
             opener.ensurePolished();
@@ -331,11 +331,30 @@ Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
             const auto count = [&db = desk.db, &counted = detail.counted, &key](const Row& document) {
                 return db.count(rowsWith(counted, document[key]));
             };
-            countingButton(opener, page.rows(), detail.counted.table(), count);
+            countingButton(opener, documents, detail.counted.table(), count);
         }
         buttons.emplace_back(opener);
     }
     return buttons;
+}
+
+} // namespace
+
+Items detailButtons(RecordList& page, Kind kind, bool isReadOnly)
+{
+    return buttonsOver(page.desk(), page.rows(), kind, isReadOnly,
+                       [&page](std::function<void(const Row&)> open) { return page.onCurrent(std::move(open)); });
+}
+
+Items detailButtons(Desk& desk, Selection& documents, Kind kind, bool isReadOnly)
+{
+    return buttonsOver(desk, documents, kind, isReadOnly, [&documents](std::function<void(const Row&)> open) {
+        return Action([&documents, open = std::move(open)] {
+            if (const Row document = documents.current())
+                return open(document);
+            notice("Выберите запись!");
+        });
+    });
 }
 
 } // namespace tarvel::correspondence

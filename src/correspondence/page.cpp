@@ -47,8 +47,7 @@ Values trimmedValues(const Row& model, const std::vector<FieldRef>& fields)
 
 void showCard(RecordList& list, const Context& page)
 {
-    const DocumentFields& fields = page->description.fields;
-    showDocumentCard(list.desk(), list.rows(), page->description.kind, page->columns, fields.number, fields.control);
+    showDocumentCard(list, page->description.kind);
 }
 
 /// A new document, or a copy of the current one, with the next number and key; its card opens on it.

@@ -90,6 +90,7 @@ inline const TextList spsodvx{"spsodvx"}; // summaries of incoming documents
 inline const TextList spsodis{"spsodis"}; // summaries of outgoing documents
 inline const TextList spsodvnu{"spsodvnu"}; // summaries of internal documents
 inline const TextList spresol{"spresol"}; // resolutions on incoming documents
+inline const TextList spotmet{"spotmet"}; // notes on the execution of incoming documents
 inline const TextList spopisp{"spopisp"}; // names of enclosures
 
 } // namespace tarvel

@@ -65,6 +65,21 @@ Button& Card::exitButton(WhenIncomplete policy, const QString& caption)
         .cancelling();
 }
 
+Editor& Card::uniqueNumber(const Field<QString>& number, const QString& caption, const QString& warningName,
+                           const QString& kind, std::function<bool(const Row&)> isRepeated)
+{
+    return field(number, caption).onDone([this, &number, warningName, kind, isRepeated = std::move(isRepeated)] {
+        const Row record = row();
+        if (!isRepeated(record))
+            return;
+        Dialog warning(warningName, "Внимание");
+        warning.setContent(
+            QString("%1 номер %2 уже есть у другого документа.").arg(kind, record.text(number).trimmed()),
+            {warning.acceptButton("OK")});
+        warning.run();
+    });
+}
+
 Item Card::legend(const QString& directoryMeaning, const QString& requiredMeaning)
 {
     Items shown{tarvel::legend(m_desk.marks().directory, directoryMeaning)};

@@ -73,6 +73,12 @@ public:
     Item legend(const QString& directoryMeaning = " -  Поля с заполнением из справочников",
                 const QString& requiredMeaning = " -  Поля, обязательные для заполнения");
 
+    /// The field of a registration number. Each time the user leaves it, the warning `warningName` says so when
+    /// `isRepeated` finds its number on another record; the number stays as typed. `kind` begins the warning
+    /// ("Регистрационный номер 12 уже есть у другого документа.").
+    Editor& uniqueNumber(const Field<QString>& number, const QString& caption, const QString& warningName,
+                         const QString& kind, std::function<bool(const Row&)> isRepeated);
+
     /// Where a register has several kinds of card: a step to a row that this one does not suit hands over.
     void suits(std::function<bool(const Row&)> test) { m_suits = std::move(test); }
 

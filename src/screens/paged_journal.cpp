@@ -79,6 +79,15 @@ RecordList& PagedJournal::list(int page)
     return *m_lists.at(page);
 }
 
+RecordList* PagedJournal::listOver(const Table& table)
+{
+    for (int page = 0; page < int(m_pages.size()); ++page) {
+        if (&m_pages[page].rows.table() == &table)
+            return &list(page);
+    }
+    return nullptr;
+}
+
 int PagedJournal::currentPage() const
 {
     return m_tabs->currentIndex();
@@ -116,6 +125,15 @@ void PagedJournal::keep() const
             m_kept.lists[page] = stateOf(*m_lists[page]);
     }
     m_kept.page = currentPage();
+}
+
+PagedJournal* pagedJournalOf(const QWidget& list)
+{
+    for (QWidget* around = list.parentWidget(); around; around = around->parentWidget()) {
+        if (auto* journal = dynamic_cast<PagedJournal*>(around))
+            return journal;
+    }
+    return nullptr;
 }
 
 PagedJournal& openPagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages,

@@ -45,6 +45,9 @@ public:
     ~PagedJournal() override;
 
     RecordList& list(int page);
+    /// The list of the page over that table, made if it was not yet; none when no page shows the table.
+    RecordList* listOver(const Table& table);
+    bool isReadOnly() const { return m_isReadOnly; }
     int currentPage() const;
     void setCurrentPage(int page);
 
@@ -59,6 +62,9 @@ private:
     QTabWidget* m_tabs;
     std::vector<RecordList*> m_lists; // null until the page is made
 };
+
+/// The paged journal that a page's list stands in, if it stands in one.
+PagedJournal* pagedJournalOf(const QWidget& list);
 
 /// Opens a paged journal in the main window.
 PagedJournal& openPagedJournal(Desk& desk, const Frame& frame, const std::vector<Page>& pages,
