@@ -11,6 +11,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringListModel>
 
 namespace tarvel::correspondence {
@@ -167,7 +168,15 @@ Item CardForm::control(Editor& date, const Field<int>* period)
     Items lines{HBox{field(m_description.control, "На контроль"), Stretch{}, date}};
     if (period) {
         const Choices periods = numberedChoices({"Разово", "Ежемесячно", "Ежеквартально", "Ежегодно"});
-        lines.push_back(field(*period, "Периодичность").options(periods).withoutCaption());
+        Editor& choice = field(*period, "Периодичность").options(periods).withoutCaption();
+        // A stored value outside the four shows the first option, and stays as it is until one is chosen.
+        m_card.fields().follow([&choice, period, options = int(periods.size())](const Row& document) {
+            const int stored = document[*period];
+            if (stored < 0 || stored >= options)
+                if (auto* first = choice.box()->findChild<QRadioButton*>())
+                    first->setChecked(true);
+        });
+        lines.push_back(choice);
     }
     return Group("Контроль", VBox(lines));
 }

@@ -126,8 +126,11 @@ TEST_F(DocumentCard, ARepeatedNumberOfTheOrganisationIsWarnedOfAndStays)
 
 TEST_F(DocumentCard, AnExecutionDateTakesTheDocumentOffControlButNotBackOn)
 {
-    const RowId document = outgoing(1, "ИС-1", Date(2025, 3, 1), {{is::kon, true}, {is::dsk, Date(2025, 4, 1)}});
+    const RowId document =
+        outgoing(1, "ИС-1", Date(2025, 3, 1), {{is::kon, true}, {is::dsk, Date(2025, 4, 1)}, {is::period, 7}});
     openCard("Исходящие", "№ Исходящего");
+    EXPECT_TRUE(user.isChecked("Разово"));
+    EXPECT_EQ(db.first(from(is::table).withId(document))[is::period], 7);
     user.click("Ежеквартально");
     EXPECT_EQ(db.first(from(is::table).withId(document))[is::period], 2);
     user.fill("Дата исполнения", "20.03.2025");
