@@ -85,6 +85,7 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(offers::journalListing));
 
     links.v = atDesk(correspondence::v);
+    links.vp = atDesk(correspondence::vp);
     links.listings.emplace_back(atDesk(correspondence::journalListing));
     links.listings.emplace_back(atDesk(correspondence::outgoingListing));
     links.listings.emplace_back(atDesk(correspondence::internalListing));

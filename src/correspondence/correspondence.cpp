@@ -16,15 +16,26 @@ std::vector<PageDescription> journalPages()
     return {incomingPage(), outgoingPage(), internalPage()};
 }
 
+/// Entered from the menu, the incoming page starts afresh; the others reopen as they were left in either window.
+void enterJournal(Desk& desk, bool isReadOnly)
+{
+    enter(desk, {.openJournal = [&desk, isReadOnly] {
+              const std::vector<PageDescription> pages = journalPages();
+              startAfresh(desk, pages);
+              vxis(desk, pages, isReadOnly);
+          }});
+}
+
 } // namespace
 
 void v(Desk& desk)
 {
-    enter(desk, {.openJournal = [&desk] {
-              const std::vector<PageDescription> pages = journalPages();
-              startAfresh(desk, pages);
-              vxis(desk, pages);
-          }});
+    enterJournal(desk, false);
+}
+
+void vp(Desk& desk)
+{
+    enterJournal(desk, true);
 }
 
 Listing journalListing(Desk& desk)

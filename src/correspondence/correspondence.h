@@ -7,6 +7,8 @@ namespace tarvel::correspondence {
 
 /// "Канцелярия": the journal of the three kinds of document.
 void v(Desk& desk);
+/// "Канцелярия" of those who only read: the same journal, in which nothing can be changed.
+void vp(Desk& desk);
 
 Listing journalListing(Desk& desk);
 Listing outgoingListing(Desk& desk);

@@ -10,15 +10,18 @@ namespace {
 
 const Kept<KeptPages> journalMemory;
 
-Frame journalFrame(Desk& desk)
+/// The window for those who only read has no calendar, and no legend of the directories' colour: none of its cells
+/// is filled from a directory.
+Frame journalFrame(Desk& desk, bool isReadOnly)
 {
     return {
-        .name = "vxis",
+        .name = isReadOnly ? "vxisp" : "vxis",
         .heading = "Документы организации " + desk.settings.basaooo1.trimmed(),
         .buttons = {button("Отчеты", [&desk] { otchetsi(desk); }).withIcon("list-ul"),
-                    button("Календарь", [&desk] { correspondenceCalendar(desk); }).withIcon("calendar3"),
+                    shownIf(!isReadOnly,
+                            button("Календарь", [&desk] { correspondenceCalendar(desk); }).withIcon("calendar3")),
                     button("Организация", [&desk] { desk.links.org(); }).withIcon("info-circle")},
-        .status = {directoryLegend(desk, " - Поля с заполнением из справочников (DblClk)"),
+        .status = {shownIf(!isReadOnly, directoryLegend(desk, " - Поля с заполнением из справочников (DblClk)")),
                    legend(desk.reminderColour(), " - Документы на контроле с просроченной датой контроля")},
     };
 }
@@ -44,7 +47,7 @@ PagedJournal& vxis(Desk& desk, const std::vector<PageDescription>& pages, bool i
         made.push_back(correspondencePage(desk, page, numbering, isReadOnly));
     }
     desk.kept(journalMemory).page = reopeningPage(desk, pages);
-    return openPagedJournal(desk, journalFrame(desk), made, journalMemory, isReadOnly);
+    return openPagedJournal(desk, journalFrame(desk, isReadOnly), made, journalMemory, isReadOnly);
 }
 
 void startAfresh(Desk& desk, const std::vector<PageDescription>& pages)

@@ -33,6 +33,8 @@ struct PageContext {
     PageDescription description;
     Numbering numbering;
     Columns columns;
+    /// The page of the window for those who only read, whose cards are the read-only ones and whose cells open nothing.
+    bool isInReadOnlyWindow = false;
 };
 using Context = std::shared_ptr<const PageContext>;
 
@@ -216,7 +218,8 @@ FrameStep pageStep(const Context& page, bool isReadOnly)
                                                                                          : QColor();
         });
         list.sortOnRightClick();
-        openFromNumberAndDate(list, page);
+        if (!page->isInReadOnlyWindow)
+            openFromNumberAndDate(list, page);
         logVisits(list, page);
         frame.commands.push_back(documentCommands(list, page));
         // Beside the document's buttons, so that the wide row of details takes a line of its own.
@@ -290,7 +293,7 @@ Page correspondencePage(Desk& desk, const PageDescription& description, const Nu
 {
     const SectionRights& rights = desk.rights.*description.rights;
     const Columns columns = description.parts.columns(desk, numbering);
-    const auto page = std::make_shared<const PageContext>(PageContext{description, numbering, columns});
+    const auto page = std::make_shared<const PageContext>(PageContext{description, numbering, columns, isReadOnly});
     const Query rows = pageRows(desk, description.fields);
     return {.caption = description.texts.caption,
             .rows = rights.open ? rows : rows.where(noRow()),
