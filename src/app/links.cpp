@@ -37,6 +37,7 @@ void fillLinks(Desk& desk)
     links.powerOfAttorneyCard = atDesk(attorney::showRecord);
     links.branchPicker = atDesk(attorney::pickBranch);
     links.sppost = atDesk(attorney::sppost);
+    links.sppost1 = atDesk(attorney::sppost1);
     links.org = atDesk(attorney::org);
     links.listings.emplace_back(atDesk(attorney::journalListing));
 

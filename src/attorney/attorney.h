@@ -23,6 +23,8 @@ void showRecord(Desk& desk, RowId id);
 std::optional<Row> pickBranch(Desk& desk, const QString& name);
 /// The senders directory.
 std::optional<Row> sppost(Desk& desk);
+/// The same rows as the recipients of outgoing documents.
+std::optional<Row> sppost1(Desk& desk);
 /// "Наша организация".
 void org(Desk& desk);
 

@@ -40,7 +40,15 @@ Columns holderColumns()
     };
 }
 
-Items senderButtons(RecordList& list)
+/// The senders' screen and its twin over the same rows for the recipients of outgoing documents.
+struct Correspondents {
+    QString name;
+    QString title;
+    QString logText;
+    QString printTitle;
+};
+
+Items correspondentButtons(RecordList& list, const QString& printTitle)
 {
     Desk& desk = list.desk();
     const auto fromCounterparties = [&] {
@@ -48,27 +56,34 @@ Items senderButtons(RecordList& list)
             list.appendAndType([&] { return senderFromCounterparty(desk.db, counterparty); });
     };
     const auto print = [&](Destination destination) {
-        printList(desk, {.name = "postspis", .title = "Справочник отправителей", .columns = list.columns()},
-                  list.rows().query(), destination);
+        printList(desk, {.name = "postspis", .title = printTitle, .columns = list.columns()}, list.rows().query(),
+                  destination);
     };
     return {list.addButton("Из справочника", fromCounterparties).withIcon("people"), printControls("Печать", print)};
 }
 
-Directory senders(Desk& desk, const QString& name)
+Directory correspondents(Desk& desk, const Correspondents& screen)
 {
     return {
-        .name = name,
-        .title = "Справочник Отправителей",
+        .name = screen.name,
+        .title = screen.title,
         .rows = from(post::table).orderedBy(post::post),
         .columns = {Column{post::post, "Организация, ФИО"}.wide(28),
                     Column{post::email, "E-mail"}.wide(24).inert(desk.user.neppa), Column{post::adr, "Адрес"}.wide(40),
                     Column{post::tel, "Телефон"}.wide(17)},
         .search = anyContains({post::post, post::email}),
-        .logText = "справочник организаций - отправителей",
+        .logText = screen.logText,
         .newRow = [&desk] { return blankSender(desk.db); },
         .deletion = {.noMovesOn = true},
-        .steps = {placing(&Frame::buttons, senderButtons)},
+        .steps = {placing(&Frame::buttons, [printTitle = screen.printTitle](
+                                               RecordList& list) { return correspondentButtons(list, printTitle); })},
     };
+}
+
+Directory senders(Desk& desk, const QString& name)
+{
+    return correspondents(
+        desk, {name, "Справочник Отправителей", "справочник организаций - отправителей", "Справочник отправителей"});
 }
 
 } // namespace
@@ -106,6 +121,12 @@ Pick organisationPicker(Desk& desk, const QString& name)
 std::optional<Row> sppost(Desk& desk)
 {
     return pick(desk, senders(desk, "sppost"));
+}
+
+std::optional<Row> sppost1(Desk& desk)
+{
+    return pick(desk, correspondents(desk, {"sppost1", "Справочник Получателей", "справочник организаций - получателей",
+                                            "Справочник получателей"}));
 }
 
 Pick sptov(Desk& desk)

@@ -1,6 +1,7 @@
 #include "correspondence/details.h"
 
 #include "core/text.h"
+#include "correspondence/directories.h"
 #include "data/correspondence.h"
 #include "data/correspondence_details.h"
 #include "data/hr.h"
@@ -157,14 +158,6 @@ FileField enclosureFile(const EnclosureTable& table, Folder folder, const QStrin
     return {table.pdf, table.nomm, folder, stem};
 }
 
-Pick enclosureNames(Desk& desk, const EnclosureTable& table)
-{
-    return picking(
-        desk,
-        namesDirectory("spopisp", "Справочник наименований приложений", tarvel::spopisp.nam, "Наименование приложения"),
-        {{table.namepril, tarvel::spopisp.nam}});
-}
-
 /// The sequence number and the shown one that the next enclosure of the document gets, taken inside the new row's
 /// transaction so that two workstations never name one file.
 Values nextEnclosure(const Store& db, const EnclosureTable& table, int document)
@@ -187,7 +180,7 @@ void showEnclosures(Desk& desk, const Document& document, bool isReadOnly)
     list.rows = list.rows.orderedBy(Order(asNumber(table.nnam)).then(table.nnam).then(table.dopn));
     list.columns = {
         Column{table.nnam, "№"}.wide(5),
-        Column{table.namepril, "Наименование приложения"}.wide(40).pickedBy(enclosureNames(desk, table)),
+        Column{table.namepril, "Наименование приложения"}.wide(40).pickedBy(enclosureNames(desk, table.namepril)),
         fileColumn(table.pdf, "Файл").locked(),
         objectColumn(desk, enclosureFile(table, enclosures.folder, "foto"), "Файл"),
     };

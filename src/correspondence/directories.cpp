@@ -14,6 +14,7 @@ Pick textPick(Desk& desk, const QString& name, const QString& title, const TextL
 {
     Directory directory = namesDirectory(name, title, texts.nam, header);
     directory.columns = {Column{texts.nam, header}.wide(56).multiline()};
+    directory.blankPickWrites = false; // "Ввод" on an empty list, as in every directory here
     return picking(desk, directory, {{target, texts.nam}});
 }
 
@@ -45,6 +46,11 @@ Pick summaries(Desk& desk, Kind kind)
 Pick resolutions(Desk& desk)
 {
     return textPick(desk, "spresol", "Справочник резолюций", spresol, "Резолюция", vx::dop4);
+}
+
+Pick enclosureNames(Desk& desk, const Field<QString>& name)
+{
+    return textPick(desk, "spopisp", "Справочник наименований приложений", spopisp, "Наименование приложения", name);
 }
 
 } // namespace tarvel::correspondence

@@ -13,5 +13,7 @@ Pick documentNames(Desk& desk, Kind kind);
 Pick summaries(Desk& desk, Kind kind);
 /// Resolutions of incoming documents (`dop4`).
 Pick resolutions(Desk& desk);
+/// Names of enclosures, into the enclosure's own name field.
+Pick enclosureNames(Desk& desk, const Field<QString>& name);
 
 } // namespace tarvel::correspondence

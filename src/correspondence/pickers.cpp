@@ -10,6 +10,18 @@ namespace tarvel::correspondence {
 
 namespace {
 
+/// The outgoing side's twin of a screen is the incoming one's name followed by "1".
+QString sideName(const QString& incoming, const AnyField& target)
+{
+    return &target.table() == &is::table ? incoming + '1' : incoming;
+}
+
+/// A blank row, which a directory gives for "Ввод" on an empty list, writes nothing, as in every directory here.
+std::optional<Row> unlessBlank(const std::optional<Row>& chosen)
+{
+    return chosen && *chosen ? chosen : std::nullopt;
+}
+
 /// The name, and the code where the document keeps one.
 Values named(const Field<QString>& name, const QString& text, const Field<QString>* code, const QString& number)
 {
@@ -25,7 +37,7 @@ Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, co
                           .title = "Справочник типов носителей",
                           .rows = from(sptnos::table).orderedBy(sptnos::namm),
                           .columns = {Column{sptnos::namm, "Наименование"}.wide(40)},
-                          .search = anyContains({sptnos::namm}),
+                          .search = anyHolds({sptnos::namm}),
                           .logText = "справочник типов носителей",
                           .newRow = withNextCode(desk.db, sptnos::nn),
                           .blankPickWrites = false};
@@ -35,18 +47,30 @@ Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, co
     });
 }
 
+/// A surname and the typed text agree over the shorter of the two, in any letter case: "Иванова" keeps "Иванов", and a
+/// row without a surname stays.
+Search surnameAgrees()
+{
+    return Search::narrowing(
+        [](const QString& text) { return agreesAtStart(upperCase(sotr::family), text.trimmed().toUpper()); });
+}
+
 Pick staff(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
 {
+    // The working employees of this branch; the search and "Все записи" stay among them.
+    const Filter working = !sotr::his && isEmpty(sotr::duvol) && sameName(sotr::nfil, desk.settings.upravl);
     const Directory staff{
         .name = screenName,
         .title = "Справочник Сотрудников",
-        .rows = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)).orderedBy(sotr::family),
+        .rows = from(sotr::table).where(working).orderedBy(Order(sotr::family).then(sotr::name).then(sotr::name1)),
         .columns = {Column{sotr::family, "Фамилия"}.wide(18).locked(), Column{sotr::name, "Имя"}.wide(14).locked(),
                     Column{sotr::name1, "Отчество"}.wide(16).locked(), Column{sotr::spod, "Отдел"}.wide(24).locked()},
-        .search = nameBegins(sotr::family),
+        .search = surnameAgrees(),
         .logText = "выбор сотрудника",
         .access = Access::readOnly(),
-        .blankPickWrites = false};
+        .doubleClickPicks = false,
+        .blankPickWrites = false,
+        .escapeCloses = false};
     return picking(desk, staff, [code, &name](const Row& employee) {
         return named(name, employeeWithDepartment(employee), code, QString::number(employee[sotr::nfam]));
     });
@@ -54,7 +78,9 @@ Pick staff(Desk& desk, const QString& screenName, const Field<QString>* code, co
 
 Pick correspondents(Desk& desk, const Field<QString>* code, const Field<QString>& name)
 {
-    return picking([&desk] { return desk.links.sppost(); },
+    // The outgoing side's recipients have a screen of their own over the same rows.
+    const bool recipients = &name.table() == &is::table;
+    return picking([&desk, recipients] { return unlessBlank(recipients ? desk.links.sppost1() : desk.links.sppost()); },
                    [code, &name](const Row& sender) {
                        return named(name, sender.text(post::post), code, QString::number(sender[post::nfam]));
                    });
@@ -62,17 +88,26 @@ Pick correspondents(Desk& desk, const Field<QString>* code, const Field<QString>
 
 Pick executorsOf(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
 {
-    return picking([&desk, screenName] { return desk.links.executorPicker(screenName); },
+    return picking([&desk, screenName] { return unlessBlank(desk.links.executorPicker(screenName)); },
                    [code, &name](const Row& executor) {
                        return named(name, executorText(executor), code, QString::number(executor[ispolpor::nfam]));
                    });
+}
+
+Directory typesDirectory(const QString& screenName)
+{
+    Directory types = namesDirectory(screenName, "Выбор типа документа", tipdoc::tipdoc1, "Тип Документа");
+    types.search = anyHolds({tipdoc::tipdoc1});
+    types.logText = "справочник типов документов";
+    types.blankPickWrites = false;
+    return types;
 }
 
 } // namespace
 
 Pick sptnos(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 {
-    return media(desk, "sptnos", &code, name);
+    return media(desk, sideName("sptnos", name), &code, name);
 }
 
 Pick sptnos(Desk& desk, const QString& screenName, const Field<QString>& name)
@@ -82,7 +117,7 @@ Pick sptnos(Desk& desk, const QString& screenName, const Field<QString>& name)
 
 Pick spmesto(Desk& desk, const Field<QString>& place)
 {
-    return spmesto(desk, "spmesto", place);
+    return spmesto(desk, sideName("spmesto", place), place);
 }
 
 Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place)
@@ -91,7 +126,7 @@ Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place)
                            .title = "Справочник Местонахождений оригинала",
                            .rows = from(spmest::table).orderedBy(spmest::mamm),
                            .columns = {Column{spmest::mamm, "Наименование"}.wide(40)},
-                           .search = anyContains({spmest::mamm}),
+                           .search = anyHolds({spmest::mamm}),
                            .logText = "справочник местонахождений оригинала",
                            .newRow = withNextCode(desk.db, spmest::nn),
                            .blankPickWrites = false};
@@ -113,7 +148,7 @@ QString employeeWithDepartment(const Row& employee)
 
 Pick spsotr(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 {
-    return staff(desk, "spsotr", &code, name);
+    return staff(desk, sideName("spsotr", name), &code, name);
 }
 
 Pick spsotr(Desk& desk, const QString& screenName, const Field<QString>& name)
@@ -143,7 +178,12 @@ Pick executors(Desk& desk, const QString& screenName, const Field<QString>& name
 
 Pick documentTypes(Desk& desk, const Field<QString>& code, const Field<QString>& name)
 {
-    // The directory is another register's, reached only when it is wanted.
+    if (&name.table() == &is::table) {
+        Directory types = typesDirectory("tipdoc1");
+        types.newRow = withNextCode(desk.db, tipdoc::ntip1);
+        return picking(desk, types, {{code, tipdoc::ntip1}, {name, tipdoc::tipdoc1}});
+    }
+    // The incoming side's directory is another register's, reached only when it is wanted.
     return [&desk, &code, &name](Selection& rows) {
         if (const Pick pick = desk.links.documentTypes(code, name))
             pick(rows);
@@ -152,10 +192,7 @@ Pick documentTypes(Desk& desk, const Field<QString>& code, const Field<QString>&
 
 Pick documentTypes(Desk& desk, const QString& screenName, const Field<QString>& name)
 {
-    Directory types = namesDirectory(screenName, "Выбор типа документа", tipdoc::tipdoc1, "Тип Документа");
-    types.logText = "справочник типов документов";
-    types.blankPickWrites = false;
-    return picking(desk, types, {{name, tipdoc::tipdoc1}});
+    return picking(desk, typesDirectory(screenName), {{name, tipdoc::tipdoc1}});
 }
 
 } // namespace tarvel::correspondence

@@ -49,6 +49,21 @@ inline const Field<QString> foto{table, "foto"}; // embedded picture
 inline const Index byDocument{nis};
 } // namespace ispril
 
+/// Office files of one kind of document: copies in `doks`, or files elsewhere named by their full paths.
+struct OfficeFilesTable {
+    explicit OfficeFilesTable(const char* name) : table(lusam, name) {}
+
+    const Table table;
+    const Field<int> nnreg{table, "nnreg"}; // the document's key
+    const Field<QString> foto1{table, "foto1"}; // a copy in `doks` if it begins with "DOK", else a full path
+    const Field<QString> nam{table, "nam"}; // description
+    const Index byDocument{nnreg};
+};
+
+inline const OfficeFilesTable avxof{"avxof"}; // of incoming documents
+inline const OfficeFilesTable aisof{"aisof"}; // of outgoing documents
+inline const OfficeFilesTable avnof{"avnof"}; // of internal documents
+
 /// Responsible persons of one level for one kind of document.
 struct ResponsibleTable {
     explicit ResponsibleTable(const char* name) : table(lusam, name) {}

@@ -81,6 +81,7 @@ struct Links {
     /// A row of spruf. `name` is the caller's name for the screen: "spruff", "spruffo1".
     Link<std::optional<Row>(const QString& name)> branchPicker;
     Link<std::optional<Row>()> sppost; // a row of post: a sender
+    Link<std::optional<Row>()> sppost1; // the same directory for the recipients of outgoing documents
     /// A row of shalisp, the executors of complaints, who also answer for the pre-trial claims.
     Link<std::optional<Row>()> complaintExecutor;
     Entry org; // "Наша организация"

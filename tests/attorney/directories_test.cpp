@@ -93,5 +93,21 @@ TEST_F(AttorneyDirectories, SendersAreNumberedAndPrintedAsSearched)
     EXPECT_EQ(chosen.value()[post::nfam], 2);
 }
 
+TEST_F(AttorneyDirectories, TheRecipientsAreTheSendersUnderAnotherName)
+{
+    db.insert(post::table, {{post::nfam, 3}, {post::post, "ЗАО Уникум"}, {post::email, "unikum@example.ru"}});
+    std::optional<Row> chosen;
+    user.run([&] { chosen = sppost1(desk); });
+    EXPECT_EQ(user.screenName(), "sppost1");
+    EXPECT_EQ(user.title(), "Справочник Получателей");
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Справочник получателей"), Mentions("ЗАО Уникум")));
+    user.closeWindow();
+    user.type("Поиск", "уникум");
+    user.click("Ввод");
+    EXPECT_EQ(chosen.value()[post::nfam], 3);
+    EXPECT_EQ(eventLog(), QStringList{"справочник организаций - получателей"});
+}
+
 } // namespace
 } // namespace tarvel::attorney

@@ -1,7 +1,9 @@
 #include "correspondence/directories.h"
 
+#include "correspondence/pickers.h"
 #include "data/correspondence.h"
 #include "data/correspondence_details.h"
+#include "data/hr.h"
 #include "support/screen_test.h"
 
 namespace tarvel::correspondence {
@@ -48,6 +50,116 @@ TEST_F(Directories, EachCopiesItsTextIntoItsFieldOfTheCurrentDocument)
         EXPECT_EQ(db.count(from(each.texts.table)), 2);
     }
     EXPECT_FALSE(documentNames(desk, Kind::Internal)) << "the internal page picks its names among the media";
+}
+
+/// Each side of the journal has its own screen of each directory; "Ввод" while the search shows nothing writes
+/// nothing, and otherwise the row's name and, where the document keeps it, its code as text.
+TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
+{
+    db.insert(sptnos::table, {{sptnos::nn, 7}, {sptnos::namm, "Почта"}});
+    db.insert(spmest::table, {{spmest::nn, 2}, {spmest::mamm, "Архив"}});
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "4"}, {tipdoc::tipdoc1, "Письмо"}});
+    db.insert(sotr::table, {{sotr::nfam, 15}, {sotr::family, "Орлова"}, {sotr::name, "Анна"}, {sotr::nfil, "1"}});
+    const struct {
+        std::function<Pick(Desk&)> pick;
+        QString screen;
+        const Field<QString>& name;
+        const Field<QString>* code;
+        QString written;
+        QString writtenCode;
+    } cases[] = {
+        {[](Desk& d) { return sptnos(d, vx::nnosit, vx::nosit); }, "sptnos", vx::nosit, &vx::nnosit, "Почта", "7"},
+        {[](Desk& d) { return sptnos(d, is::nnosit, is::nosit); }, "sptnos1", is::nosit, &is::nnosit, "Почта", "7"},
+        {[](Desk& d) { return spmesto(d, vx::mestonah); }, "spmesto", vx::mestonah, nullptr, "Архив", {}},
+        {[](Desk& d) { return spmesto(d, is::mestonah); }, "spmesto1", is::mestonah, nullptr, "Архив", {}},
+        {[](Desk& d) { return documentTypes(d, is::ntip, is::tip); }, "tipdoc1", is::tip, &is::ntip, "Письмо", "4"},
+        {[](Desk& d) { return spsotr(d, vx::npol, vx::pol); }, "spsotr", vx::pol, &vx::npol, "Орлова Анна", "15"},
+        {[](Desk& d) { return spsotr(d, is::notprav, is::otprav); }, "spsotr1", is::otprav, &is::notprav, "Орлова Анна",
+         "15"},
+    };
+    for (const auto& each : cases) {
+        const Table& documents = each.name.table();
+        const RowId id = db.insert(documents, {{each.name, "было"}});
+        Selection rows(db, from(documents).withId(id));
+        rows.showAll();
+        const Pick pick = each.pick(desk);
+        user.run([&] { pick(rows); });
+        EXPECT_EQ(user.screenName(), each.screen);
+        user.type("Поиск", "Щщщ");
+        EXPECT_EQ(user.column(user.headers().front()), QStringList()) << each.screen.toStdString();
+        user.click("Ввод");
+        EXPECT_EQ(db.row(documents, id).text(each.name), "было") << each.screen.toStdString();
+
+        user.run([&] { pick(rows); });
+        user.click("Ввод");
+        const Row written = db.row(documents, id);
+        EXPECT_EQ(written.text(each.name), each.written) << each.screen.toStdString();
+        if (each.code) {
+            EXPECT_EQ(written.text(*each.code), each.writtenCode) << each.screen.toStdString();
+        }
+    }
+}
+
+TEST_F(Directories, AContainsSearchEmptiedAgainShowsNoRowUntilAllRecords)
+{
+    for (const char* medium : {"Почта", "Курьер", "Факс"})
+        db.insert(sptnos::table, {{sptnos::namm, medium}});
+    const RowId id = db.insert(vx::table, {{vx::nom, 1}});
+    Selection rows(db, from(vx::table).withId(id));
+    rows.showAll();
+    const Pick pick = sptnos(desk, vx::nnosit, vx::nosit);
+    user.run([&] { pick(rows); });
+    EXPECT_EQ(user.column("Наименование").size(), 3);
+    user.type("Поиск", " ПОЧ ");
+    EXPECT_EQ(user.column("Наименование"), QStringList{"Почта"});
+    user.type("Поиск", "");
+    EXPECT_EQ(user.column("Наименование"), QStringList());
+    user.click("Все записи");
+    EXPECT_EQ(user.column("Наименование").size(), 3);
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(db.row(vx::table, id).text(vx::nosit), "");
+}
+
+TEST_F(Directories, TheStaffAreTheBranchsWorkingEmployeesAndAnyOfThemCanBePicked)
+{
+    const auto employee = [this](int number, const QString& family, const Values& more = {}) {
+        db.insert(sotr::table,
+                  Values{{sotr::nfam, number}, {sotr::family, family}, {sotr::name, "Анна"}, {sotr::nfil, "1"}} + more);
+    };
+    employee(1, "Орлова");
+    employee(2, "Орлов", {{sotr::nfil, " 1 "}});
+    employee(3, "", {{sotr::name, ""}, {sotr::spod, "Канцелярия"}});
+    employee(4, "Орловская", {{sotr::duvol, Date(2024, 5, 1)}});
+    employee(5, "Орловец", {{sotr::his, true}});
+    employee(6, "Орлянская", {{sotr::nfil, "12"}});
+    const RowId id = db.insert(is::table, {{is::nomis, 1}});
+    Selection rows(db, from(is::table).withId(id));
+    rows.showAll();
+    const Pick pick = spsotr(desk, is::notprav, is::otprav);
+    user.run([&] { pick(rows); });
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+    EXPECT_FALSE(user.sees("Добавить пункт") || user.sees("Удалить пункт"));
+
+    // The surname and the text agree over the shorter of the two, in any case, among the opening list only.
+    user.type("Поиск", "орлова");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+    user.type("Поиск", "ОРЛОВУ");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов"}));
+    user.type("Поиск", "");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+    user.type("Поиск", "Орлянская");
+    user.click("Все записи");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+
+    user.doubleClickCell(2, "Фамилия");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.screenName(), "spsotr1") << "neither a double click nor Escape leaves it";
+    EXPECT_EQ(db.row(is::table, id).text(is::otprav), "");
+    user.clickCell(2, "Фамилия");
+    user.click("Ввод");
+    EXPECT_EQ(db.row(is::table, id).text(is::otprav), "Орлова Анна");
+    EXPECT_EQ(db.row(is::table, id).text(is::notprav), "1");
+    EXPECT_THAT(eventLog(), testing::Contains("выбор сотрудника"));
 }
 
 } // namespace

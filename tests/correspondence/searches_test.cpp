@@ -1,5 +1,9 @@
 #include "correspondence/searches.h"
 
+#include "correspondence/incoming.h"
+#include "correspondence/internal.h"
+#include "correspondence/journal.h"
+#include "correspondence/outgoing.h"
 #include "data/correspondence.h"
 #include "support/screen_test.h"
 
@@ -95,6 +99,67 @@ TEST_F(Searches, OutgoingRecipientsAreTheMainOneAndTheFurtherOnes)
                         user.click("Отмена");
                     }),
               "отменен");
+}
+
+/// "ПОИСК" of the journal's pages, editable and read-only alike.
+class PageSearches : public ScreenTest {
+protected:
+    PageSearches()
+    {
+        desk.settings.basaooo = 1;
+        desk.rights.outgoing = {.open = true};
+        for (int key = 1; key <= 3; ++key) {
+            db.insert(vx::table, {{vx::nom, key},
+                                  {vx::nmestonah, "ВХ-" + QString::number(key)},
+                                  {vx::org, 1},
+                                  {vx::datt, Date(2025, 3, key)}});
+        }
+        db.insert(is::table, {{is::nomis, 1}, {is::nmestonah, "ИС-1"}, {is::org, 1}, {is::pol, "АО Заря"}});
+        db.insert(is::table, {{is::nomis, 2}, {is::nmestonah, "ИС-2"}, {is::org, 1}, {is::doppol4, "ао заря"}});
+        db.insert(is::table, {{is::nomis, 3}, {is::nmestonah, "ИС-3"}, {is::org, 1}, {is::pol, "Вектор"}});
+    }
+
+    void open(bool isReadOnly)
+    {
+        user.run([&] { vxis(desk, {incomingPage(), outgoingPage(), internalPage()}, isReadOnly); });
+    }
+    QString incoming() const { return user.column("№ Входящего").join(" "); }
+    QString outgoing() const { return user.column("№ Исходящего").join(" "); }
+};
+
+TEST_F(PageSearches, OnlyARunSearchChangesWhatAPageShowsAndEachPageKeepsItsOwn)
+{
+    for (const bool isReadOnly : {false, true}) {
+        SCOPED_TRACE(isReadOnly ? "read-only" : "editable");
+        open(isReadOnly);
+        user.click("ПОИСК");
+        user.choose("Поиск по", "Дата");
+        user.type("с даты", "02.03.2025");
+        user.type("по дату", "03.03.2025");
+        user.click("Поиск");
+        ASSERT_EQ(incoming(), "ВХ-3 ВХ-2");
+
+        user.click("Исходящие");
+        user.click("ПОИСК");
+        EXPECT_EQ(user.text("Поиск по"), "Получатель");
+        user.type("Текст поиска", "заря");
+        user.press(Qt::Key_Return);
+        EXPECT_EQ(outgoing(), "ИС-2 ИС-1") << "the further recipients too";
+        user.click("ПОИСК");
+        EXPECT_EQ(user.text("Текст поиска"), "") << "no earlier text carries over";
+        user.type("Текст поиска", "Вектор");
+        user.click("Отмена");
+        EXPECT_EQ(outgoing(), "ИС-2 ИС-1");
+
+        // Coming back to a page, or to the journal, shows each page's own last search.
+        user.click("Входящие");
+        EXPECT_EQ(incoming(), "ВХ-3 ВХ-2");
+        user.click("Выход");
+        open(isReadOnly);
+        user.click("Исходящие");
+        EXPECT_EQ(outgoing(), "ИС-2 ИС-1");
+        user.click("Выход");
+    }
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 
 #include "core/text.h"
 #include "data/attorney.h"
+#include "data/contract_children.h"
 #include "data/correspondence_details.h"
 #include "data/settings.h"
+#include "platform/file_store.h"
 #include "sample/company.h"
+#include "sample/stored_files.h"
+
+#include <QFileInfo>
 
 namespace tarvel::sample {
 namespace {
@@ -57,6 +62,16 @@ constexpr Internal internal[] = {
     {"Служебная записка", "Служебная записка о закупке", "Прошу согласовать закупку оргтехники для бухгалтерии"},
     {"Служебная записка", "Служебная записка о премировании", "Прошу премировать сотрудников отдела снабжения"},
 };
+
+constexpr const char* enclosureNames[] = {
+    "Копия договора",   "Акт сверки",   "Счет-фактура",   "Товарная накладная",
+    "Расчет неустойки", "Доверенность", "Опись вложения", "Копия платежного поручения"};
+
+constexpr const char* officeDescriptions[] = {"Проект ответа", "Расчет задолженности", "Сопроводительное письмо",
+                                              "Таблица замечаний"};
+
+/// Only the newest documents have stored files, so that a journal of many records is made quickly.
+constexpr int documentsWithFiles = 30;
 
 constexpr const char* resolutions[] = {"Подготовить ответ", "Рассмотреть и доложить", "Принять к сведению",
                                        "Исполнить в срок", ""};
@@ -229,6 +244,115 @@ void Correspondence::addInternal(int number)
                     + control(registered, paper.type == QString("Приказ"), vnu::kon, vnu::dsk, vnu::datisp));
 }
 
+/// What hangs off the documents: enclosures, responsible persons, office files and the documents' own files. Added
+/// after the documents, so that these stay as they were.
+class Details {
+public:
+    explicit Details(Company& company) : m_company(company) {}
+
+    void addIncoming(int number);
+    void addOutgoing(int number);
+    void addInternal(int number);
+
+private:
+    bool hasFiles(int number) const { return number > m_company.count - documentsWithFiles; }
+    FileStore store(Folder folder) const { return {QFileInfo(m_db.path()).absolutePath(), folder}; }
+    void addEnclosures(const EnclosureTable& table, Folder folder, int number);
+    void addResponsible(const ResponsibleTable& table, const Counter& counter, int number, Date registered);
+    void addOfficeFile(const OfficeFilesTable& table, int number, const QString& about);
+    void addOwnFile(const Field<int>& key, const Field<QString>& file, Folder folder, const QString& prefix,
+                    int number);
+
+    Company& m_company;
+    Dice& m_dice = m_company.dice;
+    Store& m_db = m_company.db;
+};
+
+void Details::addEnclosures(const EnclosureTable& table, Folder folder, int number)
+{
+    const int first = m_dice.between(0, int(std::size(enclosureNames)) - 1);
+    for (int enclosure = 1, count = m_dice.between(1, 3); enclosure <= count; ++enclosure) {
+        Values values{{table.nomm, number},
+                      {table.dopn, enclosure},
+                      {table.nnam, digits(enclosure)},
+                      {table.namepril, enclosureNames[(first + enclosure) % std::size(enclosureNames)]}};
+        if (enclosure == 1 && hasFiles(number)) {
+            const QString name = "file" + digits(number) + 'u' + digits(enclosure) + ".jpg";
+            store(folder).write(name, pageImage(number * 3 + enclosure));
+            values.emplace_back(table.pdf, name);
+        }
+        m_db.insert(table.table, values);
+    }
+}
+
+void Details::addResponsible(const ResponsibleTable& table, const Counter& counter, int number, Date registered)
+{
+    for (int entry = 0, count = m_dice.between(1, 2); entry < count; ++entry) {
+        const Employee& employee = m_dice.pick(m_company.staff);
+        const Date due = registered + m_dice.between(3, 20);
+        m_db.insert(table.table, {{table.nn, m_db.nextNumber(counter)},
+                                  {table.nomm, number},
+                                  {table.otv, employee.person.fullName()},
+                                  {table.notv, employee.number},
+                                  {table.resol, m_dice.pick(resolutions)},
+                                  {table.datres, registered},
+                                  {table.srok, due},
+                                  {table.isp, !m_company.isStillOpen(due)}});
+    }
+}
+
+void Details::addOfficeFile(const OfficeFilesTable& table, int number, const QString& about)
+{
+    const QString name = "DOK" + digits(number) + 'a' + digits(m_db.nextNumber(lndok)) + ".docx";
+    const QString description = m_dice.pick(officeDescriptions);
+    storeDocument(store(Folder::doks), name, description, {about});
+    m_db.insert(table.table, {{table.nnreg, number}, {table.foto1, name}, {table.nam, description}});
+}
+
+void Details::addOwnFile(const Field<int>& key, const Field<QString>& file, Folder folder, const QString& prefix,
+                         int number)
+{
+    const QString name = prefix + digits(number) + ".jpg";
+    store(folder).write(name, pageImage(number * 5));
+    m_db.updateAll(rowsWith(key, number), {{file, name}});
+}
+
+void Details::addIncoming(int number)
+{
+    const Date registered = m_company.dateOf(number);
+    if (m_dice.chance(35))
+        addEnclosures(vxpril, Folder::prilvx, number);
+    if (m_dice.chance(40))
+        addResponsible(vxot1, lnvxot1, number, registered);
+    if (m_dice.chance(20))
+        addResponsible(vxot2, lnvxot2, number, registered);
+    if (hasFiles(number) && m_dice.chance(40))
+        addOfficeFile(avxof, number, "К входящему документу " + numberOf(incomingKind, number));
+    if (hasFiles(number) && m_dice.chance(30))
+        addOwnFile(vx::nom, vx::foto2, Folder::prfile, "vx", number);
+}
+
+void Details::addOutgoing(int number)
+{
+    if (hasFiles(number) && m_dice.chance(40))
+        addOfficeFile(aisof, number, "К исходящему документу " + numberOf(outgoingKind, number));
+    if (hasFiles(number) && m_dice.chance(30))
+        addOwnFile(is::nomis, is::foto2, Folder::prfile1, "is", number);
+}
+
+void Details::addInternal(int number)
+{
+    const Date registered = m_company.dateOf(number);
+    if (m_dice.chance(20))
+        addEnclosures(vnpril, Folder::prilvn, number);
+    if (m_dice.chance(25))
+        addResponsible(vnot1, lnvnot1, number, registered);
+    if (m_dice.chance(10))
+        addResponsible(vnot2, lnvnot2, number, registered);
+    if (hasFiles(number) && m_dice.chance(30))
+        addOfficeFile(avnof, number, "К внутреннему документу " + numberOf(internalKind, number));
+}
+
 /// The texts that the pages' pickers offer: each name, summary and resolution once.
 void addTextLists(Store& db)
 {
@@ -248,6 +372,8 @@ void addTextLists(Store& db)
         add(spsodvnu, paper.summary);
     for (const char* resolution : resolutions)
         add(spresol, resolution);
+    for (const char* name : enclosureNames)
+        add(spopisp, name);
 }
 
 } // namespace
@@ -265,6 +391,12 @@ void addCorrespondence(Company& company)
         documents.addIncoming(number);
         documents.addOutgoing(number);
         documents.addInternal(number);
+    }
+    Details details(company);
+    for (int number = 1; number <= company.count; ++number) {
+        details.addIncoming(number);
+        details.addOutgoing(number);
+        details.addInternal(number);
     }
     for (const Counter* keys : {&lastn15, &lastn16, &lastn19})
         company.setCounter(*keys, company.count);
