@@ -10,4 +10,8 @@ namespace tarvel::correspondence {
 /// the kind and the card's mode have them. `document` is asked at each click for the row that the card shows then.
 Items cardPrintControls(Desk& desk, Kind kind, const std::function<Row()>& document, bool isReadOnly);
 
+/// "Печать шаблона": the user's templates of the kind, one of which is filled with the document's fields. The list
+/// cannot be changed from a read-only card.
+void adok(Desk& desk, Kind kind, const Row& document, bool isReadOnly);
+
 } // namespace tarvel::correspondence

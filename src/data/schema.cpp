@@ -1,6 +1,7 @@
 // Including a header is what adds its tables to the container.
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/card_templates.h"
 #include "data/claim_directories.h"
 #include "data/claim_files.h"
 #include "data/claim_instances.h"

@@ -134,20 +134,30 @@ void Document::append(const Block& block)
     m_parts->endsWithTable = std::holds_alternative<tabular::Table>(block);
 }
 
-void Document::fill(const FieldValues& values)
+void Document::fillParts(const std::function<void(pugi::xml_node)>& fill)
 {
     const QByteArray appended = std::exchange(m_parts->appended, {}).join();
     m_parts->body().append_buffer(appended.constData(), appended.size(), parseOptions);
     m_parts->body().append_move(m_parts->section);
 
-    fillFormFields(m_parts->text, values);
+    fill(m_parts->text);
     for (auto [name, data] : m_parts->package.asKeyValueRange()) {
         pugi::xml_document margin;
         if ((name.startsWith("word/header") || name.startsWith("word/footer")) && parse(margin, data)) {
-            fillFormFields(margin, values);
+            fill(margin);
             data = bytesOf(margin);
         }
     }
+}
+
+void Document::fill(const FieldValues& values)
+{
+    fillParts([&values](pugi::xml_node part) { fillFormFields(part, values); });
+}
+
+void Document::fillNumbered(const NumberedValues& values, Suite suite)
+{
+    fillParts([&values, suite](pugi::xml_node part) { fillNumberedFields(part, values, suite); });
 }
 
 void Document::save(const QString& path) const

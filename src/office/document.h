@@ -1,15 +1,23 @@
 #pragma once
 
 #include "office/content.h"
+#include "office/suite.h"
 
 #include <QMap>
 
+#include <functional>
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace tarvel::office {
 
 /// Texts by the name of the form field that shows them. Letter case does not count in a name.
 using FieldValues = QMap<QString, QString>;
+/// Texts by the number n of the template fields "ТекстовоеПоле" n that show them.
+using NumberedValues = QMap<int, QString>;
 
 /// A text document in memory. Whatever cannot be done throws Error.
 class Document {
@@ -30,6 +38,11 @@ public:
     /// Puts each value in the place of every form field of its name, in that field's type. Each line of a value
     /// becomes a paragraph. Other fields stay as they are.
     void fill(const FieldValues& values);
+    /// Puts each value, whole however long, in the place of every field of its number, as the suite finds the fields
+    /// of a card template: the open suite's by their hint, trimmed and in any letter case ("ТЕКСТОВОЕПОЛЕ12"), which
+    /// is an input field's prompt or a text form field's name; the word processor's by the name of a text form field
+    /// exactly ("ТекстовоеПоле12"). Other fields stay as they are.
+    void fillNumbered(const NumberedValues& values, Suite suite);
 
     /// Writes a .docx file.
     void save(const QString& path) const;
@@ -37,6 +50,8 @@ public:
 private:
     struct Parts;
     explicit Document(std::unique_ptr<Parts> parts);
+    /// Runs `fill` over the text, the headers and the footers.
+    void fillParts(const std::function<void(pugi::xml_node)>& fill);
 
     std::unique_ptr<Parts> m_parts;
 };

@@ -4,12 +4,19 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+#include <optional>
+
 namespace tarvel::office::wordml {
 namespace {
 
-/// A field is a row of runs: a begin mark, its instruction, a separate mark, what it shows and an end mark.
+/// A field is a row of runs: a begin mark, its instruction, a separate mark, what it shows and an end mark. The
+/// open suite's input field comes as FILLIN, or as one element that holds what it shows.
 struct FormField {
+    /// Of a text form field; an input field has none.
     QString name;
+    /// What the open suite shows as the field's hint: an input field's prompt, a text form field's name.
+    QString hint;
     std::vector<pugi::xml_node> runs;
 };
 
@@ -25,24 +32,63 @@ QString keyOf(const QString& name)
     return name.trimmed().toCaseFolded().remove(copySuffix);
 }
 
+/// The prompt of FILLIN "prompt" \d "default", quoted or not; nothing for another instruction.
+std::optional<QString> promptOf(const QString& instruction)
+{
+    static const QRegularExpression fillIn(R"re(^\s*FILLIN(?:\s+(?:"([^"]*)"|([^\s\\]+)))?)re",
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = fillIn.match(instruction);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1) + match.captured(2);
+}
+
+/// The text form fields and input fields of a part, in their order. Fields within another's text are left alone.
 std::vector<FormField> fieldsOf(pugi::xml_node part)
 {
     std::vector<FormField> fields;
     FormField field;
+    pugi::xml_node form;
+    QString instruction;
+    bool inInstruction = false;
     int depth = 0;
-    for (const pugi::xpath_node& found : part.select_nodes(".//w:r")) {
-        const pugi::xml_node run = found.node();
-        if (depth == 0) {
-            const pugi::xml_node form = run.child("w:fldChar").child("w:ffData");
-            if (!form.child("w:textInput"))
-                continue;
-            field = {.name = form.child("w:name").attribute("w:val").value()};
+    for (const pugi::xpath_node& found : part.select_nodes(".//w:r | .//w:fldSimple")) {
+        const pugi::xml_node node = found.node();
+        if (is(node, "w:fldSimple")) {
+            const auto prompt = depth == 0 ? promptOf(node.attribute("w:instr").value()) : std::nullopt;
+            if (prompt)
+                fields.push_back({.hint = *prompt, .runs = {node}});
+            continue;
         }
-        field.runs.push_back(run);
-        if (markOf(run) == "begin")
+        if (is(node.parent(), "w:fldSimple"))
+            continue;
+        const std::string_view mark = markOf(node);
+        if (depth == 0) {
+            if (mark != "begin")
+                continue;
+            form = node.child("w:fldChar").child("w:ffData");
+            field = {};
+            instruction.clear();
+            inInstruction = true;
+        }
+        if (depth > 0 || mark == "begin")
+            field.runs.push_back(node);
+        if (mark == "begin") {
             ++depth;
-        else if (markOf(run) == "end" && --depth == 0)
-            fields.push_back(field);
+        } else if (mark == "separate" && depth == 1) {
+            inInstruction = false;
+        } else if (mark == "end" && --depth == 0) {
+            if (form.child("w:textInput")) {
+                field.name = form.child("w:name").attribute("w:val").value();
+                field.hint = field.name;
+                fields.push_back(field);
+            } else if (const auto prompt = promptOf(instruction)) {
+                field.hint = *prompt;
+                fields.push_back(field);
+            }
+        } else if (inInstruction && depth == 1) {
+            instruction += QString::fromUtf8(node.child("w:instrText").text().get());
+        }
     }
     return fields;
 }
@@ -50,6 +96,8 @@ std::vector<FormField> fieldsOf(pugi::xml_node part)
 /// The run whose type the user sees in the field.
 pugi::xml_node shownRun(const FormField& field)
 {
+    if (is(field.runs.front(), "w:fldSimple"))
+        return field.runs.front().child("w:r");
     const auto shown = std::ranges::find_if(field.runs, [](pugi::xml_node run) { return bool(run.child("w:t")); });
     return shown == field.runs.end() ? field.runs.front() : *shown;
 }
@@ -84,6 +132,25 @@ void replace(const FormField& field, const QString& value)
         old->parent().remove_child(*old);
 }
 
+/// What a field of that text stands for: n of the prefix followed by n, in decimal without a leading zero.
+std::optional<int> numberAfter(const QString& prefix, const QString& text)
+{
+    if (!text.startsWith(prefix))
+        return std::nullopt;
+    const QString rest = text.sliced(prefix.size());
+    bool isNumber = false;
+    const int number = rest.toInt(&isNumber);
+    return isNumber && number >= 0 && QString::number(number) == rest ? std::optional(number) : std::nullopt;
+}
+
+void fillEach(pugi::xml_node part, const std::function<const QString*(const FormField&)>& valueOf)
+{
+    for (const FormField& field : fieldsOf(part)) {
+        if (const QString* value = valueOf(field))
+            replace(field, *value);
+    }
+}
+
 } // namespace
 
 void fillFormFields(pugi::xml_node part, const FieldValues& values)
@@ -91,10 +158,21 @@ void fillFormFields(pugi::xml_node part, const FieldValues& values)
     FieldValues byKey;
     for (const auto& [name, value] : values.asKeyValueRange())
         byKey.insert(keyOf(name), value);
-    for (const FormField& field : fieldsOf(part)) {
-        if (const auto value = byKey.constFind(keyOf(field.name)); value != byKey.cend())
-            replace(field, *value);
-    }
+    fillEach(part, [&](const FormField& field) -> const QString* {
+        const auto value = byKey.constFind(keyOf(field.name));
+        return field.name.isEmpty() || value == byKey.cend() ? nullptr : &*value;
+    });
+}
+
+void fillNumberedFields(pugi::xml_node part, const NumberedValues& values, Suite suite)
+{
+    fillEach(part, [&](const FormField& field) -> const QString* {
+        // The open suite compares the hint in capitals, the word processor the name as it is.
+        const auto number = suite == Suite::Open ? numberAfter("ТЕКСТОВОЕПОЛЕ", field.hint.trimmed().toUpper())
+                                                 : numberAfter("ТекстовоеПоле", field.name);
+        const auto value = number ? values.constFind(*number) : values.cend();
+        return value == values.cend() ? nullptr : &*value;
+    });
 }
 
 } // namespace tarvel::office::wordml

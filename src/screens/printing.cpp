@@ -152,8 +152,14 @@ OfficeChoice officeChoice(const QString& caption, const QString& tip, const QStr
 Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
                    std::function<void()> toOffice)
 {
+    return printControls(ws, caption, "В Writer", "В Word", std::move(print), std::move(toOffice));
+}
+
+Item printControls(const Workstation& ws, const QString& caption, const QString& suiteBox, const QString& wordBox,
+                   std::function<void(Destination)> print, std::function<void()> toOffice)
+{
     const OfficeChoice made =
-        officeChoice(caption, "Печать", ws.settings.oof ? "В Writer" : "В Word", std::move(print), std::move(toOffice));
+        officeChoice(caption, "Печать", ws.settings.oof ? suiteBox : wordBox, std::move(print), std::move(toOffice));
     return HBox{made.print, made.inOffice, made.preview};
 }
 

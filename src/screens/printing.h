@@ -46,6 +46,9 @@ Item printControls(const QString& caption, std::function<void(Destination)> prin
 /// choose it), which puts "Просмотр" out of use while it is ticked.
 Item printControls(const Workstation& ws, const QString& caption, std::function<void(Destination)> print,
                    std::function<void()> toOffice);
+/// The same with the box captioned `suiteBox` or `wordBox`, as the settings choose the program.
+Item printControls(const Workstation& ws, const QString& caption, const QString& suiteBox, const QString& wordBox,
+                   std::function<void(Destination)> print, std::function<void()> toOffice);
 
 /// A journal's print button, "Просмотр", and a box that sends the chosen month to the office program instead, which
 /// puts "Просмотр" out of use while it is ticked. The box is captioned `suiteBox` or `wordBox` as the settings choose

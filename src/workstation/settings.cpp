@@ -21,6 +21,7 @@ Settings Settings::load(const Store& db, Release release)
         .loklok = general[nast::lokraz],
         .logus7 = general[nast::kl5],
         .lega = general[nast::kl6],
+        .logus8 = general[nast::kl4],
         .oof = general[nast::kl9],
         .ieprog = general[nast::kl10],
         .chear = general[nast::kl11],

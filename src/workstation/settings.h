@@ -21,6 +21,7 @@ struct Settings {
     bool loklok = false; // detail buttons show their row counts
     bool logus7 = false; // journals print through the print options screen
     bool lega = false; // the other report of the correspondence journals
+    bool logus8 = false; // the correspondence cards print from the templates nast.sh1 and nast.sh2
     bool oof = false; // documents go to the open office suite; the signed-in user's own choice wins
     bool ieprog = false; // stored files open in the program of videos.n1
     bool chear = false; // the other template choice screens
