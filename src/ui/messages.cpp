@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+
+#include <ranges>
 
 namespace tarvel {
 
@@ -150,10 +153,42 @@ void showError(const QString& text)
     box.exec();
 }
 
+namespace {
+
+/// The windows in the order in which they last had the focus. Between a dialog's closing and the focus coming back,
+/// no window is active; one opened then belongs over the window that the user was in, not under the card beneath.
+std::vector<QPointer<QWidget>>& lastFocused()
+{
+    static std::vector<QPointer<QWidget>> windows = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (!now)
+                return;
+            std::erase_if(lastFocused(),
+                          [window = now->window()](const QPointer<QWidget>& each) { return !each || each == window; });
+            lastFocused().emplace_back(now->window());
+        });
+        return std::vector<QPointer<QWidget>>{};
+    }();
+    return windows;
+}
+
+QWidget* activeOrLastFocused()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (const QPointer<QWidget>& window : std::views::reverse(lastFocused())) {
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QWidget* frontWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* active = QApplication::activeWindow();
+    QWidget* active = activeOrLastFocused();
     for (QWidget* above = active; above && active->isVisible(); above = above->parentWidget()) {
         if (!modal || above == modal)
             return active;

@@ -1,5 +1,9 @@
 #include "support/screen_test.h"
 #include "ui/dialog.h"
+#include "ui/editor.h"
+#include "ui/messages.h"
+
+#include <QApplication>
 
 namespace tarvel {
 namespace {
@@ -68,6 +72,33 @@ TEST_F(Dialogs, WithoutACloseBoxEscapeAndTheTitleBarLeaveItOpen)
             user.click("Выход");
         }
     }
+}
+
+TEST_F(Dialogs, OneOpenedWhileNoWindowIsActiveGoesOverTheListThatTheUserWasIn)
+{
+    // A list opened from a card asks for something. The scanner search's progress window has just closed, and the
+    // focus has not yet come back to the list: the question must still stand over the list, not under the card.
+    user.run([] {
+        Dialog card("card", "Карточка");
+        const auto openList = [] {
+            auto* list = new Dialog("list", "Список");
+            list->setContent(VBox{input("Поле", QString())}, {list->closeButton()});
+            list->showModeless();
+        };
+        card.setContent(VBox{button("Список", openList)}, {card.closeButton()});
+        card.run();
+    });
+    user.click("Список");
+    ASSERT_EQ(user.screenName(), "list");
+    QWidget& list = user.screen();
+    user.click("Поле");
+
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(frontWindow(), &list);
+    list.close();
+    EXPECT_EQ(frontWindow()->objectName(), "card") << "a closed window is passed over";
+    user.closeWindow();
 }
 
 } // namespace
