@@ -174,9 +174,11 @@ std::vector<QPointer<QWidget>>& lastFocused()
 
 QWidget* activeOrLastFocused()
 {
+    // Asked first, so that the windows are followed from the first dialog on.
+    const std::vector<QPointer<QWidget>>& windows = lastFocused();
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    for (const QPointer<QWidget>& window : std::views::reverse(lastFocused())) {
+    for (const QPointer<QWidget>& window : std::views::reverse(windows)) {
         if (window && window->isVisible())
             return window;
     }

@@ -91,7 +91,8 @@ TEST_F(Dialogs, OneOpenedWhileNoWindowIsActiveGoesOverTheListThatTheUserWasIn)
     user.click("Список");
     ASSERT_EQ(user.screenName(), "list");
     QWidget& list = user.screen();
-    user.click("Поле");
+    QApplication::setActiveWindow(&list); // as the window manager gives the focus
+    ASSERT_EQ(QApplication::activeWindow(), &list);
 
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
