@@ -221,6 +221,52 @@ TEST_F(DocumentCard, TheDetailButtonsCountTheCardsDocumentAndOpenItsListsInTheCa
     EXPECT_EQ(user.screenName(), "vxprl1p");
 }
 
+TEST_F(DocumentCard, AUserWithoutMailOrAccessListsSeesTheRestOfEachCard)
+{
+    incoming(1, "ВХ-1", Date(2025, 3, 1));
+    outgoing(1, "ИС-1", Date(2025, 3, 2));
+    internal(1, "ВН-1");
+    const struct {
+        QString page, header;
+        bool mails;
+    } kinds[] = {
+        {"Входящие", "№ Входящего", true}, {"Исходящие", "№ Исходящего", true}, {"Внутренние", "№ документа", false}};
+    for (const auto& [page, header, mails] : kinds) {
+        SCOPED_TRACE(page.toStdString());
+        for (const bool withheld : {false, true}) {
+            desk.user.neppa = withheld;
+            desk.user.vizapred = withheld;
+            openCard(page, header);
+            EXPECT_EQ(user.sees("Отправить E-mail"), mails && !withheld);
+            EXPECT_EQ(user.sees("Просмотреть сообщения"), mails && !withheld);
+            EXPECT_EQ(user.sees("Пользователи"), !withheld);
+            EXPECT_TRUE(user.sees("Печать карточки"));
+            EXPECT_TRUE(user.canUse("Исполнитель"));
+            user.click("Перейти в Журнал");
+        }
+    }
+}
+
+TEST_F(DocumentCard, TheReadOnlyOutgoingCardCountsFurtherRecipientsWhateverTheSettingsSay)
+{
+    outgoing(5, "ИС-5", Date(2025, 3, 9),
+             {{is::vxnom, "ВХ-1"}, {is::dvxo, Date(2025, 3, 1)}, {is::doppol1, "Банк"}, {is::doppol3, "Фонд"}});
+    incoming(1, "ВХ-1", Date(2025, 3, 1));
+    db.insert(fotis.table, {{fotis.nnreg, 5}, {fotis.put, "is5.jpg"}});
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted);
+        desk.settings.loklok = counted;
+        openReadOnlyCard("Исходящие", "№ Исходящего");
+        ASSERT_EQ(user.screenName(), "vvodisp");
+        EXPECT_TRUE(user.sees("+ Получатели (2)"));
+        EXPECT_TRUE(user.sees(counted ? "Фото исходящего (1)" : "Фото исходящего"));
+        for (const char* absent : {"Показать", "Файлы", "Отправить E-mail", "Просмотреть сообщения"})
+            EXPECT_FALSE(user.sees(absent)) << absent;
+        EXPECT_TRUE(user.sees("Печать шаблона"));
+        user.click("Перейти в Журнал");
+    }
+}
+
 TEST_F(DocumentCard, TheAccessListOfAReadOnlyCardCannotBeChanged)
 {
     internal(1, "ВН-1", {{vnu::visibility.pop1, "Петров"}});

@@ -207,6 +207,9 @@ void Correspondence::addOutgoing(int number)
     if (number > 1 && m_dice.chance(30)) { // the answer to an incoming document
         const int answered = m_dice.between(std::max(1, number - 20), number - 1);
         values = values + Values{{is::vxnom, numberOf(incomingKind, answered)}, {is::dvxo, m_company.dateOf(answered)}};
+        // The clerk notes the answer on the letter too, so that "Показать" leads both ways.
+        m_db.updateAll(rowsWith(vx::nom, answered),
+                       {{vx::nashin, numberOf(outgoingKind, number)}, {vx::nashdat, registered}});
     }
     const Values directories = picked(m_dice.pick(m_media), sptnos::nn, sptnos::namm, is::nnosit, is::nosit)
                                + Values{{is::mestonah, m_dice.pick(m_places).text(spmest::mamm)}}
