@@ -1,6 +1,7 @@
 #include "app/settings_dialog.h"
 #include "app/settings_screens.h"
 #include "data/settings.h"
+#include "office/templates.h"
 #include "platform/file_store.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ Editor& templateChoice(SettingsDialog& form, const Field<QString>& name, const Q
 {
     const auto templates = [&desk = form.desk(), &name] {
         const QDir shabl(FileStore(desk.pth.path(), Folder::shabl).path());
-        QStringList names = shabl.entryList({"*.dot", "*.dotx", "*.doc", "*.docx"}, QDir::Files);
+        QStringList names = shabl.entryList(office::templatePatterns(), QDir::Files);
         names += desk.db.first(name.table())[name]; // shown even when its file is gone
         names.prepend(QString());
         names.removeDuplicates();

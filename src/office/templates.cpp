@@ -4,12 +4,13 @@
 #include "office/markup.h"
 #include "platform/office_programs.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace tarvel::office {
 namespace {
 
-const QStringList extensions{"dotx", "docx", "dot", "doc"};
+const QStringList extensions{"dotx", "docx", "dot", "doc", "ott", "odt"};
 
 QString shippedPath(const QString& stem)
 {
@@ -31,14 +32,25 @@ public:
     }
 };
 
-/// The extension is not enough: the suite would take a damaged file for plain text and show its bytes.
-bool isWord97(const QString& path)
+/// Only the suite reads the old binary format and its own, which a user of the suite saves his templates in. The
+/// extension is not enough for the old format: the suite would take a damaged file for plain text and show its bytes.
+bool isReadBySuiteOnly(const QString& path)
 {
+    if (const QString suffix = QFileInfo(path).suffix().toLower(); suffix == "odt" || suffix == "ott")
+        return true;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(4) == "\xD0\xCF\x11\xE0";
 }
 
 } // namespace
+
+QStringList templatePatterns()
+{
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns += "*." + extension;
+    return patterns;
+}
 
 QString shippedTemplate(const QString& stem)
 {
@@ -88,7 +100,7 @@ Document TemplateFolder::open(const QString& name) const
     const QString path = find(stem);
     if (path.isEmpty())
         throw Error(QString("В папке %1 нет шаблона «%2».").arg(QDir::toNativeSeparators(m_files.path()), name));
-    if (!isWord97(path))
+    if (!isReadBySuiteOnly(path))
         return Document::open(path);
     const Scratch scratch;
     return Document::open(convertDocument(path, OfficeFormat::Docx, scratch.path()));

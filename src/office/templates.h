@@ -10,6 +10,9 @@ namespace tarvel::office {
 /// The empty template that lists and cards are written into.
 inline const QString blankTemplate = "shvx0";
 
+/// The files that can serve as templates, as name filters: the word processor's formats and the suite's.
+QStringList templatePatterns();
+
 /// The text of one of our own templates, for a user to start from.
 QString shippedTemplate(const QString& stem);
 

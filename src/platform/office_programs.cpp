@@ -38,6 +38,7 @@ QString filterOf(OfficeFormat format)
     switch (format) {
     case OfficeFormat::Word97: return "doc:MS Word 97";
     case OfficeFormat::Docx: return "docx:MS Word 2007 XML";
+    case OfficeFormat::Text: return "odt";
     case OfficeFormat::Pdf: return "pdf";
     case OfficeFormat::FlatText: return "fodt";
     case OfficeFormat::FlatSheet: return "fods";

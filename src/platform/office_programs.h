@@ -8,7 +8,7 @@ namespace tarvel {
 
 bool isOpenSuiteInstalled();
 
-enum class OfficeFormat { Word97, Docx, Pdf, FlatText, FlatSheet };
+enum class OfficeFormat { Word97, Docx, Text, Pdf, FlatText, FlatSheet };
 
 /// Has the open office suite, unseen, write a copy of a document into `folder`, and gives the path of the copy.
 /// Leaves the user's own windows and settings alone. Takes seconds, may run on any thread, and throws Error.

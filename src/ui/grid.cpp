@@ -213,6 +213,15 @@ QColor Grid::background(int row) const
     return colour.isValid() ? colour : Qt::white;
 }
 
+bool Grid::isOnlyShown(const QModelIndex& cell) const
+{
+    if (m_locked || !cell.isValid() || cell.row() >= m_rows->size())
+        return m_locked;
+    bool may = false;
+    tolerate([&] { may = m_rows->mayEdit(m_rows->at(cell.row())); });
+    return !may;
+}
+
 bool Grid::mayChange(const QModelIndex& cell) const
 {
     bool may = cell.isValid() && cell.row() < m_rows->size() && !m_locked && !m_columns[cell.column()].isLocked;
@@ -391,6 +400,10 @@ bool Grid::pick(const QModelIndex& cell)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
+    // A right click opens a cell's shortcut menu. A grid that only shows has none, and the click would only move
+    // the cursor.
+    if (event->button() == Qt::RightButton && isOnlyShown(indexAt(event->pos())))
+        return event->accept();
     if (QWidget* box = openBox(); box && (m_refused || !commit()))
         box->setFocus(); // the refused value is corrected, or dropped with Esc, before the cursor moves on
     else

@@ -57,6 +57,8 @@ public:
     void letUserSizeRows();
 
     QColor background(int row) const;
+    /// The grid is locked, or the cell's row is one that may not be changed.
+    bool isOnlyShown(const QModelIndex& cell) const;
     bool mayChange(const QModelIndex& cell) const;
     /// Writes what was typed into a cell, if anything was. False when that is refused: the cell's box stays open.
     bool writeTyped(RowId row, int column, const std::optional<QString>& text);

@@ -58,7 +58,11 @@ TEST_F(ReadOnlyJournal, OffersNothingThatChangesADocumentNorTheCalendarAndTheDir
               "Удалить выделенный " + kind + " документ"})
             EXPECT_FALSE(user.sees(tip)) << tip.toStdString();
         EXPECT_FALSE(user.typeCell(0, typed, "Лютик")) << page.toStdString();
-        // A double click in the grid opens neither a card nor a directory.
+        // A right click on a cell does nothing, not even move the cursor; a double click opens neither a card
+        // nor a directory.
+        const QString first = user.current(number);
+        user.rightClickCell(1, typed);
+        EXPECT_EQ(user.current(number), first) << page.toStdString();
         user.doubleClickCell(0, number);
         user.doubleClickCell(0, typed);
         EXPECT_EQ(user.screenName(), "vxisp") << page.toStdString();

@@ -139,7 +139,8 @@ TEST_F(Documents, ATableCellTakesItsLookFromItsRowColumnAndTableAndKeepsItsParag
 TEST_F(Documents, ATemplateStillFillsAfterTheSuiteHasSavedIt)
 {
     const QString original = saved(fromMarkup("**{Кому}** из {Город}\n| Подпись | {Кому} |\nКонец"), "form.docx");
-    for (const OfficeFormat format : {OfficeFormat::Docx, OfficeFormat::Word97}) {
+    // The suite's own format, as a user of the suite saves his templates.
+    for (const OfficeFormat format : {OfficeFormat::Docx, OfficeFormat::Word97, OfficeFormat::Text}) {
         const QString resaved = convertDocument(original, format, inShabl(""));
         Document document = templates.open("Form.dot");
         document.fill({{"Кому", "Иванову"}, {"Город", "Твери"}});
