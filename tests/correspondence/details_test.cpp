@@ -1,5 +1,6 @@
 #include "correspondence/details.h"
 
+#include "correspondence/kinds.h"
 #include "data/correspondence.h"
 #include "data/correspondence_details.h"
 #include "data/hr.h"
@@ -15,18 +16,6 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Not;
-
-/// What the tests need of each kind of document.
-struct KindOf {
-    Kind kind;
-    const Table& table;
-    const Field<int>& key;
-    const Field<QString>& number;
-};
-
-const KindOf incoming{Kind::Incoming, vx::table, vx::nom, vx::nmestonah};
-const KindOf outgoing{Kind::Outgoing, is::table, is::nomis, is::nmestonah};
-const KindOf internal{Kind::Internal, vnu::table, vnu::nomis, vnu::nmestonah};
 
 struct Details : ScreenTest {
     using ScreenTest::ScreenTest;

@@ -1,6 +1,7 @@
 #include "correspondence/card_lists.h"
 
 #include "correspondence/details.h"
+#include "correspondence/kinds.h"
 #include "data/attorney.h"
 #include "data/correspondence.h"
 #include "data/correspondence_details.h"
@@ -15,17 +16,6 @@ namespace tarvel::correspondence {
 namespace {
 
 using testing::ElementsAre;
-
-struct KindOf {
-    Kind kind;
-    const Table& table;
-    const Field<int>& key;
-    const Field<QString>& number;
-};
-
-const KindOf incoming{Kind::Incoming, vx::table, vx::nom, vx::nmestonah};
-const KindOf outgoing{Kind::Outgoing, is::table, is::nomis, is::nmestonah};
-const KindOf internal{Kind::Internal, vnu::table, vnu::nomis, vnu::nmestonah};
 
 /// A page of documents of one kind, in the order of their keys, with the buttons that a card has.
 struct CardLists : ScreenTest {
