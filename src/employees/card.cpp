@@ -26,6 +26,13 @@ QString editingLog(const Desk& desk, const Row& employee, const QString& what)
            + desk.settings.basaooo1.trimmed();
 }
 
+/// A small button that belongs to the box before it.
+bool standsBeside(Part part)
+{
+    return part == Part::NameCases || part == Part::DepartmentCases || part == Part::PositionCases || part == Part::Mail
+           || part == Part::Site || part == Part::FurtherAllowances;
+}
+
 /// Writes only what differs, so that leaving a box unchanged writes nothing.
 void writeChanges(Selection& rows, const Values& values)
 {
@@ -51,7 +58,7 @@ EmployeeCard::EmployeeCard(Desk& desk, Selection& employees)
     // Another workstation may have changed the row meanwhile.
     connect(widget, &QTabWidget::currentChanged, this, [this] { tolerate([this] { rows().reread(); }); });
     setContent(pages, footer());
-    setPreferredSize(1180);
+    setPreferredSize(1260);
 
     fields().follow([this](const Row& employee) {
         setWindowTitle(cardTitle(employee));
@@ -88,8 +95,25 @@ Item EmployeeCard::section(const Section& section)
     std::vector<Items> lines;
     for (const Line& line : section.lines) {
         Items items;
-        for (const Cell& each : line)
-            items.push_back(cell(each));
+        Editor* last = nullptr;
+        for (const Cell& each : line) {
+            if (last && standsBeside(each.part)) {
+                last->beside(cell(each));
+                continue;
+            }
+            if (each.part == Part::Box) {
+                last = &boxOf(each);
+                items.push_back(each.newerOnly ? shownIf(!desk().isRelease28(), *last) : Item(*last));
+            } else {
+                last = nullptr;
+                items.push_back(cell(each));
+            }
+        }
+        // The first box keeps the caption column; the others follow it with their captions before them.
+        if (line.front().part != Part::Box && line.front().part != Part::Photo)
+            items = {HBox(items + Items{Stretch{}})};
+        else if (items.size() > 1)
+            items = {items.front(), HBox(Items(items.begin() + 1, items.end()) + Items{Stretch{}})};
         lines.push_back(items);
     }
     const Form form(lines);

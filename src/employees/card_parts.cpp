@@ -95,7 +95,8 @@ Item photo(EmployeeCard& card)
 {
     Desk& desk = card.desk();
     auto* preview = new FilePreview;
-    preview->setMinimumSize(220, 240);
+    preview->setMinimumSize(160, 190);
+    preview->setMaximumHeight(210);
     preview->setAccessibleName("Фото сотрудника");
     card.fields().follow([&desk, preview](const Row& employee) { preview->showFile(photoPath(desk, employee)); });
     const auto view = [&card, &desk] {
