@@ -86,4 +86,22 @@ inline const Field<QString> nam{table, "nam"}; // regime
 inline const Field<int> dney{table, "dney"}; // vacation days a year
 } // namespace dop2
 
+/// The office files of an employee's job description.
+namespace dolinstr {
+inline const Table table{lusam, "dolinstr"};
+inline const Field<int> nn{table, "nn"}; // the employee
+inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const Field<QString> nam{table, "nam"}; // description
+inline const Index byEmployee{nn};
+} // namespace dolinstr
+
+/// Further documents of an employee, as office files.
+namespace dopdok {
+inline const Table table{lusam, "dopdok"};
+inline const Field<int> nn{table, "nn"}; // the employee
+inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const Field<QString> nam{table, "nam"}; // description
+inline const Index byEmployee{nn};
+} // namespace dopdok
+
 } // namespace tarvel

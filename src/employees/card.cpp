@@ -210,7 +210,8 @@ Item EmployeeCard::part(Part part)
         const auto copy = [this] { writeChanges(rows(), actualAddressAsRegistered(desk(), row())); };
         return editOnly(button(caption, copy));
     }
-    case Part::AddressChecks: return {};
+    case Part::RegistrationCheck:
+    case Part::ResidenceCheck: return addressCheck(*this, part == Part::RegistrationCheck);
     case Part::Scan1: return scanButton(*this, 1);
     case Part::Scan2: return scanButton(*this, 2);
     case Part::Scan3: return scanButton(*this, 3);
@@ -220,6 +221,8 @@ Item EmployeeCard::part(Part part)
     case Part::FurtherAllowances: return button("+", [this] { dopnad(*this); }).withTip("Дополнительные надбавки");
     case Part::Union: return unionChoice(*this);
     case Part::HireDetails: return button("Дополнительно", [this] { vvdop(*this); });
+    case Part::JobDescription:
+    case Part::FurtherDocuments: return officeFilesButton(*this, part);
     }
     return {};
 }

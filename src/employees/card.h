@@ -43,6 +43,9 @@ Item siteButton(EmployeeCard& card);
 Item scanButton(EmployeeCard& card, int document);
 Item allowanceCaption(EmployeeCard& card);
 Item unionChoice(EmployeeCard& card);
+Item officeFilesButton(EmployeeCard& card, Part part);
+/// Where the lookup service is on: fills the address as the service knows it.
+Item addressCheck(EmployeeCard& card, bool registration);
 /// "Дополнительно", the hire data that the page has no room for; "+", the further allowances.
 void vvdop(EmployeeCard& card);
 void dopnad(EmployeeCard& card);

@@ -31,7 +31,8 @@ enum class Part {
     Dismissal, // "Уволить Сотрудника"
     Legend,
     AddressCopy, // the registration address into the actual one
-    AddressChecks, // the address look-up, where the service is on
+    RegistrationCheck, // the address look-up, where the service is on
+    ResidenceCheck,
     Scan1,
     Scan2,
     Scan3,
@@ -41,6 +42,8 @@ enum class Part {
     FurtherAllowances, // "+"
     Union,
     HireDetails, // "Дополнительно"
+    JobDescription, // the office files of the job description
+    FurtherDocuments, // "Доп. документы"
 };
 
 /// One place of a line of a page.

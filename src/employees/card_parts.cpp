@@ -1,13 +1,17 @@
 #include "employees/card.h"
 
 #include "data/hr_card.h"
+#include "employees/rules/address_check.h"
 #include "employees/rules/pay.h"
 #include "platform/web.h"
 #include "screens/attachment.h"
 #include "screens/file_preview.h"
 #include "screens/file_slot.h"
+#include "screens/office_files.h"
 #include "screens/picker.h"
 #include "screens/record_mail.h"
+
+#include "ui/messages.h"
 
 #include <QFileInfo>
 
@@ -181,6 +185,38 @@ Item allowanceCaption(EmployeeCard& card)
 Item unionChoice(EmployeeCard& card)
 {
     return card.field(prof, "Состоит в профсоюзе").options(textChoices({"да", "нет"}));
+}
+
+Item officeFilesButton(EmployeeCard& card, Part part)
+{
+    static const OfficeFileTable jobDescription{dolinstr::nn, dolinstr::foto1, dolinstr::nam};
+    static const OfficeFileTable furtherDocuments{dopdok::nn, dopdok::foto1, dopdok::nam};
+    const bool isJobDescription = part == Part::JobDescription;
+    const auto open = [&card, isJobDescription] {
+        Desk& desk = card.desk();
+        const Row employee = card.row();
+        ChildList files = officeFiles(isJobDescription ? jobDescription : furtherDocuments, employee[nfam],
+                                      Access::editableIf(card.rows().mayEdit(employee)));
+        files.name = isJobDescription ? (desk.settings.chear ? "aa1ifa" : "aa1") : "dopdok";
+        files.title =
+            (isJobDescription ? "Должностная инструкция - " : "Дополнительные документы - ") + famer(employee);
+        showChildList(desk, files);
+    };
+    return button(isJobDescription ? "Должностная инструкция" : "Доп. документы", open).withIcon("files");
+}
+
+Item addressCheck(EmployeeCard& card, bool registration)
+{
+    const Address address = registration ? Address::Registration : Address::Residence;
+    const auto check = [&card, address] {
+        const WebRequest request = addressRequest(card.desk(), card.row(), address);
+        WebReply reply;
+        waitFor("Проверка адреса…", [&] { reply = postRequest(request); });
+        card.rows().write(checkedAddress(reply, address));
+    };
+    const QString tip = registration ? "Проверить адрес регистрации" : "Проверить адрес проживания";
+    const bool offered = card.desk().settings.ddtyes && !card.desk().isRelease28();
+    return card.editOnly(shownIf(offered, iconButton("search", tip, check)));
 }
 
 void vvdop(EmployeeCard& card)

@@ -3,7 +3,11 @@
 #include "employees/employees.h"
 #include "support/screen_test.h"
 
+#include "platform/file_store.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QTabWidget>
 
 namespace tarvel::employees {
@@ -196,6 +200,58 @@ TEST_F(EmployeeCardTest, ASiteOpensOnlyByItsWebAddress)
     user.fill("WWW", "orlov.example.ru");
     user.click("Открыть сайт");
     EXPECT_THAT(launcher.opened, testing::ElementsAre("http://orlov.example.ru"));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheEmploymentPageKeepsFurtherDataAllowancesAndDocuments)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.fill("Оклад", "1000");
+    user.click("Дополнительно");
+    user.fill("Испытательный срок, дней", "90");
+    user.fill("Условия труда", "нормальные");
+    user.click("Выход");
+    user.click("+");
+    user.fill("Надбавка 2, %", "10");
+    EXPECT_EQ(user.text("Оклад с надбавками"), "1 100,00");
+    user.click("Выход");
+    EXPECT_EQ(stored(1)[ispit], 90);
+    EXPECT_EQ(stored(1).text(usltrud), "нормальные");
+    EXPECT_EQ(stored(1)[nadrub1], Money::fromRoubles(100));
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(1100));
+
+    user.click("Доп. документы");
+    EXPECT_EQ(user.screenName(), "dopdok");
+    user.closeWindow();
+    user.click("Должностная инструкция");
+    EXPECT_EQ(user.screenName(), "aa1");
+    user.closeWindow();
+    EXPECT_FALSE(user.sees("Проверить адрес регистрации")) << "the lookup service is off";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEveryone)
+{
+    const QString picture = outsideFile("me.jpeg");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "JPG"));
+
+    openCard(2);
+    EXPECT_TRUE(user.isChecked("Файл"));
+    user.click("Фото");
+    user.chooseFile(picture);
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpeg");
+    EXPECT_TRUE(QFile::exists(FileStore(desk.pth.path(), Folder::fotsot).pathOf("photo2.jpeg")));
+
+    user.click("Камера");
+    EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);
+    user.click("Фото");
+    user.expectNotice("камера");
+    user.closeWindow();
+    openCard(1);
+    EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
     user.closeWindow();
 }
 

@@ -1,8 +1,14 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "data/settings.h"
+#include "employees/rules/address_check.h"
 #include "employees/rules/history.h"
 #include "employees/rules/pay.h"
+#include "platform/secrets.h"
 #include "support/workstation_test.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace tarvel::employees {
 namespace {
@@ -190,6 +196,28 @@ TEST_F(EmployeeRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
     } cases[] = {{"ненормированный ", 31}, {"сменный", 28}, {"", 28}};
     for (const auto& [regime, days] : cases)
         EXPECT_EQ(vacationDays(db, db.row(table, db.insert(table, {{reshim, regime}}))), days) << qPrintable(regime);
+}
+
+TEST_F(EmployeeRules, AnAddressIsAskedAsTypedAndFilledAsTheServiceKnowsIt)
+{
+    const Row employee =
+        db.row(table, db.insert(table, {{mprogor, "Тверь"}, {mproul, " Советская "}, {mprodom, "5"}, {mregkv, "12"}}));
+    EXPECT_THROW(addressRequest(ws, employee, Address::Residence), Error) << "without a key";
+    db.updateFirst({{nast::dadata, Vault(ws.pth.path()).encrypt("secret")}});
+    const WebRequest request = addressRequest(ws, employee, Address::Residence);
+    EXPECT_EQ(request.service.address.path(), "/suggestions/api/4_1/rs/suggest/address");
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).object().value("query").toString(), "Тверь, Советская, 5");
+    EXPECT_THROW(addressRequest(ws, db.row(table, db.insert(table, {})), Address::Registration), Error);
+
+    const WebReply reply{200, R"({"suggestions": [{"value": "г Тверь, ул Советская, д 5", "data": {
+        "postal_code": "170100", "country": "Россия", "region_with_type": "Тверская обл",
+        "city_with_type": "г Тверь", "street_with_type": "ул Советская", "house": "5", "block": null}}]})"};
+    const Row checked = written(db, employee, checkedAddress(reply, Address::Residence));
+    EXPECT_EQ((QStringList{checked[nsu], checked[ssu], checked[mproind], checked[mprogor], checked[mproul],
+                           checked[mprodom], checked[mprokor], checked[mregkv]}),
+              (QStringList{"Россия", "Тверская обл", "170100", "г Тверь", "ул Советская", "5", "", "12"}));
+    EXPECT_THROW(checkedAddress({200, R"({"suggestions": []})"}, Address::Residence), Error);
+    EXPECT_THROW(checkedAddress({403, "{}"}, Address::Residence), Error);
 }
 
 } // namespace
