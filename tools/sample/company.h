@@ -71,5 +71,7 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
+/// What the employee card picks from: birthplaces, addresses, education and military registration.
+void addEmployeeDirectories(Company& company);
 
 } // namespace tarvel::sample
