@@ -53,7 +53,7 @@ WebRequest addressRequest(const Workstation& ws, const Row& employee, Address ad
             parts << text;
     }
     if (parts.isEmpty())
-        throw Error("Адрес не заполнен.");
+        throw Error("Адрес не указан.");
     const QString key = Vault(ws.pth.path()).decrypt(ws.db.first(nast::table)[nast::dadata]).trimmed();
     if (key.isEmpty())
         throw Error("В настройках не указан ключ сервиса проверки адресов.");
