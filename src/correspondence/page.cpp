@@ -116,15 +116,15 @@ Item periodFilter(RecordList& list, const Context& page)
     Editor& month = input("Месяц", period.month).oneOf(numberedChoices(names, 1)).wide(10);
     const FilterSource by = list.filterShownBy({&year, &month});
     const Field<Date>& date = page->description.fields.date;
+    // A page filters by what its own boxes show, though another page has chosen a period since; the last one chosen
+    // is where the pages made next start.
+    const auto chosen = [&year, &month, &period, &date] {
+        period = {year.get<int>(), month.get<int>()};
+        return inMonth(date, period.year, period.month);
+    };
     // The focus stays in the spinner, which the user may be stepping through the years.
-    year.onChoice([&list, &year, &period, &date, by] {
-        period.year = year.get<int>();
-        list.showFilter(inMonth(date, period.year, period.month), by);
-    });
-    month.onChoice([&list, &month, &period, &date, by] {
-        period.month = month.get<int>();
-        list.applyFilter(inMonth(date, period.year, period.month), by);
-    });
+    year.onChoice([&list, chosen, by] { list.showFilter(chosen(), by); });
+    month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
     return HBox{year, month};
 }
 

@@ -100,6 +100,26 @@ TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLoo
     EXPECT_EQ(reopened(), 1);
 }
 
+TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowThoughAnotherPageChoseOneSince)
+{
+    for (const auto& [key, month] : {std::pair{1, 11}, std::pair{2, 12}})
+        db.insert(vnu::table, {{vnu::nomis, key},
+                               {vnu::nmestonah, "ВН-" + QString::number(month)},
+                               {vnu::org, 1},
+                               {vnu::datt, Date(2024, month, 5)}});
+    const auto internalShown = [&] { return user.column("№ документа").join(" "); };
+    user.run([&] { vp(desk); });
+    user.click("Внутренние");
+    user.choose("Месяц", "декабрь");
+    user.click("Исходящие");
+    user.choose("Месяц", "ноябрь");
+    user.click("Внутренние");
+    user.type("Год", "2024");
+    EXPECT_EQ(internalShown(), "ВН-12");
+    user.choose("Месяц", "ноябрь");
+    EXPECT_EQ(internalShown(), "ВН-11");
+}
+
 TEST_F(CorrespondenceJournal, TheFootOpensOurOrganisationAndExplainsTheColours)
 {
     bool organisationOpened = false;
