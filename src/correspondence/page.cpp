@@ -20,6 +20,8 @@ struct Period {
     int month = 0;
 };
 const Kept<Period> shownPeriod;
+/// The document type chosen last on any of the three pages: a row of the types' directory, none before the first.
+const Kept<int> chosenType;
 
 Period& periodOf(Desk& desk)
 {
@@ -125,6 +127,14 @@ Item periodFilter(RecordList& list, const Context& page)
         period.month = month.get<int>();
         list.applyFilter(inMonth(date, period.year, period.month), by);
     });
+    // Another page may have chosen another period meanwhile; this page's filter by period follows it.
+    list.onActiveAgain([&list, &year, &month, &period, &date, by] {
+        if (!list.isInForce(by) || (year.get<int>() == period.year && month.get<int>() == period.month))
+            return;
+        year.setValue(period.year);
+        month.setValue(period.month);
+        list.showFilter(inMonth(date, period.year, period.month), by, true);
+    });
     return HBox{year, month};
 }
 
@@ -134,9 +144,21 @@ Item typeFilter(RecordList& list, const Context& page)
     const FilterSource by = list.filterShownBy({&types.box()});
     const Field<QString>& type = page->description.fields.type;
     const bool beginsWith = page->description.rules.typeMatch == PageRules::TypeMatch::BeginsWith;
-    return types.box().wide(24).onChoice([&list, types, by, &type, beginsWith] {
+    const auto byType = [types, &type, beginsWith] {
         const QString name = types.chosen().text(tipdoc::tipdoc1).trimmed();
-        list.applyFilter(beginsWith ? beginsExactlyWith(trimmed(type), name) : sameName(type, name), by);
+        return beginsWith ? beginsExactlyWith(trimmed(type), name) : sameName(type, name);
+    };
+    int& shared = list.desk().kept(chosenType);
+    // Like the period, the type is the three pages' one: a type chosen on another page is this page's too.
+    list.onActiveAgain([&list, types, by, byType, &shared] {
+        if (!list.isInForce(by) || types.box().get<int>() == shared)
+            return;
+        types.box().setValue(shared);
+        list.showFilter(byType(), by, true);
+    });
+    return types.box().wide(24).onChoice([&list, types, by, byType, &shared] {
+        shared = types.box().get<int>();
+        list.applyFilter(byType(), by);
     });
 }
 

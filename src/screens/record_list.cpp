@@ -102,6 +102,11 @@ FilterSource RecordList::filterShownBy(std::vector<Editor*> boxes, Action restor
     return m_filterSources.back();
 }
 
+bool RecordList::isInForce(const FilterSource& by) const
+{
+    return by && by == m_filterInForce && rows().filter().sql() == m_filterApplied;
+}
+
 FiltersShown RecordList::filtersShown() const
 {
     FiltersShown shown;

@@ -97,6 +97,8 @@ public:
     /// The same for a filter that finds none of the rows that are not shown now.
     void narrowFilter(const Filter& filter, const FilterSource& by);
     FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
+    /// The filter made from these boxes is the one that the list shows.
+    bool isInForce(const FilterSource& by) const;
     FiltersShown filtersShown() const;
     /// Shows the boxes as they were, in force for the filter that the list has now.
     void showFiltersAgain(const FiltersShown& shown);

@@ -76,6 +76,41 @@ TEST_F(IncomingFilters, TheTypeIsMatchedWholeWithItsLetterCase)
     EXPECT_EQ(shown(), "");
 }
 
+// The three pages share one period and one type: what another page chose is this page's filter when it is back.
+TEST_F(IncomingFilters, APeriodOrATypeChosenOnAnotherPageHoldsHereOnReturn)
+{
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "1"}, {tipdoc::tipdoc1, "Письмо"}});
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "2"}, {tipdoc::tipdoc1, "Акт"}});
+    add("A-1/B", Date(2023, 1, 5), {{tip, "Акт"}});
+    add("A-2/B", Date(2024, 1, 5), {{tip, "Письмо"}});
+    add("A-3/B", Date(2024, 2, 5), {{tip, "Акт"}});
+    user.run([&] { vp(desk); });
+    user.type("Год", "2024");
+    user.choose("Месяц", "январь");
+    ASSERT_EQ(shown(), "A-2/B");
+    user.click("Исходящие");
+    user.type("Год", "2023");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-1/B");
+    EXPECT_EQ(user.text("Год"), "2023");
+
+    user.choose("Тип Док.", "Письмо");
+    ASSERT_EQ(shown(), "A-2/B");
+    user.click("Внутренние");
+    user.choose("Тип Док.", "Акт");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-3/B A-1/B");
+    EXPECT_TRUE(user.text("Тип Док.").startsWith("Акт")) << user.text("Тип Док.").toStdString();
+
+    // A page under another filter keeps it.
+    user.click("Все записи");
+    user.click("Исходящие");
+    user.choose("Тип Док.", "Письмо");
+    user.type("Год", "2024");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
+}
+
 TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
 {
     add("A-1/B", Date(2024, 3, 1), {{otpr, "ООО Ромашка"}, {datish, Date(2024, 2, 20)}});
