@@ -183,7 +183,9 @@ Button& searchButton(RecordList& list, const Context& page)
 
 Items filterControls(RecordList& list, const Context& page)
 {
-    return {periodFilter(list, page), typeFilter(list, page), list.allRecordsButton(), searchButton(list, page)};
+    // "Все записи" leaves the document that was found current, now among all the others.
+    return {periodFilter(list, page), typeFilter(list, page), list.allRecordsButton(everyRow(), true),
+            searchButton(list, page)};
 }
 
 /// Opens the card from the number and the date; the other columns without a picker are typed in.

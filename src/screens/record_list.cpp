@@ -244,9 +244,9 @@ Button& RecordList::editToggle(const QString& logText)
     return toggleButton("Редактировать", "Сохранить", toggle).shownIf(rows().access().edit);
 }
 
-Button& RecordList::allRecordsButton(const Filter& filter)
+Button& RecordList::allRecordsButton(const Filter& filter, bool staysOnRow)
 {
-    return button("Все записи", [this, filter] { applyFilter(filter); });
+    return button("Все записи", [this, filter, staysOnRow] { applyFilter(filter, {}, staysOnRow); });
 }
 
 Editor& RecordList::searchBox(const QString& caption, Search search, const FilterSource& by)

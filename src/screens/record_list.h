@@ -132,7 +132,8 @@ public:
     Button& deleteButton(const QString& caption, const Deletion& deletion = {});
     /// Locks the grid, and unlocks it until the next press.
     Button& editToggle(const QString& logText = {});
-    Button& allRecordsButton(const Filter& filter = everyRow());
+    /// Shows every row again; `staysOnRow`, on the current one.
+    Button& allRecordsButton(const Filter& filter = everyRow(), bool staysOnRow = false);
     /// Filters at every keystroke.
     Editor& searchBox(const QString& caption, Search search, const FilterSource& by = {});
     /// Filters at each change, typed or stepped.

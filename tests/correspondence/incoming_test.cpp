@@ -121,6 +121,9 @@ TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
     EXPECT_EQ(shown(), "A-1/B");
     search("На контроле");
     EXPECT_EQ(shown(), "A-2/B");
+    user.click("Все записи");
+    EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
+    EXPECT_EQ(user.current("№ Входящего"), "A-2/B") << "the document found stays current among all";
     search("Отправитель");
     EXPECT_EQ(shown(), ""); // an empty text is contained in nothing
 
