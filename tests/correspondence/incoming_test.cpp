@@ -111,6 +111,24 @@ TEST_F(IncomingFilters, APeriodOrATypeChosenOnAnotherPageHoldsHereOnReturn)
     EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
 }
 
+TEST_F(IncomingFilters, APageReopenedUnderThePeriodFollowsAPeriodChosenMeanwhile)
+{
+    db.insert(is::table, {{is::nomis, 1}, {is::nmestonah, "И-1"}, {is::org, 1}, {is::datt, Date(2023, 1, 5)}});
+    db.insert(is::table, {{is::nomis, 2}, {is::nmestonah, "И-2"}, {is::org, 1}, {is::datt, Date(2024, 1, 5)}});
+    open();
+    user.click("Исходящие");
+    user.type("Год", "2024");
+    user.choose("Месяц", "январь");
+    user.click("Выход");
+    user.run([&] { vp(desk); });
+    user.click("Исходящие");
+    ASSERT_EQ(user.column("№ Исходящего"), QStringList{"И-2"});
+    user.click("Внутренние");
+    user.type("Год", "2023");
+    user.click("Исходящие");
+    EXPECT_EQ(user.column("№ Исходящего"), QStringList{"И-1"});
+}
+
 TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
 {
     add("A-1/B", Date(2024, 3, 1), {{otpr, "ООО Ромашка"}, {datish, Date(2024, 2, 20)}});
