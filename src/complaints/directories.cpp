@@ -62,7 +62,7 @@ FrameStep fromEmployees(const Field<QString>& fam, const Field<int>& kod, std::f
 {
     return placing(&Frame::buttons, [&fam, &kod, numbered, more](RecordList& list) {
         const auto values = [&fam, &kod, numbered, more](const Row& employee) {
-            return numbered() + Values{{fam, fullName(employee)}, {kod, employee[sotr::nfam]}}
+            return numbered() + Values{{fam, sotr::fullName(employee)}, {kod, employee[sotr::nfam]}}
                    + (more ? more(employee) : Values());
         };
         return Items{addEmployeeButton(list, "Из справочника", values, pickedEmployee)};

@@ -58,7 +58,7 @@ Search surnameAgrees()
 Pick staff(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
 {
     // The working employees of this branch; the search and "Все записи" stay among them.
-    const Filter working = !sotr::his && isEmpty(sotr::duvol) && sameName(sotr::nfil, desk.settings.upravl);
+    const Filter working = sotr::working(desk.settings.upravl);
     const Directory staff{
         .name = screenName,
         .title = "Справочник Сотрудников",

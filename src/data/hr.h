@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/lusam.h"
+#include "store/row.h"
 
 namespace tarvel {
 
@@ -229,6 +230,23 @@ inline const Field<QString> usltrud{table, "usltrud"}; // working conditions
 inline const Field<QString> objaz{table, "objaz"}; // duties
 inline const Index byNumber{nfam};
 inline const Index byKind{his, nfil};
+
+// The four kinds of row, each within one branch: a row is the branch's when its trimmed `nfil` is the branch's
+// number, so that a row of branch 12 is not one of branch 1.
+Filter ofBranch(const QString& branch);
+/// Working employees: not history, no dismissal date.
+Filter working(const QString& branch);
+Filter dismissed(const QString& branch);
+/// The saved earlier versions of one employee.
+Filter historyOf(int employee, const QString& branch);
+/// Vacant posts: history rows without an employee number.
+Filter vacancies(const QString& branch);
+
+/// "Иванов П. С.": the name of the journal's notices and log rows and of the card's title.
+QString famer(const Row& employee);
+/// Surname, first name and patronymic, each trimmed, always with a blank between them: so a missing patronymic
+/// leaves a blank at the end.
+QString fullName(const Row& employee);
 } // namespace sotr
 
 inline const Counter lastn12{lusam, "lastn12"}; // employee numbers

@@ -65,12 +65,6 @@ QString employeeName(const Row& employee)
     return QStringList{employee[sotr::family], employee[sotr::name], employee[sotr::name1]}.join(u' ').simplified();
 }
 
-QString fullName(const Row& employee)
-{
-    return employee.text(sotr::family).trimmed() + u' ' + employee.text(sotr::name).trimmed() + u' '
-           + employee.text(sotr::name1).trimmed();
-}
-
 QString shortName(const Row& employee)
 {
     QString name = employee.text(sotr::family).trimmed();

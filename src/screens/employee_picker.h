@@ -19,9 +19,6 @@ std::optional<Row> spspsh1(Desk& desk);
 
 /// Surname, first name and patronymic, without blanks for those that are missing.
 QString employeeName(const Row& employee);
-/// Surname, first name and patronymic, each trimmed, always with a blank between them: so a missing patronymic
-/// leaves a blank at the end.
-QString fullName(const Row& employee);
 /// Surname and the initials, without points: "Иванов И П".
 QString shortName(const Row& employee);
 

@@ -1,0 +1,44 @@
+#include "data/hr.h"
+
+#include "store/row.h"
+
+namespace tarvel::sotr {
+
+Filter ofBranch(const QString& branch)
+{
+    return sameName(nfil, branch);
+}
+
+Filter working(const QString& branch)
+{
+    return !his && isEmpty(duvol) && ofBranch(branch);
+}
+
+Filter dismissed(const QString& branch)
+{
+    return !his && !isEmpty(duvol) && ofBranch(branch);
+}
+
+Filter historyOf(int employee, const QString& branch)
+{
+    return his && nfam == employee && ofBranch(branch);
+}
+
+Filter vacancies(const QString& branch)
+{
+    return his && nfam == 0 && ofBranch(branch);
+}
+
+QString famer(const Row& employee)
+{
+    const auto initial = [&](const Field<QString>& part) { return employee.text(part).trimmed().left(1) + u'.'; };
+    return employee.text(family).trimmed() + u' ' + initial(name) + u' ' + initial(name1);
+}
+
+QString fullName(const Row& employee)
+{
+    return employee.text(family).trimmed() + u' ' + employee.text(name).trimmed() + u' '
+           + employee.text(name1).trimmed();
+}
+
+} // namespace tarvel::sotr
