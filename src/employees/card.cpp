@@ -30,7 +30,8 @@ QString editingLog(const Desk& desk, const Row& employee, const QString& what)
 bool standsBeside(Part part)
 {
     return part == Part::NameCases || part == Part::DepartmentCases || part == Part::PositionCases || part == Part::Mail
-           || part == Part::Site || part == Part::FurtherAllowances;
+           || part == Part::Site || part == Part::FurtherAllowances || part == Part::RegistrationCheck
+           || part == Part::ResidenceCheck;
 }
 
 /// Writes only what differs, so that leaving a box unchanged writes nothing.
@@ -129,8 +130,8 @@ Item EmployeeCard::cell(const Cell& cell)
 Editor& EmployeeCard::boxOf(const Cell& cell)
 {
     const QString caption = cell.field == &npens && desk().isRelease28() ? "№пенс.страх.св-ва" : cell.caption;
-    Editor& box = field(*cell.field, caption.isEmpty() ? "Стаж, лет, месяцев, дней" : caption);
-    if (caption.isEmpty())
+    Editor& box = field(*cell.field, caption);
+    if (cell.captionHidden)
         box.withoutCaption();
     if (cell.letters > 0)
         box.wide(cell.letters);
@@ -159,12 +160,13 @@ Action EmployeeCard::applying(Rule rule)
         const Row employee = row();
         switch (rule) {
         case Rule::None: return;
-        case Rule::Name:
+        case Rule::Surname:
             writeChanges(rows(), afterName(ws, employee, m_named));
             m_named = row();
             if (row().text(family).trimmed() != m_surname)
                 desk().log(editingLog(ws, row(), " (изменение фамилии)"));
             return;
+        case Rule::Name:
         case Rule::Sex:
             writeChanges(rows(), afterName(ws, employee, m_named));
             m_named = row();

@@ -68,6 +68,12 @@ Cell part(Part part)
     return {.part = part};
 }
 
+/// A box that the box before it names.
+Cell named(const AnyField& field, const char* caption, int letters)
+{
+    return {.field = &field, .caption = caption, .letters = letters, .captionHidden = true};
+}
+
 Cell newer(Cell cell)
 {
     cell.newerOnly = true;
@@ -80,7 +86,7 @@ Page personalPage()
         "Общие сведения о Сотруднике",
         {{{},
           {{box(tn, "Таб. №", 10)},
-           {ruled(family, "Фамилия", Rule::Name), part(Part::NameCases)},
+           {ruled(family, "Фамилия", Rule::Surname), part(Part::NameCases)},
            {ruled(name, "Имя", Rule::Name)},
            {ruled(name1, "Отчество", Rule::Name)},
            {part(Part::Gender)},
@@ -201,9 +207,10 @@ Page employmentPage()
            {picked(tmrtru, "Тип места работы", sptip)},
            {part(Part::Union)}}},
          {"Стаж",
-          {{box(stg, "Стаж работы общий"), box(staob, "", 30)},
-           {box(stg1, "Стаж работы страховой"), box(stanep, "", 30)},
-           {box(stg2, "Стаж работы на предприятии"), box(stamsm, "", 30)}}}},
+          {{box(stg, "Стаж работы общий"), named(staob, "Стаж работы общий, лет, месяцев и дней", 30)},
+           {box(stg1, "Стаж работы страховой"), named(stanep, "Стаж работы страховой, лет, месяцев и дней", 30)},
+           {box(stg2, "Стаж работы на предприятии"),
+            named(stamsm, "Стаж работы на предприятии, лет, месяцев и дней", 30)}}}},
         {{"Оплата труда",
           {{ruled(okl, "Оклад", Rule::Salary, 14)},
            {part(Part::AllowanceCaption), ruled(nadpro, "%", Rule::MainPercent, 6),

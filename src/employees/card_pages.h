@@ -7,6 +7,7 @@ namespace tarvel::employees {
 /// What leaving a box brings about in the rest of the row.
 enum class Rule {
     None,
+    Surname, // the name is capitalised and declined, and a changed surname logged
     Name, // the name is capitalised and declined
     Sex, // the name is declined again
     BirthDate, // the age follows
@@ -56,6 +57,7 @@ struct Cell {
     int letters = 0; // the width of a short box
     bool locked = false;
     bool newerOnly = false; // release 2.8 lacks it
+    bool captionHidden = false; // the text before the box says it: the caption is for screen readers
 };
 
 using Line = std::vector<Cell>;
