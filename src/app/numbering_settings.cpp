@@ -124,12 +124,12 @@ Item personnelNumbers(SettingsDialog& form)
                                         .arg(branch))};
     return VBox{
         automatic,
-        Form{{own.field(chbas::prefpri1, "Приказы: префикс"),
+        Form{{own.field(chbas::prefpri1, "Приказы: префикс").wide(14),
               branchCounter(own, chbas::nompri, "следующий номер приказа", 1),
-              own.field(chbas::prefpri2, "суффикс приказа")},
-             {own.field(chbas::prefdog1, "Трудовые договоры: префикс"),
+              own.field(chbas::prefpri2, "суффикс приказа").wide(14)},
+             {own.field(chbas::prefdog1, "Трудовые договоры: префикс").wide(14),
               branchCounter(own, chbas::nomdog, "следующий номер договора", 1),
-              own.field(chbas::prefdog2, "суффикс договора")}},
+              own.field(chbas::prefdog2, "суффикс договора").wide(14)}},
         HBox{own.field(chbas::tabn, "Присваивать табельные номера новым сотрудникам"), Stretch{},
              branchCounter(own, chbas::tabno, "последний табельный номер", 0)},
     };
