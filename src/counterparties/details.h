@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/dictionaries.h"
-#include "screens/case_forms.h"
+#include "screens/cases.h"
 #include "screens/desk.h"
 #include "ui/button.h"
 

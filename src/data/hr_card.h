@@ -70,15 +70,6 @@ inline const Table table{lusam, "kff"};
 inline const Field<bool> kf{table, "kf"}; // the camera
 } // namespace kff
 
-/// The pictures of the employee last saved.
-namespace hsotr {
-inline const Table table{lusam, "hsotr"};
-inline const Field<QString> dip1{table, "dip1"};
-inline const Field<QString> dip2{table, "dip2"};
-inline const Field<QString> step{table, "step"};
-inline const Field<QString> svrod{table, "svrod"};
-} // namespace hsotr
-
 /// Work regimes, with their yearly vacation days.
 namespace dop2 {
 inline const Table table{lusam, "dop2"};

@@ -3,10 +3,11 @@
 #include "core/error.h"
 #include "data/dictionaries.h"
 #include "data/hr_card.h"
+#include "employees/directories.h"
 #include "employees/employees.h"
 #include "employees/rules/history.h"
 #include "employees/rules/pay.h"
-#include "screens/case_forms.h"
+#include "screens/cases.h"
 
 #include <QTabWidget>
 
@@ -146,6 +147,10 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
 
 Pick EmployeeCard::pickerOf(const Cell& cell)
 {
+    if (isDepartment(cell))
+        return spstpod(desk());
+    if (isPosition(cell))
+        return spdoll(desk());
     if (!cell.picker)
         return {};
     if (cell.picker->list == &vusl)
@@ -223,6 +228,7 @@ Item EmployeeCard::part(Part part)
     case Part::FurtherAllowances: return button("+", [this] { dopnad(*this); }).withTip("Дополнительные надбавки");
     case Part::Union: return unionChoice(*this);
     case Part::HireDetails: return button("Дополнительно", [this] { vvdop(*this); });
+    case Part::ServiceCalculation: return button("Расчет стажа", [this] { rassta(*this); });
     case Part::JobDescription:
     case Part::FurtherDocuments: return officeFilesButton(*this, part);
     }

@@ -49,5 +49,7 @@ Item addressCheck(EmployeeCard& card, bool registration);
 /// "Дополнительно", the hire data that the page has no room for; "+", the further allowances.
 void vvdop(EmployeeCard& card);
 void dopnad(EmployeeCard& card);
+/// "Расчет стажа": the employee's earlier periods of work, and the lengths of service worked out from them.
+void rassta(EmployeeCard& card);
 
 } // namespace tarvel::employees

@@ -43,6 +43,7 @@ enum class Part {
     FurtherAllowances, // "+"
     Union,
     HireDetails, // "Дополнительно"
+    ServiceCalculation, // the earlier periods of work, and the lengths of service from them
     JobDescription, // the office files of the job description
     FurtherDocuments, // "Доп. документы"
 };

@@ -1,10 +1,13 @@
 #include "employees/card.h"
 
 #include "data/hr_card.h"
+#include "data/hr_record.h"
 #include "employees/rules/address_check.h"
 #include "employees/rules/pay.h"
+#include "employees/rules/service_length.h"
 #include "platform/web.h"
 #include "screens/attachment.h"
+#include "screens/child_list.h"
 #include "screens/file_preview.h"
 #include "screens/file_slot.h"
 #include "screens/office_files.h"
@@ -266,6 +269,35 @@ void dopnad(EmployeeCard& card)
     dialog.setContent(Form(lines), {Stretch{}, dialog.closeButton()});
     dialog.setPreferredSize(520);
     dialog.run();
+}
+
+void rassta(EmployeeCard& card)
+{
+    Desk& desk = card.desk();
+    const Row employee = card.row();
+    const bool editable = card.rows().mayEdit(employee);
+    ChildList periods = ownedBy(intsta::nn, employee[nfam], Access::editableIf(editable));
+    periods.name = "rassta";
+    periods.title = "Расчет стажа - " + famer(employee);
+    periods.rows = periods.rows.orderedBy(intsta::dat1);
+    periods.columns = {Column{intsta::dat1, "С даты"},      Column{intsta::dat2, "По дату"},
+                       Column{intsta::koef, "Коэффициент"}, Column{intsta::kl, "Общий"},
+                       Column{intsta::kl2, "Страховой"},    Column{intsta::kl1, "На предприятии"}};
+    if (!desk.isRelease28())
+        periods.columns.insert(periods.columns.end(), {Column{intsta::kl3, "Четвертый"}, Column{intsta::kl4, "Пятый"}});
+    periods.steps.push_back(placing(&Frame::above, [&card, &desk, editable](RecordList& list) {
+        Binding& shown = Binding::ownedBy(list, card.rows(), desk.marks());
+        const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
+        return Items{Form{
+            {shown.field(sotr::dattesz, "Начало текущей работы"),
+             shown.field(sotr::koef0, "Коэффициент текущей работы")},
+            {shown.field(sotr::pps, "Не входит в четвертый стаж"), shown.field(sotr::mns, "Не входит в пятый стаж")},
+            {shown.field(sotr::staob, "Стаж работы общий").locked()},
+            {shown.field(sotr::stanep, "Стаж работы страховой").locked()},
+            {shown.field(sotr::stamsm, "Стаж работы на предприятии").locked()},
+            {shownIf(editable, button("Рассчитать", count))}}};
+    }));
+    showChildList(desk, periods);
 }
 
 } // namespace tarvel::employees

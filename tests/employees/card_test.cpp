@@ -1,6 +1,7 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
 #include "employees/employees.h"
+#include "employees/rules/service_length.h"
 #include "support/screen_test.h"
 
 #include "platform/file_store.h"
@@ -252,6 +253,29 @@ TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEvery
     user.closeWindow();
     openCard(1);
     EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+    db.insert(spstpod::table, {{spstpod::nn, "7"}, {spstpod::nam, "Бухгалтерия"}, {spstpod::rodit, "Бухгалтерии"}});
+    db.update(stored(1).id(), {{dattru, Date(2020, 3, 1)}});
+    openCard(1);
+    user.doubleClick("Структурное подразделение (Отдел)");
+    user.click("Ввод");
+    EXPECT_EQ((QStringList{stored(1)[spod], stored(1)[rodot], stored(1)[nspod]}),
+              (QStringList{"Бухгалтерия", "Бухгалтерии", "35"}));
+
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    EXPECT_EQ(user.screenName(), "rassta");
+    user.click("Рассчитать");
+    const ServiceLengths expected = lengthsOfService(stored(1), {}, desk.today(), Release::V29);
+    EXPECT_FALSE(expected.stamsm.isEmpty());
+    EXPECT_EQ(stored(1).text(stamsm), expected.stamsm);
+    EXPECT_EQ(user.text("Стаж работы на предприятии"), expected.stamsm);
+    user.closeWindow();
     user.closeWindow();
 }
 

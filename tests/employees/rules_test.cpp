@@ -1,5 +1,6 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "data/hr_record.h"
 #include "data/settings.h"
 #include "employees/rules/address_check.h"
 #include "employees/rules/history.h"

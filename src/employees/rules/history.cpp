@@ -2,6 +2,7 @@
 
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "data/hr_record.h"
 
 namespace tarvel::employees {
 

@@ -1,4 +1,4 @@
-#include "screens/case_forms.h"
+#include "screens/cases.h"
 
 #include "ui/binding.h"
 #include "ui/dialog.h"
