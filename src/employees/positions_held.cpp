@@ -1,0 +1,53 @@
+#include "employees/positions_held.h"
+
+#include "data/hr_details.h"
+#include "employees/detail_list.h"
+#include "screens/picker.h"
+
+namespace tarvel::employees {
+
+Pick spdoll1(Desk& desk)
+{
+    Column code{spdoll::nn, "Код"};
+    Column position = Column{spdoll::nam, "Должность"}.wide(40);
+    if (!desk.isRelease28()) {
+        code = std::move(code).sortedBy(spdoll::nn);
+        position = std::move(position).sortedBy(spdoll::nam);
+    }
+    const Directory positions{
+        .name = "spdoll1",
+        .title = "Справочник Должностей",
+        .rows = from(spdoll::table).orderedBy(spdoll::nam),
+        .columns = {std::move(code), std::move(position)},
+        .search = anyContains({spdoll::nam}),
+        .logText = "справочник должностей",
+        .blankPickWrites = false,
+    };
+    return picking(desk, positions, {{dolsh::ndol, spdoll::nn}, {dolsh::dol, spdoll::nam}});
+}
+
+void spdolsh(Desk& desk, const Row& employee, bool editable)
+{
+    using namespace dolsh;
+    const DetailList positions{
+        .name = "spdolsh",
+        .title = "Должности сотрудника",
+        .detail = &detail,
+        .columns = {Column{detail.nn1, "№пп"}.wide(5), Column{ndol, "Код должности"}.wide(12),
+                    Column{dol, "Должность"}.wide(40).pickedBy(spdoll1(desk), Gesture::Click),
+                    Column{dnaz, "Дата назначения"}, Column{npri, "№ приказа"}.wide(12)},
+        .logSubject = "должности сотрудника ",
+        .legend = "Поля с заполнением\nиз справочника",
+        .print = DetailPrint{.heading = "Сведения о должностях сотрудника: ",
+                             .columns = {{"№пп", printedText(detail.nn1), 20},
+                                         {"Код должности", printedText(ndol), 50},
+                                         {"Должность", printedText(dol), 240},
+                                         {"Дата назначения", printedText(dnaz), 60},
+                                         {"Номер приказа", printedText(npri), 80}},
+                             .shifts = {-600, -400, 400, 600},
+                             .storedAs = "dolsh.doc"},
+    };
+    showDetailList(desk, positions, employee, editable);
+}
+
+} // namespace tarvel::employees
