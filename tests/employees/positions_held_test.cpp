@@ -188,5 +188,19 @@ TEST_F(PositionsHeld, TheWordProcessorsPrintOfEveryWorkingEmployee)
     EXPECT_FALSE(shabl.has("dolsh.doc")) << "nothing is stored for the word processor";
 }
 
+class PositionsHeld28 : public Release28ScreenTest {};
+
+TEST_F(PositionsHeld28, ThePickersHeadersDoNotSort)
+{
+    db.insert(spdoll::table, {{spdoll::nn, "1"}, {spdoll::nam, "Юрисконсульт"}});
+    db.insert(spdoll::table, {{spdoll::nn, "2"}, {spdoll::nam, "Бухгалтер"}});
+    db.insert(dolsh::table, {{detail.nn, 7}, {detail.nn1, 1}});
+    const Row belova = db.first(from(sotr::table).withId(db.insert(sotr::table, {{sotr::nfam, 7}})));
+    user.run([&] { spdolsh(desk, belova, true); });
+    user.clickCell(0, "Должность");
+    user.clickHeader("Код");
+    EXPECT_EQ(user.column("Должность"), QStringList({"Бухгалтер", "Юрисконсульт"})) << "still by name";
+}
+
 } // namespace
 } // namespace tarvel::employees

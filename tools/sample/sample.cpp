@@ -49,6 +49,7 @@ constexpr Register registers[] = {
     addEmployees,      addRequisites, addUsers,      addAssignments,    addPowersOfAttorney,
     addCounterparties, addContracts,  addComplaints, addPretrialClaims, addClaimDirectories,
     addCourts,         addClaims,     addHearings,   addOffers,         addCorrespondence,
+    addPositionsHeld,
 };
 
 } // namespace
