@@ -27,15 +27,17 @@ protected:
                 .columns = {Column{detail.nn1, "№пп"}.locked(), Column{svedpov, "Курс"}.multiline(),
                             Column{datoksv, "Окончание свидетельства"}},
                 .logSubject = "курсы сотрудника ",
-                .newRow = [this](const Row& whose) {
-                    return Values{{detail.sot, sotr::fullName(whose)}, {detail.nfil, desk.settings.basaooo}};
-                },
+                .newRow =
+                    [this](const Row& whose) {
+                        return Values{{detail.sot, sotr::fullName(whose)}, {detail.nfil, desk.settings.basaooo}};
+                    },
                 .reminder = ReminderPair{&opomed::kl1, &opomed::za1},
-                .buttons = [this](RecordList& list, const Row& whose) {
-                    return Items{button("Чей курс", [this, &list, whose] {
-                        pressed = whose.text(sotr::family) + " " + list.current().text(svedpov);
-                    })};
-                }};
+                .buttons =
+                    [this](RecordList& list, const Row& whose) {
+                        return Items{button("Чей курс", [this, &list, whose] {
+                            pressed = whose.text(sotr::family) + " " + list.current().text(svedpov);
+                        })};
+                    }};
     }
 
     Row employee;

@@ -17,10 +17,7 @@ protected:
         return db.insert(sotr::table, Values{{sotr::nfam, number}, {sotr::nfil, "1"}, {sotr::family, surname}} + more);
     }
 
-    RowId position(int number, const QString& name)
-    {
-        return db.insert(table, {{detail.nn, number}, {dol, name}});
-    }
+    RowId position(int number, const QString& name) { return db.insert(table, {{detail.nn, number}, {dol, name}}); }
 
     QStringList headingsOf(const std::vector<PrintedBlock>& blocks) const
     {
