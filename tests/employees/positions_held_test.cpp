@@ -100,6 +100,10 @@ TEST_F(PositionsHeld, APickFillsTheCodeAndNameOfTheRowClickedOnly)
     EXPECT_EQ(user.column("Должность"), QStringList({"Бухгалтер", "Юрисконсульт"})) << "by name at first";
     user.clickHeader("Код");
     EXPECT_EQ(user.column("Код"), QStringList({"17", "4"}));
+    user.type("Поиск", "бух");
+    user.click("Все записи");
+    EXPECT_EQ(user.column("Должность"), QStringList({"Бухгалтер", "Юрисконсульт"})) << "by name again";
+    EXPECT_EQ(user.text("Поиск"), "бух");
     user.type("Поиск", "юрис");
     EXPECT_EQ(user.column("Должность"), QStringList({"Юрисконсульт"}));
     user.click("Ввод");
@@ -112,6 +116,8 @@ TEST_F(PositionsHeld, APickFillsTheCodeAndNameOfTheRowClickedOnly)
     user.type("Поиск", "никто");
     user.click("Ввод");
     EXPECT_THAT(rowsOf(7), ElementsAre("1  Стажер", "2 17 Юрисконсульт")) << "an empty list writes nothing";
+    EXPECT_TRUE(user.typeCell(0, "Должность", "Директор по персоналу")) << "a position can be typed too";
+    EXPECT_THAT(rowsOf(7), ElementsAre("1  Директор по персоналу", "2 17 Юрисконсульт"));
 }
 
 TEST_F(PositionsHeld, TheReadOnlyTwinOnlyShowsAndPrints)
