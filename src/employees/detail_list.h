@@ -32,11 +32,15 @@ struct DetailList {
     std::optional<ReminderPair> reminder;
     /// Buttons of the list's own, after adding and deleting. They are made for both forms.
     std::function<Items(RecordList& rows, const Row& employee)> buttons;
+    /// What else the list adds to its frame or to its adding, after the common parts.
+    FrameSteps steps;
     QSize size{780, 480};
 };
 
-/// The employee's list. In the read-only form nothing can be typed, added, deleted or picked, and the reminder
-/// pair only shows; the print stays.
+/// The employee's list, for decorators such as `withFileSlot`, then `showChildList` or `openChildList`. In the
+/// read-only form nothing can be typed, added, deleted or picked, and the reminder pair only shows; the print stays.
+ChildList detailList(Desk& desk, const DetailList& declared, const Row& employee, bool editable);
+/// Waits until the list is closed.
 void showDetailList(Desk& desk, const DetailList& declared, const Row& employee, bool editable);
 
 } // namespace tarvel::employees

@@ -1,6 +1,7 @@
 #include "employees/detail_list.h"
 
 #include "data/hr_details.h"
+#include "support/documents.h"
 #include "support/screen_test.h"
 #include "ui/button.h"
 
@@ -76,6 +77,23 @@ TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
     user.click("Чей курс");
     EXPECT_EQ(pressed, "Белова Охрана труда");
     EXPECT_EQ(db.count(from(opomed::table)), 1);
+}
+
+TEST_F(DetailLists, AModelessListOutlivesItsDeclaration)
+{
+    db.insert(table, {{detail.nn, 7}, {detail.nn1, 1}, {svedpov, "Охрана труда"}});
+    desk.settings.oof = false;
+    user.run([&] {
+        DetailList declared = courses();
+        declared.print = DetailPrint{.heading = "Курсы: ", .columns = {{"Курс", printedText(svedpov), 200}}};
+        declared.steps.push_back(withNote("Курсы за счет организации"));
+        openChildList(desk, detailList(desk, declared, employee, true));
+    });
+    EXPECT_TRUE(user.sees("Курсы за счет организации"));
+    user.click("Печать в MS Word");
+    user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
+    ASSERT_THAT(launcher.opened, testing::SizeIs(1));
+    EXPECT_THAT(paragraphsOf(launcher.opened[0]), testing::IsSupersetOf({"Курсы: Белова Анна ", "Охрана труда"}));
 }
 
 } // namespace
