@@ -22,6 +22,7 @@ Pick spdoll1(Desk& desk)
         .search = anyContains({spdoll::nam}),
         .logText = "справочник должностей",
         .blankPickWrites = false,
+        .deletion = {.noMovesOn = true},
     };
     return picking(desk, positions, {{dolsh::ndol, spdoll::nn}, {dolsh::dol, spdoll::nam}});
 }
