@@ -166,6 +166,11 @@ TEST_F(PositionsHeld, PrintsTheEmployeesRowsUnderTheirNameInTheStoredDocument)
     EXPECT_NEAR(rows.widths[0] / whole, 0.14, 0.01);
     EXPECT_NEAR(rows.widths[2] / whole, 0.28, 0.01);
     EXPECT_NEAR(body.margins.at(0), 30, 0.5);
+
+    shabl.write("shvx0.dot", "damaged");
+    user.click("Печать в OO Writer");
+    user.answer("Документ не сформирован");
+    EXPECT_THAT(launcher.opened, SizeIs(1)) << "nothing more is opened, not even the document of the last print";
 }
 
 TEST_F(PositionsHeld, TheWordProcessorsPrintOfEveryWorkingEmployee)
