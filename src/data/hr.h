@@ -298,7 +298,8 @@ inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's 
 
 /// Branches, with the numbering of their personnel documents.
 namespace chbas {
-inline const Table table{lusam, "chbas"};
+std::vector<Values> firstRows(); // the branch of a new container
+inline const Table table{lusam, "chbas", firstRows};
 inline const Field<int> nn{table, "nn"}; // branch number
 inline const Field<QString> nam{table, "nam"}; // name
 inline const Field<QString> prim{table, "prim"}; // note
@@ -324,18 +325,5 @@ inline const Field<QString> vinit{table, "vinit"}; // accusative
 inline const Field<QString> tvorit{table, "tvorit"}; // instrumental
 inline const Field<QString> predl{table, "predl"}; // prepositional
 } // namespace spstpod
-
-/// Positions, with the grammatical cases of their names.
-namespace spdoll {
-inline const Table table{lusam, "spdoll"};
-inline const Field<QString> nn{table, "nn"}; // code
-inline const Field<QString> nam{table, "nam"}; // name
-inline const Field<QString> rodit{table, "rodit"}; // genitive
-inline const Field<QString> dat{table, "dat"}; // dative
-inline const Field<QString> vinit{table, "vinit"}; // accusative
-inline const Field<QString> tvorit{table, "tvorit"}; // instrumental
-inline const Field<QString> predl{table, "predl"}; // prepositional
-inline const SortKey namKey{nam};
-} // namespace spdoll
 
 } // namespace tarvel

@@ -1,31 +1,11 @@
 #include "employees/positions_held.h"
 
 #include "data/hr_details.h"
+#include "data/hr_directories.h"
 #include "employees/detail_list.h"
-#include "screens/picker.h"
+#include "employees/directories.h"
 
 namespace tarvel::employees {
-
-Pick spdoll1(Desk& desk)
-{
-    Column code{spdoll::nn, "Код"};
-    Column position = Column{spdoll::nam, "Должность"}.wide(40);
-    if (!desk.isRelease28()) {
-        code = std::move(code).sortedBy(spdoll::nn);
-        position = std::move(position).sortedBy(spdoll::nam);
-    }
-    const Directory positions{
-        .name = "spdoll1",
-        .title = "Справочник Должностей",
-        .rows = from(spdoll::table).orderedBy(spdoll::nam),
-        .columns = {std::move(code), std::move(position)},
-        .search = anyContains({spdoll::nam}),
-        .logText = "справочник должностей",
-        .blankPickWrites = false,
-        .deletion = {.noMovesOn = true},
-    };
-    return picking(desk, positions, {{dolsh::ndol, spdoll::nn}, {dolsh::dol, spdoll::nam}});
-}
 
 void spdolsh(Desk& desk, const Row& employee, bool editable)
 {
@@ -35,7 +15,8 @@ void spdolsh(Desk& desk, const Row& employee, bool editable)
         .title = "Должности сотрудника",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(5), Column{ndol, "Код должности"}.wide(12),
-                    Column{dol, "Должность"}.wide(40).pickedBy(spdoll1(desk), Gesture::Click),
+                    Column{dol, "Должность"}.wide(40).pickedBy(spdoll1(desk, {{ndol, spdoll::nn}, {dol, spdoll::nam}}),
+                                                               Gesture::Click),
                     Column{dnaz, "Дата назначения"}, Column{npri, "№ приказа"}.wide(12)},
         .logSubject = "должности сотрудника ",
         .legend = "Поля с заполнением\nиз справочника",

@@ -1,6 +1,7 @@
 #include "employees/positions_held.h"
 
 #include "data/hr_details.h"
+#include "data/hr_directories.h"
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/screen_test.h"

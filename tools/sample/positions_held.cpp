@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "data/hr_details.h"
+#include "data/hr_directories.h"
 #include "sample/company.h"
 
 namespace tarvel::sample {
