@@ -23,10 +23,15 @@ struct Section {
     bool main = true;
 };
 
-std::vector<Section> sections(const Row& row, Release release)
+/// Paper leaves an empty date empty; a document keeps its dots, to be filled in by hand.
+enum class Form { Paper, Document };
+
+std::vector<Section> sections(const Row& row, Release release, Form form)
 {
     const auto text = [&row](const AnyField& field) { return row.text(field).trimmed(); };
-    const auto date = [&row](const Field<Date>& field) { return row[field].printed(); };
+    const auto date = [&row, form](const Field<Date>& field) {
+        return form == Form::Document ? row[field].printed() : row[field].text();
+    };
     const bool older = release == Release::V28;
 
     std::vector<Section> all{
@@ -137,9 +142,11 @@ std::vector<Section> sections(const Row& row, Release release)
 Report layout(const QString& name, const QString& title, const std::vector<Row>& employees, Release release, bool main)
 {
     Report report{.name = name, .title = title, .style = paper::Style::Form};
+    if (employees.empty())
+        report.blocks.push_back(paper::Heading{title});
     for (const Row& employee : employees) {
         report.blocks.push_back(paper::Heading{title, fullName(employee).simplified()});
-        for (const Section& section : sections(employee, release)) {
+        for (const Section& section : sections(employee, release, Form::Paper)) {
             if (section.main != main)
                 continue;
             paper::Card card{.title = section.heading};
@@ -196,7 +203,7 @@ office::LabelledLines informationSheet(const Row& employee, office::Suite suite,
         .openHeadingBold = true,
         .openMargins = office::Margins{.top = 20, .right = 15, .bottom = 20, .left = 30},
     };
-    for (const Section& section : sections(employee, release)) {
+    for (const Section& section : sections(employee, release, Form::Document)) {
         QStringList block;
         if (!section.heading.isEmpty())
             block << section.heading << QString();

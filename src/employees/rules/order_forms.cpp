@@ -197,10 +197,8 @@ Report dismissalOrder(const Row& employee, const Row& organisation, Date orderDa
     };
     Blocks union_{
         paper::Gap{10},
-        paper::FormLine{
-            {{"Мотивированное мнение выборного профсоюзного органа в письменной форме от", quotedDate({}), {}, 1.4},
-             {"№", {}, {}, 0.6}}},
-        paper::Text{"рассмотрено"},
+        paper::Text{"Мотивированное мнение выборного профсоюзного органа в письменной форме"},
+        paper::FormLine{{{"от", quotedDate({}), {}, 1}, {"№", {}, {}, 0.5}, {.label = "рассмотрено", .share = 0}}},
     };
     Report report{.name = "t8", .title = "Приказ об увольнении работника (Т-8)", .style = paper::Style::Form};
     return assembled(report,
@@ -253,6 +251,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Номер_договора", text(employee, ndtru)},
         {"Дата_договора", date(dztk)},
         {"Договор_от", quotedDate(employee[dztk])},
+        {"Дата_окончания", date(sdtru)},
         {"Срок_договора", employee[sdtru].isEmpty() ? "на неопределенный срок" : "по " + date(sdtru)},
         {"Паспорт",
          joinedNonEmpty({text(employee, serpas) + ' ' + text(employee, npas),

@@ -1,0 +1,203 @@
+#include "data/hr.h"
+#include "data/settings.h"
+#include "employees/personnel_documents.h"
+#include "store/selection.h"
+#include "support/documents.h"
+#include "support/paper.h"
+#include "support/screen_test.h"
+#include "ui/dialog.h"
+
+namespace tarvel {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// An employee on a card, and the steps that the card would add, which note what they are asked to do.
+class PersonnelDocuments : public ScreenTest {
+protected:
+    PersonnelDocuments()
+    {
+        desk.settings.oof = false; // the word processor's documents are read without the suite
+        desk.settings.requisites = db.first(chtek::table);
+        employee = db.insert(sotr::table, {{sotr::nfam, 12},
+                                           {sotr::nfil, "1"},
+                                           {sotr::family, "Иванов"},
+                                           {sotr::name, "Петр"},
+                                           {sotr::name1, "Сергеевич"},
+                                           {sotr::doltru, "Инженер"},
+                                           {sotr::nprtru, "К-56"},
+                                           {sotr::ndtru, "ТД-9"},
+                                           {sotr::sdtru, Date(2025, 12, 31)}});
+        db.insert(sotr::table, {{sotr::nfam, 13}, {sotr::nfil, "1"}, {sotr::family, "Петров"}});
+        rows.refresh();
+        rows.moveToRow(employee);
+        steps = {
+            .registerHiringOrder =
+                [this] {
+                    note("order", {{sotr::nprtru, "К-57"}, {sotr::dapri, desk.today()}});
+                },
+            .numberContract =
+                [this] {
+                    note("contract number", {{sotr::ndtru, "ТД-10"}});
+                },
+            .journalContract = [this] { done << "journal " + row()[sotr::sdtru].text(); },
+            .askHireConditions =
+                [this] {
+                    note("conditions", {{sotr::hara, "постоянная"}});
+                },
+            .askNameCases =
+                [this] {
+                    note("cases", {{sotr::rpad, "Иванова Петра Сергеевича"}});
+                },
+        };
+    }
+
+    void note(const QString& step, const Values& written)
+    {
+        done << step;
+        rows.write(written);
+    }
+    Row row() const { return db.row(sotr::table, employee); }
+
+    RowId employee = 0;
+    Selection rows{db, from(sotr::table).orderedBy(sotr::nfam)};
+    CardSteps steps;
+    QStringList done;
+};
+
+TEST_F(PersonnelDocuments, HiringOrderRegistersOnlyWhenAskedAndPrintsTheRowAsItThenIs)
+{
+    user.run([this] { hiringOrder(desk, rows, steps); });
+    ASSERT_EQ(user.screenName(), "nopet");
+    EXPECT_TRUE(user.sees("Иванов П. С."));
+    user.click("Зарегистрировать и сформировать");
+    ASSERT_EQ(user.screenName(), "vibprint");
+    user.click("Просмотр");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("К-57"), Mentions("Иванов Петр Сергеевич"), Mentions("постоянная"),
+                                           Not(Mentions("К-56"))));
+    user.closeWindow();
+    EXPECT_THAT(done, ElementsAre("order", "conditions", "cases")) << "each before the print, once";
+
+    done.clear();
+    user.run([this] { hiringOrder(desk, rows, steps); });
+    user.click("Только сформировать");
+    user.click("Отмена");
+    EXPECT_THAT(done, ElementsAre("conditions")) << "no registration; the cases are there now";
+
+    user.run([this] { hiringOrder(desk, rows, steps); });
+    user.click("Отмена");
+    EXPECT_THAT(done, ElementsAre("conditions"));
+    EXPECT_EQ(rows.currentId(), employee);
+    EXPECT_EQ(rows.size(), 2) << "the card's list stays as it was";
+}
+
+TEST_F(PersonnelDocuments, OrderFormsAreMadeFromTheirTemplatesForTheRow)
+{
+    desk.settings.pripri = true;
+    user.run([this] { hiringOrder(desk, rows, steps); });
+    user.click("Зарегистрировать и сформировать");
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(done, ElementsAre("order")) << "a form asks nothing of the printed order's";
+    EXPECT_THAT(documentText(launcher.opened.last()),
+                AllOf(Mentions("Т-1"), Mentions("о приеме работника на работу"), Mentions("К-57"),
+                      Mentions("Иванов Петр Сергеевич"), Mentions("Инженер")));
+
+    rows.write({{sotr::npruvol, "У-3"}, {sotr::duvol, Date(2025, 3, 31)}});
+    user.run([this] { dismissalOrder(desk, rows, steps); });
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(documentText(launcher.opened.last()),
+                AllOf(Mentions("Т-8"), Mentions("У-3"), Mentions("31.03.2025"), Mentions("Иванов Петр Сергеевич")));
+}
+
+TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelled)
+{
+    rows.write({{sotr::npruvol, "У-3"}, {sotr::rpad, "Иванова Петра Сергеевича"}});
+    user.run([this] { dismissalOrder(desk, rows, steps); });
+    ASSERT_EQ(user.screenName(), "dappr1");
+    EXPECT_EQ(user.text("Дата приказа"), desk.today().text()) << "today, while the row has no order date";
+    user.fill("Дата приказа", "28.03.2025");
+    user.click("Ввод");
+    ASSERT_EQ(user.screenName(), "vibprint");
+    user.click("Просмотр");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Т-8"), Mentions("У-3"), Mentions("28.03.2025")));
+    user.closeWindow();
+    EXPECT_THAT(done, IsEmpty()) << "the cases are there";
+    EXPECT_TRUE(row()[sotr::dapruv].isEmpty()) << "the date asked for is the print's alone";
+
+    user.run([this] { dismissalOrder(desk, rows, steps); });
+    user.click("Ввод");
+    user.click("Отмена");
+    EXPECT_EQ(user.screenName(), "");
+}
+
+TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWithTheTerm)
+{
+    user.run([this] { labourContract(desk, rows, steps); });
+    ASSERT_EQ(user.screenName(), "nopet1");
+    EXPECT_TRUE(user.sees("Иванов Петр Сергеевич"));
+    user.click("Зарегистрировать и сформировать");
+    ASSERT_EQ(user.screenName(), "redoggi");
+    EXPECT_THAT(done, ElementsAre("contract number"));
+    EXPECT_EQ(user.text("Срок договора"), "31.12.2025");
+    user.fill("Срок договора", "30.06.2026");
+    user.click("Ввод");
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(done, ElementsAre("contract number", "journal 30.06.2026"));
+    EXPECT_EQ(row()[sotr::sdtru], Date(2026, 6, 30));
+    EXPECT_THAT(documentText(launcher.opened.last()),
+                AllOf(Mentions("ТРУДОВОЙ ДОГОВОР № ТД-10"), Mentions("Иванов Петр Сергеевич"), Mentions("Инженер"),
+                      Mentions("по 30.06.2026")));
+
+    done.clear();
+    const qsizetype opened = launcher.opened.size();
+    user.run([this] { labourContract(desk, rows, steps); });
+    user.click("Только сформировать");
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(done, IsEmpty());
+    EXPECT_EQ(launcher.opened.size(), opened + 1);
+
+    user.run([this] { labourContract(desk, rows, steps); });
+    user.click("Отмена");
+    EXPECT_EQ(launcher.opened.size(), opened + 1);
+}
+
+TEST_F(PersonnelDocuments, InformationPrintGoesToPaperOverTheWorkingRowOrToTheOfficeProgram)
+{
+    const auto openGroup = [this] {
+        user.run([this] {
+            Dialog dialog("proba", "Печать");
+            dialog.setContent(informationPrint(desk, [this] { return row(); }), {dialog.closeButton()});
+            dialog.run();
+        });
+    };
+    openGroup();
+    EXPECT_TRUE(user.sees("в MS Word"));
+    user.click("Дополнительные сведения");
+    user.click("Печать сведений о сотруднике");
+    user.click("Просмотр");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Дополнительные сведения"), Mentions("Иванов")));
+    user.closeWindow();
+
+    rows.write({{sotr::duvol, Date(2025, 1, 31)}});
+    user.click("Основные сведения");
+    user.click("Печать сведений о сотруднике");
+    user.click("Просмотр");
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Основные сведения"), Not(Mentions("Иванов"))))
+        << "a dismissed employee gives the layouts no row";
+    user.closeWindow();
+
+    user.click("в MS Word");
+    user.click("Печать сведений о сотруднике");
+    user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
+    EXPECT_THAT(paragraphsOf(launcher.opened.last()),
+                testing::IsSupersetOf(
+                    {"Карточка сотрудника - Иванов П. С.", "Должность:   Инженер", "Срок договора:   31.12.2025"}));
+    user.click("Выход");
+    EXPECT_EQ(rows.size(), 2);
+}
+
+} // namespace
+} // namespace tarvel
