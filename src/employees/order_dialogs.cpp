@@ -75,7 +75,8 @@ std::optional<Date> redoggi(const QString& whom, Date term)
 {
     Editor& until = input("Срок договора", term);
     Dialog dialog("redoggi", "Трудовой договор");
-    dialog.setContent(VBox{heading(whom), Form{{until}}, hint("Оставьте дату пустой для договора без срока")},
+    dialog.setContent(VBox{heading("Срок трудового договора"), label(whom), Form{{until}},
+                           hint("Оставьте дату пустой для договора без срока")},
                       {dialog.acceptButton("Ввод"), dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;
