@@ -1,6 +1,7 @@
 #include "data/hr.h"
 #include "data/settings.h"
 #include "employees/personnel_documents.h"
+#include "platform/file_store.h"
 #include "store/selection.h"
 #include "support/documents.h"
 #include "support/paper.h"
@@ -197,6 +198,41 @@ TEST_F(PersonnelDocuments, InformationPrintGoesToPaperOverTheWorkingRowOrToTheOf
                     {"Карточка сотрудника - Иванов П. С.", "Должность:   Инженер", "Срок договора:   31.12.2025"}));
     user.click("Выход");
     EXPECT_EQ(rows.size(), 2);
+}
+
+} // namespace
+} // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+TEST_F(PersonnelDocuments, OpenSuitesSheetIsStoredAsKartAndAFailureOpensNothing)
+{
+    desk.settings.oof = true;
+    const FileStore shabl{folder.path(), Folder::shabl};
+    user.run([this] {
+        Dialog dialog("proba", "Печать");
+        dialog.setContent(informationPrint(desk, [this] { return row(); }), {dialog.closeButton()});
+        dialog.run();
+    });
+    user.click("в OO Writer");
+    user.click("Печать сведений о сотруднике");
+    ASSERT_THAT(launcher.opened, testing::SizeIs(1));
+    EXPECT_EQ(launcher.opened.last(), shabl.pathOf("kart.doc"));
+    const ShownBody body = tablesInSuite(launcher.opened.last());
+    EXPECT_THAT(body.margins, ElementsAre(testing::DoubleNear(30, 0.1), testing::DoubleNear(20, 0.1),
+                                          testing::DoubleNear(15, 0.1), testing::DoubleNear(20, 0.1)));
+    const std::vector<Shown> shown = paragraphsInSuite(launcher.opened.last());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().text, "Информация о сотруднике: Иванов П. С.");
+    EXPECT_TRUE(shown.front().type.endsWith("16pt bold")) << shown.front().type.toStdString();
+
+    // An earlier sheet under that name is never handed over for the one that failed.
+    shabl.write("shvx0.dot", "damaged");
+    user.click("Печать сведений о сотруднике");
+    user.answer("Документ не сформирован");
+    EXPECT_THAT(launcher.opened, testing::SizeIs(1));
+    user.click("Выход");
 }
 
 } // namespace
