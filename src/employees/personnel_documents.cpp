@@ -4,6 +4,7 @@
 #include "employees/order_dialogs.h"
 #include "employees/rules/information_sheet.h"
 #include "employees/rules/order_forms.h"
+#include "employees/rules/orders.h"
 #include "screens/desk.h"
 #include "screens/office_output.h"
 #include "store/selection.h"
@@ -50,7 +51,7 @@ void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps)
     if (!answer)
         return;
     if (*answer == Registration::Registered)
-        run(steps.registerHiringOrder);
+        employees::registerOrder(desk, employees.currentId(), employees::hiringOrder(employees.current()));
     if (desk.settings.pripri) {
         showForm(desk, "Приказ о приеме № " + employees.current().text(nprtru).trimmed(), "prikt1",
                  employees.current());
@@ -60,7 +61,7 @@ void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps)
         run(steps.askHireConditions);
     askNameCasesIfMissing(employees, steps);
     if (const std::optional<Destination> destination = vibprint())
-        printReport(employees::hiringOrder(employees.current(), desk.settings.requisites), *destination);
+        printReport(employees::hiringOrderForm(employees.current(), desk.settings.requisites), *destination);
 }
 
 void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps)
@@ -76,20 +77,21 @@ void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps)
         return;
     askNameCasesIfMissing(employees, steps);
     if (const std::optional<Destination> destination = vibprint())
-        printReport(employees::dismissalOrder(employees.current(), desk.settings.requisites, *orderDate), *destination);
+        printReport(employees::dismissalOrderForm(employees.current(), desk.settings.requisites, *orderDate),
+                    *destination);
 }
 
-void labourContract(Desk& desk, Selection& employees, const CardSteps& steps)
+void labourContract(Desk& desk, Selection& employees)
 {
     const QString whom = fullName(employees.current()).simplified();
     const std::optional<Registration> answer = nopet1(whom);
     if (!answer)
         return;
     if (*answer == Registration::Registered) {
-        run(steps.numberContract);
+        employees::numberContract(desk, employees.currentId());
         if (const std::optional<Date> term = redoggi(whom, employees.current()[sdtru]))
             employees.write({{sdtru, *term}});
-        run(steps.journalContract);
+        employees::journalContract(desk, employees.currentId());
     }
     showForm(desk, "Трудовой договор № " + employees.current().text(ndtru).trimmed(), "trudog", employees.current());
 }

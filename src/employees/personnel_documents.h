@@ -10,15 +10,8 @@ class Desk;
 class Row;
 class Selection;
 
-/// What the card does around the personnel documents that is not theirs: the registration of orders and contracts,
-/// and its own dialogs. A step that is not given is left out.
+/// The card's own dialogs that the personnel documents may need first. A step that is not given is left out.
 struct CardSteps {
-    /// Numbers the hiring order into "№ Приказа" and "Дата приказа" and journals it.
-    std::function<void()> registerHiringOrder;
-    /// Numbers the labour contract into "№ Договора" and "Дата договора", before its term is asked.
-    std::function<void()> numberContract;
-    /// Journals the contract, with the term that the row now holds.
-    std::function<void()> journalContract;
     /// "vvdop": the hire conditions, asked before the printed hiring order when one is missing.
     std::function<void()> askHireConditions;
     /// "padeg": the cases of the name, asked before a printed order when the genitive is missing.
@@ -27,12 +20,12 @@ struct CardSteps {
 
 // Each works on the current row of `employees`, the employee on the card, and leaves the selection as it was.
 
-/// "Прием (Т-1)".
+/// "Прием (Т-1)". A registered order is numbered into the row and journalled before it is made.
 void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps);
 /// "Увольнение (Т-8)".
 void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps);
-/// "Трудовой  договор".
-void labourContract(Desk& desk, Selection& employees, const CardSteps& steps);
+/// "Трудовой  договор". A registered contract is numbered before its term is asked, and journalled with it.
+void labourContract(Desk& desk, Selection& employees);
 
 /// The print group of the employee cards: "Основные сведения" or "Дополнительные сведения" on paper, or the
 /// information sheet in the office program when its box is ticked. `employee` gives the row shown.

@@ -125,7 +125,7 @@ TEST_F(EmployeeDocuments, HiringOrderShowsTheRowAndTheCoefficientOnlyWhenItHasOn
                                 {sotr::ndtru, "ТД-9"},
                                 {sotr::dztk, Date(2025, 3, 14)},
                                 {sotr::ispit, 90}});
-    const Report t1 = hiringOrder(plain, db.first(chtek::table));
+    const Report t1 = hiringOrderForm(plain, db.first(chtek::table));
     EXPECT_EQ(t1.name, "t1");
     EXPECT_THAT(printed(t1), AllOf(Mentions("Т-1"), Mentions("0301001"), Mentions("12345678"), Mentions("ООО Ромашка"),
                                    Mentions("о приеме работника на работу"), Mentions("К-57"), Mentions("14.03.2025"),
@@ -134,7 +134,7 @@ TEST_F(EmployeeDocuments, HiringOrderShowsTheRowAndTheCoefficientOnlyWhenItHasOn
                                    Mentions("\"14\" марта 2025 г."), Mentions("ТД-9"), Mentions("Орлова А.П."),
                                    Not(Mentions("трудового участия"))));
 
-    const Report t1ktu = hiringOrder(employee({{sotr::ktu, 1.25}}), db.first(chtek::table));
+    const Report t1ktu = hiringOrderForm(employee({{sotr::ktu, 1.25}}), db.first(chtek::table));
     EXPECT_EQ(t1ktu.name, "t1ktu");
     EXPECT_THAT(printed(t1ktu), AllOf(Mentions("трудового участия"), Mentions("1.25"), Mentions("без испытания")));
 }
@@ -147,7 +147,7 @@ TEST_F(EmployeeDocuments, DismissalOrderTakesTheDateAskedForAndTheRowsGround)
                               {sotr::dztk, Date(2020, 2, 3)},
                               {sotr::ndtru, "ТД-1"},
                               {sotr::osuvol, "по собственному желанию, п. 3 ч. 1 ст. 77 ТК РФ"}});
-    const Report t8 = dismissalOrder(row, db.first(chtek::table), Date(2025, 3, 28));
+    const Report t8 = dismissalOrderForm(row, db.first(chtek::table), Date(2025, 3, 28));
     EXPECT_EQ(t8.name, "t8");
     EXPECT_THAT(printed(t8),
                 AllOf(Mentions("Т-8"), Mentions("0301006"), Mentions("У-3"), Mentions("28.03.2025"),

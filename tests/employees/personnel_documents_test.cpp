@@ -1,4 +1,5 @@
 #include "data/hr.h"
+#include "data/hr_orders.h"
 #include "data/settings.h"
 #include "employees/personnel_documents.h"
 #include "platform/file_store.h"
@@ -15,6 +16,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 /// An employee on a card, and the steps that the card would add, which note what they are asked to do.
 class PersonnelDocuments : public ScreenTest {
@@ -23,6 +25,10 @@ protected:
     {
         desk.settings.oof = false; // the word processor's documents are read without the suite
         desk.settings.requisites = db.first(chtek::table);
+        desk.settings.avtoprik = true;
+        desk.settings.basaooo = 1;
+        db.updateAll(rowsWith(chbas::nn, 1),
+                     {{chbas::nompri, 57}, {chbas::prefpri1, "К-"}, {chbas::nomdog, 10}, {chbas::prefdog1, "ТД-"}});
         employee = db.insert(sotr::table, {{sotr::nfam, 12},
                                            {sotr::nfil, "1"},
                                            {sotr::family, "Иванов"},
@@ -36,15 +42,6 @@ protected:
         rows.refresh();
         rows.moveToRow(employee);
         steps = {
-            .registerHiringOrder =
-                [this] {
-                    note("order", {{sotr::nprtru, "К-57"}, {sotr::dapri, desk.today()}});
-                },
-            .numberContract =
-                [this] {
-                    note("contract number", {{sotr::ndtru, "ТД-10"}});
-                },
-            .journalContract = [this] { done << "journal " + row()[sotr::sdtru].text(); },
             .askHireConditions =
                 [this] {
                     note("conditions", {{sotr::hara, "постоянная"}});
@@ -62,6 +59,13 @@ protected:
         rows.write(written);
     }
     Row row() const { return db.row(sotr::table, employee); }
+    QStringList journalled(const Table& table, const Field<QString>& number) const
+    {
+        QStringList numbers;
+        for (const Row& entry : db.rows(from(table)))
+            numbers << entry.text(number);
+        return numbers;
+    }
 
     RowId employee = 0;
     Selection rows{db, from(sotr::table).orderedBy(sotr::nfam)};
@@ -80,13 +84,16 @@ TEST_F(PersonnelDocuments, HiringOrderRegistersOnlyWhenAskedAndPrintsTheRowAsItT
     EXPECT_THAT(previewedText(user), AllOf(Mentions("К-57"), Mentions("Иванов Петр Сергеевич"), Mentions("постоянная"),
                                            Not(Mentions("К-56"))));
     user.closeWindow();
-    EXPECT_THAT(done, ElementsAre("order", "conditions", "cases")) << "each before the print, once";
+    EXPECT_THAT(done, ElementsAre("conditions", "cases")) << "each before the print, once";
+    EXPECT_EQ(row()[sotr::dapri], desk.today());
+    EXPECT_THAT(journalled(prikj::table, prikj::nom), ElementsAre("К-57"));
 
     done.clear();
     user.run([this] { hiringOrder(desk, rows, steps); });
     user.click("Только сформировать");
     user.click("Отмена");
-    EXPECT_THAT(done, ElementsAre("conditions")) << "no registration; the cases are there now";
+    EXPECT_THAT(done, ElementsAre("conditions")) << "the cases are there now";
+    EXPECT_THAT(journalled(prikj::table, prikj::nom), ElementsAre("К-57")) << "no registration";
 
     user.run([this] { hiringOrder(desk, rows, steps); });
     user.click("Отмена");
@@ -101,7 +108,7 @@ TEST_F(PersonnelDocuments, OrderFormsAreMadeFromTheirTemplatesForTheRow)
     user.run([this] { hiringOrder(desk, rows, steps); });
     user.click("Зарегистрировать и сформировать");
     user.expectNotice("ПОДОЖДИТЕ");
-    EXPECT_THAT(done, ElementsAre("order")) << "a form asks nothing of the printed order's";
+    EXPECT_THAT(done, IsEmpty()) << "a form asks nothing of the printed order's";
     EXPECT_THAT(documentText(launcher.opened.last()),
                 AllOf(Mentions("Т-1"), Mentions("о приеме работника на работу"), Mentions("К-57"),
                       Mentions("Иванов Петр Сергеевич"), Mentions("Инженер")));
@@ -136,31 +143,33 @@ TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelle
 
 TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWithTheTerm)
 {
-    user.run([this] { labourContract(desk, rows, steps); });
+    user.run([this] { labourContract(desk, rows); });
     ASSERT_EQ(user.screenName(), "nopet1");
     EXPECT_TRUE(user.sees("Иванов Петр Сергеевич"));
     user.click("Зарегистрировать и сформировать");
     ASSERT_EQ(user.screenName(), "redoggi");
-    EXPECT_THAT(done, ElementsAre("contract number"));
+    EXPECT_EQ(row()[sotr::ndtru], "ТД-10") << "numbered before the term is asked";
+    EXPECT_THAT(journalled(trudog::table, trudog::nom), IsEmpty());
     EXPECT_EQ(user.text("Срок договора"), "31.12.2025");
     user.fill("Срок договора", "30.06.2026");
     user.click("Ввод");
     user.expectNotice("ПОДОЖДИТЕ");
-    EXPECT_THAT(done, ElementsAre("contract number", "journal 30.06.2026"));
     EXPECT_EQ(row()[sotr::sdtru], Date(2026, 6, 30));
+    ASSERT_THAT(journalled(trudog::table, trudog::nom), ElementsAre("ТД-10"));
+    EXPECT_EQ(db.first(from(trudog::table))[trudog::datdog], Date(2026, 6, 30)) << "journalled with the new term";
     EXPECT_THAT(documentText(launcher.opened.last()),
                 AllOf(Mentions("ТРУДОВОЙ ДОГОВОР № ТД-10"), Mentions("Иванов Петр Сергеевич"), Mentions("Инженер"),
                       Mentions("по 30.06.2026")));
 
-    done.clear();
     const qsizetype opened = launcher.opened.size();
-    user.run([this] { labourContract(desk, rows, steps); });
+    user.run([this] { labourContract(desk, rows); });
     user.click("Только сформировать");
     user.expectNotice("ПОДОЖДИТЕ");
-    EXPECT_THAT(done, IsEmpty());
+    EXPECT_THAT(journalled(trudog::table, trudog::nom), SizeIs(1));
+    EXPECT_EQ(row()[sotr::ndtru], "ТД-10");
     EXPECT_EQ(launcher.opened.size(), opened + 1);
 
-    user.run([this] { labourContract(desk, rows, steps); });
+    user.run([this] { labourContract(desk, rows); });
     user.click("Отмена");
     EXPECT_EQ(launcher.opened.size(), opened + 1);
 }

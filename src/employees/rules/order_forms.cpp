@@ -139,7 +139,7 @@ QString quotedDate(Date date)
            + digits(date.year()) + " г.";
 }
 
-Report hiringOrder(const Row& employee, const Row& organisation)
+Report hiringOrderForm(const Row& employee, const Row& organisation)
 {
     const bool withCoefficient = employee[ktu] > 0;
     tabular::Table term =
@@ -178,7 +178,7 @@ Report hiringOrder(const Row& employee, const Row& organisation)
                               signatures(organisation)});
 }
 
-Report dismissalOrder(const Row& employee, const Row& organisation, Date orderDate)
+Report dismissalOrderForm(const Row& employee, const Row& organisation, Date orderDate)
 {
     Blocks ending{
         paper::FormLine{{{"Прекратить действие трудового договора от", quotedDate(employee[dztk]), {}, 1.3},

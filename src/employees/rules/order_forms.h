@@ -11,9 +11,9 @@ namespace tarvel::employees {
 // from what an earlier order left behind.
 
 /// "t1", or "t1ktu" for an employee with a labour participation coefficient, which it shows.
-Report hiringOrder(const Row& employee, const Row& organisation);
+Report hiringOrderForm(const Row& employee, const Row& organisation);
 /// `orderDate` is the one asked for just before: the row keeps none of its own for the printed order.
-Report dismissalOrder(const Row& employee, const Row& organisation, Date orderDate);
+Report dismissalOrderForm(const Row& employee, const Row& organisation, Date orderDate);
 
 /// The fields of the templates "prikt1" and "prikt8", and of the labour contract, by their names.
 office::FieldValues orderFields(const Row& employee, const Row& organisation);
