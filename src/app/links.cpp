@@ -13,6 +13,7 @@
 #include "contracts/contracts.h"
 #include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
+#include "employees/employees.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
 
@@ -90,6 +91,9 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(correspondence::journalListing));
     links.listings.emplace_back(atDesk(correspondence::outgoingListing));
     links.listings.emplace_back(atDesk(correspondence::internalListing));
+
+    links.so = atDesk(employees::so);
+    links.listings.emplace_back(atDesk(employees::journalListing));
 }
 
 } // namespace tarvel::app

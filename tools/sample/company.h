@@ -71,5 +71,8 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
+/// More employees, some dismissed, the saved earlier versions of a third of all, and a few vacancies. Last, so that
+/// the other registers' records stay as they were.
+void addEmployeeRecords(Company& company);
 
 } // namespace tarvel::sample
