@@ -115,7 +115,7 @@ public:
             "Работа с Журналом", {editToggle("редактирование списка сотрудников базы - " + m_branch), m_history,
                                   m_dismissed, employeePrintControls(*this, [this] { reapply(); })});
         QWidget& vacancyCommands = commandGroup("Вакансии", employees::vacancyCommands(m_vacancies));
-        QWidget& filters = *HBox{
+        QWidget& filters = *Flow{
             m_sex, m_criterion, m_search.wide(24), button("Все записи", [this] {
                 setList({});
                 setFocus();
@@ -127,12 +127,14 @@ public:
         m_vacanciesOnly = {&vacancyCommands, &legend};
         for (QWidget* each : m_vacanciesOnly)
             each->hide();
+        if (!rows().access().add)
+            m_onVacancy.hide();
         m_mode.onChoice([this] { switchLists(m_mode.get<int>() == showsVacancies); });
         return {
             .name = "predssoo",
             .heading = "Журнал сотрудников -  " + m_branch,
             .commands = {{{}, {employeeCommands, journalCommands, vacancyCommands}}},
-            .filters = {filters, Stretch{}, m_mode.withoutCaption()},
+            .filters = {filters, m_mode.withoutCaption()},
             .below = {Flow{sortHint, cardHint}},
             .status = {shownIf(!desk.isRelease28(), m_count), oneLine(" -  доступ к журналам только из карточки"),
                        legend},

@@ -197,6 +197,7 @@ TEST_F(EmployeeRules, TheExportNumbersTheRowsAndCountsThem)
     EXPECT_EQ(std::get<QString>(sheet.rows[0][2]), "Гусев Олег");
     EXPECT_EQ(std::get<QString>(sheet.rows[1][1]), "17");
     EXPECT_EQ(std::get<QString>(sheet.rows[1][5]), "03.02.2020");
+    EXPECT_EQ(std::get<QString>(sheet.rows[1][6]), ""); // no term
     EXPECT_EQ(sheet.total, " Всего:   2");
     EXPECT_EQ(sheet.columns.size(), 10u);
 }

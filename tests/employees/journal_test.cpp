@@ -44,8 +44,8 @@ TEST_F(EmployeeJournal, CountsItsRowsAndAsksForAnEmployeeWhereThereIsNone)
     open();
     EXPECT_EQ(user.screenName(), "predssoo");
     EXPECT_TRUE(user.sees("0 сотрудников"));
-    for (const QString command : {"Просмотр Карточки", "Изменить Карточку", "Уволить Сотрудника",
-                                  "Удалить Сотрудника", "История Сотрудника"}) {
+    for (const QString command :
+         {"Просмотр Карточки", "Изменить Карточку", "Уволить Сотрудника", "Удалить Сотрудника", "История Сотрудника"}) {
         user.click(command);
         user.expectNotice("Выберите сотрудника");
     }
@@ -133,8 +133,8 @@ TEST_F(EmployeeJournal, RightsLeaveOnlyWhatTheUserMayDo)
 {
     employee("Орлов");
     vacancy("Кладовщик");
-    const QStringList commands{"Новый Сотрудник", "Удалить Сотрудника", "Изменить Карточку", "Уволить Сотрудника",
-                               "Редактировать", "Просмотр Карточки"};
+    const QStringList commands{"Новый Сотрудник",    "Удалить Сотрудника", "Изменить Карточку",
+                               "Уволить Сотрудника", "Редактировать",      "Просмотр Карточки"};
     const struct {
         SectionRights rights;
         QStringList seen; // of the commands, and then of the vacancy grid's two
@@ -231,6 +231,24 @@ TEST_F(EmployeeJournal, DeletingAnEmployeeTakesHisVersionsAndNoMovesOn)
     EXPECT_FALSE(db.row(table, orlov));
     EXPECT_FALSE(db.exists(from(table).where(nfam == 2)));
     EXPECT_EQ(eventLog().last(), "удаление сотрудника Орлов . .");
+}
+
+class EmployeeJournal28 : public Release28ScreenTest {};
+
+TEST_F(EmployeeJournal28, ShowsNoCountAndThreeAllowancesOfAVacancy)
+{
+    desk.rights.employees.open = true;
+    db.insert(table, {{nfam, 1}, {nfil, "1"}, {family, "Орлов"}});
+    user.run([&] { so(desk); });
+    EXPECT_FALSE(user.sees("1 сотрудник"));
+    user.click("Показать вакансии");
+    user.click("Дабавить вакансию");
+    EXPECT_EQ(user.headers("КТУ"), (QStringList{"Отдел", "Должность", "Оклад", "Надбавка 1 %", "Надбавка 2 %",
+                                                "Надбавка 3 %", "Оклад с надбавкой", "КТУ"}));
+    user.typeCell(0, "Оклад", "1000");
+    user.typeCell(0, "Надбавка 3 %", "10");
+    EXPECT_EQ(user.current("Оклад с надбавкой"), "1 100,00");
+    EXPECT_EQ(db.first(from(table).where(vacancies("1")))[dokl], 0.0);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ office::Sheet employeeSheet(const Store& db, const Query& employees)
     for (const Row& employee : db.rows(employees)) {
         const auto text = [&employee](const Field<QString>& field) { return employee.text(field).trimmed(); };
         sheet.rows.push_back({QString::number(++number), text(tn), fullName(employee).trimmed(), text(spod),
-                              text(doltru), employee[dattru].printed(), employee[sdtru].printed(), text(staob),
+                              text(doltru), employee[dattru].text(), employee[sdtru].text(), text(staob),
                               text(stanep), text(stamsm)});
     }
     sheet.total = " Всего:   " + QString::number(number);
