@@ -32,16 +32,16 @@ enum ShownOnlyAt { dismissalColumn = 7, changedAtColumn = 8, changedByColumn = 9
 Columns employeeColumns()
 {
     return {
-        Column{family, "Фамилия"}.wide(14).sortedBy(family),
-        Column{name, "Имя"}.wide(10).sortedBy(name),
-        Column{name1, "Отчество"}.wide(13).sortedBy(name1),
+        Column{family, "Фамилия"}.wide(12).sortedBy(family),
+        Column{name, "Имя"}.wide(9).sortedBy(name),
+        Column{name1, "Отчество"}.wide(11).sortedBy(name1),
         Column{tn, "Таб. №"}.wide(6).sortedBy(tn),
-        Column{spod, "Структурное подразделение"}.wide(24).sortedBy(spod),
-        Column{doltru, "Должность"}.wide(22).sortedBy(doltru),
+        Column{spod, "Структурное подразделение"}.wide(18).sortedBy(spod),
+        Column{doltru, "Должность"}.wide(16).sortedBy(doltru),
         Column{dattru, "Дата приема на работу"}.sortedBy(dattru),
         Column{duvol, "Дата увольнения"}.inert().hidden().sortedBy(duvol),
         Column{datizm, "Дата-время изменения"}.inert().hidden(),
-        Column{polizm, "Кто вносил изменения"}.wide(14).inert().hidden(),
+        Column{polizm, "Кто вносил изменения"}.wide(12).inert().hidden(),
     };
 }
 
