@@ -31,6 +31,12 @@ Values named(const Field<QString>& name, const QString& text, const Field<QStrin
     return values;
 }
 
+/// The delete question moves the list on to the next row whatever the answer, as in the correspondents' directory.
+Deletion keptMovingOn()
+{
+    return {.noMovesOn = true};
+}
+
 Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
 {
     const Directory media{.name = screenName,
@@ -40,7 +46,8 @@ Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, co
                           .search = anyHolds({sptnos::namm}),
                           .logText = "справочник типов носителей",
                           .newRow = withNextCode(desk.db, sptnos::nn),
-                          .blankPickWrites = false};
+                          .blankPickWrites = false,
+                          .deletion = keptMovingOn()};
     // The code is a number in the directory and a text in the documents.
     return picking(desk, media, [code, &name](const Row& medium) {
         return named(name, medium.text(sptnos::namm), code, QString::number(medium[sptnos::nn]));
@@ -100,6 +107,7 @@ Directory typesDirectory(const QString& screenName)
     types.search = anyHolds({tipdoc::tipdoc1});
     types.logText = "справочник типов документов";
     types.blankPickWrites = false;
+    types.deletion = keptMovingOn();
     return types;
 }
 
@@ -129,7 +137,8 @@ Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place)
                            .search = anyHolds({spmest::mamm}),
                            .logText = "справочник местонахождений оригинала",
                            .newRow = withNextCode(desk.db, spmest::nn),
-                           .blankPickWrites = false};
+                           .blankPickWrites = false,
+                           .deletion = keptMovingOn()};
     return picking(desk, places, {{place, spmest::mamm}});
 }
 

@@ -12,9 +12,10 @@ Columns reportColumns(const JournalPrint& print)
 {
     Columns columns;
     for (const PrintColumn& column : print.columns) {
-        // A report sets its headers in lines of its own, so the word processor's are joined up again.
+        // A report sets its headers in lines of its own, so the word processor's are joined up again; a shortened
+        // word ("рег-и") is never parted at its hyphen.
         QString header = column.wordHeader;
-        header.replace("-\n", "").replace('\n', ' ');
+        header.replace("-\n", "").replace('\n', ' ').replace('-', QChar(0x2011));
         columns.emplace_back(column.text, header);
     }
     return columns;

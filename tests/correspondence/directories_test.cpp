@@ -100,6 +100,52 @@ TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
     }
 }
 
+/// The directories that the user keeps as well as picks from: each logs its opening, goes on to the next row
+/// whatever the answer to its delete question, and closes on Escape without writing.
+TEST_F(Directories, KeptDirectoriesLogTheirOpeningAndMoveOnAfterTheDeleteQuestion)
+{
+    for (const char* medium : {"Курьер", "Почта"})
+        db.insert(sptnos::table, {{sptnos::namm, medium}});
+    for (const char* place : {"Архив", "Канцелярия"})
+        db.insert(spmest::table, {{spmest::mamm, place}});
+    for (const char* type : {"Акт", "Письмо"})
+        db.insert(tipdoc::table, {{tipdoc::tipdoc1, type}});
+    const struct {
+        std::function<Pick(Desk&)> pick;
+        QString screen;
+        QString logText;
+        const Field<QString>& name;
+        QString second;
+    } cases[] = {
+        {[](Desk& d) { return sptnos(d, vx::nnosit, vx::nosit); }, "sptnos", "справочник типов носителей", vx::nosit,
+         "Почта"},
+        {[](Desk& d) { return sptnos(d, is::nnosit, is::nosit); }, "sptnos1", "справочник типов носителей", is::nosit,
+         "Почта"},
+        {[](Desk& d) { return spmesto(d, vx::mestonah); }, "spmesto", "справочник местонахождений оригинала",
+         vx::mestonah, "Канцелярия"},
+        {[](Desk& d) { return spmesto(d, is::mestonah); }, "spmesto1", "справочник местонахождений оригинала",
+         is::mestonah, "Канцелярия"},
+        {[](Desk& d) { return documentTypes(d, is::ntip, is::tip); }, "tipdoc1", "справочник типов документов", is::tip,
+         "Письмо"},
+    };
+    for (const auto& each : cases) {
+        const Table& documents = each.name.table();
+        const RowId id = db.insert(documents, {{each.name, "было"}});
+        Selection rows(db, from(documents).withId(id));
+        rows.showAll();
+        const Pick pick = each.pick(desk);
+        user.run([&] { pick(rows); });
+        EXPECT_EQ(user.screenName(), each.screen);
+        EXPECT_EQ(eventLog().value(eventLog().size() - 1), each.logText) << each.screen.toStdString();
+        user.click("Удалить пункт");
+        user.answer("Удалить эту запись?", "Нет");
+        EXPECT_EQ(user.current(user.headers().front()), each.second) << each.screen.toStdString();
+        user.press(Qt::Key_Escape);
+        EXPECT_FALSE(user.sees("Ввод")) << each.screen.toStdString();
+        EXPECT_EQ(db.row(documents, id).text(each.name), "было") << each.screen.toStdString();
+    }
+}
+
 TEST_F(Directories, AContainsSearchEmptiedAgainShowsNoRowUntilAllRecords)
 {
     for (const char* medium : {"Почта", "Курьер", "Факс"})

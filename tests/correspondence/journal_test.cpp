@@ -100,6 +100,29 @@ TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLoo
     EXPECT_EQ(reopened(), 1);
 }
 
+// The pages share one period: one filtered by period follows what another page chose meanwhile, and its boxes say
+// so, whatever the user steps afterwards.
+TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowWhenAnotherPageChoseOneMeanwhile)
+{
+    for (const auto& [key, month] : {std::pair{1, 11}, std::pair{2, 12}})
+        db.insert(vnu::table, {{vnu::nomis, key},
+                               {vnu::nmestonah, "ВН-" + QString::number(month)},
+                               {vnu::org, 1},
+                               {vnu::datt, Date(2024, month, 5)}});
+    const auto internalShown = [&] { return user.column("№ документа").join(" "); };
+    user.run([&] { vp(desk); });
+    user.click("Внутренние");
+    user.choose("Месяц", "декабрь");
+    user.click("Исходящие");
+    user.choose("Месяц", "ноябрь");
+    user.click("Внутренние");
+    EXPECT_EQ(user.text("Месяц"), "ноябрь");
+    user.type("Год", "2024");
+    EXPECT_EQ(internalShown(), "ВН-11");
+    user.choose("Месяц", "декабрь");
+    EXPECT_EQ(internalShown(), "ВН-12");
+}
+
 TEST_F(CorrespondenceJournal, TheFootOpensOurOrganisationAndExplainsTheColours)
 {
     bool organisationOpened = false;
