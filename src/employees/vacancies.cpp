@@ -60,7 +60,8 @@ Items vacancyCommands(RecordList& vacancies)
         addVacancy(desk, vacancies.rows());
         vacancies.focusForTyping();
     };
-    const Deletion deletion{.logText = [branch](const Row&) { return "удаление вакансии в базе " + branch; }};
+    const Deletion deletion{.logText = [branch](const Row&) { return "удаление вакансии в базе " + branch; },
+                            .noMovesOn = true};
     return {
         vacancies.addButton(desk.isRelease28() ? "Дабавить вакансию" : "Добавить вакансию", add).withIcon("plus-lg"),
         vacancies.deleteButton("Удалить вакансию", deletion).withIcon("trash"),

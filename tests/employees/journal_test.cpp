@@ -181,6 +181,10 @@ TEST_F(EmployeeJournal, AVacancyIsPricedAsItsFiguresAreTyped)
     EXPECT_EQ(added[nadrub], Money::fromRoubles(100));
     EXPECT_EQ(added[kat], Money::fromRoubles(50));
     EXPECT_EQ(added[nfam], 0);
+    user.click("Удалить вакансию");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_TRUE(user.sees("0 вакансий"));
+    EXPECT_EQ(eventLog().last(), "удаление вакансии в базе АО «Полюс»");
 
     user.click("Показать работающих");
     EXPECT_TRUE(user.sees("0 сотрудников"));
