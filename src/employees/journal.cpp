@@ -5,6 +5,7 @@
 #include "employees/print.h"
 #include "employees/rules/lists.h"
 #include "employees/rules/staff.h"
+#include "employees/service_length.h"
 #include "employees/vacancies.h"
 #include "screens/entry.h"
 #include "ui/theme.h"
@@ -411,6 +412,7 @@ private:
 void predssoo(Desk& desk, RowId startRow = 0)
 {
     desk.log("журнал сотрудников базы - " + desk.settings.basaooo1.trimmed());
+    checkLengthsOfService(desk);
     auto* journal = new EmployeeJournal(desk, employeeAccess(desk));
     journal->restoreBoxes();
     const Frame frame = journal->frame();

@@ -1,6 +1,7 @@
 #include "employees/vacancies.h"
 
 #include "data/hr.h"
+#include "employees/directories.h"
 #include "employees/print.h"
 #include "employees/rules/staff.h"
 #include "screens/picker.h"
@@ -18,10 +19,9 @@ Query vacancyRows(const Desk& desk)
 }
 
 /// The amounts follow the salary and the percentages as each is typed.
-Columns vacancyColumns(const Desk& desk)
+Columns vacancyColumns(Desk& desk)
 {
     const bool isRelease28 = desk.isRelease28();
-    const QColor picked = desk.marks().directory;
     const Pick recompute = [isRelease28](Selection& rows) {
         if (const Row vacancy = rows.current())
             rows.write(payOf(vacancy, isRelease28));
@@ -29,8 +29,8 @@ Columns vacancyColumns(const Desk& desk)
     const auto figure = [&](const AnyField& field, const QString& header) {
         return Column{field, header}.wide(7).onDone(recompute);
     };
-    Columns columns{Column{spod, "Отдел"}.wide(22).tinted(picked),
-                    Column{doltru, "Должность"}.wide(20).tinted(picked),
+    Columns columns{Column{spod, "Отдел"}.wide(22).pickedBy(spstpod(desk), Gesture::Click),
+                    Column{doltru, "Должность"}.wide(20).pickedBy(spdoll(desk), Gesture::Click),
                     figure(okl, "Оклад").wide(11),
                     figure(nadpro, isRelease28 ? "Надбавка 1 %" : "Надбавка %"),
                     figure(nadpro1, isRelease28 ? "Надбавка 2 %" : "Доп. надбавка 1 %"),
