@@ -412,8 +412,11 @@ private:
 void predssoo(Desk& desk, RowId startRow = 0)
 {
     desk.log("журнал сотрудников базы - " + desk.settings.basaooo1.trimmed());
-    checkLengthsOfService(desk);
-    auto* journal = new EmployeeJournal(desk, employeeAccess(desk));
+    const Access access = employeeAccess(desk);
+    // The recalculation writes every employee: it waits for a user who may change them.
+    if (access.edit)
+        checkLengthsOfService(desk);
+    auto* journal = new EmployeeJournal(desk, access);
     journal->restoreBoxes();
     const Frame frame = journal->frame();
     journal->rows().moveToRow(startRow);
