@@ -92,6 +92,8 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(correspondence::outgoingListing));
     links.listings.emplace_back(atDesk(correspondence::internalListing));
 
+    links.so = atDesk(employees::so);
+    links.listings.emplace_back(atDesk(employees::journalListing));
     links.kartso1 = atDesk(employees::kartso1);
     links.kartso = atDesk(employees::kartso);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
 #include "screens/desk.h"
+#include "screens/listing.h"
 
 namespace tarvel::employees {
+
+/// The entry "Сотрудники".
+void so(Desk& desk);
+/// The employee journal, as the entry opens it: on the working list by surname, or in the history or among the
+/// dismissed where it was left in this run.
+void openJournal(Desk& desk);
+
+Listing journalListing(Desk& desk);
 
 /// The edit card on the current employee of the list, and the same card read-only.
 void kartso1(Desk& desk, Selection& employees);

@@ -19,7 +19,6 @@ constexpr qsizetype widestColumn = 60;
 constexpr qsizetype amountLetters = 12;
 constexpr double headerSize = 9;
 constexpr double highestRow = 409;
-constexpr lxw_col_t lastTitleColumn = 5;
 constexpr uint8_t a4 = 9;
 
 /// How the table differs between the suites. Rows count from 0.
@@ -83,7 +82,8 @@ int linesOf(QStringView text, int across, qsizetype lead = 0)
 class Writer {
 public:
     Writer(const Sheet& sheet, const SheetRows& rows, Suite suite, const QString& path)
-        : m_sheet(sheet), m_rows(rows), m_suite(suite), m_layout(suite == Suite::Open ? openLayout : microsoftLayout)
+        : m_sheet(sheet), m_rows(rows), m_suite(suite), m_layout(suite == Suite::Open ? openLayout : microsoftLayout),
+          m_lastRow(m_layout.headerRow)
     {
         // Rows go to the disk as they are written, so they must be written from the top down.
         lxw_workbook_options options{.constant_memory = LXW_TRUE};
@@ -102,6 +102,7 @@ public:
                 lxw_format* textFormat = cellFormat(m_layout.dataSize);
                 writeHeader(m_layout.boldHeader ? cellFormat(headerSize, true) : textFormat);
                 writeRows(textFormat);
+                writeTotal();
             }
         } catch (...) {
             workbook_close(m_book); // frees the book and its scratch files; the caller removes what was written
@@ -136,10 +137,16 @@ private:
     void writeColumns()
     {
         worksheet_set_paper(m_page, a4);
-        if (m_suite == Suite::Microsoft)
+        const bool isOpen = m_suite == Suite::Open;
+        if (!isOpen || m_sheet.isWideInOpen)
             worksheet_set_landscape(m_page);
-        if (m_suite == Suite::Open) {
+        if (isOpen && m_sheet.isWideInOpen)
+            worksheet_fit_to_pages(m_page, 1, 0);
+        if (isOpen) {
             m_widths = fittedWidths(m_sheet, m_rows);
+            for (size_t column = 0; column < m_widths.size(); ++column)
+                if (m_sheet.columns[column].openWidth > 0)
+                    m_widths[column] = m_sheet.columns[column].openWidth;
         } else {
             for (const SheetColumn& column : m_sheet.columns)
                 m_widths.push_back(column.width);
@@ -156,6 +163,7 @@ private:
         lxw_format* format = typeOf(11, true);
         format_set_align(format, LXW_ALIGN_CENTER);
         format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        const auto lastTitleColumn = lxw_col_t(qMax(1, m_sheet.titleSpan) - 1);
         check(worksheet_merge_range(m_page, 0, 0, 0, lastTitleColumn, title.constData(), format));
     }
 
@@ -199,7 +207,7 @@ private:
         format_set_num_format(amountFormat, "[$-409]0.00"); // names a language that writes a decimal point
         lxw_row_t row = m_layout.headerRow;
         m_rows([&](const SheetRow& values) {
-            ++row;
+            m_lastRow = ++row;
             m_linesInRow = 1;
             for (lxw_col_t column = 0; column < values.size(); ++column) {
                 if (const Money* amount = std::get_if<Money>(&values[column])) {
@@ -213,6 +221,15 @@ private:
         });
     }
 
+    void writeTotal()
+    {
+        if (m_sheet.total.isEmpty())
+            return;
+        lxw_format* format = typeOf(m_suite == Suite::Open ? 11 : headerSize, true);
+        const QByteArray total = m_sheet.total.toUtf8();
+        check(worksheet_write_string(m_page, m_lastRow + 2, lxw_col_t(m_sheet.totalColumn), total.constData(), format));
+    }
+
     const Sheet& m_sheet;
     const SheetRows& m_rows;
     Suite m_suite;
@@ -221,6 +238,7 @@ private:
     lxw_worksheet* m_page;
     std::vector<double> m_widths;
     int m_linesInRow = 1;
+    lxw_row_t m_lastRow = 0; // the header's, until a row has been written
     QByteArray m_utf8;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
     bool m_sound = true;

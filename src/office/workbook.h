@@ -18,6 +18,8 @@ struct SheetColumn {
     QString openHeader;
     /// In characters. The open suite's columns are fitted to their content instead.
     double width = 10;
+    /// In characters, for the open suite, where the column is not to be fitted to its content.
+    double openWidth = 0;
 };
 
 /// A journal as a workbook of one sheet: a title, a header row and a row for each record.
@@ -26,6 +28,13 @@ struct Sheet {
     QString title;
     std::vector<SheetColumn> columns;
     std::vector<std::vector<SheetValue>> rows;
+    /// A line two rows under the last one, such as a count, in the column `totalColumn`.
+    QString total;
+    int totalColumn = 0;
+    /// How many columns the open suite's title spans.
+    int titleSpan = 6;
+    /// The open suite's page is landscape and takes the whole width of the sheet.
+    bool isWideInOpen = false;
 };
 
 /// Writes an .xlsx file, or throws Error.

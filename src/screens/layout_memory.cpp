@@ -38,8 +38,10 @@ void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
     grid.setPositions(restored(db, layout, userKey));
     QObject::connect(&grid, &Grid::columnsMovedByUser, &grid, [&grid, &db, &layout, userKey] {
         Values values;
+        // A table of fewer fields than the grid has columns remembers only the first ones.
         for (const int position : grid.positions())
-            values.emplace_back(layout.columns[values.size()], position);
+            if (values.size() < layout.columns.size())
+                values.emplace_back(layout.columns[values.size()], position);
         store(db, layout, userKey, values);
     });
 }

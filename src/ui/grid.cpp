@@ -140,7 +140,7 @@ void Grid::setPositions(const std::vector<int>& positions)
     std::vector<int> columnAt(count, -1);
     std::vector<int> unplaced;
     for (int column = 0; column < count; ++column) {
-        const int place = positions[column] - 1;
+        const int place = column < int(positions.size()) ? positions[column] - 1 : -1;
         if (place >= 0 && place < count && columnAt[place] < 0)
             columnAt[place] = column;
         else

@@ -43,7 +43,8 @@ public:
     /// Puts the focus on the first column as designed, which in a journal is the record's number.
     void focusFirstColumn();
 
-    /// Display positions from 1, in the columns' design order. One out of range leaves its column where it is.
+    /// Display positions from 1, in the columns' design order. One out of range, or missing at the end, leaves its
+    /// column where it is.
     std::vector<int> positions() const;
     void setPositions(const std::vector<int>& positions);
     /// Shows or hides a column, and shares the width out anew.

@@ -62,6 +62,20 @@ TEST_F(Workbooks, TheSpreadsheetProgramGetsATableFromRowFiveWithABlankBeforeText
     EXPECT_EQ(cells["B6"].text, "1500.00");
 }
 
+TEST_F(Workbooks, ATotalStandsTwoRowsUnderTheLastAndTheTitleSpansAsAsked)
+{
+    sheet.total = " Всего:   3";
+    sheet.totalColumn = 1;
+    sheet.titleSpan = 2;
+    sheet.columns[0].openWidth = 30;
+    const QMap<QString, QString> open = cellsOf(written(Suite::Open));
+    EXPECT_EQ(open["B8"], " Всего:   3"); // rows 4 to 6, then one left empty
+    EXPECT_EQ(cellsInSuite(written(Suite::Open))["A1"].style["table:number-columns-spanned"], "2");
+    EXPECT_EQ(cellsOf(written(Suite::Microsoft))["B10"], " Всего:   3"); // rows 6 to 8
+    sheet.rows.clear();
+    EXPECT_EQ(cellsOf(written(Suite::Open))["B5"], " Всего:   3");
+}
+
 TEST_F(Workbooks, ATextTooLongForACellIsCutAndAnUnwritablePathIsAnError)
 {
     sheet.rows[0][0] = QString(40'000, u'ж');

@@ -73,6 +73,9 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
+/// More employees, some dismissed, the saved earlier versions of a third of all, and a few vacancies. After the
+/// other registers, so that their records stay as they were.
+void addEmployeeRecords(Company& company);
 /// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
 /// contracts, and the branch's numbering after them.
 void addPersonnelRecords(Company& company);

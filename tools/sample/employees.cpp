@@ -111,7 +111,83 @@ void addDepartment(Store& db, const QString& name)
         db.insert(spstpod::table, {{spstpod::nn, digits(db.count(spstpod::table) + 1)}, {spstpod::nam, name}});
 }
 
+/// The rest of the company, who are nobody's users or executors.
+constexpr Post otherPosts[] = {
+    {"Производственный отдел", "Мастер участка", 78'000},
+    {"Производственный отдел", "Оператор станков с ЧПУ", 64'000},
+    {"Производственный отдел", "Слесарь-ремонтник", 58'000},
+    {"Производственный отдел", "Контролер ОТК", 52'000},
+    {"Отдел продаж", "Старший менеджер по продажам", 88'000},
+    {"Отдел продаж", "Специалист по работе с клиентами", 60'000},
+    {"Отдел снабжения", "Специалист по закупкам", 66'000},
+    {"Отдел снабжения", "Водитель-экспедитор", 54'000},
+    {"Склад", "Заведующий складом", 72'000},
+    {"Склад", "Грузчик", 42'000},
+    {"Бухгалтерия", "Бухгалтер по расчету заработной платы", 68'000},
+    {"Информационный отдел", "Системный администратор", 90'000},
+    {"Информационный отдел", "Программист", 120'000},
+    {"Административно-хозяйственный отдел", "Завхоз", 50'000},
+    {"Административно-хозяйственный отдел", "Уборщик служебных помещений", 32'000},
+};
+
+/// An earlier version of the employee, as the card saves it on each change: the salary of then.
+Values earlierVersion(Company& company, const Row& employee, int version)
+{
+    Dice& dice = company.dice;
+    const Date hired = employee[sotr::dattru];
+    const int days = qMax(1, company.today - hired);
+    const QDateTime changed(Date(hired + dice.between(0, days) / (version + 1)).toQDate(),
+                            QTime(dice.between(8, 18), dice.between(0, 59)));
+    const Money salary = employee[sotr::okl].scaled(100 - 5 * (version + 1), 100);
+    return {{sotr::his, true},       {sotr::datt, Date(changed.date())},
+            {sotr::datizm, changed}, {sotr::polizm, "КАДРЫ"},
+            {sotr::user1, "КАДРЫ"},  {sotr::okl, salary},
+            {sotr::itogo, salary}};
+}
+
 } // namespace
+
+void addEmployeeRecords(Company& company)
+{
+    Dice& dice = company.dice;
+    Store& db = company.db;
+    int number = db.max(sotr::nfam, from(sotr::table).withDeleted());
+    for (int added = 0; added < company.count; ++added) {
+        const Post& post = dice.pick(otherPosts);
+        Values values = personalData(company, anyPerson(dice)) + employment(company, ++number, post);
+        if (dice.chance(15))
+            values = std::move(values) + dismissal(company);
+        addDepartment(db, post.department);
+        db.insert(sotr::table, values);
+    }
+    company.setCounter(lastn12, number);
+
+    // A third of the employees have been changed on their cards since they were hired.
+    for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam))) {
+        if (!dice.chance(33))
+            continue;
+        for (int version = dice.between(1, 3); version > 0; --version)
+            db.insert(sotr::table, employee.allValues() + earlierVersion(company, employee, version));
+    }
+
+    // Posts that nobody holds yet, some of them priced with an allowance.
+    for (int vacancy = 0; vacancy < qMax(2, company.count / 25); ++vacancy) {
+        const Post& post = dice.pick(otherPosts);
+        const Money salary = Money::fromRoubles(post.salary);
+        const double percent = dice.chance(50) ? 10 * dice.between(1, 3) : 0;
+        const Money allowance = salary.scaled(qint64(percent), 100);
+        db.insert(sotr::table, {{sotr::nfil, "1"},
+                                {sotr::his, true},
+                                {sotr::user1, "КАДРЫ"},
+                                {sotr::spod, post.department},
+                                {sotr::doltru, post.position},
+                                {sotr::okl, salary},
+                                {sotr::nadpro, percent},
+                                {sotr::nadrub, allowance},
+                                {sotr::itogo, salary + allowance},
+                                {sotr::dokl, 1}});
+    }
+}
 
 void addEmployees(Company& company)
 {

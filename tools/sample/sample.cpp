@@ -46,23 +46,12 @@ private:
 thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
-    addEmployees,
-    addRequisites,
-    addUsers,
-    addAssignments,
-    addPowersOfAttorney,
-    addCounterparties,
-    addContracts,
-    addComplaints,
-    addPretrialClaims,
-    addClaimDirectories,
-    addCourts,
-    addClaims,
-    addHearings,
-    addOffers,
-    addCorrespondence,
-    addPersonnelRecords,
-    addEmployeeDirectories,
+    addEmployees,        addRequisites,       addUsers,
+    addAssignments,      addPowersOfAttorney, addCounterparties,
+    addContracts,        addComplaints,       addPretrialClaims,
+    addClaimDirectories, addCourts,           addClaims,
+    addHearings,         addOffers,           addCorrespondence,
+    addEmployeeRecords,  addPersonnelRecords, addEmployeeDirectories,
     addPositionsHeld,
 };
 
