@@ -6,6 +6,7 @@
 #include "data/hr_details.h"
 #include "employees/directories.h"
 #include "employees/employees.h"
+#include "employees/personnel_documents.h"
 #include "employees/positions_held.h"
 #include "employees/rules/history.h"
 #include "employees/rules/pay.h"
@@ -198,11 +199,11 @@ Item EmployeeCard::part(Part part)
             if (nominative)
                 editCases(rows(), name, *nominative, forms);
             else
-                editCases(
-                    rows(), name, [](const Row& employee) { return fullName(employee).trimmed(); }, forms);
+                editNameCases();
         };
         return editOnly(button("Падежи", open));
     };
+    const CardSteps steps{.askHireConditions = [this] { vvdop(*this); }, .askNameCases = [this] { editNameCases(); }};
     switch (part) {
     case Part::Box: break;
     case Part::Gender: return genderChoice(*this);
@@ -234,14 +235,29 @@ Item EmployeeCard::part(Part part)
     case Part::JobDescription:
     case Part::FurtherDocuments: return officeFilesButton(*this, part);
     case Part::PositionsHeld: return recordsButton(*this, "Должности", dolsh::detail, spdolsh);
+    case Part::DismissalOrder:
+        return editOnly(button("Увольнение (Т-8)", [this, steps] { dismissalOrder(desk(), rows(), steps); }));
+    case Part::HiringOrder:
+        return editOnly(button("Прием (Т-1)", [this, steps] { hiringOrder(desk(), rows(), steps); }));
+    case Part::LabourContract: return editOnly(button("Трудовой  договор", [this] { labourContract(desk(), rows()); }));
     }
     return {};
 }
 
 Items EmployeeCard::footer()
 {
-    return {stepButtons([this](const Row& employee) { return editingLog(desk(), employee, {}); }), Stretch{},
-            editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")), viewOnly(closeButton())};
+    return {stepButtons([this](const Row& employee) { return editingLog(desk(), employee, {}); }),
+            Stretch{},
+            informationPrint(desk(), [this] { return row(); }),
+            Stretch{},
+            editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")),
+            viewOnly(closeButton())};
+}
+
+void EmployeeCard::editNameCases()
+{
+    editCases(
+        rows(), "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
 }
 
 void EmployeeCard::save()

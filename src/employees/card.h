@@ -27,6 +27,8 @@ private:
     Item part(Part part);
     Items footer();
     void bringOn(const Row& employee);
+    /// "padeg": the cases of the full name.
+    void editNameCases();
     void save();
 
     Row m_named; // the row as it was last declined, or brought onto the card

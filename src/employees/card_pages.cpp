@@ -111,7 +111,7 @@ Page personalPage()
            {box(www, "WWW"), part(Part::Site)}}},
          {"Увольнение",
           {{box(npruvol, "№ приказа на увольнение", 12), box(duvol, "Дата увольнения")},
-           {box(dapruv, "Дата приказа на увольн."), part(Part::Dismissal)},
+           {box(dapruv, "Дата приказа на увольн."), part(Part::Dismissal), part(Part::DismissalOrder)},
            {picked(osuvol, "Основание увольнения", spovlPicker)}}}},
     };
 }
@@ -221,7 +221,7 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::PositionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), part(Part::PositionsHeld)}}}},
     };
 }
 

@@ -47,6 +47,9 @@ enum class Part {
     JobDescription, // the office files of the job description
     FurtherDocuments, // "Доп. документы"
     PositionsHeld, // "Должности"
+    DismissalOrder, // "Увольнение (Т-8)"
+    HiringOrder, // "Прием (Т-1)"
+    LabourContract, // "Трудовой  договор"
 };
 
 /// One place of a line of a page.

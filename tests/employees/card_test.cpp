@@ -206,6 +206,27 @@ TEST_F(EmployeeCardTest, ThePositionsHeldOpenOnTheEmployeeShownAndAreCounted)
     EXPECT_FALSE(user.sees("Добавить пункт"));
 }
 
+// The card's orders and its print ask their first question over the employee shown; the view card issues none.
+TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
+{
+    openCard(3);
+    for (const auto& [caption, page, screen] : {std::tuple{"Увольнение (Т-8)", "Общие сведения о Сотруднике", "dappr1"},
+                                                std::tuple{"Прием (Т-1)", "Трудовая деятельность", "nopet"},
+                                                std::tuple{"Трудовой  договор", "Трудовая деятельность", "nopet1"}}) {
+        this->page(page);
+        user.click(caption);
+        EXPECT_EQ(user.screenName(), screen) << caption;
+        user.closeWindow();
+    }
+    EXPECT_TRUE(user.sees("Основные сведения"));
+    user.closeWindow();
+
+    openCard(3, kartso);
+    for (const char* caption : {"Увольнение (Т-8)", "Прием (Т-1)", "Трудовой  договор"})
+        EXPECT_FALSE(user.sees(caption)) << caption;
+    EXPECT_TRUE(user.sees("Основные сведения"));
+}
+
 TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)
 {
     db.update(stored(1).id(), {{mreggor, "Тверь"}, {spezva, "Россия"}, {mprogor, "Москва"}, {mproul, "Арбат"}});

@@ -15,9 +15,9 @@ namespace tarvel::employees {
 namespace {
 
 using namespace sotr;
-using EmployeeRules = WorkstationTest;
+using CardRules = WorkstationTest;
 
-class EmployeeRules28 : public DataFolderTest {
+class CardRules28 : public DataFolderTest {
 protected:
     Workstation ws{db, Release::V28, clock, launcher};
 };
@@ -47,7 +47,7 @@ TEST(EmployeeAge, CountsWholeYearsUpToTheBirthday)
         EXPECT_EQ(ageOn(birth, today), age) << qPrintable(birth.text() + " on " + today.text());
 }
 
-TEST_F(EmployeeRules, PayFollowsTheSalaryTheRateShareAndThePercents)
+TEST_F(CardRules, PayFollowsTheSalaryTheRateShareAndThePercents)
 {
     const auto roubles = [](qint64 amount) { return Money::fromRoubles(amount); };
     const Row employee = db.row(
@@ -70,7 +70,7 @@ TEST_F(EmployeeRules, PayFollowsTheSalaryTheRateShareAndThePercents)
     EXPECT_EQ(paid[itogo], Money());
 }
 
-TEST_F(EmployeeRules28, PayCountsTheWholeSalaryAndThreeAllowances)
+TEST_F(CardRules28, PayCountsTheWholeSalaryAndThreeAllowances)
 {
     const Row employee = db.row(table, db.insert(table, {{okl, Money::fromRoubles(800)},
                                                          {dokl, 0.5},
@@ -85,7 +85,7 @@ TEST_F(EmployeeRules28, PayCountsTheWholeSalaryAndThreeAllowances)
     EXPECT_EQ(paid[itogo], Money::fromRoubles(800 + 160 + 80));
 }
 
-TEST_F(EmployeeRules, NamesAreRaisedAndDeclinedOnlyWhenTheyChange)
+TEST_F(CardRules, NamesAreRaisedAndDeclinedOnlyWhenTheyChange)
 {
     const Row blank = db.row(table, db.insert(table, {{nfam, 1}, {pol, "муж"}}));
     Row named = written(db, blank, {{family, " иванов "}, {name, "пётр"}, {name1, "сергеевич"}});
@@ -109,7 +109,7 @@ TEST_F(EmployeeRules, NamesAreRaisedAndDeclinedOnlyWhenTheyChange)
     EXPECT_EQ(partial.text(dpad), "Ивановой Анне Сергеевне");
 }
 
-TEST_F(EmployeeRules28, NamesAreOnlyRaised)
+TEST_F(CardRules28, NamesAreOnlyRaised)
 {
     const Row blank = db.row(table, db.insert(table, {{nfam, 1}}));
     Row named = written(db, blank, {{family, "иванов"}, {name, "пётр"}, {name1, "сергеевич"}});
@@ -118,7 +118,7 @@ TEST_F(EmployeeRules28, NamesAreOnlyRaised)
     EXPECT_EQ(named.text(rpad), "");
 }
 
-TEST_F(EmployeeRules, TheActualAddressTakesTheRegisteredOneWholly)
+TEST_F(CardRules, TheActualAddressTakesTheRegisteredOneWholly)
 {
     const Row employee = db.row(table, db.insert(table, {{spezva, "Россия"},
                                                          {mreggor, "Тверь"},
@@ -131,7 +131,7 @@ TEST_F(EmployeeRules, TheActualAddressTakesTheRegisteredOneWholly)
               (QStringList{"Россия", "Тверь", "", "12", ""}));
 }
 
-TEST_F(EmployeeRules, AHistoryRowKeepsTheCardsStateAndItsPictures)
+TEST_F(CardRules, AHistoryRowKeepsTheCardsStateAndItsPictures)
 {
     clock.moment = QDateTime(QDate(2026, 5, 4), QTime(9, 15));
     ws.user.usid = "КАДРЫ";
@@ -176,7 +176,7 @@ TEST_F(EmployeeRules, AHistoryRowKeepsTheCardsStateAndItsPictures)
     EXPECT_EQ((QStringList{pictures[hsotr::dip1], pictures[hsotr::svrod]}), (QStringList{"d1.jpg", "s.jpg"}));
 }
 
-TEST_F(EmployeeRules28, AHistoryRowLacksWhatTheReleaseDoesNotKeep)
+TEST_F(CardRules28, AHistoryRowLacksWhatTheReleaseDoesNotKeep)
 {
     const Row employee = db.row(
         table,
@@ -188,7 +188,7 @@ TEST_F(EmployeeRules28, AHistoryRowLacksWhatTheReleaseDoesNotKeep)
     EXPECT_EQ(kept[upr], 0.0);
 }
 
-TEST_F(EmployeeRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
+TEST_F(CardRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
 {
     db.insert(dop2::table, {{dop2::nam, "ненормированный"}, {dop2::dney, 31}});
     const struct {
@@ -199,7 +199,7 @@ TEST_F(EmployeeRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
         EXPECT_EQ(vacationDays(db, db.row(table, db.insert(table, {{reshim, regime}}))), days) << qPrintable(regime);
 }
 
-TEST_F(EmployeeRules, AnAddressIsAskedAsTypedAndFilledAsTheServiceKnowsIt)
+TEST_F(CardRules, AnAddressIsAskedAsTypedAndFilledAsTheServiceKnowsIt)
 {
     const Row employee =
         db.row(table, db.insert(table, {{mprogor, "Тверь"}, {mproul, " Советская "}, {mprodom, "5"}, {mregkv, "12"}}));
