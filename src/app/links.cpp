@@ -13,6 +13,7 @@
 #include "contracts/contracts.h"
 #include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
+#include "employees/entry.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
 
@@ -84,6 +85,8 @@ void fillLinks(Desk& desk)
     links.ofp = atDesk(offers::ofp);
     links.offerCard = atDesk(offers::showOffer);
     links.listings.emplace_back(atDesk(offers::journalListing));
+
+    links.so = [&desk] { employees::so(desk, [] { notice("Раздел пока недоступен"); }); };
 
     links.v = atDesk(correspondence::v);
     links.vp = atDesk(correspondence::vp);

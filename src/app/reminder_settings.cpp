@@ -1,5 +1,6 @@
 #include "app/settings_dialog.h"
 #include "app/settings_screens.h"
+#include "data/hr_reminders.h"
 #include "data/settings.h"
 
 #include <QLabel>
@@ -35,12 +36,41 @@ Button& buttonFor(Desk& desk, const DeadlineScreen& screen)
     });
 }
 
+/// A reminder of the employees: its switch, and on the next line how far ahead.
+Item employeeReminder(SettingsDialog& form, const Field<bool>& isOn, const QString& about, const Field<int>& days,
+                      const QString& until)
+{
+    return VBox{form.field(isOn, "Напоминать " + about), form.days(remindAhead, days, until)};
+}
+
+Item employeeReminders(Desk& desk, SettingsDialog& form)
+{
+    Items reminders{
+        employeeReminder(form, opomed::kl3, "о событиях", opomed::za3, "дней до даты события"),
+        employeeReminder(form, opomed::kl, "по медицинским книжкам", opomed::za, "дней до срока обследования"),
+        employeeReminder(form, nap::kl, "о днях рождения", nap::kol, "дней до дня рождения"),
+        employeeReminder(form, nap::kl1, "об окончании регистрации", nap::kol1, "дней до окончания регистрации"),
+        employeeReminder(form, nap::kl2, "об окончании патента", nap::kol2, "дней до окончания патента"),
+    };
+    if (!desk.isRelease28())
+        reminders.push_back(
+            employeeReminder(form, nap::kl5, "о замене паспорта", nap::kol5, "дней до срока замены паспорта"));
+    reminders.push_back(employeeReminder(form, nap::kl3, "об окончании водительского удостоверения", nap::kol3,
+                                         "дней до окончания удостоверения"));
+    reminders.push_back(employeeReminder(form, nap::kl4, "об окончании срока трудового договора", nap::kol4,
+                                         "дней до окончания срока договора"));
+    reminders.push_back(hint("Напоминания о сотрудниках показываются при каждом входе в раздел. Об аттестации, "
+                             "обследованиях, инструктажах, обучении и отпусках напоминания включаются в списках "
+                             "карточки сотрудника."));
+    return Group{"Сотрудники", VBox(reminders)};
+}
+
 } // namespace
 
 void nast1(Desk& desk)
 {
     SettingsDialog form(desk, "nast1", "Настройка оповещений");
-    form.edit(VBox{
+    form.edit(HBox{VBox{
         Group{"Окончание сроков",
               VBox{HBox{buttonFor(desk, prov1), buttonFor(desk, prov2), buttonFor(desk, prov3)},
                    hint("За столько же дней, что и для договоров, журналы выделяют цветом записи с близким сроком.")}},
@@ -53,7 +83,7 @@ void nast1(Desk& desk)
                                   form.days(remindAhead, ophis::za, "дней до даты контакта")}},
         hint("Оповещения показываются при первом входе в раздел после запуска программы. Отдельному пользователю "
              "их можно отключить в его правах."),
-    });
+    }, employeeReminders(desk, form)});
 }
 
 } // namespace tarvel::app

@@ -21,6 +21,7 @@
 #include "data/dictionaries.h"
 #include "data/hearings.h"
 #include "data/hr.h"
+#include "data/hr_reminders.h"
 #include "data/mail.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"
