@@ -61,7 +61,7 @@ std::vector<Reminder> reminders(Desk& desk)
 void so(Desk& desk, const Action& openJournal)
 {
     if (!desk.rights.employees.open)
-        return notice("У Вас нет прав для доступа к разделу «Сотрудники».");
+        return warn("Нет доступа", "У Вас нет прав для доступа к разделу «Сотрудники».");
     enter(desk, {.reminders = desk.rights.employees.noReminder ? std::vector<Reminder>() : reminders(desk),
                  .openJournal = [&desk, openJournal] {
                      attempt([&] { purgeHistory(desk); });

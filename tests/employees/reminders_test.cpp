@@ -73,14 +73,17 @@ TEST_F(HrReminders, FindTheRowsOfTheBranchWhoseDateComesWithinTheLeadDays)
         {"mednap", "a filled date past", {{medk::detail.nfil, 1}, {medk::lor, today - 1}}, 0, true},
         {"mednap", "the hygiene attestation soon", {{medk::detail.nfil, 1}, {medk::datt1, today + 2}}, 3, true},
         {"mednap", "every date empty", {{medk::detail.nfil, 1}}, 3, false},
-        {"mednap", "only the registration and issue past",
-         {{medk::detail.nfil, 1}, {medk::datt2, today - 90}, {medk::datt3, today - 90}}, 3, false},
+        {"mednap",
+         "only the registration and issue past",
+         {{medk::detail.nfil, 1}, {medk::datt2, today - 90}, {medk::datt3, today - 90}},
+         3,
+         false},
         {"mednap", "closed", {{medk::detail.nfil, 1}, {medk::nach, today - 1}, {medk::zak, true}}, 0, false},
         {"regnap", "a working employee", working + Values{{sotr::regsrok, today + 10}}, 10, true},
         {"regnap", "without a date", working, 10, false},
         {"regnap", "dismissed", working + Values{{sotr::regsrok, today}, {sotr::duvol, today - 5}}, 10, false},
-        {"regnap", "a history row",
-         working + Values{{sotr::regsrok, today}, {sotr::his, true}, {sotr::nfam, 4}}, 10, false},
+        {"regnap", "a history row", working + Values{{sotr::regsrok, today}, {sotr::his, true}, {sotr::nfam, 4}}, 10,
+         false},
         {"regnap", "a vacancy", working + Values{{sotr::regsrok, today}, {sotr::his, true}}, 10, false},
         {"regnap", "of branch 12", {{sotr::nfil, "12"}, {sotr::regsrok, today}}, 10, false},
         {"patnap", "past", working + Values{{sotr::patsrok, today - 1}}, 0, true},
@@ -108,10 +111,10 @@ TEST_F(HrReminders, BirthdaysRunOverTheNewYearAndKeepTheTwentyNinthOfFebruaryOnT
         bool isDue;
     };
     const Birthday cases[] = {
-        {{2025, 12, 30}, {1970, 1, 2}, 3, true},   {{2025, 12, 30}, {1970, 1, 3}, 3, false},
+        {{2025, 12, 30}, {1970, 1, 2}, 3, true},    {{2025, 12, 30}, {1970, 1, 3}, 3, false},
         {{2025, 12, 30}, {1970, 12, 29}, 3, false}, {{2025, 2, 27}, {2000, 2, 29}, 1, true},
-        {{2025, 2, 27}, {2000, 2, 29}, 0, false},  {{2024, 2, 28}, {2000, 2, 29}, 0, true},
-        {{2024, 2, 29}, {2000, 2, 29}, 0, false},  {{2024, 2, 29}, {2000, 2, 29}, 365, true},
+        {{2025, 2, 27}, {2000, 2, 29}, 0, false},   {{2024, 2, 28}, {2000, 2, 29}, 0, true},
+        {{2024, 2, 29}, {2000, 2, 29}, 0, false},   {{2024, 2, 29}, {2000, 2, 29}, 365, true},
     };
     for (const Birthday& c : cases) {
         clock.moment.setDate(c.today);
