@@ -13,6 +13,7 @@
 #include "contracts/contracts.h"
 #include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
+#include "employees/dismissal.h"
 #include "employees/entry.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
@@ -87,6 +88,7 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(offers::journalListing));
 
     links.so = [&desk] { employees::so(desk, [] { notice("Раздел пока недоступен"); }); };
+    links.vvspso = atDesk(employees::vvspso);
 
     links.v = atDesk(correspondence::v);
     links.vp = atDesk(correspondence::vp);
