@@ -36,32 +36,29 @@ Button& buttonFor(Desk& desk, const DeadlineScreen& screen)
     });
 }
 
-/// A reminder of the employees: its switch, and on the next line how far ahead.
-Item employeeReminder(SettingsDialog& form, const Field<bool>& isOn, const QString& about, const Field<int>& days,
-                      const QString& until)
+/// A reminder of the employees: its switch, and how far ahead, on one line.
+Item employeeReminder(SettingsDialog& form, const Field<bool>& isOn, const QString& about, const Field<int>& days)
 {
-    return VBox{form.field(isOn, "Напоминать " + about), form.days(remindAhead, days, until)};
+    return HBox{form.field(isOn, about), Stretch{}, form.days("за", days, "дней")};
 }
 
 Item employeeReminders(Desk& desk, SettingsDialog& form)
 {
     Items reminders{
-        employeeReminder(form, opomed::kl3, "о событиях", opomed::za3, "дней до даты события"),
-        employeeReminder(form, opomed::kl, "по медицинским книжкам", opomed::za, "дней до срока обследования"),
-        employeeReminder(form, nap::kl, "о днях рождения", nap::kol, "дней до дня рождения"),
-        employeeReminder(form, nap::kl1, "об окончании регистрации", nap::kol1, "дней до окончания регистрации"),
-        employeeReminder(form, nap::kl2, "об окончании патента", nap::kol2, "дней до окончания патента"),
+        employeeReminder(form, opomed::kl3, "О событиях", opomed::za3),
+        employeeReminder(form, opomed::kl, "По медицинским книжкам", opomed::za),
+        employeeReminder(form, nap::kl, "О днях рождения", nap::kol),
+        employeeReminder(form, nap::kl1, "Об окончании регистрации", nap::kol1),
+        employeeReminder(form, nap::kl2, "Об окончании патента", nap::kol2),
     };
     if (!desk.isRelease28())
-        reminders.push_back(
-            employeeReminder(form, nap::kl5, "о замене паспорта", nap::kol5, "дней до срока замены паспорта"));
-    reminders.push_back(employeeReminder(form, nap::kl3, "об окончании водительского удостоверения", nap::kol3,
-                                         "дней до окончания удостоверения"));
-    reminders.push_back(employeeReminder(form, nap::kl4, "об окончании срока трудового договора", nap::kol4,
-                                         "дней до окончания срока договора"));
+        reminders.push_back(employeeReminder(form, nap::kl5, "О замене паспорта", nap::kol5));
+    reminders.push_back(employeeReminder(form, nap::kl3, "Об окончании водительского удостоверения", nap::kol3));
+    reminders.push_back(employeeReminder(form, nap::kl4, "Об окончании срока трудового договора", nap::kol4));
     reminders.push_back(hint("Напоминания о сотрудниках показываются при каждом входе в раздел. Об аттестации, "
                              "обследованиях, инструктажах, обучении и отпусках напоминания включаются в списках "
                              "карточки сотрудника."));
+    reminders.push_back(Stretch{});
     return Group{"Сотрудники", VBox(reminders)};
 }
 

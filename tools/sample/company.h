@@ -71,5 +71,8 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
+/// The events, medical books, examinations, attestations, briefings and vacations of the working employees, a few
+/// of them due, with most of the employees' reminders switched on.
+void addReminderRows(Company& company);
 
 } // namespace tarvel::sample

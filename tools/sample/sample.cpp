@@ -46,9 +46,9 @@ private:
 thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
-    addEmployees,      addRequisites, addUsers,      addAssignments,    addPowersOfAttorney,
-    addCounterparties, addContracts,  addComplaints, addPretrialClaims, addClaimDirectories,
-    addCourts,         addClaims,     addHearings,   addOffers,         addCorrespondence,
+    addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
+    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addCourts,           addClaims,
+    addHearings,  addOffers,     addCorrespondence, addReminderRows,
 };
 
 } // namespace
