@@ -1,8 +1,10 @@
 #include "app/settings_dialog.h"
 #include "app/settings_screens.h"
 #include "core/error.h"
+#include "core/text.h"
 #include "correspondence/rules/numbering.h"
 #include "data/correspondence.h"
+#include "data/hr.h"
 #include "data/settings.h"
 
 #include <QLabel>
@@ -92,6 +94,47 @@ Item correspondenceNumbers(SettingsDialog& form)
     return VBox{own.field(rekv::vkl, "Присваивать номера новым документам"), Form(kinds)};
 }
 
+/// A counter of the branch's personnel numbering. Another workstation may have given numbers since the form showed
+/// it, and setting it below what that one left would give them again; otherwise it may be set back, as a new year
+/// starts the orders anew.
+Editor& branchCounter(Binding& own, const Field<int>& counter, const QString& caption, int least)
+{
+    auto shown = std::make_shared<int>(0);
+    own.follow([shown, &counter](const Row& row) { *shown = row[counter]; });
+    return own.field(counter, caption).wide(7).writtenBy([&own, shown, &counter, caption, least](const Value& typed) {
+        Store& db = own.rows().db();
+        db.transaction([&] {
+            const int stored = db.row(chbas::table, own.row().id())[counter];
+            const int lowest = std::max(least, stored != *shown ? stored : least);
+            if (fromValue<int>(typed) < lowest)
+                throw Error(QString("%1 не может быть меньше %2.").arg(capitalised(caption)).arg(lowest));
+            own.rows().write({{&counter, typed}});
+        });
+    });
+}
+
+Item personnelNumbers(SettingsDialog& form)
+{
+    const int branch = form.desk().settings.basaooo;
+    Binding& own = form.rowAmong(rowsWith(chbas::nn, branch));
+    const Item automatic = form.field(nast::avtopri, "Присваивать номера кадровым приказам и трудовым договорам");
+    if (!own.row())
+        return VBox{automatic, hint(QString("Для базы № %1 нет строки нумерации: её кадровые приказы и трудовые "
+                                            "договоры получают номер 1, а табельные номера не присваиваются.")
+                                        .arg(branch))};
+    return VBox{
+        automatic,
+        Form{{own.field(chbas::prefpri1, "Приказы: префикс").wide(14),
+              branchCounter(own, chbas::nompri, "следующий номер приказа", 1),
+              own.field(chbas::prefpri2, "суффикс приказа").wide(14)},
+             {own.field(chbas::prefdog1, "Трудовые договоры: префикс").wide(14),
+              branchCounter(own, chbas::nomdog, "следующий номер договора", 1),
+              own.field(chbas::prefdog2, "суффикс договора").wide(14)}},
+        HBox{own.field(chbas::tabn, "Присваивать табельные номера новым сотрудникам"), Stretch{},
+             branchCounter(own, chbas::tabno, "последний табельный номер", 0)},
+    };
+}
+
 } // namespace
 
 void avtozz(Desk& desk)
@@ -101,8 +144,8 @@ void avtozz(Desk& desk)
     form.edit(VBox{
         Group{"Договоры", contractNumbers(form)},
         Group{"Канцелярия", correspondenceNumbers(form)},
+        Group{"Кадры", personnelNumbers(form)},
         Group{"Прочее", VBox{form.field(rekv::avtoshall, "Присваивать номера новым жалобам"),
-                             form.field(nast::avtopri, "Присваивать номера кадровым приказам и трудовым договорам"),
                              form.field(nast::uniknomer, "Не проверять номера договоров и документов на повтор")}},
     });
 }

@@ -70,11 +70,12 @@ Item outgoingFields(CardForm& form)
         {form.party(form.picked(ispol, "Исполнитель", executors(desk, "ispoln", nispol, ispol)), Party::Executor)},
         {form.picked(namdok, "Наименование документа", documentNames(desk, Kind::Outgoing)).wrapsCaption()},
     };
-    const Form content = lines({{form.picked(tema, "Содержание", summaries(desk, Kind::Outgoing)).multiline(5)},
-                                {form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah))},
-                                {form.control(form.field(dsk, "Дата контроля"), &period)},
-                                {form.execution(datisp, "Дата исполнения")}},
-                               counts(form, dop1, dop2, dop3));
+    const Form content =
+        lines({{form.picked(tema, "Содержание", summaries(desk, Kind::Outgoing)).multiline(5).copyableWhileLocked()},
+               {form.picked(mestonah, "Местонахождение", spmesto(desk, mestonah))},
+               {form.control(form.field(dsk, "Дата контроля"), &period)},
+               {form.execution(datisp, "Дата исполнения")}},
+              counts(form, dop1, dop2, dop3));
     return Halves(registration, content);
 }
 

@@ -58,6 +58,7 @@ void startAfresh(Desk& desk, const std::vector<PageDescription>& pages)
         if (list && pages[page].rules.startsAfreshOnEntry) {
             list->filter = everyRow();
             list->order = defaultOrder(pages[page].fields);
+            list->filters.inForce = -1;
         }
     }
 }

@@ -20,6 +20,8 @@ struct Period {
     int month = 0;
 };
 const Kept<Period> shownPeriod;
+/// The document type chosen last on any of the three pages: a row of the types' directory, none before the first.
+const Kept<int> chosenType;
 
 Period& periodOf(Desk& desk)
 {
@@ -116,8 +118,7 @@ Item periodFilter(RecordList& list, const Context& page)
     Editor& month = input("Месяц", period.month).oneOf(numberedChoices(names, 1)).wide(10);
     const FilterSource by = list.filterShownBy({&year, &month});
     const Field<Date>& date = page->description.fields.date;
-    // A page filters by what its own boxes show, though another page has chosen a period since; the last one chosen
-    // is where the pages made next start.
+    // A page filters by what its own boxes show; the period last chosen is the one the pages share.
     const auto chosen = [&year, &month, &period, &date] {
         period = {year.get<int>(), month.get<int>()};
         return inMonth(date, period.year, period.month);
@@ -125,6 +126,15 @@ Item periodFilter(RecordList& list, const Context& page)
     // The focus stays in the spinner, which the user may be stepping through the years.
     year.onChoice([&list, chosen, by] { list.showFilter(chosen(), by); });
     month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
+    // Another page may have chosen another period meanwhile; this page's filter by period follows it, and its boxes
+    // show it.
+    list.onActiveAgain([&list, &year, &month, &period, &date, by] {
+        if (!list.isInForce(by) || (year.get<int>() == period.year && month.get<int>() == period.month))
+            return;
+        year.setValue(period.year);
+        month.setValue(period.month);
+        list.showFilter(inMonth(date, period.year, period.month), by, true);
+    });
     return HBox{year, month};
 }
 
@@ -134,9 +144,21 @@ Item typeFilter(RecordList& list, const Context& page)
     const FilterSource by = list.filterShownBy({&types.box()});
     const Field<QString>& type = page->description.fields.type;
     const bool beginsWith = page->description.rules.typeMatch == PageRules::TypeMatch::BeginsWith;
-    return types.box().wide(24).onChoice([&list, types, by, &type, beginsWith] {
+    const auto byType = [types, &type, beginsWith] {
         const QString name = types.chosen().text(tipdoc::tipdoc1).trimmed();
-        list.applyFilter(beginsWith ? beginsExactlyWith(trimmed(type), name) : sameName(type, name), by);
+        return beginsWith ? beginsExactlyWith(trimmed(type), name) : sameName(type, name);
+    };
+    int& shared = list.desk().kept(chosenType);
+    // Like the period, the type is the three pages' one: a type chosen on another page is this page's too.
+    list.onActiveAgain([&list, types, by, byType, &shared] {
+        if (!list.isInForce(by) || types.box().get<int>() == shared)
+            return;
+        types.box().setValue(shared);
+        list.showFilter(byType(), by, true);
+    });
+    return types.box().wide(24).onChoice([&list, types, by, byType, &shared] {
+        shared = types.box().get<int>();
+        list.applyFilter(byType(), by);
     });
 }
 
@@ -161,7 +183,9 @@ Button& searchButton(RecordList& list, const Context& page)
 
 Items filterControls(RecordList& list, const Context& page)
 {
-    return {periodFilter(list, page), typeFilter(list, page), list.allRecordsButton(), searchButton(list, page)};
+    // "Все записи" leaves the document that was found current, now among all the others.
+    return {periodFilter(list, page), typeFilter(list, page), list.allRecordsButton(everyRow(), true),
+            searchButton(list, page)};
 }
 
 /// Opens the card from the number and the date; the other columns without a picker are typed in.

@@ -121,18 +121,4 @@ Button& contractsButton(const Desk& desk, const QString& caption, Action open)
     return button(caption, std::move(open)).withIcon("file-earmark-text").enabledIf(desk.rights.contracts.open);
 }
 
-void editCases(Selection& rows, const QString& name, const Field<QString>& nominative, const CaseFields& cases)
-{
-    constexpr std::array captions{"Родительный (кого?)", "Дательный (кому?)", "Винительный (кого?)",
-                                  "Творительный (кем?)", "Предложный (о ком?)"};
-    Dialog dialog(name, "Падежи");
-    Binding record(rows, {});
-    std::vector<Items> lines{{record.field(nominative, "Именительный (кто?)").locked()}};
-    for (size_t form = 0; form < captions.size(); ++form)
-        lines.push_back({record.field(*cases.fields[form], captions[form])});
-    dialog.setContent(Form(lines), {dialog.closeButton()});
-    dialog.setPreferredSize(680);
-    dialog.run();
-}
-
 } // namespace tarvel::counterparties

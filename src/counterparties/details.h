@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/dictionaries.h"
+#include "screens/cases.h"
 #include "screens/desk.h"
 #include "ui/button.h"
 
@@ -15,8 +16,5 @@ void spdog(Desk& desk, const Row& counterparty, const QString& name = "spdog"); 
 
 /// Disabled for a user to whom the contracts are closed.
 Button& contractsButton(const Desk& desk, const QString& caption, Action open);
-
-/// "Падежи" of the selection's current row.
-void editCases(Selection& rows, const QString& name, const Field<QString>& nominative, const CaseFields& cases);
 
 } // namespace tarvel::counterparties

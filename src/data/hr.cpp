@@ -42,3 +42,12 @@ QString fullName(const Row& employee)
 }
 
 } // namespace tarvel::sotr
+
+namespace tarvel {
+
+std::vector<Values> chbas::firstRows()
+{
+    return {{{nn, 1}, {nam, "Головной офис"}, {nompri, 1}, {nomdog, 1}}};
+}
+
+} // namespace tarvel

@@ -298,7 +298,8 @@ inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's 
 
 /// Branches, with the numbering of their personnel documents.
 namespace chbas {
-inline const Table table{lusam, "chbas"};
+std::vector<Values> firstRows(); // the branch of a new container
+inline const Table table{lusam, "chbas", firstRows};
 inline const Field<int> nn{table, "nn"}; // branch number
 inline const Field<QString> nam{table, "nam"}; // name
 inline const Field<QString> prim{table, "prim"}; // note

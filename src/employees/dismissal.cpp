@@ -25,7 +25,8 @@ void vvspso(Desk& desk, Selection& employees)
                                   .osuvol = osuvol.get<QString>(),
                                   .npruvol = npruvol.get<QString>(),
                                   .dapruv = dapruv.get<Date>(),
-                                  .createsVacancy = vacancy.get<bool>()};
+                                  .createsVacancy = vacancy.get<bool>(),
+                                  .proposedNumber = proposed.proposedNumber};
         if (!isComplete(dismissal)) {
             notice("Заполните ВСЕ поля!", 3);
             return false;

@@ -21,7 +21,11 @@ void restore(RecordList& list, const KeptList& kept)
 KeptList stateOf(const RecordList& list)
 {
     const Selection& rows = list.rows();
-    return {.filter = rows.filter(), .order = rows.order(), .current = rows.currentId(), .rowHeight = list.rowHeight()};
+    return {.filter = rows.filter(),
+            .order = rows.order(),
+            .current = rows.currentId(),
+            .rowHeight = list.rowHeight(),
+            .filters = list.filtersShown()};
 }
 
 /// What stands in a tab until its page is made.
@@ -112,6 +116,9 @@ void PagedJournal::makePage(int number)
         restore(list, *kept);
     Frame frame{.name = objectName() + QString::number(number + 1)};
     compose(frame, list, page.steps);
+    // The boxes exist once the frame is composed.
+    if (const std::optional<KeptList>& kept = m_kept.lists[number])
+        list.showFiltersAgain(kept->filters);
     QWidget* holder = m_tabs->widget(number);
     auto* journal = new Journal(list, frame, Journal::Kind::Page, holder);
     holder->layout()->addWidget(journal);

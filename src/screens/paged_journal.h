@@ -12,6 +12,8 @@ struct KeptList {
     Order order;
     RowId current = 0;
     int rowHeight = 0;
+    /// What its filter boxes showed, and which of them were in force.
+    FiltersShown filters;
 };
 
 /// What a paged journal keeps for the run: its current page, and the state of each page's list.

@@ -37,14 +37,18 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
     if (!passesAll(directory.opening))
         list.rows().show(directory.opening);
     bool byDoubleClick = false;
+    const auto mayPick = [&] { return !directory.mayPick || directory.mayPick(list.current()); };
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] {
+            if (!mayPick())
+                return;
             byDoubleClick = true;
             dialog.accept();
         });
 
     const Frame frame = directoryFrame(list, directory);
-    putIntoDialog(dialog, list, frame, {purpose == Purpose::Pick ? dialog.acceptButton() : dialog.closeButton()});
+    putIntoDialog(dialog, list, frame,
+                  {purpose == Purpose::Pick ? dialog.acceptButton("Ввод", mayPick) : dialog.closeButton()});
     dialog.setEscapeCloses(directory.escapeCloses);
     if (!directory.hasCloseBox)
         dialog.removeCloseBox();

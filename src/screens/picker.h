@@ -22,6 +22,8 @@ struct Directory {
     std::function<Values()> newRow;
     Access access;
     bool doubleClickPicks = true;
+    /// Asked with the row chosen before a pick closes the screen, as a question may be: false keeps it open.
+    std::function<bool(const Row& chosen)> mayPick;
     /// "Ввод" while no row is shown writes blanks into the fields that the pick fills; otherwise it writes nothing.
     bool blankPickWrites = true;
     bool escapeCloses = true;

@@ -102,6 +102,11 @@ FilterSource RecordList::filterShownBy(std::vector<Editor*> boxes, Action restor
     return m_filterSources.back();
 }
 
+bool RecordList::isInForce(const FilterSource& by) const
+{
+    return by && by == m_filterInForce && rows().filter().sql() == m_filterApplied;
+}
+
 FiltersShown RecordList::filtersShown() const
 {
     FiltersShown shown;
@@ -239,9 +244,9 @@ Button& RecordList::editToggle(const QString& logText)
     return toggleButton("Редактировать", "Сохранить", toggle).shownIf(rows().access().edit);
 }
 
-Button& RecordList::allRecordsButton(const Filter& filter)
+Button& RecordList::allRecordsButton(const Filter& filter, bool staysOnRow)
 {
-    return button("Все записи", [this, filter] { applyFilter(filter); });
+    return button("Все записи", [this, filter, staysOnRow] { applyFilter(filter, {}, staysOnRow); });
 }
 
 Editor& RecordList::searchBox(const QString& caption, Search search, const FilterSource& by)

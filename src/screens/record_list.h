@@ -97,6 +97,8 @@ public:
     /// The same for a filter that finds none of the rows that are not shown now.
     void narrowFilter(const Filter& filter, const FilterSource& by);
     FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
+    /// The filter made from these boxes is the one that the list shows.
+    bool isInForce(const FilterSource& by) const;
     FiltersShown filtersShown() const;
     /// Shows the boxes as they were, in force for the filter that the list has now.
     void showFiltersAgain(const FiltersShown& shown);
@@ -130,7 +132,8 @@ public:
     Button& deleteButton(const QString& caption, const Deletion& deletion = {});
     /// Locks the grid, and unlocks it until the next press.
     Button& editToggle(const QString& logText = {});
-    Button& allRecordsButton(const Filter& filter = everyRow());
+    /// Shows every row again; `staysOnRow`, on the current one.
+    Button& allRecordsButton(const Filter& filter = everyRow(), bool staysOnRow = false);
     /// Filters at every keystroke.
     Editor& searchBox(const QString& caption, Search search, const FilterSource& by = {});
     /// Filters at each change, typed or stepped.

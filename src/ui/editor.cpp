@@ -125,6 +125,12 @@ Editor& Editor::locked(bool locked)
     return *this;
 }
 
+Editor& Editor::copyableWhileLocked()
+{
+    offerMenuWhileLocked(box());
+    return *this;
+}
+
 Editor& Editor::withoutCaption()
 {
     m_showsCaption = false;

@@ -37,6 +37,8 @@ public:
     Editor& required();
     /// Shown, never changed by hand.
     Editor& locked(bool locked = true);
+    /// Keeps a shortcut menu for copying while the box is locked. After `multiline`, which makes a new box.
+    Editor& copyableWhileLocked();
     /// Keeps the caption for screen readers only, where the text around the box already says it.
     Editor& withoutCaption();
     /// Lets a long caption take two lines, so that its column leaves the boxes more room.

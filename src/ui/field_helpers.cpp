@@ -14,21 +14,27 @@ namespace tarvel {
 
 namespace {
 
+const char* const menuWhileLocked = "tarvelMenuWhileLocked";
+
 template <class Box>
 Box* withShortcutMenu(Box* box)
 {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint& at) {
-        if (box->isReadOnly())
+        const bool locked = box->isReadOnly();
+        if (locked && !box->property(menuWhileLocked).toBool())
             return;
         auto* menu = new QMenu(box);
         menu->setObjectName("vspl");
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction("Отменить ввод", box, &Box::undo);
-        menu->addSeparator();
-        menu->addAction("Вырезать", box, &Box::cut);
+        if (!locked) {
+            menu->addAction("Отменить ввод", box, &Box::undo);
+            menu->addSeparator();
+            menu->addAction("Вырезать", box, &Box::cut);
+        }
         menu->addAction("Копировать", box, &Box::copy);
-        menu->addAction("Вставить", box, &Box::paste);
+        if (!locked)
+            menu->addAction("Вставить", box, &Box::paste);
         menu->addSeparator();
         menu->addAction("Выделить всё", box, &Box::selectAll);
         menu->popup(box->mapToGlobal(at));
@@ -80,6 +86,11 @@ QPlainTextEdit* newMemoBox()
     auto* box = new QPlainTextEdit;
     box->setTabChangesFocus(true);
     return withShortcutMenu(box);
+}
+
+void offerMenuWhileLocked(QWidget* box)
+{
+    box->setProperty(menuWhileLocked, true);
 }
 
 } // namespace tarvel

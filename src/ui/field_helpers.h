@@ -17,4 +17,7 @@ std::optional<Date> kalendar0(Date shown);
 QLineEdit* newLineBox();
 QPlainTextEdit* newMemoBox();
 
+/// Lets a box keep the shortcut menu while it is locked, with only what reads the text: copy and select all.
+void offerMenuWhileLocked(QWidget* box);
+
 } // namespace tarvel

@@ -32,6 +32,8 @@ Settings Settings::load(const Store& db, Release release)
         .usessl = general[nast::ssl],
         .autentif = general[nast::autent],
         .ddtyes = !older && general[nast::ddt],
+        .avtoprik = general[nast::avtopri],
+        .stara = general[nast::sta],
         .uniknommy = general[nast::uniknomer],
         .papam = general[nast::pam],
         .chichi = reminders[prover::klz1],

@@ -33,6 +33,8 @@ struct Settings {
     bool usessl = false; // SMTP over TLS
     bool autentif = false; // SMTP authentication
     bool ddtyes = false; // the lookup service is offered
+    bool avtoprik = false; // HR orders and labour contracts are numbered automatically
+    bool stara = false; // the employee journal recalculates the lengths of service daily
     WebService lookupService{QUrl("https://suggestions.dadata.ru/suggestions/api/4_1/rs/findById/party")};
 
     bool uniknommy = false; // no check for repeated numbers

@@ -7,6 +7,7 @@
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/correspondence.h"
+#include "data/hr.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/secrets.h"
@@ -165,6 +166,45 @@ TEST_F(Service, NumberingFormRefusesACounterBelowANumberAlreadyIssued)
     user.fill("последний номер", "45");
     user.click("Выход");
     EXPECT_EQ(db.first(rekv::table)[rekv::pn1], 45);
+}
+
+TEST_F(Service, NumberingFormEditsTheBranchsPersonnelNumbering)
+{
+    const auto branch = [&] { return db.first(rowsWith(chbas::nn, 1)); };
+    desk.settings.basaooo = 1;
+    open(avtozz);
+    user.click("Присваивать номера кадровым приказам и трудовым договорам");
+    user.fill("Приказы: префикс", "К-");
+    user.fill("следующий номер приказа", "57");
+    user.fill("суффикс договора", "/тд");
+    user.click("Присваивать табельные номера новым сотрудникам");
+    user.fill("последний табельный номер", "120");
+    user.fill("следующий номер договора", "0");
+    user.answer("не может быть меньше 1");
+    user.fill("следующий номер договора", "1");
+    Store(db.path(), wholeSchema()).updateAll(rowsWith(chbas::nn, 1), {{chbas::nompri, 60}}); // orders given elsewhere
+    user.fill("следующий номер приказа", "58");
+    user.answer("не может быть меньше 60");
+    user.fill("следующий номер приказа", "60");
+    user.click("Выход");
+
+    EXPECT_TRUE(settings()[nast::avtopri]);
+    const Row numbering = branch();
+    EXPECT_EQ(numbering[chbas::prefpri1], "К-");
+    EXPECT_EQ(numbering[chbas::nompri], 60);
+    EXPECT_EQ(numbering[chbas::nomdog], 1);
+    EXPECT_EQ(numbering[chbas::prefdog2], "/тд");
+    EXPECT_TRUE(numbering[chbas::tabn]);
+    EXPECT_EQ(numbering[chbas::tabno], 120);
+}
+
+TEST_F(Service, NumberingFormSaysWhenTheBranchHasNoNumbering)
+{
+    desk.settings.basaooo = 3;
+    open(avtozz);
+    EXPECT_TRUE(user.sees("Для базы № 3 нет строки нумерации: её кадровые приказы и трудовые договоры получают "
+                          "номер 1, а табельные номера не присваиваются."));
+    user.click("Выход");
 }
 
 TEST_F(Service, OwnTemplateIsChosenFromTheTemplateFolder)

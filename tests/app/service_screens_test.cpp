@@ -65,7 +65,7 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
 TEST_F(ServiceScreens, TheOlderListNumbersEditsFindsAndDeletesUsers)
 {
     const QString name = "Имя пользователя (ФИО)";
-    db.insert(chbas::table, {{chbas::nn, 1}, {chbas::nam, "Головной офис"}});
+    db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, "Головной офис"}}); // the branch of a new container
     db.insert(login::table, {{login::userid, "Белов"}, {login::opis, "Пользователь"}});
     user.run([&] { chlog(desk); });
     user.screen().showMaximized();

@@ -8,6 +8,11 @@
 #include "data/correspondence_details.h"
 #include "support/screen_test.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 namespace tarvel::correspondence {
 namespace {
 
@@ -265,6 +270,38 @@ TEST_F(DocumentCard, TheReadOnlyOutgoingCardCountsFurtherRecipientsWhateverTheSe
         EXPECT_TRUE(user.sees("Печать шаблона"));
         user.click("Перейти в Журнал");
     }
+}
+
+/// The actions of the shortcut menu that a right click on the box opens; none when no menu opens.
+QStringList shortcutMenuOf(Driver& user, const QString& caption)
+{
+    QWidget* box = &user.widget(caption);
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(box))
+        box = scrolled->viewport(); // where a mouse's right click arrives
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &rightClick);
+    auto* menu = user.screen().findChild<QMenu*>("vspl");
+    QStringList actions;
+    if (menu) {
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                actions += action->text();
+        delete menu;
+    }
+    return actions;
+}
+
+TEST_F(DocumentCard, OnlyTheContentOfTheReadOnlyOutgoingCardOffersCopying)
+{
+    outgoing(5, "ИС-5", Date(2025, 3, 9), {{is::tema, "О поставке"}});
+    openReadOnlyCard("Исходящие", "№ Исходящего");
+    ASSERT_EQ(user.screenName(), "vvodisp");
+    EXPECT_EQ(shortcutMenuOf(user, "Содержание"), QStringList({"Копировать", "Выделить всё"}));
+    EXPECT_EQ(shortcutMenuOf(user, "Номер Исходящего"), QStringList());
+    user.click("Перейти в Журнал");
+
+    openCard("Исходящие", "№ Исходящего");
+    EXPECT_TRUE(shortcutMenuOf(user, "Содержание").contains("Вставить"));
 }
 
 TEST_F(DocumentCard, TheAccessListOfAReadOnlyCardCannotBeChanged)

@@ -225,6 +225,13 @@ TEST_F(Details, EnclosuresKeepToTheirDocumentAndNameTheirFilesBySequence)
     user.click("Добавить пункт");
     EXPECT_EQ(user.column("№"), (QStringList{"1", "5а", "6"}));
 
+    // A double click on a name picks it among the enclosures' names.
+    db.insert(spopisp.table, {{spopisp.nam, "Акт сверки"}});
+    user.doubleClickCell(2, "Наименование приложения");
+    EXPECT_EQ(user.screenName(), "spopisp");
+    user.click("Ввод");
+    EXPECT_EQ(user.column("Наименование приложения").back(), "Акт сверки");
+
     // The list is modeless: the page moves on beneath it, and the list stays with its document.
     page.rows().step(1);
     user.clickCell(0, "№");

@@ -76,6 +76,59 @@ TEST_F(IncomingFilters, TheTypeIsMatchedWholeWithItsLetterCase)
     EXPECT_EQ(shown(), "");
 }
 
+// The three pages share one period and one type: what another page chose is this page's filter when it is back.
+TEST_F(IncomingFilters, APeriodOrATypeChosenOnAnotherPageHoldsHereOnReturn)
+{
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "1"}, {tipdoc::tipdoc1, "Письмо"}});
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "2"}, {tipdoc::tipdoc1, "Акт"}});
+    add("A-1/B", Date(2023, 1, 5), {{tip, "Акт"}});
+    add("A-2/B", Date(2024, 1, 5), {{tip, "Письмо"}});
+    add("A-3/B", Date(2024, 2, 5), {{tip, "Акт"}});
+    user.run([&] { vp(desk); });
+    user.type("Год", "2024");
+    user.choose("Месяц", "январь");
+    ASSERT_EQ(shown(), "A-2/B");
+    user.click("Исходящие");
+    user.type("Год", "2023");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-1/B");
+    EXPECT_EQ(user.text("Год"), "2023");
+
+    user.choose("Тип Док.", "Письмо");
+    ASSERT_EQ(shown(), "A-2/B");
+    user.click("Внутренние");
+    user.choose("Тип Док.", "Акт");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-3/B A-1/B");
+    EXPECT_TRUE(user.text("Тип Док.").startsWith("Акт")) << user.text("Тип Док.").toStdString();
+
+    // A page under another filter keeps it.
+    user.click("Все записи");
+    user.click("Исходящие");
+    user.choose("Тип Док.", "Письмо");
+    user.type("Год", "2024");
+    user.click("Входящие");
+    EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
+}
+
+TEST_F(IncomingFilters, APageReopenedUnderThePeriodFollowsAPeriodChosenMeanwhile)
+{
+    db.insert(is::table, {{is::nomis, 1}, {is::nmestonah, "И-1"}, {is::org, 1}, {is::datt, Date(2023, 1, 5)}});
+    db.insert(is::table, {{is::nomis, 2}, {is::nmestonah, "И-2"}, {is::org, 1}, {is::datt, Date(2024, 1, 5)}});
+    open();
+    user.click("Исходящие");
+    user.type("Год", "2024");
+    user.choose("Месяц", "январь");
+    user.click("Выход");
+    user.run([&] { vp(desk); });
+    user.click("Исходящие");
+    ASSERT_EQ(user.column("№ Исходящего"), QStringList{"И-2"});
+    user.click("Внутренние");
+    user.type("Год", "2023");
+    user.click("Исходящие");
+    EXPECT_EQ(user.column("№ Исходящего"), QStringList{"И-1"});
+}
+
 TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
 {
     add("A-1/B", Date(2024, 3, 1), {{otpr, "ООО Ромашка"}, {datish, Date(2024, 2, 20)}});
@@ -86,6 +139,9 @@ TEST_F(IncomingFilters, SearchesFindByTheirFieldsAndAnEscapedOneChangesNothing)
     EXPECT_EQ(shown(), "A-1/B");
     search("На контроле");
     EXPECT_EQ(shown(), "A-2/B");
+    user.click("Все записи");
+    EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
+    EXPECT_EQ(user.current("№ Входящего"), "A-2/B") << "the document found stays current among all";
     search("Отправитель");
     EXPECT_EQ(shown(), ""); // an empty text is contained in nothing
 

@@ -100,7 +100,9 @@ TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLoo
     EXPECT_EQ(reopened(), 1);
 }
 
-TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowThoughAnotherPageChoseOneSince)
+// The pages share one period: one filtered by period follows what another page chose meanwhile, and its boxes say
+// so, whatever the user steps afterwards.
+TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowWhenAnotherPageChoseOneMeanwhile)
 {
     for (const auto& [key, month] : {std::pair{1, 11}, std::pair{2, 12}})
         db.insert(vnu::table, {{vnu::nomis, key},
@@ -114,10 +116,11 @@ TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowThoughAn
     user.click("Исходящие");
     user.choose("Месяц", "ноябрь");
     user.click("Внутренние");
+    EXPECT_EQ(user.text("Месяц"), "ноябрь");
     user.type("Год", "2024");
-    EXPECT_EQ(internalShown(), "ВН-12");
-    user.choose("Месяц", "ноябрь");
     EXPECT_EQ(internalShown(), "ВН-11");
+    user.choose("Месяц", "декабрь");
+    EXPECT_EQ(internalShown(), "ВН-12");
 }
 
 TEST_F(CorrespondenceJournal, TheFootOpensOurOrganisationAndExplainsTheColours)

@@ -1,4 +1,5 @@
 #include "data/hr.h"
+#include "data/hr_orders.h"
 #include "employees/dismissal.h"
 #include "employees/rules/dismissal.h"
 #include "support/screen_test.h"
@@ -84,7 +85,7 @@ TEST_F(DismissalDialog, ProposesTodayAndStoresNothingUntilDismissed)
     EXPECT_EQ(db.count(vacancies()), 1);
     EXPECT_THAT(eventLog(), testing::ElementsAre("создание вакансии Бухгалтер в подразделении Бухгалтерия в базе "
                                                  "Головной офис",
-                                                 "увольнение сотрудника Соколов И. П. в базе Головной офис"));
+                                                 "увольнение сотрудника Соколов И.П. в базе Головной офис"));
 }
 
 TEST_F(DismissalDialog, MakesNoVacancyWhenAskedNotTo)
@@ -95,7 +96,7 @@ TEST_F(DismissalDialog, MakesNoVacancyWhenAskedNotTo)
     user.click("Уволить");
     EXPECT_FALSE(stored()[sotr::duvol].isEmpty());
     EXPECT_FALSE(db.exists(vacancies()));
-    EXPECT_THAT(eventLog(), testing::ElementsAre("увольнение сотрудника Соколов И. П. в базе Головной офис"));
+    EXPECT_THAT(eventLog(), testing::ElementsAre("увольнение сотрудника Соколов И.П. в базе Головной офис"));
 }
 
 class DismissalRules : public WorkstationTest {};
@@ -121,11 +122,39 @@ TEST_F(DismissalRules, TheVacancyKeepsThePostAndItsPay)
     EXPECT_EQ(older[sotr::itogo], Money::fromRoubles(66'000));
 }
 
-TEST_F(DismissalRules, NotesTheDismissalOnTheLabourContract)
+TEST_F(DismissalRules, RegistersTheOrderUnderTheNumberStillFreeAndNotesTheContract)
 {
-    EXPECT_EQ(noteOfDismissal("", Date(2025, 3, 20)), ", уволен 20.03.2025");
-    EXPECT_EQ(noteOfDismissal("Срок договора 31.12.2025 ", Date(2025, 3, 20)),
-              "Срок договора 31.12.2025, уволен 20.03.2025");
+    ws.settings.avtoprik = true;
+    ws.settings.basaooo = 1;
+    ws.settings.basaooo1 = "Головной офис";
+    db.updateAll(from(chbas::table).where(chbas::nn == 1), {{chbas::nompri, 7}, {chbas::prefpri1, "К-"}});
+    const Values person{{sotr::family, "Соколов"},
+                        {sotr::name, "Илья"},
+                        {sotr::name1, "Павлович"},
+                        {sotr::dztk, Date(2024, 1, 9)},
+                        {sotr::ndtru, "12"}};
+    const RowId employee = db.insert(sotr::table, Values{{sotr::nfam, 8}, {sotr::nfil, "1"}} + person);
+    const RowId contract = db.insert(trudog::table, {{trudog::nfill, "1"},
+                                                     {trudog::datt, Date(2024, 1, 9)},
+                                                     {trudog::nom, "12"},
+                                                     {trudog::nakogo, "Соколов Илья Павлович"},
+                                                     {trudog::prim, "Срок договора 31.12.2025"}});
+
+    Dismissal dismissal = proposedDismissal(ws, db.row(sotr::table, employee));
+    EXPECT_EQ(dismissal.npruvol, "К-7");
+    EXPECT_EQ(dismissal.duvol, ws.today());
+    dismissal.osuvol = "по собственному желанию";
+    db.updateAll(from(chbas::table), {{chbas::nompri, 8}}); // another workstation has registered К-7 meanwhile
+    EXPECT_EQ(dismiss(ws, employee, dismissal), "К-8");
+
+    EXPECT_EQ(db.row(sotr::table, employee)[sotr::npruvol], "К-8");
+    EXPECT_EQ(db.first(from(chbas::table))[chbas::nompri], 9);
+    const Row order = db.first(from(prikj::table));
+    EXPECT_EQ(order[prikj::nom], "К-8");
+    EXPECT_EQ(order[prikj::namprik], "Приказ об увольнении работника (Т-8)");
+    EXPECT_EQ(order[prikj::nakogo], "Соколов И.П., ");
+    EXPECT_EQ(order[prikj::datt], ws.today());
+    EXPECT_EQ(db.row(trudog::table, contract)[trudog::prim], "Срок договора 31.12.2025, уволен 14.03.2025");
 }
 
 } // namespace

@@ -71,6 +71,9 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
+/// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
+/// contracts, and the branch's numbering after them.
+void addPersonnelRecords(Company& company);
 /// The events, medical books, examinations, attestations, briefings and vacations of the working employees, a few
 /// of them due, with most of the employees' reminders switched on.
 void addReminderRows(Company& company);

@@ -48,7 +48,7 @@ thread_local bool InMemory::t_generating = false;
 constexpr Register registers[] = {
     addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
     addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addCourts,           addClaims,
-    addHearings,  addOffers,     addCorrespondence, addReminderRows,
+    addHearings,  addOffers,     addCorrespondence, addPersonnelRecords, addReminderRows,
 };
 
 } // namespace

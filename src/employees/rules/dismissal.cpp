@@ -16,11 +16,13 @@ const Date& orToday(const Date& date, const Date& today)
 Dismissal proposedDismissal(const Workstation& ws, const Row& employee)
 {
     const Date today = ws.today();
+    const std::optional<ProposedNumber> number = proposeOrderNumber(ws);
     return {
         .duvol = orToday(employee[sotr::duvol], today),
         .osuvol = employee[sotr::osuvol],
-        .npruvol = employee[sotr::npruvol],
+        .npruvol = number ? number->text : employee[sotr::npruvol],
         .dapruv = orToday(employee[sotr::dapruv], today),
+        .proposedNumber = number,
     };
 }
 
@@ -33,21 +35,23 @@ bool isComplete(const Dismissal& dismissal)
 QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
 {
     const QString number = ws.db.transaction([&] {
-        const Row employee = ws.db.row(sotr::table, id);
         ws.db.update(id, {{sotr::duvol, dismissal.duvol},
                           {sotr::osuvol, dismissal.osuvol},
                           {sotr::npruvol, dismissal.npruvol.trimmed()},
                           {sotr::dapruv, dismissal.dapruv},
                           {sotr::kluvol, true}});
+        const Row employee = ws.db.row(sotr::table, id);
+        const QString registered = registerOrder(ws, id, dismissalOrder(employee), dismissal.proposedNumber);
+        noteDismissal(ws, employee, dismissal.duvol);
         if (dismissal.createsVacancy)
             ws.db.insert(sotr::table, vacancyOf(ws, employee));
-        return dismissal.npruvol.trimmed();
+        return registered;
     });
     const Row employee = ws.db.row(sotr::table, id);
     if (dismissal.createsVacancy)
         ws.log("создание вакансии " + employee.text(sotr::doltru).trimmed() + " в подразделении "
                + employee.text(sotr::spod).trimmed() + " в базе " + ws.settings.basaooo1.trimmed());
-    ws.log("увольнение сотрудника " + sotr::famer(employee) + " в базе " + ws.settings.basaooo1.trimmed());
+    ws.log("увольнение сотрудника " + shortName(employee) + " в базе " + ws.settings.basaooo1.trimmed());
     return number;
 }
 
@@ -73,11 +77,6 @@ Values vacancyOf(const Workstation& ws, const Row& employee)
         itogo = itogo + employee[sotr::nadrub1] + employee[sotr::nadrub2];
     }
     return vacancy + Values{{sotr::itogo, itogo}};
-}
-
-QString noteOfDismissal(const QString& note, Date duvol)
-{
-    return note.trimmed() + ", уволен " + duvol.text();
 }
 
 } // namespace tarvel::employees

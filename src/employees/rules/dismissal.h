@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "employees/rules/orders.h"
 
 namespace tarvel::employees {
 
@@ -11,6 +11,8 @@ struct Dismissal {
     QString npruvol; // number of the order
     Date dapruv; // its date
     bool createsVacancy = true;
+    /// The order number proposed, while orders are numbered automatically.
+    std::optional<ProposedNumber> proposedNumber;
 };
 
 /// What the dialog proposes: the row's own values, today where a date is empty, and the next order number when
@@ -27,8 +29,5 @@ QString dismiss(Workstation& ws, RowId employee, const Dismissal& dismissal);
 
 /// The vacancy that the employee's post becomes.
 Values vacancyOf(const Workstation& ws, const Row& employee);
-
-/// A labour contract's note once its employee is dismissed.
-QString noteOfDismissal(const QString& note, Date duvol);
 
 } // namespace tarvel::employees

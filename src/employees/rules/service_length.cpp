@@ -1,0 +1,298 @@
+#include "employees/rules/service_length.h"
+
+#include "data/hr.h"
+#include "data/hr_record.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace tarvel::employees {
+
+namespace {
+
+/// Only exactly these numbers take the two shorter words, so 32 reads "32 лет", as stored lengths always have.
+const QString& wordFor(int number, const QString& one, const QString& few, const QString& many)
+{
+    switch (number) {
+    case 1:
+    case 21:
+    case 31: return one;
+    case 2:
+    case 3:
+    case 4:
+    case 22:
+    case 23:
+    case 24: return few;
+    default: return many;
+    }
+}
+
+/// A count of days scaled by a coefficient that need not be whole, to the nearest day.
+int scaled(int days, double coefficient)
+{
+    return int(std::lround(days * coefficient));
+}
+
+/// The day of `start`'s day and month in `year`; a 29 February in a year without one is the 28th.
+Date anniversary(Date start, int year)
+{
+    const int lastDay = QDate(year, start.month(), 1).daysInMonth();
+    return Date(year, start.month(), std::min(start.day(), lastDay));
+}
+
+/// The calendar difference from the start to the end, counted as the cards always have: by the anniversary in the
+/// end's year and the length of the month before the end's.
+Length calendarDifference(Date start, Date end)
+{
+    const Date a = anniversary(start, end.year());
+    const bool before = a < end;
+    const bool dayBefore = a.day() < end.day();
+    Length length;
+    length.years = end.year() - start.year() - (before ? 0 : 1);
+    length.months = (before ? 0 : 12) + end.month() - start.month() - (dayBefore ? 0 : 1);
+    const QDate previousMonth = QDate(end.year(), end.month(), 1).addMonths(-1);
+    // A start on the 31st and an end early in March would give days below 0.
+    length.days = std::max(0, dayBefore ? end.day() - a.day() : end.day() + previousMonth.daysInMonth() - a.day());
+    return length;
+}
+
+/// The sums of the days, months and years of the ends, less those of the starts.
+struct Sums {
+    int days = 0;
+    int months = 0;
+    int years = 0;
+
+    void add(Date start, Date end, int extraDay = 0)
+    {
+        days += end.day() + extraDay - start.day();
+        months += end.month() - start.month();
+        years += end.year() - start.year();
+    }
+
+    Length normalised() const
+    {
+        Length length{years, months, days};
+        while (length.days < 0) {
+            length.days += 30;
+            --length.months;
+        }
+        while (length.months < 0) {
+            length.months += 12;
+            --length.years;
+        }
+        while (length.days >= 30) {
+            length.days -= 30;
+            ++length.months;
+        }
+        while (length.months >= 12) {
+            length.months -= 12;
+            ++length.years;
+        }
+        return length;
+    }
+};
+
+/// Which periods a length counts, and whether the current job counts for it.
+struct LengthRule {
+    std::function<bool(const ServicePeriod&)> counts;
+    bool currentJobCounts = true;
+    bool fallsBackToCalendar = true; // with no period counted, the calendar difference stands
+};
+
+struct Job {
+    Date start;
+    Date end; // the day after the last day counted
+    Date hired;
+};
+
+Job currentJob(const Row& employee, Date today, Release release)
+{
+    const Date hired = employee[sotr::dattru];
+    const Date fromField = employee[sotr::dattesz];
+    const Date start = release == Release::V28 || fromField.isEmpty() ? hired : fromField;
+    const double coefficient = employee[sotr::koef0] == 0 ? 1 : employee[sotr::koef0];
+    const Date end = start.isEmpty() ? start : start + scaled(today - start + 1, coefficient);
+    return {start, end, hired};
+}
+
+Length computed(const Job& job, const std::vector<ServicePeriod>& periods, const LengthRule& rule,
+                std::optional<Length>& calendar)
+{
+    Sums sums;
+    double counted = 0;
+    for (const ServicePeriod& period : periods) {
+        if (!rule.counts(period) || period.from.isEmpty() || period.to.isEmpty())
+            continue;
+        const int days = period.to - period.from + 1;
+        const Date end = period.from + (scaled(days, period.coefficient) - 1);
+        sums.add(period.from, end, 1);
+        counted += days * period.coefficient;
+    }
+    const Date end = rule.currentJobCounts ? job.end : job.start;
+    sums.add(job.start, end);
+    if (end < job.start) { // a hire after tomorrow: nothing is worked yet, here or in the lengths after
+        calendar = Length{};
+        return {};
+    }
+    if (counted == 0 && rule.fallsBackToCalendar)
+        return calendar.value_or(Length{});
+    return sums.normalised();
+}
+
+/// The calendar difference of the current job, which is nothing without a hire date or with one on its end.
+std::optional<Length> calendarOf(const Job& job)
+{
+    if (job.hired.isEmpty() || job.hired == job.end || job.end < job.start)
+        return Length{};
+    return calendarDifference(job.start, job.end);
+}
+
+} // namespace
+
+QString lengthText(const Length& length)
+{
+    return QString("%1%2 %3%4 %5%6")
+        .arg(length.years)
+        .arg(wordFor(length.years, " год", " года", " лет"))
+        .arg(length.months)
+        .arg(wordFor(length.months, " месяц", " месяца", " месяцев"))
+        .arg(length.days)
+        .arg(wordFor(length.days, " день", " дня", " дней"));
+}
+
+ServicePeriod servicePeriod(const Row& period)
+{
+    return {.from = period[intsta::dat1],
+            .to = period[intsta::dat2],
+            .coefficient = period[intsta::koef],
+            .general = period[intsta::kl],
+            .enterprise = period[intsta::kl1],
+            .continuous = period[intsta::kl2],
+            .fourth = period[intsta::kl3],
+            .fifth = period[intsta::kl4]};
+}
+
+ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
+                                Release release)
+{
+    const Job job = currentJob(employee, today, release);
+    std::optional<Length> calendar = calendarOf(job);
+    const Date continuousFrom = employee[sotr::stg1];
+    const bool older = release == Release::V28;
+    const auto text = [&](const LengthRule& rule) { return lengthText(computed(job, periods, rule, calendar)); };
+
+    ServiceLengths lengths;
+    if (older) // the calendar difference alone, and nothing without a hire date
+        lengths.stamsm = job.hired.isEmpty() || job.hired == job.end ? QString() : lengthText(*calendar);
+    else
+        lengths.stamsm = text({[](const ServicePeriod& p) { return p.enterprise; }});
+    lengths.staob = text({[](const ServicePeriod& p) { return p.general; }});
+    lengths.stanep =
+        text({[&](const ServicePeriod& p) { return (older ? p.general : p.continuous) && p.from >= continuousFrom; }});
+    if (older)
+        return lengths;
+    lengths.ifin = text({[](const ServicePeriod& p) { return p.fourth; }, !employee[sotr::pps], false});
+    lengths.nprz = text({[](const ServicePeriod& p) { return p.fifth; }, !employee[sotr::mns], false});
+    return lengths;
+}
+
+Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& periods, Date today, Release release)
+{
+    const ServiceLengths lengths = lengthsOfService(employee, periods, today, release);
+    Values values{{sotr::stamsm, lengths.stamsm}, {sotr::staob, lengths.staob}, {sotr::stanep, lengths.stanep}};
+    if (lengths.ifin)
+        values.push_back({sotr::ifin, *lengths.ifin});
+    if (lengths.nprz)
+        values.push_back({sotr::nprz, *lengths.nprz});
+    if (employee[sotr::koef0] == 0)
+        values.push_back({sotr::koef0, 1.0});
+    return values;
+}
+
+namespace {
+
+std::vector<ServicePeriod> periodsOf(const Store& db, int employee)
+{
+    std::vector<ServicePeriod> periods;
+    db.forEach(insa1(employee), [&](const Row& period) { periods.push_back(servicePeriod(period)); });
+    return periods;
+}
+
+/// Only the values that differ from the row's, so that a day's recalculation writes no more than it changes.
+Values changed(const Row& employee, const Values& values)
+{
+    Values differing;
+    for (const Assignment& value : values)
+        if (employee.value(*value.field) != value.value)
+            differing.push_back(value);
+    return differing;
+}
+
+const std::vector<const AnyField*> lengthInputs = {
+    &sotr::nfam, &sotr::dattru, &sotr::dattesz, &sotr::koef0, &sotr::stg1,   &sotr::pps,  &sotr::mns,
+    &sotr::his,  &sotr::duvol,  &sotr::stamsm,  &sotr::staob, &sotr::stanep, &sotr::ifin, &sotr::nprz,
+};
+
+} // namespace
+
+void recalculate(Workstation& ws, RowId employee)
+{
+    ws.db.transaction([&] {
+        const Row row = ws.db.row(sotr::table, employee);
+        const Values values =
+            changed(row, lengthValues(row, periodsOf(ws.db, row[sotr::nfam]), ws.today(), ws.release));
+        if (!values.empty())
+            ws.db.update(employee, values);
+    });
+}
+
+int recalculateAll(Workstation& ws)
+{
+    std::vector<Row> employees;
+    ws.db.forEachOnOwnConnection(
+        from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)), [&](const Row& row) { employees.push_back(row); },
+        lengthInputs);
+    QHash<int, std::vector<ServicePeriod>> periods;
+    ws.db.forEachOnOwnConnection(
+        from(intsta::table), [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
+    for (auto& own : periods) // as insa1 gives them
+        std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.from > b.from; });
+
+    const Date today = ws.today();
+    const std::vector<ServicePeriod> none;
+    ws.db.transaction([&] {
+        for (const Row& employee : employees) {
+            const auto own = periods.constFind(employee[sotr::nfam]);
+            const Values values =
+                changed(employee, lengthValues(employee, own == periods.cend() ? none : *own, today, ws.release));
+            if (!values.empty())
+                ws.db.update(employee.id(), values);
+        }
+    });
+    return int(employees.size());
+}
+
+bool checkLengthsOfService(Workstation& ws, const std::function<void(const std::function<void()>&)>& recalculating)
+{
+    const Date today = ws.today();
+    const Row checked = ws.db.first(from(ldds::table));
+    if (checked && checked[ldds::dd] >= today)
+        return false;
+    bool recalculated = false;
+    if (ws.isFirstTime("stazh") && ws.settings.stara) {
+        const auto work = [&ws] { recalculateAll(ws); };
+        recalculating ? recalculating(work) : work();
+        recalculated = true;
+    }
+    ws.db.transaction([&] {
+        const Row row = ws.db.first(from(ldds::table));
+        if (row)
+            ws.db.update(row.id(), {{ldds::dd, today}});
+        else
+            ws.db.insert(ldds::table, {{ldds::dd, today}});
+    });
+    return recalculated;
+}
+
+} // namespace tarvel::employees

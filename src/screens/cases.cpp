@@ -1,0 +1,22 @@
+#include "screens/cases.h"
+
+#include "ui/binding.h"
+#include "ui/dialog.h"
+
+namespace tarvel {
+
+void editCases(Selection& rows, const QString& name, const Field<QString>& nominative, const CaseFields& cases)
+{
+    constexpr std::array captions{"Родительный (кого?)", "Дательный (кому?)", "Винительный (кого?)",
+                                  "Творительный (кем?)", "Предложный (о ком?)"};
+    Dialog dialog(name, "Падежи");
+    Binding record(rows, {});
+    std::vector<Items> lines{{record.field(nominative, "Именительный (кто?)").locked()}};
+    for (size_t form = 0; form < captions.size(); ++form)
+        lines.push_back({record.field(*cases.fields[form], captions[form])});
+    dialog.setContent(Form(lines), {dialog.closeButton()});
+    dialog.setPreferredSize(680);
+    dialog.run();
+}
+
+} // namespace tarvel

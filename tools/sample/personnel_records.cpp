@@ -1,0 +1,159 @@
+#include "core/text.h"
+#include "data/dictionaries.h"
+#include "data/hr.h"
+#include "data/hr_directories.h"
+#include "data/hr_orders.h"
+#include "data/hr_record.h"
+#include "data/settings.h"
+#include "sample/company.h"
+
+#include <QSet>
+
+namespace tarvel::sample {
+namespace {
+
+/// "Юридический отдел", "Начальник отдела кадров": the leading adjectives and the noun after them decline, in the
+/// noun's gender, and the words after the noun stay.
+CaseForms phraseForms(const QString& phrase)
+{
+    const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+    const auto isAdjective = [](const QString& word) {
+        return word.endsWith("ий") || word.endsWith("ый") || word.endsWith("ой") || word.endsWith("ая");
+    };
+    qsizetype noun = 0;
+    while (noun + 1 < words.size() && isAdjective(words[noun]))
+        ++noun;
+    const Gender gender = words[noun].endsWith(u'я') || words[noun].endsWith(u'а') ? Gender::Female : Gender::Male;
+    CaseForms forms;
+    for (qsizetype at = 0; at < words.size(); ++at)
+        forms = forms
+                + (at < noun    ? declinedAdjective(words[at], gender)
+                   : at == noun ? declinedNoun(words[at], gender)
+                                : undeclined(words[at]));
+    return forms;
+}
+
+void addPositions(Company& company)
+{
+    QSet<QString> known;
+    for (const Row& employee : company.db.rows(from(sotr::table).where(!sotr::his))) {
+        const QString position = employee[sotr::doltru];
+        if (known.contains(position))
+            continue;
+        known += position;
+        const QString code = digits(known.size());
+        CaseForms forms = declinedPosition(company.db, position);
+        if (forms[0] == position) // not in the dictionary
+            forms = phraseForms(position);
+        company.db.insert(spdoll::table, {{spdoll::nn, code},
+                                          {spdoll::nam, position},
+                                          {spdoll::rodit, forms[0]},
+                                          {spdoll::dat, forms[1]},
+                                          {spdoll::vinit, forms[2]},
+                                          {spdoll::tvorit, forms[3]},
+                                          {spdoll::predl, forms[4]}});
+        company.db.updateAll(rowsWith(sotr::doltru, position), {{sotr::ndoltru, code},
+                                                                {sotr::roddolsh, forms[0]},
+                                                                {sotr::datdolsh, forms[1]},
+                                                                {sotr::vindolsh, forms[2]},
+                                                                {sotr::tvordolsh, forms[3]},
+                                                                {sotr::preddolsh, forms[4]}});
+    }
+}
+
+void declineDepartments(Company& company)
+{
+    for (const Row& department : company.db.rows(from(spstpod::table))) {
+        const CaseForms forms = phraseForms(department[spstpod::nam]);
+        company.db.update(department.id(), {{spstpod::rodit, forms[0]},
+                                            {spstpod::dat, forms[1]},
+                                            {spstpod::vinit, forms[2]},
+                                            {spstpod::tvorit, forms[3]},
+                                            {spstpod::predl, forms[4]}});
+        company.db.updateAll(rowsWith(sotr::spod, department[spstpod::nam]), {{sotr::rodot, forms[0]},
+                                                                              {sotr::dodot, forms[1]},
+                                                                              {sotr::vinotd, forms[2]},
+                                                                              {sotr::tvorotd, forms[3]},
+                                                                              {sotr::predotd, forms[4]}});
+    }
+}
+
+/// Work before the company: a job or two, most of them counting for every length.
+void addServicePeriods(Company& company, const Row& employee)
+{
+    Dice& dice = company.dice;
+    Date end = Date(employee[sotr::dattru]) - dice.between(1, 200);
+    for (int jobs = dice.between(0, 2); jobs > 0; --jobs) {
+        const Date start = end - dice.between(300, 3000);
+        const bool counts = dice.chance(85);
+        company.db.insert(intsta::table, {{intsta::nn, employee[sotr::nfam]},
+                                          {intsta::dat1, start},
+                                          {intsta::dat2, end},
+                                          {intsta::kl, true},
+                                          {intsta::kl1, false},
+                                          {intsta::kl2, counts},
+                                          {intsta::kl3, dice.chance(20)}});
+        end = start - dice.between(1, 400);
+    }
+}
+
+QString shortName(const Row& employee)
+{
+    return employee.text(sotr::family) + u' ' + employee.text(sotr::name).left(1) + u'.'
+           + employee.text(sotr::name1).left(1) + u'.';
+}
+
+} // namespace
+
+void addPersonnelRecords(Company& company)
+{
+    addPositions(company);
+    declineDepartments(company);
+    Store& db = company.db;
+    int orders = 0;
+    int contracts = 0;
+    int largestOrder = 0;
+    const Query hired = from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam);
+    for (const Row& employee : db.rows(hired)) {
+        addServicePeriods(company, employee);
+        const QString branchName = company.organisation.shortName();
+        db.insert(prikj::table, {{prikj::nn, ++orders},
+                                 {prikj::nfill, "1"},
+                                 {prikj::fill, branchName},
+                                 {prikj::nom, employee[sotr::nprtru]},
+                                 {prikj::datt, employee[sotr::dapri]},
+                                 {prikj::namprik, "Приказ о приеме работника на работу (Т-1)"},
+                                 {prikj::nakogo, shortName(employee)}});
+        largestOrder = std::max(largestOrder, leadingNumber(employee[sotr::nprtru]));
+        if (!employee[sotr::npruvol].isEmpty())
+            db.insert(prikj::table, {{prikj::nn, ++orders},
+                                     {prikj::nfill, "1"},
+                                     {prikj::fill, branchName},
+                                     {prikj::nom, employee[sotr::npruvol]},
+                                     {prikj::datt, employee[sotr::dapruv]},
+                                     {prikj::namprik, "Приказ об увольнении работника (Т-8)"},
+                                     {prikj::nakogo, shortName(employee) + ", "}});
+        db.insert(trudog::table,
+                  {{trudog::nn, ++contracts},
+                   {trudog::nfill, "1"},
+                   {trudog::fill, branchName},
+                   {trudog::nom, employee[sotr::ndtru]},
+                   {trudog::datt, employee[sotr::dztk]},
+                   {trudog::namprik, "Трудовой договор"},
+                   {trudog::nakogo, sotr::fullName(employee).left(240)},
+                   {trudog::dol, employee[sotr::doltru]},
+                   {trudog::prim,
+                    employee[sotr::duvol].isEmpty() ? QString() : ", уволен " + Date(employee[sotr::duvol]).text()}});
+    }
+    db.updateFirst({{priklnn::pn, orders + 1}, {priklnn::pn1, 1}});
+    db.updateFirst({{trulnn::pn, contracts + 1}, {trulnn::pn1, 1}});
+    db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, company.organisation.shortName()},
+                                          {chbas::nompri, largestOrder + 1},
+                                          {chbas::prefpri2, "-к"},
+                                          {chbas::nomdog, contracts + 1},
+                                          {chbas::tabn, true},
+                                          {chbas::tabno, db.max(sotr::nfam, from(sotr::table))}});
+    db.updateFirst({{nast::avtopri, true}, {nast::sta, true}});
+}
+
+} // namespace tarvel::sample
