@@ -1,11 +1,13 @@
 #include "bench/rig.h"
+#include "employees/rules/service_length.h"
 
 #include <QDialog>
 #include <QTimer>
 
 // The entry into the employees over 10,000 of them, each with rows in the personnel-file tables that the reminders
 // scan, and every one of the fourteen reminders switched on: from the menu item through each list that is due, each
-// painted with its rows, against plain SQL reading the same rows.
+// painted with its rows, and the day's recalculation of every working employee's lengths of service; against plain
+// SQL reading the same rows.
 
 namespace tarvel::bench {
 
@@ -109,6 +111,7 @@ Figure hrEntry()
 
     std::optional<Rig> rig;
     std::vector<std::vector<qint64>> listed;
+    int recalculated = 0;
     const auto entry = [&] {
         listed.clear();
         untilShown([&] { rig->choose(employeesItem); },
@@ -119,13 +122,11 @@ Figure hrEntry()
                            return false;
                        listed.push_back(idsOf(grid));
                        const bool isLast = listed.size() == lists.size();
-                       QTimer::singleShot(0, grid.window(), [isLast, window = grid.window()] {
-                           if (isLast)
-                               stopTheClock();
-                           static_cast<QDialog*>(window)->accept();
-                       });
+                       QTimer::singleShot(0, grid.window(),
+                                          [window = grid.window()] { static_cast<QDialog*>(window)->accept(); });
                        return isLast;
                    });
+        recalculated = employees::recalculateAll(rig->desk());
     };
     const auto startAnew = [&] {
         rig.reset();
@@ -137,9 +138,13 @@ Figure hrEntry()
         for (const PlainCheck& check : checks)
             if (std::vector<qint64> ids = sql.run(statementOf(check)); !ids.empty())
                 read.push_back(std::move(ids));
+        sql.read("SELECT * FROM sotr WHERE _deleted = 0 AND NOT his AND duvol = ''");
+        sql.read("SELECT * FROM intsta WHERE _deleted = 0");
     };
     Figure figure = ratio(5, {entry, startAnew}, {plain});
     check(listed == dueIds && read == dueIds, "each list shows the rows that plain SQL finds due");
+    check(recalculated == countOf(sql, "sotr", "_deleted = 0 AND NOT his AND duvol = ''"),
+          "every working employee's lengths were recalculated");
     qint64 due = 0;
     for (const auto& ids : dueIds)
         due += qint64(ids.size());
