@@ -14,6 +14,7 @@
 #include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
 #include "employees/dismissal.h"
+#include "employees/employees.h"
 #include "employees/entry.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
@@ -95,6 +96,9 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(correspondence::journalListing));
     links.listings.emplace_back(atDesk(correspondence::outgoingListing));
     links.listings.emplace_back(atDesk(correspondence::internalListing));
+
+    links.kartso1 = atDesk(employees::kartso1);
+    links.kartso = atDesk(employees::kartso);
 }
 
 } // namespace tarvel::app

@@ -21,6 +21,7 @@
 #include "data/dictionaries.h"
 #include "data/hearings.h"
 #include "data/hr.h"
+#include "data/hr_card.h"
 #include "data/hr_directories.h"
 #include "data/hr_orders.h"
 #include "data/hr_record.h"

@@ -1,6 +1,7 @@
 #include "employees/dismissal.h"
 
 #include "data/hr.h"
+#include "employees/pickers.h"
 #include "employees/rules/dismissal.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -16,6 +17,10 @@ void vvspso(Desk& desk, Selection& employees)
     Dialog dialog("vvspso", "Увольнение сотрудника");
     Editor& duvol = input("Дата увольнения", proposed.duvol).required();
     Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40);
+    osuvol.pickedBy([&desk, &osuvol] {
+        if (const std::optional<QString> ground = chooseGround(desk))
+            osuvol.set(*ground);
+    });
     Editor& npruvol = input("№ приказа на увольнение", proposed.npruvol).required().wide(16);
     Editor& dapruv = input("Дата приказа на увольн.", proposed.dapruv);
     Editor& vacancy = input("Создать вакансию", proposed.createsVacancy);

@@ -91,10 +91,15 @@ TEST_F(DismissalDialog, ProposesTodayAndStoresNothingUntilDismissed)
 TEST_F(DismissalDialog, MakesNoVacancyWhenAskedNotTo)
 {
     open();
-    user.fill("Основание увольнения", "по соглашению сторон");
+    user.doubleClick("Основание увольнения");
+    ASSERT_EQ(user.screenName(), "spovl");
+    const QString ground = user.current("Основание увольнения");
+    user.click("Ввод");
+    EXPECT_EQ(user.text("Основание увольнения"), ground);
+    EXPECT_TRUE(stored()[sotr::osuvol].isEmpty()) << "a picked ground waits for the dismissal too";
     user.click("Создать вакансию");
     user.click("Уволить");
-    EXPECT_FALSE(stored()[sotr::duvol].isEmpty());
+    EXPECT_EQ(stored()[sotr::osuvol], ground);
     EXPECT_FALSE(db.exists(vacancies()));
     EXPECT_THAT(eventLog(), testing::ElementsAre("увольнение сотрудника Соколов И.П. в базе Головной офис"));
 }

@@ -38,9 +38,9 @@ TEST_F(ServiceLengthTest, TextsTakeTheWordsOfTheirNumbers)
     EXPECT_EQ(lengthText({24, 2, 23}), "24 года 2 месяца 23 дня");
     EXPECT_EQ(lengthText({0, 0, 0}), "0 лет 0 месяцев 0 дней");
     EXPECT_EQ(lengthText({31, 11, 29}), "31 год 11 месяцев 29 дней");
-    // Stored lengths have always read so, and the personal cards print them as stored.
-    EXPECT_EQ(lengthText({32, 0, 0}), "32 лет 0 месяцев 0 дней");
-    EXPECT_EQ(lengthText({41, 0, 0}), "41 лет 0 месяцев 0 дней");
+    EXPECT_EQ(lengthText({32, 0, 0}), "32 года 0 месяцев 0 дней");
+    EXPECT_EQ(lengthText({41, 0, 0}), "41 год 0 месяцев 0 дней");
+    EXPECT_EQ(lengthText({11, 0, 0}), "11 лет 0 месяцев 0 дней");
 }
 
 TEST_F(ServiceLengthTest, TodayCountsAndEachLengthAddsThePeriodsOfItsKind)

@@ -74,6 +74,8 @@ void addCorrespondence(Company& company);
 /// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
 /// contracts, and the branch's numbering after them.
 void addPersonnelRecords(Company& company);
+/// What the employee card picks from: birthplaces, addresses, education and military registration.
+void addEmployeeDirectories(Company& company);
 /// The events, medical books, examinations, attestations, briefings and vacations of the working employees, a few
 /// of them due, with most of the employees' reminders switched on.
 void addReminderRows(Company& company);

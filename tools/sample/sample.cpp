@@ -46,9 +46,24 @@ private:
 thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
-    addEmployees, addRequisites, addUsers,          addAssignments,      addPowersOfAttorney, addCounterparties,
-    addContracts, addComplaints, addPretrialClaims, addClaimDirectories, addCourts,           addClaims,
-    addHearings,  addOffers,     addCorrespondence, addPersonnelRecords, addReminderRows,
+    addEmployees,
+    addRequisites,
+    addUsers,
+    addAssignments,
+    addPowersOfAttorney,
+    addCounterparties,
+    addContracts,
+    addComplaints,
+    addPretrialClaims,
+    addClaimDirectories,
+    addCourts,
+    addClaims,
+    addHearings,
+    addOffers,
+    addCorrespondence,
+    addPersonnelRecords,
+    addEmployeeDirectories,
+    addReminderRows,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "employees/rules/service_length.h"
 
+#include "core/text.h"
 #include "data/hr.h"
 #include "data/hr_record.h"
 
@@ -10,23 +11,6 @@
 namespace tarvel::employees {
 
 namespace {
-
-/// Only exactly these numbers take the two shorter words, so 32 reads "32 лет", as stored lengths always have.
-const QString& wordFor(int number, const QString& one, const QString& few, const QString& many)
-{
-    switch (number) {
-    case 1:
-    case 21:
-    case 31: return one;
-    case 2:
-    case 3:
-    case 4:
-    case 22:
-    case 23:
-    case 24: return few;
-    default: return many;
-    }
-}
 
 /// A count of days scaled by a coefficient that need not be whole, to the nearest day.
 int scaled(int days, double coefficient)
@@ -152,13 +136,10 @@ std::optional<Length> calendarOf(const Job& job)
 
 QString lengthText(const Length& length)
 {
-    return QString("%1%2 %3%4 %5%6")
-        .arg(length.years)
-        .arg(wordFor(length.years, " год", " года", " лет"))
-        .arg(length.months)
-        .arg(wordFor(length.months, " месяц", " месяца", " месяцев"))
-        .arg(length.days)
-        .arg(wordFor(length.days, " день", " дня", " дней"));
+    static const Noun years{"год", "года", "лет"};
+    static const Noun months{"месяц", "месяца", "месяцев"};
+    static const Noun days{"день", "дня", "дней"};
+    return years.counted(length.years) + u' ' + months.counted(length.months) + u' ' + days.counted(length.days);
 }
 
 ServicePeriod servicePeriod(const Row& period)

@@ -1,0 +1,266 @@
+#include "employees/card.h"
+
+#include "core/error.h"
+#include "data/dictionaries.h"
+#include "data/hr_card.h"
+#include "employees/directories.h"
+#include "employees/employees.h"
+#include "employees/rules/history.h"
+#include "employees/rules/pay.h"
+#include "screens/cases.h"
+
+#include <QTabWidget>
+
+namespace tarvel::employees {
+
+using namespace sotr;
+
+namespace {
+
+const CaseFields nameCases{{&rpad, &dpad, &vpadeg, &tpadeg, &predfio}};
+const CaseFields departmentCases{{&rodot, &dodot, &vinotd, &tvorotd, &predotd}};
+const CaseFields positionCases{{&roddolsh, &datdolsh, &vindolsh, &tvordolsh, &preddolsh}};
+
+QString editingLog(const Desk& desk, const Row& employee, const QString& what)
+{
+    return "редактирование карточки сотрудника " + fullName(employee).trimmed() + what + " в базе "
+           + desk.settings.basaooo1.trimmed();
+}
+
+/// A small button that belongs to the box before it.
+bool standsBeside(Part part)
+{
+    return part == Part::NameCases || part == Part::DepartmentCases || part == Part::PositionCases || part == Part::Mail
+           || part == Part::Site || part == Part::FurtherAllowances || part == Part::RegistrationCheck
+           || part == Part::ResidenceCheck;
+}
+
+/// Writes only what differs, so that leaving a box unchanged writes nothing.
+void writeChanges(Selection& rows, const Values& values)
+{
+    const Row current = rows.current();
+    Values changed;
+    std::ranges::copy_if(values, std::back_inserter(changed),
+                         [&](const Assignment& to) { return current.value(*to.field) != to.value; });
+    if (!changed.empty())
+        rows.write(changed);
+}
+
+} // namespace
+
+EmployeeCard::EmployeeCard(Desk& desk, Selection& employees)
+    : Card(desk, employees, CardName("kartso", "1", ""), "Карточка Сотрудника"),
+      m_captions(std::make_unique<Selection>(desk.db, from(namnad::table), Access::editableIf(isEditing())))
+{
+    std::vector<Tab> tabs;
+    for (const Page& described : cardPages())
+        tabs.push_back({described.title, page(described)});
+    const Tabs pages(tabs);
+    auto* widget = qobject_cast<QTabWidget*>(pages.widget());
+    // Another workstation may have changed the row meanwhile.
+    connect(widget, &QTabWidget::currentChanged, this, [this] { tolerate([this] { rows().reread(); }); });
+    setContent(pages, footer());
+    setPreferredSize(1260);
+
+    fields().follow([this](const Row& employee) {
+        setWindowTitle(cardTitle(employee));
+        if (employee.id() != m_shown)
+            bringOn(employee);
+    });
+    if (isEditing()) {
+        attempt([this] { writeChanges(rows(), afterBirthDate(this->desk(), row())); });
+        focus(tn);
+    }
+}
+
+void EmployeeCard::bringOn(const Row& employee)
+{
+    m_shown = employee.id();
+    m_named = employee;
+    m_surname = employee.text(family).trimmed();
+}
+
+Item EmployeeCard::page(const Page& page)
+{
+    const auto column = [this](const std::vector<Section>& sections) {
+        Items items;
+        for (const Section& each : sections)
+            items.push_back(section(each));
+        items.push_back(Stretch{});
+        return VBox(items);
+    };
+    return Halves(column(page.left), column(page.right));
+}
+
+Item EmployeeCard::section(const Section& section)
+{
+    std::vector<Items> lines;
+    for (const Line& line : section.lines) {
+        Items items;
+        Editor* last = nullptr;
+        for (const Cell& each : line) {
+            if (last && standsBeside(each.part)) {
+                last->beside(cell(each));
+                continue;
+            }
+            if (each.part == Part::Box) {
+                last = &boxOf(each);
+                items.push_back(each.newerOnly ? shownIf(!desk().isRelease28(), *last) : Item(*last));
+            } else {
+                last = nullptr;
+                items.push_back(cell(each));
+            }
+        }
+        // The first box keeps the caption column; the others follow it with their captions before them.
+        if (line.front().part != Part::Box && line.front().part != Part::Photo)
+            items = {HBox(items + Items{Stretch{}})};
+        else if (items.size() > 1)
+            items = {items.front(), HBox(Items(items.begin() + 1, items.end()) + Items{Stretch{}})};
+        lines.push_back(items);
+    }
+    const Form form(lines);
+    return section.heading.isEmpty() ? Item(form) : Group(section.heading, form);
+}
+
+Item EmployeeCard::cell(const Cell& cell)
+{
+    const Item made = cell.part == Part::Box ? Item(boxOf(cell)) : part(cell.part);
+    return cell.newerOnly ? shownIf(!desk().isRelease28(), made) : made;
+}
+
+Editor& EmployeeCard::boxOf(const Cell& cell)
+{
+    const QString caption = cell.field == &npens && desk().isRelease28() ? "№пенс.страх.св-ва" : cell.caption;
+    Editor& box = field(*cell.field, caption);
+    if (cell.captionHidden)
+        box.withoutCaption();
+    if (cell.letters > 0)
+        box.wide(cell.letters);
+    if (cell.locked)
+        box.locked();
+    if (const Pick pick = pickerOf(cell))
+        box.pickedBy(pick);
+    if (cell.rule != Rule::None)
+        box.onDone(applying(cell.rule));
+    return box;
+}
+
+Pick EmployeeCard::pickerOf(const Cell& cell)
+{
+    if (isDepartment(cell))
+        return spstpod(desk());
+    if (isPosition(cell))
+        return spdoll(desk());
+    if (!cell.picker)
+        return {};
+    if (cell.picker->list == &vusl)
+        return spvus(desk());
+    return namePick(desk(), *cell.picker, static_cast<const Field<QString>&>(*cell.field));
+}
+
+Action EmployeeCard::applying(Rule rule)
+{
+    return [this, rule] {
+        const Desk& ws = desk();
+        const Row employee = row();
+        switch (rule) {
+        case Rule::None: return;
+        case Rule::Surname:
+            writeChanges(rows(), afterName(ws, employee, m_named));
+            m_named = row();
+            if (row().text(family).trimmed() != m_surname)
+                desk().log(editingLog(ws, row(), " (изменение фамилии)"));
+            return;
+        case Rule::Name:
+        case Rule::Sex:
+            writeChanges(rows(), afterName(ws, employee, m_named));
+            m_named = row();
+            return;
+        case Rule::BirthDate: return writeChanges(rows(), afterBirthDate(ws, employee));
+        case Rule::HireDate: return writeChanges(rows(), afterHireDate(ws, employee));
+        case Rule::Salary: return writeChanges(rows(), afterSalary(ws, employee));
+        case Rule::Rate: return writeChanges(rows(), defaultRate(ws, employee));
+        case Rule::RateShare:
+            writeChanges(rows(), defaultRate(ws, employee));
+            return writeChanges(rows(), afterSalary(ws, row()));
+        case Rule::MainPercent: return writeChanges(rows(), afterMainPercent(ws, employee));
+        case Rule::MainAmount: return writeChanges(rows(), afterMainAmount(ws, employee));
+        }
+    };
+}
+
+Item EmployeeCard::part(Part part)
+{
+    const auto cases = [this](const QString& name, const CaseFields& forms, const Field<QString>* nominative) {
+        const auto open = [this, name, &forms, nominative] {
+            if (nominative)
+                editCases(rows(), name, *nominative, forms);
+            else
+                editCases(
+                    rows(), name, [](const Row& employee) { return fullName(employee).trimmed(); }, forms);
+        };
+        return editOnly(button("Падежи", open));
+    };
+    switch (part) {
+    case Part::Box: break;
+    case Part::Gender: return genderChoice(*this);
+    case Part::NameCases: return cases("padeg", nameCases, nullptr);
+    case Part::DepartmentCases: return cases("padegot", departmentCases, &spod);
+    case Part::PositionCases: return cases("padegdol", positionCases, &doltru);
+    case Part::Mail: return mailButtons(*this);
+    case Part::Site: return siteButton(*this);
+    case Part::Photo: return photo(*this);
+    case Part::Dismissal: return dismissal(*this);
+    case Part::Legend: return legend(" -  Поля с заполнением из справочников", {});
+    case Part::AddressCopy: {
+        const QString caption = desk().isRelease28() ? "--> По месту регистрации" : "->По месту регистрации";
+        const auto copy = [this] { writeChanges(rows(), actualAddressAsRegistered(desk(), row())); };
+        return editOnly(button(caption, copy));
+    }
+    case Part::RegistrationCheck:
+    case Part::ResidenceCheck: return addressCheck(*this, part == Part::RegistrationCheck);
+    case Part::Scan1: return scanButton(*this, 1);
+    case Part::Scan2: return scanButton(*this, 2);
+    case Part::Scan3: return scanButton(*this, 3);
+    case Part::Scan4: return scanButton(*this, 4);
+    case Part::Scan5: return scanButton(*this, 5);
+    case Part::AllowanceCaption: return allowanceCaption(*this);
+    case Part::FurtherAllowances: return button("+", [this] { dopnad(*this); }).withTip("Дополнительные надбавки");
+    case Part::Union: return unionChoice(*this);
+    case Part::HireDetails: return button("Дополнительно", [this] { vvdop(*this); });
+    case Part::ServiceCalculation: return button("Расчет стажа", [this] { rassta(*this); });
+    case Part::JobDescription:
+    case Part::FurtherDocuments: return officeFilesButton(*this, part);
+    }
+    return {};
+}
+
+Items EmployeeCard::footer()
+{
+    return {stepButtons([this](const Row& employee) { return editingLog(desk(), employee, {}); }), Stretch{},
+            editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")), viewOnly(closeButton())};
+}
+
+void EmployeeCard::save()
+{
+    notice("База сотрудников обновляется - ЖДИТЕ!", 0.5);
+    rows().reread();
+    saveHistory(desk(), row());
+    accept();
+}
+
+void kartso1(Desk& desk, Selection& employees)
+{
+    EmployeeCard(desk, employees).run();
+}
+
+void kartso(Desk& desk, Selection& employees)
+{
+    // The same rows, in the same order, none of which this card changes.
+    Selection shown(desk.db, employees.query(), Access::readOnly());
+    shown.moveToRow(employees.currentId());
+    EmployeeCard(desk, shown).run();
+    employees.moveToRow(shown.currentId());
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "employees/card_pages.h"
+#include "screens/card.h"
+
+namespace tarvel::employees {
+
+/// The employee's card over the current row of a list of sotr: editable as `kartso1`, read-only as `kartso`. Every
+/// box writes at once; "Ввод" keeps the employee's state as a history row.
+class EmployeeCard : public Card {
+public:
+    EmployeeCard(Desk& desk, Selection& employees);
+
+    /// Makes the box of one place of a page, or the part that stands there.
+    Item cell(const Cell& cell);
+    /// What leaving a box does to the rest of the row.
+    Action applying(Rule rule);
+    /// The one row of the main allowance's caption.
+    Selection& allowanceCaptions() { return *m_captions; }
+
+private:
+    Item page(const Page& page);
+    Item section(const Section& section);
+    Editor& boxOf(const Cell& cell);
+    Pick pickerOf(const Cell& cell);
+    Item part(Part part);
+    Items footer();
+    void bringOn(const Row& employee);
+    void save();
+
+    Row m_named; // the row as it was last declined, or brought onto the card
+    QString m_surname; // as the employee was brought onto the card, for the log of a changed surname
+    RowId m_shown = 0;
+    std::unique_ptr<Selection> m_captions;
+};
+
+// The parts of the pages that are more than a box.
+Item genderChoice(EmployeeCard& card);
+Item photo(EmployeeCard& card);
+Item dismissal(EmployeeCard& card);
+Item mailButtons(EmployeeCard& card);
+Item siteButton(EmployeeCard& card);
+Item scanButton(EmployeeCard& card, int document);
+Item allowanceCaption(EmployeeCard& card);
+Item unionChoice(EmployeeCard& card);
+Item officeFilesButton(EmployeeCard& card, Part part);
+/// Where the lookup service is on: fills the address as the service knows it.
+Item addressCheck(EmployeeCard& card, bool registration);
+/// "Дополнительно", the hire data that the page has no room for; "+", the further allowances.
+void vvdop(EmployeeCard& card);
+void dopnad(EmployeeCard& card);
+/// "Расчет стажа": the employee's earlier periods of work, and the lengths of service worked out from them.
+void rassta(EmployeeCard& card);
+
+} // namespace tarvel::employees

@@ -1,0 +1,244 @@
+#include "employees/card_pages.h"
+
+#include "data/hr.h"
+
+namespace tarvel::employees {
+
+using namespace sotr;
+
+namespace {
+
+// The directories behind the boxes. A list shared by two boxes has a picker for each, named for its box.
+const NamePicker spmro{"spmro", "Справочник мест рождения", &mro, "Место рождения", true};
+const NamePicker spgr{"spgr", "Справочник гражданств", &gra, "Гражданство", true};
+const NamePicker spnaz{"spnaz", "Справочник национальностей", &spa, "Национальность", true};
+const NamePicker spsemp{"spsemp", "Справочник семейных положений", &semp, "Семейное положение"};
+const NamePicker spovlPicker{"spovl", "Справочник оснований увольнения", &ovl, "Основание увольнения"};
+const NamePicker spvor{"spvor", "Справочник органов, выдающих паспорта", &vor, "Выдавший орган"};
+const NamePicker spvor1{"spvor1", "Справочник органов, выдающих паспорта", &vor, "Выдавший орган"};
+const NamePicker spstrana0{"spstrana0", "Справочник стран", &spstrana, "Страна"};
+const NamePicker spstrana1{"spstrana1", "Справочник стран", &spstrana, "Страна"};
+const NamePicker spregion0{"spregion", "Справочник регионов", &spregion, "Регион"};
+const NamePicker spregion1{"spregion1", "Справочник регионов", &spregion, "Регион"};
+const NamePicker spgor{"spgor", "Справочник городов", &gor, "Город (населенный пункт)"};
+const NamePicker spgor1{"spgor1", "Справочник городов", &gor, "Город (населенный пункт)"};
+const NamePicker spul{"spul", "Справочник улиц", &ul, "Улица"};
+const NamePicker spul1{"spul1", "Справочник улиц", &ul, "Улица"};
+const NamePicker sptipob{"sptipob", "Справочник типов образования", &tipob, "Тип образования", true};
+const NamePicker sptipob1{"sptipob1", "Справочник типов образования", &tipob, "Тип образования", true};
+const NamePicker spnamz{"spnamz", "Справочник учебных заведений", &namz, "Учебное заведение"};
+const NamePicker spnamz1{"spnamz1", "Справочник учебных заведений", &namz, "Учебное заведение"};
+const NamePicker spnamd{"spnamd", "Справочник документов об образовании", &namd, "Документ об образовании"};
+const NamePicker spnamd1{"spnamd1", "Справочник документов об образовании", &namd, "Документ об образовании"};
+const NamePicker spspez{"spspez", "Справочник специальностей", &spez, "Специальность", true};
+const NamePicker spspez1{"spspez1", "Справочник специальностей", &spez, "Специальность", true};
+const NamePicker spkva{"spkva", "Справочник квалификаций", &kva, "Квалификация"};
+const NamePicker spkva1{"spkva1", "Справочник квалификаций", &kva, "Квалификация"};
+const NamePicker spnv{"spnv", "Справочник послевузовского образования", &nv, "Послевузовское образование", true};
+const NamePicker spndv{"spndv", "Справочник документов послевузовского образования", &ndv, "Документ"};
+const NamePicker spnvor{"spnvor", "Справочник выдавших органов", &nvor, "Выдавший орган"};
+const NamePicker spsdi{"spsdi", "Справочник направлений и специальностей", &sdi, "Направление, специальность"};
+const NamePicker spust{"spust", "Справочник ученых степеней", &uchst, "Ученая степень", true};
+const NamePicker spzva{"spzva", "Справочник воинских званий", &zva, "Воинское звание"};
+const NamePicker spkz{"spkz", "Справочник категорий запаса", &kz, "Категория запаса"};
+const NamePicker spst{"spst", "Справочник составов", &sost, "Состав"};
+const NamePicker spgd{"spgd", "Справочник категорий годности", &gd, "Категория годности"};
+const NamePicker spkom{"spkom", "Справочник комиссариатов", &kom, "Комиссариат"};
+const NamePicker sptip{"sptip", "Справочник типов места работы", &tipm, "Тип места работы"};
+// Marks the two boxes of the military speciality, whose picker fills both.
+const NamePicker spvusMark{"spvus", "", &vusl, ""};
+
+Cell box(const AnyField& field, const char* caption, int letters = 0)
+{
+    return {.field = &field, .caption = caption, .letters = letters};
+}
+
+Cell picked(const AnyField& field, const char* caption, const NamePicker& picker)
+{
+    return {.field = &field, .caption = caption, .picker = &picker};
+}
+
+Cell ruled(const AnyField& field, const char* caption, Rule rule, int letters = 0)
+{
+    return {.field = &field, .caption = caption, .rule = rule, .letters = letters};
+}
+
+Cell part(Part part)
+{
+    return {.part = part};
+}
+
+/// A box that the box before it names.
+Cell named(const AnyField& field, const char* caption, int letters)
+{
+    return {.field = &field, .caption = caption, .letters = letters, .captionHidden = true};
+}
+
+Cell newer(Cell cell)
+{
+    cell.newerOnly = true;
+    return cell;
+}
+
+Page personalPage()
+{
+    return {
+        "Общие сведения о Сотруднике",
+        {{{},
+          {{box(tn, "Таб. №", 10)},
+           {ruled(family, "Фамилия", Rule::Surname), part(Part::NameCases)},
+           {ruled(name, "Имя", Rule::Name)},
+           {ruled(name1, "Отчество", Rule::Name)},
+           {part(Part::Gender)},
+           {box(spod, "Структурное подразделение (Отдел)"), part(Part::DepartmentCases)},
+           {box(doltru, "Должность"), part(Part::PositionCases)},
+           {box(nacho, "Начальник подразделения")},
+           {ruled(drosh, "Дата рождения", Rule::BirthDate),
+            {.field = &nspod, .caption = "Полных лет", .letters = 4, .locked = true}},
+           {picked(mrosh, "Место рождения", spmro)},
+           {picked(grash, "Гражданство", spgr)},
+           {picked(naz, "Национальность", spnaz)},
+           {picked(sempol, "Семейное положение", spsemp)},
+           {box(npens, "№ пенс.страх.св-ва (СНИЛС)", 16)},
+           {box(inn, "ИНН", 14), box(medpolis, "№мед. полиса")}}},
+         {{}, {{part(Part::Legend)}}}},
+        {{{}, {{part(Part::Photo)}}},
+         {"Контакты",
+          {{box(kab, "Кабинет", 8), box(tel1, "Телефон внутренний", 8)},
+           {box(tel, "Телефон рабочий", 16), box(mob, "Тел. моб.", 16)},
+           {box(dtel, "Телефон домашний", 16)},
+           {box(email, "E-mail"), part(Part::Mail)},
+           {box(www, "WWW"), part(Part::Site)}}},
+         {"Увольнение",
+          {{box(npruvol, "№ приказа на увольнение", 12), box(duvol, "Дата увольнения")},
+           {box(dapruv, "Дата приказа на увольн."), part(Part::Dismissal)},
+           {picked(osuvol, "Основание увольнения", spovlPicker)}}}},
+    };
+}
+
+Page passportPage()
+{
+    return {
+        "Паспортные данные",
+        {{"Общегражданский паспорт",
+          {{box(serpas, "Серия", 6), box(npas, "Номер", 10), box(dpas, "Дата выдачи")},
+           {picked(vorg, "Выдавший орган", spvor)},
+           {box(kodp, "Код подразделения", 8), newer(box(dprz, "Срок действия"))}}},
+         {"Место регистрации",
+          {{newer(picked(spezva, "Страна", spstrana0)), part(Part::RegistrationCheck)},
+           {newer(picked(predel, "Регион", spregion0))},
+           {box(mregind, "Почтовый индекс", 7)},
+           {picked(mreggor, "Город\n(населенный пункт)", spgor)},
+           {picked(mregul, "Улица", spul)},
+           {box(mregdom, "Дом", 6), box(mregkor, "Корпус", 5), box(mregkv, "Квартира", 5)},
+           {box(datareg, "Дата регистрации")},
+           {box(regsrok, "РЕГИСТРАЦИЯ (СРОК ДЕЙСТВИЯ ДО)")}}},
+         {"РАЗРЕШЕНИЕ НА РАБОТУ ИЛИ ПАТЕНТ",
+          {{box(serpat, "Серия", 6), box(nompat, "Номер", 10)}, {box(patsrok, "СРОК ДЕЙСТВИЯ ДО")}}}},
+        {{"Место фактического проживания",
+          {{newer(picked(nsu, "Страна", spstrana1)), part(Part::ResidenceCheck)},
+           {newer(picked(ssu, "Регион", spregion1))},
+           {box(mproind, "Почтовый индекс", 7)},
+           {picked(mprogor, "Город", spgor1)},
+           {picked(mproul, "Улица", spul1)},
+           {box(mprodom, "Дом", 6), box(mprokor, "Корпус", 5), box(mprokv, "Квартира", 5)},
+           {part(Part::AddressCopy)}}},
+         {"Заграничный паспорт",
+          {{box(serz, "Серия", 6), box(nzpas, "Номер", 10)},
+           {box(dzpas, "Дата выдачи"), box(srokzp, "Срок действия")},
+           {picked(vorgz, "Выдавший орган", spvor1)}}},
+         {"Водительское удостоверение",
+          {{box(voditser, "Серия", 6), box(voditnom, "Номер", 10)}, {box(voditpo, "СРОК ДЕЙСТВИЯ ДО")}}},
+         {{}, {{part(Part::Scan1), part(Part::Scan2)}}}},
+    };
+}
+
+Section education(const char* heading, const AnyField& type, const AnyField& institution, const AnyField& document,
+                  const AnyField& series, const AnyField& number, const AnyField& speciality,
+                  const AnyField& qualification, const AnyField& end, bool second)
+{
+    return {heading,
+            {{picked(type, "Тип образования", second ? sptipob1 : sptipob)},
+             {picked(institution, "Наименование учебного заведения", second ? spnamz1 : spnamz)},
+             {picked(document, "Наименование док-та об образовании", second ? spnamd1 : spnamd)},
+             {box(series, "Серия", 6), box(number, "№ Диплома", 12)},
+             {box(end, "Дата окончания")},
+             {picked(speciality, "Специальность", second ? spspez1 : spspez)},
+             {picked(qualification, "Квалификация", second ? spkva1 : spkva)}}};
+}
+
+Page educationPage()
+{
+    return {
+        "Образование и Воинский учет",
+        {education("Образование 1", tipob1, namdip1, naobd1, sdip1, ndip1, spedip1, kvdip1, dokdip1, false),
+         education("Образование 2", tipob2, namdip2, naobd2, sdip2, ndip2, spedip2, kvdip2, dokdip2, true),
+         {{}, {{part(Part::Scan3), part(Part::Scan4), part(Part::Scan5)}}}},
+        {{"Послевузовское образование",
+          {{picked(namstep, "Наименование", spnv)},
+           {picked(nstep, "Документ, №", spndv)},
+           {box(datstep, "Дата выд.")},
+           {picked(orgstep, "Наименование выдавшего органа", spnvor)},
+           {picked(nauch, "Направление\nспециальность по диплому", spsdi)},
+           {picked(uchstep, "Уч. степень", spust)}}},
+         {"Сведения о воинском учете",
+          {{picked(voizv, "Воинское звание", spzva)},
+           {picked(voikat, "Категория запаса", spkz)},
+           {picked(voisost, "Состав", spst)},
+           {picked(voigod, "Категория годности", spgd)},
+           {picked(naimkomi, "Комиссариат", spkom)},
+           {picked(voivus, "Военно-учетная специальность", spvusMark)},
+           {picked(vus, "Номер ВУС", spvusMark)},
+           {box(obuch, "Общий учет"), box(speuch, "Спец. учет")},
+           {box(snat, "Отметка о снятии")}}}},
+    };
+}
+
+Page employmentPage()
+{
+    return {
+        "Трудовая деятельность",
+        {{{},
+          {{ruled(dattru, "Дата приема на работу", Rule::HireDate)},
+           {box(doltru, "Должность")},
+           {box(ndtru, "№ Договора", 12), box(dztk, "Дата договора")},
+           {box(nprtru, "№ Приказа", 12), box(dapri, "Дата приказа")},
+           {box(sdtru, "Срок договора")},
+           {picked(tmrtru, "Тип места работы", sptip)},
+           {part(Part::Union)}}},
+         {"Стаж",
+          {{box(stg, "Стаж работы общий"), named(staob, "Стаж работы общий, лет, месяцев и дней", 30)},
+           {box(stg1, "Стаж работы страховой"), named(stanep, "Стаж работы страховой, лет, месяцев и дней", 30)},
+           {box(stg2, "Стаж работы на предприятии"),
+            named(stamsm, "Стаж работы на предприятии, лет, месяцев и дней", 30)},
+           {part(Part::ServiceCalculation)}}}},
+        {{"Оплата труда",
+          {{ruled(okl, "Оклад", Rule::Salary, 14)},
+           {part(Part::AllowanceCaption), ruled(nadpro, "%", Rule::MainPercent, 6),
+            ruled(nadrub, "рублей", Rule::MainAmount, 12), part(Part::FurtherAllowances)},
+           {box(itogo, "Оклад с надбавкой", 14)},
+           {ruled(stv, "Ставка", Rule::Rate, 8), newer(ruled(dokl, "Доля ставки", Rule::RateShare, 7))},
+           {box(ktu, "КТУ", 7)}}},
+         {{}, {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)}}}},
+    };
+}
+
+} // namespace
+
+const std::vector<Page>& cardPages()
+{
+    static const std::vector<Page> pages{personalPage(), passportPage(), educationPage(), employmentPage()};
+    return pages;
+}
+
+bool isDepartment(const Cell& cell)
+{
+    return cell.field == &spod;
+}
+
+bool isPosition(const Cell& cell)
+{
+    return cell.field == &doltru;
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "employees/pickers.h"
+
+namespace tarvel::employees {
+
+/// What leaving a box brings about in the rest of the row.
+enum class Rule {
+    None,
+    Surname, // the name is capitalised and declined, and a changed surname logged
+    Name, // the name is capitalised and declined
+    Sex, // the name is declined again
+    BirthDate, // the age follows
+    HireDate, // the start of the service at the enterprise follows
+    Salary, // the allowances and the total follow
+    RateShare, // the same, after the rate's defaults
+    Rate, // the rate's defaults
+    MainPercent, // the main allowance and the total follow
+    MainAmount, // the total follows
+};
+
+/// What stands in a place of a page where there is no plain box: the card makes it.
+enum class Part {
+    Box, // a bound box
+    Gender, // the sex, with the maiden name shown for a woman
+    NameCases,
+    DepartmentCases,
+    PositionCases,
+    Mail, // the two mail buttons of the address
+    Site, // the button that opens the web address
+    Photo,
+    Dismissal, // "Уволить Сотрудника"
+    Legend,
+    AddressCopy, // the registration address into the actual one
+    RegistrationCheck, // the address look-up, where the service is on
+    ResidenceCheck,
+    Scan1,
+    Scan2,
+    Scan3,
+    Scan4,
+    Scan5,
+    AllowanceCaption,
+    FurtherAllowances, // "+"
+    Union,
+    HireDetails, // "Дополнительно"
+    ServiceCalculation, // the earlier periods of work, and the lengths of service from them
+    JobDescription, // the office files of the job description
+    FurtherDocuments, // "Доп. документы"
+};
+
+/// One place of a line of a page.
+struct Cell {
+    Part part = Part::Box;
+    const AnyField* field = nullptr;
+    QString caption;
+    const NamePicker* picker = nullptr;
+    Rule rule = Rule::None;
+    int letters = 0; // the width of a short box
+    bool locked = false;
+    bool newerOnly = false; // release 2.8 lacks it
+    bool captionHidden = false; // the text before the box says it: the caption is for screen readers
+};
+
+using Line = std::vector<Cell>;
+
+/// Lines under a heading; a section without one stands on its own.
+struct Section {
+    QString heading;
+    std::vector<Line> lines;
+};
+
+/// One page of the card: its sections in two columns.
+struct Page {
+    QString title;
+    std::vector<Section> left;
+    std::vector<Section> right;
+};
+
+/// The four pages, once for both the edit card and the view card.
+const std::vector<Page>& cardPages();
+
+/// The department and position boxes are picked by the positions and departments directories where there are any.
+bool isDepartment(const Cell& cell);
+bool isPosition(const Cell& cell);
+
+} // namespace tarvel::employees

@@ -1,0 +1,303 @@
+#include "employees/card.h"
+
+#include "data/hr_card.h"
+#include "data/hr_record.h"
+#include "employees/rules/address_check.h"
+#include "employees/rules/pay.h"
+#include "employees/rules/service_length.h"
+#include "platform/web.h"
+#include "screens/attachment.h"
+#include "screens/child_list.h"
+#include "screens/file_preview.h"
+#include "screens/file_slot.h"
+#include "screens/office_files.h"
+#include "screens/picker.h"
+#include "screens/record_mail.h"
+
+#include "ui/messages.h"
+
+#include <QFileInfo>
+
+namespace tarvel::employees {
+
+using namespace sotr;
+
+namespace {
+
+const FileField photoFile{.name = dopsv,
+                          .key = nfam,
+                          .folder = Folder::fotsot,
+                          .stem = [](const Row& employee) { return "photo" + QString::number(employee[nfam]); },
+                          .fileTypes = "JPG;JPEG;PNG;BMP",
+                          .viewer = ViewerRule::Image};
+
+/// A photo kept under a bare name is in fotsot; any other name is a path of its own.
+QString photoPath(const Workstation& ws, const Row& employee)
+{
+    const QString name = employee.text(dopsv).trimmed();
+    if (name.isEmpty())
+        return {};
+    const FileStore store(ws.pth.path(), Folder::fotsot);
+    const QString stored = QFileInfo(name).fileName() == name ? store.pathOf(name) : QString();
+    return !stored.isEmpty() && QFileInfo::exists(stored) ? stored : name;
+}
+
+enum class PhotoSource { Camera, File, Scanner };
+
+PhotoSource keptSource(const Store& db)
+{
+    return db.first(from(kff::table))[kff::kf] ? PhotoSource::Camera : PhotoSource::File;
+}
+
+void keepSource(Store& db, PhotoSource source)
+{
+    const Values kept{{kff::kf, source == PhotoSource::Camera}};
+    if (const Row row = db.first(from(kff::table)))
+        db.update(row.id(), kept);
+    else
+        db.insert(kff::table, kept);
+}
+
+void takePhoto(EmployeeCard& card, PhotoSource source)
+{
+    Desk& desk = card.desk();
+    const Attachment photo(desk, card.rows(), photoFile);
+    if (!photo.requireRecord())
+        return;
+    switch (source) {
+    case PhotoSource::Camera: notice("К этому компьютеру не подключена камера."); return;
+    case PhotoSource::File: return photo.insert(FileSource::Disk);
+    case PhotoSource::Scanner: return photo.insert(FileSource::Scanner);
+    }
+}
+
+/// Where a scanned personal document of the employee is kept, and what its button says.
+struct ScannedDocument {
+    const Field<QString>& file;
+    const char* caption;
+};
+
+const ScannedDocument& scannedDocument(int document)
+{
+    static const std::array<ScannedDocument, 5> documents{{{pdf1, "Фото Свид. о рождении"},
+                                                           {pdf2, "Фото Подписи"},
+                                                           {pdf3, "Фото Диплома 1"},
+                                                           {pdf4, "Фото Диплома 2"},
+                                                           {pdf5, "Фото Диплома 3"}}};
+    return documents.at(document - 1);
+}
+
+} // namespace
+
+Item genderChoice(EmployeeCard& card)
+{
+    Editor& sex = card.field(pol, "Пол").options(textChoices({"муж", "жен"})).onChoice(card.applying(Rule::Sex));
+    Editor& maiden = card.field(dfam, "Девичья фамилия");
+    card.fields().follow(
+        [&maiden](const Row& employee) { maiden.setVisible(employee.text(pol).trimmed().startsWith("жен")); });
+    return HBox{sex, maiden};
+}
+
+Item photo(EmployeeCard& card)
+{
+    Desk& desk = card.desk();
+    auto* preview = new FilePreview;
+    preview->setMinimumSize(160, 190);
+    preview->setMaximumHeight(210);
+    preview->setAccessibleName("Фото сотрудника");
+    card.fields().follow([&desk, preview](const Row& employee) { preview->showFile(photoPath(desk, employee)); });
+    const auto view = [&card, &desk] {
+        showFileLarger("view", fullName(card.row()).trimmed(), photoPath(desk, card.row()));
+    };
+    QObject::connect(preview, &FilePreview::doubleClicked, preview, [view] { attempt(view); });
+
+    Editor& source = input<int>("Источник фото", int(keptSource(desk.db)))
+                         .options(numberedChoices({"Камера", "Файл", "Сканер"}))
+                         .withoutCaption();
+    source.writtenBy([&desk](const Value& chosen) { keepSource(desk.db, PhotoSource(fromValue<int>(chosen))); });
+    const auto take = [&card, &source] { takePhoto(card, PhotoSource(source.get<int>())); };
+    return VBox{
+        Item(preview).stretched(),
+        Form{{card.field(dopsv, "Файл фото")}},
+        HBox{card.editOnly(source), card.editOnly(button("Фото", take).withIcon("camera")), Stretch{},
+             iconButton("eye", "Фото в полный размер", view)},
+    };
+}
+
+Item dismissal(EmployeeCard& card)
+{
+    const auto dismiss = [&card] {
+        if (!card.row()[duvol].isEmpty())
+            notice("Сотрудник уже уволен!!!", 2);
+        card.desk().links.vvspso(card.rows());
+    };
+    return card.editOnly(button("Уволить Сотрудника", dismiss));
+}
+
+Item mailButtons(EmployeeCard& card)
+{
+    const auto mail = [&card] {
+        const Row employee = card.row();
+        const QString name = fullName(employee).trimmed();
+        return RecordMail{
+            .composer = "meot1sot",
+            .archive = "meot1sots",
+            .party = {.adresat = 153,
+                      .role = "Сотрудника",
+                      .name = name,
+                      .address = employee.text(email).trimmed(),
+                      .dopnom = employee[nfam],
+                      .events = {.sent = "отправлено письмо сотруднику " + name,
+                                 .notSent = "не получилось отправить письмо сотруднику " + name,
+                                 .viewed = "просмотр сообщений сотруднику " + name}},
+        };
+    };
+    return card.editOnly(
+        tarvel::mailButtons(card.desk(), mail, {"Отправить сообщение", "Просмотреть отправленные сообщения"}));
+}
+
+Item siteButton(EmployeeCard& card)
+{
+    const auto open = [&card] { card.desk().launcher.open(webAddress(card.row().text(www))); };
+    return iconButton("globe2", "Открыть сайт", open);
+}
+
+Item scanButton(EmployeeCard& card, int document)
+{
+    const ScannedDocument& scanned = scannedDocument(document);
+    const auto open = [&card, document, &scanned] {
+        const FileField file{
+            .name = scanned.file,
+            .key = nfam,
+            .folder = Folder::fotdok,
+            .stem = [document](const Row& employee) { return QString("doc%1_%2").arg(document).arg(employee[nfam]); },
+            .viewer = ViewerRule::FileType};
+        showFileSlot(card.desk(), card.rows(), file, "anewscan" + QString::number(document), scanned.caption);
+    };
+    return button(scanned.caption, open).withIcon("images");
+}
+
+Item allowanceCaption(EmployeeCard& card)
+{
+    if (card.desk().isRelease28())
+        return "Надбавка";
+    Binding& caption = Binding::ownedBy(card, card.allowanceCaptions(), card.desk().marks());
+    return caption.field(namnad::nam1, "Название надбавки").withoutCaption().wide(16);
+}
+
+Item unionChoice(EmployeeCard& card)
+{
+    return card.field(prof, "Состоит в профсоюзе").options(textChoices({"да", "нет"}));
+}
+
+Item officeFilesButton(EmployeeCard& card, Part part)
+{
+    static const OfficeFileTable jobDescription{dolinstr::nn, dolinstr::foto1, dolinstr::nam};
+    static const OfficeFileTable furtherDocuments{dopdok::nn, dopdok::foto1, dopdok::nam};
+    const bool isJobDescription = part == Part::JobDescription;
+    const auto open = [&card, isJobDescription] {
+        Desk& desk = card.desk();
+        const Row employee = card.row();
+        ChildList files = officeFiles(isJobDescription ? jobDescription : furtherDocuments, employee[nfam],
+                                      Access::editableIf(card.rows().mayEdit(employee)));
+        files.name = isJobDescription ? (desk.settings.chear ? "aa1ifa" : "aa1") : "dopdok";
+        files.title =
+            (isJobDescription ? "Должностная инструкция - " : "Дополнительные документы - ") + famer(employee);
+        showChildList(desk, files);
+    };
+    return button(isJobDescription ? "Должностная инструкция" : "Доп. документы", open).withIcon("files");
+}
+
+Item addressCheck(EmployeeCard& card, bool registration)
+{
+    const Address address = registration ? Address::Registration : Address::Residence;
+    const auto check = [&card, address] {
+        const WebRequest request = addressRequest(card.desk(), card.row(), address);
+        WebReply reply;
+        waitFor("Проверка адреса…", [&] { reply = postRequest(request); });
+        card.rows().write(checkedAddress(reply, address));
+    };
+    const QString tip = registration ? "Проверить адрес регистрации" : "Проверить адрес проживания";
+    const bool offered = card.desk().settings.ddtyes && !card.desk().isRelease28();
+    return card.editOnly(shownIf(offered, iconButton("search", tip, check)));
+}
+
+void vvdop(EmployeeCard& card)
+{
+    Desk& desk = card.desk();
+    Dialog dialog("vvdop", "Дополнительно - " + famer(card.row()));
+    Binding employee(card.rows(), desk.marks());
+    const Pick regimes =
+        picking(desk, namesDirectory("spreshim", "Режимы работы", dop2::nam, "Режим работы"), {{reshim, dop2::nam}});
+    const Form form{
+        {employee.field(hara, "Характер работы")},
+        {employee.field(reshim, "Режим работы").pickedBy(regimes)},
+        {employee.field(prodol, "Продолжительность рабочего времени")},
+        {employee.field(ispit, "Испытательный срок, дней").wide(6), employee.field(razr, "Разряд").wide(6)},
+        {employee.field(osnov, "Основание приема")},
+        {employee.field(merab, "Место работы")},
+        {employee.field(usltrud, "Условия труда")},
+        {employee.field(objaz, "Обязанности").multiline(3)},
+        {employee.field(kvalikat, "Квалификационная категория")},
+        {employee.field(dlitop, "Длительность отпуска")},
+        {employee.field(buka, "Дополнительные условия")},
+        {employee.field(osuvol1, "Основание увольнения (продолжение)")},
+        {employee.field(nospe1, "Код специальности 1"), employee.field(nospe2, "2"), employee.field(nospe3, "3")},
+    };
+    dialog.setContent(form, {Stretch{}, dialog.closeButton()});
+    dialog.setPreferredSize(720);
+    dialog.run();
+}
+
+void dopnad(EmployeeCard& card)
+{
+    Desk& desk = card.desk();
+    Dialog dialog("dopnad", "Дополнительные надбавки - " + famer(card.row()));
+    Binding employee(card.rows(), desk.marks());
+    std::vector<Items> lines;
+    for (int at = 1; at < countedAllowances(desk); ++at) {
+        const Allowance& allowance = allowances()[at];
+        const auto percentDone = [&card, &desk, &allowance] {
+            card.rows().write(afterPercent(desk, card.row(), allowance));
+        };
+        const auto amountDone = [&card, &desk] { card.rows().write(afterMainAmount(desk, card.row())); };
+        const QString number = QString::number(at + 1);
+        lines.push_back({employee.field(allowance.percent, "Надбавка " + number + ", %").wide(6).onDone(percentDone),
+                         employee.field(allowance.amount, "рублей").wide(12).onDone(amountDone)});
+    }
+    lines.push_back({employee.field(itogo, "Оклад с надбавками").locked()});
+    dialog.setContent(Form(lines), {Stretch{}, dialog.closeButton()});
+    dialog.setPreferredSize(520);
+    dialog.run();
+}
+
+void rassta(EmployeeCard& card)
+{
+    Desk& desk = card.desk();
+    const Row employee = card.row();
+    const bool editable = card.rows().mayEdit(employee);
+    ChildList periods = ownedBy(intsta::nn, employee[nfam], Access::editableIf(editable));
+    periods.name = "rassta";
+    periods.title = "Расчет стажа - " + famer(employee);
+    periods.rows = periods.rows.orderedBy(intsta::dat1);
+    periods.columns = {Column{intsta::dat1, "С даты"},      Column{intsta::dat2, "По дату"},
+                       Column{intsta::koef, "Коэффициент"}, Column{intsta::kl, "Общий"},
+                       Column{intsta::kl2, "Страховой"},    Column{intsta::kl1, "На предприятии"}};
+    if (!desk.isRelease28())
+        periods.columns.insert(periods.columns.end(), {Column{intsta::kl3, "Четвертый"}, Column{intsta::kl4, "Пятый"}});
+    periods.steps.push_back(placing(&Frame::above, [&card, &desk, editable](RecordList& list) {
+        Binding& shown = Binding::ownedBy(list, card.rows(), desk.marks());
+        const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
+        return Items{Form{
+            {shown.field(sotr::dattesz, "Начало текущей работы"),
+             shown.field(sotr::koef0, "Коэффициент текущей работы")},
+            {shown.field(sotr::pps, "Не входит в четвертый стаж"), shown.field(sotr::mns, "Не входит в пятый стаж")},
+            {shown.field(sotr::staob, "Стаж работы общий").locked()},
+            {shown.field(sotr::stanep, "Стаж работы страховой").locked()},
+            {shown.field(sotr::stamsm, "Стаж работы на предприятии").locked()},
+            {shownIf(editable, button("Рассчитать", count))}}};
+    }));
+    showChildList(desk, periods);
+}
+
+} // namespace tarvel::employees

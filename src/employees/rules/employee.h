@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/hr.h"
+#include "workstation/workstation.h"
+
+namespace tarvel::employees {
+
+/// What an edit of one box of the card brings about in the rest of the row.
+using Consequence = Values (*)(const Workstation&, const Row&);
+
+/// The card's title: "Карточка сотрудника -  Иванов П. С.".
+QString cardTitle(const Row& employee);
+
+/// A name part as the card keeps it: trimmed, its first letter raised.
+QString capitalised(const QString& part);
+/// The three name parts capitalised, and the full name in the five cases when surname, first name and patronymic
+/// are all there. `before` is the row as it was when the card showed it: the cases are worked out again only when a
+/// name part or the sex has changed since, or the genitive is empty, so that hand-corrected forms stay.
+Values afterName(const Workstation& ws, const Row& employee, const Row& before);
+/// The full name in the five cases, worked out from the row whatever was there.
+Values declined(const Workstation& ws, const Row& employee);
+
+/// The age in whole years on `today`, as "Полных лет" shows it: "0" without a birth date. A birthday of 29 February
+/// comes on 1 March in other years.
+QString ageOn(Date birth, Date today);
+Values afterBirthDate(const Workstation& ws, const Row& employee);
+
+/// The start of the length of service at the enterprise follows the hire date.
+Values afterHireDate(const Workstation& ws, const Row& employee);
+
+/// The registration address copied over the actual one, with its country and region where the release has them.
+Values actualAddressAsRegistered(const Workstation& ws, const Row& employee);
+
+/// A rate of "100%" and, where the release has it, a share of 1, where they are blank.
+Values defaultRate(const Workstation& ws, const Row& employee);
+
+/// The union option that the card shows: "нет" only for a text that begins with it.
+bool isUnionMember(const Row& employee);
+
+/// Yearly vacation days of the employee's work regime: 28 when the regime is not in the directory.
+int vacationDays(const Store& db, const Row& employee);
+
+} // namespace tarvel::employees

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "employees/rules/employee.h"
+
+namespace tarvel::employees {
+
+/// One allowance: its percent of the salary and its amount.
+struct Allowance {
+    const Field<double>& percent;
+    const Field<Money>& amount;
+};
+
+/// The main allowance first, then the five further ones.
+const std::array<Allowance, 6>& allowances();
+/// Those that release 2.8 counts.
+int countedAllowances(const Workstation& ws);
+
+/// Every allowance from its percent, then the total: after the salary or the rate share.
+Values afterSalary(const Workstation& ws, const Row& employee);
+/// One allowance from its percent, then the total.
+Values afterPercent(const Workstation& ws, const Row& employee, const Allowance& allowance);
+Values afterMainPercent(const Workstation& ws, const Row& employee);
+/// The total alone, so that a typed amount stands.
+Values afterMainAmount(const Workstation& ws, const Row& employee);
+
+} // namespace tarvel::employees

@@ -1,0 +1,296 @@
+#include "data/hr.h"
+#include "data/hr_card.h"
+#include "employees/employees.h"
+#include "employees/rules/service_length.h"
+#include "support/screen_test.h"
+
+#include "platform/file_store.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTabWidget>
+
+namespace tarvel::employees {
+namespace {
+
+using namespace sotr;
+
+template <class Screens>
+class WithEmployees : public Screens {
+protected:
+    WithEmployees()
+    {
+        add(1, {{family, "Орлов"},
+                {name, "Пётр"},
+                {name1, "Ильич"},
+                {pol, "муж"},
+                {drosh, Date(1990, 3, 15)},
+                {dokl, 1.0}});
+        add(2, {{family, "Зимина"}, {name, "Анна"}, {name1, "Павловна"}, {pol, "жен"}, {dfam, "Лесная"}});
+        add(3, {{family, "Юдин"}, {name, "Лев"}, {name1, "Ильич"}, {pol, "муж"}, {prof, "нет"}});
+        employees = std::make_unique<Selection>(this->db, from(table).where(working("1")).orderedBy(nfam),
+                                                this->desk.access(this->desk.rights.employees));
+    }
+
+    void add(int number, const Values& values)
+    {
+        this->db.insert(table, Values{{nfam, number}, {nfil, "1"}, {zap, true}} + values);
+    }
+    Row stored(int number) const { return this->db.first(from(table).where(nfam == number && !his)); }
+    int versions(int number) const { return this->db.count(from(table).where(historyOf(number, "1"))); }
+
+    void openCard(int number, void (*card)(Desk&, Selection&) = kartso1)
+    {
+        employees->moveTo(number - 1);
+        this->user.run([this, card] { card(this->desk, *employees); });
+    }
+    /// Brings the card's page with that title to the front.
+    static void page(const QString& title)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* tabs =
+                top->isVisible() && top->objectName().startsWith("kartso") ? top->findChild<QTabWidget*>() : nullptr;
+            for (int at = 0; tabs && at < tabs->count(); ++at) {
+                if (tabs->tabText(at) == title)
+                    tabs->setCurrentIndex(at);
+            }
+        }
+    }
+
+    std::unique_ptr<Selection> employees;
+};
+
+using EmployeeCardTest = WithEmployees<ScreenTest>;
+using EmployeeCardTest28 = WithEmployees<Release28ScreenTest>;
+
+TEST_F(EmployeeCardTest, NamesAreRaisedDeclinedAndTheSexShowsTheMaidenName)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+    openCard(1);
+    EXPECT_EQ(user.screenName(), "kartso1");
+    EXPECT_EQ(user.title(), "Карточка сотрудника -  Орлов П. И.");
+    EXPECT_EQ(stored(1).text(nspod), "35") << "the age is worked out as the card opens";
+    EXPECT_FALSE(user.sees("Девичья фамилия"));
+
+    user.fill("Фамилия", "  сидоров ");
+    EXPECT_EQ(stored(1).text(family), "Сидоров");
+    EXPECT_EQ(stored(1).text(rpad), "Сидорова Петра Ильича");
+    EXPECT_EQ(user.title(), "Карточка сотрудника -  Сидоров П. И.");
+    EXPECT_THAT(eventLog(), testing::Contains("редактирование карточки сотрудника Сидоров Пётр Ильич (изменение "
+                                              "фамилии) в базе "));
+
+    // A form corrected by hand stays when a name box is left unchanged.
+    user.click("Падежи");
+    user.fill("Родительный (кого?)", "Сидорова П. И.");
+    user.click("Выход");
+    user.fill("Имя", "Пётр");
+    EXPECT_EQ(stored(1).text(rpad), "Сидорова П. И.");
+
+    user.click("жен");
+    EXPECT_TRUE(user.sees("Девичья фамилия"));
+    EXPECT_EQ(stored(1).text(pol), "жен");
+    EXPECT_EQ(stored(1).text(rpad), "Сидоров Петра Ильич") << "a change of sex declines again";
+    user.closeWindow();
+    EXPECT_EQ(versions(1), 0) << "the close box keeps no version";
+}
+
+TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.fill("%", "20");
+    user.fill("Оклад", "800");
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800 + 160));
+    user.fill("Ставка", "");
+    EXPECT_EQ(stored(1).text(stv), "100%");
+    user.fill("Доля ставки", "0,5");
+    EXPECT_EQ(stored(1)[nadrub], Money::fromRoubles(80));
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(480));
+    user.fill("рублей", "100");
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(500));
+
+    user.fill("Дата приема на работу", "01.02.2024");
+    EXPECT_EQ(stored(1)[stg2], Date(2024, 2, 1));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, PickersFillTheirBoxes)
+{
+    db.insert(vusl.table, {{vusl.nn, "021"}, {vusl.nam, "Стрелок"}});
+    openCard(2);
+    user.doubleClick("Семейное положение");
+    user.type("Поиск", "замуж");
+    user.click("Ввод");
+    page("Образование и Воинский учет");
+    user.doubleClick("Номер ВУС");
+    user.click("Ввод");
+    EXPECT_EQ((QStringList{stored(2)[sempol], stored(2)[voivus], stored(2)[vus]}),
+              (QStringList{"замужем", "Стрелок", "021"}));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, EachSaveKeepsAVersionOfTheEmployeeShown)
+{
+    openCard(1);
+    user.click("Следующая запись");
+    EXPECT_EQ(user.title(), "Карточка сотрудника -  Зимина А. П.");
+    EXPECT_TRUE(user.sees("Девичья фамилия"));
+    EXPECT_THAT(eventLog(), testing::Contains("редактирование карточки сотрудника Зимина Анна Павловна в базе "));
+    user.fill("Таб. №", "17");
+    user.click("Ввод");
+    user.expectNotice("База сотрудников обновляется - ЖДИТЕ!");
+    EXPECT_EQ(versions(1), 0);
+    EXPECT_EQ(versions(2), 1);
+    openCard(2);
+    user.click("Ввод");
+    user.expectNotice("База сотрудников обновляется - ЖДИТЕ!");
+    EXPECT_EQ(versions(2), 2);
+    EXPECT_EQ(db.first(from(table).where(historyOf(2, "1"))).text(tn), "17");
+}
+
+TEST_F(EmployeeCardTest, StepsWrapAroundTheList)
+{
+    const struct {
+        int from;
+        QString button;
+        QString shown;
+    } steps[] = {{3, "Следующая запись", "Орлов П. И."}, {1, "Предыдущая запись", "Юдин Л. И."}};
+    for (const auto& [number, button, shown] : steps) {
+        openCard(number);
+        user.click(button);
+        EXPECT_EQ(user.title(), "Карточка сотрудника -  " + shown) << qPrintable(button);
+        user.closeWindow();
+    }
+}
+
+TEST_F(EmployeeCardTest, TheViewCardShowsTheSamePagesAndChangesNothing)
+{
+    openCard(3, kartso);
+    EXPECT_EQ(user.screenName(), "kartso");
+    EXPECT_EQ(user.text("Фамилия"), "Юдин");
+    EXPECT_FALSE(user.canUse("Фамилия"));
+    EXPECT_FALSE(user.sees("Ввод"));
+    EXPECT_FALSE(user.sees("Фото"));
+    page("Трудовая деятельность");
+    EXPECT_FALSE(user.canUse("Оклад"));
+    user.click("Следующая запись");
+    EXPECT_EQ(user.title(), "Карточка сотрудника -  Орлов П. И.");
+    user.click("Выход");
+    EXPECT_EQ(employees->current()[nfam], 1) << "the list stands on the employee shown last";
+    EXPECT_EQ(stored(3).text(nspod), "") << "the view card writes no age";
+}
+
+TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)
+{
+    db.update(stored(1).id(), {{mreggor, "Тверь"}, {spezva, "Россия"}, {mprogor, "Москва"}, {mproul, "Арбат"}});
+    openCard(1);
+    page("Паспортные данные");
+    user.click("->По месту регистрации");
+    EXPECT_EQ((QStringList{stored(1)[mprogor], stored(1)[mproul], stored(1)[nsu]}),
+              (QStringList{"Тверь", "", "Россия"}));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, ASiteOpensOnlyByItsWebAddress)
+{
+    openCard(1);
+    user.fill("WWW", "file:///etc/passwd");
+    user.click("Открыть сайт");
+    user.answer("не является адресом сайта");
+    user.fill("WWW", "orlov.example.ru");
+    user.click("Открыть сайт");
+    EXPECT_THAT(launcher.opened, testing::ElementsAre("http://orlov.example.ru"));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheEmploymentPageKeepsFurtherDataAllowancesAndDocuments)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.fill("Оклад", "1000");
+    user.click("Дополнительно");
+    user.fill("Испытательный срок, дней", "90");
+    user.fill("Условия труда", "нормальные");
+    user.click("Выход");
+    user.click("+");
+    user.fill("Надбавка 2, %", "10");
+    EXPECT_EQ(user.text("Оклад с надбавками"), "1 100,00");
+    user.click("Выход");
+    EXPECT_EQ(stored(1)[ispit], 90);
+    EXPECT_EQ(stored(1).text(usltrud), "нормальные");
+    EXPECT_EQ(stored(1)[nadrub1], Money::fromRoubles(100));
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(1100));
+
+    user.click("Доп. документы");
+    EXPECT_EQ(user.screenName(), "dopdok");
+    user.closeWindow();
+    user.click("Должностная инструкция");
+    EXPECT_EQ(user.screenName(), "aa1");
+    user.closeWindow();
+    EXPECT_FALSE(user.sees("Проверить адрес регистрации")) << "the lookup service is off";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEveryone)
+{
+    const QString picture = outsideFile("me.jpeg");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "JPG"));
+
+    openCard(2);
+    EXPECT_TRUE(user.isChecked("Файл"));
+    user.click("Фото");
+    user.chooseFile(picture);
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpeg");
+    EXPECT_TRUE(QFile::exists(FileStore(desk.pth.path(), Folder::fotsot).pathOf("photo2.jpeg")));
+
+    user.click("Камера");
+    EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);
+    user.click("Фото");
+    user.expectNotice("камера");
+    user.closeWindow();
+    openCard(1);
+    EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+    db.insert(spstpod::table, {{spstpod::nn, "7"}, {spstpod::nam, "Бухгалтерия"}, {spstpod::rodit, "Бухгалтерии"}});
+    db.update(stored(1).id(), {{dattru, Date(2020, 3, 1)}});
+    openCard(1);
+    user.doubleClick("Структурное подразделение (Отдел)");
+    user.click("Ввод");
+    EXPECT_EQ((QStringList{stored(1)[spod], stored(1)[rodot], stored(1)[nspod]}),
+              (QStringList{"Бухгалтерия", "Бухгалтерии", "35"}));
+
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    EXPECT_EQ(user.screenName(), "rassta");
+    user.click("Рассчитать");
+    const ServiceLengths expected = lengthsOfService(stored(1), {}, desk.today(), Release::V29);
+    EXPECT_FALSE(expected.stamsm.isEmpty());
+    EXPECT_EQ(stored(1).text(stamsm), expected.stamsm);
+    EXPECT_EQ(user.text("Стаж работы на предприятии"), expected.stamsm);
+    user.closeWindow();
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryAndTheRateShare)
+{
+    openCard(1);
+    page("Паспортные данные");
+    EXPECT_FALSE(user.sees("Страна"));
+    EXPECT_TRUE(user.sees("--> По месту регистрации"));
+    page("Трудовая деятельность");
+    EXPECT_FALSE(user.sees("Доля ставки"));
+    user.fill("Оклад", "800");
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
+    user.closeWindow();
+}
+
+} // namespace
+} // namespace tarvel::employees
