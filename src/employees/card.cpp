@@ -3,8 +3,10 @@
 #include "core/error.h"
 #include "data/dictionaries.h"
 #include "data/hr_card.h"
+#include "data/hr_details.h"
 #include "employees/directories.h"
 #include "employees/employees.h"
+#include "employees/positions_held.h"
 #include "employees/rules/history.h"
 #include "employees/rules/pay.h"
 #include "screens/cases.h"
@@ -231,6 +233,7 @@ Item EmployeeCard::part(Part part)
     case Part::ServiceCalculation: return button("Расчет стажа", [this] { rassta(*this); });
     case Part::JobDescription:
     case Part::FurtherDocuments: return officeFilesButton(*this, part);
+    case Part::PositionsHeld: return recordsButton(*this, "Должности", dolsh::detail, spdolsh);
     }
     return {};
 }

@@ -219,7 +219,9 @@ Page employmentPage()
            {box(itogo, "Оклад с надбавкой", 14)},
            {ruled(stv, "Ставка", Rule::Rate, 8), newer(ruled(dokl, "Доля ставки", Rule::RateShare, 7))},
            {box(ktu, "КТУ", 7)}}},
-         {{}, {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)}}}},
+         {{},
+          {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
+           {part(Part::PositionsHeld)}}}},
     };
 }
 

@@ -46,6 +46,7 @@ enum class Part {
     ServiceCalculation, // the earlier periods of work, and the lengths of service from them
     JobDescription, // the office files of the job description
     FurtherDocuments, // "Доп. документы"
+    PositionsHeld, // "Должности"
 };
 
 /// One place of a line of a page.

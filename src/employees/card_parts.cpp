@@ -8,6 +8,7 @@
 #include "platform/web.h"
 #include "screens/attachment.h"
 #include "screens/child_list.h"
+#include "screens/counting.h"
 #include "screens/file_preview.h"
 #include "screens/file_slot.h"
 #include "screens/office_files.h"
@@ -206,6 +207,22 @@ Item officeFilesButton(EmployeeCard& card, Part part)
         showChildList(desk, files);
     };
     return button(isJobDescription ? "Должностная инструкция" : "Доп. документы", open).withIcon("files");
+}
+
+Item recordsButton(EmployeeCard& card, const QString& caption, const DetailRow& detail,
+                   std::function<void(Desk&, const Row&, bool editable)> open)
+{
+    const auto show = [&card, open = std::move(open)] {
+        const Row employee = card.row();
+        open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
+    };
+    Button& shown = button(caption, show);
+    if (!card.desk().settings.loklok)
+        return shown;
+    const auto count = [&db = card.desk().db, &detail](const Row& employee) {
+        return db.count(rowsWith(detail.nn, employee[nfam]));
+    };
+    return countingButton(shown, card.rows(), detail.nn.table(), count);
 }
 
 Item addressCheck(EmployeeCard& card, bool registration)

@@ -47,12 +47,14 @@ Document compose(const LabelledLines& lines, Suite suite, const TemplateFolder& 
 {
     const bool open = suite == Suite::Open;
     const Font bold{.bold = true};
-    const Font headingFont = open ? Font{.size = 16} : bold;
+    const Font headingFont = open ? Font{.size = 16, .bold = lines.openHeadingBold} : bold;
     const Font lineFont = open ? Font{.size = lines.openLineSize} : bold;
 
     constexpr double wordSize = 14;
     Document document =
         open ? templates.open(blankTemplate) : Document({.family = "Times New Roman Cyr", .size = wordSize});
+    if (open && lines.openMargins)
+        document.setMargins(*lines.openMargins);
     // A record stays on one page with the empty line before it, and the heading with the first record.
     const auto append = [&document](const QString& text, const Font& font, bool keptWithNext) {
         Paragraph line = paragraph(text, font);

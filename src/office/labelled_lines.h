@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tarvel::office {
 
 /// A heading and lines of the form label, colon, value: a journal as a list, or one record's card.
@@ -18,6 +20,10 @@ struct LabelledLines {
     QString storedAs;
     /// The open suite's lines are smaller than its heading, except in some cards.
     double openLineSize = 12;
+    /// Bold for the open suite's heading too, as the employee's information sheet has it.
+    bool openHeadingBold = false;
+    /// The open suite's page margins, over the blank template's.
+    std::optional<Margins> openMargins;
 };
 
 /// One line. The label brings its own colon and blanks; a text is trimmed, and an empty date keeps its dots.

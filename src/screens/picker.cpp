@@ -66,6 +66,8 @@ Items searchLine(RecordList& list, const Search& search, const Filter& allRecord
 {
     Editor& box = list.searchBox("Поиск", search);
     const auto showAll = [&list, &box, allRecords] {
+        // Back in the directory's own order too, after a header has sorted it.
+        list.rows().setOrder(list.rows().base().order());
         list.rows().show(allRecords);
         box.setFocus(); // in the grid, the next search would be typed over the first entry
     };

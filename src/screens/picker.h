@@ -35,7 +35,8 @@ struct Directory {
     FrameSteps steps;
 };
 
-/// The search box and "Все записи", as a directory's frame has them.
+/// The search box and "Все записи", as a directory's frame has them. "Все записи" also puts the rows back in the
+/// order that they opened in.
 Items searchLine(RecordList& list, const Search& search, const Filter& allRecords = everyRow());
 /// The plainest directory: one column of names in alphabetical order, with a live search.
 Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header);

@@ -26,6 +26,7 @@ struct Settings {
     bool ieprog = false; // stored files open in the program of videos.n1
     bool chear = false; // the other template choice screens
     bool pogena = false; // the other document screens of release 2.8
+    bool pripri = false; // HR orders are made from their templates instead of being printed
     QString fileTypes; // extensions that file choosers offer, separated by ";"
 
     bool poemella = false; // users send mail from their own addresses

@@ -1,5 +1,6 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "data/hr_details.h"
 #include "employees/employees.h"
 #include "employees/rules/service_length.h"
 #include "support/screen_test.h"
@@ -179,6 +180,30 @@ TEST_F(EmployeeCardTest, TheViewCardShowsTheSamePagesAndChangesNothing)
     user.click("Выход");
     EXPECT_EQ(employees->current()[nfam], 1) << "the list stands on the employee shown last";
     EXPECT_EQ(stored(3).text(nspod), "") << "the view card writes no age";
+}
+
+// The personnel-file lists open on the employee shown, and their buttons count his rows.
+TEST_F(EmployeeCardTest, ThePositionsHeldOpenOnTheEmployeeShownAndAreCounted)
+{
+    desk.settings.loklok = true;
+    db.insert(dolsh::table, {{dolsh::detail.nn, 3}, {dolsh::detail.nn1, 1}, {dolsh::dol, "Юрист"}});
+    db.insert(dolsh::table, {{dolsh::detail.nn, 1}, {dolsh::detail.nn1, 1}, {dolsh::dol, "Бухгалтер"}});
+    openCard(3);
+    page("Трудовая деятельность");
+    user.click("Должности (1)");
+    EXPECT_EQ(user.screenName(), "spdolsh");
+    EXPECT_EQ(user.column("Должность"), QStringList{"Юрист"});
+    user.click("Добавить пункт");
+    user.click("Выход");
+    EXPECT_TRUE(user.sees("Должности (2)"));
+    user.click("Ввод");
+    user.expectNotice("База сотрудников обновляется - ЖДИТЕ!");
+
+    openCard(3, kartso);
+    page("Трудовая деятельность");
+    user.click("Должности (2)");
+    EXPECT_EQ(user.screenName(), "spdolshp");
+    EXPECT_FALSE(user.sees("Добавить пункт"));
 }
 
 TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)

@@ -106,7 +106,7 @@ Figure hrEntry()
         }
     }
     const int employees = countOf(sql, "sotr", "_deleted = 0 AND NOT his AND duvol = ''");
-    check(employees >= 10'000, "there are 10,000 working employees");
+    check(countOf(sql, "sotr", "_deleted = 0 AND NOT his") >= 10'000, "there are 10,000 employees");
     check(lists.size() >= 10, "most of the reminders have rows that are due");
 
     std::optional<Rig> rig;

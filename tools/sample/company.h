@@ -48,6 +48,8 @@ struct Company {
 
 // One file for each, called in this order.
 void addEmployees(Company& company);
+/// The positions that the employees have held, with the positions directory.
+void addPositionsHeld(Company& company);
 void addRequisites(Company& company);
 void addUsers(Company& company);
 void addAssignments(Company& company);

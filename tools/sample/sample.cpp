@@ -63,6 +63,7 @@ constexpr Register registers[] = {
     addCorrespondence,
     addPersonnelRecords,
     addEmployeeDirectories,
+    addPositionsHeld,
     addReminderRows,
 };
 

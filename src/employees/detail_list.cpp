@@ -1,0 +1,102 @@
+#include "employees/detail_list.h"
+
+#include "data/hr_details.h"
+#include "screens/office_output.h"
+#include "ui/binding.h"
+#include "ui/button.h"
+
+namespace tarvel::employees {
+
+namespace {
+
+const QString allEmployees = "Для всех сотрудников";
+
+Item nameBox(const Row& employee)
+{
+    return Form{{input("ФИО", sotr::fullName(employee)).locked()}};
+}
+
+/// Bound to the one settings row, which every user and branch shares.
+Item reminderPair(Desk& desk, QObject& owner, const ReminderPair& pair, bool editable)
+{
+    auto* settings = new Selection(desk.db, from(opomed::table), Access::editableIf(editable));
+    settings->setParent(&owner);
+    Binding& row = Binding::ownedBy(owner, *settings);
+    return HBox{row.field(*pair.on, "Включить напоминание"), row.field(*pair.days, "Напоминать за ").wide(5),
+                label("дней")};
+}
+
+using Declared = std::shared_ptr<const DetailList>;
+
+void print(Desk& desk, const DetailList& declared, const Row& employee, PrintScope scope)
+{
+    const DetailPrint& layout = *declared.print;
+    // The name may have changed on the card since the list opened.
+    const Row current = desk.db.first(from(sotr::table).withId(employee.id()));
+    const std::vector<PrintedBlock> blocks = printedBlocks(desk, *declared.detail, layout, current, scope);
+    const office::Suite suite = officeSuite(desk);
+    const auto make = [&](const office::TemplateFolder& templates) {
+        office::Document document =
+            suite == office::Suite::Open ? templates.open(office::blankTemplate) : office::Document();
+        writeDetailPrint(document, suite, layout, blocks, scope);
+        return document;
+    };
+    showOwnDocument(desk, layout.heading + sotr::fullName(current), make, layout.storedAs);
+}
+
+Items printControls(Desk& desk, const Declared& declared, const Row& employee)
+{
+    Editor& scope = input<int>("Печать", 0)
+                        .options(numberedChoices({"Для данного сотрудника", allEmployees}), Qt::Vertical)
+                        .withoutCaption();
+    const bool open = officeSuite(desk) == office::Suite::Open;
+    const auto printing = [&desk, declared, employee, &scope] {
+        print(desk, *declared, employee, scope.get<int>() == 1 ? PrintScope::Working : PrintScope::Employee);
+    };
+    return {scope, button(open ? "Печать в OO Writer" : "Печать в MS Word", printing).withIcon("printer")};
+}
+
+FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee, bool editable)
+{
+    return [&desk, declared, employee, editable](Frame& frame, RecordList& list) {
+        frame.above.push_back(nameBox(employee));
+        Items below;
+        if (declared->reminder)
+            below.push_back(reminderPair(desk, list, *declared->reminder, editable));
+        below.push_back(Stretch{});
+        if (editable)
+            below.push_back(legend(desk.marks().directory, declared->legend));
+        frame.below.push_back(HBox(below));
+        if (declared->buttons)
+            frame.buttons = frame.buttons + declared->buttons(list, employee);
+        if (declared->print)
+            frame.buttons = frame.buttons + Items{Stretch{}} + printControls(desk, declared, employee);
+    };
+}
+
+} // namespace
+
+ChildList detailList(Desk& desk, const DetailList& declaration, const Row& employee, bool editable)
+{
+    const auto declared = std::make_shared<const DetailList>(declaration);
+    ChildList list = ownedBy(*declared->detail, employee[sotr::nfam], Access::editableIf(editable));
+    list.name = editable ? declared->name : declared->name + "p";
+    list.title = declared->title;
+    list.columns = declared->columns;
+    list.logText =
+        declared->logSubject + sotr::fullName(employee).trimmed() + " в базе " + desk.settings.basaooo1.trimmed();
+    if (declared->newRow)
+        list.newRow = [declared, employee] { return declared->newRow(employee); };
+    list.size = declared->size;
+    list.isMaximisable = false;
+    list.steps.push_back(detailFrame(desk, declared, employee, editable));
+    list.steps.insert(list.steps.end(), declared->steps.begin(), declared->steps.end());
+    return list;
+}
+
+void showDetailList(Desk& desk, const DetailList& declared, const Row& employee, bool editable)
+{
+    showChildList(desk, detailList(desk, declared, employee, editable));
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/date.h"
+#include "ui/report.h"
+
+#include <optional>
+
+namespace tarvel {
+
+// The questions asked before an employee's personnel documents. Each returns nothing when the user cancels.
+
+/// Whether the document is registered with a new number and a journal row, or only produced.
+enum class Registration { Registered, Unregistered };
+
+/// Before an HR order ("nopet") about `whom`.
+std::optional<Registration> nopet(const QString& whom);
+/// Before the labour contract ("nopet1").
+std::optional<Registration> nopet1(const QString& whom);
+
+/// The preview or the printer ("vibprint").
+std::optional<Destination> vibprint();
+
+/// The date of the dismissal order ("dappr1"), proposed as `proposed`.
+std::optional<Date> dappr1(Date proposed);
+
+/// The contract's term ("redoggi"); an empty date is a contract without one.
+std::optional<Date> redoggi(const QString& whom, Date term);
+
+} // namespace tarvel

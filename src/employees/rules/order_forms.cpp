@@ -1,0 +1,272 @@
+#include "employees/rules/order_forms.h"
+
+#include "core/text.h"
+#include "core/words.h"
+#include "data/hr.h"
+#include "data/settings.h"
+
+namespace tarvel::employees {
+
+namespace {
+
+using namespace sotr;
+using paper::Align;
+using Blocks = std::vector<paper::Block>;
+
+QString text(const Row& row, const AnyField& field)
+{
+    return row.text(field).trimmed();
+}
+
+QString joinedNonEmpty(const QStringList& parts, const QString& separator = ", ")
+{
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            kept << part.trimmed();
+    return kept.join(separator);
+}
+
+QString headName(const Row& organisation)
+{
+    const QString full = joinedNonEmpty(
+        {text(organisation, chtek::ruk), text(organisation, chtek::ruk1), text(organisation, chtek::ruk2)}, " ");
+    return ShortName(full).text();
+}
+
+QString roubles(Money amount)
+{
+    return digits(amount.kopecks() / 100);
+}
+
+QString kopecks(Money amount)
+{
+    return QString::number(std::abs(amount.kopecks()) % 100).rightJustified(2, '0');
+}
+
+/// The form's number and approval in the corner, and the organisation with its codes.
+Blocks formHead(const QString& form, const QString& okud, const Row& organisation)
+{
+    tabular::Table codes{.columns = {{.share = 6}, {.share = 4}}, .look = {.size = 8}};
+    codes.rows.push_back(tabular::row({{}, "Код"}, {.bold = true, .align = Align::Centre}));
+    codes.rows.push_back(tabular::row({"Форма по ОКУД", okud}));
+    codes.rows.push_back(tabular::row({"по ОКПО", text(organisation, chtek::okpo)}));
+    codes.rows[1].cells[0].look.align = Align::Right;
+    codes.rows[2].cells[0].look.align = Align::Right;
+    const QString name =
+        joinedNonEmpty({text(organisation, chtek::fulnam).isEmpty() ? text(organisation, chtek::nam)
+                                                                    : text(organisation, chtek::fulnam)});
+    return {
+        paper::Text{"Унифицированная форма № " + form
+                        + "\nУтверждена постановлением Госкомстата России\nот 05.01.2004 № 1",
+                    Align::Right, 7},
+        paper::Gap{4},
+        paper::SideBySide{
+            {{7, {paper::Gap{14}, paper::FormLine{{{{}, name, "наименование организации"}}}}}, {3, {codes}}}},
+        paper::Gap{8},
+    };
+}
+
+/// The number and date of the order beside its title.
+Blocks numberAndTitle(const QString& number, Date date, const QString& title)
+{
+    tabular::Table numbered =
+        tabular::titled({{"Номер документа", Align::Centre, 1}, {"Дата составления", Align::Centre, 1}});
+    numbered.rows.push_back(tabular::row({number, date.text()}, {.align = Align::Centre}));
+    return {
+        paper::SideBySide{
+            {{4, {paper::Text{"ПРИКАЗ\n(распоряжение)", Align::Right, 12, true}}}, {1, {}}, {3, {numbered}}}},
+        paper::Text{title, Align::Centre, 11, true},
+        paper::Gap{8},
+    };
+}
+
+/// The employee's name beside the box of the personnel number.
+paper::Block whoWithNumber(const Row& employee)
+{
+    tabular::Table number = tabular::titled({{"Табельный номер", Align::Centre, 1}});
+    number.rows.push_back(tabular::row({text(employee, tn)}, {.align = Align::Centre}));
+    return paper::SideBySide{
+        {{8, {paper::Gap{12}, paper::FormLine{{{{}, fullName(employee).simplified(), "фамилия, имя, отчество"}}}}},
+         {2, {number}}}};
+}
+
+Blocks post(const Row& employee, const QString& placeWord)
+{
+    const QString position = joinedNonEmpty({text(employee, doltru), text(employee, razr), text(employee, kvalikat)});
+    return {
+        paper::FormLine{{{placeWord, text(employee, spod), "структурное подразделение"}}},
+        paper::FormLine{
+            {{{}, position, "должность (специальность, профессия), разряд, класс (категория) квалификации"}}},
+    };
+}
+
+Blocks signatures(const Row& organisation)
+{
+    const QString handwritten = "\"____\" ______________ 20___ г.";
+    return {
+        paper::Gap{14},
+        paper::FormLine{{{"Руководитель организации", text(organisation, chtek::dol), "должность", 1.2},
+                         {{}, {}, "личная подпись", 0.8},
+                         {{}, headName(organisation), "расшифровка подписи", 1}}},
+        paper::Gap{10},
+        paper::FormLine{
+            {{"С приказом (распоряжением) работник ознакомлен", {}, "личная подпись", 1}, {{}, handwritten, {}, 1}}},
+    };
+}
+
+Report assembled(Report report, const std::vector<Blocks>& parts)
+{
+    for (const Blocks& part : parts)
+        report.blocks.insert(report.blocks.end(), part.begin(), part.end());
+    return report;
+}
+
+paper::FormLine amountLine(const QString& label, Money amount)
+{
+    return {{{label, amount.isZero() ? QString() : roubles(amount), {}, 1},
+             {"руб.", amount.isZero() ? QString() : kopecks(amount), {}, 0.25},
+             {.label = "коп.", .share = 0}}};
+}
+
+} // namespace
+
+QString quotedDate(Date date)
+{
+    if (date.isEmpty())
+        return "\"____\" ______________ 20___ г.";
+    return '"' + QString::number(date.day()).rightJustified(2, '0') + "\" " + monthGenitive(date.month()) + ' '
+           + digits(date.year()) + " г.";
+}
+
+Report hiringOrderForm(const Row& employee, const Row& organisation)
+{
+    const bool withCoefficient = employee[ktu] > 0;
+    tabular::Table term =
+        tabular::titled({{{}, Align::Left, 4}, {"с", Align::Centre, 3, "Дата"}, {"по", Align::Centre, 3, "Дата"}});
+    term.rows.push_back(tabular::row({"Принять на работу", employee[dattru].text(), employee[sdtru].text()}));
+    term.rows.back().cells[0].look.bold = true;
+    term.rows.back().cells[1].look.align = Align::Centre;
+    term.rows.back().cells[2].look.align = Align::Centre;
+
+    Blocks pay{
+        paper::FormLine{{{{},
+                          joinedNonEmpty({text(employee, tmrtru), text(employee, hara), text(employee, reshim)}),
+                          "условия приема на работу, характер работы"}}},
+        amountLine("с тарифной ставкой (окладом)", employee[okl]),
+        amountLine("надбавкой", employee[nadrub]),
+    };
+    if (withCoefficient)
+        pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", QString::number(employee[ktu], 'f', 2)}}});
+    const int probation = employee[ispit];
+    pay.push_back(paper::FormLine{
+        {{"с испытанием на срок", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"}}});
+    pay.push_back(paper::Gap{6});
+    pay.push_back(paper::FormLine{{{"Основание: трудовой договор от", quotedDate(employee[dztk]), {}, 1.4},
+                                   {"№", text(employee, ndtru), {}, 1}}});
+    if (!text(employee, osnov).isEmpty())
+        pay.push_back(paper::FormLine{{{{}, text(employee, osnov)}}});
+
+    Report report{.name = withCoefficient ? "t1ktu" : "t1",
+                  .title = "Приказ о приеме работника на работу (Т-1)",
+                  .style = paper::Style::Form};
+    return assembled(report, {formHead("Т-1", "0301001", organisation),
+                              numberAndTitle(text(employee, nprtru), employee[dapri], "о приеме работника на работу"),
+                              {paper::SideBySide{{{4, {}}, {6, {term}}}}, paper::Gap{8}, whoWithNumber(employee)},
+                              post(employee, "в"),
+                              pay,
+                              signatures(organisation)});
+}
+
+Report dismissalOrderForm(const Row& employee, const Row& organisation, Date orderDate)
+{
+    Blocks ending{
+        paper::FormLine{{{"Прекратить действие трудового договора от", quotedDate(employee[dztk]), {}, 1.3},
+                         {"№", text(employee, ndtru), {}, 0.7}}},
+        paper::FormLine{{{"уволить", quotedDate(employee[duvol]), "(ненужное зачеркнуть)"}}},
+        paper::Gap{6},
+        whoWithNumber(employee),
+    };
+    Blocks grounds{
+        paper::Gap{6},
+        paper::FormLine{{{{},
+                          joinedNonEmpty({text(employee, osuvol), text(employee, osuvol1)}, " "),
+                          "основание (код) прекращения (расторжения) трудового договора (увольнения)"}}},
+        paper::FormLine{{{"Основание (документ, номер, дата):", {}, {}}}},
+        paper::FormLine{{{{}, {}, "(заявление работника, служебная записка, медицинское заключение и т.д.)"}}},
+    };
+    Blocks union_{
+        paper::Gap{10},
+        paper::Text{"Мотивированное мнение выборного профсоюзного органа в письменной форме"},
+        paper::FormLine{{{"от", quotedDate({}), {}, 1}, {"№", {}, {}, 0.5}, {.label = "рассмотрено", .share = 0}}},
+    };
+    Report report{.name = "t8", .title = "Приказ об увольнении работника (Т-8)", .style = paper::Style::Form};
+    return assembled(report,
+                     {formHead("Т-8", "0301006", organisation),
+                      numberAndTitle(text(employee, npruvol), orderDate,
+                                     "о прекращении (расторжении) трудового договора с работником (увольнении)"),
+                      ending, post(employee, {}), grounds, signatures(organisation), union_});
+}
+
+office::FieldValues orderFields(const Row& employee, const Row& organisation)
+{
+    const auto date = [&employee](const Field<Date>& field) { return employee[field].text(); };
+    const int probation = employee[ispit];
+    return {
+        {"Организация", text(organisation, chtek::fulnam).isEmpty() ? text(organisation, chtek::nam)
+                                                                    : text(organisation, chtek::fulnam)},
+        {"ОКПО", text(organisation, chtek::okpo)},
+        {"Город", text(organisation, chtek::gorod)},
+        {"Адрес_организации", text(organisation, chtek::adres)},
+        {"ИНН_организации", text(organisation, chtek::inn)},
+        {"КПП", text(organisation, chtek::kpp)},
+        {"Банк", joinedNonEmpty({text(organisation, chtek::bank), text(organisation, chtek::bik).isEmpty()
+                                                                      ? QString()
+                                                                      : "БИК " + text(organisation, chtek::bik)})},
+        {"Счет", text(organisation, chtek::rs)},
+        {"Руководитель", headName(organisation)},
+        {"Руководителя", joinedNonEmpty({text(organisation, chtek::rukrod), text(organisation, chtek::rukrod1),
+                                         text(organisation, chtek::rukrod2)},
+                                        " ")},
+        {"Должность_рук", text(organisation, chtek::dol)},
+        {"Должности_рук", text(organisation, chtek::dolrod)},
+        {"ФИО", fullName(employee).simplified()},
+        {"ФИО_кратко", famer(employee)},
+        {"ФИО_родительный", text(employee, rpad)},
+        {"ФИО_дательный", text(employee, dpad)},
+        {"Табельный_номер", text(employee, tn)},
+        {"Подразделение", text(employee, spod)},
+        {"Должность", text(employee, doltru)},
+        {"Условия", joinedNonEmpty({text(employee, tmrtru), text(employee, hara)})},
+        {"Режим", text(employee, reshim)},
+        {"Оклад", employee[okl].text()},
+        {"Оклад_прописью", capitalisedAmountInWords(employee[okl])},
+        {"Надбавка", employee[nadrub].isZero() ? QString() : employee[nadrub].text()},
+        {"КТУ", employee[ktu] > 0 ? QString::number(employee[ktu], 'f', 2) : QString()},
+        {"Испытание", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"},
+        {"Основание_приема", text(employee, osnov)},
+        {"Дата_приема", date(dattru)},
+        {"Номер_приказа", text(employee, nprtru)},
+        {"Дата_приказа", date(dapri)},
+        {"Номер_договора", text(employee, ndtru)},
+        {"Дата_договора", date(dztk)},
+        {"Договор_от", quotedDate(employee[dztk])},
+        {"Дата_окончания", date(sdtru)},
+        {"Срок_договора", employee[sdtru].isEmpty() ? "на неопределенный срок" : "по " + date(sdtru)},
+        {"Паспорт",
+         joinedNonEmpty({text(employee, serpas) + ' ' + text(employee, npas),
+                         employee[dpas].isEmpty() ? QString() : "выдан " + date(dpas), text(employee, vorg)})},
+        {"Адрес", joinedNonEmpty({text(employee, mregind), text(employee, mreggor), text(employee, mregul),
+                                  text(employee, mregdom).isEmpty() ? QString() : "д. " + text(employee, mregdom),
+                                  text(employee, mregkor).isEmpty() ? QString() : "корп. " + text(employee, mregkor),
+                                  text(employee, mregkv).isEmpty() ? QString() : "кв. " + text(employee, mregkv)})},
+        {"ИНН", text(employee, inn)},
+        {"СНИЛС", text(employee, npens)},
+        {"Дата_увольнения", date(duvol)},
+        {"Основание_увольн", joinedNonEmpty({text(employee, osuvol), text(employee, osuvol1)}, " ")},
+        {"Номер_приказа_ув", text(employee, npruvol)},
+        {"Дата_приказа_ув", date(dapruv)},
+    };
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "office/document.h"
+#include "paper/report.h"
+#include "store/row.h"
+
+namespace tarvel::employees {
+
+// The hiring order (unified form T-1) and the dismissal order (T-8) of one employee, printed or as the values of a
+// template's fields. Everything is read from the employee's row and the organisation's requisites (`chtek`), never
+// from what an earlier order left behind.
+
+/// "t1", or "t1ktu" for an employee with a labour participation coefficient, which it shows.
+Report hiringOrderForm(const Row& employee, const Row& organisation);
+/// `orderDate` is the one asked for just before: the row keeps none of its own for the printed order.
+Report dismissalOrderForm(const Row& employee, const Row& organisation, Date orderDate);
+
+/// The fields of the templates "prikt1" and "prikt8", and of the labour contract, by their names.
+office::FieldValues orderFields(const Row& employee, const Row& organisation);
+
+/// «"05" марта 2025 г.», or blanks to write the date in by hand.
+QString quotedDate(Date date);
+
+} // namespace tarvel::employees

@@ -1,0 +1,100 @@
+#include "employees/detail_list.h"
+
+#include "data/hr_details.h"
+#include "support/documents.h"
+#include "support/screen_test.h"
+#include "ui/button.h"
+
+namespace tarvel::employees {
+namespace {
+
+using namespace povkv;
+
+class DetailLists : public ScreenTest {
+protected:
+    DetailLists()
+    {
+        desk.settings.basaooo = 3;
+        const Values belova{{sotr::nfam, 7}, {sotr::nfil, "1"}, {sotr::family, "Белова"}, {sotr::name, "Анна"}};
+        employee = db.first(from(sotr::table).withId(db.insert(sotr::table, belova)));
+    }
+
+    /// Courses with the reminder of their certificates, which stamp a new row with the branch and the name.
+    DetailList courses()
+    {
+        return {.name = "courses",
+                .title = "Курсы",
+                .detail = &detail,
+                .columns = {Column{detail.nn1, "№пп"}.locked(), Column{svedpov, "Курс"}.multiline(),
+                            Column{datoksv, "Окончание свидетельства"}},
+                .logSubject = "курсы сотрудника ",
+                .newRow =
+                    [this](const Row& whose) {
+                        return Values{{detail.sot, sotr::fullName(whose)}, {detail.nfil, desk.settings.basaooo}};
+                    },
+                .reminder = ReminderPair{&opomed::kl1, &opomed::za1},
+                .buttons =
+                    [this](RecordList& list, const Row& whose) {
+                        return Items{button("Чей курс", [this, &list, whose] {
+                            pressed = whose.text(sotr::family) + " " + list.current().text(svedpov);
+                        })};
+                    }};
+    }
+
+    Row employee;
+    QString pressed;
+};
+
+TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
+{
+    const DetailList declared = courses();
+    user.run([&] { showDetailList(desk, declared, employee, true); });
+    EXPECT_FALSE(user.sees("Печать в MS Word")) << "a list without a print has no print button";
+
+    user.click("Добавить пункт");
+    const Row added = db.first(rowsWith(detail.nn, 7));
+    EXPECT_EQ(added[detail.nn1], 1);
+    EXPECT_EQ(added[detail.sot], "Белова Анна ");
+    EXPECT_EQ(added[detail.nfil], 3);
+    EXPECT_FALSE(user.typeCell(0, "№пп", "5")) << "a locked number";
+    user.typeCell(0, "Курс", "Охрана труда");
+    user.click("Чей курс");
+    EXPECT_EQ(pressed, "Белова Охрана труда");
+
+    user.click("Включить напоминание");
+    user.fill("Напоминать за ", "30");
+    const Row settings = db.first(opomed::table);
+    EXPECT_TRUE(settings[opomed::kl1]);
+    EXPECT_EQ(settings[opomed::za1], 30);
+    EXPECT_FALSE(settings[opomed::kl2]);
+    user.click("Выход");
+
+    user.run([&] { showDetailList(desk, declared, employee, false); });
+    EXPECT_EQ(user.screenName(), "coursesp");
+    EXPECT_TRUE(user.isChecked("Включить напоминание"));
+    EXPECT_FALSE(user.canUse("Включить напоминание"));
+    EXPECT_FALSE(user.canUse("Напоминать за "));
+    user.click("Чей курс");
+    EXPECT_EQ(pressed, "Белова Охрана труда");
+    EXPECT_EQ(db.count(from(opomed::table)), 1);
+}
+
+TEST_F(DetailLists, AModelessListOutlivesItsDeclaration)
+{
+    db.insert(table, {{detail.nn, 7}, {detail.nn1, 1}, {svedpov, "Охрана труда"}});
+    desk.settings.oof = false;
+    user.run([&] {
+        DetailList declared = courses();
+        declared.print = DetailPrint{.heading = "Курсы: ", .columns = {{"Курс", printedText(svedpov), 200}}};
+        declared.steps.push_back(withNote("Курсы за счет организации"));
+        openChildList(desk, detailList(desk, declared, employee, true));
+    });
+    EXPECT_TRUE(user.sees("Курсы за счет организации"));
+    user.click("Печать в MS Word");
+    user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
+    ASSERT_THAT(launcher.opened, testing::SizeIs(1));
+    EXPECT_THAT(paragraphsOf(launcher.opened[0]), testing::IsSupersetOf({"Курсы: Белова Анна ", "Охрана труда"}));
+}
+
+} // namespace
+} // namespace tarvel::employees

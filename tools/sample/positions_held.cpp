@@ -1,0 +1,51 @@
+#include "core/text.h"
+#include "data/hr_details.h"
+#include "data/hr_directories.h"
+#include "sample/company.h"
+
+namespace tarvel::sample {
+namespace {
+
+/// Where a career here may have begun.
+constexpr const char* firstPosts[] = {"Стажер", "Специалист", "Помощник юриста", "Младший бухгалтер", "Оператор"};
+
+QString codeOf(Store& db, const QString& position)
+{
+    const Row known = db.first(rowsWith(spdoll::nam, position));
+    if (known)
+        return known.text(spdoll::nn);
+    const QString code = digits(db.count(spdoll::table) + 1);
+    db.insert(spdoll::table, {{spdoll::nn, code}, {spdoll::nam, position}});
+    return code;
+}
+
+} // namespace
+
+void addPositionsHeld(Company& company)
+{
+    Store& db = company.db;
+    const Query employees = from(sotr::table).where(!sotr::his && sotr::nfam > 0);
+    for (const Row& employee : db.rows(employees)) {
+        const Date hired = employee[sotr::dattru];
+        const QString position = employee.text(sotr::doltru);
+        int row = 0;
+        const auto appoint = [&](const QString& post, Date on, const QString& order) {
+            db.insert(dolsh::table, {{dolsh::detail.nn, employee[sotr::nfam]},
+                                     {dolsh::detail.nn1, ++row},
+                                     {dolsh::ndol, codeOf(db, post)},
+                                     {dolsh::dol, post},
+                                     {dolsh::dnaz, on},
+                                     {dolsh::npri, order}});
+        };
+        const int served = company.today - hired;
+        if (served > 500 && company.dice.chance(40)) {
+            appoint(company.dice.pick(firstPosts), hired, employee.text(sotr::nprtru));
+            appoint(position, hired + company.dice.between(200, served - 100),
+                    digits(company.dice.between(10, 250)) + "-к");
+        } else {
+            appoint(position, hired, employee.text(sotr::nprtru));
+        }
+    }
+}
+
+} // namespace tarvel::sample
