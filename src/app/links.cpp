@@ -13,7 +13,9 @@
 #include "contracts/contracts.h"
 #include "correspondence/correspondence.h"
 #include "counterparties/counterparties.h"
+#include "employees/dismissal.h"
 #include "employees/employees.h"
+#include "employees/entry.h"
 #include "offers/offers.h"
 #include "pretrial/pretrial.h"
 
@@ -85,6 +87,9 @@ void fillLinks(Desk& desk)
     links.ofp = atDesk(offers::ofp);
     links.offerCard = atDesk(offers::showOffer);
     links.listings.emplace_back(atDesk(offers::journalListing));
+
+    links.so = [&desk] { employees::so(desk, [] { notice("Раздел пока недоступен"); }); };
+    links.vvspso = atDesk(employees::vvspso);
 
     links.v = atDesk(correspondence::v);
     links.vp = atDesk(correspondence::vp);

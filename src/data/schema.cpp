@@ -27,6 +27,7 @@
 #include "data/hr_journal.h"
 #include "data/hr_orders.h"
 #include "data/hr_record.h"
+#include "data/hr_reminders.h"
 #include "data/mail.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"

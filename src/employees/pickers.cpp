@@ -18,6 +18,8 @@ Directory directoryOf(const NamePicker& picker)
     return directory;
 }
 
+const NamePicker grounds{"spovl", "Справочник оснований увольнения", &ovl, "Основание увольнения"};
+
 } // namespace
 
 Pick namePick(Desk& desk, const NamePicker& picker, const Field<QString>& target)
@@ -27,7 +29,15 @@ Pick namePick(Desk& desk, const NamePicker& picker, const Field<QString>& target
 
 Pick spovl(Desk& desk, const Field<QString>& target)
 {
-    return namePick(desk, {"spovl", "Справочник оснований увольнения", &ovl, "Основание увольнения"}, target);
+    return namePick(desk, grounds, target);
+}
+
+std::optional<QString> chooseGround(Desk& desk)
+{
+    const std::optional<Row> chosen = pick(desk, directoryOf(grounds));
+    if (!chosen || !*chosen)
+        return std::nullopt;
+    return chosen->text(ovl.nam);
 }
 
 Pick spvus(Desk& desk)

@@ -21,6 +21,8 @@ Pick namePick(Desk& desk, const NamePicker& picker, const Field<QString>& target
 
 /// The grounds of dismissal.
 Pick spovl(Desk& desk, const Field<QString>& target);
+/// The same list, for a box that is stored later: the chosen ground, or nothing.
+std::optional<QString> chooseGround(Desk& desk);
 /// The military specialities, which give both the name and the number.
 Pick spvus(Desk& desk);
 

@@ -99,8 +99,13 @@ using Reminders = std::shared_ptr<const std::vector<Reminder>>;
 /// Shows the reminders from `next` on that are due, one after another, and then opens the journal.
 void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Action& openJournal)
 {
-    while (next < reminders->size() && !(*reminders)[next].isOn)
-        ++next;
+    for (; next < reminders->size(); ++next) {
+        const Reminder& reminder = (*reminders)[next];
+        if (reminder.before)
+            reminder.before();
+        if (reminder.isOn)
+            break;
+    }
     if (next == reminders->size())
         return openJournal();
     const Reminder& reminder = (*reminders)[next];

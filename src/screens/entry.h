@@ -25,6 +25,8 @@ struct Reminder {
     int width = 1100;
     /// What the register adds to the frame, such as the buttons before "Продолжить".
     FrameSteps steps;
+    /// Runs when the entry comes to this reminder, whether it is on or not.
+    Action before;
 };
 
 /// What a menu item does before its journal opens.

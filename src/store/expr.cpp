@@ -226,6 +226,11 @@ Expr<int> dayOf(const Expr<Date>& expr)
     return of<int>("CAST(substr(%1, 9, 2) AS INTEGER)", {expr.sql()});
 }
 
+Expr<QString> monthAndDayOf(const Expr<Date>& expr)
+{
+    return of<QString>("substr(%1, 6, 5)", {expr.sql()});
+}
+
 Expr<Date> plusDays(const Expr<Date>& expr, const Expr<int>& days)
 {
     return of<Date>("coalesce(date(julianday(%1) + %2), '')", {expr.sql(), days.sql()});

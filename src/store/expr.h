@@ -133,6 +133,8 @@ Expr<QString> asText(const Expr<QDateTime>& expr);
 Expr<Date> dateOf(const Expr<QDateTime>& expr);
 Expr<int> yearOf(const Expr<Date>& expr);
 Expr<int> dayOf(const Expr<Date>& expr);
+/// "mm-dd", which sorts as the days of a year do; the empty date gives the empty text.
+Expr<QString> monthAndDayOf(const Expr<Date>& expr);
 /// The empty date stays empty.
 Expr<Date> plusDays(const Expr<Date>& expr, const Expr<int>& days);
 

@@ -44,6 +44,7 @@ constexpr Line lines[] = {
     {"offers", bench::offers, 1.5},
     {"correspondence", bench::correspondenceOpen, 2},
     {"correspondence-search", bench::correspondenceSearch, 1.5},
+    {"hr-entry", bench::hrEntry, 2},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

@@ -50,7 +50,8 @@ QString nameOf(sample::Register large)
                                                           {sample::addClaims, "claims"},
                                                           {sample::addHearings, "hearings"},
                                                           {sample::addOffers, "offers"},
-                                                          {sample::addCorrespondence, "correspondence"}};
+                                                          {sample::addCorrespondence, "correspondence"},
+                                                          {sample::addEmployees, "employees"}};
     const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
     check(named != std::end(names), "the register has a name");
     return named->second;

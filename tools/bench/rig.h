@@ -130,6 +130,10 @@ Figure claims();
 /// The offers journal over 100,000 offers, stepped through, against the same over 1,000.
 Figure offers();
 
+/// The entry into the employees over 10,000 of them, with the fourteen reminders on, to the last list of those due
+/// painted, against plain SQL reading the same rows.
+Figure hrEntry();
+
 /// The correspondence journal over 100,000 documents of each kind, from the menu to its first page painted with its
 /// rows and then each other page by its tab, against plain SQL reading the same ids and stock tables.
 Figure correspondenceOpen();

@@ -81,5 +81,8 @@ void addEmployeeRecords(Company& company);
 void addPersonnelRecords(Company& company);
 /// What the employee card picks from: birthplaces, addresses, education and military registration.
 void addEmployeeDirectories(Company& company);
+/// The events, medical books, examinations, attestations, briefings and vacations of the working employees, a few
+/// of them due, with most of the employees' reminders switched on.
+void addReminderRows(Company& company);
 
 } // namespace tarvel::sample

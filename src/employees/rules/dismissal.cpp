@@ -1,0 +1,82 @@
+#include "employees/rules/dismissal.h"
+
+#include "data/hr.h"
+
+namespace tarvel::employees {
+
+namespace {
+
+const Date& orToday(const Date& date, const Date& today)
+{
+    return date.isEmpty() ? today : date;
+}
+
+} // namespace
+
+Dismissal proposedDismissal(const Workstation& ws, const Row& employee)
+{
+    const Date today = ws.today();
+    const std::optional<ProposedNumber> number = proposeOrderNumber(ws);
+    return {
+        .duvol = orToday(employee[sotr::duvol], today),
+        .osuvol = employee[sotr::osuvol],
+        .npruvol = number ? number->text : employee[sotr::npruvol],
+        .dapruv = orToday(employee[sotr::dapruv], today),
+        .proposedNumber = number,
+    };
+}
+
+bool isComplete(const Dismissal& dismissal)
+{
+    return !dismissal.duvol.isEmpty() && !dismissal.osuvol.trimmed().isEmpty()
+           && !dismissal.npruvol.trimmed().isEmpty();
+}
+
+QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
+{
+    const QString number = ws.db.transaction([&] {
+        ws.db.update(id, {{sotr::duvol, dismissal.duvol},
+                          {sotr::osuvol, dismissal.osuvol},
+                          {sotr::npruvol, dismissal.npruvol.trimmed()},
+                          {sotr::dapruv, dismissal.dapruv},
+                          {sotr::kluvol, true}});
+        const Row employee = ws.db.row(sotr::table, id);
+        const QString registered = registerOrder(ws, id, dismissalOrder(employee), dismissal.proposedNumber);
+        noteDismissal(ws, employee, dismissal.duvol);
+        if (dismissal.createsVacancy)
+            ws.db.insert(sotr::table, vacancyOf(ws, employee));
+        return registered;
+    });
+    const Row employee = ws.db.row(sotr::table, id);
+    if (dismissal.createsVacancy)
+        ws.log("создание вакансии " + employee.text(sotr::doltru).trimmed() + " в подразделении "
+               + employee.text(sotr::spod).trimmed() + " в базе " + ws.settings.basaooo1.trimmed());
+    ws.log("увольнение сотрудника " + shortName(employee) + " в базе " + ws.settings.basaooo1.trimmed());
+    return number;
+}
+
+Values vacancyOf(const Workstation& ws, const Row& employee)
+{
+    Values vacancy{{sotr::user1, ws.user.usid},
+                   {sotr::levv, ws.user.lev},
+                   {sotr::nfil, ws.settings.upravl},
+                   {sotr::his, true},
+                   {sotr::spod, employee.text(sotr::spod).trimmed()},
+                   {sotr::doltru, employee.text(sotr::doltru).trimmed()},
+                   {sotr::okl, employee[sotr::okl]},
+                   {sotr::nadpro, employee[sotr::nadpro]},
+                   {sotr::nadrub, employee[sotr::nadrub]},
+                   {sotr::ktu, employee[sotr::ktu]}};
+    Money itogo = employee[sotr::okl] + employee[sotr::nadrub];
+    if (!ws.isRelease28()) {
+        vacancy = vacancy
+                  + Values{{sotr::nadpro1, employee[sotr::nadpro1]},
+                           {sotr::nadrub1, employee[sotr::nadrub1]},
+                           {sotr::nadpro2, employee[sotr::nadpro2]},
+                           {sotr::nadrub2, employee[sotr::nadrub2]}};
+        itogo = itogo + employee[sotr::nadrub1] + employee[sotr::nadrub2];
+    }
+    return vacancy + Values{{sotr::itogo, itogo}};
+}
+
+} // namespace tarvel::employees

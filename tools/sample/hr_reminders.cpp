@@ -1,0 +1,157 @@
+#include "data/hr_reminders.h"
+#include "sample/company.h"
+
+namespace tarvel::sample {
+namespace {
+
+constexpr int ourBranch = 1;
+
+Values ownedBy(const DetailRow& detail, const Row& employee, int number)
+{
+    return {{detail.nn, employee[sotr::nfam]},
+            {detail.nn1, number},
+            {detail.sot, sotr::fullName(employee)},
+            {detail.nfil, ourBranch}};
+}
+
+/// A date that has come, is near, or lies well ahead: most rows are not due.
+Date anyTerm(Company& company)
+{
+    Dice& dice = company.dice;
+    if (dice.chance(6))
+        return company.today - dice.between(1, 40);
+    if (dice.chance(8))
+        return company.today + dice.between(0, 14);
+    return company.today + dice.between(30, 700);
+}
+
+void addEvents(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(15))
+        return;
+    const Date date = anyTerm(company);
+    company.db.insert(
+        sobit::table,
+        ownedBy(sobit::detail, employee, 1)
+            + Values{{sobit::sob,
+                      company.dice.oneOf({"Окончание испытательного срока", "Продление срочного договора",
+                                          "Выход из отпуска по уходу за ребенком", "Вручение награды", "Аттестация"})},
+                     {sobit::dat, date},
+                     {sobit::zak, date < company.today && company.dice.chance(50)}});
+}
+
+void addMedicalBook(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(30))
+        return;
+    const Date issued = company.today - company.dice.between(100, 1500);
+    company.db.insert(medk::table, ownedBy(medk::detail, employee, 1)
+                                       + Values{{medk::datt3, issued},
+                                                {medk::datt2, issued},
+                                                {medk::nach, anyTerm(company)},
+                                                {medk::okonch, anyTerm(company)},
+                                                {medk::period1, anyTerm(company)},
+                                                {medk::datt1, anyTerm(company)}});
+}
+
+void addExaminations(Company& company, const Row& employee)
+{
+    const int count = company.dice.between(0, 2);
+    for (int number = 1; number <= count; ++number) {
+        const Date held = company.today - company.dice.between(30, 900);
+        const bool isLast = number == count;
+        company.db.insert(medob::table,
+                          ownedBy(medob::detail, employee, number)
+                              + Values{{medob::medob, company.dice.oneOf({"Периодический медицинский осмотр",
+                                                                          "Предварительный медицинский осмотр",
+                                                                          "Психиатрическое освидетельствование"})},
+                                       {medob::datob, held},
+                                       {medob::mestoob, "ГБУЗ «Городская поликлиника № "
+                                                            + QString::number(company.dice.between(1, 40)) + "»"},
+                                       {medob::zakvra, "Годен"},
+                                       {medob::sernom, company.dice.digits(6)},
+                                       {medob::srokdsp, isLast ? anyTerm(company) : held + 365},
+                                       {medob::ned, !isLast}});
+    }
+}
+
+void addAttestation(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(25))
+        return;
+    const Date held = company.today - company.dice.between(60, 1400);
+    company.db.insert(attest::table, ownedBy(attest::detail, employee, 1)
+                                         + Values{{attest::svatt, "Аттестация на соответствие занимаемой должности"},
+                                                  {attest::datat, held},
+                                                  {attest::reshkom, "Соответствует занимаемой должности"},
+                                                  {attest::ndoc, QString::number(company.dice.between(1, 90))},
+                                                  {attest::datdoc, held},
+                                                  {attest::osnov, "Приказ о проведении аттестации"},
+                                                  {attest::srok, anyTerm(company)}});
+}
+
+void addBriefings(Company& company, const Row& employee, Date hired)
+{
+    company.db.insert(intb::table,
+                      ownedBy(intb::detail, employee, 1)
+                          + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, true}});
+    const Date last = company.today - company.dice.between(1, 170);
+    company.db.insert(intb::table, ownedBy(intb::detail, employee, 2)
+                                       + Values{{intb::svintb, "Повторный инструктаж на рабочем месте"},
+                                                {intb::datpro, last},
+                                                {intb::datsle, last + 182}});
+}
+
+void addVacation(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(35))
+        return;
+    const Date start = company.today + company.dice.between(-20, 200);
+    const int days = company.dice.chance(50) ? 14 : 28;
+    company.db.insert(otpusk1::table, ownedBy(otpusk1::detail, employee, 1)
+                                          + Values{{otpusk1::n0, company.db.nextNumber(ln3)},
+                                                   {otpusk1::vidot, "Ежегодный основной оплачиваемый"},
+                                                   {otpusk1::nach, start},
+                                                   {otpusk1::koldn, days},
+                                                   {otpusk1::vsego, days},
+                                                   {otpusk1::okonch, start + days - 1},
+                                                   {otpusk1::ned, start < company.today}});
+}
+
+} // namespace
+
+void addReminderRows(Company& company)
+{
+    const Query working = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol));
+    for (const RowId id : company.db.ids(working)) {
+        const Row employee = company.db.row(sotr::table, id);
+        addEvents(company, employee);
+        addMedicalBook(company, employee);
+        addExaminations(company, employee);
+        addAttestation(company, employee);
+        addBriefings(company, employee, employee[sotr::dattru]);
+        addVacation(company, employee);
+    }
+    company.db.updateFirst({{opomed::kl3, true},
+                            {opomed::za3, 7},
+                            {opomed::kl4, true},
+                            {opomed::za4, 30},
+                            {opomed::kl5, true},
+                            {opomed::za5, 30},
+                            {opomed::kl6, true},
+                            {opomed::za6, 7},
+                            {opomed::kl7, true},
+                            {opomed::za7, 14},
+                            {opomed::za, 14}});
+    company.db.updateFirst({{nap::kl, true},
+                            {nap::kol, 3},
+                            {nap::kl4, true},
+                            {nap::kol4, 30},
+                            {nap::kl5, true},
+                            {nap::kol5, 30},
+                            {nap::kol1, 14},
+                            {nap::kol2, 14},
+                            {nap::kol3, 14}});
+}
+
+} // namespace tarvel::sample
