@@ -88,7 +88,6 @@ void fillLinks(Desk& desk)
     links.offerCard = atDesk(offers::showOffer);
     links.listings.emplace_back(atDesk(offers::journalListing));
 
-    links.so = [&desk] { employees::so(desk, [] { notice("Раздел пока недоступен"); }); };
     links.vvspso = atDesk(employees::vvspso);
 
     links.v = atDesk(correspondence::v);
@@ -97,7 +96,7 @@ void fillLinks(Desk& desk)
     links.listings.emplace_back(atDesk(correspondence::outgoingListing));
     links.listings.emplace_back(atDesk(correspondence::internalListing));
 
-    links.so = atDesk(employees::so);
+    links.so = [&desk] { employees::so(desk); };
     links.listings.emplace_back(atDesk(employees::journalListing));
     links.kartso1 = atDesk(employees::kartso1);
     links.kartso = atDesk(employees::kartso);

@@ -1,5 +1,6 @@
 #include "employees/entry.h"
 
+#include "employees/employees.h"
 #include "employees/rules/reminders.h"
 #include "screens/entry.h"
 
@@ -67,6 +68,11 @@ void so(Desk& desk, const Action& openJournal)
                      attempt([&] { purgeHistory(desk); });
                      openJournal();
                  }});
+}
+
+void so(Desk& desk)
+{
+    so(desk, [&desk] { openJournal(desk); });
 }
 
 } // namespace tarvel::employees

@@ -439,13 +439,6 @@ void openJournal(Desk& desk)
     predssoo(desk);
 }
 
-void so(Desk& desk)
-{
-    if (!desk.rights.employees.open)
-        return warn("Нет доступа", "У Вас нет прав для доступа к разделу «Сотрудники».");
-    enter(desk, {.openJournal = [&desk] { openJournal(desk); }});
-}
-
 Listing journalListing(Desk& desk)
 {
     return {"Сотрудники", desk.rights.employees.open,

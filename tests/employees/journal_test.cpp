@@ -31,7 +31,7 @@ protected:
 
     void open()
     {
-        user.run([&] { so(desk); });
+        user.run([&] { openJournal(desk); });
     }
     QString shown() const { return user.column("Фамилия").join(" "); }
 
@@ -243,7 +243,7 @@ TEST_F(EmployeeJournal28, ShowsNoCountAndThreeAllowancesOfAVacancy)
 {
     desk.rights.employees.open = true;
     db.insert(table, {{nfam, 1}, {nfil, "1"}, {family, "Орлов"}});
-    user.run([&] { so(desk); });
+    user.run([&] { openJournal(desk); });
     EXPECT_FALSE(user.sees("1 сотрудник"));
     user.click("Показать вакансии");
     user.click("Дабавить вакансию");
