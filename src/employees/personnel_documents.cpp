@@ -98,8 +98,9 @@ void labourContract(Desk& desk, Selection& employees)
 
 Item informationPrint(Desk& desk, std::function<Row()> employee)
 {
-    Editor& layout =
-        input("Печать сведений", 0).options(numberedChoices({"Основные сведения", "Дополнительные сведения"}));
+    Editor& layout = input("Печать сведений", 0)
+                         .options(numberedChoices({"Основные сведения", "Дополнительные сведения"}))
+                         .withoutCaption();
     Editor& toOffice = input(desk.settings.oof ? "в OO Writer" : "в MS Word", false);
     Button& print = iconButton("printer", "Печать сведений о сотруднике", [&desk, &layout, &toOffice, employee] {
         const Row shown = employee();
