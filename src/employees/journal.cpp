@@ -413,15 +413,19 @@ void predssoo(Desk& desk, RowId startRow = 0)
 {
     desk.log("журнал сотрудников базы - " + desk.settings.basaooo1.trimmed());
     const Access access = employeeAccess(desk);
+    const auto open = [&desk, access, startRow] {
+        auto* journal = new EmployeeJournal(desk, access);
+        journal->restoreBoxes();
+        const Frame frame = journal->frame();
+        journal->rows().moveToRow(startRow);
+        desk.kept(keptOrder).reset();
+        tarvel::openJournal(*journal, frame, journal->centre());
+    };
     // The recalculation writes every employee: it waits for a user who may change them.
     if (access.edit)
-        checkLengthsOfService(desk);
-    auto* journal = new EmployeeJournal(desk, access);
-    journal->restoreBoxes();
-    const Frame frame = journal->frame();
-    journal->rows().moveToRow(startRow);
-    desk.kept(keptOrder).reset();
-    tarvel::openJournal(*journal, frame, journal->centre());
+        checkLengthsOfService(desk, open);
+    else
+        open();
 }
 
 void EmployeeJournal::reopen(Desk& desk, RowId row)

@@ -4,8 +4,9 @@
 
 namespace tarvel::employees {
 
-/// The employee journal's check as it opens: recalculates every working employee's lengths of service at the first
-/// opening of a new day, as `checkLengthsOfService` says, with the notice that tells why the journal is slow to open.
-void checkLengthsOfService(Desk& desk);
+/// The employee journal's check as it opens, as `lengthCheckDue` says, and then `then`. A recalculation is read and
+/// counted on a thread of its own behind the notice that tells why the journal is slow to open, and written in steps,
+/// so that the window goes on turning.
+void checkLengthsOfService(Desk& desk, const Action& then);
 
 } // namespace tarvel::employees

@@ -1,11 +1,7 @@
 #include "screens/entry.h"
 
-#include "core/error.h"
+#include "screens/background.h"
 #include "ui/dialog.h"
-
-#include <QGuiApplication>
-#include <QPointer>
-#include <QThreadPool>
 
 namespace tarvel {
 
@@ -41,31 +37,11 @@ void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned
     const Query& due = reminder.due;
     if (desk.db.largestId(due.table()) < desk.db.backgroundReadsFrom())
         return then(scanHere(desk.db, due));
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    auto work = std::make_shared<BackgroundWork>();
-    QThreadPool::globalInstance()->start(
-        [&db = desk.db, due, then = std::move(then), entry = entries, context = QPointer(&desk.workspace), work] {
-            std::optional<Scanned> scanned;
-            QString failure;
-            try {
-                scanned = db.scanOnOwnConnection(due);
-            } catch (const Error& error) {
-                failure = error.message();
-            }
-            QMetaObject::invokeMethod(
-                context,
-                [then, scanned, failure, entry, work]() mutable {
-                    QGuiApplication::restoreOverrideCursor();
-                    work.reset(); // the list that `then` shows waits for a person
-                    if (entry != entries)
-                        return;
-                    attempt([&] {
-                        if (!scanned)
-                            throw Error(failure);
-                        then(*scanned);
-                    });
-                },
-                Qt::QueuedConnection);
+    inBackground(
+        &desk.workspace, [&db = desk.db, due] { return db.scanOnOwnConnection(due); },
+        [then = std::move(then), entry = entries](const Scanned& scanned) {
+            if (entry == entries)
+                then(scanned);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "data/hr.h"
 #include "data/hr_journal.h"
+#include "data/hr_record.h"
 #include "employees/employees.h"
 #include "support/screen_test.h"
 
@@ -60,6 +61,26 @@ TEST_F(EmployeeJournal, CountsItsRowsAndAsksForAnEmployeeWhereThereIsNone)
     open();
     EXPECT_TRUE(user.sees("22 сотрудника"));
     EXPECT_FALSE(user.sees("Дата увольнения"));
+}
+
+TEST_F(EmployeeJournal, TheFirstOpeningOfTheDayRecalculatesEveryoneBeforeTheJournalShows)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 19), QTime(9, 0));
+    constexpr int many = 1'234; // written in several steps
+    for (int each = 0; each < many; ++each)
+        employee("Орлов", {{dattru, Date(2026, 3, 9)}});
+    desk.settings.stara = true;
+    open();
+    user.expectNotice("Выполняется расчет стажа сотрудников на текущую дату...");
+    EXPECT_EQ(user.screenName(), "predssoo");
+    EXPECT_EQ(db.count(from(table).where(stamsm == "0 лет 0 месяцев 11 дней")), many);
+    EXPECT_EQ(db.first(from(ldds::table))[ldds::dd], Date(2026, 3, 19));
+
+    user.click("Выход");
+    db.updateAll(from(table), {{stamsm, ""}});
+    open();
+    EXPECT_EQ(user.screenName(), "predssoo");
+    EXPECT_EQ(db.count(from(table).where(stamsm == "")), many) << "the day has been counted";
 }
 
 TEST_F(EmployeeJournal, TheHistoryShowsSavedVersionsThatNobodyTypesInto)

@@ -137,35 +137,32 @@ TEST_F(ServiceLengthTest, AllWorkingEmployeesOfEveryBranchAreRecalculatedAndNoOt
 
 TEST_F(ServiceLengthTest, TheDailyCheckRecalculatesOnceADayOnceARunAndStampsTheDayAlways)
 {
-    const RowId id = employee();
-    const auto staob = [&] { return db.row(sotr::table, id)[sotr::staob]; };
     const auto checkedOn = [&] { return db.first(from(ldds::table))[ldds::dd]; };
+    const auto check = [](Workstation& at) {
+        const LengthCheck due = lengthCheckDue(at);
+        if (due != LengthCheck::None)
+            stampLengthsChecked(at);
+        return due;
+    };
 
     ws.settings.stara = false;
-    EXPECT_FALSE(checkLengthsOfService(ws));
-    EXPECT_EQ(staob(), "") << "the setting is off";
+    EXPECT_EQ(check(ws), LengthCheck::Stamp) << "the setting is off";
     EXPECT_EQ(checkedOn(), Date(2020, 3, 19));
+    EXPECT_EQ(check(ws), LengthCheck::None) << "the day is checked already";
 
     clock.moment = clock.moment.addDays(1);
     ws.settings.stara = true;
-    int notices = 0;
-    const auto behindNotice = [&](const std::function<void()>& work) {
-        ++notices;
-        work();
-    };
-    EXPECT_FALSE(checkLengthsOfService(ws, behindNotice)) << "this run has had its check, with the setting off";
+    EXPECT_EQ(check(ws), LengthCheck::Stamp) << "this run has had its check, with the setting off";
     EXPECT_EQ(checkedOn(), Date(2020, 3, 20));
 
     Workstation other{db, Release::V29, clock, launcher};
     other.settings.stara = true;
-    EXPECT_FALSE(checkLengthsOfService(other, behindNotice)) << "the day is checked already";
+    EXPECT_EQ(check(other), LengthCheck::None) << "the day is checked already";
     clock.moment = clock.moment.addDays(1);
-    EXPECT_TRUE(checkLengthsOfService(other, behindNotice));
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(staob(), "20 лет 0 месяцев 7 дней");
+    EXPECT_EQ(check(other), LengthCheck::Recalculate);
     EXPECT_EQ(db.count(from(ldds::table)), 1);
-    EXPECT_FALSE(checkLengthsOfService(other, behindNotice));
-    EXPECT_EQ(notices, 1);
+    clock.moment = clock.moment.addDays(1);
+    EXPECT_EQ(check(other), LengthCheck::Stamp) << "once a run";
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 #include "bench/rig.h"
-#include "employees/rules/service_length.h"
 
 #include <QDialog>
 #include <QTimer>
 
 // The entry into the employees over 10,000 of them, each with rows in the personnel-file tables that the reminders
 // scan, and every one of the fourteen reminders switched on: from the menu item through each list that is due, each
-// painted with its rows, and the day's recalculation of every working employee's lengths of service; against plain
-// SQL reading the same rows.
+// painted with its rows, to the journal painted after the first opening of the day, which recalculates every working
+// employee's lengths of service; against plain SQL reading the same rows and writing the lengths back.
 
 namespace tarvel::bench {
 
 namespace {
 
 const QString employeesItem = "Сотрудники";
+constexpr int runs = 5;
 constexpr int leadDays = 10;
 
 QString monthAndDay(Date date)
@@ -86,6 +86,7 @@ QString remindingFolder()
     for (const char* pair : {"kl", "kl1", "kl2", "kl3", "kl4", "kl5"})
         switches += QString("%1 = 1, kol%2 = %3").arg(pair, QString(pair).mid(2)).arg(leadDays);
     sql.run("UPDATE nap SET " + switches.join(", "));
+    sql.run("UPDATE nast SET sta = 1");
     return folder;
 }
 
@@ -109,42 +110,62 @@ Figure hrEntry()
     check(countOf(sql, "sotr", "_deleted = 0 AND NOT his") >= 10'000, "there are 10,000 employees");
     check(lists.size() >= 10, "most of the reminders have rows that are due");
 
+    const QString working = "_deleted = 0 AND NOT his AND duvol = ''";
+    const QStringList lengths{"stamsm", "staob", "stanep", "ifin", "nprz"};
     std::optional<Rig> rig;
     std::vector<std::vector<qint64>> listed;
-    int recalculated = 0;
+    int recalculations = 0;
     const auto entry = [&] {
         listed.clear();
         untilShown([&] { rig->choose(employeesItem); },
                    [&](const Grid& grid) {
-                       const size_t next = listed.size();
-                       if (next == lists.size() || grid.window()->objectName() != lists[next]
-                           || !endsAs(grid, dueIds[next]))
+                       if (listed.size() == lists.size())
+                           return rig->holds(grid) && grid.model()->rowCount() > 0;
+                       if (grid.window()->objectName() != lists[listed.size()] || !endsAs(grid, dueIds[listed.size()]))
                            return false;
                        listed.push_back(idsOf(grid));
-                       const bool isLast = listed.size() == lists.size();
                        QTimer::singleShot(0, grid.window(),
                                           [window = grid.window()] { static_cast<QDialog*>(window)->accept(); });
-                       return isLast;
+                       return false;
                    });
-        recalculated = employees::recalculateAll(rig->desk());
+        if (sql.texts("SELECT dd FROM ldds WHERE _deleted = 0") == QStringList{Clock().today().iso()}
+            && countOf(sql, "sotr", working + " AND staob = ''") == 0)
+            ++recalculations;
     };
     const auto startAnew = [&] {
         rig.reset();
+        // As on the first opening of a day, when every length has grown by a day.
+        sql.run("UPDATE ldds SET dd = ''");
+        sql.run("UPDATE sotr SET " + lengths.join(" = '', ") + " = '' WHERE " + working);
         rig.emplace(folder, true);
     };
+    // The floor writes the very lengths that the program wrote, kept aside, in one statement, with every page in
+    // memory: the least that the same write can cost.
+    const auto blankAndKeep = [&] {
+        sql.run("DROP TABLE IF EXISTS temp.written");
+        sql.run("CREATE TEMP TABLE written (_id INTEGER PRIMARY KEY, " + lengths.join(", ") + ")");
+        sql.run("INSERT INTO written SELECT _id, " + lengths.join(", ") + " FROM sotr WHERE " + working);
+        sql.run("UPDATE sotr SET " + lengths.join(" = '', ") + " = '' WHERE " + working);
+    };
+    const QString writeBack = QString("UPDATE sotr SET (%1) = (SELECT %1 FROM written WHERE written._id = sotr._id) "
+                                      "WHERE %2")
+                                  .arg(lengths.join(", "), working);
     std::vector<std::vector<qint64>> read;
     const auto plain = [&] {
         read.clear();
         for (const PlainCheck& check : checks)
             if (std::vector<qint64> ids = sql.run(statementOf(check)); !ids.empty())
                 read.push_back(std::move(ids));
-        sql.read("SELECT * FROM sotr WHERE _deleted = 0 AND NOT his AND duvol = ''");
+        sql.read("SELECT * FROM sotr WHERE " + working);
         sql.read("SELECT * FROM intsta WHERE _deleted = 0");
+        sql.run("BEGIN");
+        sql.run(writeBack);
+        sql.run("COMMIT");
     };
-    Figure figure = ratio(5, {entry, startAnew}, {plain});
+    sql.run("PRAGMA cache_size = -1000000");
+    Figure figure = ratio(runs, {entry, startAnew}, {plain, blankAndKeep});
     check(listed == dueIds && read == dueIds, "each list shows the rows that plain SQL finds due");
-    check(recalculated == countOf(sql, "sotr", "_deleted = 0 AND NOT his AND duvol = ''"),
-          "every working employee's lengths were recalculated");
+    check(recalculations == runs, "each entry was the first of the day, which wrote every working employee's lengths");
     qint64 due = 0;
     for (const auto& ids : dueIds)
         due += qint64(ids.size());

@@ -95,11 +95,65 @@ void addBriefings(Company& company, const Row& employee, Date hired)
     company.db.insert(intb::table,
                       ownedBy(intb::detail, employee, 1)
                           + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, true}});
-    const Date last = company.today - company.dice.between(1, 170);
+    const Date last = company.today - company.dice.between(1, 190); // now and then one is overdue
     company.db.insert(intb::table, ownedBy(intb::detail, employee, 2)
                                        + Values{{intb::svintb, "Повторный инструктаж на рабочем месте"},
                                                 {intb::datpro, last},
                                                 {intb::datsle, last + 182}});
+}
+
+void addTraining(Company& company, const Row& employee)
+{
+    Dice& dice = company.dice;
+    if (dice.chance(12)) {
+        const Date end = company.today - dice.between(30, 1200);
+        company.db.insert(povkv::table,
+                          ownedBy(povkv::detail, employee, 1)
+                              + Values{{povkv::svedpov, dice.oneOf({"Охрана труда", "Кадровое делопроизводство",
+                                                                    "Договорная работа", "Пожарная безопасность"})},
+                                       {povkv::sdat, end - 4},
+                                       {povkv::datpov, end},
+                                       {povkv::vidpov, "Краткосрочное обучение"},
+                                       {povkv::namuch, "Учебный центр «Профессионал»"},
+                                       {povkv::viddoc, "Удостоверение"},
+                                       {povkv::nom, dice.digits(6)},
+                                       {povkv::datt, end},
+                                       {povkv::datoksv, Date(end.toQDate().addYears(3))}});
+    }
+    if (dice.chance(4)) {
+        const Date end = company.today - dice.between(60, 1900);
+        company.db.insert(perepod::table, ownedBy(perepod::detail, employee, 1)
+                                              + Values{{perepod::svpere, "Управление персоналом"},
+                                                       {perepod::datt, end - 250},
+                                                       {perepod::datpere, end},
+                                                       {perepod::vidpere, "Профессиональная переподготовка"},
+                                                       {perepod::namuch, "Институт дополнительного образования"},
+                                                       {perepod::viddoc, "Диплом о профессиональной переподготовке"},
+                                                       {perepod::nomer, dice.digits(8)},
+                                                       {perepod::datta, end},
+                                                       {perepod::osnov, "Приказ о направлении на обучение"},
+                                                       {perepod::datoksv, Date(end.toQDate().addYears(5))}});
+    }
+}
+
+/// The terms kept on the employee: a fixed-term contract now and then, a driving licence, and the passport's
+/// replacement at 45.
+void addDocumentTerms(Company& company, const Row& employee)
+{
+    Dice& dice = company.dice;
+    Values terms;
+    if (dice.chance(15))
+        terms.push_back({sotr::sdtru, company.today + dice.between(-10, 400)});
+    if (dice.chance(20)) {
+        terms.push_back({sotr::voditser, dice.digits(4)});
+        terms.push_back({sotr::voditnom, dice.digits(6)});
+        terms.push_back({sotr::voditpo, company.today + dice.between(-30, 3600)});
+    }
+    const QDate born = employee[sotr::drosh].toQDate();
+    if (const Date replaced(born.addYears(45)); replaced > company.today)
+        terms.push_back({sotr::dprz, replaced});
+    if (!terms.empty())
+        company.db.update(employee.id(), terms);
 }
 
 void addVacation(Company& company, const Row& employee)
@@ -131,6 +185,8 @@ void addReminderRows(Company& company)
         addAttestation(company, employee);
         addBriefings(company, employee, employee[sotr::dattru]);
         addVacation(company, employee);
+        addTraining(company, employee);
+        addDocumentTerms(company, employee);
     }
     company.db.updateFirst({{opomed::kl3, true},
                             {opomed::za3, 7},

@@ -228,44 +228,55 @@ void recalculate(Workstation& ws, RowId employee)
     });
 }
 
-int recalculateAll(Workstation& ws)
+LengthChanges lengthChanges(const Store& db, Date today, Release release)
 {
     std::vector<Row> employees;
-    ws.db.forEachOnOwnConnection(
+    db.forEachOnOwnConnection(
         from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)), [&](const Row& row) { employees.push_back(row); },
         lengthInputs);
     QHash<int, std::vector<ServicePeriod>> periods;
-    ws.db.forEachOnOwnConnection(
-        from(intsta::table), [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
+    db.forEachOnOwnConnection(from(intsta::table),
+                              [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
     for (auto& own : periods) // as insa1 gives them
         std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.from > b.from; });
 
-    const Date today = ws.today();
+    LengthChanges changes{.employees = int(employees.size())};
     const std::vector<ServicePeriod> none;
-    ws.db.transaction([&] {
-        for (const Row& employee : employees) {
-            const auto own = periods.constFind(employee[sotr::nfam]);
-            const Values values =
-                changed(employee, lengthValues(employee, own == periods.cend() ? none : *own, today, ws.release));
-            if (!values.empty())
-                ws.db.update(employee.id(), values);
-        }
-    });
-    return int(employees.size());
+    for (const Row& employee : employees) {
+        const auto own = periods.constFind(employee[sotr::nfam]);
+        Values values = changed(employee, lengthValues(employee, own == periods.cend() ? none : *own, today, release));
+        if (!values.empty())
+            changes.rows.push_back({employee.id(), std::move(values)});
+    }
+    return changes;
 }
 
-bool checkLengthsOfService(Workstation& ws, const std::function<void(const std::function<void()>&)>& recalculating)
+void writeLengths(Store& db, std::span<const LengthChange> changes)
+{
+    db.transaction([&] {
+        for (const auto& [employee, values] : changes)
+            db.update(employee, values);
+    });
+}
+
+int recalculateAll(Workstation& ws)
+{
+    const LengthChanges changes = lengthChanges(ws.db, ws.today(), ws.release);
+    writeLengths(ws.db, changes.rows);
+    return changes.employees;
+}
+
+LengthCheck lengthCheckDue(Workstation& ws)
+{
+    const Row checked = ws.db.first(from(ldds::table));
+    if (checked && checked[ldds::dd] >= ws.today())
+        return LengthCheck::None;
+    return ws.isFirstTime("stazh") && ws.settings.stara ? LengthCheck::Recalculate : LengthCheck::Stamp;
+}
+
+void stampLengthsChecked(Workstation& ws)
 {
     const Date today = ws.today();
-    const Row checked = ws.db.first(from(ldds::table));
-    if (checked && checked[ldds::dd] >= today)
-        return false;
-    bool recalculated = false;
-    if (ws.isFirstTime("stazh") && ws.settings.stara) {
-        const auto work = [&ws] { recalculateAll(ws); };
-        recalculating ? recalculating(work) : work();
-        recalculated = true;
-    }
     ws.db.transaction([&] {
         const Row row = ws.db.first(from(ldds::table));
         if (row)
@@ -273,7 +284,6 @@ bool checkLengthsOfService(Workstation& ws, const std::function<void(const std::
         else
             ws.db.insert(ldds::table, {{ldds::dd, today}});
     });
-    return recalculated;
 }
 
 } // namespace tarvel::employees

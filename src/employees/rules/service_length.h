@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace tarvel::employees {
 
@@ -51,13 +52,28 @@ Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& perio
 
 /// Brings one employee's lengths up to date, from their row and their periods in intsta.
 void recalculate(Workstation& ws, RowId employee);
-/// The same for every working employee of every branch, in one transaction. Returns how many there were.
+/// One employee's lengths where they differ from those stored.
+struct LengthChange {
+    RowId employee;
+    Values values;
+};
+struct LengthChanges {
+    int employees = 0; // the working employees of every branch, all of whom were recalculated
+    std::vector<LengthChange> rows;
+};
+/// Every working employee's lengths as of `today`, read on connections of their own, so that it may run on another
+/// thread.
+LengthChanges lengthChanges(const Store& db, Date today, Release release);
+/// Writes these changes in one transaction.
+void writeLengths(Store& db, std::span<const LengthChange> changes);
+/// Both for every working employee at once. Returns how many there were.
 int recalculateAll(Workstation& ws);
 
-/// The check that the employee journal makes as it opens: at the first opening of a new day, on any workstation, at
-/// most once a run, and only with `nast.sta` on, `recalculating` is given the work of recalculateAll to run (behind
-/// a notice, say). The day is stamped in ldds whether the setting is on or not. True when it recalculated.
-bool checkLengthsOfService(Workstation& ws,
-                           const std::function<void(const std::function<void()>& work)>& recalculating = {});
+/// The check that the employee journal makes as it opens: at the first opening of a new day, on any workstation,
+/// the day is stamped in ldds with `stampLengthsChecked`; at most once a run, and only with `nast.sta` on, every
+/// working employee is recalculated before that.
+enum class LengthCheck { None, Stamp, Recalculate };
+LengthCheck lengthCheckDue(Workstation& ws);
+void stampLengthsChecked(Workstation& ws);
 
 } // namespace tarvel::employees
