@@ -15,17 +15,19 @@ namespace {
 /// A list that the reports show: read, searched and printed, never written.
 struct ReportList {
     QString name;
+    /// Of the print, which names the organisation under it; the window names it after.
     QString title;
     Query rows;
     Columns columns;
     Search search;
     Noun noun;
+    QSize size{1100, 560};
 };
 
 void showReportList(Desk& desk, const ReportList& report)
 {
     desk.declarations.screen(report.name, Declarations::shapeOf(report.rows.table(), report.columns));
-    Dialog dialog(report.name, report.title);
+    Dialog dialog(report.name, report.title + " - " + desk.settings.basaooo1.trimmed());
     RecordList& list = recordList(desk, report.rows, Access::readOnly(), report.columns);
     list.setLocked(true);
     const auto print = [&](Destination destination) {
@@ -33,10 +35,10 @@ void showReportList(Desk& desk, const ReportList& report)
                   destination);
     };
     putIntoDialog(dialog, list,
-                  {.filters = {list.searchBox("Поиск", report.search)},
+                  {.filters = {list.searchBox("Поиск", report.search).wide(30)},
                    .buttons = {printControls("Печать", print)},
                    .status = {list.countLabel(report.noun)},
-                   .size = {1100, 560}},
+                   .size = report.size},
                   {dialog.closeButton()});
     list.setFocus();
     dialog.run();
@@ -46,7 +48,7 @@ ReportList orders(const Desk& desk)
 {
     using namespace prikj;
     return {.name = "jourprik",
-            .title = "Журнал приказов - " + desk.settings.basaooo1.trimmed(),
+            .title = "Журнал приказов",
             .rows = branchOrders(desk),
             .columns = {Column{nom, "№ приказа"}.wide(9).sortedBy(nom), Column{datt, "Дата"}.sortedBy(datt),
                         Column{namprik, "Наименование приказа"}.wide(44).sortedBy(namprik),
@@ -61,12 +63,12 @@ ReportList contracts(const Desk& desk)
     // Release 2.8 keeps neither the position nor the end of the term in the journal.
     const bool isRelease28 = desk.isRelease28();
     return {.name = "jourtrud",
-            .title = "Журнал трудовых договоров - " + desk.settings.basaooo1.trimmed(),
+            .title = "Журнал трудовых договоров",
             .rows = branchContracts(desk),
             .columns = {Column{nom, "№ договора"}.wide(9).sortedBy(nom), Column{datt, "Дата"}.sortedBy(datt),
-                        Column{nakogo, "Сотрудник"}.wide(30).sortedBy(nakogo),
-                        Column{dol, "Должность"}.wide(20).hidden(isRelease28),
-                        Column{datdog, "Срок договора"}.hidden(isRelease28), Column{prim, "Примечание"}.wide(28)},
+                        Column{nakogo, "Сотрудник"}.wide(28).sortedBy(nakogo),
+                        Column{dol, "Должность"}.wide(26).hidden(isRelease28),
+                        Column{datdog, "Срок договора"}.hidden(isRelease28), Column{prim, "Примечание"}.wide(22)},
             .search = anyContains({nom, nakogo, dol, prim}),
             .noun = {"договор", "договора", "договоров"}};
 }
@@ -84,14 +86,14 @@ ReportList transfers(const Desk& desk, Date from, Date to)
             .title = "Переводы сотрудников" + periodText(from, to),
             .rows = branchTransfers(desk, from, to),
             .columns = {Column{dperev, "Дата перевода"}.sortedBy(dperev),
-                        Column{detail.sot, "Сотрудник"}.wide(26).sortedBy(detail.sot),
-                        Column{vidper, "Вид перевода"}.wide(14), Column{oldotd, "Старый отдел"}.wide(18),
+                        Column{detail.sot, "Сотрудник"}.wide(22).sortedBy(detail.sot),
+                        Column{vidper, "Вид перевода"}.wide(11), Column{oldotd, "Старый отдел"}.wide(18),
                         Column{olddol, "Старая должность"}.wide(18), Column{newotd, "Новый отдел"}.wide(18),
                         Column{newdol, "Новая должность"}.wide(18), Column{srokper, "Срок перевода"},
-                        Column{npri, "№ приказа"}.wide(8), Column{dapri, "Дата приказа"},
-                        Column{svperev, "Причина перевода"}.wide(24)},
+                        Column{npri, "№ приказа"}.wide(7), Column{dapri, "Дата приказа"}},
             .search = anyContains({detail.sot, oldotd, olddol, newotd, newdol, npri}),
-            .noun = {"перевод", "перевода", "переводов"}};
+            .noun = {"перевод", "перевода", "переводов"},
+            .size = {1340, 600}};
 }
 
 enum Chosen { Orders, Contracts, Transfers };
@@ -130,6 +132,7 @@ void otchet(Desk& desk)
     dialog.setContent(
         VBox{Group{"Отчет", report.withoutCaption()}, Group{"Период переводов", HBox{from, to, Stretch{}}}},
         {button("Показать", show).withIcon("list-ul"), Stretch{}, dialog.closeButton()});
+    dialog.setPreferredSize(420);
     dialog.run();
 }
 
