@@ -96,42 +96,28 @@ ReportList transfers(const Desk& desk, Date from, Date to)
             .size = {1340, 600}};
 }
 
-enum Chosen { Orders, Contracts, Transfers };
-
 } // namespace
 
 void otchet(Desk& desk)
 {
     Dialog dialog("otchet", "Отчеты по кадрам");
-    Editor& report = input("Отчет", int(Orders))
-                         .options(numberedChoices({"Журнал приказов", "Журнал трудовых договоров",
-                                                   "Переводы сотрудников за период"}),
-                                  Qt::Vertical);
     Editor& from = input<Date>("с", Date(desk.today().year(), 1, 1));
     Editor& to = input<Date>("по", desk.today());
-    const auto lockPeriod = [&] {
-        const bool forTransfers = report.get<int>() == Transfers;
-        from.locked(!forTransfers);
-        to.locked(!forTransfers);
+    const auto showTransfers = [&] {
+        const Date first = from.get<Date>();
+        const Date last = to.get<Date>();
+        if (!first.isEmpty() && !last.isEmpty() && last < first)
+            return notice("Начало периода позже его конца", 3);
+        showReportList(desk, transfers(desk, first, last));
     };
-    lockPeriod();
-    report.onChange(lockPeriod);
-    const auto show = [&] {
-        switch (report.get<int>()) {
-        case Orders: return showReportList(desk, orders(desk));
-        case Contracts: return showReportList(desk, contracts(desk));
-        default: {
-            const Date first = from.get<Date>();
-            const Date last = to.get<Date>();
-            if (!first.isEmpty() && !last.isEmpty() && last < first)
-                return notice("Начало периода позже его конца", 3);
-            return showReportList(desk, transfers(desk, first, last));
-        }
-        }
-    };
+    // A button for each report, so that a report is one click away.
     dialog.setContent(
-        VBox{Group{"Отчет", report.withoutCaption()}, Group{"Период переводов", HBox{from, to, Stretch{}}}},
-        {button("Показать", show).withIcon("list-ul"), Stretch{}, dialog.closeButton()});
+        VBox{Group{"Журналы",
+                   VBox{button("Журнал приказов", [&desk] { showReportList(desk, orders(desk)); }),
+                        button("Журнал трудовых договоров", [&desk] { showReportList(desk, contracts(desk)); })}},
+             Group{"Переводы сотрудников за период",
+                   VBox{HBox{from, to, Stretch{}}, button("Переводы сотрудников", showTransfers)}}},
+        {Stretch{}, dialog.closeButton()});
     dialog.setPreferredSize(420);
     dialog.run();
 }

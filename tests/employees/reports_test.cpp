@@ -92,18 +92,16 @@ TEST_F(HrReports, OpenFromTheJournalAsListsThatNobodyTypesInto)
     user.run([&] { openJournal(desk); });
     user.click("Отчеты");
     EXPECT_EQ(user.screenName(), "otchet");
-    EXPECT_FALSE(user.canUse("с")) << "the period is the transfers' only";
 
     const struct {
         QString report, screen, header, value;
     } cases[] = {
         {"Журнал приказов", "jourprik", "№ приказа", "5-к"},
         {"Журнал трудовых договоров", "jourtrud", "№ договора", "17"},
-        {"Переводы сотрудников за период", "jourper", "№ приказа", "9-к"},
+        {"Переводы сотрудников", "jourper", "№ приказа", "9-к"},
     };
     for (const auto& [report, screen, header, value] : cases) {
         user.click(report);
-        user.click("Показать");
         EXPECT_EQ(user.screenName(), screen);
         EXPECT_EQ(user.column(header), QStringList{value});
         EXPECT_FALSE(user.typeCell(0, header, "1"));
@@ -114,7 +112,7 @@ TEST_F(HrReports, OpenFromTheJournalAsListsThatNobodyTypesInto)
     EXPECT_EQ(numbers(from(prikj::table), prikj::nom), QStringList{"5-к"});
 
     user.fill("с", (desk.today() + 1).text());
-    user.click("Показать");
+    user.click("Переводы сотрудников");
     user.expectNotice("Начало периода позже его конца");
     EXPECT_EQ(user.screenName(), "otchet");
 }
