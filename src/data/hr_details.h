@@ -14,6 +14,44 @@ inline const Field<Date> dnaz{table, "dnaz"}; // appointed on
 inline const Field<QString> npri{table, "npri"}; // number of the appointment order
 } // namespace dolsh
 
+/// Transfers to other work: the employee's department, position and pay before and after.
+namespace perev {
+inline const Table table{lusam, "perev"};
+inline const DetailRow detail{table};
+inline const Field<int> n0{table, "n0"}; // id of the transfer among all employees', from ln2
+inline const Field<bool> fir{table, "fir"}; // the employee's first transfer
+inline const Field<QString> vidper{table, "vidper"}; // kind of transfer
+inline const Field<Date> dperev{table, "dperev"}; // transferred on
+inline const Field<Date> srokper{table, "srokper"}; // the transfer runs until
+inline const Field<QString> svperev{table, "svperev"}; // reason
+inline const Field<QString> npri{table, "npri"}; // number of the transfer order
+inline const Field<Date> dapri{table, "dapri"}; // its date
+inline const Field<QString> osnov{table, "osnov"}; // basis
+inline const Field<QString> oldotd{table, "oldotd"}; // before: department
+inline const Field<QString> olddol{table, "olddol"}; // position
+inline const Field<Money> oldokl{table, "oldokl"}; // salary
+inline const Field<double> oldnpro{table, "oldnpro"}; // allowance 1: percent
+inline const Field<Money> oldnrub{table, "oldnrub"}; // amount
+inline const Field<double> oldnpro1{table, "oldnpro1"}; // allowance 2: percent
+inline const Field<Money> oldnrub1{table, "oldnrub1"}; // amount
+inline const Field<double> oldnpro2{table, "oldnpro2"}; // allowance 3: percent
+inline const Field<Money> oldnrub2{table, "oldnrub2"}; // amount
+inline const Field<double> oldktu{table, "oldktu"}; // labour participation coefficient
+inline const Field<QString> newotd{table, "newotd"}; // after: department
+inline const Field<QString> newdol{table, "newdol"}; // position
+inline const Field<Money> newokl{table, "newokl"}; // salary
+inline const Field<double> nnadpro{table, "nnadpro"}; // allowance 1: percent
+inline const Field<Money> nnadrub{table, "nnadrub"}; // amount
+inline const Field<double> nnadpro1{table, "nnadpro1"}; // allowance 2: percent
+inline const Field<Money> nnadrub1{table, "nnadrub1"}; // amount
+inline const Field<double> nnadpro2{table, "nnadpro2"}; // allowance 3: percent
+inline const Field<Money> nnadrub2{table, "nnadrub2"}; // amount
+inline const Field<double> newktu{table, "newktu"}; // labour participation coefficient
+inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer onto a vacancy
+} // namespace perev
+
+inline const Counter ln2{lusam, "ln2"}; // transfer ids
+
 /// The reminders about personnel-file rows: a switch and its lead days for each table, in one row for every user
 /// and branch.
 namespace opomed {

@@ -3,6 +3,7 @@
 #include "data/hr_journal.h"
 #include "employees/employees.h"
 #include "employees/print.h"
+#include "employees/reports.h"
 #include "employees/rules/lists.h"
 #include "employees/rules/staff.h"
 #include "employees/service_length.h"
@@ -114,7 +115,8 @@ public:
              button("Удалить Сотрудника", [this] { remove(); }).withIcon("trash").shownIf(rows().access().remove)});
         QWidget& journalCommands = commandGroup(
             "Работа с Журналом", {editToggle("редактирование списка сотрудников базы - " + m_branch), m_history,
-                                  m_dismissed, employeePrintControls(*this, [this] { reapply(); })});
+                                  m_dismissed, employeePrintControls(*this, [this] { reapply(); }),
+                                  button("Отчеты", [&desk] { otchet(desk); }).withIcon("list-ul")});
         QWidget& vacancyCommands = commandGroup("Вакансии", employees::vacancyCommands(m_vacancies));
         QWidget& filters = *Flow{
             m_sex, m_criterion, m_search.wide(24), button("Все записи", [this] {

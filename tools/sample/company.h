@@ -84,5 +84,7 @@ void addEmployeeDirectories(Company& company);
 /// The events, medical books, examinations, attestations, briefings and vacations of the working employees, a few
 /// of them due, with most of the employees' reminders switched on.
 void addReminderRows(Company& company);
+/// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
+void addTransfers(Company& company);
 
 } // namespace tarvel::sample

@@ -52,7 +52,7 @@ constexpr Register registers[] = {
     addClaimDirectories, addCourts,           addClaims,
     addHearings,         addOffers,           addCorrespondence,
     addEmployeeRecords,  addPersonnelRecords, addEmployeeDirectories,
-    addPositionsHeld,    addReminderRows,
+    addPositionsHeld,    addReminderRows,     addTransfers,
 };
 
 } // namespace
