@@ -40,7 +40,7 @@ Columns employeeColumns()
         Column{name1, "Отчество"}.wide(11).sortedBy(name1),
         Column{tn, "Таб. №"}.wide(6).sortedBy(tn),
         Column{spod, "Структурное подразделение"}.wide(18).sortedBy(spod),
-        Column{doltru, "Должность"}.wide(26).sortedBy(doltru),
+        Column{doltru, "Должность"}.wide(22).sortedBy(doltru),
         Column{dattru, "Дата приема на работу"}.sortedBy(dattru),
         Column{duvol, "Дата увольнения"}.inert().hidden().sortedBy(duvol),
         Column{datizm, "Дата-время изменения"}.inert().hidden(),
