@@ -59,7 +59,25 @@ Item employeeReminders(Desk& desk, SettingsDialog& form)
                              "обследованиях, инструктажах, обучении и отпусках напоминания включаются в списках "
                              "карточки сотрудника."));
     reminders.push_back(Stretch{});
-    return Group{"Сотрудники", VBox(reminders)};
+    return VBox(reminders);
+}
+
+Item legalReminders(Desk& desk, SettingsDialog& form)
+{
+    return VBox{
+        Group{"Окончание сроков",
+              VBox{HBox{buttonFor(desk, prov1), buttonFor(desk, prov2), buttonFor(desk, prov3)},
+                   hint("За столько же дней, что и для договоров, журналы выделяют цветом записи с близким сроком.")}},
+        Group{"Исполнение договоров", VBox{form.field(nst1::kl1, "Оповещать о задержке согласования"),
+                                           form.field(nst1::kl, "Оповещать о поэтапной оплате"),
+                                           form.days(remindAhead, nst1::kdn0, "дней до даты платежа"),
+                                           form.field(nst1::kl10, "Оповещать о дополнительных соглашениях"),
+                                           form.days(remindAhead, nst1::kdn10, "дней до срока соглашения")}},
+        Group{"Контрагенты", VBox{form.field(ophis::kl, "Оповещать о запланированных контактах"),
+                                  form.days(remindAhead, ophis::za, "дней до даты контакта")}},
+        hint("Оповещения показываются при первом входе в раздел после запуска программы. Отдельному пользователю "
+             "их можно отключить в его правах."),
+    };
 }
 
 } // namespace
@@ -67,24 +85,8 @@ Item employeeReminders(Desk& desk, SettingsDialog& form)
 void nast1(Desk& desk)
 {
     SettingsDialog form(desk, "nast1", "Настройка оповещений");
-    form.edit(HBox{
-        VBox{
-            Group{
-                "Окончание сроков",
-                VBox{
-                    HBox{buttonFor(desk, prov1), buttonFor(desk, prov2), buttonFor(desk, prov3)},
-                    hint("За столько же дней, что и для договоров, журналы выделяют цветом записи с близким сроком.")}},
-            Group{"Исполнение договоров", VBox{form.field(nst1::kl1, "Оповещать о задержке согласования"),
-                                               form.field(nst1::kl, "Оповещать о поэтапной оплате"),
-                                               form.days(remindAhead, nst1::kdn0, "дней до даты платежа"),
-                                               form.field(nst1::kl10, "Оповещать о дополнительных соглашениях"),
-                                               form.days(remindAhead, nst1::kdn10, "дней до срока соглашения")}},
-            Group{"Контрагенты", VBox{form.field(ophis::kl, "Оповещать о запланированных контактах"),
-                                      form.days(remindAhead, ophis::za, "дней до даты контакта")}},
-            hint("Оповещения показываются при первом входе в раздел после запуска программы. Отдельному пользователю "
-                 "их можно отключить в его правах."),
-        },
-        employeeReminders(desk, form)});
+    // Two pages, so that the form fits a small screen.
+    form.edit(Tabs{{"Юридический отдел", legalReminders(desk, form)}, {"Сотрудники", employeeReminders(desk, form)}});
 }
 
 } // namespace tarvel::app

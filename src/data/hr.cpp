@@ -29,10 +29,11 @@ Filter vacancies(const QString& branch)
     return his && nfam == 0 && ofBranch(branch);
 }
 
-QString famer(const Row& employee)
+QString famer(const Row& employee, Initials initials)
 {
     const auto initial = [&](const Field<QString>& part) { return employee.text(part).trimmed().left(1) + u'.'; };
-    return employee.text(family).trimmed() + u' ' + initial(name) + u' ' + initial(name1);
+    return employee.text(family).trimmed() + u' ' + initial(name) + (initials == Initials::Spaced ? " " : "")
+           + initial(name1);
 }
 
 QString fullName(const Row& employee)

@@ -242,8 +242,12 @@ Filter historyOf(int employee, const QString& branch);
 /// Vacant posts: history rows without an employee number.
 Filter vacancies(const QString& branch);
 
-/// "Иванов П. С.": the name of the journal's notices and log rows and of the card's title.
-QString famer(const Row& employee);
+/// How the initials stand after the surname.
+enum class Initials {
+    Spaced, // "Иванов П. С.": the journal's log rows, the cards' titles
+    Joined, // "Иванов П.С.": the orders journal and the dismissal's log row
+};
+QString famer(const Row& employee, Initials initials = Initials::Spaced);
 /// Surname, first name and patronymic, each trimmed, always with a blank between them: so a missing patronymic
 /// leaves a blank at the end.
 QString fullName(const Row& employee);

@@ -16,7 +16,8 @@ void vvspso(Desk& desk, Selection& employees)
 
     Dialog dialog("vvspso", "Увольнение сотрудника");
     Editor& duvol = input("Дата увольнения", proposed.duvol).required();
-    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40);
+    // Not bound, so not coloured by itself as a field filled from a directory.
+    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40).tinted(desk.marks().directory);
     osuvol.pickedBy([&desk, &osuvol] {
         if (const std::optional<QString> ground = chooseGround(desk))
             osuvol.set(*ground);

@@ -12,6 +12,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QScreen>
 
 namespace tarvel::employees {
 
@@ -30,6 +31,7 @@ const Kept<ListState> keptList;
 const Kept<std::optional<Order>> keptOrder;
 
 enum ShownOnlyAt { dismissalColumn = 7, changedAtColumn = 8, changedByColumn = 9 };
+const int departmentColumn = 4;
 
 Columns employeeColumns()
 {
@@ -39,7 +41,7 @@ Columns employeeColumns()
         Column{name1, "Отчество"}.wide(11).sortedBy(name1),
         Column{tn, "Таб. №"}.wide(6).sortedBy(tn),
         Column{spod, "Структурное подразделение"}.wide(18).sortedBy(spod),
-        Column{doltru, "Должность"}.wide(16).sortedBy(doltru),
+        Column{doltru, "Должность"}.wide(22).sortedBy(doltru),
         Column{dattru, "Дата приема на работу"}.sortedBy(dattru),
         Column{duvol, "Дата увольнения"}.inert().hidden().sortedBy(duvol),
         Column{datizm, "Дата-время изменения"}.inert().hidden(),
@@ -87,6 +89,7 @@ public:
           m_vacancies(vacancyList(desk, access))
     {
         setLocked(true);
+        widenDepartments();
         rows().lockRows([](const Row& row) { return row[his]; }); // a saved version is never edited
         setDoubleClick([this] {
             if (!isLocked())
@@ -156,6 +159,14 @@ public:
 
 private:
     static constexpr int showsVacancies = 1;
+
+    /// The departments' long names get a third of what the screen has beyond 800 pixels.
+    void widenDepartments()
+    {
+        std::vector<int> widths(columns().size());
+        widths[departmentColumn] = 260 + (screen()->geometry().width() - 800) / 3;
+        setWidths(widths);
+    }
 
     Editor& criterionBox()
     {

@@ -13,9 +13,10 @@ using namespace sotr;
 
 namespace {
 
+/// The vacancies list's own order: by department, and within it by position.
 Query vacancyRows(const Desk& desk)
 {
-    return from(table).where(vacancies(desk.settings.upravl));
+    return from(table).where(vacancies(desk.settings.upravl)).orderedBy(Order(spod).then(doltru));
 }
 
 /// The amounts follow the salary and the percentages as each is typed.

@@ -8,6 +8,7 @@
 #include "data/attorney.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
+#include "data/hr_reminders.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/secrets.h"
@@ -103,6 +104,10 @@ TEST_F(Service, ReminderScreensEditTheirOwnDays)
     EXPECT_THAT((std::array{days[prover::dog], days[prover::dov], days[prover::shal]}), ElementsAre(-2, 30, 0));
     EXPECT_TRUE(days[prover::kl1]);
     EXPECT_FALSE(days[prover::kl3]);
+
+    user.click("Сотрудники"); // the employees' switches stand on a page of their own
+    user.click("Об окончании патента");
+    EXPECT_TRUE(db.first(nap::table)[nap::kl2]);
 }
 
 TEST_F(Service, NumberingFormDoesNotSetBackACounterThatMovesMeanwhile)

@@ -212,6 +212,24 @@ TEST_F(EmployeeJournal, AVacancyIsPricedAsItsFiguresAreTyped)
     EXPECT_TRUE(user.sees("Новый Сотрудник"));
 }
 
+TEST_F(EmployeeJournal, ListsTheVacanciesByDepartmentAndThenPosition)
+{
+    for (const auto& [department, position] : {std::pair{"Склад", "Кладовщик"},
+                                               {"Бухгалтерия", "Кассир"},
+                                               {"Склад", "Грузчик"},
+                                               {"Бухгалтерия", "Бухгалтер"}})
+        db.insert(table, {{his, true}, {nfil, "1"}, {spod, department}, {doltru, position}});
+    open();
+    user.click("Показать вакансии");
+    const QStringList ordered{"Бухгалтер", "Кассир", "Грузчик", "Кладовщик"};
+    EXPECT_EQ(user.column("Должность"), ordered);
+    user.click("Показать работающих");
+    user.click("на базе вакансии");
+    user.click("Новый Сотрудник");
+    EXPECT_EQ(user.column("Должность"), ordered); // the picker's too
+    user.closeWindow();
+}
+
 TEST_F(EmployeeJournal, HiringOntoAVacancyMakesItTheNewEmployee)
 {
     employee("Орлов");

@@ -97,12 +97,6 @@ void addServicePeriods(Company& company, const Row& employee)
     }
 }
 
-QString shortName(const Row& employee)
-{
-    return employee.text(sotr::family) + u' ' + employee.text(sotr::name).left(1) + u'.'
-           + employee.text(sotr::name1).left(1) + u'.';
-}
-
 } // namespace
 
 void addPersonnelRecords(Company& company)
@@ -123,7 +117,7 @@ void addPersonnelRecords(Company& company)
                                  {prikj::nom, employee[sotr::nprtru]},
                                  {prikj::datt, employee[sotr::dapri]},
                                  {prikj::namprik, "Приказ о приеме работника на работу (Т-1)"},
-                                 {prikj::nakogo, shortName(employee)}});
+                                 {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined)}});
         largestOrder = std::max(largestOrder, leadingNumber(employee[sotr::nprtru]));
         if (!employee[sotr::npruvol].isEmpty())
             db.insert(prikj::table, {{prikj::nn, ++orders},
@@ -132,7 +126,7 @@ void addPersonnelRecords(Company& company)
                                      {prikj::nom, employee[sotr::npruvol]},
                                      {prikj::datt, employee[sotr::dapruv]},
                                      {prikj::namprik, "Приказ об увольнении работника (Т-8)"},
-                                     {prikj::nakogo, shortName(employee) + ", "}});
+                                     {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined) + ", "}});
         db.insert(trudog::table,
                   {{trudog::nn, ++contracts},
                    {trudog::nfill, "1"},

@@ -51,7 +51,8 @@ QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
     if (dismissal.createsVacancy)
         ws.log("создание вакансии " + employee.text(sotr::doltru).trimmed() + " в подразделении "
                + employee.text(sotr::spod).trimmed() + " в базе " + ws.settings.basaooo1.trimmed());
-    ws.log("увольнение сотрудника " + shortName(employee) + " в базе " + ws.settings.basaooo1.trimmed());
+    ws.log("увольнение сотрудника " + sotr::famer(employee, sotr::Initials::Joined) + " в базе "
+           + ws.settings.basaooo1.trimmed());
     return number;
 }
 

@@ -44,23 +44,18 @@ QString contractName(const Row& employee)
 
 } // namespace
 
-QString shortName(const Row& employee)
-{
-    return employee.text(sotr::family).trimmed() + u' ' + employee.text(sotr::name).trimmed().left(1) + u'.'
-           + employee.text(sotr::name1).trimmed().left(1) + u'.';
-}
-
 HrOrder dismissalOrder(const Row& employee)
 {
-    HrOrder order =
-        ofEmployee("Приказ об увольнении работника (Т-8)", shortName(employee) + ", ", sotr::npruvol, sotr::dapruv);
+    HrOrder order = ofEmployee("Приказ об увольнении работника (Т-8)",
+                               sotr::famer(employee, sotr::Initials::Joined) + ", ", sotr::npruvol, sotr::dapruv);
     order.datesEmpty = false;
     return order;
 }
 
 HrOrder hiringOrder(const Row& employee)
 {
-    return ofEmployee("Приказ о приеме работника на работу (Т-1)", shortName(employee), sotr::nprtru, sotr::dapri);
+    return ofEmployee("Приказ о приеме работника на работу (Т-1)", sotr::famer(employee, sotr::Initials::Joined),
+                      sotr::nprtru, sotr::dapri);
 }
 
 HrOrder transferOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)

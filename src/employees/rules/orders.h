@@ -21,12 +21,9 @@ struct HrOrder {
     bool datesEmpty = true;
 };
 
-/// "Иванов П.С.": the name by which the orders journal lists the employee of a hiring or dismissal. The other
-/// orders and the labour contracts list the full name, `sotr::fullName`.
-QString shortName(const Row& employee);
-
-// The six orders. The transfer, award, penalty and leave orders are written into rows of other tables, whose fields
-// their screens name.
+// The six orders. The hiring and the dismissal name the employee by the surname and joined initials, the others and
+// the labour contracts by the full name, `sotr::fullName`. The transfer, award, penalty and leave orders are written
+// into rows of other tables, whose fields their screens name.
 HrOrder dismissalOrder(const Row& employee); // T-8, into npruvol and dapruv of sotr
 HrOrder hiringOrder(const Row& employee); // T-1, into nprtru and dapri of sotr
 HrOrder transferOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date); // T-5
