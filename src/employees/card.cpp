@@ -145,6 +145,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
         box.pickedBy(pick);
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
+    if (const auto shownFor = cell.shownFor)
+        fields().follow([&box, shownFor](const Row& employee) { box.setVisible(shownFor(employee)); });
     return box;
 }
 

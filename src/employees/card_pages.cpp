@@ -1,6 +1,7 @@
 #include "employees/card_pages.h"
 
 #include "data/hr.h"
+#include "employees/rules/employee.h"
 
 namespace tarvel::employees {
 
@@ -90,6 +91,7 @@ Page personalPage()
            {ruled(name, "Имя", Rule::Name)},
            {ruled(name1, "Отчество", Rule::Name)},
            {part(Part::Gender)},
+           {{.field = &dfam, .caption = "Девичья фамилия", .letters = 24, .shownFor = isWoman}},
            {box(spod, "Структурное подразделение (Отдел)"), part(Part::DepartmentCases)},
            {box(doltru, "Должность"), part(Part::PositionCases)},
            {box(nacho, "Начальник подразделения")},

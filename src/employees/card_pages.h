@@ -63,6 +63,7 @@ struct Cell {
     bool locked = false;
     bool newerOnly = false; // release 2.8 lacks it
     bool captionHidden = false; // the text before the box says it: the caption is for screen readers
+    bool (*shownFor)(const Row&) = nullptr; // the box is there only for the employees for whom this holds
 };
 
 using Line = std::vector<Cell>;

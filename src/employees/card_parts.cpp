@@ -30,7 +30,9 @@ const FileField photoFile{.name = dopsv,
                           .folder = Folder::fotsot,
                           .stem = [](const Row& employee) { return "photo" + QString::number(employee[nfam]); },
                           .fileTypes = "JPG;JPEG;PNG;BMP",
-                          .viewer = ViewerRule::Image};
+                          .viewer = ViewerRule::Image,
+                          // A photo is a picture that the card can show, whatever the scanner could also make.
+                          .scan = {.outputs = {ScanOutput::OnePageJpeg}}};
 
 /// A photo kept under a bare name is in fotsot; any other name is a path of its own.
 QString photoPath(const Workstation& ws, const Row& employee)
@@ -93,10 +95,9 @@ const ScannedDocument& scannedDocument(int document)
 Item genderChoice(EmployeeCard& card)
 {
     Editor& sex = card.field(pol, "Пол").options(textChoices({"муж", "жен"})).onChoice(card.applying(Rule::Sex));
-    Editor& maiden = card.field(dfam, "Девичья фамилия");
-    card.fields().follow(
-        [&maiden](const Row& employee) { maiden.setVisible(employee.text(pol).trimmed().startsWith("жен")); });
-    return HBox{sex, maiden};
+    // The sex as it is stored, which the two options may not say exactly.
+    Editor& stored = card.field(pol, "Пол, как записан").withoutCaption().locked().wide(4);
+    return HBox{sex, stored};
 }
 
 Item photo(EmployeeCard& card)
@@ -245,10 +246,10 @@ void vvdop(EmployeeCard& card)
     Dialog dialog("vvdop", "Дополнительно - " + famer(card.row()));
     Binding employee(card.rows(), desk.marks());
     const Pick regimes =
-        picking(desk, namesDirectory("spreshim", "Режимы работы", dop2::nam, "Режим работы"), {{reshim, dop2::nam}});
+        picking(desk, namesDirectory("spdop2", "Режимы труда", dop2::nam, "Режим труда"), {{reshim, dop2::nam}});
     const Form form{
         {employee.field(hara, "Характер работы")},
-        {employee.field(reshim, "Режим работы").pickedBy(regimes)},
+        {employee.field(reshim, "Режим труда").pickedBy(regimes)},
         {employee.field(prodol, "Продолжительность рабочего времени")},
         {employee.field(ispit, "Испытательный срок, дней").wide(6), employee.field(razr, "Разряд").wide(6)},
         {employee.field(osnov, "Основание приема")},

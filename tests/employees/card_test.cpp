@@ -91,6 +91,7 @@ TEST_F(EmployeeCardTest, NamesAreRaisedDeclinedAndTheSexShowsTheMaidenName)
     user.click("жен");
     EXPECT_TRUE(user.sees("Девичья фамилия"));
     EXPECT_EQ(stored(1).text(pol), "жен");
+    EXPECT_EQ(user.text("Пол, как записан"), "жен");
     EXPECT_EQ(stored(1).text(rpad), "Сидоров Петра Ильич") << "a change of sex declines again";
     user.closeWindow();
     EXPECT_EQ(versions(1), 0) << "the close box keeps no version";
@@ -150,19 +151,24 @@ TEST_F(EmployeeCardTest, EachSaveKeepsAVersionOfTheEmployeeShown)
     EXPECT_EQ(db.first(from(table).where(historyOf(2, "1"))).text(tn), "17");
 }
 
-TEST_F(EmployeeCardTest, StepsWrapAroundTheList)
+TEST_F(EmployeeCardTest, StepsWrapAroundTheListAndBringOnTheEmployeeShown)
 {
     const struct {
         int from;
         QString button;
         QString shown;
-    } steps[] = {{3, "Следующая запись", "Орлов П. И."}, {1, "Предыдущая запись", "Юдин Л. И."}};
-    for (const auto& [number, button, shown] : steps) {
+        bool maiden;
+    } steps[] = {{3, "Следующая запись", "Орлов П. И.", false},
+                 {1, "Предыдущая запись", "Юдин Л. И.", false},
+                 {1, "Следующая запись", "Зимина А. П.", true}};
+    for (const auto& [number, button, shown, maiden] : steps) {
         openCard(number);
         user.click(button);
         EXPECT_EQ(user.title(), "Карточка сотрудника -  " + shown) << qPrintable(button);
+        EXPECT_EQ(user.sees("Девичья фамилия"), maiden) << qPrintable(shown);
         user.closeWindow();
     }
+    EXPECT_THAT(eventLog(), testing::Contains("редактирование карточки сотрудника Зимина Анна Павловна в базе "));
 }
 
 TEST_F(EmployeeCardTest, TheViewCardShowsTheSamePagesAndChangesNothing)
@@ -291,6 +297,12 @@ TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEvery
     user.chooseFile(picture);
     EXPECT_EQ(stored(2).text(dopsv), "photo2.jpeg");
     EXPECT_TRUE(QFile::exists(FileStore(desk.pth.path(), Folder::fotsot).pathOf("photo2.jpeg")));
+
+    user.click("Сканер");
+    user.click("Фото");
+    EXPECT_FALSE(user.sees("Одна страница в файл TIFF")) << "only a picture that the card can show";
+    user.click("Сканировать");
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.JPG");
 
     user.click("Камера");
     EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);

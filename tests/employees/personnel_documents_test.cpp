@@ -77,7 +77,7 @@ TEST_F(PersonnelDocuments, HiringOrderRegistersOnlyWhenAskedAndPrintsTheRowAsItT
 {
     user.run([this] { hiringOrder(desk, rows, steps); });
     ASSERT_EQ(user.screenName(), "nopet");
-    EXPECT_TRUE(user.sees("Иванов П. С."));
+    EXPECT_TRUE(user.sees("Иванов П.С.")) << "as the orders journal names the employee";
     user.click("Зарегистрировать и сформировать");
     ASSERT_EQ(user.screenName(), "vibprint");
     user.click("Просмотр");

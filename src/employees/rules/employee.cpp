@@ -117,6 +117,11 @@ Values defaultRate(const Workstation& ws, const Row& employee)
     return values;
 }
 
+bool isWoman(const Row& employee)
+{
+    return employee.text(pol).trimmed().startsWith("жен");
+}
+
 bool isUnionMember(const Row& employee)
 {
     return !employee.text(prof).trimmed().startsWith("нет");

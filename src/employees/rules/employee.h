@@ -34,6 +34,9 @@ Values actualAddressAsRegistered(const Workstation& ws, const Row& employee);
 /// A rate of "100%" and, where the release has it, a share of 1, where they are blank.
 Values defaultRate(const Workstation& ws, const Row& employee);
 
+/// Whether the card shows the maiden name: the stored sex begins with "жен".
+bool isWoman(const Row& employee);
+
 /// The union option that the card shows: "нет" only for a text that begins with it.
 bool isUnionMember(const Row& employee);
 
