@@ -116,6 +116,28 @@ TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
     user.closeWindow();
 }
 
+TEST_F(EmployeeCardTest, TheUnionOptionsReadTheStoredTextWhichStandsBesideThem)
+{
+    openCard(3);
+    page("Трудовая деятельность");
+    EXPECT_TRUE(user.isChecked("нет"));
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.isChecked("да")) << "an empty text reads as a member";
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "");
+    EXPECT_FALSE(user.canUse("Записано о профсоюзе"));
+    user.click("нет");
+    EXPECT_EQ(stored(1).text(prof), "нет");
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "нет");
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.isChecked("да")) << "the same rule after a step";
+    user.closeWindow();
+
+    openCard(3, kartso);
+    page("Трудовая деятельность");
+    EXPECT_FALSE(user.canUse("да"));
+    user.closeWindow();
+}
+
 TEST_F(EmployeeCardTest, PickersFillTheirBoxes)
 {
     db.insert(vusl.table, {{vusl.nn, "021"}, {vusl.nam, "Стрелок"}});
