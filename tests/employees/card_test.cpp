@@ -103,13 +103,18 @@ TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
     user.fill("%", "20");
     user.fill("Оклад", "800");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800 + 160));
-    user.fill("Ставка", "");
-    EXPECT_EQ(stored(1).text(stv), "100%");
+    user.click("Ставка");
+    EXPECT_EQ(stored(1).text(stv), "100%") << "a click fills the rate";
     user.fill("Доля ставки", "0,5");
     EXPECT_EQ(stored(1)[nadrub], Money::fromRoubles(80));
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(480));
     user.fill("рублей", "100");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(500));
+    user.fill("Доля ставки", "0");
+    EXPECT_EQ(stored(1)[nadrub], Money());
+    EXPECT_EQ(stored(1)[itogo], Money()) << "a rate share of 0 stands, and so does the pay it gives";
+    user.click("Доля ставки");
+    EXPECT_EQ(stored(1)[dokl], 1.0) << "until a click fills the whole rate";
 
     user.fill("Дата приема на работу", "01.02.2024");
     EXPECT_EQ(stored(1)[stg2], Date(2024, 2, 1));
