@@ -39,11 +39,13 @@ protected:
                         return Items{button("Чей курс", [this, &list, whose] {
                             pressed = whose.text(sotr::family) + " " + list.current().text(svedpov);
                         })};
-                    }};
+                    },
+                .steps = {afterAdding([this](RecordList& list) { hooked = list.current()[detail.nn1]; })}};
     }
 
     Row employee;
     QString pressed;
+    int hooked = 0; // the number of the row that the hook after adding was given
 };
 
 TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
@@ -57,6 +59,7 @@ TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
     EXPECT_EQ(added[detail.nn1], 1);
     EXPECT_EQ(added[detail.sot], "Белова Анна ");
     EXPECT_EQ(added[detail.nfil], 3);
+    EXPECT_EQ(hooked, 1) << "the hook after adding has the new row";
     EXPECT_FALSE(user.typeCell(0, "№пп", "5")) << "a locked number";
     user.typeCell(0, "Курс", "Охрана труда");
     user.click("Чей курс");
