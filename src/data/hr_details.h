@@ -52,6 +52,22 @@ inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer ont
 
 inline const Counter ln2{lusam, "ln2"}; // transfer ids
 
+/// The employee's pay, a period a row.
+namespace oklad {
+inline const Table table{lusam, "oklad"};
+inline const DetailRow detail{table};
+inline const Field<Date> dat1{table, "dat1"}; // first day of the period
+inline const Field<Date> dat2{table, "dat2"}; // its last day
+inline const Field<Money> okl{table, "okl"}; // salary
+inline const Field<double> proktu{table, "proktu"}; // main allowance: percent
+inline const Field<Money> ktu{table, "ktu"}; // main allowance: amount, whatever the name says
+inline const Field<double> nadpro1{table, "nadpro1"}; // second allowance: percent
+inline const Field<Money> nadrub1{table, "nadrub1"}; // amount
+inline const Field<double> nadpro2{table, "nadpro2"}; // third allowance: percent
+inline const Field<Money> nadrub2{table, "nadrub2"}; // amount
+inline const Field<double> dop1{table, "dop1"}; // labour participation coefficient
+} // namespace oklad
+
 /// The reminders about personnel-file rows: a switch and its lead days for each table, in one row for every user
 /// and branch.
 namespace opomed {

@@ -143,6 +143,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
         box.locked();
     if (const Pick pick = pickerOf(cell))
         box.pickedBy(pick);
+    if (cell.rule == Rule::Rate || cell.rule == Rule::RateShare)
+        box.onClick([this] { writeChanges(rows(), defaultRate(desk(), row())); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)
@@ -184,10 +186,8 @@ Action EmployeeCard::applying(Rule rule)
         case Rule::BirthDate: return writeChanges(rows(), afterBirthDate(ws, employee));
         case Rule::HireDate: return writeChanges(rows(), afterHireDate(ws, employee));
         case Rule::Salary: return writeChanges(rows(), afterSalary(ws, employee));
-        case Rule::Rate: return writeChanges(rows(), defaultRate(ws, employee));
-        case Rule::RateShare:
-            writeChanges(rows(), defaultRate(ws, employee));
-            return writeChanges(rows(), afterSalary(ws, row()));
+        case Rule::Rate: return;
+        case Rule::RateShare: return writeChanges(rows(), afterSalary(ws, employee));
         case Rule::MainPercent: return writeChanges(rows(), afterMainPercent(ws, employee));
         case Rule::MainAmount: return writeChanges(rows(), afterMainAmount(ws, employee));
         }

@@ -13,8 +13,8 @@ enum class Rule {
     BirthDate, // the age follows
     HireDate, // the start of the service at the enterprise follows
     Salary, // the allowances and the total follow
-    RateShare, // the same, after the rate's defaults
-    Rate, // the rate's defaults
+    RateShare, // a click fills the rate's defaults; leaving it, the allowances and the total follow
+    Rate, // a click fills the rate's defaults
     MainPercent, // the main allowance and the total follow
     MainAmount, // the total follows
 };

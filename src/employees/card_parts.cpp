@@ -189,7 +189,16 @@ Item allowanceCaption(EmployeeCard& card)
 
 Item unionChoice(EmployeeCard& card)
 {
-    return card.field(prof, "Состоит в профсоюзе").options(textChoices({"да", "нет"}));
+    // Any text but one that begins with "нет" reads as a member, an empty one too; the text itself stands beside
+    // the options as it is stored, until an option is chosen.
+    Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));
+    member.writtenBy([&card](const Value& chosen) { card.rows().write(Values{{prof, fromValue<QString>(chosen)}}); });
+    Editor& stored = card.field(prof, "Записано о профсоюзе").withoutCaption().locked().wide(5);
+    card.fields().follow([&card, &member](const Row& employee) {
+        member.set(QString(isUnionMember(employee) ? "да" : "нет"));
+        member.locked(!card.isEditing() || !card.rows().mayEdit(employee));
+    });
+    return HBox{member, stored};
 }
 
 Item officeFilesButton(EmployeeCard& card, Part part)

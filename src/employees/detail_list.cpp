@@ -5,6 +5,8 @@
 #include "ui/binding.h"
 #include "ui/button.h"
 
+#include <algorithm>
+
 namespace tarvel::employees {
 
 namespace {
@@ -64,7 +66,8 @@ FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee,
         if (declared->reminder)
             below.push_back(reminderPair(desk, list, *declared->reminder, editable));
         below.push_back(Stretch{});
-        if (editable)
+        // It tells what the tinted headers mean, in both forms.
+        if (std::ranges::any_of(declared->columns, [](const Column& column) { return bool(column.pick); }))
             below.push_back(legend(desk.marks().directory, declared->legend));
         frame.below.push_back(HBox(below));
         if (declared->buttons)

@@ -25,6 +25,7 @@ struct DetailList {
     Columns columns;
     /// Of the event log row, which goes on with the employee's name and the organisation's.
     QString logSubject;
+    /// Beside the directories' colour, where a column is picked.
     QString legend = "- поля с заполнением из справочника";
     /// A new row's further first values, after its employee and number. Worked out inside the row's transaction.
     std::function<Values(const Row& employee)> newRow;

@@ -208,6 +208,12 @@ Editor& Editor::onDoubleClick(Action hook)
     return *this;
 }
 
+Editor& Editor::onClick(Action hook)
+{
+    m_onClick.push_back(std::move(hook));
+    return *this;
+}
+
 Editor& Editor::onTyping(Action hook)
 {
     m_onTyping.push_back(std::move(hook));
@@ -291,9 +297,12 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         }
         [[fallthrough]];
     case QEvent::MouseButtonRelease: {
+        const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        // Only while nothing is typed, so that what a hook writes never replaces it.
+        if (event->type() == QEvent::MouseButtonRelease && left && !isReadOnly() && !isModified())
+            runAll(m_onClick);
         const auto opening = m_gesture == Gesture::Click ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick;
-        if (!m_pick || isReadOnly() || event->type() != opening
-            || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        if (!m_pick || isReadOnly() || event->type() != opening || !left)
             return false;
         openPicker();
         return true;

@@ -66,6 +66,8 @@ public:
     Editor& onDone(Action hook);
     /// On a double click in the unlocked box.
     Editor& onDoubleClick(Action hook);
+    /// On a click in the unlocked box while nothing is typed in it.
+    Editor& onClick(Action hook);
     /// At every keystroke.
     Editor& onTyping(Action hook);
 
@@ -131,6 +133,7 @@ private:
     std::vector<Action> m_onDone;
     std::vector<Action> m_onTyping;
     std::vector<Action> m_onDoubleClick;
+    std::vector<Action> m_onClick;
 
     // Set by a Binding.
     Selection* m_rows = nullptr;

@@ -104,16 +104,43 @@ TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
     user.fill("%", "20");
     user.fill("Оклад", "800");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800 + 160));
-    user.fill("Ставка", "");
-    EXPECT_EQ(stored(1).text(stv), "100%");
+    user.click("Ставка");
+    EXPECT_EQ(stored(1).text(stv), "100%") << "a click fills the rate";
     user.fill("Доля ставки", "0,5");
     EXPECT_EQ(stored(1)[nadrub], Money::fromRoubles(80));
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(480));
     user.fill("рублей", "100");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(500));
+    user.fill("Доля ставки", "0");
+    EXPECT_EQ(stored(1)[nadrub], Money());
+    EXPECT_EQ(stored(1)[itogo], Money()) << "a rate share of 0 stands, and so does the pay it gives";
+    user.click("Доля ставки");
+    EXPECT_EQ(stored(1)[dokl], 1.0) << "until a click fills the whole rate";
 
     user.fill("Дата приема на работу", "01.02.2024");
     EXPECT_EQ(stored(1)[stg2], Date(2024, 2, 1));
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheUnionOptionsReadTheStoredTextWhichStandsBesideThem)
+{
+    openCard(3);
+    page("Трудовая деятельность");
+    EXPECT_TRUE(user.isChecked("нет"));
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.isChecked("да")) << "an empty text reads as a member";
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "");
+    EXPECT_FALSE(user.canUse("Записано о профсоюзе"));
+    user.click("нет");
+    EXPECT_EQ(stored(1).text(prof), "нет");
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "нет");
+    user.click("Следующая запись");
+    EXPECT_TRUE(user.isChecked("да")) << "the same rule after a step";
+    user.closeWindow();
+
+    openCard(3, kartso);
+    page("Трудовая деятельность");
+    EXPECT_FALSE(user.canUse("да"));
     user.closeWindow();
 }
 

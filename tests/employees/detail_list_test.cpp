@@ -1,6 +1,7 @@
 #include "employees/detail_list.h"
 
 #include "data/hr_details.h"
+#include "data/hr_reminders.h"
 #include "support/documents.h"
 #include "support/screen_test.h"
 #include "ui/button.h"
@@ -38,11 +39,13 @@ protected:
                         return Items{button("Чей курс", [this, &list, whose] {
                             pressed = whose.text(sotr::family) + " " + list.current().text(svedpov);
                         })};
-                    }};
+                    },
+                .steps = {afterAdding([this](RecordList& list) { hooked = list.current()[detail.nn1]; })}};
     }
 
     Row employee;
     QString pressed;
+    int hooked = 0; // the number of the row that the hook after adding was given
 };
 
 TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
@@ -56,6 +59,7 @@ TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
     EXPECT_EQ(added[detail.nn1], 1);
     EXPECT_EQ(added[detail.sot], "Белова Анна ");
     EXPECT_EQ(added[detail.nfil], 3);
+    EXPECT_EQ(hooked, 1) << "the hook after adding has the new row";
     EXPECT_FALSE(user.typeCell(0, "№пп", "5")) << "a locked number";
     user.typeCell(0, "Курс", "Охрана труда");
     user.click("Чей курс");
@@ -77,6 +81,45 @@ TEST_F(DetailLists, StampANewRowBindTheReminderPairAndHandTheirButtonsTheRow)
     user.click("Чей курс");
     EXPECT_EQ(pressed, "Белова Охрана труда");
     EXPECT_EQ(db.count(from(opomed::table)), 1);
+}
+
+TEST_F(DetailLists, TakeTicksAmountsAndADoubleClickPickerThatFillsTwoFields)
+{
+    const Pick briefing = [](Selection& events) {
+        events.write(Values{{sobit::sob, "Аттестация"}, {sobit::dat, Date(2025, 3, 1)}});
+    };
+    const DetailList events{.name = "events",
+                            .title = "События",
+                            .detail = &sobit::detail,
+                            .columns = {Column{sobit::detail.nn1, "№пп"},
+                                        Column{sobit::sob, "Событие"}.pickedBy(briefing, Gesture::DoubleClick),
+                                        Column{sobit::dat, "Дата"}, Column{sobit::zak, "Закрыто"}},
+                            .logSubject = "события сотрудника "};
+    db.insert(sobit::table, {{sobit::detail.nn, 7}, {sobit::detail.nn1, 1}});
+    user.run([&] { showDetailList(desk, events, employee, true); });
+    EXPECT_TRUE(user.sees("- поля с заполнением из справочника"));
+    user.clickCell(0, "Событие");
+    EXPECT_EQ(db.first(rowsWith(sobit::detail.nn, 7)).text(sobit::sob), "") << "a click only chooses the cell";
+    user.doubleClickCell(0, "Событие");
+    user.clickCell(0, "Закрыто");
+    const Row event = db.first(rowsWith(sobit::detail.nn, 7));
+    EXPECT_EQ(event.text(sobit::sob), "Аттестация");
+    EXPECT_EQ(event[sobit::dat], Date(2025, 3, 1));
+    EXPECT_TRUE(event[sobit::zak]);
+    user.click("Выход");
+
+    const DetailList pay{
+        .name = "pay",
+        .title = "Оклады",
+        .detail = &oklad::detail,
+        .columns = {Column{oklad::detail.nn1, "№пп"}, Column{oklad::dat1, "С даты"}, Column{oklad::okl, "Оклад"}},
+        .logSubject = "оклады сотрудника "};
+    user.run([&] { showDetailList(desk, pay, employee, true); });
+    EXPECT_FALSE(user.sees("- поля с заполнением из справочника")) << "no column is picked";
+    user.click("Добавить пункт");
+    user.typeCell(0, "Оклад", "1500,5");
+    EXPECT_EQ(user.column("Оклад"), QStringList{"1 500,50"});
+    EXPECT_EQ(db.first(rowsWith(oklad::detail.nn, 7))[oklad::okl], Money::fromKopecks(150050));
 }
 
 TEST_F(DetailLists, AModelessListOutlivesItsDeclaration)
