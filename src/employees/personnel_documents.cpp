@@ -47,7 +47,7 @@ bool showForm(Desk& desk, const QString& title, const QString& templateName, con
 
 void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps)
 {
-    const std::optional<Registration> answer = nopet(employees::shortName(employees.current()));
+    const std::optional<Registration> answer = nopet(sotr::famer(employees.current(), sotr::Initials::Joined));
     if (!answer)
         return;
     if (*answer == Registration::Registered)
