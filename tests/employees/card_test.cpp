@@ -33,6 +33,7 @@ protected:
         employees = std::make_unique<Selection>(this->db, from(table).where(working("1")).orderedBy(nfam),
                                                 this->desk.access(this->desk.rights.employees));
     }
+    ~WithEmployees() override { this->endScreens(); } // a card left open holds the selection
 
     void add(int number, const Values& values)
     {

@@ -15,6 +15,9 @@ protected:
     explicit ScreenTest(Release release = Release::V29);
     ~ScreenTest() override;
 
+    /// Ends the screens still open: for a fixture whose own members they use, before those members go.
+    void endScreens() { m_driver.reset(); }
+
     std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
     Desk desk;
 
