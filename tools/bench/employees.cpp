@@ -6,7 +6,7 @@
 // The entry into the employees over 10,000 of them, each with rows in the personnel-file tables that the reminders
 // scan, and every one of the fourteen reminders switched on: from the menu item through each list that is due, each
 // painted with its rows, to the journal painted after the first opening of the day, which recalculates every working
-// employee's lengths of service; against plain SQL reading the same rows and writing the lengths back.
+// employee's lengths of service; against plain SQL reading the same rows and writing the same lengths.
 
 namespace tarvel::bench {
 
@@ -139,17 +139,20 @@ Figure hrEntry()
         sql.run("UPDATE sotr SET " + lengths.join(" = '', ") + " = '' WHERE " + working);
         rig.emplace(folder, true);
     };
-    // The floor writes the very lengths that the program wrote, kept aside, in one statement, with every page in
-    // memory: the least that the same write can cost.
+    // The floor writes the very lengths that the program wrote, kept aside, as any program that counts them must:
+    // a row at a time, by one prepared statement in one transaction, with every page in memory.
+    std::vector<QStringList> written;
     const auto blankAndKeep = [&] {
-        sql.run("DROP TABLE IF EXISTS temp.written");
-        sql.run("CREATE TEMP TABLE written (_id INTEGER PRIMARY KEY, " + lengths.join(", ") + ")");
-        sql.run("INSERT INTO written SELECT _id, " + lengths.join(", ") + " FROM sotr WHERE " + working);
+        written.clear();
+        for (const QString& row : sql.texts("SELECT _id || char(9) || " + lengths.join(" || char(9) || ")
+                                            + " FROM sotr WHERE " + working + " ORDER BY _id")) {
+            QStringList values = row.split(u'\t');
+            values.push_back(values.takeFirst()); // the id comes last, in the WHERE
+            written.push_back(std::move(values));
+        }
         sql.run("UPDATE sotr SET " + lengths.join(" = '', ") + " = '' WHERE " + working);
     };
-    const QString writeBack = QString("UPDATE sotr SET (%1) = (SELECT %1 FROM written WHERE written._id = sotr._id) "
-                                      "WHERE %2")
-                                  .arg(lengths.join(", "), working);
+    const QString writeBack = "UPDATE sotr SET " + lengths.join(" = ?, ") + " = ? WHERE _id = CAST(? AS INTEGER)";
     std::vector<std::vector<qint64>> read;
     const auto plain = [&] {
         read.clear();
@@ -159,7 +162,7 @@ Figure hrEntry()
         sql.read("SELECT * FROM sotr WHERE " + working);
         sql.read("SELECT * FROM intsta WHERE _deleted = 0");
         sql.run("BEGIN");
-        sql.run(writeBack);
+        sql.runEach(writeBack, written);
         sql.run("COMMIT");
     };
     sql.run("PRAGMA cache_size = -1000000");

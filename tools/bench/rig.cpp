@@ -210,6 +210,24 @@ QStringList PlainSql::texts(const QString& sql)
     return texts;
 }
 
+void PlainSql::runEach(const QString& sql, const std::vector<QStringList>& rows)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    check(statement, sql + " runs: " + sqlite3_errmsg(m_db));
+    bool ran = true;
+    for (const QStringList& row : rows) {
+        for (int index = 0; index < row.size(); ++index) {
+            const QByteArray text = row[index].toUtf8();
+            sqlite3_bind_text(statement, index + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        ran = ran && sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+    }
+    ran = sqlite3_finalize(statement) == SQLITE_OK && ran;
+    check(ran, sql + " runs: " + sqlite3_errmsg(m_db));
+}
+
 qint64 PlainSql::read(const QString& sql)
 {
     sqlite3_stmt* statement = nullptr;

@@ -65,6 +65,8 @@ public:
     QStringList texts(const QString& sql);
     /// Reads every column of every row as it is stored, and returns the bytes read.
     qint64 read(const QString& sql);
+    /// Runs one statement once for each row of texts, bound in their order.
+    void runEach(const QString& sql, const std::vector<QStringList>& rows);
 
 private:
     sqlite3* m_db = nullptr;
