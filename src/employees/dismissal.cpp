@@ -16,7 +16,7 @@ void vvspso(Desk& desk, Selection& employees)
 
     Dialog dialog("vvspso", "Увольнение сотрудника");
     Editor& duvol = input("Дата увольнения", proposed.duvol).required();
-    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40);
+    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40).tinted(desk.marks().directory);
     osuvol.pickedBy([&desk, &osuvol] {
         if (const std::optional<QString> ground = chooseGround(desk))
             osuvol.set(*ground);
