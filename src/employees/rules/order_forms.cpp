@@ -271,6 +271,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"ИНН", text(employee, inn)},
         {"СНИЛС", text(employee, npens)},
         {"Дата_увольнения", date(duvol)},
+        {"Увольнение_дата", quotedDate(employee[duvol])},
         {"Основание_увольн", joinedNonEmpty({text(employee, osuvol), text(employee, osuvol1)}, " ")},
         {"Номер_приказа_ув", text(employee, npruvol)},
         {"Дата_приказа_ув", date(dapruv)},
