@@ -288,8 +288,10 @@ void dopnad(EmployeeCard& card)
             card.rows().write(afterPercent(desk, card.row(), allowance));
         };
         const auto amountDone = [&card, &desk] { card.rows().write(afterMainAmount(desk, card.row())); };
-        const QString number = QString::number(at + 1);
-        lines.push_back({employee.field(allowance.percent, "Надбавка " + number + ", %").wide(6).onDone(percentDone),
+        // Named as the vacancies and the information sheet name the same allowances.
+        const QString caption = desk.isRelease28() ? "Надбавка " + QString::number(at + 1) + ", %"
+                                                   : "Доп. надбавка " + QString::number(at) + ", %";
+        lines.push_back({employee.field(allowance.percent, caption).wide(6).onDone(percentDone),
                          employee.field(allowance.amount, "рублей").wide(12).onDone(amountDone)});
     }
     lines.push_back({employee.field(itogo, "Оклад с надбавками").locked()});

@@ -35,6 +35,8 @@ struct Sheet {
     int titleSpan = 6;
     /// The open suite's page is landscape and takes the whole width of the sheet.
     bool isWideInOpen = false;
+    /// The spreadsheet program prints the sheet at this scale, in per cent; 0 leaves its own.
+    int printZoom = 0;
 };
 
 /// Writes an .xlsx file, or throws Error.

@@ -294,7 +294,7 @@ TEST_F(EmployeeCardTest, TheEmploymentPageKeepsFurtherDataAllowancesAndDocuments
     user.fill("Условия труда", "нормальные");
     user.click("Выход");
     user.click("+");
-    user.fill("Надбавка 2, %", "10");
+    user.fill("Доп. надбавка 1, %", "10");
     EXPECT_EQ(user.text("Оклад с надбавками"), "1 100,00");
     user.click("Выход");
     EXPECT_EQ(stored(1)[ispit], 90);

@@ -106,8 +106,9 @@ TEST_F(EmployeeDocuments, OlderReleaseSheetHasThePayLinesAndPassportOfItsDay)
 
 TEST_F(EmployeeDocuments, PrintedSheetsShareTheValuesBetweenMainAndAdditional)
 {
-    const Row row = employee({{sotr::serpas, "4509"}, {sotr::ktu, 1.5}});
+    const Row row = employee({{sotr::serpas, "4509"}, {sotr::ktu, 1.5}, {sotr::nadpro1, 12.5}});
     const QString main = printed(karsot({row}, Release::V29));
+    EXPECT_THAT(main, AllOf(Mentions("12,50"), Not(Mentions("12.50")))) << "paper writes a decimal comma";
     const QString more = printed(karsot1({row}, Release::V29));
     EXPECT_THAT(main, AllOf(Mentions("Основные сведения"), Mentions("Иванов Петр Сергеевич"), Mentions("Инженер"),
                             Mentions("1,50"), Not(Mentions("4509"))));
@@ -136,7 +137,7 @@ TEST_F(EmployeeDocuments, HiringOrderShowsTheRowAndTheCoefficientOnlyWhenItHasOn
 
     const Report t1ktu = hiringOrderForm(employee({{sotr::ktu, 1.25}}), db.first(chtek::table));
     EXPECT_EQ(t1ktu.name, "t1ktu");
-    EXPECT_THAT(printed(t1ktu), AllOf(Mentions("трудового участия"), Mentions("1.25"), Mentions("без испытания")));
+    EXPECT_THAT(printed(t1ktu), AllOf(Mentions("трудового участия"), Mentions("1,25"), Mentions("без испытания")));
 }
 
 TEST_F(EmployeeDocuments, DismissalOrderTakesTheDateAskedForAndTheRowsGround)
@@ -158,6 +159,7 @@ TEST_F(EmployeeDocuments, DismissalOrderTakesTheDateAskedForAndTheRowsGround)
 TEST_F(EmployeeDocuments, EveryFieldOfTheOrderAndContractTemplatesHasAValue)
 {
     const office::FieldValues values = orderFields(employee(), db.first(chtek::table));
+    EXPECT_EQ(values.value("Надбавка_текст"), "не устанавливается");
     static const QRegularExpression field(R"(\{([^}]+)\})");
     for (const QString stem : {"prikt1", "prikt8", "trudog"}) {
         const QString text = office::shippedTemplate(stem);

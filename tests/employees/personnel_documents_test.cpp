@@ -117,7 +117,8 @@ TEST_F(PersonnelDocuments, OrderFormsAreMadeFromTheirTemplatesForTheRow)
     user.run([this] { dismissalOrder(desk, rows, steps); });
     user.expectNotice("ПОДОЖДИТЕ");
     EXPECT_THAT(documentText(launcher.opened.last()),
-                AllOf(Mentions("Т-8"), Mentions("У-3"), Mentions("31.03.2025"), Mentions("Иванов Петр Сергеевич")));
+                AllOf(Mentions("Т-8"), Mentions("У-3"), Mentions("уволить \"31\" марта 2025 г."),
+                      Mentions("Иванов Петр Сергеевич")));
 }
 
 TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelled)

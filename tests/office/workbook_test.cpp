@@ -1,6 +1,7 @@
 #include "office/workbook.h"
 
 #include "core/error.h"
+#include "office/package.h"
 #include "support/documents.h"
 #include "support/printing.h"
 
@@ -60,6 +61,20 @@ TEST_F(Workbooks, TheSpreadsheetProgramGetsATableFromRowFiveWithABlankBeforeText
     EXPECT_EQ(cells["A6"].text, " 12/5");
     EXPECT_EQ(cells["A6"].type, "Arial 8pt");
     EXPECT_EQ(cells["B6"].text, "1500.00");
+}
+
+TEST_F(Workbooks, OnlyTheSpreadsheetProgramPrintsAtTheZoomAsked)
+{
+    const auto pageSetup = [this](Suite suite) {
+        const QString xml = QString::fromUtf8(readPackage(written(suite)).value("xl/worksheets/sheet1.xml"));
+        const qsizetype start = xml.indexOf("<pageSetup");
+        return start < 0 ? QString() : xml.mid(start, xml.indexOf("/>", start) - start);
+    };
+    EXPECT_FALSE(pageSetup(Suite::Microsoft).contains("scale="));
+    sheet.printZoom = 75;
+    EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("scale=\"75\"")) << pageSetup(Suite::Microsoft).toStdString();
+    EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("landscape"));
+    EXPECT_FALSE(pageSetup(Suite::Open).contains("scale="));
 }
 
 TEST_F(Workbooks, ATotalStandsTwoRowsUnderTheLastAndTheTitleSpansAsAsked)

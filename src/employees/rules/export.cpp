@@ -33,6 +33,7 @@ office::Sheet employeeSheet(const Store& db, const Query& employees)
         .totalColumn = 2,
         .titleSpan = 10,
         .isWideInOpen = true,
+        .printZoom = 75,
     };
     int number = 0;
     for (const Row& employee : db.rows(employees)) {

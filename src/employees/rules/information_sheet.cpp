@@ -33,6 +33,15 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
         return form == Form::Document ? row[field].printed() : row[field].text();
     };
     const bool older = release == Release::V28;
+    // A document keeps the sheet's columns of figures; paper shows amounts as the screens do.
+    const auto money = [form](Money amount, bool whole) {
+        return form == Form::Paper ? amount.text() : whole ? wholeIn10(amount) : decimalsIn20(amount);
+    };
+    const auto percent = [form](double value, bool whole) {
+        if (form == Form::Document)
+            return whole ? wholeIn10(value) : decimalsIn20(value);
+        return whole ? QString::number(std::llround(value)) : QString::number(value, 'f', 2).replace('.', ',');
+    };
 
     std::vector<Section> all{
         {{},
@@ -117,10 +126,10 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
                    {{"Стаж работы общий:   ", text(staob)},
                     {"Стаж работы непрерывный:   ", text(stanep)},
                     {"Стаж работы на предприятии:   ", text(stamsm)},
-                    {"Оклад:   ", wholeIn10(row[okl])}}});
+                    {"Оклад:   ", money(row[okl], true)}}});
     Section pay;
     if (older) {
-        pay.lines.push_back({"Надбавка %:   ", wholeIn10(row[nadpro])});
+        pay.lines.push_back({"Надбавка %:   ", percent(row[nadpro], true)});
     } else {
         const std::pair<const Field<double>*, const Field<Money>*> allowances[] = {
             {&nadpro, &nadrub}, {&nadpro1, &nadrub1}, {&nadpro2, &nadrub2},
@@ -128,11 +137,11 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
         };
         for (int at = 0; at < 6; ++at) {
             const QString name = at == 0 ? "Надбавка" : "Доп. надбавка " + QString::number(at);
-            pay.lines.push_back({name + " %:   ", decimalsIn20(row[*allowances[at].first])});
-            pay.lines.push_back({name + " руб.:   ", decimalsIn20(row[*allowances[at].second])});
+            pay.lines.push_back({name + " %:   ", percent(row[*allowances[at].first], false)});
+            pay.lines.push_back({name + " руб.:   ", money(row[*allowances[at].second], false)});
         }
     }
-    pay.lines.push_back({"Оклад с надбавкой:   ", wholeIn10(row[itogo])});
+    pay.lines.push_back({"Оклад с надбавкой:   ", money(row[itogo], true)});
     pay.lines.push_back({"КТУ:   ", coefficient(row[ktu])});
     pay.lines.push_back({"Ставка:   ", text(stv)});
     all.push_back(pay);

@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "data/hr.h"
 #include "data/settings.h"
+#include "employees/rules/information_sheet.h"
 
 namespace tarvel::employees {
 
@@ -110,8 +111,8 @@ Blocks signatures(const Row& organisation)
                          {{}, {}, "личная подпись", 0.8},
                          {{}, headName(organisation), "расшифровка подписи", 1}}},
         paper::Gap{10},
-        paper::FormLine{
-            {{"С приказом (распоряжением) работник ознакомлен", {}, "личная подпись", 1}, {{}, handwritten, {}, 1}}},
+        paper::FormLine{{{"С приказом (распоряжением) работник ознакомлен", {}, "личная подпись", 1},
+                         {.label = handwritten, .share = 0}}},
     };
 }
 
@@ -120,6 +121,12 @@ Report assembled(Report report, const std::vector<Blocks>& parts)
     for (const Blocks& part : parts)
         report.blocks.insert(report.blocks.end(), part.begin(), part.end());
     return report;
+}
+
+/// On a form line an unknown date is left to the line itself, to be written in by hand.
+QString dateOnLine(Date date)
+{
+    return date.isEmpty() ? QString() : quotedDate(date);
 }
 
 paper::FormLine amountLine(const QString& label, Money amount)
@@ -157,12 +164,12 @@ Report hiringOrderForm(const Row& employee, const Row& organisation)
         amountLine("надбавкой", employee[nadrub]),
     };
     if (withCoefficient)
-        pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", QString::number(employee[ktu], 'f', 2)}}});
+        pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", coefficient(employee[ktu])}}});
     const int probation = employee[ispit];
     pay.push_back(paper::FormLine{
         {{"с испытанием на срок", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"}}});
     pay.push_back(paper::Gap{6});
-    pay.push_back(paper::FormLine{{{"Основание: трудовой договор от", quotedDate(employee[dztk]), {}, 1.4},
+    pay.push_back(paper::FormLine{{{"Основание: трудовой договор от", dateOnLine(employee[dztk]), {}, 1.4},
                                    {"№", text(employee, ndtru), {}, 1}}});
     if (!text(employee, osnov).isEmpty())
         pay.push_back(paper::FormLine{{{{}, text(employee, osnov)}}});
@@ -181,9 +188,9 @@ Report hiringOrderForm(const Row& employee, const Row& organisation)
 Report dismissalOrderForm(const Row& employee, const Row& organisation, Date orderDate)
 {
     Blocks ending{
-        paper::FormLine{{{"Прекратить действие трудового договора от", quotedDate(employee[dztk]), {}, 1.3},
+        paper::FormLine{{{"Прекратить действие трудового договора от", dateOnLine(employee[dztk]), {}, 1.3},
                          {"№", text(employee, ndtru), {}, 0.7}}},
-        paper::FormLine{{{"уволить", quotedDate(employee[duvol]), "(ненужное зачеркнуть)"}}},
+        paper::FormLine{{{"уволить", dateOnLine(employee[duvol]), "(ненужное зачеркнуть)"}}},
         paper::Gap{6},
         whoWithNumber(employee),
     };
@@ -198,7 +205,7 @@ Report dismissalOrderForm(const Row& employee, const Row& organisation, Date ord
     Blocks union_{
         paper::Gap{10},
         paper::Text{"Мотивированное мнение выборного профсоюзного органа в письменной форме"},
-        paper::FormLine{{{"от", quotedDate({}), {}, 1}, {"№", {}, {}, 0.5}, {.label = "рассмотрено", .share = 0}}},
+        paper::FormLine{{{"от", {}, {}, 1}, {"№", {}, {}, 0.5}, {.label = "рассмотрено", .share = 0}}},
     };
     Report report{.name = "t8", .title = "Приказ об увольнении работника (Т-8)", .style = paper::Style::Form};
     return assembled(report,
@@ -231,7 +238,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Должность_рук", text(organisation, chtek::dol)},
         {"Должности_рук", text(organisation, chtek::dolrod)},
         {"ФИО", fullName(employee).simplified()},
-        {"ФИО_кратко", famer(employee)},
+        {"ФИО_кратко", ShortName(fullName(employee).simplified()).text()},
         {"ФИО_родительный", text(employee, rpad)},
         {"ФИО_дательный", text(employee, dpad)},
         {"Табельный_номер", text(employee, tn)},
@@ -242,7 +249,8 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Оклад", employee[okl].text()},
         {"Оклад_прописью", capitalisedAmountInWords(employee[okl])},
         {"Надбавка", employee[nadrub].isZero() ? QString() : employee[nadrub].text()},
-        {"КТУ", employee[ktu] > 0 ? QString::number(employee[ktu], 'f', 2) : QString()},
+        {"Надбавка_текст", employee[nadrub].isZero() ? "не устанавливается" : employee[nadrub].text() + " руб."},
+        {"КТУ", employee[ktu] > 0 ? coefficient(employee[ktu]) : QString()},
         {"Испытание", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"},
         {"Основание_приема", text(employee, osnov)},
         {"Дата_приема", date(dattru)},
@@ -263,6 +271,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"ИНН", text(employee, inn)},
         {"СНИЛС", text(employee, npens)},
         {"Дата_увольнения", date(duvol)},
+        {"Увольнение_дата", quotedDate(employee[duvol])},
         {"Основание_увольн", joinedNonEmpty({text(employee, osuvol), text(employee, osuvol1)}, " ")},
         {"Номер_приказа_ув", text(employee, npruvol)},
         {"Дата_приказа_ув", date(dapruv)},
