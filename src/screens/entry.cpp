@@ -35,7 +35,7 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
 void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned&)> then)
 {
     const Query& due = reminder.due;
-    if (desk.db.largestId(due.table()) < desk.db.backgroundReadsFrom())
+    if (!desk.db.readsInBackground(due.table()))
         return then(scanHere(desk.db, due));
     inBackground(
         &desk.workspace, [&db = desk.db, due] { return db.scanOnOwnConnection(due); },

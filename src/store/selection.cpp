@@ -117,7 +117,7 @@ void Selection::load(Wanted wanted, bool narrows)
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
     const IdRequest asked = request(version, narrows);
-    if (m_reading == Reading::InBackground && m_db.largestId(table()) >= m_db.backgroundReadsFrom()) {
+    if (m_reading == Reading::InBackground && m_db.readsInBackground(table())) {
         readInBackground(asked, version, wanted);
         m_loading->amongShown = asked.among != nullptr;
         return;

@@ -392,6 +392,13 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
     return scanned;
 }
 
+bool Store::readsInBackground(const Table& table) const
+{
+    constexpr double usualFields = 50;
+    const double width = std::max(1.0, double(table.fields().size()) / usualFields);
+    return double(largestId(table)) * width >= double(m_backgroundReadsFrom);
+}
+
 RowId Store::largestId(const Table& table) const
 {
     const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());

@@ -83,9 +83,12 @@ public:
     Scanned scanOnOwnConnection(const Query& query) const;
     /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
     RowId largestId(const Table& table) const;
-    /// Lists of at least so many rows are read on a thread of their own.
+    /// Lists of at least so many rows of a table of usual width are read on a thread of their own.
     qint64 backgroundReadsFrom() const { return m_backgroundReadsFrom; }
     void setBackgroundReadsFrom(qint64 rows) { m_backgroundReadsFrom = rows; }
+    /// Whether the table is read on a thread of its own: by the cells that it may hold, so that a wide one is so at
+    /// fewer rows.
+    bool readsInBackground(const Table& table) const;
     /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
     QStringList plan(const Query& query) const;
     int count(const Query& query) const;
