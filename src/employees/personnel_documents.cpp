@@ -108,9 +108,9 @@ Item informationPrint(Desk& desk, std::function<Row()> employee)
             showLines(desk, employees::informationSheet(shown, officeSuite(desk), desk.release));
             return;
         }
-        // The employee's working row of this branch, read afresh: the card's own list stays as it is.
+        // The employee's own row of this branch, dismissed or not, read afresh: the card's own list stays as it is.
         const std::vector<Row> rows =
-            desk.db.rows(from(table).where(nfam == shown[nfam] && working(desk.settings.upravl)));
+            desk.db.rows(from(table).where(nfam == shown[nfam] && !his && ofBranch(desk.settings.upravl)));
         const std::optional<Destination> destination = vibprint();
         if (!destination)
             return;

@@ -175,7 +175,7 @@ TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWi
     EXPECT_EQ(launcher.opened.size(), opened + 1);
 }
 
-TEST_F(PersonnelDocuments, InformationPrintGoesToPaperOverTheWorkingRowOrToTheOfficeProgram)
+TEST_F(PersonnelDocuments, InformationPrintGoesToPaperOverTheEmployeesOwnRowOrToTheOfficeProgram)
 {
     const auto openGroup = [this] {
         user.run([this] {
@@ -193,11 +193,12 @@ TEST_F(PersonnelDocuments, InformationPrintGoesToPaperOverTheWorkingRowOrToTheOf
     user.closeWindow();
 
     rows.write({{sotr::duvol, Date(2025, 1, 31)}});
+    db.insert(sotr::table, {{sotr::nfam, 12}, {sotr::nfil, "1"}, {sotr::his, true}, {sotr::family, "Прежний"}});
     user.click("Основные сведения");
     user.click("Печать сведений о сотруднике");
     user.click("Просмотр");
-    EXPECT_THAT(previewedText(user), AllOf(Mentions("Основные сведения"), Not(Mentions("Иванов"))))
-        << "a dismissed employee gives the layouts no row";
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Основные сведения"), Mentions("Иванов"), Not(Mentions("Прежний"))))
+        << "a dismissed employee's sheet is his, and not of his saved versions";
     user.closeWindow();
 
     user.click("в MS Word");
