@@ -215,6 +215,16 @@ Report dismissalOrderForm(const Row& employee, const Row& organisation, Date ord
                       ending, post(employee, {}), grounds, signatures(organisation), union_});
 }
 
+namespace {
+
+/// A condition not yet set is left to be written in by hand, rather than leave a sentence without its end.
+QString orLine(const QString& text)
+{
+    return text.isEmpty() ? "____________________" : text;
+}
+
+} // namespace
+
 office::FieldValues orderFields(const Row& employee, const Row& organisation)
 {
     const auto date = [&employee](const Field<Date>& field) { return employee[field].text(); };
@@ -244,8 +254,8 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Табельный_номер", text(employee, tn)},
         {"Подразделение", text(employee, spod)},
         {"Должность", text(employee, doltru)},
-        {"Условия", joinedNonEmpty({text(employee, tmrtru), text(employee, hara)})},
-        {"Режим", text(employee, reshim)},
+        {"Условия", orLine(joinedNonEmpty({text(employee, tmrtru), text(employee, hara)}))},
+        {"Режим", orLine(text(employee, reshim))},
         {"Оклад", employee[okl].text()},
         {"Оклад_прописью", capitalisedAmountInWords(employee[okl])},
         {"Надбавка", employee[nadrub].isZero() ? QString() : employee[nadrub].text()},
