@@ -131,7 +131,7 @@ TEST_F(EmployeeDocuments, HiringOrderShowsTheRowAndTheCoefficientOnlyWhenItHasOn
     EXPECT_THAT(printed(t1), AllOf(Mentions("Т-1"), Mentions("0301001"), Mentions("12345678"), Mentions("ООО Ромашка"),
                                    Mentions("о приеме работника на работу"), Mentions("К-57"), Mentions("14.03.2025"),
                                    Mentions("17.03.2025"), Mentions("Иванов Петр Сергеевич"), Mentions("0451"),
-                                   Mentions("Отдел снабжения"), Mentions("45000"), Mentions("90 дней"),
+                                   Mentions("Отдел снабжения"), Mentions("45 000"), Mentions("90 дней"),
                                    Mentions("\"14\" марта 2025 г."), Mentions("ТД-9"), Mentions("Орлова А.П."),
                                    Not(Mentions("трудового участия"))));
 

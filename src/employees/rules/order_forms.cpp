@@ -35,9 +35,11 @@ QString headName(const Row& organisation)
     return ShortName(full).text();
 }
 
+/// The whole roubles, their thousands apart as in every amount.
 QString roubles(Money amount)
 {
-    return digits(amount.kopecks() / 100);
+    const QString whole = Money::fromRoubles(amount.kopecks() / 100).text();
+    return whole.left(whole.size() - 3);
 }
 
 QString kopecks(Money amount)
