@@ -127,7 +127,9 @@ Item EmployeeCard::section(const Section& section)
 
 Item EmployeeCard::cell(const Cell& cell)
 {
-    const Item made = cell.part == Part::Box ? Item(boxOf(cell)) : part(cell.part);
+    const Item made = cell.part == Part::Box       ? Item(boxOf(cell))
+                      : cell.part == Part::Records ? recordsButton(*this, *cell.records)
+                                                   : part(cell.part);
     return cell.newerOnly ? shownIf(!desk().isRelease28(), made) : made;
 }
 
@@ -236,7 +238,7 @@ Item EmployeeCard::part(Part part)
     case Part::ServiceCalculation: return button("Расчет стажа", [this] { rassta(*this); });
     case Part::JobDescription:
     case Part::FurtherDocuments: return officeFilesButton(*this, part);
-    case Part::PositionsHeld: return recordsButton(*this, "Должности", dolsh::detail, spdolsh);
+    case Part::Records: break;
     case Part::DismissalOrder:
         return editOnly(button("Увольнение (Т-8)", [this, steps] { dismissalOrder(desk(), rows(), steps); }));
     case Part::HiringOrder:

@@ -49,8 +49,7 @@ Item unionChoice(EmployeeCard& card);
 Item officeFilesButton(EmployeeCard& card, Part part);
 /// A button that opens one of the employee's personnel-file lists, counting its rows where the settings ask for it.
 /// `open` shows the list of the employee given, editable or not.
-Item recordsButton(EmployeeCard& card, const QString& caption, const DetailRow& detail,
-                   std::function<void(Desk&, const Row&, bool editable)> open);
+Item recordsButton(EmployeeCard& card, const RecordsButton& declared);
 /// Where the lookup service is on: fills the address as the service knows it.
 Item addressCheck(EmployeeCard& card, bool registration);
 /// "Дополнительно", the hire data that the page has no room for; "+", the further allowances.

@@ -1,6 +1,8 @@
 #include "employees/card_pages.h"
 
 #include "data/hr.h"
+#include "data/hr_details.h"
+#include "employees/positions_held.h"
 #include "employees/rules/employee.h"
 
 namespace tarvel::employees {
@@ -49,9 +51,17 @@ const NamePicker sptip{"sptip", "Справочник типов места ра
 // Marks the two boxes of the military speciality, whose picker fills both.
 const NamePicker spvusMark{"spvus", "", &vusl, ""};
 
+// The lists of the personnel file, each behind its button.
+const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
+
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
     return {.field = &field, .caption = caption, .letters = letters};
+}
+
+Cell records(const RecordsButton& button)
+{
+    return {.part = Part::Records, .records = &button};
 }
 
 Cell picked(const AnyField& field, const char* caption, const NamePicker& picker)
@@ -223,7 +233,7 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::HiringOrder), part(Part::LabourContract), part(Part::PositionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)}}}},
     };
 }
 

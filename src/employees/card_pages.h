@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/hr.h"
 #include "employees/pickers.h"
 
 namespace tarvel::employees {
@@ -46,10 +47,17 @@ enum class Part {
     ServiceCalculation, // the earlier periods of work, and the lengths of service from them
     JobDescription, // the office files of the job description
     FurtherDocuments, // "Доп. документы"
-    PositionsHeld, // "Должности"
+    Records, // a button of the personnel file: `Cell::records`
     DismissalOrder, // "Увольнение (Т-8)"
     HiringOrder, // "Прием (Т-1)"
     LabourContract, // "Трудовой  договор"
+};
+
+/// A button that opens one of the employee's personnel-file lists, with the count of his rows where the settings ask.
+struct RecordsButton {
+    QString caption;
+    const DetailRow* detail;
+    void (*open)(Desk& desk, const Row& employee, bool editable);
 };
 
 /// One place of a line of a page.
@@ -64,6 +72,7 @@ struct Cell {
     bool newerOnly = false; // release 2.8 lacks it
     bool captionHidden = false; // the text before the box says it: the caption is for screen readers
     bool (*shownFor)(const Row&) = nullptr; // the box is there only for the employees for whom this holds
+    const RecordsButton* records = nullptr;
 };
 
 using Line = std::vector<Cell>;

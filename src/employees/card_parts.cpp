@@ -219,16 +219,16 @@ Item officeFilesButton(EmployeeCard& card, Part part)
     return button(isJobDescription ? "Должностная инструкция" : "Доп. документы", open).withIcon("files");
 }
 
-Item recordsButton(EmployeeCard& card, const QString& caption, const DetailRow& detail,
-                   std::function<void(Desk&, const Row&, bool editable)> open)
+Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
 {
-    const auto show = [&card, open = std::move(open)] {
+    const auto show = [&card, &declared] {
         const Row employee = card.row();
-        open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
+        declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
-    Button& shown = button(caption, show);
+    Button& shown = button(declared.caption, show);
     if (!card.desk().settings.loklok)
         return shown;
+    const DetailRow& detail = *declared.detail;
     const auto count = [&db = card.desk().db, &detail](const Row& employee) {
         return db.count(rowsWith(detail.nn, employee[nfam]));
     };
