@@ -2,8 +2,6 @@
 
 namespace tarvel {
 
-namespace {
-
 std::vector<Values> namesOf(const NamedList& list, std::initializer_list<const char*> names)
 {
     std::vector<Values> rows;
@@ -11,8 +9,6 @@ std::vector<Values> namesOf(const NamedList& list, std::initializer_list<const c
         rows.push_back({{list.nn, QString::number(code++)}, {list.nam, QString(name)}});
     return rows;
 }
-
-} // namespace
 
 namespace named {
 

@@ -16,6 +16,9 @@ struct NamedList {
     const SortKey namKey{nam};
 };
 
+/// First rows of a list: the names, coded from 1 in their order.
+std::vector<Values> namesOf(const NamedList& list, std::initializer_list<const char*> names);
+
 namespace named {
 std::vector<Values> citizenships();
 std::vector<Values> maritalStatuses();

@@ -22,6 +22,7 @@
 #include "data/hearings.h"
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "data/hr_career.h"
 #include "data/hr_details.h"
 #include "data/hr_directories.h"
 #include "data/hr_journal.h"

@@ -1,7 +1,11 @@
 #include "employees/card_pages.h"
 
 #include "data/hr.h"
+#include "data/hr_career.h"
 #include "data/hr_details.h"
+#include "employees/awards.h"
+#include "employees/material_liability.h"
+#include "employees/penalties.h"
 #include "employees/positions_held.h"
 #include "employees/rules/employee.h"
 
@@ -53,6 +57,9 @@ const NamePicker spvusMark{"spvus", "", &vusl, ""};
 
 // The lists of the personnel file, each behind its button.
 const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
+const RecordsButton materialLiability{"Мат. ответственность", &matot::detail, spmatot};
+const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh};
+const RecordsButton penalties{"Взыскания", &vsiska::detail, spvsiska};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -233,7 +240,8 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
+           {records(materialLiability), records(awards), records(penalties)}}}},
     };
 }
 

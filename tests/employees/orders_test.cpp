@@ -104,6 +104,8 @@ TEST_F(OrdersTest, WithoutAutomaticNumbersTheTypedNumberIsJournalledAndNoCounter
     EXPECT_EQ(orders[0][prikj::nom], "15-к");
     EXPECT_EQ(orders[1][prikj::nom], "");
     EXPECT_EQ(orders[1][prikj::nn], 2);
+    EXPECT_TRUE(orders[1][prikj::datt].isEmpty()) << "no date is given without a number";
+    EXPECT_TRUE(row()[sotr::dapri].isEmpty());
 }
 
 TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)

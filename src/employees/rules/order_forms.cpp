@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "core/words.h"
 #include "data/hr.h"
+#include "data/hr_career.h"
 #include "data/settings.h"
 #include "employees/rules/information_sheet.h"
 
@@ -288,6 +289,104 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Номер_приказа_ув", text(employee, npruvol)},
         {"Дата_приказа_ув", date(dapruv)},
     };
+}
+
+namespace {
+
+/// The template's own fields over those of every order.
+office::FieldValues withOrderFields(const Row& employee, const Row& organisation, const office::FieldValues& own)
+{
+    office::FieldValues values = orderFields(employee, organisation);
+    values.insert(own);
+    return values;
+}
+
+/// The amount twice, as the form asks: in words, then in figures.
+Blocks amountInBoth(Money amount)
+{
+    const QString words = amount.isZero() ? QString() : capitalisedAmountInWords(amount);
+    return {
+        paper::FormLine{{{"в сумме", words, "(прописью)"}}},
+        amountLine({}, amount),
+        paper::Text{"(цифрами)", Align::Left, 7},
+    };
+}
+
+} // namespace
+
+Report awardOrderForm(const Row& employee, const Row& organisation, const Row& award)
+{
+    Blocks reasons{
+        paper::Gap{6},
+        paper::FormLine{{{"за", text(award, poosh::svpoosh), "(мотив поощрения)"}}},
+        paper::FormLine{{{{},
+                          text(award, poosh::vidpoosh),
+                          "(вид поощрения (благодарность, ценный подарок, премия и др. - указать))"}}},
+    };
+    Blocks basis{
+        paper::Gap{6},
+        paper::FormLine{{{"Основание:", text(award, poosh::osnov), "(документ, номер, дата)"}}},
+    };
+    Report report{.name = "t11", .title = "Приказ о поощрении работника (Т-11)", .style = paper::Style::Form};
+    return assembled(report, {formHead("Т-11", "0301013", organisation),
+                              numberAndTitle(text(award, poosh::ndoc), award[poosh::datpoo], "о поощрении работника"),
+                              {paper::Text{"Поощрить", Align::Left, 11, true}, whoWithNumber(employee)},
+                              post(employee, {}),
+                              reasons,
+                              amountInBoth(award[poosh::summ]),
+                              basis,
+                              signatures(organisation)});
+}
+
+office::FieldValues awardFields(const Row& employee, const Row& organisation, const Row& award)
+{
+    const Money amount = award[poosh::summ];
+    return withOrderFields(employee, organisation,
+                           {
+                               {"Номер_поощрения", text(award, poosh::ndoc)},
+                               {"Дата_поощрения", award[poosh::datpoo].text()},
+                               {"Мотив", orLine(text(award, poosh::svpoosh))},
+                               {"Вид_поощрения", orLine(text(award, poosh::vidpoosh))},
+                               {"Основание_поощрения", orLine(text(award, poosh::osnov))},
+                               {"Сумма", amount.isZero() ? "____________" : amount.text()},
+                               {"Сумма_прописью", amount.isZero() ? "____________" : capitalisedAmountInWords(amount)},
+                           });
+}
+
+office::FieldValues penaltyFields(const Row& employee, const Row& organisation, const Row& penalty)
+{
+    const auto dated = [&penalty](const QString& what, const Field<Date>& date) {
+        return penalty[date].isEmpty() ? what : joinedNonEmpty({what, "от " + penalty[date].text()}, " ");
+    };
+    const QString act =
+        text(penalty, vsiska::nomakt).isEmpty() && penalty[vsiska::datakt].isEmpty()
+            ? QString()
+            : dated("акт"
+                        + (text(penalty, vsiska::nomakt).isEmpty() ? QString() : " № " + text(penalty, vsiska::nomakt)),
+                    vsiska::datakt);
+    return withOrderFields(
+        employee, organisation,
+        {
+            {"Номер_взыскания", text(penalty, vsiska::ndoc)},
+            {"Дата_взыскания", penalty[vsiska::datvsi].text()},
+            {"Заголовок", text(penalty, vsiska::svvsi)},
+            {"Вид_взыскания", orLine(text(penalty, vsiska::vidvsi))},
+            {"Причина", orLine(dated(text(penalty, vsiska::prich), vsiska::dat))},
+            {"Основание_взыскания", orLine(joinedNonEmpty({text(penalty, vsiska::osnov), act}, "; "))},
+        });
+}
+
+office::FieldValues liabilityFields(const Row& employee, const Row& organisation, const Row& agreement)
+{
+    return withOrderFields(employee, organisation,
+                           {
+                               {"Номер_договора_мо", text(agreement, matot::ndog)},
+                               {"Дата_договора_мо", quotedDate(agreement[matot::datzak])},
+                               {"Ответственность", orLine(text(agreement, matot::svmat))},
+                               {"Работа", orLine(text(agreement, matot::rab))},
+                               {"Связь", orLine(text(agreement, matot::svaz))},
+                               {"Ценности", orLine(text(agreement, matot::cen))},
+                           });
 }
 
 } // namespace tarvel::employees

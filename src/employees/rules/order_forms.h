@@ -18,6 +18,17 @@ Report dismissalOrderForm(const Row& employee, const Row& organisation, Date ord
 /// The fields of the templates "prikt1" and "prikt8", and of the labour contract, by their names.
 office::FieldValues orderFields(const Row& employee, const Row& organisation);
 
+// The orders and the agreement of one row of the employee's awards, penalties or material liability.
+
+/// "t11", the award order of the unified form T-11, with the amount in figures and in words.
+Report awardOrderForm(const Row& employee, const Row& organisation, const Row& award);
+/// The fields of "prikt11", the same order as a template: those of `orderFields` and the award's.
+office::FieldValues awardFields(const Row& employee, const Row& organisation, const Row& award);
+/// The fields of "prikvzisk", the penalty order.
+office::FieldValues penaltyFields(const Row& employee, const Row& organisation, const Row& penalty);
+/// The fields of "dogmat", the agreement on material liability.
+office::FieldValues liabilityFields(const Row& employee, const Row& organisation, const Row& agreement);
+
 /// «"05" марта 2025 г.», or blanks to write the date in by hand.
 QString quotedDate(Date date);
 

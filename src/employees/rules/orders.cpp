@@ -110,7 +110,8 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
             }
         }
         Date date = record[*order.date];
-        if (order.datesEmpty && date.isEmpty()) {
+        // A date is given with a number: while numbering is off, the record's date is registered as it stands.
+        if (order.datesEmpty && ws.settings.avtoprik && date.isEmpty()) {
             date = ws.today();
             own.push_back({*order.date, date});
         }

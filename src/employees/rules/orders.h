@@ -17,7 +17,8 @@ struct HrOrder {
     QString concerns; // nakogo
     const Field<QString>* number = nullptr;
     const Field<Date>* date = nullptr;
-    /// An empty order date becomes today. The dismissal, which proposes its date itself, takes an empty one as it is.
+    /// An empty order date becomes today while numbering is automatic. The dismissal, which proposes its date
+    /// itself, takes an empty one as it is.
     bool datesEmpty = true;
 };
 
