@@ -86,5 +86,7 @@ void addEmployeeDirectories(Company& company);
 void addReminderRows(Company& company);
 /// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
 void addTransfers(Company& company);
+/// A few awards and penalties with their registered orders, and agreements on material liability.
+void addCareerRecords(Company& company);
 
 } // namespace tarvel::sample

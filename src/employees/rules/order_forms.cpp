@@ -301,6 +301,13 @@ office::FieldValues withOrderFields(const Row& employee, const Row& organisation
     return values;
 }
 
+/// The form has its own "за" before the motive, which one is often typed with.
+QString motive(const Row& award)
+{
+    const QString typed = text(award, poosh::svpoosh);
+    return typed.startsWith("за ", Qt::CaseInsensitive) ? typed.mid(3).trimmed() : typed;
+}
+
 /// The amount twice, as the form asks: in words, then in figures.
 Blocks amountInBoth(Money amount)
 {
@@ -318,7 +325,7 @@ Report awardOrderForm(const Row& employee, const Row& organisation, const Row& a
 {
     Blocks reasons{
         paper::Gap{6},
-        paper::FormLine{{{"за", text(award, poosh::svpoosh), "(мотив поощрения)"}}},
+        paper::FormLine{{{"за", motive(award), "(мотив поощрения)"}}},
         paper::FormLine{{{{},
                           text(award, poosh::vidpoosh),
                           "(вид поощрения (благодарность, ценный подарок, премия и др. - указать))"}}},
@@ -371,7 +378,10 @@ office::FieldValues penaltyFields(const Row& employee, const Row& organisation, 
             {"Дата_взыскания", penalty[vsiska::datvsi].text()},
             {"Заголовок", text(penalty, vsiska::svvsi)},
             {"Вид_взыскания", orLine(text(penalty, vsiska::vidvsi))},
-            {"Причина", orLine(dated(text(penalty, vsiska::prich), vsiska::dat))},
+            {"Причина", orLine(joinedNonEmpty(
+                            {text(penalty, vsiska::prich),
+                             penalty[vsiska::dat].isEmpty() ? QString() : '(' + penalty[vsiska::dat].text() + ')'},
+                            " "))},
             {"Основание_взыскания", orLine(joinedNonEmpty({text(penalty, vsiska::osnov), act}, "; "))},
         });
 }
