@@ -116,7 +116,7 @@ TEST_F(CareerRecords, TheAwardOrderIsRegisteredWhenAskedAndSpellsTheAmount)
     EXPECT_THAT(documentText(launcher.opened.last()),
                 AllOf(Mentions("Т-11"), Mentions("П-15"),
                       Mentions("Двенадцать тысяч триста сорок пять рублей 67 копеек"),
-                      Mentions("Белова Анна Ильинична")))
+                      Mentions("Белова Анна Ильинична"), Not(Mentions("за за"))))
         << "the form of the template where the settings ask for forms";
 }
 

@@ -352,7 +352,7 @@ office::FieldValues awardFields(const Row& employee, const Row& organisation, co
                            {
                                {"Номер_поощрения", text(award, poosh::ndoc)},
                                {"Дата_поощрения", award[poosh::datpoo].text()},
-                               {"Мотив", orLine(text(award, poosh::svpoosh))},
+                               {"Мотив", orLine(motive(award))},
                                {"Вид_поощрения", orLine(text(award, poosh::vidpoosh))},
                                {"Основание_поощрения", orLine(text(award, poosh::osnov))},
                                {"Сумма", amount.isZero() ? "____________" : amount.text()},
