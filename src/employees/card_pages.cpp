@@ -4,6 +4,7 @@
 #include "data/hr_details.h"
 #include "employees/positions_held.h"
 #include "employees/rules/employee.h"
+#include "employees/transfers.h"
 
 namespace tarvel::employees {
 
@@ -53,6 +54,7 @@ const NamePicker spvusMark{"spvus", "", &vusl, ""};
 
 // The lists of the personnel file, each behind its button.
 const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
+const RecordsButton transfers{"Переводы", &perev::detail, spperev};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -233,7 +235,8 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
+           {records(transfers)}}}},
     };
 }
 
