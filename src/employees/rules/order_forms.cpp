@@ -316,9 +316,8 @@ Report transferOrderForm(const Row& employee, const Row& transfer, const Row& or
     Blocks grounds{
         paper::Gap{6},
         paper::Text{"Основание:", Align::Left, 10, true},
-        paper::FormLine{{{"изменение к трудовому договору от", quotedDate({}), {}, 1.4},
-                         {"№", {}, {}, 0.6},
-                         {.label = "или", .share = 0}}},
+        paper::FormLine{
+            {{"изменение к трудовому договору от", {}, {}, 1.4}, {"№", {}, {}, 0.6}, {.label = "или", .share = 0}}},
         paper::FormLine{
             {{"другой документ", text(transfer, perev::osnov), "документ (заявление, медицинское заключение и пр.)"}}},
     };
