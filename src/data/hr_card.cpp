@@ -59,6 +59,11 @@ std::vector<Values> workplaceTypes()
     return namesOf(tipm, {"основное", "по совместительству"});
 }
 
+std::vector<Values> transferKinds()
+{
+    return namesOf(prv, {"Постоянный", "Временный"});
+}
+
 std::vector<Values> dismissalGrounds()
 {
     return namesOf(ovl,

@@ -30,6 +30,7 @@ std::vector<Values> compositions();
 std::vector<Values> fitnessCategories();
 std::vector<Values> workplaceTypes();
 std::vector<Values> dismissalGrounds();
+std::vector<Values> transferKinds();
 } // namespace named
 
 inline const NamedList mro{"mro"}; // birthplaces
@@ -59,6 +60,7 @@ inline const NamedList sost{"sost", named::compositions}; // compositions of the
 inline const NamedList gd{"gd", named::fitnessCategories}; // categories of fitness
 inline const NamedList kom{"kom"}; // military commissariats
 inline const NamedList tipm{"tipm", named::workplaceTypes}; // types of workplace
+inline const NamedList prv{"prv", named::transferKinds}; // kinds of transfer
 
 /// The caption of the main allowance, one for every employee.
 namespace namnad {

@@ -8,6 +8,7 @@
 #include "employees/penalties.h"
 #include "employees/positions_held.h"
 #include "employees/rules/employee.h"
+#include "employees/transfers.h"
 
 namespace tarvel::employees {
 
@@ -60,6 +61,7 @@ const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh}
 const RecordsButton materialLiability{"Мат. ответственность", &matot::detail, spmatot};
 const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh};
 const RecordsButton penalties{"Взыскания", &vsiska::detail, spvsiska};
+const RecordsButton transfers{"Переводы", &perev::detail, spperev};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -241,6 +243,7 @@ Page employmentPage()
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
            {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
+           {records(transfers)},
            {records(materialLiability), records(awards), records(penalties)}}}},
     };
 }

@@ -69,10 +69,12 @@ Items vacancyCommands(RecordList& vacancies)
         printControls({}, [&vacancies](Destination to) { printVacancies(vacancies, to); })};
 }
 
-std::optional<RowId> vibvakan(Desk& desk)
+namespace {
+
+std::optional<RowId> chooseVacancy(Desk& desk, const QString& name)
 {
     const Directory directory{
-        .name = "vibvakan",
+        .name = name,
         .title = "Вакансии",
         .rows = vacancyRows(desk),
         .columns = {Column{spod, "Отдел"}.wide(30), Column{doltru, "Должность"}.wide(30), Column{okl, "Оклад"}.wide(12),
@@ -84,6 +86,18 @@ std::optional<RowId> vibvakan(Desk& desk)
     if (!chosen || !*chosen)
         return std::nullopt;
     return chosen->id();
+}
+
+} // namespace
+
+std::optional<RowId> vibvakan(Desk& desk)
+{
+    return chooseVacancy(desk, "vibvakan");
+}
+
+std::optional<RowId> vibvakan1(Desk& desk)
+{
+    return chooseVacancy(desk, "vibvakan1");
 }
 
 } // namespace tarvel::employees

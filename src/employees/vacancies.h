@@ -11,5 +11,7 @@ Items vacancyCommands(RecordList& vacancies);
 
 /// A vacancy of the branch to hire onto; nothing when the user cancels.
 std::optional<RowId> vibvakan(Desk& desk);
+/// The same, to transfer an employee onto.
+std::optional<RowId> vibvakan1(Desk& desk);
 
 } // namespace tarvel::employees

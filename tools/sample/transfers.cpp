@@ -33,32 +33,39 @@ void addTransfers(Company& company)
             const QString department = employee.text(sotr::spod);
             const QString formerDepartment =
                 departments.empty() || dice.chance(60) ? department : dice.pick(departments).text(spstpod::nam);
-            db.insert(perev::table,
-                      {{perev::detail.nn, employee[sotr::nfam]},
-                       {perev::detail.nn1, int(later)},
-                       {perev::detail.sot, sotr::fullName(employee)},
-                       {perev::detail.nfil, ourBranch},
-                       {perev::n0, ++id},
-                       {perev::fir, later == 1},
-                       {perev::vidper, temporary ? "Временный" : "Постоянный"},
-                       {perev::dperev, on},
-                       {perev::srokper, temporary ? on + dice.between(60, 360) : Date()},
-                       {perev::svperev, dice.oneOf({"Производственная необходимость", "По заявлению работника",
-                                                    "Повышение в должности", "Изменение штатного расписания"})},
-                       {perev::npri, after[dolsh::npri]},
-                       {perev::dapri, on - dice.between(0, 5)},
-                       {perev::osnov, dice.oneOf({"Заявление работника", "Служебная записка руководителя",
-                                                  "Дополнительное соглашение к трудовому договору"})},
-                       {perev::oldotd, formerDepartment},
-                       {perev::olddol, before[dolsh::dol]},
-                       {perev::oldokl, salary.scaled(dice.between(70, 90), 100)},
-                       {perev::oldktu, 1.0},
-                       {perev::newotd, department},
-                       {perev::newdol, after[dolsh::dol]},
-                       {perev::newokl, salary},
-                       {perev::nnadpro, employee[sotr::nadpro]},
-                       {perev::nnadrub, employee[sotr::nadrub]},
-                       {perev::newktu, 1.0}});
+            const RowId transfer = db.insert(
+                perev::table, {{perev::detail.nn, employee[sotr::nfam]},
+                               {perev::detail.nn1, int(later)},
+                               {perev::detail.sot, sotr::fullName(employee)},
+                               {perev::detail.nfil, ourBranch},
+                               {perev::n0, ++id},
+                               {perev::fir, later == 1},
+                               {perev::vidper, temporary ? "Временный" : "Постоянный"},
+                               {perev::dperev, on},
+                               {perev::srokper, temporary ? on + dice.between(60, 360) : Date()},
+                               {perev::svperev, dice.oneOf({"Производственная необходимость", "По заявлению работника",
+                                                            "Повышение в должности", "Изменение штатного расписания"})},
+                               {perev::npri, after[dolsh::npri]},
+                               {perev::dapri, on - dice.between(0, 5)},
+                               {perev::osnov, dice.oneOf({"Заявление работника", "Служебная записка руководителя",
+                                                          "Дополнительное соглашение к трудовому договору"})},
+                               {perev::oldotd, formerDepartment},
+                               {perev::olddol, before[dolsh::dol]},
+                               {perev::oldokl, salary.scaled(dice.between(70, 90), 100)},
+                               {perev::oldktu, 1.0},
+                               {perev::newotd, department},
+                               {perev::newdol, after[dolsh::dol]},
+                               {perev::newokl, salary},
+                               {perev::nnadpro, employee[sotr::nadpro]},
+                               {perev::nnadrub, employee[sotr::nadrub]},
+                               {perev::newktu, 1.0}});
+            if (later == 1) { // what he was hired onto, as the first transfer keeps it
+                const Row first = db.row(perev::table, transfer);
+                db.update(employee.id(), {{sotr::perokl, first[perev::oldokl]},
+                                          {sotr::pernad, first[perev::oldnrub]},
+                                          {sotr::perot, first[perev::oldotd]},
+                                          {sotr::perdol, first[perev::olddol]}});
+            }
         }
     }
     company.setCounter(ln2, id);

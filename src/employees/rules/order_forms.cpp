@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "data/hr.h"
 #include "data/hr_career.h"
+#include "data/hr_details.h"
 #include "data/settings.h"
 #include "employees/rules/information_sheet.h"
 
@@ -397,6 +398,70 @@ office::FieldValues liabilityFields(const Row& employee, const Row& organisation
                                {"Связь", orLine(text(agreement, matot::svaz))},
                                {"Ценности", orLine(text(agreement, matot::cen))},
                            });
+Report transferOrderForm(const Row& employee, const Row& transfer, const Row& organisation)
+{
+    tabular::Table term =
+        tabular::titled({{{}, Align::Left, 4}, {"с", Align::Centre, 3, "Дата"}, {"по", Align::Centre, 3, "Дата"}});
+    term.rows.push_back(
+        tabular::row({"Перевести на другую работу", transfer[perev::dperev].text(), transfer[perev::srokper].text()}));
+    term.rows.back().cells[0].look.bold = true;
+    term.rows.back().cells[1].look.align = Align::Centre;
+    term.rows.back().cells[2].look.align = Align::Centre;
+    const QString position = "должность (специальность, профессия), разряд, класс (категория) квалификации";
+    Blocks whereTo{
+        paper::FormLine{{{{}, text(transfer, perev::vidper), "вид перевода (постоянно, временно)"}}},
+        paper::FormLine{{{"из", text(transfer, perev::oldotd), "прежнее место работы (структурное подразделение)"}}},
+        paper::FormLine{{{{}, text(transfer, perev::olddol), position}}},
+        paper::FormLine{{{{}, text(transfer, perev::svperev), "причина перевода"}}},
+        paper::FormLine{{{"в", text(transfer, perev::newotd), "новое место работы (структурное подразделение)"}}},
+        paper::FormLine{{{{}, text(transfer, perev::newdol), position}}},
+        amountLine("тарифная ставка (оклад)", transfer[perev::newokl]),
+        amountLine("надбавка", transfer[perev::nnadrub]),
+    };
+    if (transfer[perev::newktu] > 0)
+        whereTo.push_back(paper::FormLine{{{"коэффициент трудового участия", coefficient(transfer[perev::newktu])}}});
+    Blocks grounds{
+        paper::Gap{6},
+        paper::Text{"Основание:", Align::Left, 10, true},
+        paper::FormLine{
+            {{"изменение к трудовому договору от", {}, {}, 1.4}, {"№", {}, {}, 0.6}, {.label = "или", .share = 0}}},
+        paper::FormLine{
+            {{"другой документ", text(transfer, perev::osnov), "документ (заявление, медицинское заключение и пр.)"}}},
+    };
+    Report report{
+        .name = "t5", .title = "Приказ о переводе работника на другую работу (Т-5)", .style = paper::Style::Form};
+    return assembled(report, {formHead("Т-5", "0301004", organisation),
+                              numberAndTitle(text(transfer, perev::npri), transfer[perev::dapri],
+                                             "о переводе работника на другую работу"),
+                              {paper::SideBySide{{{4, {}}, {6, {term}}}}, paper::Gap{8}, whoWithNumber(employee)},
+                              whereTo,
+                              grounds,
+                              signatures(organisation)});
+}
+
+office::FieldValues transferFields(const Row& employee, const Row& transfer, const Row& organisation)
+{
+    office::FieldValues values = orderFields(employee, organisation);
+    const auto line = [&transfer](const AnyField& field) { return orLine(text(transfer, field)); };
+    values.insert(office::FieldValues{
+        {"Номер_приказа", text(transfer, perev::npri)},
+        {"Дата_приказа", transfer[perev::dapri].text()},
+        {"Вид_перевода", line(perev::vidper)},
+        {"Дата_перевода", quotedDate(transfer[perev::dperev])},
+        {"Срок_перевода",
+         transfer[perev::srokper].isEmpty() ? QString() : "по " + quotedDate(transfer[perev::srokper])},
+        {"Причина_перевода", line(perev::svperev)},
+        {"Прежний_отдел", line(perev::oldotd)},
+        {"Прежняя_должность", line(perev::olddol)},
+        {"Новый_отдел", line(perev::newotd)},
+        {"Новая_должность", line(perev::newdol)},
+        {"Новый_оклад", transfer[perev::newokl].text()},
+        {"Новый_оклад_прописью", capitalisedAmountInWords(transfer[perev::newokl])},
+        {"Новая_надбавка",
+         transfer[perev::nnadrub].isZero() ? "не устанавливается" : transfer[perev::nnadrub].text() + " руб."},
+        {"Основание_перевода", line(perev::osnov)},
+    });
+    return values;
 }
 
 } // namespace tarvel::employees

@@ -28,6 +28,11 @@ office::FieldValues awardFields(const Row& employee, const Row& organisation, co
 office::FieldValues penaltyFields(const Row& employee, const Row& organisation, const Row& penalty);
 /// The fields of "dogmat", the agreement on material liability.
 office::FieldValues liabilityFields(const Row& employee, const Row& organisation, const Row& agreement);
+/// "t5": the order of one transfer, a row of perev, from its own row: the employee's only for his name and number.
+Report transferOrderForm(const Row& employee, const Row& transfer, const Row& organisation);
+/// The fields of the template "prikt5": those of `orderFields` and the transfer's, whose order number and date
+/// stand in for the hiring order's.
+office::FieldValues transferFields(const Row& employee, const Row& transfer, const Row& organisation);
 
 /// «"05" марта 2025 г.», or blanks to write the date in by hand.
 QString quotedDate(Date date);

@@ -21,7 +21,7 @@ Money share(Money amount, double factor)
 
 Money amountOf(const Workstation& ws, const Row& employee, const Allowance& allowance)
 {
-    return share(employee[okl], employee[allowance.percent] / 100 * rateShare(ws, employee));
+    return allowanceAmount(ws, employee, employee[okl], employee[allowance.percent]);
 }
 
 /// The total from the amounts as they will stand once `changed` is written.
@@ -73,6 +73,19 @@ Values afterMainPercent(const Workstation& ws, const Row& employee)
 Values afterMainAmount(const Workstation& ws, const Row& employee)
 {
     return withTotal(ws, employee, {});
+}
+
+Money allowanceAmount(const Workstation& ws, const Row& employee, Money salary, double percent)
+{
+    return share(salary, percent / 100 * rateShare(ws, employee));
+}
+
+Money totalWith(const Workstation& ws, const Row& employee, Money salary, const std::array<Money, 3>& amounts)
+{
+    Money total = share(salary, rateShare(ws, employee));
+    for (int at = 0; at < countedAllowances(ws); ++at)
+        total += at < 3 ? amounts[at] : employee[allowances()[at].amount];
+    return total;
 }
 
 } // namespace tarvel::employees

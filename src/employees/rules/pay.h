@@ -23,4 +23,11 @@ Values afterMainPercent(const Workstation& ws, const Row& employee);
 /// The total alone, so that a typed amount stands.
 Values afterMainAmount(const Workstation& ws, const Row& employee);
 
+// The same rules for pay that is not yet the employee's, such as that of a transfer.
+
+/// `percent` of `salary` at the employee's rate share.
+Money allowanceAmount(const Workstation& ws, const Row& employee, Money salary, double percent);
+/// The total with this salary and amounts of the first three allowances, the further ones as the employee has them.
+Money totalWith(const Workstation& ws, const Row& employee, Money salary, const std::array<Money, 3>& amounts);
+
 } // namespace tarvel::employees

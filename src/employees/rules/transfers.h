@@ -1,0 +1,35 @@
+#pragma once
+
+#include "workstation/workstation.h"
+
+namespace tarvel::employees {
+
+// A transfer is a row of perev written in stages: its old side from the employee at once, then its new side from a
+// vacancy or the transfer dialog, then what it changes elsewhere, all of it in one step.
+
+/// Appends the employee's next transfer with his department, position and pay as they stand, under a new id from
+/// ln2. The employee's first transfer is marked, and his department, position, salary and main allowance at hire are
+/// kept on his row in the same step. Runs inside the caller's transaction, such as that of `Selection::appendBy`.
+RowId appendTransfer(Workstation& ws, RowId employee);
+
+/// Takes the vacancy for the transfer: its department, position and pay become the transfer's new side, the
+/// allowances' amounts worked out from its salary, and the vacancy goes. One taken or deleted meanwhile is refused
+/// with an Error, and nothing changes.
+void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy);
+
+/// The allowances' amounts of the transfer's new side from its salary and percentages, as the card works them out.
+Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer);
+/// The employee's total pay after the transfer.
+Money transferTotal(const Workstation& ws, const Row& employee, const Row& transfer);
+
+/// What a transfer changes besides its own row.
+struct TransferOutcomes {
+    bool applied = false; // the employee gets the new department, position and pay
+    bool vacancy = false; // the old post becomes a vacancy of the branch
+    bool period = false; // the salary history gets the new pay from the transfer's date
+};
+
+/// Carries the outcomes out, as the transfer's row now holds it, in one transaction: all of them or none.
+void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOutcomes& outcomes);
+
+} // namespace tarvel::employees
