@@ -398,6 +398,8 @@ office::FieldValues liabilityFields(const Row& employee, const Row& organisation
                                {"Связь", orLine(text(agreement, matot::svaz))},
                                {"Ценности", orLine(text(agreement, matot::cen))},
                            });
+}
+
 Report transferOrderForm(const Row& employee, const Row& transfer, const Row& organisation)
 {
     tabular::Table term =
