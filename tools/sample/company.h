@@ -86,5 +86,8 @@ void addEmployeeDirectories(Company& company);
 void addReminderRows(Company& company);
 /// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
 void addTransfers(Company& company);
+/// The salaries, work-record book, trips, sick leaves, absences, benefits, combined duties, part-time jobs,
+/// achievements and ranks of the working employees, most lists for some of them only.
+void addFurtherLists(Company& company);
 
 } // namespace tarvel::sample
