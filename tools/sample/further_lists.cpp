@@ -58,21 +58,23 @@ void addBookEntries(Company& company, const Row& employee, Date hired)
 {
     Rows rows(company, employee, trud::detail);
     Dice& dice = company.dice;
-    const QString organisation = company.organisation.shortName();
+    const bool isWoman = employee.text(sotr::pol).startsWith("жен");
+    const QString taken = isWoman ? "Принята" : "Принят";
     if (dice.chance(70)) {
         const Date earlier = hired - dice.between(800, 3000);
         rows.add({{trud::dat, earlier},
-                  {trud::zap, "Принят(а) на должность " + dice.oneOf({"специалиста", "менеджера", "инженера"})
+                  {trud::zap, taken + " на должность " + dice.oneOf({"специалиста", "менеджера", "инженера"})
                                   + " в ООО «" + dice.oneOf({"Северный ветер", "Меридиан", "Альфа-Сервис"}) + "»"},
                   {trud::osnov, "Приказ от " + earlier.text() + " № " + orderNumber(dice)}});
         const Date left = hired - dice.between(1, 60);
-        rows.add({{trud::dat, left},
-                  {trud::zap, "Трудовой договор расторгнут по инициативе работника, пункт 3 части первой статьи 77 "
-                              "Трудового кодекса Российской Федерации"},
-                  {trud::osnov, "Приказ от " + left.text() + " № " + orderNumber(dice)}});
+        rows.add(
+            {{trud::dat, left},
+             {trud::zap, "Уволен" + QString(isWoman ? "а" : "") + " по собственному желанию, п. 3 ч. 1 ст. 77 ТК РФ"},
+             {trud::osnov, "Приказ от " + left.text() + " № " + orderNumber(dice)}});
     }
     rows.add({{trud::dat, hired},
-              {trud::zap, "Принят(а) в " + organisation + " на должность " + employee.text(sotr::doltru)},
+              {trud::zap, taken + " в " + company.organisation.shortName() + ", " + employee.text(sotr::spod).toLower()
+                              + ", на должность «" + employee.text(sotr::doltru) + "»"},
               {trud::osnov, "Приказ от " + employee[sotr::dapri].text() + " № " + employee.text(sotr::nprtru)}});
 }
 
@@ -125,13 +127,13 @@ void addBenefit(Company& company, const Row& employee)
         return;
     Dice& dice = company.dice;
     const int kind = dice.between(0, 2);
-    constexpr const char* names[] = {"Стандартный налоговый вычет на ребенка", "Дополнительный отпуск донору",
+    constexpr const char* names[] = {"Налоговый вычет на ребенка", "Дополнительный день отдыха донору",
                                      "Компенсация проезда к месту отдыха"};
     constexpr const char* grounds[] = {"Свидетельство о рождении ребенка", "Справка о донации крови",
                                        "Заявление работника, проездные документы"};
     Rows(company, employee, lgo::detail)
         .add({{lgo::lgo, names[kind]},
-              {lgo::nom, dice.oneOf({"II-МЮ", "№", "б/н"}) + QString(" ") + dice.digits(6)},
+              {lgo::nom, (kind == 0 ? "II-МЮ " : "№ ") + dice.digits(6)},
               {lgo::dv, company.today - dice.between(30, 1500)},
               {lgo::osn, grounds[kind]}});
 }
