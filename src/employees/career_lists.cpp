@@ -70,14 +70,14 @@ DetailList workRecordBook(Desk&)
                     Column{osnov, "Основание (документ, дата, №)"}.wide(22).multiline()},
         .logSubject = "трудовая книжка сотрудника ",
         .print = DetailPrint{.heading = "Записи в трудовой книжке сотрудника: ",
-                             .columns = {{"№ записи", printedText(detail.nn1), 30},
+                             .columns = {{"№ записи", printedText(detail.nn1), 40},
                                          {"Дата", printedText(dat), 60},
                                          {"Сведения о приеме на работу, переводе на другую работу, квалификации, "
                                           "увольнении",
                                           printedText(zap), 250},
                                          {"Наименование, дата и номер документа, на основании которого внесена запись",
                                           printedText(osnov), 150}},
-                             .shifts = {-1900, -3200, -700},
+                             .shifts = {-1700, -2900, -700},
                              .storedAs = "trud.doc"},
     };
 }
