@@ -251,7 +251,7 @@ Page employmentPage()
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
            {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
            {records(salaryPeriods), records(bookEntries), records(employeeEvents)},
-           {records(combinations), records(partTime), records(trips)},
+           {records(combinations), newer(records(partTime)), records(trips)},
            {records(sickness), records(truancy), records(medicalRecords), records(socialBenefits)}}}},
     };
 }

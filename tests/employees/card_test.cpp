@@ -382,7 +382,7 @@ TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutF
     user.closeWindow();
 }
 
-TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryAndTheRateShare)
+TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartTimeJobs)
 {
     openCard(1);
     page("Паспортные данные");
@@ -390,6 +390,8 @@ TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryAndTheRateShare)
     EXPECT_TRUE(user.sees("--> По месту регистрации"));
     page("Трудовая деятельность");
     EXPECT_FALSE(user.sees("Доля ставки"));
+    EXPECT_FALSE(user.sees("Совместительства"));
+    EXPECT_TRUE(user.sees("Совмещения"));
     user.fill("Оклад", "800");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
     user.closeWindow();
