@@ -6,6 +6,9 @@
 #include "employees/awards.h"
 #include "employees/material_liability.h"
 #include "employees/penalties.h"
+#include "data/hr_lists.h"
+#include "data/hr_reminders.h"
+#include "employees/further_lists.h"
 #include "employees/positions_held.h"
 #include "employees/rules/employee.h"
 #include "employees/transfers.h"
@@ -62,6 +65,18 @@ const RecordsButton materialLiability{"Мат. ответственность", 
 const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh};
 const RecordsButton penalties{"Взыскания", &vsiska::detail, spvsiska};
 const RecordsButton transfers{"Переводы", &perev::detail, spperev};
+const RecordsButton salaryPeriods{"Оклады", &oklad::detail, showFurtherList<salaries>};
+const RecordsButton bookEntries{"Трудовая книжка", &trud::detail, showFurtherList<workRecordBook>};
+const RecordsButton employeeEvents{"События", &sobit::detail, showFurtherList<events>};
+const RecordsButton combinations{"Совмещения", &spsovme::detail, showFurtherList<combinedDuties>};
+const RecordsButton partTime{"Совместительства", &spsovmest::detail, showFurtherList<partTimeJobs>};
+const RecordsButton trips{"Командировки", &koma::detail, showFurtherList<businessTrips>};
+const RecordsButton sickness{"Больнич. листы", &bol::detail, showFurtherList<sickLeaves>};
+const RecordsButton truancy{"Прогулы", &progul::detail, showFurtherList<absences>};
+const RecordsButton medicalRecords{"Мед. книжка", &medk::detail, showFurtherList<medicalBook>};
+const RecordsButton socialBenefits{"Соц. льготы", &lgo::detail, showFurtherList<benefits>};
+const RecordsButton honours{"Достижения", &tarvel::step::detail, showFurtherList<achievements>};
+const RecordsButton ranks{"Классные чины, воинские звания", &klass::detail, showFurtherList<classRanks>, true};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -194,7 +209,8 @@ Page educationPage()
         "Образование и Воинский учет",
         {education("Образование 1", tipob1, namdip1, naobd1, sdip1, ndip1, spedip1, kvdip1, dokdip1, false),
          education("Образование 2", tipob2, namdip2, naobd2, sdip2, ndip2, spedip2, kvdip2, dokdip2, true),
-         {{}, {{part(Part::Scan3), part(Part::Scan4), part(Part::Scan5)}}}},
+         {{}, {{part(Part::Scan3), part(Part::Scan4), part(Part::Scan5)}}},
+         {{}, {{records(honours), records(ranks)}}}},
         {{"Послевузовское образование",
           {{picked(namstep, "Наименование", spnv)},
            {picked(nstep, "Документ, №", spndv)},
@@ -244,7 +260,10 @@ Page employmentPage()
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
            {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
            {records(transfers)},
-           {records(materialLiability), records(awards), records(penalties)}}}},
+           {records(materialLiability), records(awards), records(penalties)},
+           {records(salaryPeriods), records(bookEntries), records(employeeEvents)},
+           {records(combinations), newer(records(partTime)), records(trips)},
+           {records(sickness), records(truancy), records(medicalRecords), records(socialBenefits)}}}},
     };
 }
 

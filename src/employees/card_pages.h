@@ -58,6 +58,8 @@ struct RecordsButton {
     QString caption;
     const DetailRow* detail;
     void (*open)(Desk& desk, const Row& employee, bool editable);
+    /// Shown only where the civil-service documents are switched on.
+    bool civilService = false;
 };
 
 /// One place of a line of a page.

@@ -226,6 +226,7 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
     Button& shown = button(declared.caption, show);
+    shown.shownIf(!declared.civilService || card.desk().settings.lalala);
     if (!card.desk().settings.loklok)
         return shown;
     const DetailRow& detail = *declared.detail;

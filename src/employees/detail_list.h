@@ -27,7 +27,8 @@ struct DetailList {
     QString logSubject;
     /// Beside the directories' colour, where a column is picked.
     QString legend = "- поля с заполнением из справочника";
-    /// A new row's further first values, after its employee and number. Worked out inside the row's transaction.
+    /// A new row's further first values, after its employee, number, name and branch. Worked out inside the row's
+    /// transaction.
     std::function<Values(const Row& employee)> newRow;
     std::optional<DetailPrint> print;
     std::optional<ReminderPair> reminder;

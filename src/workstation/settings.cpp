@@ -27,6 +27,7 @@ Settings Settings::load(const Store& db, Release release)
         .chear = general[nast::kl11],
         .pogena = older && general[nast::pokgen],
         .pripri = general[nast::kl7],
+        .lalala = general[nast::kl8],
         .fileTypes = !older && general[nast::tipfiles] ? general.text(nast::extfiles) : "JPG;PDF;TIFF",
         .poemella = general[nast::indmil],
         .smtpss = general[nast::smtp],

@@ -27,6 +27,7 @@ struct Settings {
     bool chear = false; // the other template choice screens
     bool pogena = false; // the other document screens of release 2.8
     bool pripri = false; // HR orders are made from their templates instead of being printed
+    bool lalala = false; // the employee cards show the civil-service documents and lists
     QString fileTypes; // extensions that file choosers offer, separated by ";"
 
     bool poemella = false; // users send mail from their own addresses

@@ -240,6 +240,23 @@ TEST_F(EmployeeCardTest, ThePositionsHeldOpenOnTheEmployeeShownAndAreCounted)
     EXPECT_FALSE(user.sees("Добавить пункт"));
 }
 
+TEST_F(EmployeeCardTest, TheRanksAreThereOnlyForTheCivilService)
+{
+    openCard(3);
+    page("Образование и Воинский учет");
+    EXPECT_FALSE(user.sees("Классные чины, воинские звания"));
+    user.click("Достижения");
+    EXPECT_EQ(user.screenName(), "spstep");
+    user.click("Выход");
+    user.closeWindow();
+
+    desk.settings.lalala = true;
+    openCard(3, kartso);
+    page("Образование и Воинский учет");
+    user.click("Классные чины, воинские звания");
+    EXPECT_EQ(user.screenName(), "spklap");
+}
+
 // The card's orders and its print ask their first question over the employee shown; the view card issues none.
 TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
 {
@@ -365,7 +382,7 @@ TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutF
     user.closeWindow();
 }
 
-TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryAndTheRateShare)
+TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartTimeJobs)
 {
     openCard(1);
     page("Паспортные данные");
@@ -373,6 +390,8 @@ TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryAndTheRateShare)
     EXPECT_TRUE(user.sees("--> По месту регистрации"));
     page("Трудовая деятельность");
     EXPECT_FALSE(user.sees("Доля ставки"));
+    EXPECT_FALSE(user.sees("Совместительства"));
+    EXPECT_TRUE(user.sees("Совмещения"));
     user.fill("Оклад", "800");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
     user.closeWindow();

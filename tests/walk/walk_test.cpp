@@ -118,7 +118,9 @@ protected:
                                       {login9::msopen, false}},
                            .password = password,
                            .rights = rights});
-        db->updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::kl1, false}, {nast::podrosys, true}});
+        // The civil-service switch only adds buttons to the employee cards.
+        db->updateFirst(
+            {{nast::kl, true}, {nast::pernap, true}, {nast::kl1, false}, {nast::podrosys, true}, {nast::kl8, true}});
     }
 
     void signIn()

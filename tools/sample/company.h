@@ -88,5 +88,8 @@ void addReminderRows(Company& company);
 void addTransfers(Company& company);
 /// A few awards and penalties with their registered orders, and agreements on material liability.
 void addCareerRecords(Company& company);
+/// The salaries, work-record book, trips, sick leaves, absences, benefits, combined duties, part-time jobs,
+/// achievements and ranks of the working employees, most lists for some of them only.
+void addFurtherLists(Company& company);
 
 } // namespace tarvel::sample

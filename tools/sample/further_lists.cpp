@@ -1,0 +1,215 @@
+#include "core/text.h"
+#include "data/hr_details.h"
+#include "data/hr_lists.h"
+#include "sample/company.h"
+
+namespace tarvel::sample {
+namespace {
+
+constexpr int ourBranch = 1;
+
+/// Adds the employee's rows to one list, numbered from 1.
+class Rows {
+public:
+    Rows(Company& company, const Row& employee, const DetailRow& detail)
+        : m_company(company), m_employee(employee), m_detail(detail)
+    {}
+
+    void add(const Values& values)
+    {
+        m_company.db.insert(m_detail.nn.table(), Values{{m_detail.nn, m_employee[sotr::nfam]},
+                                                        {m_detail.nn1, ++m_number},
+                                                        {m_detail.sot, sotr::fullName(m_employee)},
+                                                        {m_detail.nfil, ourBranch}}
+                                                     + values);
+    }
+
+private:
+    Company& m_company;
+    const Row& m_employee;
+    const DetailRow& m_detail;
+    int m_number = 0;
+};
+
+QString orderNumber(Dice& dice)
+{
+    return digits(dice.between(10, 250)) + "-к";
+}
+
+/// The pay at hiring, and for some a raise later with the current pay.
+void addSalaries(Company& company, const Row& employee, Date hired)
+{
+    Rows rows(company, employee, oklad::detail);
+    const Money now = employee[sotr::okl];
+    const Values allowances{{oklad::proktu, employee[sotr::nadpro]},
+                            {oklad::ktu, employee[sotr::nadrub]},
+                            {oklad::dop1, employee[sotr::ktu]}};
+    const int served = company.today - hired;
+    if (served > 400 && company.dice.chance(60)) {
+        const Date raised = hired + company.dice.between(180, served - 30);
+        rows.add(Values{{oklad::dat1, hired}, {oklad::dat2, raised - 1}, {oklad::okl, now.scaled(85, 100)}});
+        rows.add(allowances + Values{{oklad::dat1, raised}, {oklad::okl, now}});
+    } else {
+        rows.add(allowances + Values{{oklad::dat1, hired}, {oklad::dat2, employee[sotr::sdtru]}, {oklad::okl, now}});
+    }
+}
+
+void addBookEntries(Company& company, const Row& employee, Date hired)
+{
+    Rows rows(company, employee, trud::detail);
+    Dice& dice = company.dice;
+    const bool isWoman = employee.text(sotr::pol).startsWith("жен");
+    const QString taken = isWoman ? "Принята" : "Принят";
+    if (dice.chance(70)) {
+        const Date earlier = hired - dice.between(800, 3000);
+        rows.add({{trud::dat, earlier},
+                  {trud::zap, taken + " на должность " + dice.oneOf({"специалиста", "менеджера", "инженера"})
+                                  + " в ООО «" + dice.oneOf({"Северный ветер", "Меридиан", "Альфа-Сервис"}) + "»"},
+                  {trud::osnov, "Приказ от " + earlier.text() + " № " + orderNumber(dice)}});
+        const Date left = hired - dice.between(1, 60);
+        rows.add(
+            {{trud::dat, left},
+             {trud::zap, "Уволен" + QString(isWoman ? "а" : "") + " по собственному желанию, п. 3 ч. 1 ст. 77 ТК РФ"},
+             {trud::osnov, "Приказ от " + left.text() + " № " + orderNumber(dice)}});
+    }
+    rows.add({{trud::dat, hired},
+              {trud::zap, taken + " в " + company.organisation.shortName() + ", " + employee.text(sotr::spod).toLower()
+                              + ", на должность «" + employee.text(sotr::doltru) + "»"},
+              {trud::osnov, "Приказ от " + employee[sotr::dapri].text() + " № " + employee.text(sotr::nprtru)}});
+}
+
+void addTrips(Company& company, const Row& employee)
+{
+    Rows rows(company, employee, koma::detail);
+    const int count = company.dice.chance(40) ? company.dice.between(1, 3) : 0;
+    for (int trip = 0; trip < count; ++trip) {
+        const Date first = company.today - company.dice.between(20, 700);
+        rows.add({{koma::kuda, company.dice.oneOf({"г. Санкт-Петербург, АО «Балтийская верфь», переговоры о поставке",
+                                                   "г. Казань, филиал организации, проверка отчетности",
+                                                   "г. Екатеринбург, Арбитражный суд Свердловской области",
+                                                   "г. Нижний Новгород, обучение на курсах повышения квалификации"})},
+                  {koma::prikaz, "№ " + digits(company.dice.between(5, 90)) + "-к от " + (first - 3).text()},
+                  {koma::sdat, first},
+                  {koma::podat, first + company.dice.between(1, 6)}});
+    }
+}
+
+void addSickLeaves(Company& company, const Row& employee)
+{
+    Rows rows(company, employee, bol::detail);
+    const int count = company.dice.chance(45) ? company.dice.between(1, 2) : 0;
+    for (int leave = 0; leave < count; ++leave) {
+        const Date first = company.today - company.dice.between(15, 600);
+        const int days = company.dice.between(3, 14);
+        rows.add({{bol::dat1, first},
+                  {bol::dat2, first + days - 1},
+                  {bol::koldn, days},
+                  {bol::vid, company.dice.oneOf({"Заболевание", "Уход за больным членом семьи", "Травма"})},
+                  {bol::prim, "ЭЛН № 9" + company.dice.digits(11)}});
+    }
+}
+
+void addAbsence(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(6))
+        return;
+    const Date day = company.today - company.dice.between(30, 500);
+    Rows(company, employee, progul::detail)
+        .add({{progul::sdat, day},
+              {progul::podat, day},
+              {progul::koldn, 1},
+              {progul::prim, "Объяснительная записка не представлена, составлен акт об отсутствии на рабочем месте"}});
+}
+
+void addBenefit(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(20))
+        return;
+    Dice& dice = company.dice;
+    const int kind = dice.between(0, 2);
+    constexpr const char* names[] = {"Налоговый вычет на ребенка", "Дополнительный день отдыха донору",
+                                     "Компенсация проезда к месту отдыха"};
+    constexpr const char* grounds[] = {"Свидетельство о рождении ребенка", "Справка о донации крови",
+                                       "Заявление работника, проездные документы"};
+    Rows(company, employee, lgo::detail)
+        .add({{lgo::lgo, names[kind]},
+              {lgo::nom, (kind == 0 ? "II-МЮ " : "№ ") + dice.digits(6)},
+              {lgo::dv, company.today - dice.between(30, 1500)},
+              {lgo::osn, grounds[kind]}});
+}
+
+void addCombinations(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(12))
+        return;
+    const Date from = company.today - company.dice.between(30, 300);
+    Rows(company, employee, spsovme::detail)
+        .add({{spsovme::nom, digits(company.dice.between(1, 40)) + "-к"},
+              {spsovme::datt, from - 2},
+              {spsovme::sovdol, company.dice.oneOf({"Делопроизводитель", "Секретарь руководителя", "Архивариус"})},
+              {spsovme::per1, from},
+              {spsovme::per2, from + company.dice.between(30, 120)},
+              {spsovme::sumdop, company.dice.roubles(3000, 12000)}});
+}
+
+void addPartTimeJob(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(8))
+        return;
+    const Date from = company.today - company.dice.between(60, 700);
+    Rows(company, employee, spsovmest::detail)
+        .add({{spsovmest::otd, company.dice.oneOf({"Юридический отдел", "Бухгалтерия", "Отдел кадров"})},
+              {spsovmest::dol, company.dice.oneOf({"Консультант", "Бухгалтер-кассир", "Инспектор по кадрам"})},
+              {spsovmest::per1, from},
+              {spsovmest::per2, company.dice.chance(50) ? from + 365 : Date()},
+              {spsovmest::okl, company.dice.roubles(15000, 30000)}});
+}
+
+void addAchievements(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(15))
+        return;
+    Rows(company, employee, step::detail)
+        .add({{step::nam, company.dice.oneOf({"Почетная грамота Министерства юстиции Российской Федерации",
+                                              "Благодарность главы администрации города",
+                                              "Победитель конкурса «Лучший по профессии»",
+                                              "Занесен(а) на Доску почета организации"})},
+              {step::dat, company.today - company.dice.between(60, 2000)}});
+}
+
+void addRank(Company& company, const Row& employee)
+{
+    if (!company.dice.chance(10))
+        return;
+    const Date awarded = company.today - company.dice.between(100, 1500);
+    Rows(company, employee, klass::detail)
+        .add({{klass::datt, awarded},
+              {klass::nam,
+               company.dice.oneOf({"Референт государственной гражданской службы 2 класса",
+                                   "Советник государственной гражданской службы 3 класса", "Лейтенант запаса"})},
+              {klass::nadb, company.dice.roubles(1500, 5000)},
+              {klass::osnov, "Приказ от " + awarded.text() + " № " + orderNumber(company.dice)}});
+}
+
+} // namespace
+
+void addFurtherLists(Company& company)
+{
+    const Query working = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol) && sotr::nfam > 0);
+    for (const RowId id : company.db.ids(working)) {
+        const Row employee = company.db.row(sotr::table, id);
+        const Date hired = employee[sotr::dattru];
+        addSalaries(company, employee, hired);
+        addBookEntries(company, employee, hired);
+        addTrips(company, employee);
+        addSickLeaves(company, employee);
+        addAbsence(company, employee);
+        addBenefit(company, employee);
+        addCombinations(company, employee);
+        addPartTimeJob(company, employee);
+        addAchievements(company, employee);
+        addRank(company, employee);
+    }
+}
+
+} // namespace tarvel::sample
