@@ -2,8 +2,12 @@
 
 #include "data/hr.h"
 #include "data/hr_details.h"
+#include "data/hr_reminders.h"
+#include "employees/medical_examinations.h"
 #include "employees/positions_held.h"
+#include "employees/qualification.h"
 #include "employees/rules/employee.h"
+#include "employees/safety_briefings.h"
 
 namespace tarvel::employees {
 
@@ -53,6 +57,11 @@ const NamePicker spvusMark{"spvus", "", &vusl, ""};
 
 // The lists of the personnel file, each behind its button.
 const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
+const RecordsButton attestations{"Аттестации", &attest::detail, spattest};
+const RecordsButton upgrades{"Повыш. квалиф-ции", &povkv::detail, sppovkv};
+const RecordsButton retrainings{"Переподготовки", &perepod::detail, spperep};
+const RecordsButton examinations{"Мед. обслед.", &medob::detail, spmedob};
+const RecordsButton briefings{"Инструктаж по ТБ", &intb::detail, spintb};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -233,7 +242,9 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
+           {records(attestations), records(upgrades), records(retrainings)},
+           {records(examinations), records(briefings)}}}},
     };
 }
 
