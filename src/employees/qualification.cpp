@@ -107,12 +107,12 @@ void spattest(Desk& desk, const Row& employee, bool editable)
     using namespace attest;
     const bool older = desk.isRelease28();
     Columns columns{Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    picked(desk, Column{svatt, "Сведения об аттестации"}.wide(24), spattest1Picker, svatt),
+                    picked(desk, Column{svatt, "Сведения об аттестации"}.wide(18), spattest1Picker, svatt),
                     Column{datat, "Дата аттестации"},
-                    picked(desk, Column{reshkom, "Решение комиссии"}.wide(20), spattest2Picker, reshkom),
+                    picked(desk, Column{reshkom, "Решение комиссии"}.wide(16), spattest2Picker, reshkom),
                     Column{ndoc, "№ документа"}.wide(8),
                     Column{datdoc, "Дата документа"},
-                    picked(desk, Column{osnov, "Основание проведения аттестации"}.wide(20), spattest3Picker, osnov)};
+                    picked(desk, Column{osnov, "Основание проведения аттестации"}.wide(16), spattest3Picker, osnov)};
     if (!older) {
         columns.push_back(Column{srok, "Срок действия"});
         columns.push_back(Column{ned, "Закрыто"});

@@ -30,6 +30,7 @@ std::optional<BriefingKind> vibins()
             .withoutCaption();
     dialog.setContent(VBox{label("Сформировать журнал:"), kind},
                       {Stretch{}, dialog.acceptButton("Сформировать"), dialog.closeButton("Отмена")});
+    dialog.setPreferredSize(340);
     if (!dialog.run())
         return std::nullopt;
     return BriefingKind(kind.get<int>());
@@ -76,7 +77,7 @@ Items journalControls(Desk& desk)
                        if (const auto kind = vibins())
                            printReport(intbjur(desk, *kind), destinationOf(preview));
                    })
-                .withIcon("journal-text"),
+                .withIcon("printer"),
             preview};
 }
 

@@ -59,10 +59,10 @@ void showRegistry(Desk& desk, const InstructionKind& kind)
         .title = "Журнал регистрации: " + kind.title,
         .rows = from(registry.table),
         .columns = {Column{registry.nom, "Рег. №"}.wide(6), Column{registry.datut, "Дата"},
-                    Column{registry.naim, "Наименование"}.wide(26), Column{registry.dol, "Должность"}.wide(20),
+                    Column{registry.naim, "Наименование"}.wide(34), Column{registry.dol, "Должность"}.wide(20),
                     Column{registry.otd, "Отдел"}.wide(20), Column{registry.fill, "Организация"}.wide(16)},
         .access = Access::readOnly(),
-        .size = {900, 440},
+        .size = {1000, 440},
         .isMaximisable = false,
     };
     list.steps.push_back([&desk, copy](Frame& frame, RecordList& grid) {
@@ -91,7 +91,7 @@ Item block(Desk& desk, Selection& extras, const InstructionKind& kind, const Row
         actions.push_back(button("Зарегистрировать инструкцию", [&desk, &kind, employee, stored] {
                               registerFile(desk, kind, employee, stored());
                           }).withIcon("journal-plus"));
-    actions.push_back(button("Журнал регистрации", [&desk, &kind] { showRegistry(desk, kind); }).withIcon("journal"));
+    actions.push_back(button("Журнал регистрации", [&desk, &kind] { showRegistry(desk, kind); }).withIcon("list-ul"));
     actions.push_back(Stretch{});
     return Group(kind.heading, VBox{shownIf(editable, program), Form{{name}}, HBox(actions)});
 }

@@ -86,5 +86,8 @@ void addEmployeeDirectories(Company& company);
 void addReminderRows(Company& company);
 /// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
 void addTransfers(Company& company);
+/// The directories of the attestations, trainings and medical examinations, and the safety instructions of a few
+/// positions, each with its file and registered once.
+void addSafetyRecords(Company& company);
 
 } // namespace tarvel::sample
