@@ -101,7 +101,9 @@ int registerInstruction(Workstation& ws, const InstructionKind& kind, const Row&
     const FileStore instructions(ws.pth.path(), Folder::instruction);
     const auto take = [&](const InstructionRegistry::Next& next) {
         const Row counter = ws.db.first(from(next.table));
-        return ws.db.takeNumber(next.pn, counter.id());
+        const int value = ws.db.takeNumber(next.pn, counter.id());
+        ws.db.update(counter.id(), {{next.pn1, 1}});
+        return value;
     };
     return ws.db.transaction([&] {
         const int id = take(registry.nextId);
