@@ -56,14 +56,14 @@ void spmedob(Desk& desk, const Row& employee, bool editable)
         return older ? std::move(column) : std::move(column).pickedBy(namePick(desk, picker, target));
     };
     Columns columns{Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    picked(Column{medob::medob, "Медицинское обследование"}.wide(26), spmedob1Picker, medob::medob),
+                    picked(Column{medob::medob, "Медицинское обследование"}.wide(20), spmedob1Picker, medob::medob),
                     Column{datob, "Дата обследования"},
-                    picked(Column{mestoob, "Место обследования"}.wide(22), spmedob2Picker, mestoob),
-                    picked(Column{zakvra, "Заключение врачей"}.wide(18), spmedob3Picker, zakvra),
+                    picked(Column{mestoob, "Место обследования"}.wide(18), spmedob2Picker, mestoob),
+                    picked(Column{zakvra, "Заключение врачей"}.wide(14), spmedob3Picker, zakvra),
                     Column{srokdsp, "Срок действия справки"}};
     PrintedColumn certificate{"Срок действия справки", printedText(srokdsp), 50};
     if (!older) {
-        columns.push_back(Column{sernom, "Серия, номер справки"}.wide(12));
+        columns.push_back(Column{sernom, "Серия, номер справки"}.wide(10));
         columns.push_back(Column{ned, "Закрыто"});
         certificate = {"Серия, №, срок действия справки",
                        [](const Row& row) { return row.text(sernom).trimmed() + ", " + printedText(srokdsp)(row); },

@@ -95,7 +95,7 @@ void showTraining(Desk& desk, const Training& training, Columns columns, const R
                              .shifts = training.shifts,
                              .storedAs = training.storedAs},
         .reminder = reminderIn(desk, training.reminder),
-        .size = {1000, 480},
+        .size = {1240, 480},
     };
     showDetailList(desk, list, employee, editable);
 }
@@ -153,15 +153,15 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
     const TrainingPickers& pickers = upgradePickers;
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
-        picked(desk, Column{svedpov, "Сведения о повышении квалификации"}.wide(22), pickers.course, svedpov),
+        picked(desk, Column{svedpov, "Сведения о повышении квалификации"}.wide(18), pickers.course, svedpov),
         Column{sdat, "Дата начала обучения"},
         Column{datpov, "Дата оконч. обучения"},
-        picked(desk, Column{vidpov, "Вид повышения"}.wide(14), pickers.kind, vidpov),
-        picked(desk, Column{namuch, "Наименование учреждения"}.wide(18), pickers.institution, namuch),
-        picked(desk, Column{viddoc, "Вид документа"}.wide(12), pickers.document, viddoc),
+        picked(desk, Column{vidpov, "Вид повышения"}.wide(12), pickers.kind, vidpov),
+        picked(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
+        picked(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
         Column{nom, "Серия, номер док-та"}.wide(10),
         Column{datt, "Дата док-та"},
-        picked(desk, Column{osnov, "Основание повышения"}.wide(16), pickers.grounds, osnov),
+        picked(desk, Column{osnov, "Основание повышения"}.wide(14), pickers.grounds, osnov),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{
@@ -202,13 +202,13 @@ void spperep(Desk& desk, const Row& employee, bool editable)
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         Column{datt, "Дата начала переподготовки"},
         Column{datpere, "Дата оконч. переподготовки"},
-        picked(desk, Column{svpere, "Сведения о переподготовке"}.wide(22), pickers.course, svpere),
-        picked(desk, Column{vidpere, "Вид переподготовки"}.wide(14), pickers.kind, vidpere),
-        picked(desk, Column{namuch, "Наименование учреждения"}.wide(18), pickers.institution, namuch),
-        picked(desk, Column{viddoc, "Вид документа"}.wide(12), pickers.document, viddoc),
+        picked(desk, Column{svpere, "Сведения о переподготовке"}.wide(18), pickers.course, svpere),
+        picked(desk, Column{vidpere, "Вид переподготовки"}.wide(12), pickers.kind, vidpere),
+        picked(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
+        picked(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
         Column{nomer, "Номер документа"}.wide(10),
         Column{datta, "Дата док-та"},
-        picked(desk, Column{osnov, "Основание для переподготовки"}.wide(16), pickers.grounds, osnov),
+        picked(desk, Column{osnov, "Основание для переподготовки"}.wide(14), pickers.grounds, osnov),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{

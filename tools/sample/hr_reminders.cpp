@@ -196,7 +196,9 @@ void addReminderRows(Company& company)
         addTraining(company, employee);
         addDocumentTerms(company, employee);
     }
-    company.db.updateFirst({{opomed::kl3, true},
+    company.db.updateFirst({{opomed::za1, 60},
+                            {opomed::za2, 60},
+                            {opomed::kl3, true},
                             {opomed::za3, 7},
                             {opomed::kl4, true},
                             {opomed::za4, 30},
