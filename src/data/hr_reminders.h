@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/hr_card.h"
 #include "data/hr_details.h"
 
 namespace tarvel {
@@ -121,5 +122,61 @@ inline const Field<bool> ned{table, "ned"}; // closed
 } // namespace otpusk1
 
 inline const Counter ln3{lusam, "ln3"}; // ids of vacation rows
+
+// The directories behind the picked columns of the lists above.
+inline const NamedList spattest1{"spattest1"}; // what is attested
+inline const NamedList spattest2{"spattest2"}; // decisions of the commission
+inline const NamedList spattest3{"spattest3"}; // grounds of an attestation
+inline const NamedList sppovkv1{"sppovkv1"}; // courses of qualification upgrade
+inline const NamedList sppovkv2{"sppovkv2"}; // their kinds
+inline const NamedList sppovkv3{"sppovkv3"}; // institutions
+inline const NamedList sppovkv4{"sppovkv4"}; // documents issued
+inline const NamedList sppovkv5{"sppovkv5"}; // grounds
+inline const NamedList spperep1{"spperep1"}; // retraining courses
+inline const NamedList spperep2{"spperep2"}; // their kinds
+inline const NamedList spperep3{"spperep3"}; // institutions
+inline const NamedList spperep4{"spperep4"}; // documents issued
+inline const NamedList spperep5{"spperep5"}; // grounds
+inline const NamedList spmedob1{"spmedob1"}; // medical examinations
+inline const NamedList spmedob2{"spmedob2"}; // where they are held
+inline const NamedList spmedob3{"spmedob3"}; // the doctors' conclusions
+namespace named {
+std::vector<Values> briefings();
+}
+/// Safety briefings. The briefing journal tells introductory ones from primary ones by their wording.
+inline const NamedList sptb{"sptb", named::briefings};
+
+/// An organisation's registry of safety instructions: `instrtb` of those on labour protection, `instrpg` of those
+/// on fire safety. A row is appended when an employee's instruction is registered, and never changed.
+struct InstructionRegistry {
+    InstructionRegistry(const char* name, const char* ids, const char* numbers)
+        : table(lusam, name), nextId(lusam, ids), nextNumber(lusam, numbers)
+    {}
+
+    /// A one-row table that holds the next value to give, unlike a Counter.
+    struct Next {
+        Next(const Schema& schema, const char* name) : table(schema, name, oneRow) {}
+        const Table table;
+        const Field<int> pn{table, "pn", 1}; // the value that the next row gets
+        const Field<int> pn1{table, "pn1"}; // 1 once a value has been taken
+    };
+
+    const Table table;
+    const Field<int> nn{table, "nn"}; // id of the row
+    const Field<QString> nfill{table, "nfill"}; // number of the organisation, as text
+    const Field<QString> fill{table, "fill"}; // its name
+    const Field<QString> nom{table, "nom"}; // registration number
+    const Field<Date> datut{table, "datut"}; // approved on
+    const Field<Date> datpost{table, "datpost"}; // in force from
+    const Field<QString> naim{table, "naim"}; // title of the instruction
+    const Field<QString> dol{table, "dol"}; // the position it is for
+    const Field<QString> otd{table, "otd"}; // the department
+    const Field<QString> file{table, "file"}; // its copy, in the folder instruction
+    const Next nextId;
+    const Next nextNumber;
+};
+
+inline const InstructionRegistry instrtb{"instrtb", "instrtblnn", "instrtblnn1"}; // labour protection and safety
+inline const InstructionRegistry instrpg{"instrpg", "instrpglnn", "instrpglnn1"}; // fire safety
 
 } // namespace tarvel

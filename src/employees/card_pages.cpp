@@ -3,14 +3,17 @@
 #include "data/hr.h"
 #include "data/hr_career.h"
 #include "data/hr_details.h"
-#include "employees/awards.h"
-#include "employees/material_liability.h"
-#include "employees/penalties.h"
 #include "data/hr_lists.h"
 #include "data/hr_reminders.h"
+#include "employees/awards.h"
 #include "employees/further_lists.h"
+#include "employees/material_liability.h"
+#include "employees/medical_examinations.h"
+#include "employees/penalties.h"
 #include "employees/positions_held.h"
+#include "employees/qualification.h"
 #include "employees/rules/employee.h"
+#include "employees/safety_briefings.h"
 #include "employees/transfers.h"
 
 namespace tarvel::employees {
@@ -77,6 +80,11 @@ const RecordsButton medicalRecords{"Мед. книжка", &medk::detail, showFu
 const RecordsButton socialBenefits{"Соц. льготы", &lgo::detail, showFurtherList<benefits>};
 const RecordsButton honours{"Достижения", &tarvel::step::detail, showFurtherList<achievements>};
 const RecordsButton ranks{"Классные чины, воинские звания", &klass::detail, showFurtherList<classRanks>, true};
+const RecordsButton attestations{"Аттестации", &attest::detail, spattest};
+const RecordsButton upgrades{"Повыш. квалиф-ции", &povkv::detail, sppovkv};
+const RecordsButton retrainings{"Переподготовки", &perepod::detail, spperep};
+const RecordsButton examinations{"Мед. обслед.", &medob::detail, spmedob};
+const RecordsButton briefings{"Инструктаж по ТБ", &intb::detail, spintb};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -263,7 +271,9 @@ Page employmentPage()
            {records(materialLiability), records(awards), records(penalties)},
            {records(salaryPeriods), records(bookEntries), records(employeeEvents)},
            {records(combinations), newer(records(partTime)), records(trips)},
-           {records(sickness), records(truancy), records(medicalRecords), records(socialBenefits)}}}},
+           {records(sickness), records(truancy), records(medicalRecords), records(socialBenefits)},
+           {records(attestations), records(upgrades), records(retrainings)},
+           {records(examinations), records(briefings)}}}},
     };
 }
 

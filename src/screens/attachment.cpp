@@ -7,9 +7,9 @@
 namespace tarvel {
 namespace {
 
-bool confirmErasing()
+bool confirmErasing(const QString& question)
 {
-    return ask("Удаление", "Удалить изображение?");
+    return ask("Удаление", question);
 }
 
 /// The stem, a point and an extension.
@@ -59,7 +59,7 @@ void Attachment::insert(FileSource source) const
 void Attachment::erase() const
 {
     const RowId id = m_rows.currentId();
-    if (!confirmErasing() || !id)
+    if (!confirmErasing(m_field.erasing) || !id)
         return;
     const Row row = editableRow(id);
     const QString name = row.text(m_field.name);
@@ -82,7 +82,7 @@ void Attachment::addRow(FileSource source, const std::function<void()>& append) 
 void Attachment::removeRow() const
 {
     const RowId id = m_rows.currentId();
-    if (confirmErasing() && id) {
+    if (confirmErasing(m_field.erasing) && id) {
         const QString name = editableRow(id).text(m_field.name);
         m_rows.removeCurrent();
         deleteFile(name);

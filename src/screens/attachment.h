@@ -24,6 +24,8 @@ struct FileField {
     /// Where the name can also be typed, as in a journal's grid: deleting it removes a file only under a name that
     /// `stem` makes, so that a record never takes another's file with it.
     bool deletesOwnFileOnly = false;
+    /// Asked before the file is deleted with its name.
+    QString erasing = "Удалить изображение?";
 };
 
 enum class FileSource { Disk, Scanner };

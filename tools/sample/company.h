@@ -91,5 +91,8 @@ void addCareerRecords(Company& company);
 /// The salaries, work-record book, trips, sick leaves, absences, benefits, combined duties, part-time jobs,
 /// achievements and ranks of the working employees, most lists for some of them only.
 void addFurtherLists(Company& company);
+/// The directories of the attestations, trainings and medical examinations, and the safety instructions of a few
+/// positions, each with its file and registered once.
+void addSafetyRecords(Company& company);
 
 } // namespace tarvel::sample

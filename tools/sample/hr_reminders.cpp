@@ -92,14 +92,22 @@ void addAttestation(Company& company, const Row& employee)
 
 void addBriefings(Company& company, const Row& employee, Date hired)
 {
+    // Those hired this half-year are still in the journals of introductory and primary briefings.
+    const bool isNew = hired > company.today - 182;
     company.db.insert(intb::table,
                       ownedBy(intb::detail, employee, 1)
-                          + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, true}});
+                          + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, !isNew}});
     const Date last = company.today - company.dice.between(1, 190); // now and then one is overdue
     company.db.insert(intb::table, ownedBy(intb::detail, employee, 2)
                                        + Values{{intb::svintb, "Повторный инструктаж на рабочем месте"},
                                                 {intb::datpro, last},
                                                 {intb::datsle, last + 182}});
+    if (isNew) {
+        company.db.insert(intb::table, ownedBy(intb::detail, employee, 3)
+                                           + Values{{intb::svintb, "Первичный инструктаж на рабочем месте"},
+                                                    {intb::datpro, hired},
+                                                    {intb::datsle, hired + 182}});
+    }
 }
 
 void addTraining(Company& company, const Row& employee)
@@ -188,7 +196,9 @@ void addReminderRows(Company& company)
         addTraining(company, employee);
         addDocumentTerms(company, employee);
     }
-    company.db.updateFirst({{opomed::kl3, true},
+    company.db.updateFirst({{opomed::za1, 60},
+                            {opomed::za2, 60},
+                            {opomed::kl3, true},
                             {opomed::za3, 7},
                             {opomed::kl4, true},
                             {opomed::za4, 30},

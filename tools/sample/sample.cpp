@@ -55,6 +55,7 @@ constexpr Register registers[] = {
     addPositionsHeld,    addReminderRows,     addTransfers,
     addCareerRecords,
     addFurtherLists,
+    addSafetyRecords,
 };
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "employees/safety_instructions.h"
+
+#include "data/hr_record.h"
+#include "employees/rules/safety.h"
+#include "screens/attachment.h"
+#include "screens/child_list.h"
+#include "screens/desk.h"
+#include "screens/stored_file.h"
+#include "ui/binding.h"
+#include "ui/button.h"
+#include "ui/messages.h"
+
+namespace tarvel::employees {
+
+namespace {
+
+FileField employeeFile(const InstructionKind& kind, bool word)
+{
+    return {.name = *kind.file,
+            .key = sotrdop::nfam,
+            .folder = Folder::doks,
+            .stem = [prefix = kind.prefix](const Row& extras) { return prefix + extras.text(sotrdop::nfam); },
+            .fileTypes = word ? "DOC;DOCX" : "XLS;XLSX",
+            .erasing = "Удалить эту запись?"};
+}
+
+void open(Desk& desk, const QString& stored)
+{
+    const FileStore doks(desk.pth.path(), Folder::doks);
+    if (stored.isEmpty()) // the folder, to look for the file there
+        return desk.launcher.open(QUrl::fromLocalFile(doks.path()));
+    openStoredFile(desk, doks, stored);
+}
+
+void registerFile(Desk& desk, const InstructionKind& kind, const Row& employee, const QString& stored)
+{
+    const FileStore doks(desk.pth.path(), Folder::doks);
+    if (stored.isEmpty() || !isBareName(stored) || !doks.has(stored))
+        return notice("Отсутствует файл инструкции. Прикрепите файл!");
+    const Row current = desk.db.row(sotr::table, employee.id()); // the card may have changed the position
+    const QString position = current.text(sotr::doltru).trimmed();
+    const QString department = current.text(sotr::spod).trimmed();
+    if (isRegistered(desk.db, *kind.registry, position)
+        && !ask("Регистрация инструкции", "Для должности «" + position + "» уже зарегистрирована «" + kind.title
+                                              + "».\nЗарегистрировать еще одну?"))
+        return;
+    registerInstruction(desk, kind, current, stored);
+    desk.log(kind.logSubject + position + " в отделе " + department + " в базе " + desk.settings.basaooo1.trimmed());
+    notice(kind.registered);
+}
+
+/// The registry, to be read, with the copy of each instruction.
+void showRegistry(Desk& desk, const InstructionKind& kind)
+{
+    const InstructionRegistry& registry = *kind.registry;
+    const FileField copy{.name = registry.file, .key = registry.nn, .folder = Folder::instruction, .stem = {}};
+    ChildList list{
+        .name = registry.table.name(),
+        .title = "Журнал регистрации: " + kind.title,
+        .rows = from(registry.table),
+        .columns = {Column{registry.nom, "Рег. №"}.wide(6), Column{registry.datut, "Дата"},
+                    Column{registry.naim, "Наименование"}.wide(34), Column{registry.dol, "Должность"}.wide(20),
+                    Column{registry.otd, "Отдел"}.wide(20), Column{registry.fill, "Организация"}.wide(16)},
+        .access = Access::readOnly(),
+        .size = {1000, 440},
+        .isMaximisable = false,
+    };
+    list.steps.push_back([&desk, copy](Frame& frame, RecordList& grid) {
+        const Attachment file(desk, grid.rows(), copy);
+        frame.buttons.push_back(button("Открыть", [file] { file.view(); }).withIcon("eye"));
+    });
+    showChildList(desk, list);
+}
+
+Item block(Desk& desk, Selection& extras, const InstructionKind& kind, const Row& employee, bool editable)
+{
+    Binding& row = Binding::ownedBy(extras, extras);
+    Editor& program = input<int>("Программа", 0).options(numberedChoices({"Word", "Excel"})).withoutCaption();
+    const auto attachment = [&desk, &extras, &kind, &program] {
+        return Attachment(desk, extras, employeeFile(kind, program.get<int>() == 0));
+    };
+    const auto stored = [&extras, &kind] { return extras.current().text(*kind.file); };
+    Editor& name = row.field(*kind.file, "Файл").locked();
+    if (editable)
+        name.beside(button("Вставить", [attachment] { attachment().insert(FileSource::Disk); }).withIcon("paperclip"));
+    name.beside(button("Открыть", [&desk, stored] { open(desk, stored()); }).withIcon("eye"));
+    if (editable)
+        name.beside(iconButton("x-lg", "Удалить файл", [attachment] { attachment().erase(); }));
+    Items actions;
+    if (editable)
+        actions.push_back(button("Зарегистрировать инструкцию", [&desk, &kind, employee, stored] {
+                              registerFile(desk, kind, employee, stored());
+                          }).withIcon("journal-plus"));
+    actions.push_back(button("Журнал регистрации", [&desk, &kind] { showRegistry(desk, kind); }).withIcon("list-ul"));
+    actions.push_back(Stretch{});
+    return Group(kind.heading, VBox{shownIf(editable, program), Form{{name}}, HBox(actions)});
+}
+
+} // namespace
+
+Item instructionFiles(Desk& desk, QObject& owner, const Row& employee, bool editable)
+{
+    const int number = employee[sotr::nfam];
+    if (editable) // the read-only form adds nothing
+        extrasOf(desk.db, number);
+    auto* extras = new Selection(desk.db, rowsWith(sotrdop::nfam, number), Access::editableIf(editable));
+    extras->setParent(&owner);
+    return HBox{block(desk, *extras, safetyInstruction, employee, editable),
+                block(desk, *extras, fireInstruction, employee, editable)};
+}
+
+} // namespace tarvel::employees
