@@ -53,9 +53,7 @@ constexpr Register registers[] = {
     addHearings,         addOffers,           addCorrespondence,
     addEmployeeRecords,  addPersonnelRecords, addEmployeeDirectories,
     addPositionsHeld,    addReminderRows,     addTransfers,
-    addCareerRecords,
-    addFurtherLists,
-    addSafetyRecords,
+    addCareerRecords,    addFurtherLists,     addSafetyRecords,
 };
 
 } // namespace
