@@ -88,9 +88,10 @@ ChildList detailList(Desk& desk, const DetailList& declaration, const Row& emplo
     list.columns = declared->columns;
     list.logText =
         declared->logSubject + sotr::fullName(employee).trimmed() + " в базе " + desk.settings.basaooo1.trimmed();
-    // Every row of the personnel file says whose it was and in which branch it was added: the reminders read them.
-    const Values stamp{{declared->detail->sot, sotr::fullName(employee)},
-                       {declared->detail->nfil, desk.settings.basaooo}};
+    // Every row of the personnel file says in which branch it was added: the reminders read it.
+    Values stamp{{declared->detail->nfil, desk.settings.basaooo}};
+    if (declared->namesEmployee)
+        stamp.push_back({declared->detail->sot, sotr::fullName(employee)});
     list.newRow = [declared, employee, stamp] { return declared->newRow ? stamp + declared->newRow(employee) : stamp; };
     list.size = declared->size;
     list.isMaximisable = false;

@@ -21,6 +21,8 @@ struct DetailList {
     QString name;
     QString title;
     const DetailRow* detail;
+    /// A new row also keeps the employee's full name in `sot`, where the list's table asks for it.
+    bool namesEmployee = false;
     /// A picked column fills one field or several; its header takes the directories' colour.
     Columns columns;
     /// Of the event log row, which goes on with the employee's name and the organisation's.

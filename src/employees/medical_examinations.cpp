@@ -75,10 +75,6 @@ void spmedob(Desk& desk, const Row& employee, bool editable)
         .detail = &detail,
         .columns = columns,
         .logSubject = "медицинские обследования сотрудника ",
-        .newRow =
-            [&desk](const Row&) {
-                return Values{{detail.nfil, desk.settings.basaooo}};
-            },
         .print = DetailPrint{.heading = "Сведения о медицинских обследованиях сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},
                                          {"Медицинское обследование", printedText(medob::medob), 130},

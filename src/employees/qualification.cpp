@@ -42,17 +42,6 @@ Column picked(Desk& desk, Column column, const NamePicker& picker, const Field<Q
     return std::move(column).pickedBy(namePick(desk, picker, target));
 }
 
-/// Stamped on a new row, so that the reminder of its branch finds it.
-std::function<Values(const Row&)> stamped(Desk& desk, const DetailRow& detail, bool withName)
-{
-    return [&desk, &detail, withName](const Row& employee) {
-        Values values{{detail.nfil, desk.settings.basaooo}};
-        if (withName)
-            values.push_back({detail.sot, sotr::fullName(employee)});
-        return values;
-    };
-}
-
 std::optional<ReminderPair> reminderIn(Desk& desk, const ReminderPair& pair)
 {
     if (desk.isRelease28())
@@ -87,9 +76,9 @@ void showTraining(Desk& desk, const Training& training, Columns columns, const R
         .name = training.name,
         .title = training.title,
         .detail = training.detail,
+        .namesEmployee = true,
         .columns = std::move(columns),
         .logSubject = training.logSubject,
-        .newRow = stamped(desk, *training.detail, true),
         .print = DetailPrint{.heading = training.printHeading,
                              .columns = training.printed,
                              .shifts = training.shifts,
@@ -130,7 +119,6 @@ void spattest(Desk& desk, const Row& employee, bool editable)
         .detail = &detail,
         .columns = columns,
         .logSubject = "сведения об аттестации сотрудника ",
-        .newRow = stamped(desk, detail, false),
         .print = DetailPrint{.heading = "Сведения об аттестации сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},
                                          {"Сведения об аттестации", printedText(svatt), 120},

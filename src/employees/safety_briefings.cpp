@@ -99,10 +99,6 @@ void spintb(Desk& desk, const Row& employee, bool editable)
         .detail = &detail,
         .columns = columns,
         .logSubject = "инструктажи по технике безопасности сотрудника ",
-        .newRow =
-            [&desk](const Row&) {
-                return Values{{detail.nfil, desk.settings.basaooo}};
-            },
         .print =
             DetailPrint{.heading = "Сведения об инструктажах по технике  безопасности сотрудника: ",
                         .columns = {{"№пп", printedText(detail.nn1), 20},
