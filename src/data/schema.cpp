@@ -26,6 +26,7 @@
 #include "data/hr_directories.h"
 #include "data/hr_journal.h"
 #include "data/hr_orders.h"
+#include "data/hr_personal.h"
 #include "data/hr_record.h"
 #include "data/hr_reminders.h"
 #include "data/mail.h"

@@ -2,6 +2,10 @@
 
 #include "data/hr.h"
 #include "data/hr_details.h"
+#include "data/hr_personal.h"
+#include "employees/additional_information.h"
+#include "employees/document_photos.h"
+#include "employees/personal_lists.h"
 #include "employees/positions_held.h"
 #include "employees/rules/employee.h"
 
@@ -53,6 +57,14 @@ const NamePicker spvusMark{"spvus", "", &vusl, ""};
 
 // The lists of the personnel file, each behind its button.
 const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
+const RecordsButton familyMembers{"Состав семьи", &semja::detail, spsemja};
+const RecordsButton passportPhotos{"Фото паспорта", &fpas.detail, spfpas, "ФотоПаспорта"};
+const RecordsButton foreignPassportPhotos{"Фото загр. паспорта", &fzpas.detail, spfzpas, "Фото З.Паспорта"};
+const RecordsButton militaryIdPhotos{"Военный билет", &fvoen.detail, spfvoen};
+const RecordsButton workBookPhotos{"ФотоТруд.Книжки", &ftru.detail, spftru};
+const RecordsButton languages{"Знание языков", &jazik::detail, spjazik};
+const RecordsButton professions{"Профессии", &profes::detail, spprofes};
+const RecordsButton furtherInformation{"Доп. свед.", &dopsv::detail, spdopsv, "Доп. сведения"};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -113,7 +125,7 @@ Page personalPage()
            {picked(sempol, "Семейное положение", spsemp)},
            {box(npens, "№ пенс.страх.св-ва (СНИЛС)", 16)},
            {box(inn, "ИНН", 14), box(medpolis, "№мед. полиса")}}},
-         {{}, {{part(Part::Legend)}}}},
+         {{}, {{records(familyMembers), part(Part::Legend)}}}},
         {{{}, {{part(Part::Photo)}}},
          {"Контакты",
           {{box(kab, "Кабинет", 8), box(tel1, "Телефон внутренний", 8)},
@@ -135,7 +147,8 @@ Page passportPage()
         {{"Общегражданский паспорт",
           {{box(serpas, "Серия", 6), box(npas, "Номер", 10), box(dpas, "Дата выдачи")},
            {picked(vorg, "Выдавший орган", spvor)},
-           {box(kodp, "Код подразделения", 8), newer(box(dprz, "Срок действия"))}}},
+           {box(kodp, "Код подразделения", 8), newer(box(dprz, "Срок действия"))},
+           {records(passportPhotos)}}},
          {"Место регистрации",
           {{newer(picked(spezva, "Страна", spstrana0)), part(Part::RegistrationCheck)},
            {newer(picked(predel, "Регион", spregion0))},
@@ -158,7 +171,8 @@ Page passportPage()
          {"Заграничный паспорт",
           {{box(serz, "Серия", 6), box(nzpas, "Номер", 10)},
            {box(dzpas, "Дата выдачи"), box(srokzp, "Срок действия")},
-           {picked(vorgz, "Выдавший орган", spvor1)}}},
+           {picked(vorgz, "Выдавший орган", spvor1)},
+           {records(foreignPassportPhotos)}}},
          {"Водительское удостоверение",
           {{box(voditser, "Серия", 6), box(voditnom, "Номер", 10)}, {box(voditpo, "СРОК ДЕЙСТВИЯ ДО")}}},
          {{}, {{part(Part::Scan1), part(Part::Scan2)}}}},
@@ -202,7 +216,8 @@ Page educationPage()
            {picked(voivus, "Военно-учетная специальность", spvusMark)},
            {picked(vus, "Номер ВУС", spvusMark)},
            {box(obuch, "Общий учет"), box(speuch, "Спец. учет")},
-           {box(snat, "Отметка о снятии")}}}},
+           {box(snat, "Отметка о снятии")},
+           {records(militaryIdPhotos)}}}},
     };
 }
 
@@ -233,7 +248,8 @@ Page employmentPage()
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
-           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)}}}},
+           {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
+           {records(workBookPhotos), records(languages), records(professions), records(furtherInformation)}}}},
     };
 }
 

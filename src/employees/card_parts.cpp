@@ -225,8 +225,9 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
         const Row employee = card.row();
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
-    Button& shown = button(declared.caption, show);
-    if (!card.desk().settings.loklok)
+    const bool counts = card.desk().settings.loklok;
+    Button& shown = button(counts || declared.withoutCounts.isEmpty() ? declared.caption : declared.withoutCounts, show);
+    if (!counts)
         return shown;
     const DetailRow& detail = *declared.detail;
     const auto count = [&db = card.desk().db, &detail](const Row& employee) {

@@ -86,5 +86,8 @@ void addEmployeeDirectories(Company& company);
 void addReminderRows(Company& company);
 /// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
 void addTransfers(Company& company);
+/// The working employees' families, languages and professions, and for a few passport pages and further information
+/// with their files.
+void addPersonalLists(Company& company);
 
 } // namespace tarvel::sample
