@@ -88,6 +88,7 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
 {
     return [&desk, employee](Frame& frame, RecordList& list) {
         auto* preview = new FilePreview;
+        preview->setMaximumWidth(320); // the grid's texts need the room more
         list.follow([preview, &desk](const Row& item) {
             preview->showFile(itemFilePath(item.text(file), desk.pth.path()));
         });

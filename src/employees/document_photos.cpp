@@ -28,6 +28,7 @@ std::optional<QString> namff()
     Editor& name = input<QString>("Наименование фото");
     Dialog dialog("namff", "Наименование фото");
     dialog.setContent(Form{{name}}, {dialog.acceptButton("Ввод"), dialog.closeButton("Отмена")});
+    dialog.setPreferredSize(460);
     if (!dialog.run())
         return std::nullopt;
     return name.get<QString>().trimmed();

@@ -16,8 +16,9 @@ constexpr const char* jobs[] = {"инженер", "учитель", "врач", 
 QString surnameFor(const QString& surname, bool female)
 {
     const bool feminine = surname.endsWith(u'а') && !surname.endsWith(u"ая");
-    if (female == feminine || !(surname.endsWith(u"ов") || surname.endsWith(u"ев") || surname.endsWith(u"ин")
-                                 || surname.endsWith(u"ова") || surname.endsWith(u"ева") || surname.endsWith(u"ина")))
+    const QString stem = feminine ? surname.chopped(1) : surname;
+    const bool declines = stem.endsWith(u"ов") || stem.endsWith(u"ев") || stem.endsWith(u"ёв") || stem.endsWith(u"ин");
+    if (female == feminine || !declines)
         return surname;
     return female ? surname + u'а' : surname.chopped(1);
 }
@@ -79,8 +80,9 @@ void addLanguages(Company& company, const Row& employee)
     Numbered rows{company.db, employee[sotr::nfam]};
     const std::vector<Row> languages = company.db.rows(from(spja1::table));
     const std::vector<Row> levels = company.db.rows(from(spja2::table));
+    const int first = dice.between(0, int(languages.size()) - 1);
     for (int known = dice.between(0, 2); known > 0; --known) {
-        const Row& language = dice.pick(languages);
+        const Row& language = languages[(first + known) % languages.size()];
         rows.add(jazik::table, jazik::detail,
                  {{jazik::njaz, language.text(spja1::nn)},
                   {jazik::jazz, language.text(spja1::nam)},
@@ -93,8 +95,9 @@ void addProfessions(Company& company, const Row& employee)
     Dice& dice = company.dice;
     Numbered rows{company.db, employee[sotr::nfam]};
     const std::vector<Row> professions = company.db.rows(from(prof::table));
+    const int first = dice.between(0, int(professions.size()) - 1);
     for (int held = dice.between(0, 2); held > 0; --held) {
-        const Row& profession = dice.pick(professions);
+        const Row& profession = professions[(first + held) % professions.size()];
         rows.add(profes::table, profes::detail,
                  {{profes::nprof, profession.text(prof::nn)},
                   {profes::prof, profession.text(prof::nam)},
