@@ -82,22 +82,23 @@ inline const Field<bool> kl{table, "kl"}; // the employee's main profession
 } // namespace profes
 
 /// Professions, with their codes and classes.
-namespace prof {
+namespace professions {
 std::vector<Values> firstRows();
 inline const Table table{lusam, "prof", firstRows};
 inline const Field<QString> nn{table, "nn"}; // code in the national classifier
 inline const Field<QString> nam{table, "nam"}; // profession
 inline const Field<QString> klprof{table, "klprof"}; // workers or employees
-} // namespace prof
+} // namespace professions
 
-/// Further information about the employee, each item with a file at most.
-namespace dopsv {
+/// Further information about the employee, each item with a file at most, in the table `dopsv`: `sotr::dopsv`, the
+/// employee's photo, keeps that name for the namespace.
+namespace further {
 inline const Table table{lusam, "dopsv"};
 inline const DetailRow detail{table};
 inline const Field<QString> sved{table, "sved"}; // the item's text
 inline const Field<QString> file{table, "file"}; // a stored name in `dopsved`, or a full path to a file elsewhere
 inline const Field<int> dopn{table, "dopn"}; // file number, unique among all employees', from lnn134
-} // namespace dopsv
+} // namespace further
 
 inline const Counter lnn134{lusam, "lnn134"}; // file numbers of further information
 

@@ -17,7 +17,7 @@
 
 namespace tarvel::employees {
 
-using namespace dopsv;
+using namespace further;
 
 namespace {
 
@@ -28,7 +28,8 @@ struct Source {
 };
 
 constexpr Source sources[] = {
-    {"Файл Фото", "JPG"}, {"Сканер", nullptr}, {"Файл Word", "DOC;DOCX"}, {"Файл Excel", "XLS;XLSX"}, {"Файл PDF", "PDF"},
+    {"Файл Фото", "JPG"},       {"Сканер", nullptr}, {"Файл Word", "DOC;DOCX"},
+    {"Файл Excel", "XLS;XLSX"}, {"Файл PDF", "PDF"},
 };
 
 /// Files with these endings open in their own programs; the others, pictures and page scans, in the viewer.
@@ -89,9 +90,8 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
     return [&desk, employee](Frame& frame, RecordList& list) {
         auto* preview = new FilePreview;
         preview->setMaximumWidth(320); // the grid's texts need the room more
-        list.follow([preview, &desk](const Row& item) {
-            preview->showFile(itemFilePath(item.text(file), desk.pth.path()));
-        });
+        list.follow(
+            [preview, &desk](const Row& item) { preview->showFile(itemFilePath(item.text(file), desk.pth.path())); });
         frame.beside.push_back(preview);
 
         QStringList captions;
@@ -103,13 +103,14 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
         frame.below.insert(frame.below.begin(),
                            HBox{shownIf(editable, source),
                                 button("Добавить файл", attaching).withIcon("paperclip").shownIf(editable),
-                                button("Просмотр файла", list.onCurrent([&desk](const Row& item) { open(desk, item); }))
-                                    .withIcon("eye"),
+                                button("Просмотр файла", list.onCurrent([&desk](const Row& item) {
+                                    open(desk, item);
+                                })).withIcon("eye"),
                                 Stretch{}});
         const bool suite = officeSuite(desk) == office::Suite::Open;
-        frame.buttons.push_back(button(suite ? "Фото в OO Writer" : "Фото в MS Word",
-                                       [&desk, employee] { exportPictures(desk, employee); })
-                                    .withIcon("images"));
+        frame.buttons.push_back(button(suite ? "Фото в OO Writer" : "Фото в MS Word", [&desk, employee] {
+                                    exportPictures(desk, employee);
+                                }).withIcon("images"));
     };
 }
 
@@ -125,7 +126,10 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
                     Column{sved, "Дополнительные сведения о сотруднике"}.wide(36), Column{file, "Файл"}.wide(16)},
         .logSubject = "дополнительные сведения сотрудника ",
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
-        .newRow = [&db = desk.db](const Row&) { return Values{{dopn, db.nextNumber(lnn134)}}; },
+        .newRow =
+            [&db = desk.db](const Row&) {
+                return Values{{dopn, db.nextNumber(lnn134)}};
+            },
         .print = DetailPrint{.heading = "Дополнительные сведения о сотруднике: ",
                              .columns = {{"№пп", printedText(detail.nn1), 40},
                                          {"Дополнительные сведения о сотруднике", printedText(sved), 460}},

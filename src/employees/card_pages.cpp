@@ -64,7 +64,7 @@ const RecordsButton militaryIdPhotos{"Военный билет", &fvoen.detail,
 const RecordsButton workBookPhotos{"ФотоТруд.Книжки", &ftru.detail, spftru};
 const RecordsButton languages{"Знание языков", &jazik::detail, spjazik};
 const RecordsButton professions{"Профессии", &profes::detail, spprofes};
-const RecordsButton furtherInformation{"Доп. свед.", &dopsv::detail, spdopsv, "Доп. сведения"};
+const RecordsButton furtherInformation{"Доп. свед.", &further::detail, spdopsv, "Доп. сведения"};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {

@@ -226,7 +226,8 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
     const bool counts = card.desk().settings.loklok;
-    Button& shown = button(counts || declared.withoutCounts.isEmpty() ? declared.caption : declared.withoutCounts, show);
+    Button& shown =
+        button(counts || declared.withoutCounts.isEmpty() ? declared.caption : declared.withoutCounts, show);
     if (!counts)
         return shown;
     const DetailRow& detail = *declared.detail;

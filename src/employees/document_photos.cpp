@@ -101,10 +101,10 @@ void openPhotos(Desk& desk, const PhotoList& declared, const Row& employee, bool
 
 void spfpas(Desk& desk, const Row& employee, bool editable)
 {
-    openPhotos(desk,
-               {"spfpas", "Фото общегражданского паспорта", &fpas, "фото паспорта сотрудника ", 'p',
-                "Наименование фото"},
-               employee, editable);
+    openPhotos(
+        desk,
+        {"spfpas", "Фото общегражданского паспорта", &fpas, "фото паспорта сотрудника ", 'p', "Наименование фото"},
+        employee, editable);
 }
 
 void spfzpas(Desk& desk, const Row& employee, bool editable)
@@ -122,18 +122,17 @@ void spfzpas(Desk& desk, const Row& employee, bool editable)
 
 void spfvoen(Desk& desk, const Row& employee, bool editable)
 {
-    openPhotos(desk,
-               {"spfvoen", "Фото военного билета", &fvoen, "фото военного билета сотрудника ", 'v',
-                "Наименование Фото"},
-               employee, editable);
+    openPhotos(
+        desk, {"spfvoen", "Фото военного билета", &fvoen, "фото военного билета сотрудника ", 'v', "Наименование Фото"},
+        employee, editable);
 }
 
 void spftru(Desk& desk, const Row& employee, bool editable)
 {
-    openPhotos(desk,
-               {"spftru", "Фото трудовой книжки", &ftru, "фото трудовой книжки сотрудника ", 't', "Наименование Фото",
-                true},
-               employee, editable);
+    openPhotos(
+        desk,
+        {"spftru", "Фото трудовой книжки", &ftru, "фото трудовой книжки сотрудника ", 't', "Наименование Фото", true},
+        employee, editable);
 }
 
 } // namespace tarvel::employees

@@ -36,18 +36,18 @@ Pick spja1Pick(Desk& desk)
 
 Pick spja2Pick(Desk& desk)
 {
-    return picking(desk,
-                   codedDirectory("spja2", "Справочник уровней владения языком", spja2::nn, spja2::nam,
-                                  "Уровень владения"),
-                   {{jazik::uroven, spja2::nam}});
+    return picking(
+        desk, codedDirectory("spja2", "Справочник уровней владения языком", spja2::nn, spja2::nam, "Уровень владения"),
+        {{jazik::uroven, spja2::nam}});
 }
 
 Pick spprof(Desk& desk)
 {
-    return picking(desk,
-                   codedDirectory("spprof", "Справочник профессий", prof::nn, prof::nam, "Профессия",
-                                  {Column{prof::klprof, "Классификация"}.wide(14)}),
-                   {{profes::nprof, prof::nn}, {profes::prof, prof::nam}, {profes::klprof, prof::klprof}});
+    return picking(
+        desk,
+        codedDirectory("spprof", "Справочник профессий", professions::nn, professions::nam, "Профессия",
+                       {Column{professions::klprof, "Классификация"}.wide(14)}),
+        {{profes::nprof, professions::nn}, {profes::prof, professions::nam}, {profes::klprof, professions::klprof}});
 }
 
 /// Leaves the current row the employee's one main profession.

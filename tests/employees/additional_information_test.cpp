@@ -11,7 +11,7 @@
 namespace tarvel::employees {
 namespace {
 
-using namespace dopsv;
+using namespace further;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -47,7 +47,10 @@ protected:
     FurtherInformation()
     {
         desk.settings.oof = true;
-        db.insert(sotr::table, {{sotr::nfam, 57}, {sotr::nfil, "1"}, {sotr::family, "Белова"}, {sotr::name, "Анна"},
+        db.insert(sotr::table, {{sotr::nfam, 57},
+                                {sotr::nfil, "1"},
+                                {sotr::family, "Белова"},
+                                {sotr::name, "Анна"},
                                 {sotr::name1, "Ильинична"}});
         belova = db.first(rowsWith(sotr::nfam, 57));
         db.updateFirst({{lnn134.pn, 311}});
@@ -142,7 +145,8 @@ TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
 TEST_F(FurtherInformation, PrintTheItemsAndGatherTheirPictures)
 {
     dopsved.write("file57a1.jpg", "not a picture");
-    db.insert(table, {{detail.nn, 57}, {detail.nn1, 1}, {sved, " Водительское удостоверение "}, {file, "file57a1.jpg"}});
+    db.insert(table,
+              {{detail.nn, 57}, {detail.nn1, 1}, {sved, " Водительское удостоверение "}, {file, "file57a1.jpg"}});
     open();
     user.click("Печать в OO Writer");
     ASSERT_THAT(launcher.opened, SizeIs(1));
@@ -152,8 +156,7 @@ TEST_F(FurtherInformation, PrintTheItemsAndGatherTheirPictures)
     EXPECT_EQ(body.tables[0].rows.at(1).at(0).text, "Дополнительные сведения о сотруднике: Белова Анна Ильинична");
     EXPECT_EQ(textsOf(body.tables[1].rows.at(0)), QStringList({"№пп", "Дополнительные сведения о сотруднике"}));
     EXPECT_EQ(textsOf(body.tables[1].rows.at(1)), QStringList({"1", "Водительское удостоверение"}));
-    EXPECT_NEAR(body.tables[1].widths.at(0) / (body.tables[1].widths.at(0) + body.tables[1].widths.at(1)), 0.06,
-                0.01);
+    EXPECT_NEAR(body.tables[1].widths.at(0) / (body.tables[1].widths.at(0) + body.tables[1].widths.at(1)), 0.06, 0.01);
 
     user.click("Фото в OO Writer");
     user.answer("file57a1.jpg"); // named as left out

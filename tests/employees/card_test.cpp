@@ -1,6 +1,7 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
 #include "data/hr_details.h"
+#include "data/hr_personal.h"
 #include "employees/employees.h"
 #include "employees/rules/service_length.h"
 #include "support/screen_test.h"
@@ -238,6 +239,40 @@ TEST_F(EmployeeCardTest, ThePositionsHeldOpenOnTheEmployeeShownAndAreCounted)
     user.click("Должности (2)");
     EXPECT_EQ(user.screenName(), "spdolshp");
     EXPECT_FALSE(user.sees("Добавить пункт"));
+}
+
+// Three buttons of the personal lists read otherwise while the counts are off.
+TEST_F(EmployeeCardTest, ThePersonalListsButtonsAreWhereTheirPagesHaveThem)
+{
+    db.insert(fpas.table, {{fpas.detail.nn, 3}, {fpas.detail.nn1, 1}});
+    db.insert(further::table, {{further::detail.nn, 3}, {further::detail.nn1, 1}});
+    const struct {
+        const char* page;
+        const char* withoutCounts;
+        const char* counted;
+        const char* screen;
+    } buttons[] = {
+        {"Общие сведения о Сотруднике", "Состав семьи", "Состав семьи", "spsemja"},
+        {"Паспортные данные", "ФотоПаспорта", "Фото паспорта (1)", "spfpas"},
+        {"Паспортные данные", "Фото З.Паспорта", "Фото загр. паспорта", "spfzpasq"},
+        {"Образование и Воинский учет", "Военный билет", "Военный билет", "spfvoen"},
+        {"Трудовая деятельность", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "spftru"},
+        {"Трудовая деятельность", "Знание языков", "Знание языков", "spjazik"},
+        {"Трудовая деятельность", "Профессии", "Профессии", "spprofes"},
+        {"Трудовая деятельность", "Доп. сведения", "Доп. свед. (1)", "spdopsv"},
+    };
+    for (const bool counts : {false, true}) {
+        desk.settings.loklok = counts;
+        openCard(3);
+        for (const auto& button : buttons) {
+            page(button.page);
+            user.click(counts ? button.counted : button.withoutCounts);
+            EXPECT_EQ(user.screenName(), button.screen);
+            EXPECT_EQ(user.text("ФИО"), "Юдин Лев Ильич");
+            user.click("Выход");
+        }
+        user.closeWindow();
+    }
 }
 
 // The card's orders and its print ask their first question over the employee shown; the view card issues none.

@@ -15,13 +15,15 @@ protected:
 
     Row employee(int number, const QString& surname)
     {
-        const Values own{{sotr::nfam, number}, {sotr::family, surname}, {sotr::name, "Анна"}, {sotr::name1, "Ильинична"}};
+        const Values own{
+            {sotr::nfam, number}, {sotr::family, surname}, {sotr::name, "Анна"}, {sotr::name1, "Ильинична"}};
         return db.first(from(sotr::table).withId(db.insert(sotr::table, own)));
     }
 
     void page(const PersonalPages& pages, int number, int row, int file, const QString& name)
     {
-        db.insert(pages.table, {{pages.detail.nn, number}, {pages.detail.nn1, row}, {pages.dopn, file}, {pages.pdf, name}});
+        db.insert(pages.table,
+                  {{pages.detail.nn, number}, {pages.detail.nn1, row}, {pages.dopn, file}, {pages.pdf, name}});
         if (isBareName(name))
             fotdok.write(name, "page");
     }
@@ -128,8 +130,11 @@ TEST_F(DocumentPhotos, ATypedFileNameMustBeBareAndAFileThatAnotherRowNamesStays)
     const struct {
         const char* typed;
         bool taken;
-    } names[] = {{R"(..\file12t1.jpg)", false}, {"C:file12t1.jpg", false}, {"scans/file12t1.jpg", false},
-                 {"..", false},           {"file12t1.jpg", true}};
+    } names[] = {{R"(..\file12t1.jpg)", false},
+                 {"C:file12t1.jpg", false},
+                 {"scans/file12t1.jpg", false},
+                 {"..", false},
+                 {"file12t1.jpg", true}};
     for (const auto& name : names) {
         SCOPED_TRACE(name.typed);
         ASSERT_TRUE(user.typeCell(1, "Фото", name.typed));

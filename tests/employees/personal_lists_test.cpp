@@ -121,8 +121,8 @@ TEST_F(PersonalLists, TheReadOnlyTwinsChangeNothing)
         void (*list)(Desk&, const Row&, bool);
         const char* name;
         const char* cell;
-    } twins[] = {{spsemja, "spsemjap", "Фамилия"}, {spjazik, "spjazikp", "Язык"},
-                 {spprofes, "spprofesp", "Название профессии"}};
+    } twins[] = {
+        {spsemja, "spsemjap", "Фамилия"}, {spjazik, "spjazikp", "Язык"}, {spprofes, "spprofesp", "Название профессии"}};
     for (const auto& twin : twins) {
         open(twin.list, belova, false);
         EXPECT_EQ(user.screenName(), twin.name);
@@ -140,8 +140,11 @@ TEST_F(PersonalLists, PrintInTheStoredDocumentWithTheirOwnHeadingsAndWidths)
 {
     desk.settings.oof = true;
     const Row belova = employee(7, "Белова");
-    db.insert(semja::table, {{semja::detail.nn, 7}, {semja::detail.nn1, 1}, {semja::who, "дочь"},
-                             {semja::drosh, Date(2010, 3, 5)}, {semja::grosh, " г. Тула "}});
+    db.insert(semja::table, {{semja::detail.nn, 7},
+                             {semja::detail.nn1, 1},
+                             {semja::who, "дочь"},
+                             {semja::drosh, Date(2010, 3, 5)},
+                             {semja::grosh, " г. Тула "}});
     db.insert(jazik::table, {{jazik::detail.nn, 7}, {jazik::detail.nn1, 1}, {jazik::jazz, "Английский"}});
     db.insert(profes::table, {{profes::detail.nn, 7}, {profes::detail.nn1, 1}, {profes::prof, "Бухгалтер"}});
     const struct {
@@ -152,16 +155,22 @@ TEST_F(PersonalLists, PrintInTheStoredDocumentWithTheirOwnHeadingsAndWidths)
         QStringList firstRow;
         double firstShare; // of the width, the number column's
     } prints[] = {
-        {spsemja, "semja.doc", "Состав семьи сотрудника: ",
+        {spsemja,
+         "semja.doc",
+         "Состав семьи сотрудника: ",
          {"№пп", "Степень родства", "Фамилия", "Имя", "Отчество", "Дата рождения", "Место рождения", "Место работы",
           "Должность"},
          {"1", "дочь", "", "", "", "05.03.2010", "г. Тула", "", ""},
          0.051},
-        {spjazik, "jazik.doc", "Сведения о владении языками сотрудника: ",
+        {spjazik,
+         "jazik.doc",
+         "Сведения о владении языками сотрудника: ",
          {"№пп", "Код языка", "Язык", "Уровень владения"},
          {"1", "", "Английский", ""},
          0.11},
-        {spprofes, "profes.doc", "Сведения о профессиях сотрудника: ",
+        {spprofes,
+         "profes.doc",
+         "Сведения о профессиях сотрудника: ",
          {"№пп", "Код профессии", "Название профессии", "Классификация профессии"},
          {"1", "", "Бухгалтер", ""},
          0.11},

@@ -8,8 +8,8 @@
 namespace tarvel::sample {
 namespace {
 
-constexpr const char* workplaces[] = {"ООО «Северсталь-Сервис»", "МБОУ СОШ № 12", "ГБУЗ «Городская больница № 2»",
-                                      "АО «Ярэнерго»", "ИП Колесов В. А.", "не работает"};
+constexpr const char* workplaces[] = {"ООО «Северсталь-Сервис»", "МБОУ СОШ № 12",    "ГБУЗ «Городская больница № 2»",
+                                      "АО «Ярэнерго»",           "ИП Колесов В. А.", "не работает"};
 constexpr const char* jobs[] = {"инженер", "учитель", "врач", "бухгалтер", "менеджер", ""};
 
 /// Иванова for a woman of the Ивановы, Иванов for a man.
@@ -94,14 +94,14 @@ void addProfessions(Company& company, const Row& employee)
 {
     Dice& dice = company.dice;
     Numbered rows{company.db, employee[sotr::nfam]};
-    const std::vector<Row> professions = company.db.rows(from(prof::table));
+    const std::vector<Row> professions = company.db.rows(from(professions::table));
     const int first = dice.between(0, int(professions.size()) - 1);
     for (int held = dice.between(0, 2); held > 0; --held) {
         const Row& profession = professions[(first + held) % professions.size()];
         rows.add(profes::table, profes::detail,
-                 {{profes::nprof, profession.text(prof::nn)},
-                  {profes::prof, profession.text(prof::nam)},
-                  {profes::klprof, profession.text(prof::klprof)},
+                 {{profes::nprof, profession.text(professions::nn)},
+                  {profes::prof, profession.text(professions::nam)},
+                  {profes::klprof, profession.text(professions::klprof)},
                   {profes::kl, rows.row == 0}});
     }
 }
@@ -124,13 +124,14 @@ void addFurtherInformation(Company& company, const Row& employee, const FileStor
     const int file = company.db.nextNumber(lnn134);
     const QString name = "file" + digits(rows.employee) + 'a' + digits(file) + ".jpg";
     dopsved.write(name, pageImage(rows.employee * 13));
-    rows.add(dopsv::table, dopsv::detail,
-             {{dopsv::sved, QString("Водительское удостоверение категории B")}, {dopsv::file, name},
-              {dopsv::dopn, file}});
+    rows.add(further::table, further::detail,
+             {{further::sved, QString("Водительское удостоверение категории B")},
+              {further::file, name},
+              {further::dopn, file}});
     if (company.dice.chance(50)) {
-        rows.add(dopsv::table, dopsv::detail,
-                 {{dopsv::sved, QString("Имеет допуск к работе в электроустановках до 1000 В")},
-                  {dopsv::dopn, company.db.nextNumber(lnn134)}});
+        rows.add(further::table, further::detail,
+                 {{further::sved, QString("Имеет допуск к работе в электроустановках до 1000 В")},
+                  {further::dopn, company.db.nextNumber(lnn134)}});
     }
 }
 

@@ -34,12 +34,9 @@ QString itemFilePath(const QString& text, const QString& dataFolder)
 {
     const QString trimmed = text.trimmed();
     switch (itemFile(trimmed)) {
-    case ItemFile::Stored:
-        return FileStore(dataFolder, Folder::dopsved).pathOf(trimmed);
-    case ItemFile::Linked:
-        return trimmed;
-    case ItemFile::None:
-        break;
+    case ItemFile::Stored: return FileStore(dataFolder, Folder::dopsved).pathOf(trimmed);
+    case ItemFile::Linked: return trimmed;
+    case ItemFile::None: break;
     }
     return {};
 }
