@@ -28,6 +28,7 @@
 #include "data/hr_journal.h"
 #include "data/hr_lists.h"
 #include "data/hr_orders.h"
+#include "data/hr_personal.h"
 #include "data/hr_record.h"
 #include "data/hr_reminders.h"
 #include "data/mail.h"

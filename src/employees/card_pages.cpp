@@ -4,12 +4,16 @@
 #include "data/hr_career.h"
 #include "data/hr_details.h"
 #include "data/hr_lists.h"
+#include "data/hr_personal.h"
 #include "data/hr_reminders.h"
+#include "employees/additional_information.h"
 #include "employees/awards.h"
+#include "employees/document_photos.h"
 #include "employees/further_lists.h"
 #include "employees/material_liability.h"
 #include "employees/medical_examinations.h"
 #include "employees/penalties.h"
+#include "employees/personal_lists.h"
 #include "employees/positions_held.h"
 #include "employees/qualification.h"
 #include "employees/rules/employee.h"
@@ -79,12 +83,20 @@ const RecordsButton truancy{"Прогулы", &progul::detail, showFurtherList<a
 const RecordsButton medicalRecords{"Мед. книжка", &medk::detail, showFurtherList<medicalBook>};
 const RecordsButton socialBenefits{"Соц. льготы", &lgo::detail, showFurtherList<benefits>};
 const RecordsButton honours{"Достижения", &tarvel::step::detail, showFurtherList<achievements>};
-const RecordsButton ranks{"Классные чины, воинские звания", &klass::detail, showFurtherList<classRanks>, true};
+const RecordsButton ranks{"Классные чины, воинские звания", &klass::detail, showFurtherList<classRanks>, {}, true};
 const RecordsButton attestations{"Аттестации", &attest::detail, spattest};
 const RecordsButton upgrades{"Повыш. квалиф-ции", &povkv::detail, sppovkv};
 const RecordsButton retrainings{"Переподготовки", &perepod::detail, spperep};
 const RecordsButton examinations{"Мед. обслед.", &medob::detail, spmedob};
 const RecordsButton briefings{"Инструктаж по ТБ", &intb::detail, spintb};
+const RecordsButton familyMembers{"Состав семьи", &semja::detail, spsemja};
+const RecordsButton passportPhotos{"Фото паспорта", &fpas.detail, spfpas, "ФотоПаспорта"};
+const RecordsButton foreignPassportPhotos{"Фото загр. паспорта", &fzpas.detail, spfzpas, "Фото З.Паспорта"};
+const RecordsButton militaryIdPhotos{"Военный билет", &fvoen.detail, spfvoen};
+const RecordsButton workBookPhotos{"ФотоТруд.Книжки", &ftru.detail, spftru};
+const RecordsButton languages{"Знание языков", &jazik::detail, spjazik};
+const RecordsButton professions{"Профессии", &profes::detail, spprofes};
+const RecordsButton furtherInformation{"Доп. свед.", &further::detail, spdopsv, "Доп. сведения"};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {
@@ -145,7 +157,7 @@ Page personalPage()
            {picked(sempol, "Семейное положение", spsemp)},
            {box(npens, "№ пенс.страх.св-ва (СНИЛС)", 16)},
            {box(inn, "ИНН", 14), box(medpolis, "№мед. полиса")}}},
-         {{}, {{part(Part::Legend)}}}},
+         {{}, {{records(familyMembers), part(Part::Legend)}}}},
         {{{}, {{part(Part::Photo)}}},
          {"Контакты",
           {{box(kab, "Кабинет", 8), box(tel1, "Телефон внутренний", 8)},
@@ -167,7 +179,8 @@ Page passportPage()
         {{"Общегражданский паспорт",
           {{box(serpas, "Серия", 6), box(npas, "Номер", 10), box(dpas, "Дата выдачи")},
            {picked(vorg, "Выдавший орган", spvor)},
-           {box(kodp, "Код подразделения", 8), newer(box(dprz, "Срок действия"))}}},
+           {box(kodp, "Код подразделения", 8), newer(box(dprz, "Срок действия"))},
+           {records(passportPhotos)}}},
          {"Место регистрации",
           {{newer(picked(spezva, "Страна", spstrana0)), part(Part::RegistrationCheck)},
            {newer(picked(predel, "Регион", spregion0))},
@@ -190,7 +203,8 @@ Page passportPage()
          {"Заграничный паспорт",
           {{box(serz, "Серия", 6), box(nzpas, "Номер", 10)},
            {box(dzpas, "Дата выдачи"), box(srokzp, "Срок действия")},
-           {picked(vorgz, "Выдавший орган", spvor1)}}},
+           {picked(vorgz, "Выдавший орган", spvor1)},
+           {records(foreignPassportPhotos)}}},
          {"Водительское удостоверение",
           {{box(voditser, "Серия", 6), box(voditnom, "Номер", 10)}, {box(voditpo, "СРОК ДЕЙСТВИЯ ДО")}}},
          {{}, {{part(Part::Scan1), part(Part::Scan2)}}}},
@@ -235,7 +249,8 @@ Page educationPage()
            {picked(voivus, "Военно-учетная специальность", spvusMark)},
            {picked(vus, "Номер ВУС", spvusMark)},
            {box(obuch, "Общий учет"), box(speuch, "Спец. учет")},
-           {box(snat, "Отметка о снятии")}}}},
+           {box(snat, "Отметка о снятии")},
+           {records(militaryIdPhotos)}}}},
     };
 }
 
@@ -273,7 +288,8 @@ Page employmentPage()
            {records(combinations), newer(records(partTime)), records(trips)},
            {records(sickness), records(truancy), records(medicalRecords), records(socialBenefits)},
            {records(attestations), records(upgrades), records(retrainings)},
-           {records(examinations), records(briefings)}}}},
+           {records(examinations), records(briefings)},
+           {records(workBookPhotos), records(languages), records(professions), records(furtherInformation)}}}},
     };
 }
 

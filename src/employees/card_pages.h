@@ -58,6 +58,8 @@ struct RecordsButton {
     QString caption;
     const DetailRow* detail;
     void (*open)(Desk& desk, const Row& employee, bool editable);
+    /// Where the button reads otherwise while the counts are off.
+    QString withoutCounts;
     /// Shown only where the civil-service documents are switched on.
     bool civilService = false;
 };

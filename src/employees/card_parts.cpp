@@ -225,9 +225,11 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
         const Row employee = card.row();
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
-    Button& shown = button(declared.caption, show);
+    const bool counts = card.desk().settings.loklok;
+    Button& shown =
+        button(counts || declared.withoutCounts.isEmpty() ? declared.caption : declared.withoutCounts, show);
     shown.shownIf(!declared.civilService || card.desk().settings.lalala);
-    if (!card.desk().settings.loklok)
+    if (!counts)
         return shown;
     const DetailRow& detail = *declared.detail;
     const auto count = [&db = card.desk().db, &detail](const Row& employee) {

@@ -85,7 +85,9 @@ void Attachment::removeRow() const
     if (confirmErasing(m_field.erasing) && id) {
         const QString name = editableRow(id).text(m_field.name);
         m_rows.removeCurrent();
-        deleteFile(name);
+        // A name typed into another row, or a copy of this one, must not lose its file.
+        if (!m_ws.db.exists(from(m_rows.table()).where(m_field.name == name)))
+            deleteFile(name);
     } else if (m_rows.currentIndex() + 1 < m_rows.size()) {
         m_rows.step(1);
     }

@@ -53,7 +53,8 @@ public:
 
     /// `append` adds a row and makes it current: after a file has been chosen, or before a scan starts.
     void addRow(FileSource source, const std::function<void()>& append) const;
-    /// Asks, then deletes the row with its file. After either answer the next row is current.
+    /// Asks, then deletes the row with its file, unless another row of the table names that file too. After either
+    /// answer the next row is current.
     void removeRow() const;
 
 private:

@@ -94,5 +94,8 @@ void addFurtherLists(Company& company);
 /// The directories of the attestations, trainings and medical examinations, and the safety instructions of a few
 /// positions, each with its file and registered once.
 void addSafetyRecords(Company& company);
+/// The working employees' families, languages and professions, and for a few passport pages and further information
+/// with their files.
+void addPersonalLists(Company& company);
 
 } // namespace tarvel::sample
