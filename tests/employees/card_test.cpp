@@ -256,180 +256,181 @@ TEST_F(EmployeeCardTest, TheRanksAreThereOnlyForTheCivilService)
     page("Образование и Воинский учет");
     user.click("Классные чины, воинские звания");
     EXPECT_EQ(user.screenName(), "spklap");
-    // Three buttons of the personal lists read otherwise while the counts are off.
-    TEST_F(EmployeeCardTest, ThePersonalListsButtonsAreWhereTheirPagesHaveThem)
-    {
-        db.insert(fpas.table, {{fpas.detail.nn, 3}, {fpas.detail.nn1, 1}});
-        db.insert(further::table, {{further::detail.nn, 3}, {further::detail.nn1, 1}});
-        const struct {
-            const char* page;
-            const char* withoutCounts;
-            const char* counted;
-            const char* screen;
-        } buttons[] = {
-            {"Общие сведения о Сотруднике", "Состав семьи", "Состав семьи", "spsemja"},
-            {"Паспортные данные", "ФотоПаспорта", "Фото паспорта (1)", "spfpas"},
-            {"Паспортные данные", "Фото З.Паспорта", "Фото загр. паспорта", "spfzpasq"},
-            {"Образование и Воинский учет", "Военный билет", "Военный билет", "spfvoen"},
-            {"Трудовая деятельность", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "spftru"},
-            {"Трудовая деятельность", "Знание языков", "Знание языков", "spjazik"},
-            {"Трудовая деятельность", "Профессии", "Профессии", "spprofes"},
-            {"Трудовая деятельность", "Доп. сведения", "Доп. свед. (1)", "spdopsv"},
-        };
-        for (const bool counts : {false, true}) {
-            desk.settings.loklok = counts;
-            openCard(3);
-            for (const auto& button : buttons) {
-                page(button.page);
-                user.click(counts ? button.counted : button.withoutCounts);
-                EXPECT_EQ(user.screenName(), button.screen);
-                EXPECT_EQ(user.text("ФИО"), "Юдин Лев Ильич");
-                user.click("Выход");
-            }
-            user.closeWindow();
-        }
-    }
+}
 
-    // The card's orders and its print ask their first question over the employee shown; the view card issues none.
-    TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
-    {
+// Three buttons of the personal lists read otherwise while the counts are off.
+TEST_F(EmployeeCardTest, ThePersonalListsButtonsAreWhereTheirPagesHaveThem)
+{
+    db.insert(fpas.table, {{fpas.detail.nn, 3}, {fpas.detail.nn1, 1}});
+    db.insert(further::table, {{further::detail.nn, 3}, {further::detail.nn1, 1}});
+    const struct {
+        const char* page;
+        const char* withoutCounts;
+        const char* counted;
+        const char* screen;
+    } buttons[] = {
+        {"Общие сведения о Сотруднике", "Состав семьи", "Состав семьи", "spsemja"},
+        {"Паспортные данные", "ФотоПаспорта", "Фото паспорта (1)", "spfpas"},
+        {"Паспортные данные", "Фото З.Паспорта", "Фото загр. паспорта", "spfzpasq"},
+        {"Образование и Воинский учет", "Военный билет", "Военный билет", "spfvoen"},
+        {"Трудовая деятельность", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "spftru"},
+        {"Трудовая деятельность", "Знание языков", "Знание языков", "spjazik"},
+        {"Трудовая деятельность", "Профессии", "Профессии", "spprofes"},
+        {"Трудовая деятельность", "Доп. сведения", "Доп. свед. (1)", "spdopsv"},
+    };
+    for (const bool counts : {false, true}) {
+        desk.settings.loklok = counts;
         openCard(3);
-        for (const auto& [caption, page, screen] :
-             {std::tuple{"Увольнение (Т-8)", "Общие сведения о Сотруднике", "dappr1"},
-              std::tuple{"Прием (Т-1)", "Трудовая деятельность", "nopet"},
-              std::tuple{"Трудовой  договор", "Трудовая деятельность", "nopet1"}}) {
-            this->page(page);
-            user.click(caption);
-            EXPECT_EQ(user.screenName(), screen) << caption;
-            user.closeWindow();
+        for (const auto& button : buttons) {
+            page(button.page);
+            user.click(counts ? button.counted : button.withoutCounts);
+            EXPECT_EQ(user.screenName(), button.screen);
+            EXPECT_EQ(user.text("ФИО"), "Юдин Лев Ильич");
+            user.click("Выход");
         }
-        EXPECT_TRUE(user.sees("Основные сведения"));
-        user.closeWindow();
-
-        openCard(3, kartso);
-        for (const char* caption : {"Увольнение (Т-8)", "Прием (Т-1)", "Трудовой  договор"})
-            EXPECT_FALSE(user.sees(caption)) << caption;
-        EXPECT_TRUE(user.sees("Основные сведения"));
-    }
-
-    TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)
-    {
-        db.update(stored(1).id(), {{mreggor, "Тверь"}, {spezva, "Россия"}, {mprogor, "Москва"}, {mproul, "Арбат"}});
-        openCard(1);
-        page("Паспортные данные");
-        user.click("->По месту регистрации");
-        EXPECT_EQ((QStringList{stored(1)[mprogor], stored(1)[mproul], stored(1)[nsu]}),
-                  (QStringList{"Тверь", "", "Россия"}));
         user.closeWindow();
     }
+}
 
-    TEST_F(EmployeeCardTest, ASiteOpensOnlyByItsWebAddress)
-    {
-        openCard(1);
-        user.fill("WWW", "file:///etc/passwd");
-        user.click("Открыть сайт");
-        user.answer("не является адресом сайта");
-        user.fill("WWW", "orlov.example.ru");
-        user.click("Открыть сайт");
-        EXPECT_THAT(launcher.opened, testing::ElementsAre("http://orlov.example.ru"));
+// The card's orders and its print ask their first question over the employee shown; the view card issues none.
+TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
+{
+    openCard(3);
+    for (const auto& [caption, page, screen] : {std::tuple{"Увольнение (Т-8)", "Общие сведения о Сотруднике", "dappr1"},
+                                                std::tuple{"Прием (Т-1)", "Трудовая деятельность", "nopet"},
+                                                std::tuple{"Трудовой  договор", "Трудовая деятельность", "nopet1"}}) {
+        this->page(page);
+        user.click(caption);
+        EXPECT_EQ(user.screenName(), screen) << caption;
         user.closeWindow();
     }
+    EXPECT_TRUE(user.sees("Основные сведения"));
+    user.closeWindow();
 
-    TEST_F(EmployeeCardTest, TheEmploymentPageKeepsFurtherDataAllowancesAndDocuments)
-    {
-        openCard(1);
-        page("Трудовая деятельность");
-        user.fill("Оклад", "1000");
-        user.click("Дополнительно");
-        user.fill("Испытательный срок, дней", "90");
-        user.fill("Условия труда", "нормальные");
-        user.click("Выход");
-        user.click("+");
-        user.fill("Доп. надбавка 1, %", "10");
-        EXPECT_EQ(user.text("Оклад с надбавками"), "1 100,00");
-        user.click("Выход");
-        EXPECT_EQ(stored(1)[ispit], 90);
-        EXPECT_EQ(stored(1).text(usltrud), "нормальные");
-        EXPECT_EQ(stored(1)[nadrub1], Money::fromRoubles(100));
-        EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(1100));
+    openCard(3, kartso);
+    for (const char* caption : {"Увольнение (Т-8)", "Прием (Т-1)", "Трудовой  договор"})
+        EXPECT_FALSE(user.sees(caption)) << caption;
+    EXPECT_TRUE(user.sees("Основные сведения"));
+}
 
-        user.click("Доп. документы");
-        EXPECT_EQ(user.screenName(), "dopdok");
-        user.closeWindow();
-        user.click("Должностная инструкция");
-        EXPECT_EQ(user.screenName(), "aa1");
-        user.closeWindow();
-        EXPECT_FALSE(user.sees("Проверить адрес регистрации")) << "the lookup service is off";
-        user.closeWindow();
-    }
+TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)
+{
+    db.update(stored(1).id(), {{mreggor, "Тверь"}, {spezva, "Россия"}, {mprogor, "Москва"}, {mproul, "Арбат"}});
+    openCard(1);
+    page("Паспортные данные");
+    user.click("->По месту регистрации");
+    EXPECT_EQ((QStringList{stored(1)[mprogor], stored(1)[mproul], stored(1)[nsu]}),
+              (QStringList{"Тверь", "", "Россия"}));
+    user.closeWindow();
+}
 
-    TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEveryone)
-    {
-        const QString picture = outsideFile("me.jpeg");
-        QImage image(40, 50, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(picture, "JPG"));
+TEST_F(EmployeeCardTest, ASiteOpensOnlyByItsWebAddress)
+{
+    openCard(1);
+    user.fill("WWW", "file:///etc/passwd");
+    user.click("Открыть сайт");
+    user.answer("не является адресом сайта");
+    user.fill("WWW", "orlov.example.ru");
+    user.click("Открыть сайт");
+    EXPECT_THAT(launcher.opened, testing::ElementsAre("http://orlov.example.ru"));
+    user.closeWindow();
+}
 
-        openCard(2);
-        EXPECT_TRUE(user.isChecked("Файл"));
-        user.click("Фото");
-        user.chooseFile(picture);
-        EXPECT_EQ(stored(2).text(dopsv), "photo2.jpeg");
-        EXPECT_TRUE(QFile::exists(FileStore(desk.pth.path(), Folder::fotsot).pathOf("photo2.jpeg")));
+TEST_F(EmployeeCardTest, TheEmploymentPageKeepsFurtherDataAllowancesAndDocuments)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.fill("Оклад", "1000");
+    user.click("Дополнительно");
+    user.fill("Испытательный срок, дней", "90");
+    user.fill("Условия труда", "нормальные");
+    user.click("Выход");
+    user.click("+");
+    user.fill("Доп. надбавка 1, %", "10");
+    EXPECT_EQ(user.text("Оклад с надбавками"), "1 100,00");
+    user.click("Выход");
+    EXPECT_EQ(stored(1)[ispit], 90);
+    EXPECT_EQ(stored(1).text(usltrud), "нормальные");
+    EXPECT_EQ(stored(1)[nadrub1], Money::fromRoubles(100));
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(1100));
 
-        user.click("Сканер");
-        user.click("Фото");
-        EXPECT_FALSE(user.sees("Одна страница в файл TIFF")) << "only a picture that the card can show";
-        user.click("Сканировать");
-        EXPECT_EQ(stored(2).text(dopsv), "photo2.JPG");
+    user.click("Доп. документы");
+    EXPECT_EQ(user.screenName(), "dopdok");
+    user.closeWindow();
+    user.click("Должностная инструкция");
+    EXPECT_EQ(user.screenName(), "aa1");
+    user.closeWindow();
+    EXPECT_FALSE(user.sees("Проверить адрес регистрации")) << "the lookup service is off";
+    user.closeWindow();
+}
 
-        user.click("Камера");
-        EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);
-        user.click("Фото");
-        user.expectNotice("камера");
-        user.closeWindow();
-        openCard(1);
-        EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
-        user.closeWindow();
-    }
+TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEveryone)
+{
+    const QString picture = outsideFile("me.jpeg");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "JPG"));
 
-    TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)
-    {
-        clock.moment = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
-        db.insert(spstpod::table, {{spstpod::nn, "7"}, {spstpod::nam, "Бухгалтерия"}, {spstpod::rodit, "Бухгалтерии"}});
-        db.update(stored(1).id(), {{dattru, Date(2020, 3, 1)}});
-        openCard(1);
-        user.doubleClick("Структурное подразделение (Отдел)");
-        user.click("Ввод");
-        EXPECT_EQ((QStringList{stored(1)[spod], stored(1)[rodot], stored(1)[nspod]}),
-                  (QStringList{"Бухгалтерия", "Бухгалтерии", "35"}));
+    openCard(2);
+    EXPECT_TRUE(user.isChecked("Файл"));
+    user.click("Фото");
+    user.chooseFile(picture);
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpeg");
+    EXPECT_TRUE(QFile::exists(FileStore(desk.pth.path(), Folder::fotsot).pathOf("photo2.jpeg")));
 
-        page("Трудовая деятельность");
-        user.click("Расчет стажа");
-        EXPECT_EQ(user.screenName(), "rassta");
-        user.click("Рассчитать");
-        const ServiceLengths expected = lengthsOfService(stored(1), {}, desk.today(), Release::V29);
-        EXPECT_FALSE(expected.stamsm.isEmpty());
-        EXPECT_EQ(stored(1).text(stamsm), expected.stamsm);
-        EXPECT_EQ(user.text("Стаж работы на предприятии"), expected.stamsm);
-        user.closeWindow();
-        user.closeWindow();
-    }
+    user.click("Сканер");
+    user.click("Фото");
+    EXPECT_FALSE(user.sees("Одна страница в файл TIFF")) << "only a picture that the card can show";
+    user.click("Сканировать");
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.JPG");
 
-    TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartTimeJobs)
-    {
-        openCard(1);
-        page("Паспортные данные");
-        EXPECT_FALSE(user.sees("Страна"));
-        EXPECT_TRUE(user.sees("--> По месту регистрации"));
-        page("Трудовая деятельность");
-        EXPECT_FALSE(user.sees("Доля ставки"));
-        EXPECT_FALSE(user.sees("Совместительства"));
-        EXPECT_TRUE(user.sees("Совмещения"));
-        user.fill("Оклад", "800");
-        EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
-        user.closeWindow();
-    }
+    user.click("Камера");
+    EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);
+    user.click("Фото");
+    user.expectNotice("камера");
+    user.closeWindow();
+    openCard(1);
+    EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+    db.insert(spstpod::table, {{spstpod::nn, "7"}, {spstpod::nam, "Бухгалтерия"}, {spstpod::rodit, "Бухгалтерии"}});
+    db.update(stored(1).id(), {{dattru, Date(2020, 3, 1)}});
+    openCard(1);
+    user.doubleClick("Структурное подразделение (Отдел)");
+    user.click("Ввод");
+    EXPECT_EQ((QStringList{stored(1)[spod], stored(1)[rodot], stored(1)[nspod]}),
+              (QStringList{"Бухгалтерия", "Бухгалтерии", "35"}));
+
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    EXPECT_EQ(user.screenName(), "rassta");
+    user.click("Рассчитать");
+    const ServiceLengths expected = lengthsOfService(stored(1), {}, desk.today(), Release::V29);
+    EXPECT_FALSE(expected.stamsm.isEmpty());
+    EXPECT_EQ(stored(1).text(stamsm), expected.stamsm);
+    EXPECT_EQ(user.text("Стаж работы на предприятии"), expected.stamsm);
+    user.closeWindow();
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartTimeJobs)
+{
+    openCard(1);
+    page("Паспортные данные");
+    EXPECT_FALSE(user.sees("Страна"));
+    EXPECT_TRUE(user.sees("--> По месту регистрации"));
+    page("Трудовая деятельность");
+    EXPECT_FALSE(user.sees("Доля ставки"));
+    EXPECT_FALSE(user.sees("Совместительства"));
+    EXPECT_TRUE(user.sees("Совмещения"));
+    user.fill("Оклад", "800");
+    EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
+    user.closeWindow();
+}
 
 } // namespace
 } // namespace tarvel::employees
