@@ -85,6 +85,12 @@ Cell named(const AnyField& field, const char* caption, int letters)
     return {.field = &field, .caption = caption, .letters = letters, .captionHidden = true};
 }
 
+Cell viewCaption(Cell cell, const char* caption)
+{
+    cell.viewCaption = caption;
+    return cell;
+}
+
 Cell newer(Cell cell)
 {
     cell.newerOnly = true;
@@ -117,7 +123,7 @@ Page personalPage()
         {{{}, {{part(Part::Photo)}}},
          {"Контакты",
           {{box(kab, "Кабинет", 8), box(tel1, "Телефон внутренний", 8)},
-           {box(tel, "Телефон рабочий", 16), box(mob, "Тел. моб.", 16)},
+           {box(tel, "Телефон рабочий", 16), viewCaption(box(mob, "Тел. моб.", 16), "Телефон мобильный")},
            {box(dtel, "Телефон домашний", 16)},
            {box(email, "E-mail"), part(Part::Mail)},
            {box(www, "WWW"), part(Part::Site)}}},
@@ -189,7 +195,7 @@ Page educationPage()
         {{"Послевузовское образование",
           {{picked(namstep, "Наименование", spnv)},
            {picked(nstep, "Документ, №", spndv)},
-           {box(datstep, "Дата выд.")},
+           {viewCaption(box(datstep, "Дата выд."), "Дата выдачи")},
            {picked(orgstep, "Наименование выдавшего органа", spnvor)},
            {picked(nauch, "Направление\nспециальность по диплому", spsdi)},
            {picked(uchstep, "Уч. степень", spust)}}},
@@ -203,6 +209,7 @@ Page educationPage()
            {picked(vus, "Номер ВУС", spvusMark)},
            {box(obuch, "Общий учет"), box(speuch, "Спец. учет")},
            {box(snat, "Отметка о снятии")}}}},
+        "Образование",
     };
 }
 

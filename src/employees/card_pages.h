@@ -65,6 +65,7 @@ struct Cell {
     Part part = Part::Box;
     const AnyField* field = nullptr;
     QString caption;
+    QString viewCaption; // where the view card names it otherwise
     const NamePicker* picker = nullptr;
     Rule rule = Rule::None;
     int letters = 0; // the width of a short box
@@ -88,6 +89,7 @@ struct Page {
     QString title;
     std::vector<Section> left;
     std::vector<Section> right;
+    QString viewTitle; // where the view card names it otherwise
 };
 
 /// The four pages, once for both the edit card and the view card.

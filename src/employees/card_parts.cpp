@@ -3,6 +3,7 @@
 #include "data/hr_card.h"
 #include "data/hr_record.h"
 #include "employees/rules/address_check.h"
+#include "employees/rules/employee.h"
 #include "employees/rules/pay.h"
 #include "employees/rules/service_length.h"
 #include "platform/web.h"
@@ -78,15 +79,16 @@ void takePhoto(EmployeeCard& card, PhotoSource source)
 struct ScannedDocument {
     const Field<QString>& file;
     const char* caption;
+    const char* viewCaption; // of its box on the view card
 };
 
 const ScannedDocument& scannedDocument(int document)
 {
-    static const std::array<ScannedDocument, 5> documents{{{pdf1, "Фото Свид. о рождении"},
-                                                           {pdf2, "Фото Подписи"},
-                                                           {pdf3, "Фото Диплома 1"},
-                                                           {pdf4, "Фото Диплома 2"},
-                                                           {pdf5, "Фото Диплома 3"}}};
+    static const std::array<ScannedDocument, 5> documents{{{pdf1, "Фото Свид. о рождении", "Свидетельство о рождении"},
+                                                           {pdf2, "Фото Подписи", "Подпись"},
+                                                           {pdf3, "Фото Диплома 1", "Фото Диплома1"},
+                                                           {pdf4, "Фото Диплома 2", "Фото Диплома2"},
+                                                           {pdf5, "Фото Диплома 3", "Фото Диплома3"}}};
     return documents.at(document - 1);
 }
 
@@ -94,6 +96,8 @@ const ScannedDocument& scannedDocument(int document)
 
 Item genderChoice(EmployeeCard& card)
 {
+    if (!card.isEditing())
+        return card.field(pol, "Пол").wide(6);
     Editor& sex = card.field(pol, "Пол").options(textChoices({"муж", "жен"})).onChoice(card.applying(Rule::Sex));
     // The sex as it is stored, which the two options may not say exactly.
     Editor& stored = card.field(pol, "Пол, как записан").withoutCaption().locked().wide(4);
@@ -138,6 +142,10 @@ Item dismissal(EmployeeCard& card)
 
 Item mailButtons(EmployeeCard& card)
 {
+    // The view card only starts a letter in the user's own mail program.
+    if (!card.isEditing())
+        return iconButton("envelope", "Написать письмо",
+                          [&card] { card.desk().launcher.open(mailOrSite(card.row().text(email))); });
     const auto mail = [&card] {
         const Row employee = card.row();
         const QString name = fullName(employee).trimmed();
@@ -154,8 +162,7 @@ Item mailButtons(EmployeeCard& card)
                                  .viewed = "просмотр сообщений сотруднику " + name}},
         };
     };
-    return card.editOnly(
-        tarvel::mailButtons(card.desk(), mail, {"Отправить сообщение", "Просмотреть отправленные сообщения"}));
+    return tarvel::mailButtons(card.desk(), mail, {"Отправить сообщение", "Просмотреть отправленные сообщения"});
 }
 
 Item siteButton(EmployeeCard& card)
@@ -167,13 +174,16 @@ Item siteButton(EmployeeCard& card)
 Item scanButton(EmployeeCard& card, int document)
 {
     const ScannedDocument& scanned = scannedDocument(document);
-    const auto open = [&card, document, &scanned] {
-        const FileField file{
-            .name = scanned.file,
-            .key = nfam,
-            .folder = Folder::fotdok,
-            .stem = [document](const Row& employee) { return QString("doc%1_%2").arg(document).arg(employee[nfam]); },
-            .viewer = ViewerRule::FileType};
+    const FileField file{
+        .name = scanned.file,
+        .key = nfam,
+        .folder = Folder::fotdok,
+        .stem = [document](const Row& employee) { return QString("doc%1_%2").arg(document).arg(employee[nfam]); },
+        .viewer = ViewerRule::FileType};
+    // The view card shows the stored name, and opens the file only by it.
+    if (!card.isEditing())
+        return fileName(card.desk(), card.fields(), file, scanned.viewCaption, "Открыть").wide(14);
+    const auto open = [&card, document, &scanned, file] {
         showFileSlot(card.desk(), card.rows(), file, "anewscan" + QString::number(document), scanned.caption);
     };
     return button(scanned.caption, open).withIcon("images");
@@ -189,6 +199,8 @@ Item allowanceCaption(EmployeeCard& card)
 
 Item unionChoice(EmployeeCard& card)
 {
+    if (!card.isEditing())
+        return card.field(prof, "Состоит в профсоюзе").wide(5);
     // Any text but one that begins with "нет" reads as a member, an empty one too; the text itself stands beside
     // the options as it is stored, until an option is chosen.
     Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));
@@ -249,11 +261,10 @@ Item addressCheck(EmployeeCard& card, bool registration)
     return card.editOnly(shownIf(offered, iconButton("search", tip, check)));
 }
 
-void vvdop(EmployeeCard& card)
+void vvdop(Desk& desk, Selection& employees)
 {
-    Desk& desk = card.desk();
-    Dialog dialog("vvdop", "Дополнительно - " + famer(card.row()));
-    Binding employee(card.rows(), desk.marks());
+    Dialog dialog(employees.mayEditCurrent() ? "vvdop" : "vvdopp", "Дополнительно - " + famer(employees.current()));
+    Binding employee(employees, desk.marks());
     const Pick regimes =
         picking(desk, namesDirectory("spdop2", "Режимы труда", dop2::nam, "Режим труда"), {{reshim, dop2::nam}});
     const Form form{
@@ -279,7 +290,8 @@ void vvdop(EmployeeCard& card)
 void dopnad(EmployeeCard& card)
 {
     Desk& desk = card.desk();
-    Dialog dialog("dopnad", "Дополнительные надбавки - " + famer(card.row()));
+    Dialog dialog(card.rows().mayEditCurrent() ? "dopnad" : "dopnadp",
+                  "Дополнительные надбавки - " + famer(card.row()));
     Binding employee(card.rows(), desk.marks());
     std::vector<Items> lines;
     for (int at = 1; at < countedAllowances(desk); ++at) {
