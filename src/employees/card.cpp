@@ -104,7 +104,9 @@ Item EmployeeCard::section(const Section& section)
     for (const Line& line : section.lines) {
         Items items;
         Editor* last = nullptr;
-        for (const Cell& each : line) {
+        for (Cell each : line) {
+            if (!isEditing() && each.field)
+                each.part = Part::Box;
             if (last && standsBeside(each.part)) {
                 last->beside(cell(each));
                 continue;
@@ -118,7 +120,8 @@ Item EmployeeCard::section(const Section& section)
             }
         }
         // The first box keeps the caption column; the others follow it with their captions before them.
-        if (line.front().part != Part::Box && line.front().part != Part::Photo)
+        const bool firstIsBox = line.front().part == Part::Box || (!isEditing() && line.front().field);
+        if (!firstIsBox && line.front().part != Part::Photo)
             items = {HBox(items + Items{Stretch{}})};
         else if (items.size() > 1)
             items = {items.front(), HBox(Items(items.begin() + 1, items.end()) + Items{Stretch{}})};

@@ -79,6 +79,12 @@ Cell part(Part part)
     return {.part = part};
 }
 
+/// A part that the view card shows as the plain box of its field, with the text as it is stored.
+Cell plainOnView(Part part, const AnyField& field, const char* caption, int letters)
+{
+    return {.part = part, .field = &field, .caption = caption, .letters = letters};
+}
+
 /// A box that the box before it names.
 Cell named(const AnyField& field, const char* caption, int letters)
 {
@@ -106,7 +112,7 @@ Page personalPage()
            {ruled(family, "Фамилия", Rule::Surname), part(Part::NameCases)},
            {ruled(name, "Имя", Rule::Name)},
            {ruled(name1, "Отчество", Rule::Name)},
-           {part(Part::Gender)},
+           {plainOnView(Part::Gender, pol, "Пол", 6)},
            {{.field = &dfam, .caption = "Девичья фамилия", .letters = 24, .shownFor = isWoman}},
            {box(spod, "Структурное подразделение (Отдел)"), part(Part::DepartmentCases)},
            {box(doltru, "Должность"), part(Part::PositionCases)},
@@ -224,7 +230,7 @@ Page employmentPage()
            {box(nprtru, "№ Приказа", 12), box(dapri, "Дата приказа")},
            {box(sdtru, "Срок договора")},
            {picked(tmrtru, "Тип места работы", sptip)},
-           {part(Part::Union)}}},
+           {plainOnView(Part::Union, prof, "Состоит в профсоюзе", 5)}}},
          {"Стаж",
           {{box(stg, "Стаж работы общий"), named(staob, "Стаж работы общий, лет, месяцев и дней", 30)},
            {box(stg1, "Стаж работы страховой"), named(stanep, "Стаж работы страховой, лет, месяцев и дней", 30)},

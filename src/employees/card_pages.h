@@ -63,7 +63,7 @@ struct RecordsButton {
 /// One place of a line of a page.
 struct Cell {
     Part part = Part::Box;
-    const AnyField* field = nullptr;
+    const AnyField* field = nullptr; // of a part too, where the view card shows it as a plain box
     QString caption;
     QString viewCaption; // where the view card names it otherwise
     const NamePicker* picker = nullptr;

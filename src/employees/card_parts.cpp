@@ -96,8 +96,6 @@ const ScannedDocument& scannedDocument(int document)
 
 Item genderChoice(EmployeeCard& card)
 {
-    if (!card.isEditing())
-        return card.field(pol, "Пол").wide(6);
     Editor& sex = card.field(pol, "Пол").options(textChoices({"муж", "жен"})).onChoice(card.applying(Rule::Sex));
     // The sex as it is stored, which the two options may not say exactly.
     Editor& stored = card.field(pol, "Пол, как записан").withoutCaption().locked().wide(4);
@@ -199,8 +197,6 @@ Item allowanceCaption(EmployeeCard& card)
 
 Item unionChoice(EmployeeCard& card)
 {
-    if (!card.isEditing())
-        return card.field(prof, "Состоит в профсоюзе").wide(5);
     // Any text but one that begins with "нет" reads as a member, an empty one too; the text itself stands beside
     // the options as it is stored, until an option is chosen.
     Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));

@@ -247,11 +247,13 @@ office::LabelledLines informationSheet(const Row& employee, office::Suite suite,
         .openMargins = office::Margins{.top = 20, .right = 15, .bottom = 20, .left = 30},
     };
     // The composer puts an empty line before each block: a block ends at each empty line, and an empty block is one
-    // more empty line.
+    // more empty line. A heading's own empty line stays in its block, which keeps it on the page of its lines.
     QStringList block;
-    const auto write = [&](const QString& text, int place) {
+    const auto write = [&](const QString& text, int place, bool heading = false) {
         block << text;
-        if (const int empty = emptyLinesAfter(place, suite)) {
+        if (const int empty = emptyLinesAfter(place, suite); heading && empty == 1) {
+            block << QString();
+        } else if (empty > 0) {
             sheet.blocks.push_back(block);
             block.clear();
             sheet.blocks.insert(sheet.blocks.end(), empty - 1, QStringList());
@@ -259,7 +261,7 @@ office::LabelledLines informationSheet(const Row& employee, office::Suite suite,
     };
     for (const Section& section : sections(employee, release, Form::Document)) {
         if (!section.heading.isEmpty())
-            write(section.heading, section.headingPlace);
+            write(section.heading, section.headingPlace, true);
         for (const Line& line : section.lines)
             write(line.label + line.value, line.place);
     }
