@@ -86,5 +86,7 @@ void addEmployeeDirectories(Company& company);
 void addReminderRows(Company& company);
 /// The transfers of the employees who were appointed to a later position, one for each appointment after the first.
 void addTransfers(Company& company);
+/// Scans of a birth certificate and now and then of a diploma, for some of the employees.
+void addEmployeeScans(Company& company);
 
 } // namespace tarvel::sample

@@ -53,6 +53,7 @@ constexpr Register registers[] = {
     addHearings,         addOffers,           addCorrespondence,
     addEmployeeRecords,  addPersonnelRecords, addEmployeeDirectories,
     addPositionsHeld,    addReminderRows,     addTransfers,
+    addEmployeeScans,
 };
 
 } // namespace
