@@ -58,6 +58,8 @@ struct RecordsButton {
     QString caption;
     const DetailRow* detail;
     void (*open)(Desk& desk, const Row& employee, bool editable);
+    /// Where the caption is another before the count, such as "Фото паспорта" for "ФотоПаспорта".
+    QString countedCaption = {};
 };
 
 /// One place of a line of a page.

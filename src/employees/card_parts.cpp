@@ -240,7 +240,7 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
     const auto count = [&db = card.desk().db, &detail](const Row& employee) {
         return db.count(rowsWith(detail.nn, employee[nfam]));
     };
-    return countingButton(shown, card.rows(), detail.nn.table(), count);
+    return countingButton(shown, card.rows(), detail.nn.table(), count, declared.countedCaption);
 }
 
 Item addressCheck(EmployeeCard& card, bool registration)
