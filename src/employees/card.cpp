@@ -6,6 +6,7 @@
 #include "data/hr_details.h"
 #include "employees/directories.h"
 #include "employees/employees.h"
+#include "employees/order_dialogs.h"
 #include "employees/personnel_documents.h"
 #include "employees/positions_held.h"
 #include "employees/rules/history.h"
@@ -51,13 +52,15 @@ void writeChanges(Selection& rows, const Values& values)
 
 } // namespace
 
-EmployeeCard::EmployeeCard(Desk& desk, Selection& employees)
+EmployeeCard::EmployeeCard(Desk& desk, Selection& employees, Selection* writable)
     : Card(desk, employees, CardName("kartso", "1", ""), "Карточка Сотрудника"),
-      m_captions(std::make_unique<Selection>(desk.db, from(namnad::table), Access::editableIf(isEditing())))
+      m_captions(std::make_unique<Selection>(desk.db, from(namnad::table), Access::editableIf(isEditing()))),
+      m_writable(writable)
 {
     std::vector<Tab> tabs;
     for (const Page& described : cardPages())
-        tabs.push_back({described.title, page(described)});
+        tabs.push_back(
+            {isEditing() || described.viewTitle.isEmpty() ? described.title : described.viewTitle, page(described)});
     const Tabs pages(tabs);
     auto* widget = qobject_cast<QTabWidget*>(pages.widget());
     // Another workstation may have changed the row meanwhile.
@@ -101,7 +104,9 @@ Item EmployeeCard::section(const Section& section)
     for (const Line& line : section.lines) {
         Items items;
         Editor* last = nullptr;
-        for (const Cell& each : line) {
+        for (Cell each : line) {
+            if (!isEditing() && each.field)
+                each.part = Part::Box;
             if (last && standsBeside(each.part)) {
                 last->beside(cell(each));
                 continue;
@@ -115,7 +120,8 @@ Item EmployeeCard::section(const Section& section)
             }
         }
         // The first box keeps the caption column; the others follow it with their captions before them.
-        if (line.front().part != Part::Box && line.front().part != Part::Photo)
+        const bool firstIsBox = line.front().part == Part::Box || (!isEditing() && line.front().field);
+        if (!firstIsBox && line.front().part != Part::Photo)
             items = {HBox(items + Items{Stretch{}})};
         else if (items.size() > 1)
             items = {items.front(), HBox(Items(items.begin() + 1, items.end()) + Items{Stretch{}})};
@@ -135,7 +141,9 @@ Item EmployeeCard::cell(const Cell& cell)
 
 Editor& EmployeeCard::boxOf(const Cell& cell)
 {
-    const QString caption = cell.field == &npens && desk().isRelease28() ? "№пенс.страх.св-ва" : cell.caption;
+    const QString caption = cell.field == &npens && desk().isRelease28() ? "№пенс.страх.св-ва"
+                            : isEditing() || cell.viewCaption.isEmpty()  ? cell.caption
+                                                                         : cell.viewCaption;
     Editor& box = field(*cell.field, caption);
     if (cell.captionHidden)
         box.withoutCaption();
@@ -203,11 +211,10 @@ Item EmployeeCard::part(Part part)
             if (nominative)
                 editCases(rows(), name, *nominative, forms);
             else
-                editNameCases();
+                editNameCases(rows());
         };
         return editOnly(button("Падежи", open));
     };
-    const CardSteps steps{.askHireConditions = [this] { vvdop(*this); }, .askNameCases = [this] { editNameCases(); }};
     switch (part) {
     case Part::Box: break;
     case Part::Gender: return genderChoice(*this);
@@ -234,23 +241,50 @@ Item EmployeeCard::part(Part part)
     case Part::AllowanceCaption: return allowanceCaption(*this);
     case Part::FurtherAllowances: return button("+", [this] { dopnad(*this); }).withTip("Дополнительные надбавки");
     case Part::Union: return unionChoice(*this);
-    case Part::HireDetails: return button("Дополнительно", [this] { vvdop(*this); });
-    case Part::ServiceCalculation: return button("Расчет стажа", [this] { rassta(*this); });
-    case Part::JobDescription:
+    case Part::HireDetails: return button("Дополнительно", [this] { vvdop(desk(), rows()); });
+    case Part::ServiceCalculation: return editOnly(button("Расчет стажа", [this] { rassta(*this); }));
+    case Part::JobDescription: return editOnly(officeFilesButton(*this, part));
     case Part::FurtherDocuments: return officeFilesButton(*this, part);
     case Part::Records: break;
     case Part::DismissalOrder:
-        return editOnly(button("Увольнение (Т-8)", [this, steps] { dismissalOrder(desk(), rows(), steps); }));
-    case Part::HiringOrder:
-        return editOnly(button("Прием (Т-1)", [this, steps] { hiringOrder(desk(), rows(), steps); }));
-    case Part::LabourContract: return editOnly(button("Трудовой  договор", [this] { labourContract(desk(), rows()); }));
+        return button("Увольнение (Т-8)", [this] { dismissalOrder(desk(), rows(), orderSteps()); });
+    case Part::HiringOrder: return button("Прием (Т-1)", [this] { hiringOrder(desk(), rows(), orderSteps()); });
+    case Part::LabourContract:
+        return button("Трудовой  договор", [this] { labourContract(desk(), rows(), orderSteps().registering); });
     }
     return {};
 }
 
+CardSteps EmployeeCard::orderSteps()
+{
+    if (isEditing())
+        return {.askHireConditions = [this] { vvdop(desk(), rows()); },
+                .askNameCases = [this] { editNameCases(rows()); }};
+    return {.registering = Registering::Never,
+            .askHireConditions = [this] { fillIn([this](Selection& rows) { vvdop(desk(), rows); }); },
+            .askNameCases = [this] { fillIn(editNameCases); },
+            .askOrderDate = dappr};
+}
+
+void EmployeeCard::fillIn(const std::function<void(Selection&)>& step)
+{
+    // A saved version is never changed, nor is anything by whoever may not edit the employees: the order goes on
+    // with what is stored.
+    const Row shown = row();
+    if (!m_writable || shown[his] || !m_writable->moveToRow(shown.id()) || !m_writable->mayEditCurrent())
+        return;
+    step(*m_writable);
+    rows().reread();
+}
+
 Items EmployeeCard::footer()
 {
-    return {stepButtons([this](const Row& employee) { return editingLog(desk(), employee, {}); }),
+    const auto logText = [this](const Row& employee) {
+        return isEditing() ? editingLog(desk(), employee, {})
+                           : "просмотр карточки сотрудника " + fullName(employee).trimmed() + " в базе "
+                                 + desk().settings.basaooo1.trimmed();
+    };
+    return {stepButtons(logText),
             Stretch{},
             informationPrint(desk(), [this] { return row(); }),
             Stretch{},
@@ -258,10 +292,10 @@ Items EmployeeCard::footer()
             viewOnly(closeButton())};
 }
 
-void EmployeeCard::editNameCases()
+void EmployeeCard::editNameCases(Selection& employees)
 {
     editCases(
-        rows(), "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
+        employees, "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
 }
 
 void EmployeeCard::save()
@@ -282,7 +316,7 @@ void kartso(Desk& desk, Selection& employees)
     // The same rows, in the same order, none of which this card changes.
     Selection shown(desk.db, employees.query(), Access::readOnly());
     shown.moveToRow(employees.currentId());
-    EmployeeCard(desk, shown).run();
+    EmployeeCard(desk, shown, &employees).run();
     employees.moveToRow(shown.currentId());
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/hr.h"
 #include "employees/card_pages.h"
+#include "employees/personnel_documents.h"
 #include "screens/card.h"
 
 namespace tarvel::employees {
@@ -10,7 +11,8 @@ namespace tarvel::employees {
 /// box writes at once; "Ввод" keeps the employee's state as a history row.
 class EmployeeCard : public Card {
 public:
-    EmployeeCard(Desk& desk, Selection& employees);
+    /// `writable` is where the view card may fill in what an order lacks, for a user who may edit the employee.
+    EmployeeCard(Desk& desk, Selection& employees, Selection* writable = nullptr);
 
     /// Makes the box of one place of a page, or the part that stands there.
     Item cell(const Cell& cell);
@@ -28,13 +30,17 @@ private:
     Items footer();
     void bringOn(const Row& employee);
     /// "padeg": the cases of the full name.
-    void editNameCases();
+    static void editNameCases(Selection& employees);
+    /// What the orders ask first, and whether they may be registered.
+    CardSteps orderSteps();
+    void fillIn(const std::function<void(Selection&)>& step);
     void save();
 
     Row m_named; // the row as it was last declined, or brought onto the card
     QString m_surname; // as the employee was brought onto the card, for the log of a changed surname
     RowId m_shown = 0;
     std::unique_ptr<Selection> m_captions;
+    Selection* m_writable;
 };
 
 // The parts of the pages that are more than a box.
@@ -53,7 +59,7 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared);
 /// Where the lookup service is on: fills the address as the service knows it.
 Item addressCheck(EmployeeCard& card, bool registration);
 /// "Дополнительно", the hire data that the page has no room for; "+", the further allowances.
-void vvdop(EmployeeCard& card);
+void vvdop(Desk& desk, Selection& employees);
 void dopnad(EmployeeCard& card);
 /// "Расчет стажа": the employee's earlier periods of work, and the lengths of service worked out from them.
 void rassta(EmployeeCard& card);

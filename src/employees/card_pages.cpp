@@ -123,10 +123,22 @@ Cell part(Part part)
     return {.part = part};
 }
 
+/// A part that the view card shows as the plain box of its field, with the text as it is stored.
+Cell plainOnView(Part part, const AnyField& field, const char* caption, int letters)
+{
+    return {.part = part, .field = &field, .caption = caption, .letters = letters};
+}
+
 /// A box that the box before it names.
 Cell named(const AnyField& field, const char* caption, int letters)
 {
     return {.field = &field, .caption = caption, .letters = letters, .captionHidden = true};
+}
+
+Cell viewCaption(Cell cell, const char* caption)
+{
+    cell.viewCaption = caption;
+    return cell;
 }
 
 Cell newer(Cell cell)
@@ -144,7 +156,7 @@ Page personalPage()
            {ruled(family, "Фамилия", Rule::Surname), part(Part::NameCases)},
            {ruled(name, "Имя", Rule::Name)},
            {ruled(name1, "Отчество", Rule::Name)},
-           {part(Part::Gender)},
+           {plainOnView(Part::Gender, pol, "Пол", 6)},
            {{.field = &dfam, .caption = "Девичья фамилия", .letters = 24, .shownFor = isWoman}},
            {box(spod, "Структурное подразделение (Отдел)"), part(Part::DepartmentCases)},
            {box(doltru, "Должность"), part(Part::PositionCases)},
@@ -161,7 +173,7 @@ Page personalPage()
         {{{}, {{part(Part::Photo)}}},
          {"Контакты",
           {{box(kab, "Кабинет", 8), box(tel1, "Телефон внутренний", 8)},
-           {box(tel, "Телефон рабочий", 16), box(mob, "Тел. моб.", 16)},
+           {box(tel, "Телефон рабочий", 16), viewCaption(box(mob, "Тел. моб.", 16), "Телефон мобильный")},
            {box(dtel, "Телефон домашний", 16)},
            {box(email, "E-mail"), part(Part::Mail)},
            {box(www, "WWW"), part(Part::Site)}}},
@@ -236,7 +248,7 @@ Page educationPage()
         {{"Послевузовское образование",
           {{picked(namstep, "Наименование", spnv)},
            {picked(nstep, "Документ, №", spndv)},
-           {box(datstep, "Дата выд.")},
+           {viewCaption(box(datstep, "Дата выд."), "Дата выдачи")},
            {picked(orgstep, "Наименование выдавшего органа", spnvor)},
            {picked(nauch, "Направление\nспециальность по диплому", spsdi)},
            {picked(uchstep, "Уч. степень", spust)}}},
@@ -251,6 +263,7 @@ Page educationPage()
            {box(obuch, "Общий учет"), box(speuch, "Спец. учет")},
            {box(snat, "Отметка о снятии")},
            {records(militaryIdPhotos)}}}},
+        "Образование",
     };
 }
 
@@ -265,7 +278,7 @@ Page employmentPage()
            {box(nprtru, "№ Приказа", 12), box(dapri, "Дата приказа")},
            {box(sdtru, "Срок договора")},
            {picked(tmrtru, "Тип места работы", sptip)},
-           {part(Part::Union)}}},
+           {plainOnView(Part::Union, prof, "Состоит в профсоюзе", 5)}}},
          {"Стаж",
           {{box(stg, "Стаж работы общий"), named(staob, "Стаж работы общий, лет, месяцев и дней", 30)},
            {box(stg1, "Стаж работы страховой"), named(stanep, "Стаж работы страховой, лет, месяцев и дней", 30)},

@@ -67,8 +67,9 @@ struct RecordsButton {
 /// One place of a line of a page.
 struct Cell {
     Part part = Part::Box;
-    const AnyField* field = nullptr;
+    const AnyField* field = nullptr; // of a part too, where the view card shows it as a plain box
     QString caption;
+    QString viewCaption; // where the view card names it otherwise
     const NamePicker* picker = nullptr;
     Rule rule = Rule::None;
     int letters = 0; // the width of a short box
@@ -92,6 +93,7 @@ struct Page {
     QString title;
     std::vector<Section> left;
     std::vector<Section> right;
+    QString viewTitle; // where the view card names it otherwise
 };
 
 /// The four pages, once for both the edit card and the view card.

@@ -3,6 +3,7 @@
 #include "data/hr_card.h"
 #include "data/hr_record.h"
 #include "employees/rules/address_check.h"
+#include "employees/rules/employee.h"
 #include "employees/rules/pay.h"
 #include "employees/rules/service_length.h"
 #include "platform/web.h"
@@ -78,15 +79,16 @@ void takePhoto(EmployeeCard& card, PhotoSource source)
 struct ScannedDocument {
     const Field<QString>& file;
     const char* caption;
+    const char* viewCaption; // of its box on the view card
 };
 
 const ScannedDocument& scannedDocument(int document)
 {
-    static const std::array<ScannedDocument, 5> documents{{{pdf1, "Фото Свид. о рождении"},
-                                                           {pdf2, "Фото Подписи"},
-                                                           {pdf3, "Фото Диплома 1"},
-                                                           {pdf4, "Фото Диплома 2"},
-                                                           {pdf5, "Фото Диплома 3"}}};
+    static const std::array<ScannedDocument, 5> documents{{{pdf1, "Фото Свид. о рождении", "Свидетельство о рождении"},
+                                                           {pdf2, "Фото Подписи", "Подпись"},
+                                                           {pdf3, "Фото Диплома 1", "Фото Диплома1"},
+                                                           {pdf4, "Фото Диплома 2", "Фото Диплома2"},
+                                                           {pdf5, "Фото Диплома 3", "Фото Диплома3"}}};
     return documents.at(document - 1);
 }
 
@@ -138,6 +140,10 @@ Item dismissal(EmployeeCard& card)
 
 Item mailButtons(EmployeeCard& card)
 {
+    // The view card only starts a letter in the user's own mail program.
+    if (!card.isEditing())
+        return iconButton("envelope", "Написать письмо",
+                          [&card] { card.desk().launcher.open(mailOrSite(card.row().text(email))); });
     const auto mail = [&card] {
         const Row employee = card.row();
         const QString name = fullName(employee).trimmed();
@@ -154,8 +160,7 @@ Item mailButtons(EmployeeCard& card)
                                  .viewed = "просмотр сообщений сотруднику " + name}},
         };
     };
-    return card.editOnly(
-        tarvel::mailButtons(card.desk(), mail, {"Отправить сообщение", "Просмотреть отправленные сообщения"}));
+    return tarvel::mailButtons(card.desk(), mail, {"Отправить сообщение", "Просмотреть отправленные сообщения"});
 }
 
 Item siteButton(EmployeeCard& card)
@@ -167,13 +172,16 @@ Item siteButton(EmployeeCard& card)
 Item scanButton(EmployeeCard& card, int document)
 {
     const ScannedDocument& scanned = scannedDocument(document);
-    const auto open = [&card, document, &scanned] {
-        const FileField file{
-            .name = scanned.file,
-            .key = nfam,
-            .folder = Folder::fotdok,
-            .stem = [document](const Row& employee) { return QString("doc%1_%2").arg(document).arg(employee[nfam]); },
-            .viewer = ViewerRule::FileType};
+    const FileField file{
+        .name = scanned.file,
+        .key = nfam,
+        .folder = Folder::fotdok,
+        .stem = [document](const Row& employee) { return QString("doc%1_%2").arg(document).arg(employee[nfam]); },
+        .viewer = ViewerRule::FileType};
+    // The view card shows the stored name, and opens the file only by it.
+    if (!card.isEditing())
+        return fileName(card.desk(), card.fields(), file, scanned.viewCaption, "Открыть").wide(14);
+    const auto open = [&card, document, &scanned, file] {
         showFileSlot(card.desk(), card.rows(), file, "anewscan" + QString::number(document), scanned.caption);
     };
     return button(scanned.caption, open).withIcon("images");
@@ -252,11 +260,10 @@ Item addressCheck(EmployeeCard& card, bool registration)
     return card.editOnly(shownIf(offered, iconButton("search", tip, check)));
 }
 
-void vvdop(EmployeeCard& card)
+void vvdop(Desk& desk, Selection& employees)
 {
-    Desk& desk = card.desk();
-    Dialog dialog("vvdop", "Дополнительно - " + famer(card.row()));
-    Binding employee(card.rows(), desk.marks());
+    Dialog dialog(employees.mayEditCurrent() ? "vvdop" : "vvdopp", "Дополнительно - " + famer(employees.current()));
+    Binding employee(employees, desk.marks());
     const Pick regimes =
         picking(desk, namesDirectory("spdop2", "Режимы труда", dop2::nam, "Режим труда"), {{reshim, dop2::nam}});
     const Form form{
@@ -282,7 +289,8 @@ void vvdop(EmployeeCard& card)
 void dopnad(EmployeeCard& card)
 {
     Desk& desk = card.desk();
-    Dialog dialog("dopnad", "Дополнительные надбавки - " + famer(card.row()));
+    Dialog dialog(card.rows().mayEditCurrent() ? "dopnad" : "dopnadp",
+                  "Дополнительные надбавки - " + famer(card.row()));
     Binding employee(card.rows(), desk.marks());
     std::vector<Items> lines;
     for (int at = 1; at < countedAllowances(desk); ++at) {

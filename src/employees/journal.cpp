@@ -289,8 +289,25 @@ private:
     void view()
     {
         setFocus();
-        desk().links.kartso(rows());
+        if (desk().isRelease28())
+            viewOverTheMode();
+        else
+            desk().links.kartso(rows());
         afterCard();
+    }
+
+    /// Release 2.8's view card steps through the list of the journal's mode alone, by surname or a history by
+    /// personnel number, whatever search, sex or order the journal shows.
+    void viewOverTheMode()
+    {
+        Desk& desk = this->desk();
+        const ListState mode{.kind = m_state.kind, .employee = m_state.employee};
+        const Query query = from(table).where(listOf(mode, desk.settings.upravl, true)).orderedBy(*orderOf(mode, true));
+        Selection list(desk.db, query, rows().access());
+        list.lockRows([](const Row& row) { return row[his]; });
+        list.moveToRow(rows().currentId());
+        desk.links.kartso(list);
+        rows().moveToRow(list.currentId());
     }
 
     void edit()

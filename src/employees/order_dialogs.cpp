@@ -60,15 +60,29 @@ std::optional<Destination> vibprint()
     return answer;
 }
 
-std::optional<Date> dappr1(Date proposed)
+namespace {
+
+std::optional<Date> askDate(const QString& name, const QString& title, const QString& question, Date proposed)
 {
     Editor& date = input("Дата приказа", proposed);
-    Dialog dialog("dappr1", "Приказ об увольнении");
-    dialog.setContent(VBox{heading("Дата приказа об увольнении"), Form{{date}}},
+    Dialog dialog(name, title);
+    dialog.setContent(VBox{heading(question), Form{{date}}},
                       {dialog.acceptButton("Ввод"), dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;
     return date.get<Date>();
+}
+
+} // namespace
+
+std::optional<Date> dappr(Date proposed)
+{
+    return askDate("dappr", "Приказ", "Дата приказа", proposed);
+}
+
+std::optional<Date> dappr1(Date proposed)
+{
+    return askDate("dappr1", "Приказ об увольнении", "Дата приказа об увольнении", proposed);
 }
 
 std::optional<Date> redoggi(const QString& whom, Date term)

@@ -20,6 +20,8 @@ std::optional<Registration> nopet1(const QString& whom);
 /// The preview or the printer ("vibprint").
 std::optional<Destination> vibprint();
 
+/// The date of an order ("dappr"), proposed as `proposed`.
+std::optional<Date> dappr(Date proposed);
 /// The date of the dismissal order ("dappr1"), proposed as `proposed`.
 std::optional<Date> dappr1(Date proposed);
 

@@ -47,7 +47,9 @@ bool showForm(Desk& desk, const QString& title, const QString& templateName, con
 
 void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps)
 {
-    const std::optional<Registration> answer = nopet(sotr::famer(employees.current(), sotr::Initials::Joined));
+    const std::optional<Registration> answer = steps.registering == Registering::Asked
+                                                   ? nopet(sotr::famer(employees.current(), sotr::Initials::Joined))
+                                                   : Registration::Unregistered;
     if (!answer)
         return;
     if (*answer == Registration::Registered)
@@ -72,7 +74,11 @@ void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps)
         return;
     }
     const Date stored = employees.current()[dapruv];
-    const std::optional<Date> orderDate = dappr1(stored.isEmpty() ? desk.today() : stored);
+    std::optional<Date> orderDate = stored.isEmpty() ? desk.today() : stored;
+    if (steps.askOrderDate)
+        orderDate = steps.askOrderDate(*orderDate);
+    if (orderDate)
+        orderDate = dappr1(*orderDate);
     if (!orderDate)
         return;
     askNameCasesIfMissing(employees, steps);
@@ -81,10 +87,11 @@ void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps)
                     *destination);
 }
 
-void labourContract(Desk& desk, Selection& employees)
+void labourContract(Desk& desk, Selection& employees, Registering registering)
 {
     const QString whom = fullName(employees.current()).simplified();
-    const std::optional<Registration> answer = nopet1(whom);
+    const std::optional<Registration> answer =
+        registering == Registering::Asked ? nopet1(whom) : Registration::Unregistered;
     if (!answer)
         return;
     if (*answer == Registration::Registered) {

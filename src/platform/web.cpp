@@ -24,6 +24,16 @@ QUrl webAddress(const QString& typed)
     return address;
 }
 
+QUrl mailtoAddress(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    // A name, one at sign and a host name: nothing that the mail program could read as another part of the letter.
+    static const QRegularExpression form(R"(^[\w.+'-]+@\w[\w.-]*$)", QRegularExpression::UseUnicodePropertiesOption);
+    if (!form.match(text).hasMatch())
+        throw Error("«" + text + "» не является адресом электронной почты.");
+    return QUrl("mailto:" + text);
+}
+
 WebReply postRequest(const WebRequest& request)
 {
     const WebService& service = request.service;

@@ -10,6 +10,9 @@ namespace tarvel {
 /// What a person has typed as a site, as one http or https address. Throws when it is anything else, so that the
 /// result is safe to hand to a browser.
 QUrl webAddress(const QString& typed);
+/// A mail address as a "mailto:" address for a new letter to it alone: no blanks, no second address, no subject or
+/// other parts. Throws when it is anything else.
+QUrl mailtoAddress(const QString& typed);
 
 struct WebService {
     QUrl address; // https only

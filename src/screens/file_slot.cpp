@@ -47,12 +47,13 @@ QLabel& resolutionAdvice()
     return hint("Рекомендуемое разрешение при сканировании - 100dpi");
 }
 
-Editor& fileName(Workstation& ws, Binding& record, const FileField& field, const QString& caption)
+Editor& fileName(Workstation& ws, Binding& record, const FileField& field, const QString& caption,
+                 const QString& viewCaption)
 {
     const Attachment file(ws, record.rows(), field);
-    return record.field(field.name, caption).locked().beside(button("Просмотр", [file] {
-                                                                 file.view();
-                                                             }).withIcon("eye"));
+    // Several files of a record may stand side by side: the tip tells their buttons apart.
+    Button& view = button(viewCaption, [file] { file.view(); }).withIcon("eye").withTip(viewCaption + ": " + caption);
+    return record.field(field.name, caption).locked().beside(view);
 }
 
 Editor& fileSlot(Workstation& ws, Binding& record, const FileField& field, const QString& caption,

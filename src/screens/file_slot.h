@@ -22,9 +22,10 @@ private:
 SourceChoice& sourceChoice(Binding& record, SourceChoice::Advice advice = SourceChoice::Advice::Shown);
 QLabel& resolutionAdvice();
 
-/// The stored name in a locked box, followed by "Просмотр". It follows the binding's row, so it serves a card and the
-/// current row of a list alike.
-Editor& fileName(Workstation& ws, Binding& record, const FileField& field, const QString& caption);
+/// The stored name in a locked box, followed by "Просмотр" or the caption given. It follows the binding's row, so it
+/// serves a card and the current row of a list alike.
+Editor& fileName(Workstation& ws, Binding& record, const FileField& field, const QString& caption,
+                 const QString& viewCaption = "Просмотр");
 
 /// The same with the delete button and the insert button.
 ///

@@ -1,6 +1,7 @@
 #include "data/hr.h"
 #include "data/hr_card.h"
 #include "data/hr_details.h"
+#include "data/hr_orders.h"
 #include "data/hr_personal.h"
 #include "employees/employees.h"
 #include "employees/rules/service_length.h"
@@ -9,7 +10,9 @@
 #include "platform/file_store.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTabWidget>
 
@@ -142,7 +145,8 @@ TEST_F(EmployeeCardTest, TheUnionOptionsReadTheStoredTextWhichStandsBesideThem)
 
     openCard(3, kartso);
     page("Трудовая деятельность");
-    EXPECT_FALSE(user.canUse("да"));
+    EXPECT_EQ(user.text("Состоит в профсоюзе"), "нет") << "the view card shows the text alone";
+    EXPECT_FALSE(user.sees("да"));
     user.closeWindow();
 }
 
@@ -206,15 +210,71 @@ TEST_F(EmployeeCardTest, TheViewCardShowsTheSamePagesAndChangesNothing)
     EXPECT_EQ(user.screenName(), "kartso");
     EXPECT_EQ(user.text("Фамилия"), "Юдин");
     EXPECT_FALSE(user.canUse("Фамилия"));
+    EXPECT_EQ(user.text("Пол"), "муж") << "the sex as a text";
+    EXPECT_FALSE(user.sees("жен"));
+    EXPECT_TRUE(user.sees("Телефон мобильный"));
     EXPECT_FALSE(user.sees("Ввод"));
     EXPECT_FALSE(user.sees("Фото"));
+    EXPECT_FALSE(user.sees("Отправить сообщение")) << "only a letter in the user's own mail program";
+    EXPECT_TRUE(user.sees("Образование")) << "the page of education is named so";
     page("Трудовая деятельность");
     EXPECT_FALSE(user.canUse("Оклад"));
+    for (const char* caption : {"Расчет стажа", "Должностная инструкция"})
+        EXPECT_FALSE(user.sees(caption)) << caption;
     user.click("Следующая запись");
     EXPECT_EQ(user.title(), "Карточка сотрудника -  Орлов П. И.");
     user.click("Выход");
     EXPECT_EQ(employees->current()[nfam], 1) << "the list stands on the employee shown last";
     EXPECT_EQ(stored(3).text(nspod), "") << "the view card writes no age";
+    EXPECT_THAT(eventLog(), testing::Contains("просмотр карточки сотрудника Орлов Пётр Ильич в базе "));
+}
+
+// What an order lacks is asked only of a user who may edit the employee, and only on his live row; the view card
+// registers nothing, and its dismissal order asks the order date twice.
+TEST_F(EmployeeCardTest, TheViewCardsOrdersAreProducedButNeverRegistered)
+{
+    desk.settings.oof = false;
+    openCard(3, kartso);
+    user.click("Увольнение (Т-8)");
+    ASSERT_EQ(user.screenName(), "dappr");
+    user.fill("Дата приказа", "28.03.2025");
+    user.click("Ввод");
+    ASSERT_EQ(user.screenName(), "dappr1");
+    EXPECT_EQ(user.text("Дата приказа"), "28.03.2025") << "the first date is proposed";
+    user.click("Отмена");
+    page("Трудовая деятельность");
+    user.click("Прием (Т-1)");
+    ASSERT_EQ(user.screenName(), "vvdop") << "the hire conditions are missing";
+    user.fill("Характер работы", "постоянная");
+    user.click("Выход");
+    ASSERT_EQ(user.screenName(), "padeg");
+    user.closeWindow();
+    ASSERT_EQ(user.screenName(), "vibprint");
+    user.click("Отмена");
+    user.click("Трудовой  договор");
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_EQ(launcher.opened.size(), 1);
+    user.closeWindow();
+    EXPECT_EQ(stored(3).text(hara), "постоянная");
+    EXPECT_EQ(stored(3).text(nprtru) + stored(3).text(ndtru), "") << "no number";
+    EXPECT_FALSE(db.exists(from(prikj::table)));
+
+    const Row version = db.row(table, db.insert(table, {{nfam, 3}, {nfil, "1"}, {his, true}, {family, "Юдин"}}));
+    const struct {
+        Query rows;
+        bool readOnlyUser;
+    } unchanged[] = {{from(table).where(historyOf(3, "1")), false}, {from(table).where(working("1")), true}};
+    for (const auto& [rows, readOnlyUser] : unchanged) {
+        desk.rights.employees.noEditing = readOnlyUser;
+        employees = std::make_unique<Selection>(db, rows, desk.access(desk.rights.employees));
+        employees->moveToRow(readOnlyUser ? stored(3).id() : version.id());
+        user.run([this] { kartso(desk, *employees); });
+        page("Трудовая деятельность");
+        user.click("Прием (Т-1)");
+        EXPECT_EQ(user.screenName(), "vibprint") << "the order goes on with what is stored";
+        user.click("Отмена");
+        user.closeWindow();
+    }
 }
 
 // The personnel-file lists open on the employee shown, and their buttons count his rows.
@@ -253,7 +313,7 @@ TEST_F(EmployeeCardTest, TheRanksAreThereOnlyForTheCivilService)
 
     desk.settings.lalala = true;
     openCard(3, kartso);
-    page("Образование и Воинский учет");
+    page("Образование");
     user.click("Классные чины, воинские звания");
     EXPECT_EQ(user.screenName(), "spklap");
 }
@@ -292,7 +352,7 @@ TEST_F(EmployeeCardTest, ThePersonalListsButtonsAreWhereTheirPagesHaveThem)
     }
 }
 
-// The card's orders and its print ask their first question over the employee shown; the view card issues none.
+// The card's orders and its print ask their first question over the employee shown.
 TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
 {
     openCard(3);
@@ -308,9 +368,28 @@ TEST_F(EmployeeCardTest, TheOrdersAndThePrintStartFromTheCard)
     user.closeWindow();
 
     openCard(3, kartso);
-    for (const char* caption : {"Увольнение (Т-8)", "Прием (Т-1)", "Трудовой  договор"})
-        EXPECT_FALSE(user.sees(caption)) << caption;
     EXPECT_TRUE(user.sees("Основные сведения"));
+}
+
+// A letter goes only to a mail address, and a scan opens only by a bare name in its folder.
+TEST_F(EmployeeCardTest, TheViewCardOpensTheLetterAndTheScansByWhatIsStored)
+{
+    const FileStore scans(desk.pth.path(), Folder::fotdok);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(scans.pathOf("doc1_1.pdf")).path()));
+    QFile scan(scans.pathOf("doc1_1.pdf"));
+    ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+    scan.close();
+    db.update(stored(1).id(),
+              {{email, "orlov@example.ru, boss@example.ru"}, {pdf1, "doc1_1.pdf"}, {pdf2, "../lusam.dbc"}});
+    openCard(1, kartso);
+    user.click("Написать письмо");
+    page("Паспортные данные");
+    EXPECT_EQ(user.text("Свидетельство о рождении"), "doc1_1.pdf");
+    user.click("Открыть: Свидетельство о рождении");
+    user.click("Открыть: Подпись");
+    user.answer("Имя указывается без папки");
+    EXPECT_THAT(launcher.opened, testing::ElementsAre("mailto:orlov@example.ru", scans.pathOf("doc1_1.pdf")));
+    user.closeWindow();
 }
 
 TEST_F(EmployeeCardTest, TheActualAddressTakesTheRegisteredOne)

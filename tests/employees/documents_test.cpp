@@ -89,6 +89,45 @@ TEST_F(EmployeeDocuments, SheetsTitleAndLayoutFollowTheOfficeProgram)
     EXPECT_EQ(lines[heading + 2], "Серия паспорта:   ");
 }
 
+TEST_F(EmployeeDocuments, EachOfficeProgramSpacesTheSheetInItsOwnWay)
+{
+    using office::Suite;
+    const Row row = employee();
+    // The empty lines after the first line that begins so, and after the heading.
+    const struct {
+        Suite suite;
+        Release release;
+        QString line;
+        int empty;
+    } cases[] = {{Suite::Open, Release::V29, "Таб. №:", 1},
+                 {Suite::Microsoft, Release::V29, "Таб. №:", 0},
+                 {Suite::Open, Release::V29, "Пол:", 0},
+                 {Suite::Open, Release::V29, "№ мед.полиса:", 1},
+                 {Suite::Microsoft, Release::V29, "№ мед.полиса:", 0},
+                 {Suite::Open, Release::V29, "Код подразделения:", 1},
+                 {Suite::Open, Release::V29, "Срок действия:", 0},
+                 {Suite::Open, Release::V28, "Код подразделения:", 1},
+                 {Suite::Microsoft, Release::V29, "Воинское звание:", 2},
+                 {Suite::Microsoft, Release::V29, "Комиссариат:", 3},
+                 {Suite::Open, Release::V29, "Комиссариат:", 1},
+                 {Suite::Open, Release::V29, "Тип места работы:", 1},
+                 {Suite::Microsoft, Release::V29, "Тип места работы:", 0},
+                 {Suite::Open, Release::V29, "Оклад:", 1},
+                 {Suite::Open, Release::V29, "Ставка:", 0}};
+    for (const auto& [suite, release, line, empty] : cases) {
+        const QStringList lines = QStringList{"heading"} + linesOf(informationSheet(row, suite, release));
+        const auto at = std::ranges::find_if(lines, [&](const QString& each) { return each.startsWith(line); });
+        ASSERT_NE(at, lines.end()) << qPrintable(line);
+        const auto next = std::find_if(at + 1, lines.end(), [](const QString& each) { return !each.isEmpty(); });
+        EXPECT_EQ(next - at - 1, empty) << qPrintable(line) << (suite == Suite::Open ? " open" : " word");
+    }
+    for (const auto& [suite, empty] : {std::pair{Suite::Open, 23}, std::pair{Suite::Microsoft, 20}}) {
+        const QStringList lines = linesOf(informationSheet(row, suite, Release::V29));
+        EXPECT_EQ(lines.count(QString()), empty) << "the heading's one included";
+        EXPECT_EQ(lines.size() - empty, 87);
+    }
+}
+
 TEST_F(EmployeeDocuments, OlderReleaseSheetHasThePayLinesAndPassportOfItsDay)
 {
     const Row row = employee({{sotr::nadpro, 12.5}, {sotr::ktu, 0.05}});

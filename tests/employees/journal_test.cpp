@@ -4,6 +4,8 @@
 #include "employees/employees.h"
 #include "support/screen_test.h"
 
+#include <tuple>
+
 namespace tarvel::employees {
 namespace {
 
@@ -292,6 +294,22 @@ TEST_F(EmployeeJournal28, ShowsNoCountAndThreeAllowancesOfAVacancy)
     user.typeCell(0, "Надбавка 3 %", "10");
     EXPECT_EQ(user.current("Оклад с надбавкой"), "1 100,00");
     EXPECT_EQ(db.first(from(table).where(vacancies("1")))[dokl], 0.0);
+}
+
+TEST_F(EmployeeJournal28, TheViewCardStepsThroughTheWorkingEmployeesWhateverTheJournalShows)
+{
+    desk.rights.employees.open = true;
+    desk.links.kartso = [this](Selection& employees) { kartso(desk, employees); };
+    for (const auto& [number, surname, sex] :
+         {std::tuple{1, "Юдина", "жен"}, std::tuple{2, "Орлов", "муж"}, std::tuple{3, "Белова", "жен"}})
+        db.insert(table, {{nfam, number}, {nfil, "1"}, {family, surname}, {pol, sex}});
+    user.run([&] { openJournal(desk); });
+    user.click("Жен.");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"Белова", "Юдина"}));
+    user.click("Просмотр Карточки");
+    user.click("Следующая запись");
+    EXPECT_EQ(user.text("Фамилия"), "Орлов") << "by surname, of every working employee";
+    user.click("Выход");
 }
 
 } // namespace

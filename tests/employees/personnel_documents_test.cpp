@@ -121,6 +121,20 @@ TEST_F(PersonnelDocuments, OrderFormsAreMadeFromTheirTemplatesForTheRow)
                       Mentions("Иванов Петр Сергеевич")));
 }
 
+TEST_F(PersonnelDocuments, AnUnregisteringCardProducesTheDocumentsWithoutAsking)
+{
+    desk.settings.pripri = true;
+    steps.registering = Registering::Never;
+    user.run([this] { hiringOrder(desk, rows, steps); });
+    user.expectNotice("ПОДОЖДИТЕ");
+    user.run([this] { labourContract(desk, rows, Registering::Never); });
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(documentText(launcher.opened.first()), AllOf(Mentions("Т-1"), Mentions("К-56")));
+    EXPECT_THAT(documentText(launcher.opened.last()), Mentions("ТД-9"));
+    EXPECT_THAT(journalled(prikj::table, prikj::nom), IsEmpty());
+    EXPECT_EQ(row().text(sotr::nprtru) + row().text(sotr::ndtru), "К-56ТД-9");
+}
+
 TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelled)
 {
     rows.write({{sotr::npruvol, "У-3"}, {sotr::rpad, "Иванова Петра Сергеевича"}});

@@ -3,6 +3,7 @@
 #include "data/hr_record.h"
 #include "data/settings.h"
 #include "employees/rules/address_check.h"
+#include "employees/rules/employee.h"
 #include "employees/rules/history.h"
 #include "employees/rules/pay.h"
 #include "platform/secrets.h"
@@ -197,6 +198,25 @@ TEST_F(CardRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
     } cases[] = {{"ненормированный ", 31}, {"сменный", 28}, {"", 28}};
     for (const auto& [regime, days] : cases)
         EXPECT_EQ(vacationDays(db, db.row(table, db.insert(table, {{reshim, regime}}))), days) << qPrintable(regime);
+}
+
+TEST_F(CardRules, TheMailBoxOpensItsFirstAddressAsALetterAndNothingElseButASite)
+{
+    const struct {
+        QString typed;
+        QString opened; // empty where nothing may open
+    } cases[] = {{" orlov@example.ru, boss@example.ru", "mailto:orlov@example.ru"},
+                 {"orlov@example.ru,", "mailto:orlov@example.ru"},
+                 {"orlov.example.ru", "http://orlov.example.ru"},
+                 {"orlov@example.ru?subject=x&attach=/etc/passwd", ""},
+                 {"file:///etc/passwd", ""},
+                 {"", ""}};
+    for (const auto& [typed, opened] : cases) {
+        if (opened.isEmpty())
+            EXPECT_THROW(mailOrSite(typed), Error) << qPrintable(typed);
+        else
+            EXPECT_EQ(mailOrSite(typed).toString(), opened);
+    }
 }
 
 TEST_F(CardRules, AnAddressIsAskedAsTypedAndFilledAsTheServiceKnowsIt)

@@ -97,5 +97,7 @@ void addSafetyRecords(Company& company);
 /// The working employees' families, languages and professions, and for a few passport pages and further information
 /// with their files.
 void addPersonalLists(Company& company);
+/// Scans of a birth certificate and now and then of a diploma, for some of the employees.
+void addEmployeeScans(Company& company);
 
 } // namespace tarvel::sample

@@ -1,7 +1,9 @@
 #include "employees/rules/employee.h"
 
+#include "core/error.h"
 #include "data/dictionaries.h"
 #include "data/hr_card.h"
+#include "platform/web.h"
 
 #include <span>
 
@@ -131,6 +133,16 @@ int vacationDays(const Store& db, const Row& employee)
 {
     const Row regime = db.first(from(dop2::table).where(sameName(dop2::nam, employee.text(reshim).trimmed())));
     return regime ? regime[dop2::dney] : 28;
+}
+
+QUrl mailOrSite(const QString& typed)
+{
+    QString first = typed.trimmed().section(' ', 0, 0);
+    if (first.endsWith(','))
+        first.chop(1);
+    if (first.isEmpty())
+        throw Error("Адрес электронной почты не указан.");
+    return first.contains('@') ? mailtoAddress(first) : webAddress(first);
 }
 
 } // namespace tarvel::employees

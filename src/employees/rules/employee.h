@@ -3,6 +3,8 @@
 #include "data/hr.h"
 #include "workstation/workstation.h"
 
+#include <QUrl>
+
 namespace tarvel::employees {
 
 /// What an edit of one box of the card brings about in the rest of the row.
@@ -39,6 +41,10 @@ bool isWoman(const Row& employee);
 
 /// The union option that the card shows: "нет" only for a text that begins with it.
 bool isUnionMember(const Row& employee);
+
+/// What the view card's mail button opens for the e-mail box: its first word, without a comma after it, as a new
+/// letter when it is a mail address, and else as a site. Throws when it is neither.
+QUrl mailOrSite(const QString& typed);
 
 /// Yearly vacation days of the employee's work regime: 28 when the regime is not in the directory.
 int vacationDays(const Store& db, const Row& employee);

@@ -3,6 +3,7 @@
 #include "data/hr.h"
 
 #include <cmath>
+#include <set>
 
 namespace tarvel::employees {
 
@@ -13,6 +14,10 @@ using namespace sotr;
 struct Line {
     QString label; // with its colon and blanks, as the sheet has it
     QString value;
+    /// How many lines of the newer sheet the older release leaves out after this one, so that the lines keep their
+    /// places, by which the empty lines between them are given.
+    int leftOutAfter = 0;
+    int place = 0; // on the sheet, headings counted, from 1
 };
 
 /// A group of lines, under a heading or none.
@@ -21,7 +26,33 @@ struct Section {
     std::vector<Line> lines;
     /// In the main printed layout, or else in the additional one.
     bool main = true;
+    int headingPlace = 0;
 };
+
+/// Numbers the lines of the sheet as it stands in the current release, which the older one follows with gaps.
+void numbered(std::vector<Section>& sections)
+{
+    int place = 0;
+    for (Section& section : sections) {
+        if (!section.heading.isEmpty())
+            section.headingPlace = ++place;
+        for (Line& line : section.lines) {
+            line.place = ++place;
+            place += line.leftOutAfter;
+        }
+    }
+}
+
+/// The empty lines after a line of the sheet, by its place: the two office programs space it differently.
+int emptyLinesAfter(int place, office::Suite suite)
+{
+    static const std::set<int> open{1,  2,  11, 13, 14, 16, 18, 19, 24, 26, 33,
+                                    34, 40, 41, 46, 47, 54, 55, 61, 62, 68, 72};
+    static const std::set<int> word{11, 16, 18, 19, 24, 26, 33, 34, 40, 41, 46, 47, 54, 62};
+    if (suite == office::Suite::Open)
+        return open.contains(place) ? 1 : 0;
+    return place == 56 ? 2 : place == 61 ? 3 : word.contains(place) ? 1 : 0;
+}
 
 /// Paper leaves an empty date empty; a document keeps its dots, to be filled in by hand.
 enum class Form { Paper, Document };
@@ -71,7 +102,9 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
                       {"Выдавший орган:   ", text(vorg)},
                       {"Код подразделения:   ", text(kodp)}},
                      false};
-    if (!older)
+    if (older)
+        passport.lines.back().leftOutAfter = 1;
+    else
         passport.lines.push_back({"Срок действия:   ", date(dprz)});
     all.push_back(passport);
     all.push_back({"Место регистрации",
@@ -129,7 +162,7 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
                     {"Оклад:   ", money(row[okl], true)}}});
     Section pay;
     if (older) {
-        pay.lines.push_back({"Надбавка %:   ", percent(row[nadpro], true)});
+        pay.lines.push_back({"Надбавка %:   ", percent(row[nadpro], true), 11});
     } else {
         const std::pair<const Field<double>*, const Field<Money>*> allowances[] = {
             {&nadpro, &nadrub}, {&nadpro1, &nadrub1}, {&nadpro2, &nadrub2},
@@ -145,6 +178,7 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
     pay.lines.push_back({"КТУ:   ", coefficient(row[ktu])});
     pay.lines.push_back({"Ставка:   ", text(stv)});
     all.push_back(pay);
+    numbered(all);
     return all;
 }
 
@@ -212,14 +246,27 @@ office::LabelledLines informationSheet(const Row& employee, office::Suite suite,
         .openHeadingBold = true,
         .openMargins = office::Margins{.top = 20, .right = 15, .bottom = 20, .left = 30},
     };
+    // The composer puts an empty line before each block: a block ends at each empty line, and an empty block is one
+    // more empty line. A heading's own empty line stays in its block, which keeps it on the page of its lines.
+    QStringList block;
+    const auto write = [&](const QString& text, int place, bool heading = false) {
+        block << text;
+        if (const int empty = emptyLinesAfter(place, suite); heading && empty == 1) {
+            block << QString();
+        } else if (empty > 0) {
+            sheet.blocks.push_back(block);
+            block.clear();
+            sheet.blocks.insert(sheet.blocks.end(), empty - 1, QStringList());
+        }
+    };
     for (const Section& section : sections(employee, release, Form::Document)) {
-        QStringList block;
         if (!section.heading.isEmpty())
-            block << section.heading << QString();
+            write(section.heading, section.headingPlace, true);
         for (const Line& line : section.lines)
-            block << line.label + line.value;
-        sheet.blocks.push_back(block);
+            write(line.label + line.value, line.place);
     }
+    if (!block.isEmpty())
+        sheet.blocks.push_back(block);
     return sheet;
 }
 
