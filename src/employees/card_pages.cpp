@@ -78,7 +78,7 @@ const RecordsButton employeeEvents{"События", &sobit::detail, showFurther
 const RecordsButton combinations{"Совмещения", &spsovme::detail, showFurtherList<combinedDuties>};
 const RecordsButton partTime{"Совместительства", &spsovmest::detail, showFurtherList<partTimeJobs>};
 const RecordsButton trips{"Командировки", &koma::detail, showFurtherList<businessTrips>};
-const RecordsButton sickness{"Больнич. листы", &bol::detail, showFurtherList<sickLeaves>};
+const RecordsButton sickness{"Больнич. листы", &bol::detail, showFurtherList<sickLeaves>, {}, false, "Больн. листы"};
 const RecordsButton truancy{"Прогулы", &progul::detail, showFurtherList<absences>};
 const RecordsButton medicalRecords{"Мед. книжка", &medk::detail, showFurtherList<medicalBook>};
 const RecordsButton socialBenefits{"Соц. льготы", &lgo::detail, showFurtherList<benefits>};
@@ -96,7 +96,7 @@ const RecordsButton militaryIdPhotos{"Военный билет", &fvoen.detail,
 const RecordsButton workBookPhotos{"ФотоТруд.Книжки", &ftru.detail, spftru};
 const RecordsButton languages{"Знание языков", &jazik::detail, spjazik};
 const RecordsButton professions{"Профессии", &profes::detail, spprofes};
-const RecordsButton furtherInformation{"Доп. свед.", &further::detail, spdopsv, "Доп. сведения"};
+const RecordsButton furtherInformation{"Доп. свед.", &further::detail, spdopsv, "Доп. сведения", false, "Доп. свед."};
 
 Cell box(const AnyField& field, const char* caption, int letters = 0)
 {

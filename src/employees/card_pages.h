@@ -62,6 +62,8 @@ struct RecordsButton {
     QString withoutCounts;
     /// Shown only where the civil-service documents are switched on.
     bool civilService = false;
+    /// Where release 2.8's view card names it otherwise, counts or not.
+    QString olderViewCaption;
 };
 
 /// One place of a line of a page.

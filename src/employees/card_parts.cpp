@@ -234,8 +234,11 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
     const bool counts = card.desk().settings.loklok;
-    Button& shown =
-        button(counts || declared.withoutCounts.isEmpty() ? declared.caption : declared.withoutCounts, show);
+    const bool olderView = card.desk().isRelease28() && !card.isEditing() && !declared.olderViewCaption.isEmpty();
+    Button& shown = button(olderView                                    ? declared.olderViewCaption
+                           : counts || declared.withoutCounts.isEmpty() ? declared.caption
+                                                                        : declared.withoutCounts,
+                           show);
     shown.shownIf(!declared.civilService || card.desk().settings.lalala);
     if (!counts)
         return shown;

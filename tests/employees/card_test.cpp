@@ -508,6 +508,15 @@ TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartT
     EXPECT_TRUE(user.sees("Совмещения"));
     user.fill("Оклад", "800");
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
+    EXPECT_TRUE(user.sees("Больнич. листы"));
+    EXPECT_TRUE(user.sees("Доп. сведения"));
+    user.closeWindow();
+
+    openCard(1, kartso);
+    page("Трудовая деятельность");
+    EXPECT_TRUE(user.sees("Больн. листы")) << "the view card of its day names two buttons otherwise";
+    EXPECT_TRUE(user.sees("Доп. свед."));
+    EXPECT_FALSE(user.sees("Доп. сведения"));
     user.closeWindow();
 }
 
