@@ -532,6 +532,16 @@ int Store::nextNumber(const Counter& counter)
     });
 }
 
+int Store::nextId(const Counter& counter)
+{
+    return transaction([&] {
+        const Row row = first(counter.table);
+        if (!row)
+            throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
+        return nextNumber(counter.pn, row.id());
+    });
+}
+
 int Store::nextNumber(const Field<int>& lastIssued, RowId id)
 {
     return takeNumber(lastIssued, id) + 1;

@@ -140,6 +140,8 @@ public:
 
     /// Issues the number after the last one issued.
     int nextNumber(const Counter& counter);
+    /// The same without the counter's mark of having issued one: for the counters of row ids.
+    int nextId(const Counter& counter);
     /// The same, for a counter that is a field of some row.
     int nextNumber(const Field<int>& lastIssued, RowId id);
     /// For a field that holds the next number to issue: returns it and moves it on.

@@ -75,6 +75,7 @@ TEST_F(CareerRecords, AwardIdsAreNeverGivenTwiceAndRowNumbersFollowTheLast)
         rows << award.text(poosh::detail.nn1) + ':' + award.text(poosh::n0);
     EXPECT_THAT(rows, ElementsAre("1:5", "2:7")) << "the deleted row's number again, but a new id";
     EXPECT_EQ(db.first(from(ln1.table))[ln1.pn], 7);
+    EXPECT_FALSE(db.first(from(ln1.table))[ln1.pn1]) << "a counter of row ids is not marked as having issued one";
 }
 
 TEST_F(CareerRecords, TheAwardOrderIsRegisteredWhenAskedAndSpellsTheAmount)

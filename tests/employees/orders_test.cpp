@@ -58,6 +58,7 @@ TEST_F(OrdersTest, EachOrderIsNamedAndTitledAsItsKindIs)
         {awardOrder(person, sotr::nprtru, sotr::dapri), "Приказ о поощрении работника (Т-11)", "Петров Иван Сергеевич"},
         {penaltyOrder(person, " о замечании ", sotr::nprtru, sotr::dapri), "Приказ о замечании",
          "Петров Иван Сергеевич"},
+        {penaltyOrder(person, "  ", sotr::nprtru, sotr::dapri), "Приказ", "Петров Иван Сергеевич"},
         {leaveOrder(person, sotr::nprtru, sotr::dapri), "Приказ о предоставлении отпуска работнику (Т-6)",
          "Петров Иван Сергеевич"},
     };

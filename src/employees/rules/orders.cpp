@@ -70,7 +70,7 @@ HrOrder awardOrder(const Row& employee, const Field<QString>& number, const Fiel
 
 HrOrder penaltyOrder(const Row& employee, const QString& penalty, const Field<QString>& number, const Field<Date>& date)
 {
-    return ofEmployee("Приказ " + penalty.trimmed(), sotr::fullName(employee), number, date);
+    return ofEmployee(("Приказ " + penalty.trimmed()).trimmed(), sotr::fullName(employee), number, date);
 }
 
 HrOrder leaveOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)

@@ -93,15 +93,6 @@ void addPeriod(Store& db, int employee, const Row& transfer)
                        {oklad::dop1, transfer[newktu]}});
 }
 
-/// Unlike other counters, ln2 is not marked as having issued a number.
-int transferId(Store& db)
-{
-    const Row counter = db.first(from(ln2.table));
-    if (!counter)
-        throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + ln2.table.name());
-    return db.nextNumber(ln2.pn, counter.id());
-}
-
 } // namespace
 
 RowId appendTransfer(Workstation& ws, RowId employee)
@@ -116,7 +107,7 @@ RowId appendTransfer(Workstation& ws, RowId employee)
                                {detail.nn1, db.last(his)[detail.nn1] + 1},
                                {detail.sot, sotr::fullName(row)},
                                {detail.nfil, ws.settings.basaooo},
-                               {n0, transferId(db)},
+                               {n0, db.nextId(ln2)},
                                {fir, first}}
                         + oldSide(row);
         if (first) // whatever the transfer turns out to be, he was hired onto these
