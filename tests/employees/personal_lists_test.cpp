@@ -69,7 +69,7 @@ TEST_F(PersonalLists, ALanguageFillsItsCodeAndNameAndTheLevelItsOwnCell)
     const Row belova = employee(7, "Белова");
     db.insert(jazik::table, {{jazik::detail.nn, 7}, {jazik::detail.nn1, 1}});
     open(spjazik, belova);
-    EXPECT_EQ(user.headers(), QStringList({"№пп", "Код языка по ОКИН", "Язык", "Уровень владения"}));
+    EXPECT_EQ(user.headers(), QStringList({"", "№пп", "Код языка по ОКИН", "Язык", "Уровень владения"}));
     user.clickCell(0, "Язык");
     EXPECT_EQ(user.screenName(), "spja1");
     user.type("Поиск", "немец");
