@@ -36,21 +36,19 @@ void dogmat(Desk& desk, RecordList& list, const Row& employee)
 
 void spmatot(Desk& desk, const Row& employee, bool editable)
 {
-    const auto picked = [&desk](const NamePicker& picker, const Field<QString>& field) {
-        return namePick(desk, picker, field);
-    };
     const DetailList agreements{
         .name = "spmatot",
         .title = "Сведения о материальной ответственности",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    Column{svmat, "Сведения о материальной ответственности"}.wide(26).pickedBy(picked(spspmat1, svmat),
-                                                                                               Gesture::DoubleClick),
+                    Column{svmat, "Сведения о материальной ответственности"}.wide(26).pickedBy(
+                        namePick(desk, spspmat1, svmat), Gesture::DoubleClick),
                     Column{ndog, "№ договора"}.wide(9), Column{datzak, "Дата заключения"},
-                    Column{rab, "Наименование выполняемой работы"}.wide(22).pickedBy(picked(spspmat2, rab),
+                    Column{rab, "Наименование выполняемой работы"}.wide(22).pickedBy(namePick(desk, spspmat2, rab),
                                                                                      Gesture::DoubleClick),
-                    Column{svaz, "Работа связана с "}.wide(20).pickedBy(picked(spspmat3, svaz), Gesture::DoubleClick),
-                    Column{cen, "Наименование ценностей"}.wide(20).pickedBy(picked(spspmat4, cen),
+                    Column{svaz, "Работа связана с "}.wide(20).pickedBy(namePick(desk, spspmat3, svaz),
+                                                                        Gesture::DoubleClick),
+                    Column{cen, "Наименование ценностей"}.wide(20).pickedBy(namePick(desk, spspmat4, cen),
                                                                             Gesture::DoubleClick)},
         .logSubject = "сведения о материальной ответственности сотрудника ",
         .print = DetailPrint{.heading = "Сведения о материальной ответственности сотрудника: ",

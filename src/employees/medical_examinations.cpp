@@ -52,15 +52,13 @@ FrameStep fileOfRow(Desk& desk)
 void spmedob(Desk& desk, const Row& employee, bool editable)
 {
     const bool older = desk.isRelease28();
-    const auto picked = [&](Column column, const NamePicker& picker, const Field<QString>& target) {
-        return older ? std::move(column) : std::move(column).pickedBy(namePick(desk, picker, target));
-    };
-    Columns columns{Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    picked(Column{medob::medob, "Медицинское обследование"}.wide(20), spmedob1Picker, medob::medob),
-                    Column{datob, "Дата обследования"},
-                    picked(Column{mestoob, "Место обследования"}.wide(18), spmedob2Picker, mestoob),
-                    picked(Column{zakvra, "Заключение врачей"}.wide(14), spmedob3Picker, zakvra),
-                    Column{srokdsp, "Срок действия справки"}};
+    Columns columns{
+        Column{detail.nn1, "№пп"}.wide(4).locked(),
+        pickedSince29(desk, Column{medob::medob, "Медицинское обследование"}.wide(20), spmedob1Picker, medob::medob),
+        Column{datob, "Дата обследования"},
+        pickedSince29(desk, Column{mestoob, "Место обследования"}.wide(18), spmedob2Picker, mestoob),
+        pickedSince29(desk, Column{zakvra, "Заключение врачей"}.wide(14), spmedob3Picker, zakvra),
+        Column{srokdsp, "Срок действия справки"}};
     PrintedColumn certificate{"Срок действия справки", printedText(srokdsp), 50};
     if (!older) {
         columns.push_back(Column{sernom, "Серия, номер справки"}.wide(10));

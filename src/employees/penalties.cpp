@@ -43,21 +43,19 @@ QString reasonWithAct(const Row& row)
 
 void spvsiska(Desk& desk, const Row& employee, bool editable)
 {
-    const auto picked = [&desk](const NamePicker& picker, const Field<QString>& field) {
-        return namePick(desk, picker, field);
-    };
     const DetailList penalties{
         .name = "spvsiska",
         .title = "Сведения о взысканиях",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    Column{svvsi, "Сведения о взыскании"}.wide(18).pickedBy(picked(spspvsis1, svvsi),
+                    Column{svvsi, "Сведения о взыскании"}.wide(18).pickedBy(namePick(desk, spspvsis1, svvsi),
                                                                             Gesture::DoubleClick),
                     Column{ndoc, "№ документа"}.wide(9), Column{datvsi, "Дата документа"},
-                    Column{prich, "Причина"}.wide(16).pickedBy(picked(spspvsis2, prich), Gesture::DoubleClick),
+                    Column{prich, "Причина"}.wide(16).pickedBy(namePick(desk, spspvsis2, prich), Gesture::DoubleClick),
                     Column{dat, "Дата события"},
-                    Column{vidvsi, "Вид взыскания"}.wide(12).pickedBy(picked(spspvsis3, vidvsi), Gesture::DoubleClick),
-                    Column{osnov, "Основание взыскания"}.wide(16).pickedBy(picked(spspvsis4, osnov),
+                    Column{vidvsi, "Вид взыскания"}.wide(12).pickedBy(namePick(desk, spspvsis3, vidvsi),
+                                                                      Gesture::DoubleClick),
+                    Column{osnov, "Основание взыскания"}.wide(16).pickedBy(namePick(desk, spspvsis4, osnov),
                                                                            Gesture::DoubleClick),
                     Column{nomakt, "№ акта"}.wide(7), Column{datakt, "Дата акта"}},
         .logSubject = "взыскания сотрудника ",

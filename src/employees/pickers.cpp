@@ -27,6 +27,13 @@ Pick namePick(Desk& desk, const NamePicker& picker, const Field<QString>& target
     return picking(desk, directoryOf(picker), {{target, picker.list->nam}});
 }
 
+Column pickedSince29(Desk& desk, Column column, const NamePicker& picker, const Field<QString>& target)
+{
+    if (desk.isRelease28())
+        return column;
+    return std::move(column).pickedBy(namePick(desk, picker, target));
+}
+
 Pick spovl(Desk& desk, const Field<QString>& target)
 {
     return namePick(desk, grounds, target);

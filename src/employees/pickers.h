@@ -2,6 +2,7 @@
 
 #include "data/hr_card.h"
 #include "screens/desk.h"
+#include "ui/column.h"
 #include "ui/pick.h"
 
 namespace tarvel::employees {
@@ -18,6 +19,9 @@ struct NamePicker {
 
 /// Opens the directory and writes the picked name into `target` of the current row.
 Pick namePick(Desk& desk, const NamePicker& picker, const Field<QString>& target);
+
+/// A column filled from that directory by a click; in release 2.8, which had no such pickers, only typed.
+Column pickedSince29(Desk& desk, Column column, const NamePicker& picker, const Field<QString>& target);
 
 /// The grounds of dismissal.
 Pick spovl(Desk& desk, const Field<QString>& target);

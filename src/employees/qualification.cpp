@@ -35,13 +35,6 @@ const TrainingPickers retrainingPickers{
 };
 
 /// Release 2.8 fills no column from a directory.
-Column picked(Desk& desk, Column column, const NamePicker& picker, const Field<QString>& target)
-{
-    if (desk.isRelease28())
-        return column;
-    return std::move(column).pickedBy(namePick(desk, picker, target));
-}
-
 std::optional<ReminderPair> reminderIn(Desk& desk, const ReminderPair& pair)
 {
     if (desk.isRelease28())
@@ -95,13 +88,14 @@ void spattest(Desk& desk, const Row& employee, bool editable)
 {
     using namespace attest;
     const bool older = desk.isRelease28();
-    Columns columns{Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    picked(desk, Column{svatt, "Сведения об аттестации"}.wide(18), spattest1Picker, svatt),
-                    Column{datat, "Дата аттестации"},
-                    picked(desk, Column{reshkom, "Решение комиссии"}.wide(16), spattest2Picker, reshkom),
-                    Column{ndoc, "№ документа"}.wide(8),
-                    Column{datdoc, "Дата документа"},
-                    picked(desk, Column{osnov, "Основание проведения аттестации"}.wide(16), spattest3Picker, osnov)};
+    Columns columns{
+        Column{detail.nn1, "№пп"}.wide(4).locked(),
+        pickedSince29(desk, Column{svatt, "Сведения об аттестации"}.wide(18), spattest1Picker, svatt),
+        Column{datat, "Дата аттестации"},
+        pickedSince29(desk, Column{reshkom, "Решение комиссии"}.wide(16), spattest2Picker, reshkom),
+        Column{ndoc, "№ документа"}.wide(8),
+        Column{datdoc, "Дата документа"},
+        pickedSince29(desk, Column{osnov, "Основание проведения аттестации"}.wide(16), spattest3Picker, osnov)};
     if (!older) {
         columns.push_back(Column{srok, "Срок действия"});
         columns.push_back(Column{ned, "Закрыто"});
@@ -141,15 +135,15 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
     const TrainingPickers& pickers = upgradePickers;
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
-        picked(desk, Column{svedpov, "Сведения о повышении квалификации"}.wide(18), pickers.course, svedpov),
+        pickedSince29(desk, Column{svedpov, "Сведения о повышении квалификации"}.wide(18), pickers.course, svedpov),
         Column{sdat, "Дата начала обучения"},
         Column{datpov, "Дата оконч. обучения"},
-        picked(desk, Column{vidpov, "Вид повышения"}.wide(12), pickers.kind, vidpov),
-        picked(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
-        picked(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
+        pickedSince29(desk, Column{vidpov, "Вид повышения"}.wide(12), pickers.kind, vidpov),
+        pickedSince29(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
+        pickedSince29(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
         Column{nom, "Серия, номер док-та"}.wide(10),
         Column{datt, "Дата док-та"},
-        picked(desk, Column{osnov, "Основание повышения"}.wide(14), pickers.grounds, osnov),
+        pickedSince29(desk, Column{osnov, "Основание повышения"}.wide(14), pickers.grounds, osnov),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{
@@ -190,13 +184,13 @@ void spperep(Desk& desk, const Row& employee, bool editable)
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         Column{datt, "Дата начала переподготовки"},
         Column{datpere, "Дата оконч. переподготовки"},
-        picked(desk, Column{svpere, "Сведения о переподготовке"}.wide(18), pickers.course, svpere),
-        picked(desk, Column{vidpere, "Вид переподготовки"}.wide(12), pickers.kind, vidpere),
-        picked(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
-        picked(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
+        pickedSince29(desk, Column{svpere, "Сведения о переподготовке"}.wide(18), pickers.course, svpere),
+        pickedSince29(desk, Column{vidpere, "Вид переподготовки"}.wide(12), pickers.kind, vidpere),
+        pickedSince29(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
+        pickedSince29(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
         Column{nomer, "Номер документа"}.wide(10),
         Column{datta, "Дата док-та"},
-        picked(desk, Column{osnov, "Основание для переподготовки"}.wide(14), pickers.grounds, osnov),
+        pickedSince29(desk, Column{osnov, "Основание для переподготовки"}.wide(14), pickers.grounds, osnov),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{

@@ -7,6 +7,14 @@
 namespace tarvel::employees {
 namespace {
 
+/// The day's recalculation of every working employee, as the journal makes it. Returns how many there were.
+int recalculateAll(Workstation& ws)
+{
+    const LengthChanges changes = lengthChanges(ws.db, ws.today(), ws.release);
+    writeLengths(ws.db, changes.rows);
+    return changes.employees;
+}
+
 class ServiceLengthTest : public WorkstationTest {
 protected:
     ServiceLengthTest() { clock.moment = QDateTime(QDate(2020, 3, 19), QTime(9, 0)); }

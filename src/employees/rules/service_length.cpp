@@ -259,13 +259,6 @@ void writeLengths(Store& db, std::span<const LengthChange> changes)
     });
 }
 
-int recalculateAll(Workstation& ws)
-{
-    const LengthChanges changes = lengthChanges(ws.db, ws.today(), ws.release);
-    writeLengths(ws.db, changes.rows);
-    return changes.employees;
-}
-
 LengthCheck lengthCheckDue(Workstation& ws)
 {
     const Row checked = ws.db.first(from(ldds::table));

@@ -66,8 +66,6 @@ struct LengthChanges {
 LengthChanges lengthChanges(const Store& db, Date today, Release release);
 /// Writes these changes in one transaction.
 void writeLengths(Store& db, std::span<const LengthChange> changes);
-/// Both for every working employee at once. Returns how many there were.
-int recalculateAll(Workstation& ws);
 
 /// The check that the employee journal makes as it opens: at the first opening of a new day, on any workstation,
 /// the day is stamped in ldds with `stampLengthsChecked`; at most once a run, and only with `nast.sta` on, every
