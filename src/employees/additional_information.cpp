@@ -76,9 +76,11 @@ void open(Desk& desk, const Row& item)
 /// The pictures of the employee's items, one after another.
 void exportPictures(Desk& desk, const Row& employee)
 {
+    // The word processor's document gives an item without a file its empty line too.
+    const bool everyItem = officeSuite(desk) == office::Suite::Microsoft;
     QStringList paths;
     for (const Row& item : desk.db.rows(rowsWith(detail.nn, employee[sotr::nfam]))) {
-        if (const QString path = itemFilePath(item.text(file), desk.pth.path()); !path.isEmpty())
+        if (const QString path = itemFilePath(item.text(file), desk.pth.path()); !path.isEmpty() || everyItem)
             paths << path;
     }
     showPages(desk, "Дополнительные сведения - " + sotr::fullName(employee), paths,

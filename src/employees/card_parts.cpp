@@ -122,7 +122,7 @@ Item photo(EmployeeCard& card)
     const auto take = [&card, &source] { takePhoto(card, PhotoSource(source.get<int>())); };
     return VBox{
         Item(preview).stretched(),
-        Form{{card.field(dopsv, "Файл фото")}},
+        card.editOnly(Form{{card.field(dopsv, "Файл фото")}}),
         HBox{card.editOnly(source), card.editOnly(button("Фото", take).withIcon("camera")), Stretch{},
              iconButton("eye", "Фото в полный размер", view)},
     };

@@ -64,7 +64,7 @@ ChildList photoList(Desk& desk, const PhotoList& declared, const Row& employee, 
         .title = declared.title,
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4), Column{pages.nam, declared.nameHeader}.wide(34),
-                    fileColumn(pages.pdf, "Фото").locked(!declared.typedFiles),
+                    fileColumn(pages.pdf, "Фото").locked(!declared.typedFiles).withoutMenu(),
                     Column{pages.foto, "Фото"}.wide(12).hidden(!desk.settings.pogena)},
         .logSubject = declared.logSubject,
         // In the same transaction as the row, so that two workstations never number one file alike.

@@ -44,12 +44,18 @@ void spmatot(Desk& desk, const Row& employee, bool editable)
                     Column{svmat, "Сведения о материальной ответственности"}.wide(26).pickedBy(
                         namePick(desk, spspmat1, svmat), Gesture::DoubleClick),
                     Column{ndog, "№ договора"}.wide(9), Column{datzak, "Дата заключения"},
-                    Column{rab, "Наименование выполняемой работы"}.wide(22).pickedBy(namePick(desk, spspmat2, rab),
-                                                                                     Gesture::DoubleClick),
-                    Column{svaz, "Работа связана с "}.wide(20).pickedBy(namePick(desk, spspmat3, svaz),
-                                                                        Gesture::DoubleClick),
-                    Column{cen, "Наименование ценностей"}.wide(20).pickedBy(namePick(desk, spspmat4, cen),
-                                                                            Gesture::DoubleClick)},
+                    Column{rab, "Наименование выполняемой работы"}
+                        .wide(22)
+                        .pickedBy(namePick(desk, spspmat2, rab), Gesture::DoubleClick)
+                        .withoutMenu(),
+                    Column{svaz, "Работа связана с "}
+                        .wide(20)
+                        .pickedBy(namePick(desk, spspmat3, svaz), Gesture::DoubleClick)
+                        .withoutMenu(),
+                    Column{cen, "Наименование ценностей"}
+                        .wide(20)
+                        .pickedBy(namePick(desk, spspmat4, cen), Gesture::DoubleClick)
+                        .withoutMenu()},
         .logSubject = "сведения о материальной ответственности сотрудника ",
         .print = DetailPrint{.heading = "Сведения о материальной ответственности сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},

@@ -55,10 +55,10 @@ void spmedob(Desk& desk, const Row& employee, bool editable)
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         pickedSince29(desk, Column{medob::medob, "Медицинское обследование"}.wide(20), spmedob1Picker, medob::medob),
-        Column{datob, "Дата обследования"},
+        Column{datob, "Дата обследования"}.withoutMenu(),
         pickedSince29(desk, Column{mestoob, "Место обследования"}.wide(18), spmedob2Picker, mestoob),
         pickedSince29(desk, Column{zakvra, "Заключение врачей"}.wide(14), spmedob3Picker, zakvra),
-        Column{srokdsp, "Срок действия справки"}};
+        Column{srokdsp, "Срок действия справки"}.withoutMenu()};
     PrintedColumn certificate{"Срок действия справки", printedText(srokdsp), 50};
     if (!older) {
         columns.push_back(Column{sernom, "Серия, номер справки"}.wide(10));

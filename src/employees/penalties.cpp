@@ -50,14 +50,17 @@ void spvsiska(Desk& desk, const Row& employee, bool editable)
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
                     Column{svvsi, "Сведения о взыскании"}.wide(18).pickedBy(namePick(desk, spspvsis1, svvsi),
                                                                             Gesture::DoubleClick),
-                    Column{ndoc, "№ документа"}.wide(9), Column{datvsi, "Дата документа"},
-                    Column{prich, "Причина"}.wide(16).pickedBy(namePick(desk, spspvsis2, prich), Gesture::DoubleClick),
-                    Column{dat, "Дата события"},
+                    Column{ndoc, "№ документа"}.wide(9), Column{datvsi, "Дата документа"}.withoutMenu(),
+                    Column{prich, "Причина"}
+                        .wide(16)
+                        .pickedBy(namePick(desk, spspvsis2, prich), Gesture::DoubleClick)
+                        .withoutMenu(),
+                    Column{dat, "Дата события"}.withoutMenu(),
                     Column{vidvsi, "Вид взыскания"}.wide(12).pickedBy(namePick(desk, spspvsis3, vidvsi),
                                                                       Gesture::DoubleClick),
                     Column{osnov, "Основание взыскания"}.wide(16).pickedBy(namePick(desk, spspvsis4, osnov),
                                                                            Gesture::DoubleClick),
-                    Column{nomakt, "№ акта"}.wide(7), Column{datakt, "Дата акта"}},
+                    Column{nomakt, "№ акта"}.wide(7).withoutMenu(), Column{datakt, "Дата акта"}.withoutMenu()},
         .logSubject = "взыскания сотрудника ",
         .print = DetailPrint{.heading = "Сведения о взысканиях сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},

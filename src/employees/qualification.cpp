@@ -34,14 +34,6 @@ const TrainingPickers retrainingPickers{
     {"spperep5spr", "Справочник оснований для переподготовки", &spperep5, "Основание для переподготовки"},
 };
 
-/// Release 2.8 fills no column from a directory.
-std::optional<ReminderPair> reminderIn(Desk& desk, const ReminderPair& pair)
-{
-    if (desk.isRelease28())
-        return std::nullopt;
-    return pair;
-}
-
 QString joined(const Row& row, std::initializer_list<const AnyField*> fields, const QString& between)
 {
     QStringList parts;
@@ -76,7 +68,7 @@ void showTraining(Desk& desk, const Training& training, Columns columns, const R
                              .columns = training.printed,
                              .shifts = training.shifts,
                              .storedAs = training.storedAs},
-        .reminder = reminderIn(desk, training.reminder),
+        .reminder = training.reminder, // the same in both releases
         .size = {1240, 480},
     };
     showDetailList(desk, list, employee, editable);
@@ -91,13 +83,13 @@ void spattest(Desk& desk, const Row& employee, bool editable)
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         pickedSince29(desk, Column{svatt, "Сведения об аттестации"}.wide(18), spattest1Picker, svatt),
-        Column{datat, "Дата аттестации"},
+        Column{datat, "Дата аттестации"}.withoutMenu(),
         pickedSince29(desk, Column{reshkom, "Решение комиссии"}.wide(16), spattest2Picker, reshkom),
         Column{ndoc, "№ документа"}.wide(8),
-        Column{datdoc, "Дата документа"},
+        Column{datdoc, "Дата документа"}.withoutMenu(),
         pickedSince29(desk, Column{osnov, "Основание проведения аттестации"}.wide(16), spattest3Picker, osnov)};
     if (!older) {
-        columns.push_back(Column{srok, "Срок действия"});
+        columns.push_back(Column{srok, "Срок действия"}.withoutMenu());
         columns.push_back(Column{ned, "Закрыто"});
     }
     PrintedColumn held{"Дата аттестации, срок действия",
@@ -122,8 +114,9 @@ void spattest(Desk& desk, const Row& employee, bool editable)
                                          {"Дата документа", printedText(datdoc), 50},
                                          {"Основание проведения аттестации", printedText(osnov), 100}},
                              .shifts = {-800, -400, -500, -300, -400, -100},
-                             .storedAs = "attest.doc"},
-        .reminder = reminderIn(desk, {&opomed::kl5, &opomed::za5}),
+                             .storedAs = "attest.doc",
+                             .oneCellTitleForAll = true},
+        .reminder = older ? std::nullopt : std::optional(ReminderPair{&opomed::kl5, &opomed::za5}),
         .size = {960, 480},
     };
     showDetailList(desk, list, employee, editable);
@@ -135,15 +128,15 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
     const TrainingPickers& pickers = upgradePickers;
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
-        pickedSince29(desk, Column{svedpov, "Сведения о повышении квалификации"}.wide(18), pickers.course, svedpov),
+        Column{svedpov, "Сведения о повышении квалификации"}.wide(18).pickedBy(namePick(desk, pickers.course, svedpov)),
         Column{sdat, "Дата начала обучения"},
         Column{datpov, "Дата оконч. обучения"},
-        pickedSince29(desk, Column{vidpov, "Вид повышения"}.wide(12), pickers.kind, vidpov),
-        pickedSince29(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
-        pickedSince29(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
+        Column{vidpov, "Вид повышения"}.wide(12).pickedBy(namePick(desk, pickers.kind, vidpov)),
+        Column{namuch, "Наименование учреждения"}.wide(16).pickedBy(namePick(desk, pickers.institution, namuch)),
+        Column{viddoc, "Вид документа"}.wide(10).pickedBy(namePick(desk, pickers.document, viddoc)),
         Column{nom, "Серия, номер док-та"}.wide(10),
         Column{datt, "Дата док-та"},
-        pickedSince29(desk, Column{osnov, "Основание повышения"}.wide(14), pickers.grounds, osnov),
+        Column{osnov, "Основание повышения"}.wide(14).pickedBy(namePick(desk, pickers.grounds, osnov)),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{
@@ -184,13 +177,13 @@ void spperep(Desk& desk, const Row& employee, bool editable)
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         Column{datt, "Дата начала переподготовки"},
         Column{datpere, "Дата оконч. переподготовки"},
-        pickedSince29(desk, Column{svpere, "Сведения о переподготовке"}.wide(18), pickers.course, svpere),
-        pickedSince29(desk, Column{vidpere, "Вид переподготовки"}.wide(12), pickers.kind, vidpere),
-        pickedSince29(desk, Column{namuch, "Наименование учреждения"}.wide(16), pickers.institution, namuch),
-        pickedSince29(desk, Column{viddoc, "Вид документа"}.wide(10), pickers.document, viddoc),
+        Column{svpere, "Сведения о переподготовке"}.wide(18).pickedBy(namePick(desk, pickers.course, svpere)),
+        Column{vidpere, "Вид переподготовки"}.wide(12).pickedBy(namePick(desk, pickers.kind, vidpere)),
+        Column{namuch, "Наименование учреждения"}.wide(16).pickedBy(namePick(desk, pickers.institution, namuch)),
+        Column{viddoc, "Вид документа"}.wide(10).pickedBy(namePick(desk, pickers.document, viddoc)),
         Column{nomer, "Номер документа"}.wide(10),
         Column{datta, "Дата док-та"},
-        pickedSince29(desk, Column{osnov, "Основание для переподготовки"}.wide(14), pickers.grounds, osnov),
+        Column{osnov, "Основание для переподготовки"}.wide(14).pickedBy(namePick(desk, pickers.grounds, osnov)),
         Column{datoksv, "Окончание свидетельства"},
     };
     const Training training{

@@ -86,11 +86,10 @@ Items journalControls(Desk& desk)
 void spintb(Desk& desk, const Row& employee, bool editable)
 {
     const bool older = desk.isRelease28();
-    Column briefing{svintb, "Сведения об инструктаже по ТБ"};
-    Columns columns{Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    older ? std::move(briefing).wide(40)
-                          : std::move(briefing).wide(40).pickedBy(namePick(desk, sptbPicker, svintb)),
-                    Column{datpro, "Дата\nпроведения"}, Column{datsle, "Дата след.\nпроведения"}};
+    Columns columns{
+        Column{detail.nn1, "№пп"}.wide(4).locked(),
+        Column{svintb, "Сведения об инструктаже по ТБ"}.wide(40).pickedBy(namePick(desk, sptbPicker, svintb)),
+        Column{datpro, "Дата\nпроведения"}.withoutMenu(), Column{datsle, "Дата след.\nпроведения"}.withoutMenu()};
     if (!older)
         columns.push_back(Column{zak, "Закрыто"});
     DetailList list{

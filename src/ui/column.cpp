@@ -52,6 +52,12 @@ Column Column::readable() &&
     return std::move(*this);
 }
 
+Column Column::withoutMenu() &&
+{
+    hasMenu = false;
+    return std::move(*this);
+}
+
 Column Column::pickedBy(Pick pick, Gesture gesture) &&
 {
     this->pick = std::move(pick);

@@ -26,6 +26,8 @@ struct Column {
     Column multiline() &&;
     /// Its whole text can be opened for reading while the cell is locked.
     Column readable() &&;
+    /// A right click on the cell opens no shortcut menu, even while it is unlocked.
+    Column withoutMenu() &&;
     /// Filled from a directory: the header is tinted, and the gesture opens the picker while the cell is unlocked.
     Column pickedBy(Pick pick, Gesture gesture = Gesture::DoubleClick) &&;
     /// Gives the header a colour of its own, which a picked column's mark does not replace.
@@ -60,6 +62,7 @@ struct Column {
     bool isLocked = false;
     bool isMultiline = false;
     bool isReadable = false;
+    bool hasMenu = true;
     bool isInert = false;
     bool isHidden = false;
     Pick pick;

@@ -444,8 +444,9 @@ void Grid::keyPressEvent(QKeyEvent* event)
 void Grid::contextMenuEvent(QContextMenuEvent* event)
 {
     // The shortcut menu belongs to the cell's box, so an unlocked cell opens first.
-    const bool besideTheRows = event->reason() == QContextMenuEvent::Mouse && indexAt(event->pos()) != currentIndex();
-    if (besideTheRows || !mayChange(currentIndex()) || !edit(currentIndex(), AllEditTriggers, nullptr))
+    const QModelIndex cell = currentIndex();
+    const bool besideTheRows = event->reason() == QContextMenuEvent::Mouse && indexAt(event->pos()) != cell;
+    if (besideTheRows || !mayChange(cell) || !m_columns[cell.column()].hasMenu || !edit(cell, AllEditTriggers, nullptr))
         return;
     if (QWidget* box = openBox())
         emit box->customContextMenuRequested(box->mapFromGlobal(event->globalPos()));

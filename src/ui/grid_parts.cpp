@@ -210,6 +210,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     box->setAccessibleName(column.header);
     box->setProperty(column.isMultiline ? "plainText" : "text", text);
     box->setProperty("readOnly", !m_grid.mayChange(cell));
+    if (!column.hasMenu)
+        box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setProperty("rowId", m_grid.rows().idAt(cell.row()));
     box->setProperty("untouched", textIn(box));
     if (auto* memo = qobject_cast<QPlainTextEdit*>(box))

@@ -10,6 +10,8 @@
 #include "support/printing.h"
 #include "support/screen_test.h"
 
+#include <QMenu>
+
 namespace tarvel::employees {
 namespace {
 
@@ -119,6 +121,13 @@ TEST_F(CareerRecords, TheAwardOrderIsRegisteredWhenAskedAndSpellsTheAmount)
                       Mentions("Двенадцать тысяч триста сорок пять рублей 67 копеек"),
                       Mentions("Белова Анна Ильинична"), Not(Mentions("за за"))))
         << "the form of the template where the settings ask for forms";
+
+    db.updateAll(from(poosh::table), {{poosh::summ, Money()}});
+    user.click("Поощрение (Т-11)");
+    user.click("Только сформировать");
+    user.expectNotice("ПОДОЖДИТЕ");
+    EXPECT_THAT(documentText(launcher.opened.last()), Mentions("Рублей 00 копеек"))
+        << "an award without money is spelled as nought";
 }
 
 TEST_F(CareerRecords, ThePenaltyOrderIsTitledByItsParticularsAndIsAlwaysItsTemplate)
@@ -152,6 +161,23 @@ TEST_F(CareerRecords, ThePenaltyOrderIsTitledByItsParticularsAndIsAlwaysItsTempl
     user.expectNotice("ПОДОЖДИТЕ");
     EXPECT_THAT(journal(), ElementsAre(Mentions("П-15"), "38-в||Приказ о замечании|Белова Анна Ильинична"))
         << "the number and date as typed, the empty date too";
+}
+
+TEST_F(CareerRecords, OnlyTheCellsThatThePenaltiesListMarksOfferTheShortcutMenu)
+{
+    db.insert(vsiska::table, {{vsiska::detail.nn, 7}, {vsiska::detail.nn1, 1}});
+    open(spvsiska);
+    QStringList offering;
+    for (const QString& header : user.headers()) {
+        user.clickCell(0, header);
+        user.rightClickCell(0, header);
+        if (auto* menu = user.screen().findChild<QMenu*>("vspl")) {
+            offering += header;
+            menu->close();
+            user.press(Qt::Key_Escape); // the box that it was for
+        }
+    }
+    EXPECT_THAT(offering, ElementsAre("Сведения о взыскании", "№ документа", "Вид взыскания", "Основание взыскания"));
 }
 
 TEST_F(CareerRecords, TheLiabilityAgreementIsForTheCurrentRowAndIsNeverRegistered)

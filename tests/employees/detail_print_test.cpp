@@ -1,6 +1,7 @@
 #include "employees/rules/detail_print.h"
 
 #include "data/hr_details.h"
+#include "support/documents.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::employees {
@@ -76,6 +77,29 @@ TEST_F(DetailPrints, EveryWorkingEmployeeOfTheBranchWithARowInTheirOrderOfEntry)
     db.update(first, {{sotr::nfil, "2"}});
     db.update(db.first(rowsWith(sotr::nfam, 3)).id(), {{sotr::duvol, Date(2025, 1, 1)}});
     EXPECT_THAT(printedBlocks(ws, detail, print, belova, PrintScope::Working), IsEmpty());
+}
+
+TEST_F(DetailPrints, TheOpenSuiteTitlesAnEmployeeOfAPrintForAllInOneCellWhereTheListAsksIt)
+{
+    employee(1, "Белова");
+    position(1, "Стажер");
+    const Row belova = db.first(rowsWith(sotr::nfam, 1));
+    const auto printed = [&](const DetailPrint& layout, PrintScope scope) {
+        office::Document document;
+        writeDetailPrint(document, office::Suite::Open, layout, printedBlocks(ws, detail, layout, belova, scope),
+                         scope);
+        const QString path = folder.filePath("print.docx");
+        document.save(path);
+        return paragraphsOf(path);
+    };
+    DetailPrint oneCell = print;
+    oneCell.oneCellTitleForAll = true;
+    // The file keeps the two tables apart with an empty paragraph and ends with one.
+    const QStringList betweenEmptyRows{"", "Должности: Белова  ", "", "", "Должность", "Стажер", ""};
+    EXPECT_EQ(printed(oneCell, PrintScope::Working),
+              QStringList({"", "Должности: Белова  ", "", "Должность", "Стажер", ""}));
+    EXPECT_EQ(printed(oneCell, PrintScope::Employee), betweenEmptyRows);
+    EXPECT_EQ(printed(print, PrintScope::Working), betweenEmptyRows);
 }
 
 } // namespace

@@ -176,25 +176,38 @@ TEST_F(HealthRecords, TheViewCardsTwinAddsNothingAndOpensTheFiles)
 
 class HealthRecords28 : public Release28ScreenTest {};
 
-TEST_F(HealthRecords28, TheOlderReleaseKeepsNoRemindersAndFewerColumns)
+TEST_F(HealthRecords28, TheOlderReleaseKeepsFewerRemindersAndColumns)
 {
     const Row belova = db.row(sotr::table, db.insert(sotr::table, {{sotr::nfam, 7}}));
     const struct {
         Opening list;
         QStringList headers;
+        bool reminds;
+        bool picks;
     } cases[] = {
         {spattest,
          {"№пп", "Сведения об аттестации", "Дата аттестации", "Решение комиссии", "№ документа", "Дата документа",
-          "Основание проведения аттестации"}},
+          "Основание проведения аттестации"},
+         false,
+         false},
         {spmedob,
          {"№пп", "Медицинское обследование", "Дата обследования", "Место обследования", "Заключение врачей",
-          "Срок действия справки"}},
-        {spintb, {"№пп", "Сведения об инструктаже по ТБ", "Дата\nпроведения", "Дата след.\nпроведения"}},
+          "Срок действия справки"},
+         false,
+         false},
+        {spintb, {"№пп", "Сведения об инструктаже по ТБ", "Дата\nпроведения", "Дата след.\nпроведения"}, false, true},
+        // The two training lists are the same in both releases.
+        {sppovkv, {}, true, true},
+        {spperep, {}, true, true},
     };
-    for (const auto& [list, headers] : cases) {
+    for (const auto& [list, headers, reminds, picks] : cases) {
         user.run([&] { list(desk, belova, true); });
-        EXPECT_EQ(user.headers(), headers);
-        EXPECT_FALSE(user.sees("Включить напоминание"));
+        SCOPED_TRACE(user.screenName().toStdString());
+        if (!headers.isEmpty()) {
+            EXPECT_EQ(user.headers(), headers);
+        }
+        EXPECT_EQ(user.sees("Включить напоминание"), reminds);
+        EXPECT_EQ(user.sees("- поля с заполнением из справочника"), picks);
         EXPECT_FALSE(user.sees("Журнал инструктажа"));
         user.click("Выход");
     }

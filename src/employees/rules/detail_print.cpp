@@ -20,7 +20,7 @@ PrintedBlock blockOf(const Store& db, const DetailRow& detail, const DetailPrint
     return block;
 }
 
-office::TitledList suiteList(const DetailPrint& print, const PrintedBlock& block)
+office::TitledList suiteList(const DetailPrint& print, const PrintedBlock& block, PrintScope scope)
 {
     QStringList headers;
     for (const PrintedColumn& column : print.columns)
@@ -30,7 +30,8 @@ office::TitledList suiteList(const DetailPrint& print, const PrintedBlock& block
     title.size = 14;
     tabular::Look header = times;
     header.size = 8;
-    return {.title = {{}, block.heading, {}},
+    const bool oneCell = print.oneCellTitleForAll && scope == PrintScope::Working;
+    return {.title = oneCell ? QStringList{"\r" + block.heading} : QStringList{{}, block.heading, {}},
             .titleLook = title,
             .columns = tabular::shiftedColumns(int(print.columns.size()), print.shifts),
             .headers = headers,
@@ -84,7 +85,7 @@ void writeDetailPrint(office::Document& document, office::Suite suite, const Det
     if (suite == office::Suite::Open) {
         document.setMargins({.top = 20, .right = 15, .bottom = 20, .left = 30});
         for (const PrintedBlock& block : blocks)
-            append(document, suiteList(print, block));
+            append(document, suiteList(print, block, scope));
         return;
     }
     for (const PrintedBlock& block : blocks) {

@@ -30,6 +30,9 @@ struct DetailPrint {
     std::vector<double> shifts;
     /// The open suite's document, in `shabl`.
     QString storedAs;
+    /// The open suite titles each employee of a print for all in one cell that begins with a paragraph break,
+    /// where it otherwise sets the title between two empty rows.
+    bool oneCellTitleForAll = false;
 };
 
 /// The one employee, or every working one of the branch who has a row in the table.

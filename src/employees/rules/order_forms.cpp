@@ -312,9 +312,8 @@ QString motive(const Row& award)
 /// The amount twice, as the form asks: in words, then in figures.
 Blocks amountInBoth(Money amount)
 {
-    const QString words = amount.isZero() ? QString() : capitalisedAmountInWords(amount);
     return {
-        paper::FormLine{{{"в сумме", words, "(прописью)"}}},
+        paper::FormLine{{{"в сумме", capitalisedAmountInWords(amount), "(прописью)"}}},
         amountLine({}, amount),
         paper::Text{"(цифрами)", Align::Left, 7},
     };
@@ -357,7 +356,7 @@ office::FieldValues awardFields(const Row& employee, const Row& organisation, co
                                {"Вид_поощрения", orLine(text(award, poosh::vidpoosh))},
                                {"Основание_поощрения", orLine(text(award, poosh::osnov))},
                                {"Сумма", amount.isZero() ? "____________" : amount.text()},
-                               {"Сумма_прописью", amount.isZero() ? "____________" : capitalisedAmountInWords(amount)},
+                               {"Сумма_прописью", capitalisedAmountInWords(amount)}, // an award without money too
                            });
 }
 
