@@ -147,6 +147,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
     Editor& box = field(*cell.field, caption);
     if (cell.captionHidden)
         box.withoutCaption();
+    if (cell.decimals)
+        box.decimals(*cell.decimals);
     if (cell.letters > 0)
         box.wide(cell.letters);
     if (cell.locked)

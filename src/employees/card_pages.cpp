@@ -147,6 +147,12 @@ Cell newer(Cell cell)
     return cell;
 }
 
+Cell threePlaces(Cell cell)
+{
+    cell.decimals = 3;
+    return cell;
+}
+
 Page personalPage()
 {
     return {
@@ -290,7 +296,7 @@ Page employmentPage()
            {part(Part::AllowanceCaption), ruled(nadpro, "%", Rule::MainPercent, 6),
             ruled(nadrub, "рублей", Rule::MainAmount, 12), part(Part::FurtherAllowances)},
            {box(itogo, "Оклад с надбавкой", 14)},
-           {ruled(stv, "Ставка", Rule::Rate, 8), newer(ruled(dokl, "Доля ставки", Rule::RateShare, 7))},
+           {ruled(stv, "Ставка", Rule::Rate, 8), newer(threePlaces(ruled(dokl, "Доля ставки", Rule::RateShare, 7)))},
            {box(ktu, "КТУ", 7)}}},
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},

@@ -75,6 +75,7 @@ struct Cell {
     const NamePicker* picker = nullptr;
     Rule rule = Rule::None;
     int letters = 0; // the width of a short box
+    std::optional<int> decimals; // the places that a fraction always shows
     bool locked = false;
     bool newerOnly = false; // release 2.8 lacks it
     bool captionHidden = false; // the text before the box says it: the caption is for screen readers

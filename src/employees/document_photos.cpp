@@ -22,15 +22,16 @@ struct PhotoList {
     bool typedFiles = false;
 };
 
-/// The name of a new page; nothing when the user gives up adding it.
-std::optional<QString> namff()
+/// The name of a new page, which may stay empty. The add is given up at the choice of its file.
+QString namff()
 {
     Editor& name = input<QString>("Наименование фото");
     Dialog dialog("namff", "Наименование фото");
-    dialog.setContent(Form{{name}}, {dialog.acceptButton("Ввод"), dialog.closeButton("Отмена")});
+    dialog.setContent(Form{{name}}, {Stretch{}, dialog.acceptButton("Ввод")});
+    dialog.removeCloseBox();
+    dialog.setEscapeCloses(false);
     dialog.setPreferredSize(460);
-    if (!dialog.run())
-        return std::nullopt;
+    dialog.run();
     return name.get<QString>().trimmed();
 }
 
@@ -45,10 +46,7 @@ FrameStep askingName(const std::shared_ptr<QString>& pending)
 {
     return [pending](Frame&, RecordList& grid) {
         grid.setAdding([pending, add = grid.adding()] {
-            const std::optional<QString> name = namff();
-            if (!name)
-                return;
-            *pending = *name;
+            *pending = namff();
             add();
         });
     };

@@ -20,19 +20,19 @@ using namespace intb;
 
 const NamePicker sptbPicker{"sptb", "Справочник инструктажей по ТБ", &sptb, "Инструктаж"};
 
-/// "Журнал инструктажа" asks which briefings it is to hold.
-std::optional<BriefingKind> vibins()
+/// "Журнал инструктажа" asks which briefings it is to hold; the journal is then made whatever the answer.
+BriefingKind vibins()
 {
     Dialog dialog("vibins", "Журнал инструктажа");
     Editor& kind =
         input<int>("Инструктажи", 0)
             .options(numberedChoices({"Все инструктажи", "Вводный инструктаж", "Первичный инструктаж"}), Qt::Vertical)
             .withoutCaption();
-    dialog.setContent(VBox{label("Сформировать журнал:"), kind},
-                      {Stretch{}, dialog.acceptButton("Сформировать"), dialog.closeButton("Отмена")});
+    dialog.setContent(VBox{label("Сформировать журнал:"), kind}, {Stretch{}, dialog.acceptButton("Сформировать")});
+    dialog.removeCloseBox();
+    dialog.setEscapeCloses(false);
     dialog.setPreferredSize(340);
-    if (!dialog.run())
-        return std::nullopt;
+    dialog.run();
     return BriefingKind(kind.get<int>());
 }
 
@@ -73,10 +73,7 @@ Items journalControls(Desk& desk)
 {
     Editor& preview = previewBox();
     return {button("Журнал инструктажа",
-                   [&desk, &preview] {
-                       if (const auto kind = vibins())
-                           printReport(intbjur(desk, *kind), destinationOf(preview));
-                   })
+                   [&desk, &preview] { printReport(intbjur(desk, vibins()), destinationOf(preview)); })
                 .withIcon("printer"),
             preview};
 }

@@ -36,7 +36,8 @@ protected:
 
 class Line : public ControlOf<QLineEdit> {
 public:
-    explicit Line(Kind kind) : ControlOf(newLineBox()), m_kind(kind)
+    explicit Line(Kind kind, std::optional<int> decimals = {})
+        : ControlOf(newLineBox()), m_kind(kind), m_decimals(decimals)
     {
         if (kind == Kind::Day)
             box->setPlaceholderText("дд.мм.гггг");
@@ -49,13 +50,15 @@ public:
     std::optional<Value> read() const override { return parseValue(m_kind, box->text()); }
     void write(const Value& value) override
     {
-        box->setText(shownText(m_kind, value));
+        box->setText(m_decimals ? QString::number(fromValue<double>(value), 'f', *m_decimals).replace(u'.', u',')
+                                : shownText(m_kind, value));
         box->setCursorPosition(0);
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
 
 private:
     Kind m_kind;
+    std::optional<int> m_decimals;
 };
 
 class Memo : public ControlOf<QPlainTextEdit> {
@@ -287,6 +290,11 @@ void Control::setReadOnly(bool readOnly)
 std::unique_ptr<Control> lineControl(Kind kind)
 {
     return std::make_unique<Line>(kind);
+}
+
+std::unique_ptr<Control> fractionControl(int decimals)
+{
+    return std::make_unique<Line>(Kind::Real, decimals);
 }
 
 std::unique_ptr<Control> passwordControl()

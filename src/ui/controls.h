@@ -41,6 +41,8 @@ public:
 };
 
 std::unique_ptr<Control> lineControl(Kind kind);
+/// A number shown with so many places after the comma, such as "1,000".
+std::unique_ptr<Control> fractionControl(int decimals);
 std::unique_ptr<Control> passwordControl();
 std::unique_ptr<Control> memoControl(int lines);
 std::unique_ptr<Control> checkControl(const QString& caption);

@@ -24,6 +24,7 @@ public:
     // How the value is entered, where the usual box for its kind will not do.
     Editor& multiline(int lines = 3) { return through(memoControl(lines)); }
     Editor& password() { return through(passwordControl()); }
+    Editor& decimals(int places) { return through(fractionControl(places)); }
     Editor& spinner(int least, int most) { return through(spinControl(least, most)); }
     Editor& oneOf(const Choices& entries);
     /// A list whose entries are read anew each time it drops down.

@@ -121,6 +121,7 @@ TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
     EXPECT_EQ(stored(1)[itogo], Money()) << "a rate share of 0 stands, and so does the pay it gives";
     user.click("Доля ставки");
     EXPECT_EQ(stored(1)[dokl], 1.0) << "until a click fills the whole rate";
+    EXPECT_EQ(user.text("Доля ставки"), "1,000");
 
     user.fill("Дата приема на работу", "01.02.2024");
     EXPECT_EQ(stored(1)[stg2], Date(2024, 2, 1));

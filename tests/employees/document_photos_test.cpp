@@ -63,8 +63,9 @@ TEST_F(DocumentPhotos, NumberANewPageAfterTheHighestAndDeleteItsFileWithIt)
     EXPECT_TRUE(fotdok.has("file12p4.JPG"));
 
     user.click("Добавить Фото");
-    user.click("Отмена");
-    EXPECT_EQ(user.column("№пп"), QStringList({"1", "3", "4"})) << "giving up the name adds nothing";
+    user.click("Ввод");
+    user.closeWindow(); // the file chooser
+    EXPECT_EQ(user.column("№пп"), QStringList({"1", "3", "4"})) << "giving up the file adds nothing";
 
     const struct {
         int row;
@@ -86,6 +87,8 @@ TEST_F(DocumentPhotos, NumberANewPageAfterTheHighestAndDeleteItsFileWithIt)
     }
     addPage("Разворот", "снова.jpeg");
     EXPECT_EQ(user.current("Фото"), "file12p4.jpeg") << "the freed numbers are given again";
+    addPage("", "без имени.jpg");
+    EXPECT_EQ(user.column("Наименование фото"), QStringList({"", "Разворот", ""})) << "a page may go without a name";
     EXPECT_TRUE(fotdok.has("file13p9.jpg"));
     EXPECT_THAT(eventLog(), ElementsAre("фото паспорта сотрудника Белова Анна Ильинична в базе Главный офис"));
 }

@@ -216,15 +216,16 @@ QString wholeIn10(double value)
     return QString::number(std::llround(value)).rightJustified(10);
 }
 
+// With the workstation's decimal comma, as the screens show figures.
 QString decimalsIn20(double value)
 {
-    return QString::number(value, 'f', 2).rightJustified(20);
+    return QString::number(value, 'f', 2).replace(u'.', u',').rightJustified(20);
 }
 
 QString decimalsIn20(Money amount)
 {
     const qint64 whole = std::abs(amount.kopecks());
-    return ((amount.kopecks() < 0 ? "-" : "") + QString::number(whole / 100) + '.'
+    return ((amount.kopecks() < 0 ? "-" : "") + QString::number(whole / 100) + ','
             + QString::number(whole % 100).rightJustified(2, '0'))
         .rightJustified(20);
 }
