@@ -31,6 +31,7 @@
 #include "data/hr_personal.h"
 #include "data/hr_record.h"
 #include "data/hr_reminders.h"
+#include "data/hr_vacations.h"
 #include "data/mail.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"
