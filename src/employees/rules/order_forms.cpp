@@ -5,6 +5,7 @@
 #include "data/hr.h"
 #include "data/hr_career.h"
 #include "data/hr_details.h"
+#include "data/hr_vacations.h"
 #include "data/settings.h"
 #include "employees/rules/information_sheet.h"
 
@@ -463,6 +464,99 @@ office::FieldValues transferFields(const Row& employee, const Row& transfer, con
         {"Основание_перевода", line(perev::osnov)},
     });
     return values;
+}
+
+namespace {
+
+/// The form prints the annual main leave's words on its first line; a main part of another kind is named there.
+QString mainLeaveKind(const Row& vacation)
+{
+    const QString kind = text(vacation, otpusk1::vidot);
+    if (kind.isEmpty() || kind.toUpper().startsWith(QString("ЕЖЕГОДНЫЙ ОСНОВНОЙ")))
+        return "ежегодный основной оплачиваемый отпуск";
+    return kind.left(1).toLower() + kind.mid(1);
+}
+
+QString additionalLeaveKind(const Row& vacation)
+{
+    const QString kind = text(vacation, otpusk1::dop3);
+    return kind.left(1).toLower() + kind.mid(1);
+}
+
+/// A part of no days is left empty, not written as nought.
+QString daysOf(int days)
+{
+    return days != 0 ? QString::number(days) : QString();
+}
+
+Blocks leavePart(const QString& letter, const QString& kind, const QString& kindCaption, int days,
+                 const QString& phrase)
+{
+    return {
+        paper::FormLine{{{letter, kind, kindCaption, 2.2},
+                         {"на", daysOf(days), {}, 0.4},
+                         {.label = "календарных дней", .share = 0}}},
+        paper::FormLine{{{{}, phrase, {}}}},
+        paper::Gap{4},
+    };
+}
+
+} // namespace
+
+Report leaveOrderForm(const Row& employee, const Row& organisation, const Row& vacation, Date orderDate,
+                      const LeavePhrases& phrases)
+{
+    using namespace otpusk1;
+    tabular::Table number = tabular::titled({{"Табельный номер", Align::Centre, 1}});
+    number.rows.push_back(tabular::row({text(employee, tn)}, {.align = Align::Centre}));
+    Blocks whom{
+        paper::SideBySide{
+            {{8, {paper::Gap{12}, paper::Text{"Предоставить отпуск", Align::Left, 11, true}}}, {2, {number}}}},
+        paper::FormLine{{{{}, fullName(employee).simplified(), "фамилия, имя, отчество"}}},
+        paper::FormLine{{{{}, text(employee, spod), "структурное подразделение"}}},
+        paper::FormLine{{{{}, text(employee, doltru), "должность (специальность, профессия)"}}},
+        paper::Gap{6},
+        paper::FormLine{{{"за период работы", phrases.workingYear, {}}}},
+        paper::Gap{6},
+    };
+    Blocks parts = leavePart("А.", mainLeaveKind(vacation), {}, vacation[koldn], phrases.main);
+    parts.push_back(paper::Text{"и (или)"});
+    const Blocks additional = leavePart(
+        "Б.", additionalLeaveKind(vacation),
+        "(ежегодный дополнительный оплачиваемый отпуск, учебный, без сохранения заработной платы и другие (указать))",
+        vacation[dopot], phrases.additional);
+    parts.insert(parts.end(), additional.begin(), additional.end());
+    parts.push_back(paper::FormLine{
+        {{"В. Всего отпуск на", daysOf(vacation[vsego]), {}, 0.4}, {.label = "календарных дней", .share = 0}}});
+    parts.push_back(paper::FormLine{{{{}, phrases.whole, {}}}});
+    Report report{
+        .name = "t6", .title = "Приказ о предоставлении отпуска работнику (Т-6)", .style = paper::Style::Form};
+    return assembled(report, {formHead("Т-6", "0301005", organisation),
+                              numberAndTitle(text(vacation, plus), orderDate, "о предоставлении отпуска работнику"),
+                              whom, parts, signatures(organisation)});
+}
+
+office::FieldValues leaveFields(const Row& employee, const Row& organisation, const Row& vacation, Date orderDate,
+                                const LeavePhrases& phrases)
+{
+    using namespace otpusk1;
+    const auto days = [&vacation](const Field<int>& field) {
+        return vacation[field] != 0 ? QString::number(vacation[field]) : "____";
+    };
+    return withOrderFields(employee, organisation,
+                           {
+                               {"Номер_приказа", text(vacation, plus)},
+                               {"Дата_приказа", orderDate.text()},
+                               {"Период_работы", orLine(phrases.workingYear)},
+                               {"Основной_отпуск", mainLeaveKind(vacation)},
+                               {"Дней_основного", days(koldn)},
+                               {"Период_основного", orLine(phrases.main)},
+                               {"Доп_отпуск", orLine(additionalLeaveKind(vacation))},
+                               {"Дней_дополнит", days(dopot)},
+                               {"Период_дополнит", orLine(phrases.additional)},
+                               {"Всего_дней", days(vsego)},
+                               {"Период_отпуска", orLine(phrases.whole)},
+                           });
 }
 
 } // namespace tarvel::employees

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employees/rules/leave_order.h"
 #include "office/document.h"
 #include "paper/report.h"
 #include "store/row.h"
@@ -33,6 +34,14 @@ Report transferOrderForm(const Row& employee, const Row& transfer, const Row& or
 /// The fields of the template "prikt5": those of `orderFields` and the transfer's, whose order number and date
 /// stand in for the hiring order's.
 office::FieldValues transferFields(const Row& employee, const Row& transfer, const Row& organisation);
+
+/// "t6": the leave order of one vacation row, under its number and `orderDate`, with the leave's phrases.
+Report leaveOrderForm(const Row& employee, const Row& organisation, const Row& vacation, Date orderDate,
+                      const LeavePhrases& phrases);
+/// The fields of the template "prikt6", the same order as a document: those of `orderFields` and the leave's, whose
+/// order number and date stand in for the hiring order's.
+office::FieldValues leaveFields(const Row& employee, const Row& organisation, const Row& vacation, Date orderDate,
+                                const LeavePhrases& phrases);
 
 /// «"05" марта 2025 г.», or blanks to write the date in by hand.
 QString quotedDate(Date date);
