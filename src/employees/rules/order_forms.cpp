@@ -526,8 +526,11 @@ Report leaveOrderForm(const Row& employee, const Row& organisation, const Row& v
         "(ежегодный дополнительный оплачиваемый отпуск, учебный, без сохранения заработной платы и другие (указать))",
         vacation[dopot], phrases.additional);
     parts.insert(parts.end(), additional.begin(), additional.end());
-    parts.push_back(paper::FormLine{
-        {{"В. Всего отпуск на", daysOf(vacation[vsego]), {}, 0.4}, {.label = "календарных дней", .share = 0}}});
+    // The total's days stand under the parts' days.
+    parts.push_back(paper::SideBySide{
+        {{2.2, {paper::Gap{6}, paper::Text{"В. Всего отпуск"}}},
+         {1,
+          {paper::FormLine{{{"на", daysOf(vacation[vsego]), {}, 0.4}, {.label = "календарных дней", .share = 0}}}}}}});
     parts.push_back(paper::FormLine{{{{}, phrases.whole, {}}}});
     Report report{
         .name = "t6", .title = "Приказ о предоставлении отпуска работнику (Т-6)", .style = paper::Style::Form};
