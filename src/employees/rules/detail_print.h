@@ -15,7 +15,13 @@ struct PrintedColumn {
     double wordWidth;
     /// Where the word processor's header differs.
     QString wordHeader;
+    /// Where the word processor's print for every working employee shortens it further.
+    QString wordHeaderForAll;
 };
+
+/// The lines that a row prints as, where it is not the one line of the columns' texts; the first of them is
+/// numbered `number` within its employee's block.
+using PrintedLines = std::function<std::vector<QStringList>(const Row& row, int number)>;
 
 /// The field as the print shows it: a text trimmed, a number in digits, a date as dd.mm.yyyy, the empty one with
 /// its dots kept.
@@ -26,6 +32,8 @@ struct DetailPrint {
     /// The employee's full name follows it.
     QString heading;
     std::vector<PrintedColumn> columns;
+    /// Where a row prints as several lines, or none, in place of the columns' texts.
+    PrintedLines lines;
     /// Of the open suite's separators from equal columns, in ten-thousandths of the width.
     std::vector<double> shifts;
     /// The open suite's document, in `shabl`.
