@@ -7,7 +7,8 @@
 
 namespace tarvel::employees {
 
-/// A column of a personnel-file list's print: its header for each program, and what a row shows in it.
+/// A column of a personnel-file list's print: its header for each program, and what a row shows in it, unless the
+/// print has lines of its own.
 struct PrintedColumn {
     QString header;
     std::function<QString(const Row&)> text;
