@@ -30,22 +30,6 @@ Item reminderPair(Desk& desk, QObject& owner, const ReminderPair& pair, bool edi
 
 using Declared = std::shared_ptr<const DetailList>;
 
-void print(Desk& desk, const DetailList& declared, const Row& employee, PrintScope scope)
-{
-    const DetailPrint& layout = *declared.print;
-    // The name may have changed on the card since the list opened.
-    const Row current = desk.db.first(from(sotr::table).withId(employee.id()));
-    const std::vector<PrintedBlock> blocks = printedBlocks(desk, *declared.detail, layout, current, scope);
-    const office::Suite suite = officeSuite(desk);
-    const auto make = [&](const office::TemplateFolder& templates) {
-        office::Document document =
-            suite == office::Suite::Open ? templates.open(office::blankTemplate) : office::Document();
-        writeDetailPrint(document, suite, layout, blocks, scope);
-        return document;
-    };
-    showOwnDocument(desk, layout.heading + sotr::fullName(current), make, layout.storedAs);
-}
-
 Items printControls(Desk& desk, const Declared& declared, const Row& employee)
 {
     Editor& scope = input<int>("Печать", 0)
@@ -53,7 +37,8 @@ Items printControls(Desk& desk, const Declared& declared, const Row& employee)
                         .withoutCaption();
     const bool open = officeSuite(desk) == office::Suite::Open;
     const auto printing = [&desk, declared, employee, &scope] {
-        print(desk, *declared, employee, scope.get<int>() == 1 ? PrintScope::Working : PrintScope::Employee);
+        printDetails(desk, *declared->detail, *declared->print, employee,
+                     scope.get<int>() == 1 ? PrintScope::Working : PrintScope::Employee);
     };
     return {scope, button(open ? "Печать в OO Writer" : "Печать в MS Word", printing).withIcon("printer")};
 }
@@ -78,6 +63,21 @@ FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee,
 }
 
 } // namespace
+
+void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print, const Row& employee, PrintScope scope)
+{
+    // The name may have changed on the card since the list opened.
+    const Row current = desk.db.first(from(sotr::table).withId(employee.id()));
+    const std::vector<PrintedBlock> blocks = printedBlocks(desk, detail, print, current, scope);
+    const office::Suite suite = officeSuite(desk);
+    const auto make = [&](const office::TemplateFolder& templates) {
+        office::Document document =
+            suite == office::Suite::Open ? templates.open(office::blankTemplate) : office::Document();
+        writeDetailPrint(document, suite, print, blocks, scope);
+        return document;
+    };
+    showOwnDocument(desk, print.heading + sotr::fullName(current), make, print.storedAs);
+}
 
 ChildList detailList(Desk& desk, const DetailList& declaration, const Row& employee, bool editable)
 {

@@ -41,6 +41,10 @@ struct DetailList {
     QSize size{780, 480};
 };
 
+/// The print of the employee's rows, or of every working employee's, in the office program of the settings. The
+/// open suite's is stored in `shabl`, and the user is handed his own copy; nothing is opened when it fails.
+void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print, const Row& employee, PrintScope scope);
+
 /// The employee's list, for decorators such as `withFileSlot`, then `showChildList` or `openChildList`. In the
 /// read-only form nothing can be typed, added, deleted or picked, and the reminder pair only shows; the print stays.
 ChildList detailList(Desk& desk, const DetailList& declared, const Row& employee, bool editable);

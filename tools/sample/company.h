@@ -99,5 +99,8 @@ void addSafetyRecords(Company& company);
 void addPersonalLists(Company& company);
 /// Scans of a birth certificate and now and then of a diploma, for some of the employees.
 void addEmployeeScans(Company& company);
+/// The public holidays of 2025 and 2026, the employees' work regimes, and vacations of every kind for a few of them,
+/// across the holidays and New Year, with the ends that the vacations screen keeps.
+void addVacations(Company& company);
 
 } // namespace tarvel::sample

@@ -54,7 +54,7 @@ constexpr Register registers[] = {
     addEmployeeRecords,  addPersonnelRecords, addEmployeeDirectories,
     addPositionsHeld,    addReminderRows,     addTransfers,
     addCareerRecords,    addFurtherLists,     addSafetyRecords,
-    addPersonalLists,    addEmployeeScans,
+    addPersonalLists,    addEmployeeScans,    addVacations,
 };
 
 } // namespace

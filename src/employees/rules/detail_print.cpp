@@ -15,8 +15,14 @@ QStringList printedRow(const DetailPrint& print, const Row& row)
 PrintedBlock blockOf(const Store& db, const DetailRow& detail, const DetailPrint& print, const Row& employee)
 {
     PrintedBlock block{.heading = print.heading + sotr::fullName(employee)};
-    db.forEach(rowsWith(detail.nn, employee[sotr::nfam]),
-               [&](const Row& row) { block.rows.push_back(printedRow(print, row)); });
+    db.forEach(rowsWith(detail.nn, employee[sotr::nfam]), [&](const Row& row) {
+        if (!print.lines) {
+            block.rows.push_back(printedRow(print, row));
+            return;
+        }
+        for (QStringList& line : print.lines(row, int(block.rows.size()) + 1))
+            block.rows.push_back(std::move(line));
+    });
     return block;
 }
 
@@ -40,12 +46,19 @@ office::TitledList suiteList(const DetailPrint& print, const PrintedBlock& block
             .headerLook = header};
 }
 
-office::TitledList wordList(const DetailPrint& print, const PrintedBlock& block)
+QString wordHeader(const PrintedColumn& column, PrintScope scope)
+{
+    if (scope == PrintScope::Working && !column.wordHeaderForAll.isEmpty())
+        return column.wordHeaderForAll;
+    return column.wordHeader.isEmpty() ? column.header : column.wordHeader;
+}
+
+office::TitledList wordList(const DetailPrint& print, const PrintedBlock& block, PrintScope scope)
 {
     QStringList headers;
     std::vector<double> widths;
     for (const PrintedColumn& column : print.columns) {
-        headers += column.wordHeader.isEmpty() ? column.header : column.wordHeader;
+        headers += wordHeader(column, scope);
         widths.push_back(column.wordWidth);
     }
     return {.title = {block.heading},
@@ -89,7 +102,7 @@ void writeDetailPrint(office::Document& document, office::Suite suite, const Det
         return;
     }
     for (const PrintedBlock& block : blocks) {
-        const office::TitledList list = wordList(print, block);
+        const office::TitledList list = wordList(print, block, scope);
         tabular::Table title = titleTable(list);
         title.rows.front().heading = true;
         document.append(title);

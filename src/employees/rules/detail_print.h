@@ -7,7 +7,8 @@
 
 namespace tarvel::employees {
 
-/// A column of a personnel-file list's print: its header for each program, and what a row shows in it.
+/// A column of a personnel-file list's print: its header for each program, and what a row shows in it, unless the
+/// print has lines of its own.
 struct PrintedColumn {
     QString header;
     std::function<QString(const Row&)> text;
@@ -15,7 +16,13 @@ struct PrintedColumn {
     double wordWidth;
     /// Where the word processor's header differs.
     QString wordHeader;
+    /// Where the word processor's print for every working employee shortens it further.
+    QString wordHeaderForAll;
 };
+
+/// The lines that a row prints as, where it is not the one line of the columns' texts; the first of them is
+/// numbered `number` within its employee's block.
+using PrintedLines = std::function<std::vector<QStringList>(const Row& row, int number)>;
 
 /// The field as the print shows it: a text trimmed, a number in digits, a date as dd.mm.yyyy, the empty one with
 /// its dots kept.
@@ -26,6 +33,8 @@ struct DetailPrint {
     /// The employee's full name follows it.
     QString heading;
     std::vector<PrintedColumn> columns;
+    /// Where a row prints as several lines, or none, in place of the columns' texts.
+    PrintedLines lines;
     /// Of the open suite's separators from equal columns, in ten-thousandths of the width.
     std::vector<double> shifts;
     /// The open suite's document, in `shabl`.
