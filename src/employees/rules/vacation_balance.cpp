@@ -136,9 +136,11 @@ Date effectiveEnd(const Row& employee, Date today)
 }
 
 /// The days of a part from `first` to `last` that lie before `end`, both included; a part reaching `end` counts
-/// up to it.
+/// up to it. A part of no days counts none, whatever end date its row kept.
 int daysBefore(Date first, Date last, int days, Date end)
 {
+    if (days <= 0)
+        return 0;
     if (last < end)
         return days;
     return first < end ? end - first + 1 : 0;
