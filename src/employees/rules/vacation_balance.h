@@ -7,7 +7,7 @@
 namespace tarvel::employees {
 
 struct VacationBalance {
-    double days = 0;
+    double days = 0; // to hundredths, as the settings keep it
     /// As the screen shows it: whole days, or with hundredths where the settings ask; 0 without a hire date.
     QString shown;
 };
@@ -16,7 +16,8 @@ struct VacationBalance {
 /// hire date or the employee's own count-from date. Without `writes` nothing is stored, for the read-only screen.
 VacationBalance openingBalance(Workstation& ws, const Row& employee, int yearlyDays, bool writes = true);
 /// "Рассчитать отпуск": counted over a copy of the rows, from a count-from date only when it is later than the hire
-/// date, without the vacations of working years that ended before it.
+/// date, without the vacations of working years that ended before it. Release 2.8 counts as on opening, over the
+/// stored rows, and stores them.
 VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays);
 
 } // namespace tarvel::employees
