@@ -53,9 +53,14 @@ Items printControls(Desk& desk, const Declared& declared, const Row& employee)
                         .withoutCaption();
     const bool open = officeSuite(desk) == office::Suite::Open;
     const auto printing = [&desk, declared, employee, &scope] {
-        print(desk, *declared, employee, scope.get<int>() == 1 ? PrintScope::Working : PrintScope::Employee);
+        const bool everyone = scope.get<int>() == 1;
+        if (declared->ownPrint)
+            declared->ownPrint(employee, everyone);
+        else
+            print(desk, *declared, employee, everyone ? PrintScope::Working : PrintScope::Employee);
     };
-    return {scope, button(open ? "Печать в OO Writer" : "Печать в MS Word", printing).withIcon("printer")};
+    const QString suite = open ? "в OO Writer" : "в MS Word";
+    return {scope, button(declared->ownPrint ? suite : "Печать " + suite, printing).withIcon("printer")};
 }
 
 FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee, bool editable)
@@ -72,7 +77,7 @@ FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee,
         frame.below.push_back(HBox(below));
         if (declared->buttons)
             frame.buttons = frame.buttons + declared->buttons(list, employee);
-        if (declared->print)
+        if (declared->print || declared->ownPrint)
             frame.buttons = frame.buttons + Items{Stretch{}} + printControls(desk, declared, employee);
     };
 }
@@ -82,7 +87,12 @@ FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee,
 ChildList detailList(Desk& desk, const DetailList& declaration, const Row& employee, bool editable)
 {
     const auto declared = std::make_shared<const DetailList>(declaration);
-    ChildList list = ownedBy(*declared->detail, employee[sotr::nfam], Access::editableIf(editable));
+    Access access = Access::editableIf(editable);
+    if (declared->underRights)
+        access = access & desk.access(desk.rights.employees);
+    ChildList list = ownedBy(*declared->detail, employee[sotr::nfam], access);
+    if (declared->byNumber)
+        list.rows = list.rows.orderedBy(declared->detail->nn1); // a new row's number follows the last one's
     list.name = editable ? declared->name : declared->name + "p";
     list.title = declared->title;
     list.columns = declared->columns;
@@ -95,7 +105,7 @@ ChildList detailList(Desk& desk, const DetailList& declaration, const Row& emplo
     list.newRow = [declared, employee, stamp] { return declared->newRow ? stamp + declared->newRow(employee) : stamp; };
     list.size = declared->size;
     list.isMaximisable = false;
-    list.steps.push_back(detailFrame(desk, declared, employee, editable));
+    list.steps.push_back(detailFrame(desk, declared, employee, access.edit));
     list.steps.insert(list.steps.end(), declared->steps.begin(), declared->steps.end());
     return list;
 }
