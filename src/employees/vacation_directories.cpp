@@ -13,7 +13,7 @@ Pick vidott(Desk& desk, const Field<QString>& kind, const Field<bool>& unpaid)
         .name = "vidott",
         .title = "Справочник видов отпусков",
         .rows = from(vidot::table).orderedBy(vidot::nam),
-        .columns = {Column{vidot::nam, "Вид отпуска"}.wide(40), Column{vidot::neop, "Без сохранения зарплаты"}.wide(8)},
+        .columns = {Column{vidot::nam, "Вид отпуска"}.wide(36), Column{vidot::neop, "Без сохранения зарплаты"}.wide(6)},
         .search = anyContains({vidot::nam})};
     return picking(desk, kinds, {{kind, vidot::nam}, {unpaid, vidot::neop}});
 }
@@ -24,7 +24,7 @@ Pick spdop2(Desk& desk)
         .name = "spdop2",
         .title = "Справочник режимов труда",
         .rows = from(dop2::table).orderedBy(dop2::nam),
-        .columns = {Column{dop2::nam, "Режим труда"}.wide(40), Column{dop2::dney, "Дней отпуска в году"}.wide(8)},
+        .columns = {Column{dop2::nam, "Режим труда"}.wide(36), Column{dop2::dney, "Дней отпуска в году"}.wide(8)},
         .search = anyContains({dop2::nam})};
     return picking(desk, regimes, {{sotr::reshim, dop2::nam}});
 }

@@ -39,7 +39,7 @@ Pick endingWorkingYear()
 Columns vacationColumns(Desk& desk)
 {
     Column additionalKind =
-        Column{dop3, "Вид дополнительного отпуска"}.wide(16).pickedBy(vidott(desk, dop3, neop1), Gesture::DoubleClick);
+        Column{dop3, "Вид дополнительного отпуска"}.wide(13).pickedBy(vidott(desk, dop3, neop1), Gesture::DoubleClick);
     if (!desk.isRelease28())
         additionalKind = std::move(additionalKind).onDone(recalculating(desk));
     Columns columns{
@@ -52,11 +52,11 @@ Columns vacationColumns(Desk& desk)
         Column{okonch, "Окончание отпуска"}.withoutMenu(),
         Column{period1, "Начало периода"}.withoutMenu().onDone(endingWorkingYear()),
         Column{period2, "Окончание периода"}.withoutMenu(),
-        Column{plus, "№ приказа"}.wide(8),
+        Column{plus, "№ приказа"}.wide(7),
         Column{dapri, "Дата приказа"}.withoutMenu(),
-        Column{osnov, "Основание"}.wide(14),
+        Column{osnov, "Основание"}.wide(10),
         std::move(additionalKind),
-        Column{otpusk1::dop2, "Основание дополнительного отпуска"}.wide(14),
+        Column{otpusk1::dop2, "Основание дополнительного отпуска"}.wide(12),
         Column{godop, "Год. доп. отп."}.wide(6),
         Column{dop1, "Дорога"}.wide(6)};
     if (!desk.isRelease28())
