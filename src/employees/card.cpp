@@ -300,6 +300,12 @@ void EmployeeCard::editNameCases(Selection& employees)
         employees, "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
 }
 
+void EmployeeCard::askDativeIfMissing()
+{
+    if (const CardSteps steps = orderSteps(); steps.askNameCases && row().text(dpad).trimmed().isEmpty())
+        steps.askNameCases();
+}
+
 void EmployeeCard::save()
 {
     notice("База сотрудников обновляется - ЖДИТЕ!", 0.5);

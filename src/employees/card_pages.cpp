@@ -19,6 +19,7 @@
 #include "employees/rules/employee.h"
 #include "employees/safety_briefings.h"
 #include "employees/transfers.h"
+#include "employees/vacations.h"
 
 namespace tarvel::employees {
 
@@ -72,6 +73,7 @@ const RecordsButton materialLiability{"Мат. ответственность", 
 const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh};
 const RecordsButton penalties{"Взыскания", &vsiska::detail, spvsiska};
 const RecordsButton transfers{"Переводы", &perev::detail, spperev};
+const RecordsButton vacations{"Отпуска", &otpusk1::detail, spotpusk, {}, false, {}, true};
 const RecordsButton salaryPeriods{"Оклады", &oklad::detail, showFurtherList<salaries>};
 const RecordsButton bookEntries{"Трудовая книжка", &trud::detail, showFurtherList<workRecordBook>};
 const RecordsButton employeeEvents{"События", &sobit::detail, showFurtherList<events>};
@@ -301,7 +303,7 @@ Page employmentPage()
          {{},
           {{part(Part::HireDetails), part(Part::JobDescription), part(Part::FurtherDocuments)},
            {part(Part::HiringOrder), part(Part::LabourContract), records(positionsHeld)},
-           {records(transfers)},
+           {records(transfers), records(vacations)},
            {records(materialLiability), records(awards), records(penalties)},
            {records(salaryPeriods), records(bookEntries), records(employeeEvents)},
            {records(combinations), newer(records(partTime)), records(trips)},

@@ -64,6 +64,8 @@ struct RecordsButton {
     bool civilService = false;
     /// Where release 2.8's view card names it otherwise, counts or not.
     QString olderViewCaption;
+    /// The list's orders name the employee in the dative: the card asks for the cases first where it is missing.
+    bool needsDative = false;
 };
 
 /// One place of a line of a page.

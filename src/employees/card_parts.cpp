@@ -6,6 +6,7 @@
 #include "employees/rules/employee.h"
 #include "employees/rules/pay.h"
 #include "employees/rules/service_length.h"
+#include "employees/vacation_directories.h"
 #include "platform/web.h"
 #include "screens/attachment.h"
 #include "screens/child_list.h"
@@ -230,6 +231,8 @@ Item officeFilesButton(EmployeeCard& card, Part part)
 Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
 {
     const auto show = [&card, &declared] {
+        if (declared.needsDative)
+            card.askDativeIfMissing();
         const Row employee = card.row();
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };
@@ -267,11 +270,9 @@ void vvdop(Desk& desk, Selection& employees)
 {
     Dialog dialog(employees.mayEditCurrent() ? "vvdop" : "vvdopp", "Дополнительно - " + famer(employees.current()));
     Binding employee(employees, desk.marks());
-    const Pick regimes =
-        picking(desk, namesDirectory("spdop2", "Режимы труда", dop2::nam, "Режим труда"), {{reshim, dop2::nam}});
     const Form form{
         {employee.field(hara, "Характер работы")},
-        {employee.field(reshim, "Режим труда").pickedBy(regimes)},
+        {employee.field(reshim, "Режим труда").pickedBy(spdop2(desk))},
         {employee.field(prodol, "Продолжительность рабочего времени")},
         {employee.field(ispit, "Испытательный срок, дней").wide(6), employee.field(razr, "Разряд").wide(6)},
         {employee.field(osnov, "Основание приема")},

@@ -40,7 +40,8 @@ Items printControls(Desk& desk, const Declared& declared, const Row& employee)
         printDetails(desk, *declared->detail, *declared->print, employee,
                      scope.get<int>() == 1 ? PrintScope::Working : PrintScope::Employee);
     };
-    return {scope, button(open ? "Печать в OO Writer" : "Печать в MS Word", printing).withIcon("printer")};
+    const QString suite = open ? "в OO Writer" : "в MS Word";
+    return {scope, button(declared->printCaption + suite, printing).withIcon("printer")};
 }
 
 FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee, bool editable)
@@ -82,7 +83,12 @@ void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print,
 ChildList detailList(Desk& desk, const DetailList& declaration, const Row& employee, bool editable)
 {
     const auto declared = std::make_shared<const DetailList>(declaration);
-    ChildList list = ownedBy(*declared->detail, employee[sotr::nfam], Access::editableIf(editable));
+    Access access = Access::editableIf(editable);
+    if (declared->underRights)
+        access = access & desk.access(desk.rights.employees);
+    ChildList list = ownedBy(*declared->detail, employee[sotr::nfam], access);
+    if (declared->byNumber)
+        list.rows = list.rows.orderedBy(declared->detail->nn1); // a new row's number follows the last one's
     list.name = editable ? declared->name : declared->name + "p";
     list.title = declared->title;
     list.columns = declared->columns;
@@ -95,7 +101,7 @@ ChildList detailList(Desk& desk, const DetailList& declaration, const Row& emplo
     list.newRow = [declared, employee, stamp] { return declared->newRow ? stamp + declared->newRow(employee) : stamp; };
     list.size = declared->size;
     list.isMaximisable = false;
-    list.steps.push_back(detailFrame(desk, declared, employee, editable));
+    list.steps.push_back(detailFrame(desk, declared, employee, access.edit));
     list.steps.insert(list.steps.end(), declared->steps.begin(), declared->steps.end());
     return list;
 }

@@ -23,6 +23,10 @@ struct DetailList {
     const DetailRow* detail;
     /// A new row also keeps the employee's full name in `sot`, where the list's table asks for it.
     bool namesEmployee = false;
+    /// The rows stand by their number, then as entered, where the number may be typed over.
+    bool byNumber = false;
+    /// The employees' section rights decide whether rows may be added, deleted and edited.
+    bool underRights = false;
     /// A picked column fills one field or several; its header takes the directories' colour.
     Columns columns;
     /// Of the event log row, which goes on with the employee's name and the organisation's.
@@ -33,6 +37,8 @@ struct DetailList {
     /// transaction.
     std::function<Values(const Row& employee)> newRow;
     std::optional<DetailPrint> print;
+    /// Before the office program's name on the print button.
+    QString printCaption = "Печать ";
     std::optional<ReminderPair> reminder;
     /// Buttons of the list's own, after adding and deleting. They are made for both forms.
     std::function<Items(RecordList& rows, const Row& employee)> buttons;

@@ -1,7 +1,7 @@
-#include "employees/vacation_list.h"
+#include "employees/rules/vacation_list.h"
 
 #include "data/hr_reminders.h"
-#include "employees/rules/vacation_list.h"
+#include "employees/detail_list.h"
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/screen_test.h"
@@ -12,6 +12,12 @@ namespace {
 using namespace otpusk1;
 using testing::ElementsAre;
 using testing::SizeIs;
+
+/// What the vacations screen's list button runs.
+void vacationList(Desk& desk, const Row& employee, bool everyone)
+{
+    printDetails(desk, detail, vacationPrint(), employee, everyone ? PrintScope::Working : PrintScope::Employee);
+}
 
 class VacationLines : public DataFolderTest {
 protected:

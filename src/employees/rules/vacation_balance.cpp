@@ -290,20 +290,21 @@ VacationBalance openingBalance(Workstation& ws, const Row& employee, int yearlyD
     return writes ? ws.db.transaction(count) : count();
 }
 
-VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays)
+VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays, bool writes)
 {
     if (ws.isRelease28())
-        return openingBalance(ws, employee, yearlyDays, true);
-    return ws.db.transaction([&] {
+        return openingBalance(ws, employee, yearlyDays, writes);
+    const auto count = [&] {
         const int number = employee[sotr::nfam];
-        const Date countFrom = countFromRow(ws, number, true)[sotrdop::sdati];
+        const Date countFrom = countFromRow(ws, number, writes)[sotrdop::sdati];
         const Date start = onDemandStart(employee[sotr::dattru], countFrom);
         std::vector<Leave> leaves = leavesOf(ws, number);
         // Whether or not the count-from date became the start.
         if (!countFrom.isEmpty())
             leaveOutEarlierWorkingYears(leaves, start);
-        return storedAndShown(ws, employee, balanceFrom(ws, employee, yearlyDays, start, leaves), true);
-    });
+        return storedAndShown(ws, employee, balanceFrom(ws, employee, yearlyDays, start, leaves), writes);
+    };
+    return writes ? ws.db.transaction(count) : count();
 }
 
 } // namespace tarvel::employees

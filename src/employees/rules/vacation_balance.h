@@ -17,7 +17,7 @@ struct VacationBalance {
 VacationBalance openingBalance(Workstation& ws, const Row& employee, int yearlyDays, bool writes = true);
 /// "Рассчитать отпуск": counted over a copy of the rows, from a count-from date only when it is later than the hire
 /// date, without the vacations of working years that ended before it. Release 2.8 counts as on opening, over the
-/// stored rows, and stores them.
-VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays);
+/// stored rows, and stores them. Without `writes` nothing is stored.
+VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays, bool writes = true);
 
 } // namespace tarvel::employees
