@@ -80,7 +80,8 @@ void spvsiska(Desk& desk, const Row& employee, bool editable)
                 const auto order = [&desk, &list, employee] { apri8(desk, list, employee); };
                 return Items{button("Печать приказа", order).withIcon("file-earmark-text")};
             },
-        .size = {1000, 500},
+        // Wide enough that the act's date needs no sideways scrolling.
+        .size = {1160, 500},
     };
     showDetailList(desk, penalties, employee, editable);
 }

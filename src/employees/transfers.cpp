@@ -153,6 +153,8 @@ void spperev(Desk& desk, const Row& employee, bool editable)
         .buttons = [&desk, editable](RecordList& list,
                                      const Row& whose) { return transferButtons(desk, list, whose, editable); },
         .steps = {withNote("* Сведения о переводах сотрудников за период можно получить в статистических отчетах")},
+        // Both sides of a transfer have many columns: the list takes most of the screen.
+        .size = {1300, 560},
     };
     showDetailList(desk, transfers, employee, editable);
 }
