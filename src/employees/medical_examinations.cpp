@@ -54,14 +54,14 @@ void spmedob(Desk& desk, const Row& employee, bool editable)
     const bool older = desk.isRelease28();
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
-        pickedSince29(desk, Column{medob::medob, "Медицинское обследование"}.wide(20), spmedob1Picker, medob::medob),
+        pickedSince29(desk, Column{medob::medob, "Медицинское обследование"}.wide(30), spmedob1Picker, medob::medob),
         Column{datob, "Дата обследования"}.withoutMenu(),
-        pickedSince29(desk, Column{mestoob, "Место обследования"}.wide(18), spmedob2Picker, mestoob),
-        pickedSince29(desk, Column{zakvra, "Заключение врачей"}.wide(14), spmedob3Picker, zakvra),
+        pickedSince29(desk, Column{mestoob, "Место обследования"}.wide(26), spmedob2Picker, mestoob),
+        pickedSince29(desk, Column{zakvra, "Заключение врачей"}.wide(22), spmedob3Picker, zakvra),
         Column{srokdsp, "Срок действия справки"}.withoutMenu()};
     PrintedColumn certificate{"Срок действия справки", printedText(srokdsp), 50};
     if (!older) {
-        columns.push_back(Column{sernom, "Серия, номер справки"}.wide(10));
+        columns.push_back(Column{sernom, "Серия, номер справки"}.wide(14));
         columns.push_back(Column{ned, "Закрыто"});
         certificate = {"Серия, №, срок действия справки",
                        [](const Row& row) { return row.text(sernom).trimmed() + ", " + printedText(srokdsp)(row); },
@@ -83,7 +83,7 @@ void spmedob(Desk& desk, const Row& employee, bool editable)
                              .shifts = {-600, 0, -400, 0, 400},
                              .storedAs = "medob.doc"},
         .steps = {fileOfRow(desk)},
-        .size = {960, 500},
+        .size = {1240, 500},
     };
     if (!older)
         list.reminder = ReminderPair{&opomed::kl4, &opomed::za4};

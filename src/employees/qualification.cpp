@@ -82,12 +82,12 @@ void spattest(Desk& desk, const Row& employee, bool editable)
     const bool older = desk.isRelease28();
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
-        pickedSince29(desk, Column{svatt, "Сведения об аттестации"}.wide(18), spattest1Picker, svatt),
+        pickedSince29(desk, Column{svatt, "Сведения об аттестации"}.wide(28), spattest1Picker, svatt),
         Column{datat, "Дата аттестации"}.withoutMenu(),
-        pickedSince29(desk, Column{reshkom, "Решение комиссии"}.wide(16), spattest2Picker, reshkom),
-        Column{ndoc, "№ документа"}.wide(8),
+        pickedSince29(desk, Column{reshkom, "Решение комиссии"}.wide(24), spattest2Picker, reshkom),
+        Column{ndoc, "№ документа"}.wide(12),
         Column{datdoc, "Дата документа"}.withoutMenu(),
-        pickedSince29(desk, Column{osnov, "Основание проведения аттестации"}.wide(16), spattest3Picker, osnov)};
+        pickedSince29(desk, Column{osnov, "Основание проведения аттестации"}.wide(28), spattest3Picker, osnov)};
     if (!older) {
         columns.push_back(Column{srok, "Срок действия"}.withoutMenu());
         columns.push_back(Column{ned, "Закрыто"});
@@ -117,7 +117,7 @@ void spattest(Desk& desk, const Row& employee, bool editable)
                              .storedAs = "attest.doc",
                              .oneCellTitleForAll = true},
         .reminder = older ? std::nullopt : std::optional(ReminderPair{&opomed::kl5, &opomed::za5}),
-        .size = {960, 480},
+        .size = {1240, 480},
     };
     showDetailList(desk, list, employee, editable);
 }
@@ -147,22 +147,22 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
         .reminder = {&opomed::kl1, &opomed::za1},
         .printHeading = "Сведения о повышении квалификации сотрудника: ",
         .printed = {{"№пп", printedText(detail.nn1), 20},
-                    {"Сведения о повышении квалификации", printedText(svedpov), 90},
+                    {"Сведения о повышении квалификации", printedText(svedpov), 85},
                     {"Дата повышения",
                      [](const Row& row) {
                          return "с " + joined(row, {&sdat, &datpov}, " по ");
                      },
-                     40},
+                     50},
                     {"Вид повышения", printedText(vidpov), 70},
-                    {"Наименование учреждения", printedText(namuch), 70},
+                    {"Наименование учреждения", printedText(namuch), 65},
                     {"Вид документа",
                      [](const Row& row) {
                          return row.text(viddoc).trimmed() + ", номер " + row.text(nom).trimmed() + ", дата "
                                 + printedText(datt)(row);
                      },
                      70},
-                    {"Основание повышения", printedText(osnov), 80},
-                    {"Окончание свидет-ва", printedText(datoksv), 40}},
+                    {"Основание повышения", printedText(osnov), 70},
+                    {"Окончание свидет-ва", printedText(datoksv), 50}},
         .shifts = {-700, -350, -250, -150, -50, 0, 100},
         .storedAs = "povkv.doc",
     };
@@ -208,8 +208,8 @@ void spperep(Desk& desk, const Row& employee, bool editable)
                                 + printedText(datta)(row);
                      },
                      70},
-                    {"Основание для переподготовки", printedText(osnov), 80},
-                    {"Окончание свидет-ва", printedText(datoksv), 40}},
+                    {"Основание для переподготовки", printedText(osnov), 70},
+                    {"Окончание свидет-ва", printedText(datoksv), 50}},
         .shifts = {-700, -350, -450, -250, -350, 0, 100},
         .storedAs = "perep.doc",
     };

@@ -59,10 +59,10 @@ void showRegistry(Desk& desk, const InstructionKind& kind)
         .title = "Журнал регистрации: " + kind.title,
         .rows = from(registry.table),
         .columns = {Column{registry.nom, "Рег. №"}.wide(6), Column{registry.datut, "Дата"},
-                    Column{registry.naim, "Наименование"}.wide(34), Column{registry.dol, "Должность"}.wide(20),
-                    Column{registry.otd, "Отдел"}.wide(20), Column{registry.fill, "Организация"}.wide(16)},
+                    Column{registry.naim, "Наименование"}.wide(32), Column{registry.dol, "Должность"}.wide(20),
+                    Column{registry.otd, "Отдел"}.wide(20), Column{registry.fill, "Организация"}.wide(24)},
         .access = Access::readOnly(),
-        .size = {1000, 440},
+        .size = {1120, 440},
         .isMaximisable = false,
     };
     list.steps.push_back([&desk, copy](Frame& frame, RecordList& grid) {
