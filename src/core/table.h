@@ -78,7 +78,7 @@ struct Row {
     Look look;
     /// Of each of its cells that has none of its own, over the table's lines. Documents only.
     std::optional<Lines> lines;
-    /// Stands at the top of the table, and paper repeats it on each page. Documents do not repeat it yet.
+    /// Stands at the top of the table, and paper and documents repeat it on each page.
     bool heading = false;
 };
 
@@ -94,6 +94,8 @@ struct Table {
     bool numbered = false;
     /// Of each row that is not a heading, on paper: room to sign in, for instance.
     double leastRowHeight = 0;
+    /// Documents keep it on one page with what follows it, as a title with its list.
+    bool keptWithNext = false;
 };
 
 /// A cell for each text.

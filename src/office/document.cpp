@@ -28,6 +28,8 @@ struct Document::Parts {
     /// It is kept in pieces, so that growing never copies it.
     QByteArrayList appended;
     bool endsWithTable = false;
+    /// The table at the end is to stay on one page with what follows.
+    bool endIsKept = false;
     int pictures = 0;
 };
 
@@ -122,7 +124,7 @@ void Document::append(const Block& block)
         [&](const auto& content) {
             if constexpr (std::is_same_v<std::decay_t<decltype(content)>, tabular::Table>) {
                 if (m_parts->endsWithTable)
-                    bytes += separator;
+                    bytes += m_parts->endIsKept ? keptSeparator : separator;
                 writeTable(bytes, content, textArea(m_parts->section).width());
             } else {
                 pugi::xml_document xml;
@@ -131,7 +133,9 @@ void Document::append(const Block& block)
             }
         },
         block);
-    m_parts->endsWithTable = std::holds_alternative<tabular::Table>(block);
+    const auto* table = std::get_if<tabular::Table>(&block);
+    m_parts->endsWithTable = table;
+    m_parts->endIsKept = table && table->keptWithNext;
 }
 
 void Document::fillParts(const std::function<void(pugi::xml_node)>& fill)

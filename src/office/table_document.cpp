@@ -4,7 +4,7 @@ namespace tarvel::office {
 
 tabular::Table titleTable(const TitledList& list)
 {
-    tabular::Table table{.columns = {{.share = 1}}, .look = list.titleLook, .lined = false};
+    tabular::Table table{.columns = {{.share = 1}}, .look = list.titleLook, .lined = false, .keptWithNext = true};
     for (const QString& text : list.title)
         table.rows.push_back(tabular::row({text}));
     return table;

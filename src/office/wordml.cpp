@@ -304,6 +304,12 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
     int rows = 0;
     for (const tabular::Row& cells : table.rows) {
         const pugi::xml_node row = add(piece, "w:tr");
+        // A row is never cut in two by a page; a heading row begins every page of its table, with a row under it.
+        const pugi::xml_node rowProperties = add(row, "w:trPr");
+        add(rowProperties, "w:cantSplit");
+        if (cells.heading)
+            add(rowProperties, "w:tblHeader");
+        const bool kept = table.keptWithNext || cells.heading;
         size_t column = 0;
         for (const tabular::Cell& cell : cells.cells) {
             const tabular::Look under = column < widths.size() ? table.columns[column].look : tabular::Look();
@@ -312,7 +318,10 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
                                   .width = widthOf(column, cell.across),
                                   .lines = cell.lines ? cell.lines : cells.lines,
                                   .upright = look.upright};
-            writeCell(add(row, "w:tc"), paragraphsOf(cell, look), frame);
+            std::vector<Paragraph> paragraphs = paragraphsOf(cell, look);
+            for (Paragraph& paragraph : paragraphs)
+                paragraph.keptWithNext = paragraph.keptWithNext || kept;
+            writeCell(add(row, "w:tc"), paragraphs, frame);
             column += cell.across;
         }
         if (++rows % rowsAtATime == 0)

@@ -22,6 +22,10 @@ constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_si
 constexpr QByteArrayView separator =
     R"(<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="20" w:lineRule="exact"/></w:pPr></w:p>)";
 
+/// The same, between a table and the one that it is kept with.
+constexpr QByteArrayView keptSeparator =
+    R"(<w:p><w:pPr><w:keepNext/><w:spacing w:before="0" w:after="0" w:line="20" w:lineRule="exact"/></w:pPr></w:p>)";
+
 bool parse(pugi::xml_document& xml, const QByteArray& data);
 void appendBytes(QByteArray& bytes, pugi::xml_node node);
 /// As a whole file.

@@ -1,6 +1,9 @@
+#include "office/package.h"
 #include "office/table_document.h"
 #include "office/templates.h"
 #include "support/documents.h"
+
+#include <pugixml.hpp>
 
 #include <QTemporaryDir>
 
@@ -199,6 +202,42 @@ TEST_F(TableDocuments, DozensOfTablesBackToBackStayApartWithoutAGapAndPairsFollo
     EXPECT_EQ(body.parts.back(), "paragraph");
     EXPECT_THAT(body.margins, ElementsAre(testing::DoubleNear(30, 0.1), testing::DoubleNear(20, 0.1),
                                           testing::DoubleNear(15, 0.1), testing::DoubleNear(20, 0.1)));
+}
+
+TEST_F(TableDocuments, ATitleStaysOnThePageOfItsListAndNoRowIsCutByAPage)
+{
+    Document document;
+    append(document, {.title = {{}, "Сведения", {}},
+                      .columns = tabular::shiftedColumns(2),
+                      .headers = {"№", "Текст"},
+                      .rows = {{"1", "один"}, {"2", "два"}}});
+    pugi::xml_document xml;
+    const QByteArray text = readPackage(saved(document)).value("word/document.xml");
+    ASSERT_TRUE(xml.load_buffer(text.constData(), size_t(text.size())));
+    const pugi::xml_node body = xml.child("w:document").child("w:body");
+    std::vector<pugi::xml_node> parts;
+    for (const pugi::xml_node part : body.children())
+        parts.push_back(part);
+    ASSERT_GE(parts.size(), 3u);
+    const auto kept = [](pugi::xml_node paragraph) { return bool(paragraph.child("w:pPr").child("w:keepNext")); };
+    const auto rows = [](pugi::xml_node table) {
+        std::vector<pugi::xml_node> found;
+        for (const pugi::xml_node row : table.children("w:tr"))
+            found.push_back(row);
+        return found;
+    };
+    for (const pugi::xml_node row : rows(parts[0])) {
+        for (const pugi::xml_node paragraph : row.child("w:tc").children("w:p"))
+            EXPECT_TRUE(kept(paragraph)) << "the title with what follows";
+    }
+    EXPECT_TRUE(kept(parts[1])) << "and the paragraph between the tables too";
+    const std::vector<pugi::xml_node> list = rows(parts[2]);
+    ASSERT_THAT(list, SizeIs(3));
+    EXPECT_TRUE(list[0].child("w:trPr").child("w:tblHeader")) << "the header begins every page of the list";
+    EXPECT_TRUE(kept(list[0].child("w:tc").child("w:p"))) << "with a row under it";
+    EXPECT_FALSE(kept(list[1].child("w:tc").child("w:p")));
+    for (const auto& row : list)
+        EXPECT_TRUE(row.child("w:trPr").child("w:cantSplit"));
 }
 
 } // namespace

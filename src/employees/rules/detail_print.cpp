@@ -106,7 +106,9 @@ void writeDetailPrint(office::Document& document, office::Suite suite, const Det
         tabular::Table title = titleTable(list);
         title.rows.front().heading = true;
         document.append(title);
-        document.append(office::paragraph({}));
+        office::Paragraph between = office::paragraph({});
+        between.keptWithNext = true;
+        document.append(between);
         document.append(dataTable(list));
         if (scope == PrintScope::Working)
             document.append(office::paragraph({}));
