@@ -77,7 +77,12 @@ void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print,
         writeDetailPrint(document, suite, print, blocks, scope);
         return document;
     };
-    showOwnDocument(desk, print.heading + sotr::fullName(current), make, print.storedAs);
+    // A print for everybody is not named after the employee whose list it was made from.
+    QString title = print.heading.trimmed();
+    if (title.endsWith(':'))
+        title.chop(1);
+    title = scope == PrintScope::Employee ? print.heading + sotr::fullName(current) : title + " - все сотрудники";
+    showOwnDocument(desk, title, make, print.storedAs);
 }
 
 ChildList detailList(Desk& desk, const DetailList& declaration, const Row& employee, bool editable)

@@ -47,8 +47,9 @@ struct BlockLayout {
         if (!card.title.isEmpty())
             title.add(Box(card.title, {&faces.bold, 11, Align::Left, Box::Frame::Underline, {0, 10, 0, 3}}, {}, width));
 
-        const Box::Look label{&faces.bold, 9, Align::Left, Box::Frame::FaintUnderline, {0, 3, 8, 3}};
-        const Box::Look value{&faces.regular, 9, Align::Left, Box::Frame::FaintUnderline, {0, 3, 0, 3}};
+        // Close enough for an employee's main sheet, some sixty lines, to stand on one page.
+        const Box::Look label{&faces.bold, 9, Align::Left, Box::Frame::FaintUnderline, {0, 2, 8, 2}};
+        const Box::Look value{&faces.regular, 9, Align::Left, Box::Frame::FaintUnderline, {0, 2, 0, 2}};
         const auto line = [&card, label, value, whole = width, split = width * 0.35](size_t index) {
             Strip strip;
             strip.add(Box(card.lines[index].first, label, {}, split));

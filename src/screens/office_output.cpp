@@ -47,7 +47,8 @@ bool deliver(Suite suite, const Waiting& waiting, const Action& job)
 QString fileNameFor(QString title)
 {
     static const QRegularExpression unsafe(R"([\x00-\x1F/\\:*?"<>|.])");
-    const QString name = title.replace(unsafe, " ").left(80).simplified();
+    // Long enough for a list's title with a full name; a Cyrillic letter takes two of a file name's 255 bytes.
+    const QString name = title.replace(unsafe, " ").left(110).simplified();
     return name.isEmpty() ? "Документ" : name;
 }
 

@@ -390,6 +390,13 @@ void Grid::click(const QModelIndex& cell)
         pick(cell);
 }
 
+void Grid::pickFromOpenBox()
+{
+    const QModelIndex cell = currentIndex();
+    if (commit())
+        pick(cell);
+}
+
 bool Grid::pick(const QModelIndex& cell)
 {
     if (!mayChange(cell) || !m_columns[cell.column()].pick)

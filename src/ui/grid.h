@@ -63,6 +63,8 @@ public:
     bool mayChange(const QModelIndex& cell) const;
     /// Writes what was typed into a cell, if anything was. False when that is refused: the cell's box stays open.
     bool writeTyped(RowId row, int column, const std::optional<QString>& text);
+    /// The gesture of a picked column made on its open box: what was typed is written first.
+    void pickFromOpenBox();
 
     bool commit() override;
     void revert() override;

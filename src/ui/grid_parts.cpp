@@ -243,6 +243,15 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && box->property("refused").toBool()
         && box->property("refusedText").toString() == textIn(box))
         return false;
+    // A double click is the picker's gesture whether or not the cell was already being typed into.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const Column& column = m_grid.columns()[m_grid.currentIndex().column()];
+        if (column.pick && column.gesture == Gesture::DoubleClick) {
+            QMetaObject::invokeMethod(
+                &m_grid, [grid = &m_grid] { grid->pickFromOpenBox(); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
     // Qt goes on to the next cell only from a box of one line.
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {

@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace tarvel {
@@ -23,6 +25,23 @@ public:
 
 private:
     QString m_caption;
+};
+
+/// A tab's page that scrolls under the tabs, so that they stay in sight. It asks for the room of its whole page.
+class PageScroller : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize page = widget()->sizeHint();
+        return {page.width() + verticalScrollBar()->sizeHint().width(), page.height()};
+    }
 };
 
 class HalvesWidget : public QWidget {
@@ -171,7 +190,7 @@ QTabWidget* tabWidget(const std::vector<Tab>& tabs)
     for (const Tab& tab : tabs) {
         QLayout* layout = topAligned(tab.content).layout();
         layout->setContentsMargins(0, 12, 0, 0);
-        widget->addTab(holding(new QWidget, layout), tab.title);
+        widget->addTab(new PageScroller(holding(new QWidget, layout)), tab.title);
     }
     return widget;
 }

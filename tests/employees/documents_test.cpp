@@ -153,6 +153,7 @@ TEST_F(EmployeeDocuments, PrintedSheetsShareTheValuesBetweenMainAndAdditional)
                             Mentions("1,50"), Not(Mentions("4509"))));
     EXPECT_THAT(more, AllOf(Mentions("Дополнительные сведения"), Mentions("4509"), Not(Mentions("Инженер"))));
     EXPECT_THAT(printed(karsot({}, Release::V29)), Not(Mentions("Иванов")));
+    EXPECT_EQ(printedPages(paper::Pages(karsot({row}, Release::V29))).size(), 1) << "the main sheet on one page";
 }
 
 TEST_F(EmployeeDocuments, HiringOrderShowsTheRowAndTheCoefficientOnlyWhenItHasOne)

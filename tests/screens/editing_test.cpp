@@ -9,6 +9,8 @@
 #include "support/screen_test.h"
 #include "ui/double_click_guard.h"
 
+#include <QLineEdit>
+
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -226,6 +228,22 @@ TEST_F(Editing, SecondHalfOfADoubleClickActsOnNothingNew)
     EXPECT_EQ(user.screen().focusWidget(), &user.widget("Поиск"));
     user.click("Все записи");
     EXPECT_EQ(user.screen().focusWidget(), &user.widget("Поиск"));
+    user.doubleClickCell(0, "Имя");
+    EXPECT_EQ(stored()[poruch::sodpor], "директор");
+}
+
+TEST_F(Editing, ADoubleClickOnAnOpenBoxOpensItsPickerAfterWritingWhatWasTyped)
+{
+    db.insert(istporu::table, {{istporu::istoch, "директор"}});
+    openGrid({Column{poruch::sodpor, "Текст"}.pickedBy(sources()), {poruch::kontr, "Контроль"}});
+    user.clickCell(0, "Текст");
+    user.press(Qt::Key_F2);
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(box));
+    static_cast<QLineEdit*>(box)->setText("набрано");
+    user.run([box] { doubleClickOn(*box, box->rect().center()); });
+    ASSERT_EQ(user.screenName(), "sources");
+    EXPECT_EQ(stored()[poruch::sodpor], "набрано");
     user.doubleClickCell(0, "Имя");
     EXPECT_EQ(stored()[poruch::sodpor], "директор");
 }

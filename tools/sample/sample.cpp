@@ -6,6 +6,9 @@
 
 #include <QDir>
 
+#include <atomic>
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace tarvel::sample {
@@ -19,20 +22,20 @@ class InMemory {
 public:
     InMemory()
     {
-        t_generating = true;
+        s_generator = std::this_thread::get_id();
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory));
     }
     ~InMemory()
     {
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&keepInMemory));
-        t_generating = false;
+        s_generator = std::thread::id();
     }
     Q_DISABLE_COPY_MOVE(InMemory)
 
 private:
     static int keepInMemory(sqlite3* db, const char**, const void*)
     {
-        if (!t_generating) // another thread's connection, such as a background check's
+        if (std::this_thread::get_id() != s_generator) // another thread's connection, a background check's
             return SQLITE_OK;
         return sqlite3_exec(db,
                             "PRAGMA temp_store = MEMORY; PRAGMA journal_mode = MEMORY; "
@@ -40,10 +43,9 @@ private:
                             nullptr, nullptr, nullptr);
     }
 
-    static thread_local bool t_generating;
+    // A thread's id rather than a thread_local flag: the linker lays out this tool's small TLS block wrongly.
+    static inline std::atomic<std::thread::id> s_generator;
 };
-
-thread_local bool InMemory::t_generating = false;
 
 constexpr Register registers[] = {
     addEmployees,        addRequisites,       addUsers,
