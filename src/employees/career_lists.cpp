@@ -100,7 +100,7 @@ DetailList events(Desk&)
                                          {"Дата", printedText(dat), 60},
                                          {"Событие", printedText(sob), 300},
                                          {"Закрыто", printedText(zak), 50}},
-                             .shifts = {-2000, -3100, 1300},
+                             .shifts = {-1900, -3100, 1300},
                              .storedAs = "sobit.doc"},
         .reminder = ReminderPair{&opomed::kl3, &opomed::za3},
     };
@@ -119,12 +119,12 @@ DetailList combinedDuties(Desk& desk)
                     Column{per1, "Период с"}, Column{per2, "по"}, Column{sumdop, "Сумма доплаты"}.wide(10)},
         .logSubject = "совмещения сотрудника ",
         .print = DetailPrint{.heading = "Сведения о совмещениях сотрудника: ",
-                             .columns = {{"№", printedText(nom), 20},
+                             .columns = {{"№", printedText(nom), 40},
                                          {"Дата", printedText(datt), 60},
-                                         {"Совмещаемая должность", printedText(sovdol), 200},
+                                         {"Совмещаемая должность", printedText(sovdol), 180},
                                          {"Период", printedPeriod(per1, per2), 110},
                                          {"Сумма доплаты", printedText(sumdop), 70}},
-                             .shifts = {-1600, -2300, 0, 500},
+                             .shifts = {-1200, -2100, 0, 500},
                              .storedAs = "sovme.doc"},
     };
 }
@@ -148,7 +148,7 @@ DetailList partTimeJobs(Desk& desk)
                                          {"Должность", printedText(dol), 130},
                                          {"Период", printedPeriod(per1, per2), 110},
                                          {"Оклад", printedText(okl), 60}},
-                             .shifts = {-1600, -700, 200, 700},
+                             .shifts = {-1400, -700, 200, 700},
                              .storedAs = "sovmest.doc"},
     };
 }

@@ -31,6 +31,8 @@ DetailList medicalBook(Desk&)
                              .shifts = {-600, -500, -400, -300, -200, -100, 0},
                              .storedAs = "medk.doc"},
         .reminder = ReminderPair{&opomed::kl, &opomed::za},
+        // As wide as the screen allows: the book has sixteen columns.
+        .size = {1300, 480},
     };
 }
 

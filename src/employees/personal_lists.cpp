@@ -91,6 +91,8 @@ void spsemja(Desk& desk, const Row& employee, bool editable)
                                          {"Должность", printedText(dol), 60}},
                              .shifts = {-600, -400, -400, -400, -300, -500, -300, -150},
                              .storedAs = "semja.doc"},
+        // Wide enough for all nine columns without scrolling.
+        .size = {1180, 480},
     };
     showDetailList(desk, family, employee, editable);
 }

@@ -17,7 +17,7 @@ DetailList achievements(Desk&)
                              .columns = {{"№пп", printedText(detail.nn1), 20},
                                          {"Достижение", printedText(nam), 350},
                                          {"Дата", printedText(dat), 70}},
-                             .shifts = {-2900, 1700},
+                             .shifts = {-2700, 1700},
                              .storedAs = "step.doc"},
         .size = {680, 440},
     };
@@ -32,8 +32,8 @@ DetailList classRanks(Desk&)
         .detail = &detail,
         .namesEmployee = true,
         .columns = {Column{detail.nn1, "№пп"}.wide(4), Column{datt, "Дата"},
-                    Column{nam, "Разряд, классный чин, ранг, звание"}.wide(34), Column{nadb, "Надбавка, руб"}.wide(10),
-                    Column{osnov, "Основание"}.wide(24)},
+                    Column{nam, "Разряд, классный чин, ранг, звание"}.wide(34).multiline(),
+                    Column{nadb, "Надбавка, руб"}.wide(10), Column{osnov, "Основание"}.wide(24)},
         .logSubject = "классные чины сотрудника ",
         .print = DetailPrint{.heading = "Классные чины, воинские звания сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},
@@ -43,7 +43,7 @@ DetailList classRanks(Desk&)
                                           printedText(nam), 200},
                                          {"Размер надбавки, руб", printedText(nadb), 70},
                                          {"Основание", printedText(osnov), 150}},
-                             .shifts = {-1600, -2400, -400, -1000},
+                             .shifts = {-1400, -2200, -400, -1000},
                              .storedAs = "klass.doc"},
     };
 }

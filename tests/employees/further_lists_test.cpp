@@ -1,5 +1,6 @@
 #include "employees/further_lists.h"
 
+#include "core/table.h"
 #include "data/hr_details.h"
 #include "data/hr_lists.h"
 #include "data/hr_reminders.h"
@@ -139,6 +140,20 @@ TEST_F(FurtherLists, ASalaryStartsFromTheCurrentPayTheFirstOnTheHireDay)
     EXPECT_EQ(periods[1][dat1], Date(2026, 5, 12)) << "a later one starts today";
     EXPECT_EQ(periods[1][dat2], Date());
     EXPECT_EQ(user.column("Оклад"), QStringList({"40 000,00", "40 000,00"}));
+}
+
+TEST_F(FurtherLists, EachOfficeSuiteColumnHoldsANumberAndADateColumnADate)
+{
+    // Of the table's 10 000 units, on the page that the print sets up, 600 hold "№пп" in 8 pt and 1 100 a date.
+    for (const Case& list : cases) {
+        const DetailPrint print = *list.declare(desk).print;
+        const std::vector<tabular::Column> columns = tabular::shiftedColumns(int(print.columns.size()), print.shifts);
+        for (size_t at = 0; at < columns.size(); ++at) {
+            const QString& header = print.columns[at].header;
+            SCOPED_TRACE((list.name + ": " + header).toStdString());
+            EXPECT_GE(columns[at].share, header.contains("дат", Qt::CaseInsensitive) ? 1100 : 600);
+        }
+    }
 }
 
 } // namespace
