@@ -13,7 +13,7 @@ Pick vidott(Desk& desk, const Field<QString>& kind, const Field<bool>& unpaid)
         .name = "vidott",
         .title = "Справочник видов отпусков",
         .rows = from(vidot::table).orderedBy(vidot::nam),
-        .columns = {Column{vidot::nam, "Вид отпуска"}.wide(36), Column{vidot::neop, "Без сохранения зарплаты"}.wide(6)},
+        .columns = {Column{vidot::nam, "Вид отпуска"}.wide(36), Column{vidot::neop, "Без оплаты"}.wide(9)},
         .search = anyContains({vidot::nam})};
     return picking(desk, kinds, {{kind, vidot::nam}, {unpaid, vidot::neop}});
 }
