@@ -85,51 +85,33 @@ struct LengthRule {
 };
 
 struct Job {
-    Date start;
-    Date end; // the day after the last day counted
+    CurrentJob job;
     Date hired;
 };
 
-Job currentJob(const Row& employee, Date today, Release release)
+Job journalJob(const Row& employee, Date today, Release release)
 {
     const Date hired = employee[sotr::dattru];
     const Date fromField = employee[sotr::dattesz];
     const Date start = release == Release::V28 || fromField.isEmpty() ? hired : fromField;
-    const double coefficient = employee[sotr::koef0] == 0 ? 1 : employee[sotr::koef0];
-    const Date end = start.isEmpty() ? start : start + scaled(today - start + 1, coefficient);
-    return {start, end, hired};
+    return {currentJob(start, today, employee[sotr::koef0]), hired};
 }
 
 Length computed(const Job& job, const std::vector<ServicePeriod>& periods, const LengthRule& rule,
-                std::optional<Length>& calendar)
+                const Length& calendar)
 {
-    Sums sums;
-    double counted = 0;
-    for (const ServicePeriod& period : periods) {
-        if (!rule.counts(period) || period.from.isEmpty() || period.to.isEmpty())
-            continue;
-        const int days = period.to - period.from + 1;
-        const Date end = period.from + (scaled(days, period.coefficient) - 1);
-        sums.add(period.from, end, 1);
-        counted += days * period.coefficient;
-    }
-    const Date end = rule.currentJobCounts ? job.end : job.start;
-    sums.add(job.start, end);
-    if (end < job.start) { // a hire after tomorrow: nothing is worked yet, here or in the lengths after
-        calendar = Length{};
-        return {};
-    }
-    if (counted == 0 && rule.fallsBackToCalendar)
-        return calendar.value_or(Length{});
-    return sums.normalised();
+    const SummedLength summed = summedLength(job.job, periods, {rule.counts, rule.currentJobCounts});
+    if (!summed.periodCounted && rule.fallsBackToCalendar)
+        return calendar;
+    return summed.length;
 }
 
 /// The calendar difference of the current job, which is nothing without a hire date or with one on its end.
-std::optional<Length> calendarOf(const Job& job)
+Length calendarOf(const Job& job)
 {
-    if (job.hired.isEmpty() || job.hired == job.end || job.end < job.start)
-        return Length{};
-    return calendarDifference(job.start, job.end);
+    if (job.hired.isEmpty() || job.hired == job.job.end)
+        return {};
+    return calendarLength(job.job);
 }
 
 } // namespace
@@ -154,18 +136,60 @@ ServicePeriod servicePeriod(const Row& period)
             .fifth = period[intsta::kl4]};
 }
 
+std::vector<ServicePeriod> servicePeriods(const Store& db, int employee)
+{
+    std::vector<ServicePeriod> periods;
+    db.forEach(insa1(employee), [&](const Row& period) { periods.push_back(servicePeriod(period)); });
+    return periods;
+}
+
+CurrentJob currentJob(Date start, Date lastDay, double coefficient)
+{
+    if (start.isEmpty())
+        return {};
+    return {start, start + scaled(lastDay - start + 1, coefficient == 0 ? 1 : coefficient)};
+}
+
+Length calendarLength(const CurrentJob& job)
+{
+    if (job.start.isEmpty() || job.end <= job.start)
+        return {};
+    return calendarDifference(job.start, job.end);
+}
+
+SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod>& periods, const PeriodSum& sum)
+{
+    Sums sums;
+    double counted = 0;
+    for (const ServicePeriod& period : periods) {
+        if (!sum.counts(period) || period.from.isEmpty() || period.to.isEmpty())
+            continue;
+        const int days = period.to - period.from + 1;
+        const Date end = sum.stretchedEnds ? period.from + (scaled(days, period.coefficient) - 1) : period.to;
+        sums.add(period.from, end, 1);
+        counted += days * period.coefficient;
+    }
+    const bool periodCounted = counted != 0;
+    if (!sum.currentJobCounts)
+        return {sums.normalised(), periodCounted};
+    if (job.end < job.start) // a job not begun yet has nothing worked, here or before
+        return {{}, periodCounted};
+    sums.add(job.start, job.end);
+    return {sums.normalised(), periodCounted};
+}
+
 ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
                                 Release release)
 {
-    const Job job = currentJob(employee, today, release);
-    std::optional<Length> calendar = calendarOf(job);
+    const Job job = journalJob(employee, today, release);
+    const Length calendar = calendarOf(job);
     const Date continuousFrom = employee[sotr::stg1];
     const bool older = release == Release::V28;
     const auto text = [&](const LengthRule& rule) { return lengthText(computed(job, periods, rule, calendar)); };
 
     ServiceLengths lengths;
     if (older) // the calendar difference alone, and nothing without a hire date
-        lengths.stamsm = job.hired.isEmpty() || job.hired == job.end ? QString() : lengthText(*calendar);
+        lengths.stamsm = job.hired.isEmpty() || job.hired == job.job.end ? QString() : lengthText(calendar);
     else
         lengths.stamsm = text({[](const ServicePeriod& p) { return p.enterprise; }});
     lengths.staob = text({[](const ServicePeriod& p) { return p.general; }});
@@ -193,13 +217,6 @@ Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& perio
 
 namespace {
 
-std::vector<ServicePeriod> periodsOf(const Store& db, int employee)
-{
-    std::vector<ServicePeriod> periods;
-    db.forEach(insa1(employee), [&](const Row& period) { periods.push_back(servicePeriod(period)); });
-    return periods;
-}
-
 /// Only the values that differ from the row's, so that a day's recalculation writes no more than it changes.
 Values changed(const Row& employee, const Values& values)
 {
@@ -222,7 +239,7 @@ void recalculate(Workstation& ws, RowId employee)
     ws.db.transaction([&] {
         const Row row = ws.db.row(sotr::table, employee);
         const Values values =
-            changed(row, lengthValues(row, periodsOf(ws.db, row[sotr::nfam]), ws.today(), ws.release));
+            changed(row, lengthValues(row, servicePeriods(ws.db, row[sotr::nfam]), ws.today(), ws.release));
         if (!values.empty())
             ws.db.update(employee, values);
     });

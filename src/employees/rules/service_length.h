@@ -31,6 +31,41 @@ struct ServicePeriod {
     bool fifth = false; // kl4
 };
 ServicePeriod servicePeriod(const Row& period);
+/// The employee's periods, as insa1 gives them.
+std::vector<ServicePeriod> servicePeriods(const Store& db, int employee);
+
+// The arithmetic that every length of service shares, the journal's and the personal cards'.
+
+/// The current job as a length counts it: its first day, and the day after the last day counted, the days between
+/// stretched by the job's coefficient.
+struct CurrentJob {
+    Date start;
+    Date end;
+};
+/// From `start` to `lastDay`, both counted, stretched by `coefficient`, of which 0 counts as 1. Without a start, the
+/// job has no days; with a last day before the start, it ends before it starts.
+CurrentJob currentJob(Date start, Date lastDay, double coefficient);
+/// The job's length by the calendar: whole years to the anniversary in the end's year (28 February for a start on
+/// 29 February), and days by the length of the month before the end's, never below 0. Nothing for a job without a
+/// start or one that ends on or before it.
+Length calendarLength(const CurrentJob& job);
+
+/// Which periods a length sums with the current job, and how.
+struct PeriodSum {
+    std::function<bool(const ServicePeriod&)> counts;
+    bool currentJobCounts = true;
+    /// A period ends on its last day as its coefficient stretches it, or else on its own last day, the coefficient
+    /// then only telling whether it counted.
+    bool stretchedEnds = true;
+};
+struct SummedLength {
+    Length length;
+    /// Some period of the kind had days to count: a length without one usually stands on another figure.
+    bool periodCounted = false;
+};
+/// The days, months and years of the ends less those of the starts, carried in months of 30 days and years of 12
+/// months; nothing for a current job that ends before it starts.
+SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod>& periods, const PeriodSum& sum);
 
 /// The five lengths, each worked out from the current job and the periods that count for it. Release 2.8 knows
 /// no fourth and fifth length, and leaves them out.
