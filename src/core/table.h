@@ -66,7 +66,7 @@ struct Cell {
     /// How many columns it covers.
     int across = 1;
     /// How many rows it covers. The rows below have no cell in its place. Paper merges only heading rows,
-    /// documents none yet.
+    /// documents any; a merged cell's text is all that it shows.
     int down = 1;
     Look look;
     /// Over its row's and the table's lines.

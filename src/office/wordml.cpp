@@ -313,12 +313,14 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room)
     struct Merge {
         int rows = 0;
         CellFrame frame;
+        /// Empty, in the cell's type, which sets the height of its line.
+        Paragraph filler;
     };
     std::map<size_t, Merge> merges;
     const auto goOnWithMerges = [&](pugi::xml_node row, size_t& column, bool toTheEnd) {
         for (auto merge = merges.lower_bound(column); merge != merges.end() && (toTheEnd || merge->first == column);) {
             column = merge->first;
-            writeCell(add(row, "w:tc"), {Paragraph{}}, merge->second.frame);
+            writeCell(add(row, "w:tc"), {merge->second.filler}, merge->second.frame);
             column += merge->second.frame.span;
             merge = --merge->second.rows > 0 ? std::next(merge) : merges.erase(merge);
         }
@@ -348,8 +350,8 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room)
             height = std::max(height, double(paragraphs.size()) * (look.size > 0 ? look.size : 12) * lineSpacing);
             writeCell(add(row, "w:tc"), paragraphs, frame);
             if (cell.down > 1) {
-                merges[column] = {cell.down - 1, frame};
-                merges[column].frame.merge = "continue";
+                Merge& merge = merges[column] = {cell.down - 1, frame, paragraph({}, {look.family, look.size})};
+                merge.frame.merge = "continue";
             }
             column += cell.across;
         }

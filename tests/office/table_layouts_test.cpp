@@ -218,7 +218,7 @@ TEST_F(TableLayouts, CaptionCellsReachDownAndAcrossAndAColumnOfNoWidthBreaksNoth
                                       {.text = "Сведения о работе", .across = 2},
                                       {.text = "Основание", .down = 2},
                                       {.text = "Подпись\r\rработника", .across = 3, .down = 2}},
-                            .look = {.bold = true}});
+                            .look = {.size = 7, .bold = true}});
     caption.rows.push_back(tabular::row({"должность", "разряд"}));
     caption.rows.push_back(tabular::row({"1", "2", "3", "4", "5", "6", "7"}));
     caption.rows.push_back(tabular::row({"01.02.2025", "юрист", "", "приказ 1", "", "", ""}));
@@ -230,6 +230,13 @@ TEST_F(TableLayouts, CaptionCellsReachDownAndAcrossAndAColumnOfNoWidthBreaksNoth
     narrow.rows.push_back(tabular::row({"а", "в узкой", "в", "г"}));
     document.append(narrow);
     document.append(tabular::Table{.columns = tabular::shiftedColumns(1), .rows = {tabular::row({"после"})}});
+
+    const pugi::xml_document xml = xmlOf(document);
+    const pugi::xpath_node_set below = xml.select_nodes("//w:tc[w:tcPr/w:vMerge[@w:val='continue']]");
+    ASSERT_THAT(below, SizeIs(3));
+    for (const pugi::xpath_node& cell : below)
+        EXPECT_STREQ(cell.node().select_node(".//w:sz").node().attribute("w:val").value(), "14")
+            << "the empty cells below keep the row as low as the caption's type";
 
     const ShownBody body = tablesInSuite(saved(document));
     ASSERT_THAT(body.tables, SizeIs(3));
