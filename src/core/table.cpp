@@ -59,6 +59,115 @@ Row totals(const QStringList& texts)
     return row;
 }
 
+Table ragged(std::vector<Row> rows)
+{
+    return {.rows = std::move(rows), .lined = false};
+}
+
+Row rowInPoints(const QStringList& texts, const std::vector<double>& points, const Look& look)
+{
+    Row made = row(texts, look);
+    for (size_t cell = 0; cell < made.cells.size() && cell < points.size(); ++cell)
+        made.cells[cell].points = points[cell];
+    return made;
+}
+
+namespace {
+
+/// Where each cell of the row ends. A cell keeps a point of width, so that it still covers a column of its own.
+std::vector<double> rightEdges(const Row& row, double width)
+{
+    constexpr double least = 1;
+    double given = 0;
+    int without = 0;
+    for (const Cell& cell : row.cells) {
+        if (cell.points > 0)
+            given += cell.points;
+        else
+            ++without;
+    }
+    const double each = without > 0 ? std::max((width - given) / without, 0.0) : 0;
+    std::vector<double> edges;
+    double at = 0;
+    for (const Cell& cell : row.cells) {
+        at += cell.points > 0 ? cell.points : each;
+        edges.push_back(std::max(at, edges.empty() ? least : edges.back() + least));
+    }
+    return edges;
+}
+
+} // namespace
+
+Table onCommonGrid(const Table& table, double width)
+{
+    constexpr double near = 0.5;
+    std::vector<std::vector<double>> edges;
+    std::vector<double> all;
+    for (const Row& row : table.rows) {
+        edges.push_back(rightEdges(row, width));
+        all.insert(all.end(), edges.back().begin(), edges.back().end());
+    }
+    std::ranges::sort(all);
+    std::vector<double> grid{0};
+    for (const double edge : all) {
+        if (edge - grid.back() >= near)
+            grid.push_back(edge);
+    }
+    const auto indexOf = [&](double edge) {
+        const auto after = std::ranges::lower_bound(grid, edge);
+        const auto nearest =
+            after == grid.end() || (after != grid.begin() && edge - *(after - 1) < *after - edge) ? after - 1 : after;
+        return int(nearest - grid.begin());
+    };
+
+    Table result = table;
+    std::vector<double> widths;
+    for (size_t column = 1; column < grid.size(); ++column)
+        widths.push_back(grid[column] - grid[column - 1]);
+    result.columns = columnsInPoints(widths);
+    for (size_t row = 0; row < result.rows.size(); ++row) {
+        int left = 0;
+        for (size_t cell = 0; cell < result.rows[row].cells.size(); ++cell) {
+            const int right = indexOf(edges[row][cell]);
+            result.rows[row].cells[cell].across = right - left;
+            left = right;
+        }
+    }
+    return result;
+}
+
+Row& copyLastRow(Table& table)
+{
+    Row copy = table.rows.empty() ? Row() : table.rows.back();
+    return table.rows.emplace_back(std::move(copy));
+}
+
+Lines linesOf(const Table& table, const Row& row, const Cell& cell)
+{
+    return cell.lines ? *cell.lines : row.lines ? *row.lines : table.lined ? Lines() : Lines::none();
+}
+
+void clearLines(Table& table)
+{
+    table.lined = false;
+    for (Row& row : table.rows) {
+        row.lines.reset();
+        for (Cell& cell : row.cells)
+            cell.lines.reset();
+    }
+}
+
+void underlineRows(Table& table)
+{
+    for (Row& row : table.rows) {
+        for (Cell& cell : row.cells) {
+            Lines lines = linesOf(table, row, cell);
+            lines.bottom = true;
+            cell.lines = lines;
+        }
+    }
+}
+
 Table titled(const std::vector<Heading>& headings, const Look& look)
 {
     Table table{.look = look};

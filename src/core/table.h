@@ -35,6 +35,7 @@ struct Lines {
     bool left = true;
 
     static constexpr Lines under() { return {false, false, true, false}; }
+    static constexpr Lines none() { return {false, false, false, false}; }
     bool operator==(const Lines&) const = default;
 };
 
@@ -65,11 +66,13 @@ struct Cell {
     /// How many columns it covers.
     int across = 1;
     /// How many rows it covers. The rows below have no cell in its place. Paper merges only heading rows,
-    /// documents none yet.
+    /// documents any; a merged cell's text is all that it shows.
     int down = 1;
     Look look;
     /// Over its row's and the table's lines.
     std::optional<Lines> lines;
+    /// A width of its own, in a table that has no columns: see `onCommonGrid`.
+    double points = 0;
 };
 
 struct Row {
@@ -97,6 +100,25 @@ struct Table {
     /// Documents keep it on one page with what follows it, as a title with its list.
     bool keptWithNext = false;
 };
+
+/// A table whose rows lay out their cells each in their own way, by the cells' `points`, as the word processor's
+/// forms are built row by row. It has no columns and no lines; documents derive the columns with `onCommonGrid`.
+Table ragged(std::vector<Row> rows = {});
+/// A row of cells of these widths in points.
+Row rowInPoints(const QStringList& texts, const std::vector<double>& points, const Look& look = {});
+/// The columns of a table without any: one for each stretch between the cells' edges in all the rows, every cell
+/// spanning those that it covers. In a row, the cells without a width share what the others leave of `width`; a row
+/// wider than the others leaves the rest of them empty. Edges closer than half a point are one.
+Table onCommonGrid(const Table& table, double width);
+
+/// Adds a copy of the last row, its cells with their widths, lines and looks, to be changed where the new one differs.
+Row& copyLastRow(Table& table);
+/// Those that a cell is drawn with.
+Lines linesOf(const Table& table, const Row& row, const Cell& cell);
+/// Takes every line away, the cells' own too.
+void clearLines(Table& table);
+/// Draws a line under every cell, besides the lines that it has.
+void underlineRows(Table& table);
 
 /// A cell for each text.
 Row row(const QStringList& texts, const Look& look = {});

@@ -43,13 +43,17 @@ inline Paragraph paragraph(const QString& text, const Font& font = {}, Align ali
     return {.runs = {{text, font}}, .align = align};
 }
 
-/// Stands in a paragraph of its own, shrunk when it is larger than the page.
+/// At its size, shrunk when it is larger than the page.
 struct Picture {
     enum class Format { Png, Jpeg };
+    /// In a paragraph of its own; in the one cell of a table of its own, as the word processor's report has it; or
+    /// floating at the right of the page, anchored to the page, with the text round it, as the office suite's.
+    enum class Placement { Paragraph, Cell, Page };
 
     QByteArray data;
     Format format = Format::Png;
     QSizeF size;
+    Placement placement = Placement::Paragraph;
 };
 
 /// A table is as wide as the text, its column shares in any one unit. Tables that follow one another stay separate.

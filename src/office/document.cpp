@@ -72,7 +72,11 @@ void Document::Parts::write(pugi::xml_node parent, const Picture& picture)
     const QSizeF room = textArea(section) - QSizeF(0, roomForEmptyLines);
     const QSizeF size = picture.size.scaled(picture.size.boundedTo(room), Qt::KeepAspectRatio);
     constexpr int aboveTheTemplatesOwn = 10'000;
-    writePicture(add(parent, "w:p"), size, name, aboveTheTemplatesOwn + pictures);
+    const int number = aboveTheTemplatesOwn + pictures;
+    if (picture.placement == Picture::Placement::Cell)
+        writePictureTable(parent, size, name, number);
+    else
+        writePicture(add(parent, "w:p"), size, name, number, picture.placement == Picture::Placement::Page);
 }
 
 Document::Document(const PageSetup& page) : m_parts(std::make_unique<Parts>())
@@ -120,12 +124,15 @@ void Document::append(const Block& block)
     if (m_parts->appended.isEmpty() || m_parts->appended.last().size() > pieceSize)
         m_parts->appended.emplace_back();
     QByteArray& bytes = m_parts->appended.last();
+    const auto* table = std::get_if<tabular::Table>(&block);
+    const auto* picture = std::get_if<Picture>(&block);
+    const bool isTable = table || (picture && picture->placement == Picture::Placement::Cell);
+    if (isTable && m_parts->endsWithTable)
+        bytes += m_parts->endIsKept ? keptSeparator : separator;
     std::visit(
         [&](const auto& content) {
             if constexpr (std::is_same_v<std::decay_t<decltype(content)>, tabular::Table>) {
-                if (m_parts->endsWithTable)
-                    bytes += m_parts->endIsKept ? keptSeparator : separator;
-                writeTable(bytes, content, textArea(m_parts->section).width());
+                writeTable(bytes, content, textArea(m_parts->section));
             } else {
                 pugi::xml_document xml;
                 m_parts->write(xml, content);
@@ -133,8 +140,7 @@ void Document::append(const Block& block)
             }
         },
         block);
-    const auto* table = std::get_if<tabular::Table>(&block);
-    m_parts->endsWithTable = table;
+    m_parts->endsWithTable = isTable;
     m_parts->endIsKept = table && table->keptWithNext;
 }
 

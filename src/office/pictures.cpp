@@ -57,4 +57,15 @@ QStringList appendPages(Document& document, const QStringList& paths, Suite suit
     return leftOut;
 }
 
+bool appendPhoto(Document& document, const QString& path, Suite suite)
+{
+    const QImage image = readPage(path, 0).image;
+    if (image.isNull())
+        return false;
+    Picture photo = pictureOf(image);
+    photo.placement = suite == Suite::Microsoft ? Picture::Placement::Cell : Picture::Placement::Page;
+    document.append(photo);
+    return true;
+}
+
 } // namespace tarvel::office

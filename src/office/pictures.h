@@ -14,4 +14,8 @@ std::vector<Picture> picturesOf(const QString& path);
 /// An empty path stands for a row without a file, which the word processor's document marks with an empty line.
 QStringList appendPages(Document& document, const QStringList& paths, Suite suite);
 
+/// Appends the first page of the file as a photo: in a table cell of its own for the word processor, floating on the
+/// page for the office suite. False, with nothing appended, when the file is missing or unreadable.
+bool appendPhoto(Document& document, const QString& path, Suite suite);
+
 } // namespace tarvel::office

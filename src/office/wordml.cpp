@@ -4,10 +4,13 @@
 
 #include <QRegularExpression>
 
+#include <map>
 #include <numeric>
 
 namespace tarvel::office::wordml {
 namespace {
+
+constexpr double millimetresPerPoint = 25.4 / 72;
 
 QString twips(double millimetres)
 {
@@ -22,7 +25,7 @@ QString halfPoints(double points)
 /// XML cannot carry the control characters that pasted text sometimes brings.
 bool isWritable(QChar letter)
 {
-    return letter >= u' ' && letter < QChar(0xFFFE);
+    return letter >= u' ' && !(letter >= QChar(0x7F) && letter <= QChar(0x9F)) && letter < QChar(0xFFFE);
 }
 
 void writeFont(pugi::xml_node parent, const Font& font)
@@ -131,6 +134,8 @@ struct CellFrame {
     double width = 0;
     std::optional<tabular::Lines> lines;
     std::optional<tabular::Upright> upright;
+    /// Of a cell that reaches down: "restart" for its first row, "continue" for those below.
+    QString merge;
 };
 
 void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, const CellFrame& frame)
@@ -139,6 +144,8 @@ void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, co
     add(properties, "w:tcW", {{"w:w", twips(frame.width)}, {"w:type", "dxa"}});
     if (frame.span > 1)
         add(properties, "w:gridSpan", {{"w:val", digits(frame.span)}});
+    if (!frame.merge.isEmpty())
+        add(properties, "w:vMerge", {{"w:val", frame.merge}});
     if (frame.lines)
         writeLines(properties, *frame.lines);
     if (frame.upright)
@@ -150,7 +157,6 @@ void writeCell(pugi::xml_node node, const std::vector<Paragraph>& paragraphs, co
 /// Millimetres. Where every column has a width in points, those; otherwise the shares of the whole width.
 std::vector<double> widthsOf(const std::vector<tabular::Column>& columns, double width)
 {
-    constexpr double millimetresPerPoint = 25.4 / 72;
     const bool inPoints = !columns.empty() && std::ranges::all_of(columns, [](const auto& c) { return c.points > 0; });
     double shares = 0;
     for (const tabular::Column& column : columns)
@@ -280,9 +286,11 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph)
     }
 }
 
-void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
+void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room)
 {
-    const std::vector<double> widths = widthsOf(table.columns, width);
+    if (table.columns.empty() && !table.rows.empty())
+        return writeTable(bytes, tabular::onCommonGrid(table, room.width() / millimetresPerPoint), room);
+    const std::vector<double> widths = widthsOf(table.columns, room.width());
     const auto widthOf = [&](size_t first, size_t count) {
         const auto at = [&](size_t column) { return widths.begin() + qMin(column, widths.size()); };
         return std::reduce(at(first), at(first + count));
@@ -300,30 +308,65 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
     for (const double column : widths)
         add(grid, "w:gridCol", {{"w:w", twips(column)}});
 
+    // The cells that reach down into the rows below, by their first column: each row has a cell in their place
+    // that goes on with them.
+    struct Merge {
+        int rows = 0;
+        CellFrame frame;
+        /// Empty, in the cell's type, which sets the height of its line.
+        Paragraph filler;
+    };
+    std::map<size_t, Merge> merges;
+    const auto goOnWithMerges = [&](pugi::xml_node row, size_t& column, bool toTheEnd) {
+        for (auto merge = merges.lower_bound(column); merge != merges.end() && (toTheEnd || merge->first == column);) {
+            column = merge->first;
+            writeCell(add(row, "w:tc"), {merge->second.filler}, merge->second.frame);
+            column += merge->second.frame.span;
+            merge = --merge->second.rows > 0 ? std::next(merge) : merges.erase(merge);
+        }
+    };
+
     constexpr int rowsAtATime = 100;
     int rows = 0;
     for (const tabular::Row& cells : table.rows) {
         const pugi::xml_node row = add(piece, "w:tr");
-        // A row is never cut in two by a page; a heading row begins every page of its table, with a row under it.
         const pugi::xml_node rowProperties = add(row, "w:trPr");
-        add(rowProperties, "w:cantSplit");
-        if (cells.heading)
-            add(rowProperties, "w:tblHeader");
         const bool kept = table.keptWithNext || cells.heading;
+        double height = 0;
         size_t column = 0;
         for (const tabular::Cell& cell : cells.cells) {
-            const tabular::Look under = column < widths.size() ? table.columns[column].look : tabular::Look();
+            goOnWithMerges(row, column, false);
+            const tabular::Look under = column < table.columns.size() ? table.columns[column].look : tabular::Look();
             const tabular::Look look = within(cell.look, within(cells.look, within(under, table.look)));
             const CellFrame frame{.span = cell.across,
                                   .width = widthOf(column, cell.across),
                                   .lines = cell.lines ? cell.lines : cells.lines,
-                                  .upright = look.upright};
+                                  .upright = look.upright,
+                                  .merge = cell.down > 1 ? "restart" : ""};
             std::vector<Paragraph> paragraphs = paragraphsOf(cell, look);
             for (Paragraph& paragraph : paragraphs)
                 paragraph.keptWithNext = paragraph.keptWithNext || kept;
+            constexpr double lineSpacing = 1.2;
+            height = std::max(height, double(paragraphs.size()) * (look.size > 0 ? look.size : 12) * lineSpacing);
             writeCell(add(row, "w:tc"), paragraphs, frame);
+            if (cell.down > 1) {
+                Merge& merge = merges[column] = {cell.down - 1, frame, paragraph({}, {look.family, look.size})};
+                merge.frame.merge = "continue";
+            }
             column += cell.across;
         }
+        goOnWithMerges(row, column, true);
+        // A row shorter than others leaves the rest of the grid empty.
+        if (column < widths.size()) {
+            add(rowProperties, "w:gridAfter", {{"w:val", digits(int(widths.size() - column))}});
+            add(rowProperties, "w:wAfter", {{"w:w", twips(widthOf(column, widths.size()))}, {"w:type", "dxa"}});
+        }
+        // A row is never cut in two by a page, unless it is taller than one; a heading row begins every page of its
+        // table, with a row under it.
+        if (height * millimetresPerPoint < room.height())
+            add(rowProperties, "w:cantSplit");
+        if (cells.heading)
+            add(rowProperties, "w:tblHeader");
         if (++rows % rowsAtATime == 0)
             flush();
     }
@@ -331,15 +374,25 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, double width)
     bytes += "</w:tbl>";
 }
 
-void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number)
+void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number, bool floating)
 {
     constexpr double unitsPerMillimetre = 36'000;
+    const QString names = R"(xmlns:wp="%1/drawingml/2006/wordprocessingDrawing" xmlns:a="%1/drawingml/2006/main"
+        xmlns:pic="%1/drawingml/2006/picture" xmlns:r="%1/officeDocument/2006/relationships")";
+    // Right of the text and halfway down the page, whatever paragraph holds it; the text goes round it.
+    const QString opening = floating ? QString(R"(
+        <wp:anchor %1 distT="0" distB="0" distL="114300" distR="0" simplePos="0" relativeHeight="%2" behindDoc="0"
+                   locked="0" layoutInCell="1" allowOverlap="1">
+          <wp:simplePos x="0" y="0"/>
+          <wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>
+          <wp:positionV relativeFrom="page"><wp:align>center</wp:align></wp:positionV>)")
+                                           .arg(names, digits(number))
+                                     : QString(R"(<wp:inline %1 distT="0" distB="0" distL="0" distR="0">)").arg(names);
     const QString drawing =
-        QString(R"(
-        <wp:inline xmlns:wp="%1/drawingml/2006/wordprocessingDrawing" xmlns:a="%1/drawingml/2006/main"
-                   xmlns:pic="%1/drawingml/2006/picture" xmlns:r="%1/officeDocument/2006/relationships"
-                   distT="0" distB="0" distL="0" distR="0">
+        (opening + R"(
           <wp:extent cx="%2" cy="%3"/>
+          <wp:effectExtent l="0" t="0" r="0" b="0"/>)"
+         + (floating ? R"(<wp:wrapSquare wrapText="bothSides"/>)" : "") + R"(
           <wp:docPr id="%4" name="%5"/>
           <a:graphic><a:graphicData uri="%1/drawingml/2006/picture"><pic:pic>
             <pic:nvPicPr><pic:cNvPr id="%4" name="%5"/><pic:cNvPicPr/></pic:nvPicPr>
@@ -348,13 +401,28 @@ void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int
               <a:xfrm><a:off x="0" y="0"/><a:ext cx="%2" cy="%3"/></a:xfrm>
               <a:prstGeom prst="rect"><a:avLst/></a:prstGeom>
             </pic:spPr>
-          </pic:pic></a:graphicData></a:graphic>
-        </wp:inline>)")
+          </pic:pic></a:graphicData></a:graphic>)"
+         + (floating ? "</wp:anchor>" : "</wp:inline>"))
             .arg("http://schemas.openxmlformats.org", digits(qRound(size.width() * unitsPerMillimetre)),
                  digits(qRound(size.height() * unitsPerMillimetre)), digits(number), relation);
-    writeParagraph(node, {.align = Align::Centre});
+    writeParagraph(node, {.align = floating ? Align::Left : Align::Centre});
     const QByteArray bytes = drawing.toUtf8();
     add(add(node, "w:r"), "w:drawing").append_buffer(bytes.constData(), bytes.size());
+}
+
+void writePictureTable(pugi::xml_node node, QSizeF size, const QString& relation, int number)
+{
+    const pugi::xml_node table = add(node, "w:tbl");
+    const pugi::xml_node properties = add(table, "w:tblPr");
+    add(properties, "w:tblW", {{"w:w", twips(size.width())}, {"w:type", "dxa"}});
+    add(properties, "w:tblLayout", {{"w:type", "fixed"}});
+    const pugi::xml_node padding = add(properties, "w:tblCellMar");
+    for (const char* side : {"w:left", "w:right"})
+        add(padding, side, {{"w:w", "0"}, {"w:type", "dxa"}});
+    add(add(table, "w:tblGrid"), "w:gridCol", {{"w:w", twips(size.width())}});
+    const pugi::xml_node cell = add(add(table, "w:tr"), "w:tc");
+    add(add(cell, "w:tcPr"), "w:tcW", {{"w:w", twips(size.width())}, {"w:type", "dxa"}});
+    writePicture(add(cell, "w:p"), size, relation, number);
 }
 
 } // namespace tarvel::office::wordml

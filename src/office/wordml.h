@@ -47,9 +47,12 @@ QSizeF textArea(pugi::xml_node section);
 
 void writeText(pugi::xml_node run, QStringView text);
 void writeParagraph(pugi::xml_node node, const Paragraph& paragraph);
-/// As XML text at the end of `bytes`.
-void writeTable(QByteArray& bytes, const tabular::Table& table, double width);
-/// `relation` names the picture's file; `number` tells the document's pictures apart.
-void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number);
+/// As XML text at the end of `bytes`, in `room` between the margins, in millimetres. A table without columns is
+/// laid on the common grid of its rows.
+void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room);
+/// In the paragraph `node`. `relation` names the picture's file; `number` tells the document's pictures apart.
+void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number, bool floating = false);
+/// A table of one cell, without lines, round the picture.
+void writePictureTable(pugi::xml_node node, QSizeF size, const QString& relation, int number);
 
 } // namespace tarvel::office::wordml

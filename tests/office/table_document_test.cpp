@@ -1,13 +1,11 @@
 #include "office/package.h"
 #include "office/table_document.h"
 #include "office/templates.h"
-#include "support/documents.h"
+#include "shown_tables.h"
 
 #include <pugixml.hpp>
 
 #include <QTemporaryDir>
-
-#include <numeric>
 
 namespace tarvel::office {
 namespace {
@@ -25,22 +23,6 @@ protected:
         const QString path = folder.filePath("tables.docx");
         document.save(path);
         return path;
-    }
-
-    static double widthOf(const ShownTable& table) { return std::reduce(table.widths.begin(), table.widths.end()); }
-
-    static bool isLined(const Shown& cell, const char* side)
-    {
-        const QString line = cell.style.value(QString("fo:border-") + side, cell.style.value("fo:border"));
-        return !line.isEmpty() && line != "none" && millimetresOf(line.section(' ', 0, 0)) > 0;
-    }
-
-    static QString linesOf(const Shown& cell)
-    {
-        QString sides;
-        for (const char* side : {"top", "right", "bottom", "left"})
-            sides += isLined(cell, side) ? side[0] : '-';
-        return sides;
     }
 
     QTemporaryDir folder;
