@@ -18,6 +18,8 @@ struct PrintedColumn {
     QString wordHeader;
     /// Where the word processor's print for every working employee shortens it further.
     QString wordHeaderForAll;
+    /// Where the word processor's row shows less than `text`, as the full report's narrow columns do.
+    std::function<QString(const Row&)> wordText;
 };
 
 /// The lines that a row prints as, where it is not the one line of the columns' texts; the first of them is
