@@ -173,8 +173,15 @@ tabular::Table raggedTable(const SectionGrid& section)
     const double width = widthOf(section, 0, section.columnCount());
     Table table = tabular::ragged();
     for (Row row : section.title) {
+        double given = 0;
+        int without = 0;
+        for (const Cell& cell : row.cells) {
+            given += cell.points;
+            without += cell.points > 0 ? 0 : 1;
+        }
         for (Cell& cell : row.cells)
-            cell.points = width;
+            if (cell.points <= 0)
+                cell.points = (width - given) / without;
         table.rows.push_back(std::move(row));
     }
     for (int row = 0; row < int(section.captions.size()); ++row)

@@ -23,7 +23,8 @@ struct SectionGrid {
         int down = 1;
     };
 
-    /// One-cell rows above the list, without lines.
+    /// Rows above the list, without lines: one cell each in the open suite's heading table; in the word processor's
+    /// table, the cells that have no width of their own share what the others leave of the list's.
     std::vector<tabular::Row> title;
     /// A text for each column in every caption row.
     std::vector<QStringList> captions;
