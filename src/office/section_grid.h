@@ -23,7 +23,8 @@ struct SectionGrid {
         int down = 1;
     };
 
-    /// One-cell rows above the list, without lines.
+    /// Rows above the list, without lines. In the word processor's table a cell without a width of its own shares
+    /// what the others leave of the list's width.
     std::vector<tabular::Row> title;
     /// A text for each column in every caption row.
     std::vector<QStringList> captions;
@@ -39,6 +40,8 @@ struct SectionGrid {
     std::vector<tabular::Look> columnLooks;
     /// Blank rows follow the rows up to this many.
     int least = 0;
+    /// The rows read as the ruled lines of a form: no grid, a line under each of them.
+    bool ruled = false;
     /// The open suite's widths: separator shifts from equal columns, in ten-thousandths of the width.
     std::vector<double> shifts;
     /// The word processor's widths, in points; its heading and caption rows are as wide as they are together.
