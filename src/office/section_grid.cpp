@@ -115,6 +115,10 @@ Table grid(const SectionGrid& section)
     }
     for (const QStringList& texts : listedRows(section))
         table.rows.push_back(dataRow(section, texts));
+    if (section.ruled) {
+        tabular::clearLines(table);
+        tabular::underlineRows(table);
+    }
     return table;
 }
 
@@ -157,6 +161,21 @@ Row inPoints(Row row, const SectionGrid& section)
     return row;
 }
 
+/// A title row's cells keep their widths; those without one share the rest of the list's width.
+Row titleInPoints(Row row, double width)
+{
+    double given = 0;
+    int unsized = 0;
+    for (const Cell& cell : row.cells) {
+        given += cell.points;
+        unsized += cell.points > 0 ? 0 : 1;
+    }
+    for (Cell& cell : row.cells)
+        if (cell.points <= 0)
+            cell.points = std::max(0.0, width - given) / unsized;
+    return row;
+}
+
 } // namespace
 
 std::vector<Block> gridBlocks(const SectionGrid& section)
@@ -172,24 +191,17 @@ tabular::Table raggedTable(const SectionGrid& section)
 {
     const double width = widthOf(section, 0, section.columnCount());
     Table table = tabular::ragged();
-    for (Row row : section.title) {
-        double given = 0;
-        int without = 0;
-        for (const Cell& cell : row.cells) {
-            given += cell.points;
-            without += cell.points > 0 ? 0 : 1;
-        }
-        for (Cell& cell : row.cells)
-            if (cell.points <= 0)
-                cell.points = (width - given) / without;
-        table.rows.push_back(std::move(row));
-    }
+    for (const Row& row : section.title)
+        table.rows.push_back(titleInPoints(row, width));
     for (int row = 0; row < int(section.captions.size()); ++row)
         table.rows.push_back(raggedCaptionRow(section, row));
     if (section.numbered)
         table.rows.push_back(inPoints(numberRow(section), section));
-    for (const QStringList& texts : listedRows(section))
-        table.rows.push_back(inPoints(dataRow(section, texts), section));
+    for (const QStringList& texts : listedRows(section)) {
+        Row& row = table.rows.emplace_back(inPoints(dataRow(section, texts), section));
+        if (section.ruled)
+            row.lines = Lines::under();
+    }
     if (!table.rows.empty())
         table.rows.front().heading = true;
     return table;

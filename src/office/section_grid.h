@@ -40,6 +40,8 @@ struct SectionGrid {
     std::vector<tabular::Look> columnLooks;
     /// Blank rows follow the rows up to this many.
     int least = 0;
+    /// The rows read as the ruled lines of a form: no grid, a line under each of them.
+    bool ruled = false;
     /// The open suite's widths: separator shifts from equal columns, in ten-thousandths of the width.
     std::vector<double> shifts;
     /// The word processor's widths, in points; its heading and caption rows are as wide as they are together.
