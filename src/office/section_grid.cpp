@@ -174,7 +174,8 @@ tabular::Table raggedTable(const SectionGrid& section)
     Table table = tabular::ragged();
     for (Row row : section.title) {
         for (Cell& cell : row.cells)
-            cell.points = width;
+            if (cell.points <= 0)
+                cell.points = width;
         table.rows.push_back(std::move(row));
     }
     for (int row = 0; row < int(section.captions.size()); ++row)

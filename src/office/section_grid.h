@@ -23,7 +23,8 @@ struct SectionGrid {
         int down = 1;
     };
 
-    /// One-cell rows above the list, without lines.
+    /// Rows above the list, without lines: in the open suite one cell each; in the word processor a cell without a
+    /// width of its own is as wide as the list, so that a heading may stand in the middle of a row of three.
     std::vector<tabular::Row> title;
     /// A text for each column in every caption row.
     std::vector<QStringList> captions;
