@@ -100,4 +100,10 @@ inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byEmployee{nn};
 } // namespace dopdok
 
+/// Whether the notice that a personal card is being made is no longer shown.
+namespace znap1 {
+inline const Table table{lusam, "znap1", oneRow};
+inline const Field<bool> nn{table, "nn"}; // not shown again
+} // namespace znap1
+
 } // namespace tarvel

@@ -7,6 +7,7 @@
 #include "employees/directories.h"
 #include "employees/employees.h"
 #include "employees/order_dialogs.h"
+#include "employees/personal_card_run.h"
 #include "employees/personnel_documents.h"
 #include "employees/positions_held.h"
 #include "employees/rules/history.h"
@@ -289,6 +290,7 @@ Items EmployeeCard::footer()
     return {stepButtons(logText),
             Stretch{},
             informationPrint(desk(), [this] { return row(); }),
+            personalCardButton(desk(), [this] { return row(); }),
             Stretch{},
             editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")),
             viewOnly(closeButton())};

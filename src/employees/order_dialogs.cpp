@@ -1,5 +1,6 @@
 #include "employees/order_dialogs.h"
 
+#include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 #include "ui/layout.h"
@@ -83,6 +84,20 @@ std::optional<Date> dappr(Date proposed)
 std::optional<Date> dappr1(Date proposed)
 {
     return askDate("dappr1", "Приказ об увольнении", "Дата приказа об увольнении", proposed);
+}
+
+std::optional<Date> vvtedat(const QString& whom, Date hired, Date today)
+{
+    Editor& date = input("Дата составления", hired.isEmpty() ? today : hired);
+    Button& now = button("Сегодня", [&date, today] { date.set(today); });
+    Dialog dialog("vvtedat", "Личная карточка");
+    dialog.setContent(
+        VBox{heading("Дата составления личной карточки"), label(whom), Form{{date, now}},
+             hint(hired.isEmpty() ? QString("Дата приема не указана") : "Дата приема: " + hired.printed())},
+        {dialog.acceptButton("Ввод", [&date] { return !date.get<Date>().isEmpty(); }), dialog.closeButton("Отмена")});
+    if (!dialog.run())
+        return std::nullopt;
+    return date.get<Date>();
 }
 
 std::optional<Date> redoggi(const QString& whom, Date term)

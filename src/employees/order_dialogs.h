@@ -25,6 +25,10 @@ std::optional<Date> dappr(Date proposed);
 /// The date of the dismissal order ("dappr1"), proposed as `proposed`.
 std::optional<Date> dappr1(Date proposed);
 
+/// The date of `whom`'s personal card ("vvtedat"): proposed as the hire date, or today without one, which is one
+/// click away either way.
+std::optional<Date> vvtedat(const QString& whom, Date hired, Date today);
+
 /// The contract's term ("redoggi"); an empty date is a contract without one.
 std::optional<Date> redoggi(const QString& whom, Date term);
 

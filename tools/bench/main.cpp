@@ -27,6 +27,7 @@ constexpr Line lines[] = {
     {"growth", bench::growth, 40},
     {"document", bench::document, 12},
     {"table-document", bench::tableDocument, 12},
+    {"t2", bench::personalCard, 0.5},
     {"pick", bench::pick, 1.5},
     {"reminders", bench::reminders, 2},
     {"totals", bench::totals, 2},

@@ -105,6 +105,8 @@ Figure growth();
 Figure document();
 /// A table document of 10,000 rows against one of 1,000.
 Figure tableDocument();
+/// The T-2 of an employee with 50 rows in each section, against the office suite's conversion of that file.
+Figure personalCard();
 Figure pick();
 Figure reminders();
 Figure totals();

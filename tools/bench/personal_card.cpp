@@ -1,0 +1,80 @@
+#include "bench/rig.h"
+
+#include "data/hr.h"
+#include "data/hr_career.h"
+#include "data/hr_details.h"
+#include "data/hr_lists.h"
+#include "data/hr_personal.h"
+#include "data/hr_reminders.h"
+#include "employees/rules/personal_card_document.h"
+#include "office/package.h"
+#include "platform/office_programs.h"
+
+// The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, made and written,
+// against the office suite's conversion of that same file into the format in which the card is stored.
+
+namespace tarvel::bench {
+
+namespace {
+
+constexpr int employeeNumber = 900'001;
+constexpr int rowsEach = 50;
+
+/// Every text and date of a row filled, as a full personnel file has them.
+Values filledRow(const Table& table, const DetailRow& detail, int row)
+{
+    Values values{{detail.nn, employeeNumber}};
+    for (const AnyField* field : table.fields()) {
+        if (field == &detail.nn)
+            continue;
+        if (field->kind() == Kind::Text)
+            values.push_back({field, QString("Запись %1 раздела %2").arg(row).arg(table.name())});
+        else if (field->kind() == Kind::Day)
+            values.push_back({field, toValue(Date(2000, 1, 1) + row * 40)});
+    }
+    return values;
+}
+
+void addFullFile(Store& db)
+{
+    db.insert(sotr::table, {{sotr::nfam, employeeNumber},
+                            {sotr::family, "Иванов"},
+                            {sotr::name, "Иван"},
+                            {sotr::name1, "Петрович"},
+                            {sotr::dattru, Date(2001, 2, 1)}});
+    const std::pair<const Table*, const DetailRow*> sections[] = {
+        {&semja::table, &semja::detail},     {&perev::table, &perev::detail},     {&klass::table, &klass::detail},
+        {&attest::table, &attest::detail},   {&povkv::table, &povkv::detail},     {&perepod::table, &perepod::detail},
+        {&poosh::table, &poosh::detail},     {&otpusk1::table, &otpusk1::detail}, {&lgo::table, &lgo::detail},
+        {&further::table, &further::detail},
+    };
+    for (const auto& [table, detail] : sections)
+        for (int row = 1; row <= rowsEach; ++row)
+            db.insert(*table, filledRow(*table, *detail, row));
+}
+
+} // namespace
+
+Figure personalCard()
+{
+    Rig rig(dataFolder(sample::addEmployees, 1));
+    Desk& desk = rig.desk();
+    addFullFile(desk.db);
+    const Row employee = desk.db.first(from(sotr::table).where(sotr::nfam == employeeNumber));
+    const employees::CardRun run{.cardDate = Date(2025, 4, 1), .today = Date(2025, 4, 1)};
+    const office::TemplateFolder templates(desk.pth);
+    const QString made = QDir::current().absoluteFilePath("t2.docx");
+    const QString converted = QDir::current().absoluteFilePath("t2-converted");
+    QDir().mkpath(converted);
+    const Figure figure = ratio(
+        3,
+        {[&] { employees::personalCardDocument(employees::cardContent(desk.db, employee, run), templates).save(made); },
+         {},
+         false},
+        {[&] { convertDocument(made, OfficeFormat::Word97, converted); }});
+    const QByteArray text = office::readPackage(made).value("word/document.xml");
+    check(text.count("<w:tr") >= 9 * rowsEach, "the card holds the rows of every section");
+    return figure;
+}
+
+} // namespace tarvel::bench
