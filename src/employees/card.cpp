@@ -6,6 +6,7 @@
 #include "data/hr_details.h"
 #include "employees/directories.h"
 #include "employees/employees.h"
+#include "employees/full_report_run.h"
 #include "employees/order_dialogs.h"
 #include "employees/personnel_documents.h"
 #include "employees/positions_held.h"
@@ -289,6 +290,7 @@ Items EmployeeCard::footer()
     return {stepButtons(logText),
             Stretch{},
             informationPrint(desk(), [this] { return row(); }),
+            fullReportButton(desk(), [this] { return row(); }),
             Stretch{},
             editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")),
             viewOnly(closeButton())};
