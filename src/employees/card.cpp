@@ -6,6 +6,7 @@
 #include "data/hr_details.h"
 #include "employees/directories.h"
 #include "employees/employees.h"
+#include "employees/full_report_run.h"
 #include "employees/order_dialogs.h"
 #include "employees/personal_card_run.h"
 #include "employees/personnel_documents.h"
@@ -287,13 +288,12 @@ Items EmployeeCard::footer()
                            : "просмотр карточки сотрудника " + fullName(employee).trimmed() + " в базе "
                                  + desk().settings.basaooo1.trimmed();
     };
-    return {stepButtons(logText),
-            Stretch{},
-            informationPrint(desk(), [this] { return row(); }),
-            personalCardButton(desk(), [this] { return row(); }),
-            Stretch{},
-            editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")),
-            viewOnly(closeButton())};
+    return {stepButtons(logText), Stretch{},
+            // The documents go under the print group where the card is narrow.
+            Flow{informationPrint(desk(), [this] { return row(); }),
+                 personalCardButton(desk(), [this] { return row(); }),
+                 fullReportButton(desk(), [this] { return row(); })},
+            Stretch{}, editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")), viewOnly(closeButton())};
 }
 
 void EmployeeCard::editNameCases(Selection& employees)

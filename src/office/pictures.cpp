@@ -57,15 +57,22 @@ QStringList appendPages(Document& document, const QStringList& paths, Suite suit
     return leftOut;
 }
 
-bool appendPhoto(Document& document, const QString& path, Suite suite)
+std::optional<Picture> photoOf(const QString& path, Suite suite)
 {
     const QImage image = readPage(path, 0).image;
     if (image.isNull())
-        return false;
+        return std::nullopt;
     Picture photo = pictureOf(image);
     photo.placement = suite == Suite::Microsoft ? Picture::Placement::Cell : Picture::Placement::Page;
-    document.append(photo);
-    return true;
+    return photo;
+}
+
+bool appendPhoto(Document& document, const QString& path, Suite suite)
+{
+    const std::optional<Picture> photo = photoOf(path, suite);
+    if (photo)
+        document.append(*photo);
+    return photo.has_value();
 }
 
 } // namespace tarvel::office

@@ -15,7 +15,7 @@ tabular::Table dataTable(const TitledList& list)
     tabular::Table table{.columns = list.columns, .look = list.look};
     table.rows.reserve(list.rows.size() + 1);
     tabular::Row& header = table.rows.emplace_back(tabular::row(list.headers, list.headerLook));
-    header.lines = list.cellLines;
+    header.lines = list.headerLines ? list.headerLines : list.cellLines;
     header.heading = true;
     for (const QStringList& texts : list.rows) {
         tabular::Row& row = table.rows.emplace_back(tabular::row(texts));

@@ -26,6 +26,8 @@ struct TitledList {
     tabular::Look headerLook;
     /// Of every cell of the data table, over the thin lines that it has round every cell.
     std::optional<tabular::Lines> cellLines;
+    /// Of the header row's cells, over `cellLines`: a header boxed above rows without lines.
+    std::optional<tabular::Lines> headerLines;
 };
 
 tabular::Table titleTable(const TitledList& list);

@@ -46,6 +46,7 @@ constexpr Line lines[] = {
     {"correspondence", bench::correspondenceOpen, 2},
     {"correspondence-search", bench::correspondenceSearch, 1.5},
     {"hr-entry", bench::hrEntry, 2},
+    {"full-report", bench::fullReport, 12},
 };
 
 /// The longest turn of the event loop in all that was measured, in milliseconds.

@@ -138,6 +138,9 @@ Figure offers();
 /// painted, against plain SQL reading the same rows.
 Figure hrEntry();
 
+/// The full report on an employee with 50 rows in each list, against one with 5.
+Figure fullReport();
+
 /// The correspondence journal over 100,000 documents of each kind, from the menu to its first page painted with its
 /// rows and then each other page by its tab, against plain SQL reading the same ids and stock tables.
 Figure correspondenceOpen();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/release.h"
 #include "employees/rules/detail_print.h"
+#include "office/templates.h"
 
 namespace tarvel::employees {
 
@@ -21,5 +23,37 @@ struct ReportSection {
 
 /// The report's 22 lists in their order, from the family to the additional information.
 const std::vector<ReportSection>& reportSections();
+
+/// What the report shows of one employee, read at once on the caller's thread: the document is then made without the
+/// container.
+struct FullReportSource {
+    Row employee;
+    /// Of the photo, or empty for none. A file that is missing or no picture is left out of the report.
+    QString photo;
+    /// Of each of the report's lists in their order: a text for each column of each of the employee's rows.
+    std::vector<std::vector<QStringList>> rows;
+};
+
+FullReportSource fullReportSource(const Store& db, const QString& dataFolder, const Row& employee);
+
+/// A photo whose trimmed name begins with "photo", in any letter case, is the copy kept in `fotsot`; any other
+/// name is a path of its own.
+QString reportPhotoPath(const QString& dataFolder, const Row& employee);
+
+/// "Информация о сотруднике: " with the surname and the initials.
+QString reportHeading(const Row& employee);
+
+/// The employee's own record as labelled lines, an empty one standing for a line left empty.
+QStringList reportDataLines(const Row& employee, office::Suite suite, Release release);
+
+/// The report's body in the program's way: the photo, the heading, the data block, then the lists.
+std::vector<office::Block> fullReportBody(const FullReportSource& source, office::Suite suite, Release release);
+
+/// The office suite's from the blank template, with its margins; the word processor's a new document.
+office::Document fullReport(const FullReportSource& source, office::Suite suite, Release release,
+                            const office::TemplateFolder& templates);
+
+/// Under which the office suite's report of an employee is stored in `shabl`: "kart17.doc".
+QString fullReportName(const Row& employee);
 
 } // namespace tarvel::employees

@@ -1,0 +1,58 @@
+#include "employees/rules/full_report.h"
+#include "bench/rig.h"
+#include "data/hr.h"
+#include "office/package.h"
+
+// The full report on an employee with 50 rows in each of its lists, against one with 5: from reading the rows to
+// the stored file, in the office suite's layout, whose tables are the more numerous.
+
+namespace tarvel::bench {
+
+namespace {
+
+/// A new employee with `rows` rows in each of the report's lists.
+Row employeeWithRows(Store& db, int number, int rows)
+{
+    const RowId id = db.insert(sotr::table, {{sotr::nfam, number}, {sotr::nfil, "1"}, {sotr::family, "Отчетов"}});
+    for (const employees::ReportSection& section : employees::reportSections()) {
+        for (int row = 1; row <= rows; ++row)
+            db.insert(section.detail->nn.table(), {{section.detail->nn, number}, {section.detail->nn1, row}});
+    }
+    return db.first(from(sotr::table).withId(id));
+}
+
+Trial reportOf(Desk& desk, int number, int rows)
+{
+    const Row employee = employeeWithRows(desk.db, number, rows);
+    const QString file = QString("report%1.docx").arg(rows);
+    return {[&desk, employee, file] {
+                const office::TemplateFolder templates(desk.pth);
+                employees::fullReport(employees::fullReportSource(desk.db, desk.pth.path(), employee),
+                                      office::Suite::Open, desk.release, templates)
+                    .save(file);
+            },
+            {},
+            false};
+}
+
+void checkHoldsEveryRow(int rows)
+{
+    const QByteArray text = office::readPackage(QString("report%1.docx").arg(rows)).value("word/document.xml");
+    const qsizetype sections = qsizetype(employees::reportSections().size());
+    // The heading and the data block of two rows each, then a title of three rows and a header over the rows.
+    check(text.count("<w:tr>") + text.count("<w:tr ") == 4 + sections * (3 + 1 + rows),
+          "the report holds every row of every list");
+}
+
+} // namespace
+
+Figure fullReport()
+{
+    Rig rig(dataFolder(sample::addEmployees, 1000));
+    const Figure figure = ratio(7, reportOf(rig.desk(), 900'050, 50), reportOf(rig.desk(), 900'005, 5));
+    for (const int rows : {50, 5})
+        checkHoldsEveryRow(rows);
+    return {figure.value, figure.detail + ", 50 rows a list against 5"};
+}
+
+} // namespace tarvel::bench
