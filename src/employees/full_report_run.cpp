@@ -30,7 +30,7 @@ bool showFullReport(Desk& desk, const Row& employee)
 
 Item fullReportButton(Desk& desk, std::function<Row()> employee)
 {
-    return button(fullReportCaption(desk), [&desk, employee] { showFullReport(desk, employee()); });
+    return button(fullReportCaption(desk), [&desk, employee] { showFullReport(desk, employee()); }).withIcon("person");
 }
 
 } // namespace tarvel::employees
