@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -74,6 +75,18 @@ QString nameOf(Align align)
     Q_UNREACHABLE();
 }
 
+/// Drawn round some cell, the table's own or a row's or a cell's.
+bool hasLines(const tabular::Table& table)
+{
+    const auto drawn = [](const std::optional<tabular::Lines>& lines) {
+        return lines && *lines != tabular::Lines::none();
+    };
+    return table.lined || std::ranges::any_of(table.rows, [&](const tabular::Row& row) {
+               return drawn(row.lines)
+                      || std::ranges::any_of(row.cells, [&](const auto& cell) { return drawn(cell.lines); });
+           });
+}
+
 void writeTableProperties(pugi::xml_node properties, const tabular::Table& table, double width)
 {
     add(properties, "w:tblW", {{"w:w", twips(width)}, {"w:type", "dxa"}});
@@ -83,10 +96,11 @@ void writeTableProperties(pugi::xml_node properties, const tabular::Table& table
             add(borders, side, {{"w:val", "single"}, {"w:sz", "4"}, {"w:color", "000000"}});
     }
     add(properties, "w:tblLayout", {{"w:type", "fixed"}});
-    // Without lines the text of the outer cells stands flush with the paragraphs around the table.
+    // Without lines the text of the outer cells stands flush with the paragraphs around the table; with some, the
+    // text keeps off them.
     const pugi::xml_node padding = add(properties, "w:tblCellMar");
     for (const char* side : {"w:left", "w:right"})
-        add(padding, side, {{"w:w", twips(table.lined ? 1.5 : 0)}, {"w:type", "dxa"}});
+        add(padding, side, {{"w:w", twips(hasLines(table) ? 1.5 : 0)}, {"w:type", "dxa"}});
 }
 
 /// Each line of the text is a paragraph, unless the cell is in runs.
