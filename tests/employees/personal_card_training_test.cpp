@@ -253,7 +253,7 @@ TEST_F(CardTraining, TheWordProcessorStacksTheCaptionsInRowsAsWideAsTheRecords)
                     EXPECT_NEAR(std::reduce(widths.begin(), widths.end()), 480, 0.01) << which;
                 }
             EXPECT_THAT(widthsOf(body.list(0).rows[6]), ElementsAre(50, 50, 80, 110, 60, 40, 40, 50));
-            EXPECT_THAT(widthsOf(body.list(1).rows[1]), ElementsAre(160, 160, 160)) << "a heading of no widths";
+            EXPECT_THAT(widthsOf(body.list(1).rows[1]), ElementsAre(30, 420, 30)) << "as the other headings stand";
 
             const Table& awards = body.list(2);
             EXPECT_THAT(widthsOf(awards.rows[1]),

@@ -132,7 +132,7 @@ void appendAddresses(office::FormBody& body, const CardSource& source)
     const Row& employee = source.employee;
     const QString title = "12. Адрес места жительства";
     if (source.inWordProcessor())
-        body.add(office::paragraph(title));
+        body.add(office::paragraph(title, {.size = 9})); // in the labels' type, not the body's
     else
         body.add(oneLine(title, {.size = 9}));
     body.add(address("По паспорту: ", source, registered));

@@ -102,15 +102,9 @@ SectionGrid upgrades(const CardSource& source)
 SectionGrid retraining(const CardSource& source)
 {
     SectionGrid section = listOf();
-    const QString heading = numeral(source, 6) + " ПРОФЕССИОНАЛЬНАЯ ПЕРЕПОДГОТОВКА";
-    if (source.inWordProcessor()) {
-        // Its heading row has three cells of no width of their own, and only the middle one is centred.
-        tabular::Row titled = tabular::row({"", heading, ""});
-        titled.cells[1].look.align = Align::Centre;
-        section.title = {spacerRow(), std::move(titled), spacerRow()};
-    } else {
-        section.title = sectionTitle(source, heading);
-    }
+    // The word processor's heading stands as the others do, not in a third of the row in the body's type, where it
+    // broke in two and stood apart from every other heading of the card.
+    section.title = sectionTitle(source, numeral(source, 6) + " ПРОФЕССИОНАЛЬНАЯ ПЕРЕПОДГОТОВКА");
     section.captions = {
         {"Дата", "", "Специальность (направление, профессия)", "Документ(диплом, свидетельство)", "", "", " Основание"},
         {"начала переподгот.", "окончания переподгот.", " ", "наименование", "номер", "дата", ""}};
