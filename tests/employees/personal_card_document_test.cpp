@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <numeric>
+
 namespace tarvel::employees {
 namespace {
 
@@ -123,6 +125,9 @@ TEST_F(PersonalCardDocument, TheSuiteReadsTheTemplatesTablesThenTheBodysAndAPara
     ASSERT_EQ(shown.margins.size(), 4);
     EXPECT_NEAR(shown.margins[0], 30, 0.5);
     EXPECT_NEAR(shown.margins[2], 15, 0.5);
+    // The template's head stands within those margins, as wide as the body's tables.
+    for (const ShownTable& table : shown.tables)
+        EXPECT_LE(std::reduce(table.widths.begin(), table.widths.end()), 210 - 30 - 15 + 0.5);
 }
 
 } // namespace

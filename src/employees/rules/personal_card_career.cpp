@@ -2,6 +2,7 @@
 #include "data/hr_details.h"
 #include "data/hr_lists.h"
 #include "data/hr_reminders.h"
+#include "employees/rules/information_sheet.h"
 #include "employees/rules/personal_card.h"
 #include "employees/rules/personal_card_body.h"
 #include "employees/rules/personal_card_values.h"
@@ -85,7 +86,7 @@ SectionGrid classRanks(const CardSource& source)
 {
     std::vector<QStringList> rows;
     for (const Row& rank : employeeRows(source.db, klass::detail.nn, source.employee[sotr::nfam]))
-        rows.push_back({digits(rank, klass::datt), text(rank, klass::nam), wholeNumber(rank[klass::nadb]),
+        rows.push_back({digits(rank, klass::datt), text(rank, klass::nam), wholeIn10(rank[klass::nadb]),
                         text(rank, klass::osnov), ""});
     const QString title =
         "IV. ПРИСВОЕНИЕ КВАЛИФИКАЦИОННОГО РАЗРЯДА, КЛАССНОГО ЧИНА, ДИПЛОМАТИЧЕСКОГО РАНГА, ВОИНСКОГО ЗВАНИЯ";
