@@ -13,6 +13,11 @@
 #include "data/counterparties.h"
 #include "data/hearings.h"
 #include "data/hr.h"
+#include "data/hr_career.h"
+#include "data/hr_details.h"
+#include "data/hr_lists.h"
+#include "data/hr_personal.h"
+#include "data/hr_reminders.h"
 #include "data/oferta.h"
 #include "data/settings.h"
 #include "data/users.h"
@@ -51,6 +56,50 @@ TEST_F(Sample, CanBeWorkedOn)
     EXPECT_EQ(db.nextNumber(lastn), count + 1);
     EXPECT_EQ(db.nextNumber(lastn1), db.max(ish::npor, ish::table) + 1);
     EXPECT_FALSE(db.exists(sltmp::table));
+}
+
+TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
+{
+    const DetailRow* lists[] = {&semja::detail, &perev::detail,   &dolsh::detail,   &klass::detail, &attest::detail,
+                                &povkv::detail, &perepod::detail, &step::detail,    &poosh::detail, &otpusk1::detail,
+                                &lgo::detail,   &further::detail, &oklad::detail,   &matot::detail, &vsiska::detail,
+                                &jazik::detail, &profes::detail,  &medk::detail,    &medob::detail, &intb::detail,
+                                &koma::detail,  &bol::detail,     &spsovme::detail, &progul::detail};
+    const auto rowsOf = [&](const DetailRow& list, const Row& employee) {
+        return db.count(rowsWith(list.nn, employee[sotr::nfam]));
+    };
+    std::vector<Row> full;
+    for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his && sotr::nfam > 0)))
+        if (std::ranges::all_of(lists, [&](const DetailRow* list) { return rowsOf(*list, employee) > 0; }))
+            full.push_back(employee);
+    ASSERT_EQ(full.size(), 3u);
+
+    QStringList kinds;
+    for (const Row& employee : full) {
+        kinds += employee.text(sotr::pol) + (employee[sotr::duvol].isEmpty() ? "" : " уволен");
+        EXPECT_FALSE(employee.text(sotr::tipob1).isEmpty() || employee.text(sotr::voikat).isEmpty()
+                     || employee.text(sotr::mprogor).isEmpty() || employee.text(sotr::npens).isEmpty());
+        // The first transfer remembers what the employee was hired onto, and the career runs after the hiring.
+        const Row first = db.first(rowsWith(perev::detail.nn, employee[sotr::nfam]).where(perev::fir));
+        EXPECT_EQ(first[perev::olddol], employee[sotr::perdol]);
+        EXPECT_EQ(first[perev::oldokl], employee[sotr::perokl]);
+        EXPECT_GT(first[perev::dperev], employee[sotr::dattru]);
+        if (!employee[sotr::duvol].isEmpty()) {
+            EXPECT_FALSE(employee.text(sotr::npruvol).isEmpty() || employee.text(sotr::osuvol).isEmpty());
+            EXPECT_FALSE(db.exists(
+                rowsWith(otpusk1::detail.nn, employee[sotr::nfam]).where(otpusk1::okonch > employee[sotr::duvol])));
+        }
+    }
+    kinds.sort();
+    EXPECT_EQ(kinds, QStringList({"жен", "муж", "муж уволен"}));
+    // One has more transfers and attestations than a form has lines for.
+    EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
+        return rowsOf(perev::detail, employee) == 8 && rowsOf(attest::detail, employee) == 7;
+    }));
+    // A two-part leave.
+    EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
+        return db.exists(rowsWith(otpusk1::detail.nn, employee[sotr::nfam]).where(otpusk1::dopot > 0));
+    }));
 }
 
 TEST_F(Sample, HasEveryKindOfUser)

@@ -59,10 +59,9 @@ Date dayServed(Company& company, const Row& employee)
     return hired + company.dice.between(0, std::max(0, left - hired));
 }
 
-void addAwards(Company& company, OrderBook& orders, const Row& employee, int& id)
+void addAwards(Company& company, OrderBook& orders, const Row& employee, int& id, int count)
 {
     Dice& dice = company.dice;
-    const int count = dice.between(1, 2);
     for (int row = 1; row <= count; ++row) {
         const Date on = dayServed(company, employee);
         const bool bonus = dice.chance(50);
@@ -135,8 +134,14 @@ void addCareerRecords(Company& company)
     int awardId = 0;
     for (const Row& employee :
          company.db.rows(from(sotr::table).where(!sotr::his && sotr::nfam > 0).orderedBy(sotr::nfam))) {
+        if (company.fullFileOf(employee)) {
+            addAwards(company, orders, employee, awardId, 3);
+            addPenalty(company, orders, employee);
+            addLiability(company, employee);
+            continue;
+        }
         if (dice.chance(35))
-            addAwards(company, orders, employee, awardId);
+            addAwards(company, orders, employee, awardId, dice.between(1, 2));
         if (dice.chance(12))
             addPenalty(company, orders, employee);
         if (dice.chance(20))

@@ -1,5 +1,7 @@
 #include "sample/company.h"
 
+#include "data/hr.h"
+
 namespace tarvel::sample {
 
 Date Company::dateOf(int number) const
@@ -29,6 +31,27 @@ Values Company::visibilityOf(const Visibility& fields, const Account& creator)
 void Company::setCounter(const Counter& counter, int lastIssued)
 {
     db.updateFirst({{counter.pn, lastIssued}, {counter.pn1, lastIssued > 0 ? 1 : 0}});
+}
+
+const FullFile* Company::fullFileOf(const Row& employee) const
+{
+    for (const FullFile& file : fullFiles)
+        if (file.number == int(employee[sotr::nfam]))
+            return &file;
+    return nullptr;
+}
+
+Filter Company::workingOrFull() const
+{
+    Filter full = noRow();
+    for (const FullFile& file : fullFiles)
+        full = full || sotr::nfam == file.number;
+    return !sotr::his && sotr::nfam > 0 && (isEmpty(sotr::duvol) || full);
+}
+
+Date Company::lastDayOf(const Row& employee) const
+{
+    return employee[sotr::duvol].isEmpty() ? today - 1 : Date(employee[sotr::duvol]);
 }
 
 } // namespace tarvel::sample

@@ -13,6 +13,23 @@ struct Employee {
     QString position;
 };
 
+/// A post held from a day on, under an order.
+struct Appointment {
+    Date on;
+    QString department;
+    QString position;
+    Money salary;
+    QString order;
+};
+
+/// An employee whose personnel file has rows in every list, so that the personnel forms show all of their parts.
+struct FullFile {
+    int number; // sotr.nfam
+    /// The hiring first, then one transfer for each later post; the last is the post held now or at the dismissal.
+    std::vector<Appointment> career;
+    int attestations;
+};
+
 /// A row of login9.
 struct Account {
     QString key;
@@ -44,6 +61,14 @@ struct Company {
     std::vector<Employee> staff;
     /// The users who make records.
     std::vector<Account> authors;
+    /// A few of the employees, the working and the dismissed.
+    std::vector<FullFile> fullFiles;
+
+    const FullFile* fullFileOf(const Row& employee) const;
+    /// The working employees with the dismissed ones among `fullFiles`.
+    Filter workingOrFull() const;
+    /// The last day of the employee's service: yesterday for one who still works.
+    Date lastDayOf(const Row& employee) const;
 };
 
 // One file for each, called in this order.
@@ -73,8 +98,8 @@ void addHearings(Company& company);
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
-/// More employees, some dismissed, the saved earlier versions of a third of all, and a few vacancies. After the
-/// other registers, so that their records stay as they were.
+/// More employees, the first of them the `fullFiles`, some dismissed, the saved earlier versions of a third of all, and
+/// a few vacancies. After the other registers, so that their records stay as they were.
 void addEmployeeRecords(Company& company);
 /// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
 /// contracts, and the branch's numbering after them.

@@ -17,10 +17,11 @@ void addEmployeeScans(Company& company)
         return name;
     };
     for (const Row& employee : company.db.rows(from(sotr::table).where(!sotr::his && sotr::nfam != 0))) {
-        if (!dice.chance(15))
+        const bool full = company.fullFileOf(employee);
+        if (!full && !dice.chance(15))
             continue;
         Values values{{sotr::pdf1, scan(employee, 1)}};
-        if (dice.chance(50))
+        if (full || dice.chance(50))
             values.push_back({sotr::pdf3, scan(employee, 3)});
         company.db.update(employee.id(), values);
     }

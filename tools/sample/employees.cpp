@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <span>
+
 namespace tarvel::sample {
 namespace {
 
@@ -145,6 +147,170 @@ Values earlierVersion(Company& company, const Row& employee, int version)
             {sotr::itogo, salary}};
 }
 
+/// A post of a long career, taken so many months after the hiring.
+struct Step {
+    int month;
+    const char* department;
+    const char* position;
+    int salary;
+};
+
+/// A worker who rose to a foreman through nine posts.
+constexpr Step longCareer[] = {
+    {0, "Производственный отдел", "Слесарь-ремонтник", 38'000},
+    {14, "Производственный отдел", "Оператор станков с ЧПУ", 42'000},
+    {29, "Производственный отдел", "Контролер ОТК", 45'000},
+    {43, "Склад", "Старший кладовщик", 48'000},
+    {58, "Склад", "Заведующий складом", 55'000},
+    {72, "Отдел снабжения", "Специалист по закупкам", 58'000},
+    {88, "Производственный отдел", "Инженер", 64'000},
+    {103, "Производственный отдел", "Инженер-технолог", 70'000},
+    {120, "Производственный отдел", "Мастер участка", 78'000},
+};
+constexpr Step accountantCareer[] = {
+    {0, "Бухгалтерия", "Бухгалтер", 45'000},
+    {32, "Бухгалтерия", "Ведущий бухгалтер", 56'000},
+    {75, "Бухгалтерия", "Бухгалтер по расчету заработной платы", 68'000},
+};
+constexpr Step salesCareer[] = {
+    {0, "Отдел продаж", "Специалист по работе с клиентами", 48'000},
+    {26, "Отдел продаж", "Менеджер по продажам", 60'000},
+    {55, "Отдел продаж", "Старший менеджер по продажам", 88'000},
+};
+
+/// Whose file is full: who, since how many years, along which career, with how many attestations.
+struct FullFileShape {
+    bool female;
+    int years;
+    std::span<const Step> career;
+    int attestations;
+    bool dismissed;
+};
+
+constexpr FullFileShape fullFileShapes[] = {
+    {false, 12, longCareer, 7, false},
+    {true, 9, accountantCareer, 3, false},
+    {false, 7, salesCareer, 2, true},
+};
+
+FullFile careerOf(Company& company, int number, const FullFileShape& shape)
+{
+    const QDate hired = company.today.toQDate().addYears(-shape.years);
+    FullFile file{.number = number, .career = {}, .attestations = shape.attestations};
+    for (const Step& step : shape.career) {
+        const bool isHiring = file.career.empty();
+        file.career.push_back({Date(hired.addMonths(step.month)), step.department, step.position,
+                               Money::fromRoubles(step.salary),
+                               isHiring ? digits(number) + "-к" : digits(company.dice.between(10, 250)) + "-к"});
+    }
+    return file;
+}
+
+/// What the personnel file holds beyond the card's usual fields: family status, the second address, insurance
+/// numbers, education with a degree now and then, and the military registration.
+Values fullPersonalFile(Company& company, const Person& person, const FullFile& file)
+{
+    Dice& dice = company.dice;
+    const Address lives = anyAddress(dice);
+    const Date hired = file.career.front().on;
+    const bool woman = person.female;
+    const Date born = Date(hired.toQDate().addYears(-dice.between(22, 27))) - dice.between(0, 360);
+    Values values{{sotr::drosh, born},
+                  {sotr::nspod, digits(int(born.toQDate().daysTo(company.today.toQDate()) / 365.25))},
+                  {sotr::naz, woman ? "русская" : "русский"},
+                  {sotr::sempol, woman ? "замужем" : "женат"},
+                  {sotr::dtel, "(4852) " + dice.digits(2) + '-' + dice.digits(2) + '-' + dice.digits(2)},
+                  {sotr::npens, dice.digits(3) + '-' + dice.digits(3) + '-' + dice.digits(3) + ' ' + dice.digits(2)},
+                  {sotr::medpolis, dice.digits(16)},
+                  {sotr::datareg, hired - dice.between(400, 2000)},
+                  {sotr::nsu, "Россия"},
+                  {sotr::ssu, lives.region},
+                  {sotr::mproind, lives.postcode},
+                  {sotr::mprogor, lives.city},
+                  {sotr::mproul, lives.street},
+                  {sotr::mprodom, lives.house},
+                  {sotr::mprokor, QString::number(dice.between(1, 3))},
+                  {sotr::mprokv, QString::number(dice.between(1, 150))},
+                  {sotr::osnov, "Трудовой договор"},
+                  {sotr::ispit, 90},
+                  {sotr::prof, dice.chance(50) ? "да" : "нет"},
+                  {sotr::tipob1, woman ? "Высшее" : "Среднее профессиональное"},
+                  {sotr::naobd1, woman ? "Диплом специалиста" : "Диплом о среднем профессиональном образовании"},
+                  {sotr::sdip1, dice.digits(4)},
+                  {sotr::ndip1, dice.digits(7)},
+                  {sotr::namdip1, woman ? "Верхневолжский государственный экономический университет"
+                                        : "Ярославский машиностроительный техникум"},
+                  {sotr::spedip1, woman ? "Бухгалтерский учет, анализ и аудит" : "Технология машиностроения"},
+                  {sotr::kvdip1, woman ? "Экономист" : "Техник"},
+                  {sotr::dokdip1, Date(QDate(hired.toQDate().year() - dice.between(1, 2), 6, 28))},
+                  {sotr::nospe1, woman ? "080109" : "151001"},
+                  {sotr::voisost, woman ? "Солдаты" : "Прапорщики"},
+                  {sotr::voizv, woman ? "Рядовой" : "Старший прапорщик"},
+                  {sotr::voivus, woman ? "Финансово-экономическая служба" : "Ремонт бронетанковой техники"},
+                  {sotr::vus, woman ? "510055" : "162237"},
+                  {sotr::voikat, woman ? "2" : "1"},
+                  {sotr::voigod, "А — годен к военной службе"},
+                  {sotr::naimkomi, "Военный комиссариат Кировского и Ленинского районов г. Ярославля"},
+                  {sotr::obuch, "общий"}};
+    if (woman) {
+        values.push_back({sotr::dfam, person.surname == "Соколова" ? "Белова" : "Соколова"});
+        values = std::move(values)
+                 + Values{{sotr::tipob2, "Послевузовское"},
+                          {sotr::namstep, "Аспирантура Верхневолжского экономического университета"},
+                          {sotr::nstep, "ДКН " + dice.digits(6)},
+                          {sotr::orgstep, "Высшая аттестационная комиссия"},
+                          {sotr::datstep, hired + dice.between(900, 1500)},
+                          {sotr::nauch, "Экономические науки"},
+                          {sotr::uchstep, "Кандидат экономических наук"}};
+    } else {
+        values.push_back({sotr::tipob2, "Высшее"});
+        values.push_back({sotr::naobd2, "Диплом бакалавра"});
+        values.push_back({sotr::ndip2, dice.digits(7)});
+        values.push_back({sotr::namdip2, "Верхневолжский государственный технический университет"});
+        values.push_back({sotr::spedip2, "Конструкторско-технологическое обеспечение машиностроительных производств"});
+        values.push_back({sotr::kvdip2, "Бакалавр"});
+        values.push_back({sotr::dokdip2, Date(QDate(hired.toQDate().year() + 5, 7, 1))});
+    }
+    const Appointment& now = file.career.back();
+    return std::move(values) + Values{{sotr::spod, now.department}, {sotr::doltru, now.position},
+                                      {sotr::okl, now.salary},      {sotr::itogo, now.salary},
+                                      {sotr::datt, hired},          {sotr::dattru, hired},
+                                      {sotr::dapri, hired},         {sotr::dztk, hired}};
+}
+
+/// A dismissal with its order, as the dismissal dialog leaves it.
+Values fullDismissal(Company& company, int number)
+{
+    const Date left = company.today - 45;
+    return {{sotr::duvol, left},
+            {sotr::kluvol, true},
+            {sotr::osuvol, "Расторжение трудового договора по инициативе работника"},
+            {sotr::osuvol1, "пункт 3 части первой статьи 77 Трудового кодекса Российской Федерации"},
+            {sotr::npruvol, digits(300 + number) + "-к"},
+            {sotr::dapruv, left - 3}};
+}
+
+/// Someone who lives in the town of the registration, at another address.
+Values livingInTownOf(const Values& values)
+{
+    const std::pair<const AnyField*, const AnyField*> fields[] = {
+        {&sotr::predel, &sotr::ssu}, {&sotr::mreggor, &sotr::mprogor}, {&sotr::mregind, &sotr::mproind}};
+    Values town;
+    for (const Assignment& assignment : values)
+        for (const auto& [registered, lives] : fields)
+            if (assignment.field == registered)
+                town.emplace_back(lives, assignment.value);
+    return town;
+}
+
+Person anyPersonOf(Dice& dice, bool female)
+{
+    Person person = anyPerson(dice);
+    while (person.female != female)
+        person = anyPerson(dice);
+    return person;
+}
+
 } // namespace
 
 void addEmployeeRecords(Company& company)
@@ -152,6 +318,19 @@ void addEmployeeRecords(Company& company)
     Dice& dice = company.dice;
     Store& db = company.db;
     int number = db.max(sotr::nfam, from(sotr::table).withDeleted());
+    for (const FullFileShape& shape : fullFileShapes) {
+        const Person person = anyPersonOf(dice, shape.female);
+        company.fullFiles.push_back(careerOf(company, ++number, shape));
+        const FullFile& file = company.fullFiles.back();
+        Values values = personalData(company, person) + employment(company, number, otherPosts[0])
+                        + fullPersonalFile(company, person, file);
+        values = std::move(values) + livingInTownOf(values);
+        if (shape.dismissed)
+            values = std::move(values) + fullDismissal(company, number);
+        for (const Appointment& post : file.career)
+            addDepartment(db, post.department);
+        db.insert(sotr::table, values);
+    }
     for (int added = 0; added < company.count; ++added) {
         const Post& post = dice.pick(otherPosts);
         Values values = personalData(company, anyPerson(dice)) + employment(company, ++number, post);

@@ -45,7 +45,15 @@ void addSalaries(Company& company, const Row& employee, Date hired)
                             {oklad::ktu, employee[sotr::nadrub]},
                             {oklad::dop1, employee[sotr::ktu]}};
     const int served = company.today - hired;
-    if (served > 400 && company.dice.chance(60)) {
+    if (const FullFile* file = company.fullFileOf(employee)) { // a row for each post's pay
+        for (std::size_t post = 0; post < file->career.size(); ++post) {
+            const bool isLast = post + 1 == file->career.size();
+            rows.add((isLast ? allowances : Values{})
+                     + Values{{oklad::dat1, file->career[post].on},
+                              {oklad::dat2, isLast ? Date() : file->career[post + 1].on - 1},
+                              {oklad::okl, file->career[post].salary}});
+        }
+    } else if (served > 400 && company.dice.chance(60)) {
         const Date raised = hired + company.dice.between(180, served - 30);
         rows.add(Values{{oklad::dat1, hired}, {oklad::dat2, raised - 1}, {oklad::okl, now.scaled(85, 100)}});
         rows.add(allowances + Values{{oklad::dat1, raised}, {oklad::okl, now}});
@@ -60,30 +68,47 @@ void addBookEntries(Company& company, const Row& employee, Date hired)
     Dice& dice = company.dice;
     const bool isWoman = employee.text(sotr::pol).startsWith("жен");
     const QString taken = isWoman ? "Принята" : "Принят";
-    if (dice.chance(70)) {
-        const Date earlier = hired - dice.between(800, 3000);
+    const QString ending = isWoman ? "а" : "";
+    const FullFile* file = company.fullFileOf(employee);
+    if (file || dice.chance(70)) {
+        const Date earlier = hired - (file ? dice.between(380, 500) : dice.between(800, 3000)); // after the diploma
         rows.add({{trud::dat, earlier},
                   {trud::zap, taken + " на должность " + dice.oneOf({"специалиста", "менеджера", "инженера"})
                                   + " в ООО «" + dice.oneOf({"Северный ветер", "Меридиан", "Альфа-Сервис"}) + "»"},
                   {trud::osnov, "Приказ от " + earlier.text() + " № " + orderNumber(dice)}});
         const Date left = hired - dice.between(1, 60);
-        rows.add(
-            {{trud::dat, left},
-             {trud::zap, "Уволен" + QString(isWoman ? "а" : "") + " по собственному желанию, п. 3 ч. 1 ст. 77 ТК РФ"},
-             {trud::osnov, "Приказ от " + left.text() + " № " + orderNumber(dice)}});
+        rows.add({{trud::dat, left},
+                  {trud::zap, "Уволен" + ending + " по собственному желанию, п. 3 ч. 1 ст. 77 ТК РФ"},
+                  {trud::osnov, "Приказ от " + left.text() + " № " + orderNumber(dice)}});
     }
+    const QString department = file ? file->career.front().department : employee.text(sotr::spod);
+    const QString position = file ? file->career.front().position : employee.text(sotr::doltru);
     rows.add({{trud::dat, hired},
-              {trud::zap, taken + " в " + company.organisation.shortName() + ", " + employee.text(sotr::spod).toLower()
-                              + ", на должность «" + employee.text(sotr::doltru) + "»"},
+              {trud::zap, taken + " в " + company.organisation.shortName() + ", " + department.toLower()
+                              + ", на должность «" + position + "»"},
               {trud::osnov, "Приказ от " + employee[sotr::dapri].text() + " № " + employee.text(sotr::nprtru)}});
+    if (!file)
+        return;
+    for (std::size_t post = 1; post < file->career.size(); ++post) {
+        const Appointment& moved = file->career[post];
+        rows.add({{trud::dat, moved.on},
+                  {trud::zap, "Переведен" + ending + " в " + moved.department.toLower() + " на должность «"
+                                  + moved.position + "»"},
+                  {trud::osnov, "Приказ от " + (moved.on - 2).text() + " № " + moved.order}});
+    }
+    if (!employee[sotr::duvol].isEmpty())
+        rows.add({{trud::dat, employee[sotr::duvol]},
+                  {trud::zap, "Трудовой договор расторгнут по инициативе работника, пункт 3 части первой статьи 77 "
+                              "Трудового кодекса Российской Федерации"},
+                  {trud::osnov, "Приказ от " + employee[sotr::dapruv].text() + " № " + employee.text(sotr::npruvol)}});
 }
 
-void addTrips(Company& company, const Row& employee)
+void addTrips(Company& company, const Row& employee, bool full)
 {
     Rows rows(company, employee, koma::detail);
-    const int count = company.dice.chance(40) ? company.dice.between(1, 3) : 0;
+    const int count = full ? 3 : company.dice.chance(40) ? company.dice.between(1, 3) : 0;
     for (int trip = 0; trip < count; ++trip) {
-        const Date first = company.today - company.dice.between(20, 700);
+        const Date first = company.lastDayOf(employee) + 1 - company.dice.between(20, 700);
         rows.add({{koma::kuda, company.dice.oneOf({"г. Санкт-Петербург, АО «Балтийская верфь», переговоры о поставке",
                                                    "г. Казань, филиал организации, проверка отчетности",
                                                    "г. Екатеринбург, Арбитражный суд Свердловской области",
@@ -94,12 +119,12 @@ void addTrips(Company& company, const Row& employee)
     }
 }
 
-void addSickLeaves(Company& company, const Row& employee)
+void addSickLeaves(Company& company, const Row& employee, bool full)
 {
     Rows rows(company, employee, bol::detail);
-    const int count = company.dice.chance(45) ? company.dice.between(1, 2) : 0;
+    const int count = full ? 2 : company.dice.chance(45) ? company.dice.between(1, 2) : 0;
     for (int leave = 0; leave < count; ++leave) {
-        const Date first = company.today - company.dice.between(15, 600);
+        const Date first = company.lastDayOf(employee) + 1 - company.dice.between(15, 600);
         const int days = company.dice.between(3, 14);
         rows.add({{bol::dat1, first},
                   {bol::dat2, first + days - 1},
@@ -109,11 +134,11 @@ void addSickLeaves(Company& company, const Row& employee)
     }
 }
 
-void addAbsence(Company& company, const Row& employee)
+void addAbsence(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(6))
+    if (!full && !company.dice.chance(6))
         return;
-    const Date day = company.today - company.dice.between(30, 500);
+    const Date day = company.lastDayOf(employee) + 1 - company.dice.between(30, 500);
     Rows(company, employee, progul::detail)
         .add({{progul::sdat, day},
               {progul::podat, day},
@@ -121,28 +146,35 @@ void addAbsence(Company& company, const Row& employee)
               {progul::prim, "Объяснительная записка не представлена, составлен акт об отсутствии на рабочем месте"}});
 }
 
-void addBenefit(Company& company, const Row& employee)
+void addBenefit(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(20))
+    if (!full && !company.dice.chance(20))
         return;
     Dice& dice = company.dice;
-    const int kind = dice.between(0, 2);
     constexpr const char* names[] = {"Налоговый вычет на ребенка", "Дополнительный день отдыха донору",
                                      "Компенсация проезда к месту отдыха"};
     constexpr const char* grounds[] = {"Свидетельство о рождении ребенка", "Справка о донации крови",
                                        "Заявление работника, проездные документы"};
-    Rows(company, employee, lgo::detail)
-        .add({{lgo::lgo, names[kind]},
-              {lgo::nom, (kind == 0 ? "II-МЮ " : "№ ") + dice.digits(6)},
-              {lgo::dv, company.today - dice.between(30, 1500)},
-              {lgo::osn, grounds[kind]}});
+    Rows rows(company, employee, lgo::detail);
+    const auto add = [&](int kind) {
+        rows.add({{lgo::lgo, names[kind]},
+                  {lgo::nom, (kind == 0 ? "II-МЮ " : "№ ") + dice.digits(6)},
+                  {lgo::dv, company.lastDayOf(employee) + 1 - dice.between(30, 1500)},
+                  {lgo::osn, grounds[kind]}});
+    };
+    if (full) {
+        add(0);
+        add(2);
+    } else {
+        add(dice.between(0, 2));
+    }
 }
 
-void addCombinations(Company& company, const Row& employee)
+void addCombinations(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(12))
+    if (!full && !company.dice.chance(12))
         return;
-    const Date from = company.today - company.dice.between(30, 300);
+    const Date from = company.lastDayOf(employee) + 1 - company.dice.between(full ? 150 : 30, 300);
     Rows(company, employee, spsovme::detail)
         .add({{spsovme::nom, digits(company.dice.between(1, 40)) + "-к"},
               {spsovme::datt, from - 2},
@@ -156,7 +188,7 @@ void addPartTimeJob(Company& company, const Row& employee)
 {
     if (!company.dice.chance(8))
         return;
-    const Date from = company.today - company.dice.between(60, 700);
+    const Date from = company.lastDayOf(employee) + 1 - company.dice.between(60, 700);
     Rows(company, employee, spsovmest::detail)
         .add({{spsovmest::otd, company.dice.oneOf({"Юридический отдел", "Бухгалтерия", "Отдел кадров"})},
               {spsovmest::dol, company.dice.oneOf({"Консультант", "Бухгалтер-кассир", "Инспектор по кадрам"})},
@@ -165,50 +197,59 @@ void addPartTimeJob(Company& company, const Row& employee)
               {spsovmest::okl, company.dice.roubles(15000, 30000)}});
 }
 
-void addAchievements(Company& company, const Row& employee)
+void addAchievements(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(15))
+    if (!full && !company.dice.chance(15))
         return;
-    Rows(company, employee, step::detail)
-        .add({{step::nam, company.dice.oneOf({"Почетная грамота Министерства юстиции Российской Федерации",
-                                              "Благодарность главы администрации города",
-                                              "Победитель конкурса «Лучший по профессии»",
-                                              "Занесен(а) на Доску почета организации"})},
-              {step::dat, company.today - company.dice.between(60, 2000)}});
+    Rows rows(company, employee, step::detail);
+    for (int count = full ? 2 : 1; count > 0; --count)
+        rows.add({{step::nam, company.dice.oneOf({"Почетная грамота Министерства юстиции Российской Федерации",
+                                                  "Благодарность главы администрации города",
+                                                  "Победитель конкурса «Лучший по профессии»",
+                                                  "Занесен(а) на Доску почета организации"})},
+                  {step::dat, company.lastDayOf(employee) + 1 - company.dice.between(60, 2000)}});
 }
 
-void addRank(Company& company, const Row& employee)
+void addRank(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(10))
+    if (!full && !company.dice.chance(10))
         return;
-    const Date awarded = company.today - company.dice.between(100, 1500);
-    Rows(company, employee, klass::detail)
-        .add({{klass::datt, awarded},
-              {klass::nam,
-               company.dice.oneOf({"Референт государственной гражданской службы 2 класса",
-                                   "Советник государственной гражданской службы 3 класса", "Лейтенант запаса"})},
-              {klass::nadb, company.dice.roubles(1500, 5000)},
-              {klass::osnov, "Приказ от " + awarded.text() + " № " + orderNumber(company.dice)}});
+    Rows rows(company, employee, klass::detail);
+    const auto add = [&](Date awarded, const QString& rank) {
+        rows.add({{klass::datt, awarded},
+                  {klass::nam, rank},
+                  {klass::nadb, company.dice.roubles(1500, 5000)},
+                  {klass::osnov, "Приказ от " + awarded.text() + " № " + orderNumber(company.dice)}});
+    };
+    if (full) { // the lower class first, the higher some years later
+        const Date later = company.lastDayOf(employee) + 1 - company.dice.between(100, 600);
+        add(later - 1100, "Референт государственной гражданской службы 3 класса");
+        add(later, "Референт государственной гражданской службы 2 класса");
+        return;
+    }
+    add(company.today - company.dice.between(100, 1500),
+        company.dice.oneOf({"Референт государственной гражданской службы 2 класса",
+                            "Советник государственной гражданской службы 3 класса", "Лейтенант запаса"}));
 }
 
 } // namespace
 
 void addFurtherLists(Company& company)
 {
-    const Query working = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol) && sotr::nfam > 0);
-    for (const RowId id : company.db.ids(working)) {
+    for (const RowId id : company.db.ids(from(sotr::table).where(company.workingOrFull()))) {
         const Row employee = company.db.row(sotr::table, id);
         const Date hired = employee[sotr::dattru];
+        const bool full = company.fullFileOf(employee);
         addSalaries(company, employee, hired);
         addBookEntries(company, employee, hired);
-        addTrips(company, employee);
-        addSickLeaves(company, employee);
-        addAbsence(company, employee);
-        addBenefit(company, employee);
-        addCombinations(company, employee);
+        addTrips(company, employee, full);
+        addSickLeaves(company, employee, full);
+        addAbsence(company, employee, full);
+        addBenefit(company, employee, full);
+        addCombinations(company, employee, full);
         addPartTimeJob(company, employee);
-        addAchievements(company, employee);
-        addRank(company, employee);
+        addAchievements(company, employee, full);
+        addRank(company, employee, full);
     }
 }
 

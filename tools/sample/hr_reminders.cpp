@@ -25,9 +25,9 @@ Date anyTerm(Company& company)
     return company.today + dice.between(30, 700);
 }
 
-void addEvents(Company& company, const Row& employee)
+void addEvents(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(15))
+    if (!full && !company.dice.chance(15))
         return;
     const Date date = anyTerm(company);
     company.db.insert(
@@ -40,11 +40,11 @@ void addEvents(Company& company, const Row& employee)
                      {sobit::zak, date < company.today && company.dice.chance(50)}});
 }
 
-void addMedicalBook(Company& company, const Row& employee)
+void addMedicalBook(Company& company, const Row& employee, bool full)
 {
-    if (!company.dice.chance(30))
+    if (!full && !company.dice.chance(30))
         return;
-    const Date issued = company.today - company.dice.between(100, 1500);
+    const Date issued = company.lastDayOf(employee) + 1 - company.dice.between(100, 1500);
     company.db.insert(medk::table, ownedBy(medk::detail, employee, 1)
                                        + Values{{medk::datt3, issued},
                                                 {medk::datt2, issued},
@@ -54,11 +54,13 @@ void addMedicalBook(Company& company, const Row& employee)
                                                 {medk::datt1, anyTerm(company)}});
 }
 
-void addExaminations(Company& company, const Row& employee)
+void addExaminations(Company& company, const Row& employee, bool full)
 {
-    const int count = company.dice.between(0, 2);
+    const int count = full ? 3 : company.dice.between(0, 2);
     for (int number = 1; number <= count; ++number) {
-        const Date held = company.today - company.dice.between(30, 900);
+        // A full file's examinations a year apart, the latest last.
+        const Date held = full ? company.lastDayOf(employee) - 365 * (count - number) - company.dice.between(10, 200)
+                               : company.today - company.dice.between(30, 900);
         const bool isLast = number == count;
         company.db.insert(medob::table,
                           ownedBy(medob::detail, employee, number)
@@ -75,19 +77,33 @@ void addExaminations(Company& company, const Row& employee)
     }
 }
 
-void addAttestation(Company& company, const Row& employee)
+void addAttestation(Company& company, const Row& employee, int number, Date held, Date next)
 {
-    if (!company.dice.chance(25))
-        return;
-    const Date held = company.today - company.dice.between(60, 1400);
-    company.db.insert(attest::table, ownedBy(attest::detail, employee, 1)
+    company.db.insert(attest::table, ownedBy(attest::detail, employee, number)
                                          + Values{{attest::svatt, "Аттестация на соответствие занимаемой должности"},
                                                   {attest::datat, held},
                                                   {attest::reshkom, "Соответствует занимаемой должности"},
                                                   {attest::ndoc, QString::number(company.dice.between(1, 90))},
                                                   {attest::datdoc, held},
                                                   {attest::osnov, "Приказ о проведении аттестации"},
-                                                  {attest::srok, anyTerm(company)}});
+                                                  {attest::srok, next}});
+}
+
+void addAttestations(Company& company, const Row& employee)
+{
+    if (const FullFile* file = company.fullFileOf(employee)) { // evenly over the service, each due at the next
+        const Date hired = employee[sotr::dattru];
+        const int served = company.lastDayOf(employee) - hired;
+        const int count = file->attestations;
+        const auto heldOn = [&](int number) { return hired + int(qint64(served) * number / (count + 1)); };
+        for (int number = 1; number <= count; ++number)
+            addAttestation(company, employee, number, heldOn(number),
+                           number < count ? heldOn(number + 1) : heldOn(number) + served / (count + 1));
+        return;
+    }
+    if (!company.dice.chance(25))
+        return;
+    addAttestation(company, employee, 1, company.today - company.dice.between(60, 1400), anyTerm(company));
 }
 
 void addBriefings(Company& company, const Row& employee, Date hired)
@@ -97,7 +113,7 @@ void addBriefings(Company& company, const Row& employee, Date hired)
     company.db.insert(intb::table,
                       ownedBy(intb::detail, employee, 1)
                           + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, !isNew}});
-    const Date last = company.today - company.dice.between(1, 190); // now and then one is overdue
+    const Date last = company.lastDayOf(employee) + 1 - company.dice.between(1, 190); // now and then one is overdue
     company.db.insert(intb::table, ownedBy(intb::detail, employee, 2)
                                        + Values{{intb::svintb, "Повторный инструктаж на рабочем месте"},
                                                 {intb::datpro, last},
@@ -110,13 +126,14 @@ void addBriefings(Company& company, const Row& employee, Date hired)
     }
 }
 
-void addTraining(Company& company, const Row& employee)
+void addTraining(Company& company, const Row& employee, bool full)
 {
     Dice& dice = company.dice;
-    if (dice.chance(12)) {
-        const Date end = company.today - dice.between(30, 1200);
+    const Date until = company.lastDayOf(employee) + 1;
+    for (int course = 1; course <= (full ? 2 : dice.chance(12) ? 1 : 0); ++course) {
+        const Date end = until - dice.between(30, 1200) - (full ? 1300 * (2 - course) : 0);
         company.db.insert(povkv::table,
-                          ownedBy(povkv::detail, employee, 1)
+                          ownedBy(povkv::detail, employee, course)
                               + Values{{povkv::svedpov, dice.oneOf({"Охрана труда", "Кадровое делопроизводство",
                                                                     "Договорная работа", "Пожарная безопасность"})},
                                        {povkv::sdat, end - 4},
@@ -128,8 +145,8 @@ void addTraining(Company& company, const Row& employee)
                                        {povkv::datt, end},
                                        {povkv::datoksv, Date(end.toQDate().addYears(3))}});
     }
-    if (dice.chance(4)) {
-        const Date end = company.today - dice.between(60, 1900);
+    if (full || dice.chance(4)) {
+        const Date end = until - dice.between(60, 1900);
         company.db.insert(perepod::table, ownedBy(perepod::detail, employee, 1)
                                               + Values{{perepod::svpere, "Управление персоналом"},
                                                        {perepod::datt, end - 250},
@@ -146,13 +163,13 @@ void addTraining(Company& company, const Row& employee)
 
 /// The terms kept on the employee: a fixed-term contract now and then, a driving licence, and the passport's
 /// replacement at 45.
-void addDocumentTerms(Company& company, const Row& employee)
+void addDocumentTerms(Company& company, const Row& employee, bool full)
 {
     Dice& dice = company.dice;
     Values terms;
-    if (dice.chance(15))
+    if (!full && dice.chance(15))
         terms.push_back({sotr::sdtru, company.today + dice.between(-10, 400)});
-    if (dice.chance(20)) {
+    if (full || dice.chance(20)) {
         terms.push_back({sotr::voditser, dice.digits(4)});
         terms.push_back({sotr::voditnom, dice.digits(6)});
         terms.push_back({sotr::voditpo, company.today + dice.between(-30, 3600)});
@@ -184,17 +201,18 @@ void addVacation(Company& company, const Row& employee)
 
 void addReminderRows(Company& company)
 {
-    const Query working = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol));
-    for (const RowId id : company.db.ids(working)) {
+    for (const RowId id : company.db.ids(from(sotr::table).where(company.workingOrFull()))) {
         const Row employee = company.db.row(sotr::table, id);
-        addEvents(company, employee);
-        addMedicalBook(company, employee);
-        addExaminations(company, employee);
-        addAttestation(company, employee);
+        const bool full = company.fullFileOf(employee);
+        addEvents(company, employee, full);
+        addMedicalBook(company, employee, full);
+        addExaminations(company, employee, full);
+        addAttestations(company, employee);
         addBriefings(company, employee, employee[sotr::dattru]);
-        addVacation(company, employee);
-        addTraining(company, employee);
-        addDocumentTerms(company, employee);
+        if (!full) // the vacations give theirs
+            addVacation(company, employee);
+        addTraining(company, employee, full);
+        addDocumentTerms(company, employee, full);
     }
     company.db.updateFirst({{opomed::za1, 60},
                             {opomed::za2, 60},

@@ -42,7 +42,7 @@ struct Numbered {
     }
 };
 
-void addFamily(Company& company, const Row& employee)
+void addFamily(Company& company, const Row& employee, bool full)
 {
     Dice& dice = company.dice;
     Numbered rows{company.db, employee[sotr::nfam]};
@@ -50,7 +50,18 @@ void addFamily(Company& company, const Row& employee)
     const Date born = employee[sotr::drosh];
     const bool woman = employee.text(sotr::pol).startsWith(u'ж');
     const Person spouse = anyPersonOf(dice, !woman);
-    if (dice.chance(70)) {
+    if (full) { // a parent too, in the employee's home town
+        const Person parent = anyPersonOf(dice, true);
+        rows.add(semja::table, semja::detail,
+                 {{semja::who, QString("мать")},
+                  {semja::fam, surnameFor(woman ? employee.text(sotr::dfam) : surname, true)},
+                  {semja::nam1, parent.name},
+                  {semja::nam2, parent.patronymic},
+                  {semja::drosh, born - 365 * dice.between(22, 30)},
+                  {semja::grosh, employee.text(sotr::mrosh)},
+                  {semja::mrab, QString("пенсионер")}});
+    }
+    if (full || dice.chance(70)) {
         rows.add(semja::table, semja::detail,
                  {{semja::who, QString(woman ? "муж" : "жена")},
                   {semja::fam, surnameFor(surname, !woman)},
@@ -61,27 +72,28 @@ void addFamily(Company& company, const Row& employee)
                   {semja::mrab, QString(dice.pick(workplaces))},
                   {semja::dol, QString(dice.pick(jobs))}});
     }
-    for (int child = dice.between(0, 2); child > 0; --child) {
-        const bool son = dice.chance(50);
+    for (int child = full ? 2 : dice.between(0, 2); child > 0; --child) {
+        const bool son = full ? child == 2 : dice.chance(50);
         const Person named = anyPersonOf(dice, !son);
         rows.add(semja::table, semja::detail,
                  {{semja::who, QString(son ? "сын" : "дочь")},
                   {semja::fam, surnameFor(surname, !son)},
                   {semja::nam1, named.name},
                   {semja::nam2, named.patronymic},
-                  {semja::drosh, born + 365 * dice.between(22, 35)},
+                  {semja::drosh, full ? born + 365 * dice.between(23, 25) + 700 * (2 - child) // the son first
+                                      : born + 365 * dice.between(22, 35)},
                   {semja::grosh, QString("г. Ярославль")}});
     }
 }
 
-void addLanguages(Company& company, const Row& employee)
+void addLanguages(Company& company, const Row& employee, bool full)
 {
     Dice& dice = company.dice;
     Numbered rows{company.db, employee[sotr::nfam]};
     const std::vector<Row> languages = company.db.rows(from(spja1::table));
     const std::vector<Row> levels = company.db.rows(from(spja2::table));
     const int first = dice.between(0, int(languages.size()) - 1);
-    for (int known = dice.between(0, 2); known > 0; --known) {
+    for (int known = full ? 2 : dice.between(0, 2); known > 0; --known) {
         const Row& language = languages[(first + known) % languages.size()];
         rows.add(jazik::table, jazik::detail,
                  {{jazik::njaz, language.text(spja1::nn)},
@@ -90,13 +102,13 @@ void addLanguages(Company& company, const Row& employee)
     }
 }
 
-void addProfessions(Company& company, const Row& employee)
+void addProfessions(Company& company, const Row& employee, bool full)
 {
     Dice& dice = company.dice;
     Numbered rows{company.db, employee[sotr::nfam]};
     const std::vector<Row> professions = company.db.rows(from(professions::table));
     const int first = dice.between(0, int(professions.size()) - 1);
-    for (int held = dice.between(0, 2); held > 0; --held) {
+    for (int held = full ? 2 : dice.between(0, 2); held > 0; --held) {
         const Row& profession = professions[(first + held) % professions.size()];
         rows.add(profes::table, profes::detail,
                  {{profes::nprof, profession.text(professions::nn)},
@@ -118,7 +130,7 @@ void addPassportPages(Company& company, const Row& employee, const FileStore& fo
     }
 }
 
-void addFurtherInformation(Company& company, const Row& employee, const FileStore& dopsved)
+void addFurtherInformation(Company& company, const Row& employee, const FileStore& dopsved, bool full)
 {
     Numbered rows{company.db, employee[sotr::nfam]};
     const int file = company.db.nextNumber(lnn134);
@@ -128,7 +140,7 @@ void addFurtherInformation(Company& company, const Row& employee, const FileStor
              {{further::sved, QString("Водительское удостоверение категории B")},
               {further::file, name},
               {further::dopn, file}});
-    if (company.dice.chance(50)) {
+    if (full || company.dice.chance(50)) {
         rows.add(further::table, further::detail,
                  {{further::sved, QString("Имеет допуск к работе в электроустановках до 1000 В")},
                   {further::dopn, company.db.nextNumber(lnn134)}});
@@ -145,13 +157,14 @@ void addPersonalLists(Company& company)
     const FileStore dopsved(folder, Folder::dopsved);
     const Query employees = from(sotr::table).where(!sotr::his && sotr::nfam > 0);
     for (int seen = 0; const Row& employee : db.rows(employees)) {
-        addFamily(company, employee);
-        addLanguages(company, employee);
-        addProfessions(company, employee);
+        const bool full = company.fullFileOf(employee);
+        addFamily(company, employee, full);
+        addLanguages(company, employee, full);
+        addProfessions(company, employee, full);
         // Scanned pages for a few, so that the folders stay small.
-        if (seen++ < 12) {
+        if (seen++ < 12 || full) {
             addPassportPages(company, employee, fotdok);
-            addFurtherInformation(company, employee, dopsved);
+            addFurtherInformation(company, employee, dopsved, full);
         }
     }
 }

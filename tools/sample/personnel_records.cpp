@@ -83,8 +83,9 @@ void addServicePeriods(Company& company, const Row& employee)
 {
     Dice& dice = company.dice;
     Date end = Date(employee[sotr::dattru]) - dice.between(1, 200);
-    for (int jobs = dice.between(0, 2); jobs > 0; --jobs) {
-        const Date start = end - dice.between(300, 3000);
+    const bool full = company.fullFileOf(employee);
+    for (int jobs = full ? 1 : dice.between(0, 2); jobs > 0; --jobs) {
+        const Date start = end - (full ? dice.between(300, 360) : dice.between(300, 3000)); // after the diploma
         const bool counts = dice.chance(85);
         company.db.insert(intsta::table, {{intsta::nn, employee[sotr::nfam]},
                                           {intsta::dat1, start},

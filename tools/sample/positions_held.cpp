@@ -38,7 +38,10 @@ void addPositionsHeld(Company& company)
                                      {dolsh::npri, order}});
         };
         const int served = company.today - hired;
-        if (served > 500 && company.dice.chance(40)) {
+        if (const FullFile* file = company.fullFileOf(employee)) {
+            for (const Appointment& post : file->career)
+                appoint(post.position, post.on, post.order);
+        } else if (served > 500 && company.dice.chance(40)) {
             appoint(company.dice.pick(firstPosts), hired, employee.text(sotr::nprtru));
             appoint(position, hired + company.dice.between(200, served - 100),
                     digits(company.dice.between(10, 250)) + "-к");

@@ -28,11 +28,16 @@ void addTransfers(Company& company)
             const Row& before = appointments[later - 1];
             const Row& after = appointments[later];
             const Date on = after[dolsh::dnaz];
-            const bool temporary = dice.chance(20);
-            const Money salary = employee[sotr::okl];
-            const QString department = employee.text(sotr::spod);
-            const QString formerDepartment =
-                departments.empty() || dice.chance(60) ? department : dice.pick(departments).text(spstpod::nam);
+            const FullFile* file = company.fullFileOf(employee);
+            // A full file's career is permanent moves, each post in its department and at its pay.
+            const bool temporary = !file && dice.chance(20);
+            const Money salary = file ? file->career[later].salary : Money(employee[sotr::okl]);
+            const QString department = file ? file->career[later].department : employee.text(sotr::spod);
+            const QString formerDepartment = file ? file->career[later - 1].department
+                                             : departments.empty() || dice.chance(60)
+                                                 ? department
+                                                 : dice.pick(departments).text(spstpod::nam);
+            const Money formerSalary = file ? file->career[later - 1].salary : salary.scaled(dice.between(70, 90), 100);
             const RowId transfer = db.insert(
                 perev::table, {{perev::detail.nn, employee[sotr::nfam]},
                                {perev::detail.nn1, int(later)},
@@ -51,7 +56,7 @@ void addTransfers(Company& company)
                                                           "Дополнительное соглашение к трудовому договору"})},
                                {perev::oldotd, formerDepartment},
                                {perev::olddol, before[dolsh::dol]},
-                               {perev::oldokl, salary.scaled(dice.between(70, 90), 100)},
+                               {perev::oldokl, formerSalary},
                                {perev::oldktu, 1.0},
                                {perev::newotd, department},
                                {perev::newdol, after[dolsh::dol]},

@@ -62,6 +62,22 @@ std::vector<std::vector<Leave>> leavesByEmployee()
     return leaves;
 }
 
+/// A full file's leaves, the last of them ending before `until`: two yearly ones, one of them in two parts, a study
+/// leave and days without pay, and for one still at work a yearly leave to come.
+std::vector<Leave> fullFileLeaves(Date until, bool working)
+{
+    const char* yearly = "Ежегодный основной оплачиваемый";
+    std::vector<Leave> leaves{
+        {"Учебный", until - 640, 15, "", 0, "18-о"},
+        {yearly, until - 430, 28, "", 0, "52-о"},
+        {yearly, until - 230, 14, "Ежегодный дополнительный оплачиваемый", 3, "77-о", "1"},
+        {"Без сохранения заработной платы", until - 95, 3},
+    };
+    if (working)
+        leaves.push_back({yearly, until + 75, 14, "", 0, "", ""});
+    return leaves;
+}
+
 /// The working year of the service that holds `day`.
 std::pair<Date, Date> workingYear(Date hired, Date day)
 {
@@ -114,9 +130,13 @@ void addVacations(Company& company)
             const Row& regime = regimes[size_t(company.dice.between(0, int(regimes.size()) - 1))];
             db.update(employee.id(), {{sotr::reshim, regime[dop2::nam]}});
         }
-        if (employee[sotr::dattru] < Date(2025, 1, 1))
+        if (employee[sotr::dattru] < Date(2025, 1, 1) && !company.fullFileOf(employee))
             before2025.push_back(employee);
     }
+    for (const Row& employee : db.rows(from(sotr::table).where(company.workingOrFull())))
+        if (company.fullFileOf(employee))
+            for (const Leave& leave : fullFileLeaves(company.lastDayOf(employee), employee[sotr::duvol].isEmpty()))
+                addLeave(company, employee, leave);
     const std::vector<std::vector<Leave>> leaves = leavesByEmployee();
     for (size_t who = 0; who < leaves.size() && who < before2025.size(); ++who)
         for (const Leave& leave : leaves[who])
