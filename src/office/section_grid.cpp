@@ -45,6 +45,14 @@ const SectionGrid::Span* coveringSpan(const SectionGrid& section, int row, int c
     return nullptr;
 }
 
+tabular::Look captionLookAt(const SectionGrid& section, int row, int column)
+{
+    for (const SectionGrid::CaptionLook& own : section.captionLooks)
+        if (own.row == row && own.column == column)
+            return own.look;
+    return {};
+}
+
 QString captionText(const SectionGrid& section, int row, int column)
 {
     const QStringList& texts = section.captions[size_t(row)];
@@ -99,7 +107,10 @@ Row gridCaptionRow(const SectionGrid& section, int row)
         if (coveringSpan(section, row, column))
             continue;
         const SectionGrid::Span span = spanAt(section, row, column);
-        made.cells.push_back({.text = joinedCaptions(section, span), .across = span.across, .down = span.down});
+        made.cells.push_back({.text = joinedCaptions(section, span),
+                              .across = span.across,
+                              .down = span.down,
+                              .look = captionLookAt(section, row, column)});
     }
     return made;
 }
@@ -147,6 +158,7 @@ Row raggedCaptionRow(const SectionGrid& section, int row)
         const SectionGrid::Span span = above ? *above : spanAt(section, row, column);
         const Lines lines{.top = span.row == row, .bottom = row == span.row + span.down - 1};
         made.cells.push_back({.text = rowCaptions(section, row, column, span.across),
+                              .look = captionLookAt(section, row, column),
                               .lines = lines,
                               .points = widthOf(section, column, span.across)});
     }

@@ -30,6 +30,14 @@ struct SectionGrid {
     std::vector<QStringList> captions;
     std::vector<Span> spans;
     tabular::Look captionLook{.size = 8, .align = tabular::Align::Centre, .upright = tabular::Upright::Centre};
+    /// Of the caption cell that begins at `row`, `column`, or in the word processor's rows stands there under a caption
+    /// of the row above, over `captionLook`.
+    struct CaptionLook {
+        int row = 0;
+        int column = 0;
+        tabular::Look look;
+    };
+    std::vector<CaptionLook> captionLooks;
     /// "1", "2" … under the captions.
     bool numbered = true;
     tabular::Look numberLook{.size = 8, .align = tabular::Align::Centre};

@@ -308,6 +308,19 @@ TEST_F(CardClosing, CaptionsMergeAsTheFormDrawsThemAndValuesStandOnTheirLines)
               QStringList({"Вид отпуска (ежегодный, учебный,", "Период работы", "Количество", "Дата", "Основание"}));
     EXPECT_EQ(textsOf(word.vacations().rows[4]), QStringList({"без сохранения заработной платы и др.)", "с", "по",
                                                               "календарных дней отпуска", "начала", "окончания", " "}));
+    // Each card's word-processor captions stand left where it sets them so.
+    const auto alignments = [](const tabular::Row& row) {
+        std::vector<tabular::Align> found;
+        for (const tabular::Cell& cell : row.cells)
+            found.push_back(tabular::within(cell.look, row.look).align.value_or(tabular::Align::Left));
+        return found;
+    };
+    using enum tabular::Align;
+    EXPECT_THAT(alignments(word.vacations().rows[3]), ElementsAre(Centre, Centre, Centre, Centre, Centre));
+    EXPECT_THAT(alignments(word.vacations().rows[4]), ElementsAre(Centre, Centre, Centre, Centre, Left, Left, Left));
+    const Closing civil = closing(cards[3]);
+    EXPECT_THAT(alignments(civil.vacations().rows[3]), ElementsAre(Left, Centre, Left, Centre, Centre));
+    EXPECT_THAT(alignments(civil.vacations().rows[4]), ElementsAre(Left, Centre, Centre, Left, Left, Left, Left));
     EXPECT_THAT(underlined(word.tables[3]), ElementsAre(11, 31, 41, 43));
     EXPECT_THAT(underlined(word.tables[4]), ElementsAre(11, 13, 15, 31));
     const Table& further = word.further();

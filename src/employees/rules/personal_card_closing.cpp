@@ -100,6 +100,19 @@ std::vector<QStringList> vacationLines(const CardSource& source)
     return lines;
 }
 
+/// The word processor's vacation captions stand left where the two cards set them so; the rest are centred.
+std::vector<SectionGrid::CaptionLook> wordVacationCaptionLooks(const CardSource& source)
+{
+    const tabular::Look left{.align = Align::Left};
+    if (!source.civilService())
+        return {{1, 0, {.upright = tabular::Upright::Top}}, {1, 4, left}, {1, 5, left}, {1, 6, left}};
+    std::vector<SectionGrid::CaptionLook> looks{{0, 0, left}, {0, 3, left}};
+    looks.push_back({1, 0, {.align = Align::Left, .upright = tabular::Upright::Top}});
+    for (const int column : {3, 4, 5, 6})
+        looks.push_back({1, column, left});
+    return looks;
+}
+
 SectionGrid vacationSection(const CardSource& source)
 {
     const QString heading = numeralsOf(source).vacations + " ОТПУСК";
@@ -117,6 +130,7 @@ SectionGrid vacationSection(const CardSource& source)
              " "}};
         section.columnLooks = {{.size = 8}, {.size = 7}, {.size = 7}, {.size = 8},
                                {.size = 7}, {.size = 7}, {.size = 8}};
+        section.captionLooks = wordVacationCaptionLooks(source);
         section.least = 13;
         section.points = {150, 45, 45, 80, 45, 45, 70};
         return section;
