@@ -17,8 +17,8 @@ bool showFullReport(Desk& desk, const Row& employee)
 {
     // The card may have changed the row since it was read; the document is made away from the container.
     const Row current = desk.db.first(from(sotr::table).withId(employee.id()));
-    const FullReportSource source = fullReportSource(desk.db, desk.pth.path(), current);
     const office::Suite suite = officeSuite(desk);
+    const FullReportSource source = fullReportSource(desk.db, desk.pth.path(), current, suite);
     const Release release = desk.release;
     const auto make = [&source, suite, release](const office::TemplateFolder& templates) {
         return fullReport(source, suite, release, templates);

@@ -75,8 +75,10 @@ void Document::Parts::write(pugi::xml_node parent, const Picture& picture)
     const int number = aboveTheTemplatesOwn + pictures;
     if (picture.placement == Picture::Placement::Cell)
         writePictureTable(parent, size, name, number);
+    else if (picture.placement == Picture::Placement::Page)
+        writePicture(add(parent, "w:p"), size, name, number, textArea(section).width() - size.width()); // at the right
     else
-        writePicture(add(parent, "w:p"), size, name, number, picture.placement == Picture::Placement::Page);
+        writePicture(add(parent, "w:p"), size, name, number);
 }
 
 Document::Document(const PageSetup& page) : m_parts(std::make_unique<Parts>())

@@ -388,20 +388,24 @@ void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room)
     bytes += "</w:tbl>";
 }
 
-void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number, bool floating)
+void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number,
+                  std::optional<double> floatingAt)
 {
+    const bool floating = floatingAt.has_value();
     constexpr double unitsPerMillimetre = 36'000;
     const QString names = R"(xmlns:wp="%1/drawingml/2006/wordprocessingDrawing" xmlns:a="%1/drawingml/2006/main"
         xmlns:pic="%1/drawingml/2006/picture" xmlns:r="%1/officeDocument/2006/relationships")";
-    // Right of the text and halfway down the page, whatever paragraph holds it; the text goes round it.
-    const QString opening = floating ? QString(R"(
+    // Halfway down the page, whatever paragraph holds it, and the text goes round it. Its place across is an offset,
+    // which the suite keeps when it stores the document in its older format, where it loses an alignment.
+    const QString opening =
+        floating ? QString(R"(
         <wp:anchor %1 distT="0" distB="0" distL="114300" distR="0" simplePos="0" relativeHeight="%2" behindDoc="0"
                    locked="0" layoutInCell="1" allowOverlap="1">
           <wp:simplePos x="0" y="0"/>
-          <wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>
+          <wp:positionH relativeFrom="margin"><wp:posOffset>%3</wp:posOffset></wp:positionH>
           <wp:positionV relativeFrom="page"><wp:align>center</wp:align></wp:positionV>)")
-                                           .arg(names, digits(number))
-                                     : QString(R"(<wp:inline %1 distT="0" distB="0" distL="0" distR="0">)").arg(names);
+                       .arg(names, digits(number), digits(qRound(floatingAt.value_or(0) * unitsPerMillimetre)))
+                 : QString(R"(<wp:inline %1 distT="0" distB="0" distL="0" distR="0">)").arg(names);
     const QString drawing =
         (opening + R"(
           <wp:extent cx="%2" cy="%3"/>

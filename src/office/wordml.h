@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+
 /// The XML of a text document. Private to this layer.
 namespace tarvel::office::wordml {
 
@@ -50,8 +52,10 @@ void writeParagraph(pugi::xml_node node, const Paragraph& paragraph);
 /// As XML text at the end of `bytes`, in `room` between the margins, in millimetres. A table without columns is
 /// laid on the common grid of its rows.
 void writeTable(QByteArray& bytes, const tabular::Table& table, QSizeF room);
-/// In the paragraph `node`. `relation` names the picture's file; `number` tells the document's pictures apart.
-void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number, bool floating = false);
+/// In the paragraph `node`. `relation` names the picture's file; `number` tells the document's pictures apart. A
+/// floating picture stands this far from the left margin, in millimetres, halfway down the page.
+void writePicture(pugi::xml_node node, QSizeF size, const QString& relation, int number,
+                  std::optional<double> floatingAt = {});
 /// A table of one cell, without lines, round the picture.
 void writePictureTable(pugi::xml_node node, QSizeF size, const QString& relation, int number);
 

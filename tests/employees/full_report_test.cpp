@@ -35,7 +35,7 @@ protected:
 
     std::vector<office::Block> body(const Row& someone, Suite suite, Release release = Release::V29) const
     {
-        return fullReportBody(fullReportSource(db, folder.path(), someone), suite, release);
+        return fullReportBody(fullReportSource(db, folder.path(), someone, suite), suite, release);
     }
 
     static std::vector<tabular::Table> tablesOf(const std::vector<office::Block>& blocks)
@@ -270,6 +270,25 @@ TEST_F(FullReport, EveryListHasItsTitleAndHeaderWithoutRowsAndTheRowsInTheirOrde
             EXPECT_EQ(family.rows[1].lines, tabular::Lines::none()) << "only the header is lined";
         }
     }
+
+    // The word processor's narrow columns of an upgrade show less than the suite's.
+    db.insert(povkv::table, {{povkv::detail.nn, 2},
+                             {povkv::detail.nn1, 1},
+                             {povkv::sdat, Date(2026, 4, 6)},
+                             {povkv::datpov, Date(2026, 4, 10)},
+                             {povkv::viddoc, "Удостоверение"},
+                             {povkv::nom, "48"},
+                             {povkv::datt, Date(2026, 4, 10)}});
+    const std::size_t upgrades = 5;
+    ASSERT_EQ(sections[upgrades].detail, &povkv::detail);
+    const auto upgradeRow = [&](Suite suite) {
+        const std::size_t before = suite == Suite::Open ? 2 : 1;
+        return textsOf(tablesOf(body(someone, suite))[before + 2 * upgrades + 1].rows.at(1));
+    };
+    EXPECT_EQ(upgradeRow(Suite::Open)[2], "с 06.04.2026 по 10.04.2026");
+    EXPECT_EQ(upgradeRow(Suite::Open)[5], "Удостоверение, номер 48, дата 10.04.2026");
+    EXPECT_EQ(upgradeRow(Suite::Microsoft)[2], "10.04.2026");
+    EXPECT_EQ(upgradeRow(Suite::Microsoft)[5], "Удостоверение");
 }
 
 TEST_F(FullReport, TheSuiteReadsTheTablesApartWithTheirWidthsAndTheMargins)
@@ -278,7 +297,8 @@ TEST_F(FullReport, TheSuiteReadsTheTablesApartWithTheirWidthsAndTheMargins)
     photoFile("photo4.png");
     const office::TemplateFolder templates{QDir(folder.path())};
     const QString path = folder.filePath("report.docx");
-    fullReport(fullReportSource(db, folder.path(), someone), Suite::Open, Release::V29, templates).save(path);
+    fullReport(fullReportSource(db, folder.path(), someone, Suite::Open), Suite::Open, Release::V29, templates)
+        .save(path);
     const ShownBody shown = tablesInSuite(path);
     ASSERT_THAT(shown.tables, SizeIs(2 + 2 * reportSections().size()));
     EXPECT_THAT(shown.margins, ElementsAre(testing::DoubleNear(30, 0.5), testing::DoubleNear(20, 0.5),

@@ -100,7 +100,10 @@ TEST_F(Photos, TheOfficeSuitesFloatsOnThePageShrunkToIt)
     const pugi::xml_node style = styleOf(xml, frame);
     EXPECT_STREQ(style.attribute("style:vertical-rel").value(), "page");
     EXPECT_STREQ(style.attribute("style:vertical-pos").value(), "middle");
-    EXPECT_STREQ(style.attribute("style:horizontal-pos").value(), "right");
+    // At the right of the text, at an offset, which the suite's older format keeps.
+    EXPECT_STREQ(style.attribute("style:horizontal-pos").value(), "from-left");
+    EXPECT_STREQ(style.attribute("style:horizontal-rel").value(), "page-content");
+    EXPECT_NEAR(lengthOf(frame, "svg:x") + lengthOf(frame, "svg:width"), 210 - 25 - 15, 0.5);
     EXPECT_STRNE(style.attribute("style:wrap").value(), "none") << "the text goes round it";
 }
 

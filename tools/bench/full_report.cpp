@@ -27,8 +27,9 @@ Trial reportOf(Desk& desk, int number, int rows)
     const QString file = QString("report%1.docx").arg(rows);
     return {[&desk, employee, file] {
                 const office::TemplateFolder templates(desk.pth);
-                employees::fullReport(employees::fullReportSource(desk.db, desk.pth.path(), employee),
-                                      office::Suite::Open, desk.release, templates)
+                employees::fullReport(
+                    employees::fullReportSource(desk.db, desk.pth.path(), employee, office::Suite::Open),
+                    office::Suite::Open, desk.release, templates)
                     .save(file);
             },
             {},

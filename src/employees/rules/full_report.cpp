@@ -194,7 +194,7 @@ QString fullReportName(const Row& employee)
     return "kart" + QString::number(employee[nfam]) + ".doc";
 }
 
-FullReportSource fullReportSource(const Store& db, const QString& dataFolder, const Row& employee)
+FullReportSource fullReportSource(const Store& db, const QString& dataFolder, const Row& employee, Suite suite)
 {
     FullReportSource source{.employee = employee, .photo = reportPhotoPath(dataFolder, employee)};
     for (const ReportSection& section : reportSections()) {
@@ -202,7 +202,7 @@ FullReportSource fullReportSource(const Store& db, const QString& dataFolder, co
         for (const Row& row : employeeRows(db, section.detail->nn, employee[nfam])) {
             QStringList texts;
             for (const PrintedColumn& column : section.columns)
-                texts += column.text(row);
+                texts += suite == Suite::Microsoft && column.wordText ? column.wordText(row) : column.text(row);
             rows.push_back(texts);
         }
     }

@@ -34,7 +34,8 @@ struct FullReportSource {
     std::vector<std::vector<QStringList>> rows;
 };
 
-FullReportSource fullReportSource(const Store& db, const QString& dataFolder, const Row& employee);
+/// A column's texts are those of the program's own, where the word processor's differ.
+FullReportSource fullReportSource(const Store& db, const QString& dataFolder, const Row& employee, office::Suite suite);
 
 /// A photo whose trimmed name begins with "photo", in any letter case, is the copy kept in `fotsot`; any other
 /// name is a path of its own.
