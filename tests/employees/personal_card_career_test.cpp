@@ -201,9 +201,11 @@ TEST_F(CareerSections, TheHiringTransfersRanksAndAttestationsReadTheirRecords)
     }
 
     const Row newcomer = employee(8, {{sotr::spod, "Склад"}, {sotr::okl, Money::fromRoubles(1200)}});
-    const std::vector<Section> sections = sectionsOf(body(newcomer, CardForm::T2, Suite::Open), Suite::Open);
-    EXPECT_EQ(listedRows(sections.at(0).list).at(0), QStringList({".  .", "Склад", "", "1200,00", "", " "}))
-        << "without transfers the current department and pay; an unknown hire date keeps its dots";
+    for (const auto& [suite, date] : {std::pair{Suite::Open, "  .  .    "}, std::pair{Suite::Microsoft, ".  ."}}) {
+        const std::vector<Section> sections = sectionsOf(body(newcomer, CardForm::T2, suite), suite);
+        EXPECT_EQ(listedRows(sections.at(0).list).at(0), QStringList({date, "Склад", "", "1200,00", "", " "}))
+            << "without transfers the current department and pay; an unknown hire date keeps its dots";
+    }
 }
 
 TEST_F(CareerSections, CaptionsStandAsTheFormDrawsThemAndTheWordProcessorsRowsFillTheWidth)

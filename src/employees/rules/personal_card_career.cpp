@@ -64,7 +64,9 @@ void addSection(office::FormBody& body, const SectionGrid& section)
 SectionGrid hiringAndTransfers(const CardSource& source)
 {
     const CardHiring& hiring = source.hiring;
-    std::vector<QStringList> rows{{source.employee[sotr::dattru].printed().trimmed(), hiring.department,
+    // The word processor's card writes the hire date trimmed, an empty one as its two dots.
+    const QString hired = source.employee[sotr::dattru].printed();
+    std::vector<QStringList> rows{{source.inWordProcessor() ? hired.trimmed() : hired, hiring.department,
                                    hiring.position, payText(hiring.salary, hiring.allowance), hiring.basis, " "}};
     for (const Row& transfer : employeeRows(source.db, perev::detail.nn, source.employee[sotr::nfam]))
         rows.push_back({digits(transfer, perev::dperev), text(transfer, perev::newotd), text(transfer, perev::newdol),
