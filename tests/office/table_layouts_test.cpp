@@ -158,7 +158,8 @@ TEST_F(TableLayouts, ARaggedTableIsBuiltRowByRowAndCopiedRowsKeepWhatTheyDoNotCh
             EXPECT_EQ(linesOf(shown.rows[row][cell]), "--b-") << "the copy keeps its lines";
     }
 
-    const pugi::xml_node rows = xmlOf(document).child("w:document").child("w:body").child("w:tbl");
+    const pugi::xml_document xml = xmlOf(document);
+    const pugi::xml_node rows = xml.child("w:document").child("w:body").child("w:tbl");
     EXPECT_TRUE(rows.child("w:tr").child("w:trPr").child("w:tblHeader")) << "the first row heads every page";
 }
 
@@ -296,7 +297,8 @@ TEST_F(TableLayouts, ACellHoldsOverAHundredParagraphsWithTheirBlanksAndWithoutCo
     EXPECT_EQ(body.tables[1].rows[0][0].text, "после");
 
     // Taller than a page, it may break across pages; the row under it may not.
-    const pugi::xml_node rows = xmlOf(document).child("w:document").child("w:body").child("w:tbl");
+    const pugi::xml_document xml = xmlOf(document);
+    const pugi::xml_node rows = xml.child("w:document").child("w:body").child("w:tbl");
     const pugi::xml_node tall = rows.child("w:tr");
     EXPECT_FALSE(tall.child("w:trPr").child("w:cantSplit"));
     EXPECT_TRUE(tall.next_sibling("w:tr").child("w:trPr").child("w:cantSplit"));
