@@ -95,11 +95,6 @@ Row dataRow(const SectionGrid& section, const QStringList& texts)
     return row;
 }
 
-Table headingTable(const SectionGrid& section)
-{
-    return {.columns = {{.share = 1}}, .rows = section.title, .lined = false, .keptWithNext = true};
-}
-
 Row gridCaptionRow(const SectionGrid& section, int row)
 {
     Row made{.look = section.captionLook, .heading = true};
@@ -192,9 +187,17 @@ Row titleInPoints(Row row, double width)
 
 std::vector<Block> gridBlocks(const SectionGrid& section)
 {
+    // The heading is paragraphs kept with the grid: the suite keeps a paragraph with the table after it, but not a
+    // table with the next one, and would leave a heading table alone at the foot of a page.
     std::vector<Block> blocks;
-    if (!section.title.empty())
-        blocks.emplace_back(headingTable(section));
+    for (const Row& row : section.title) {
+        const Cell& cell = row.cells.front();
+        const tabular::Look look = tabular::within(cell.look, row.look);
+        Paragraph heading = paragraph(cell.text, {look.family, look.size, look.bold.value_or(false)},
+                                      look.align.value_or(tabular::Align::Left));
+        heading.keptWithNext = true;
+        blocks.emplace_back(std::move(heading));
+    }
     blocks.emplace_back(grid(section));
     return blocks;
 }

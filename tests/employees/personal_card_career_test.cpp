@@ -61,8 +61,16 @@ std::vector<Section> sectionsOf(const std::vector<office::Block>& blocks, Suite 
     const std::vector<tabular::Table> tables = tablesOf(blocks);
     std::vector<Section> sections;
     if (suite == Suite::Open) {
-        for (size_t i = 0; i + 1 < tables.size(); i += 2)
-            sections.push_back({tables[i].rows.at(0).cells.at(0).text, tables[i + 1]});
+        // Each list under its heading, a paragraph kept with it.
+        QString heading;
+        for (const office::Block& block : blocks) {
+            if (const auto* paragraph = std::get_if<office::Paragraph>(&block)) {
+                EXPECT_TRUE(paragraph->keptWithNext);
+                heading = paragraph->runs.at(0).text;
+            } else if (const auto* table = std::get_if<tabular::Table>(&block)) {
+                sections.push_back({heading, *table});
+            }
+        }
     } else {
         for (const tabular::Table& table : tables)
             sections.push_back({table.rows.at(1).cells.at(1).text, table});
@@ -254,11 +262,14 @@ TEST_F(CareerSections, BothProgramsReadTheSections)
 
         const ShownBody shown = tablesInSuite(path);
         if (suite == Suite::Open) {
-            ASSERT_THAT(shown.tables, SizeIs(6)) << "each heading and list apart";
-            EXPECT_EQ(shown.tables[1].rows[2][0].text, "10.01.2020");
-            EXPECT_EQ(shown.tables[1].rows[2][1].text, "Склад");
-            EXPECT_EQ(shown.tables[5].rows[0][0].text, "Дата\nаттестации");
-            EXPECT_THAT(shown.tables[5].rows, SizeIs(3 + 4));
+            ASSERT_THAT(shown.tables, SizeIs(3)) << "each list apart";
+            EXPECT_EQ(shown.parts,
+                      QStringList({"paragraph", "table", "paragraph", "table", "paragraph", "table", "paragraph"}))
+                << "each under its heading";
+            EXPECT_EQ(shown.tables[0].rows[2][0].text, "10.01.2020");
+            EXPECT_EQ(shown.tables[0].rows[2][1].text, "Склад");
+            EXPECT_EQ(shown.tables[2].rows[0][0].text, "Дата\nаттестации");
+            EXPECT_THAT(shown.tables[2].rows, SizeIs(3 + 4));
         } else {
             ASSERT_THAT(shown.tables, SizeIs(2));
             EXPECT_EQ(shown.tables[0].rows[1][1].text, "III. ПРИЕМ НА РАБОТУ\nИ ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ");

@@ -72,8 +72,11 @@ protected:
         appendClosingSections(body, source);
         Closing made;
         for (const office::Block& block : body.blocks()) {
+            const auto* paragraph = std::get_if<office::Paragraph>(&block);
             if (const auto* table = std::get_if<Table>(&block))
                 made.tables.push_back(*table);
+            else if (paragraph && paragraph->keptWithNext) // a list's heading, here as the table it reads as
+                made.tables.push_back(tabular::ragged({tabular::row({paragraph->runs.at(0).text})}));
             else
                 ++made.paragraphs;
         }
@@ -347,14 +350,14 @@ TEST_F(CardClosing, TheSuiteReadsBothProgramsClosingTablesApart)
 
         const ShownBody shown = tablesInSuite(path);
         if (card.suite == Suite::Open) {
-            ASSERT_THAT(shown.tables, SizeIs(13));
-            const ShownTable& vacations = shown.tables[1];
+            ASSERT_THAT(shown.tables, SizeIs(10)) << "the lists' headings are paragraphs kept with them";
+            const ShownTable& vacations = shown.tables[0];
             ASSERT_THAT(vacations.rows, ElementsAre(SizeIs(5), SizeIs(4), SizeIs(7), SizeIs(7), SizeIs(7), SizeIs(7),
                                                     SizeIs(7), SizeIs(7), SizeIs(7)));
             EXPECT_EQ(vacations.rows[3][5].text, "14.05.2024");
-            EXPECT_EQ(office::linesOf(shown.tables[5].rows[0][0]), "--b-");
-            EXPECT_EQ(office::linesOf(shown.tables[11].rows[0][5]), "--b-");
-            EXPECT_EQ(shown.tables[11].rows[0][5].text, "//");
+            EXPECT_EQ(office::linesOf(shown.tables[2].rows[0][0]), "--b-");
+            EXPECT_EQ(office::linesOf(shown.tables[8].rows[0][5]), "--b-");
+            EXPECT_EQ(shown.tables[8].rows[0][5].text, "//");
         } else {
             ASSERT_THAT(shown.tables, SizeIs(5));
             EXPECT_EQ(shown.tables[0].rows[1][1].text, "IX. ОТПУСК");

@@ -239,13 +239,15 @@ TEST_F(PersonalSections, TheOpenSuiteStandsItsTablesBackToBackWithTheFormsLines)
         relatives(7, 9);
         const Made body = made(full, form, Suite::Open);
         const std::vector<const tabular::Table*> tables = body.tables();
-        ASSERT_THAT(tables, SizeIs(22)) << "whatever the data";
-        EXPECT_THAT(body.blocks, SizeIs(22)) << "nothing between them";
-        EXPECT_EQ(tables[0]->rows[1].cells[0].text, "10. Состав семьи");
-        EXPECT_EQ(tables[13]->rows[0].cells[0].text, "II. СВЕДЕНИЯ О ВОИНСКОМ УЧЕТЕ");
-        EXPECT_EQ(tables[21]->rows[0].cells[1].text,
+        ASSERT_THAT(tables, SizeIs(21)) << "whatever the data";
+        ASSERT_THAT(body.blocks, SizeIs(23)) << "nothing between them but the family's heading";
+        const auto& heading = std::get<office::Paragraph>(body.blocks[1]);
+        EXPECT_EQ(heading.runs.at(0).text, "10. Состав семьи");
+        EXPECT_TRUE(heading.keptWithNext) << "it stays on the page of its list";
+        EXPECT_EQ(tables[12]->rows[0].cells[0].text, "II. СВЕДЕНИЯ О ВОИНСКОМ УЧЕТЕ");
+        EXPECT_EQ(tables[20]->rows[0].cells[1].text,
                   form == CardForm::T2 ? "3-я страница формы № Т-2" : "3-я страница формы № Т-2ГС(МС)");
-        EXPECT_EQ(linesOf(*tables[7], tables[7]->rows[0], tables[7]->rows[0].cells[0]), under)
+        EXPECT_EQ(linesOf(*tables[6], tables[6]->rows[0], tables[6]->rows[0].cells[0]), under)
             << "a second line for the address";
         for (const auto& e : expected) {
             const Made::Place place = body.find(e.label);
@@ -294,16 +296,16 @@ TEST_F(PersonalSections, TheSuiteReadsBothProgramsCards)
         document.save(path);
 
         const ShownBody shown = tablesInSuite(path);
-        ASSERT_THAT(shown.tables, SizeIs(suite == Suite::Open ? 22 : 18));
-        const ShownTable& family = shown.tables[suite == Suite::Open ? 1 : 0];
+        ASSERT_THAT(shown.tables, SizeIs(suite == Suite::Open ? 21 : 18));
+        const ShownTable& family = shown.tables[0];
         ASSERT_THAT(family.rows, SizeIs(suite == Suite::Open ? 2 + 7 : 4 + 12));
         if (suite == Suite::Open) {
             EXPECT_NEAR(family.widths[0] / office::widthOf(family), 0.2333, 0.005);
-            const ShownTable& address = shown.tables[6];
+            const ShownTable& address = shown.tables[5];
             EXPECT_EQ(office::linesOf(address.rows[1][1]), "trbl");
             EXPECT_EQ(office::linesOf(address.rows[1][2]), "--b-");
             EXPECT_EQ(office::linesOf(address.rows[0][1]), "----");
-            EXPECT_EQ(office::linesOf(shown.tables[14].rows[0][2]), "-r--");
+            EXPECT_EQ(office::linesOf(shown.tables[13].rows[0][2]), "-r--");
         } else {
             EXPECT_EQ(family.rows[4][1].text, "Иванов Сын0");
             EXPECT_EQ(shown.tables.back().rows[0][1].text, "3-я страница формы № Т-2");

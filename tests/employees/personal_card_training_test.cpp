@@ -100,8 +100,12 @@ protected:
         appendTrainingSections(body, source);
         Made made{.blocks = body.take()};
         for (const office::Block& block : made.blocks) {
+            const auto* paragraph = std::get_if<office::Paragraph>(&block);
             if (const auto* table = std::get_if<Table>(&block)) {
                 made.tables.push_back(*table);
+                made.parts += 'T';
+            } else if (paragraph && paragraph->keptWithNext) { // a list's heading, here as the table it reads as
+                made.tables.push_back(tabular::ragged({tabular::row({paragraph->runs.at(0).text})}));
                 made.parts += 'T';
             } else {
                 made.parts += 'P';
@@ -285,15 +289,15 @@ TEST_F(CardTraining, BothProgramsReadTheSectionsWithTheirMergesAndLines)
 
         const ShownBody shown = tablesInSuite(path);
         if (suite == Suite::Open) {
-            ASSERT_THAT(shown.tables, SizeIs(7)) << "the tables stay apart";
-            const ShownTable& upgrades = shown.tables[1];
+            ASSERT_THAT(shown.tables, SizeIs(4)) << "the tables stay apart, under the lists' headings";
+            const ShownTable& upgrades = shown.tables[0];
             ASSERT_THAT(upgrades.rows, SizeIs(10));
             EXPECT_THAT(upgrades.rows[0], SizeIs(5));
             EXPECT_EQ(office::spanOf(upgrades.rows[0][3]), 3);
             EXPECT_EQ(upgrades.rows[1][0].text, "начала обучения");
             EXPECT_EQ(office::linesOf(upgrades.rows[9][7]), "trbl");
-            EXPECT_EQ(office::linesOf(shown.tables[4].rows[3][1]), "----");
-            EXPECT_EQ(shown.tables[4].rows[3][1].text, "4-я страница формы № Т-2");
+            EXPECT_EQ(office::linesOf(shown.tables[2].rows[3][1]), "----");
+            EXPECT_EQ(shown.tables[2].rows[3][1].text, "4-я страница формы № Т-2");
         } else {
             ASSERT_THAT(shown.tables, SizeIs(4));
             const ShownTable& awards = shown.tables[3];

@@ -41,6 +41,7 @@ TEST(SectionGrid, BlankRowsMakeUpTheLeastAndMoreRowsAreAllListed)
         const SectionGrid section = attestation(std::vector<QStringList>(size_t(rows), one), 4);
         const std::vector<Block> blocks = gridBlocks(section);
         ASSERT_THAT(blocks, SizeIs(2));
+        EXPECT_TRUE(std::get<Paragraph>(blocks[0]).keptWithNext);
         const auto& grid = std::get<tabular::Table>(blocks[1]);
         ASSERT_THAT(grid.rows, SizeIs(3 + listed)) << rows;
         EXPECT_EQ(textsOf(grid.rows[2]), QStringList({"1", "2", "3", "4", "5"}));
@@ -95,8 +96,12 @@ TEST(SectionGrid, BothProgramsReadTheListWithItsLinesAndWidths)
         const ShownBody shown = tablesInSuite(path);
         const ShownTable& list = shown.tables.back();
         if (suite == Suite::Open) {
-            ASSERT_THAT(shown.tables, SizeIs(2));
-            EXPECT_EQ(linesOf(shown.tables[0].rows[0][0]), "----") << "the heading table has no lines";
+            ASSERT_THAT(shown.tables, SizeIs(1));
+            const std::vector<Shown> paragraphs = paragraphsInSuite(path);
+            ASSERT_FALSE(paragraphs.empty());
+            EXPECT_EQ(paragraphs.front().text, "IV. АТТЕСТАЦИЯ");
+            EXPECT_EQ(paragraphs.front().style.value("fo:keep-with-next"), "always")
+                << "the heading stays with its list";
             ASSERT_THAT(list.rows, ElementsAre(SizeIs(4), SizeIs(2), SizeIs(5), SizeIs(5), SizeIs(5)));
             EXPECT_EQ(list.rows[0][0].text, "Дата\nаттестации");
             EXPECT_NEAR(list.widths[0] / widthOf(list), 0.12, 0.005);
