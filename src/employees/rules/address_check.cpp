@@ -15,25 +15,6 @@ using namespace sotr;
 
 namespace {
 
-/// The fields of one address, from the country down to the flat.
-struct AddressFields {
-    const Field<QString>& country;
-    const Field<QString>& region;
-    const Field<QString>& postcode;
-    const Field<QString>& city;
-    const Field<QString>& street;
-    const Field<QString>& house;
-    const Field<QString>& block;
-    const Field<QString>& flat;
-};
-
-const AddressFields& fieldsOf(Address address)
-{
-    static const AddressFields registration{spezva, predel, mregind, mreggor, mregul, mregdom, mregkor, mregkv};
-    static const AddressFields residence{nsu, ssu, mproind, mprogor, mproul, mprodom, mprokor, mprokv};
-    return address == Address::Registration ? registration : residence;
-}
-
 QUrl suggestionsOfAddresses(const WebService& service)
 {
     QUrl url = service.address;
@@ -42,6 +23,13 @@ QUrl suggestionsOfAddresses(const WebService& service)
 }
 
 } // namespace
+
+const AddressFields& fieldsOf(Address address)
+{
+    static const AddressFields registration{spezva, predel, mregind, mreggor, mregul, mregdom, mregkor, mregkv};
+    static const AddressFields residence{nsu, ssu, mproind, mprogor, mproul, mprodom, mprokor, mprokv};
+    return address == Address::Registration ? registration : residence;
+}
 
 WebRequest addressRequest(const Workstation& ws, const Row& employee, Address address)
 {

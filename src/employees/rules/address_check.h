@@ -9,6 +9,19 @@ namespace tarvel::employees {
 
 enum class Address { Registration, Residence };
 
+/// The fields of one address of the employee, from the country down to the flat.
+struct AddressFields {
+    const Field<QString>& country;
+    const Field<QString>& region;
+    const Field<QString>& postcode;
+    const Field<QString>& city;
+    const Field<QString>& street;
+    const Field<QString>& house;
+    const Field<QString>& block;
+    const Field<QString>& flat;
+};
+const AddressFields& fieldsOf(Address address);
+
 /// The question about the address as the row holds it. Throws when it is blank, or when no key has been set.
 WebRequest addressRequest(const Workstation& ws, const Row& employee, Address address);
 

@@ -1,5 +1,6 @@
 #include "data/hr.h"
 #include "data/hr_personal.h"
+#include "employees/rules/address_check.h"
 #include "employees/rules/personal_card.h"
 #include "employees/rules/personal_card_body.h"
 #include "employees/rules/personal_card_values.h"
@@ -57,18 +58,6 @@ QString joined(const QStringList& parts)
             kept << part.trimmed();
     return kept.join(' ');
 }
-
-struct AddressFields {
-    const Field<QString>& postcode;
-    const Field<QString>& city;
-    const Field<QString>& street;
-    const Field<QString>& house;
-    const Field<QString>& block;
-    const Field<QString>& flat;
-};
-
-const AddressFields registered{sotr::mregind, sotr::mreggor, sotr::mregul, sotr::mregdom, sotr::mregkor, sotr::mregkv};
-const AddressFields actual{sotr::mproind, sotr::mprogor, sotr::mproul, sotr::mprodom, sotr::mprokor, sotr::mprokv};
 
 /// City, street and house always, each with its separator; the block and the flat when they are there. Release 2.8
 /// names every part and writes them all.
@@ -135,9 +124,9 @@ void appendAddresses(office::FormBody& body, const CardSource& source)
         body.add(office::paragraph(title, {.size = 9})); // in the labels' type, not the body's
     else
         body.add(oneLine(title, {.size = 9}));
-    body.add(address("По паспорту: ", source, registered));
+    body.add(address("По паспорту: ", source, fieldsOf(Address::Registration)));
     body.add(spacer(8, under));
-    body.add(address("Фактический: ", source, actual));
+    body.add(address("Фактический: ", source, fieldsOf(Address::Residence)));
     body.add(spacer(8, under));
     body.add(labels(2, {-1200},
                     {{cell("Дата регистрации по месту жительства", 9),
