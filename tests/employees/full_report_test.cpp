@@ -6,6 +6,7 @@
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/screen_test.h"
+#include "support/table_rows.h"
 #include "support/workstation_test.h"
 
 #include <QImage>
@@ -46,14 +47,6 @@ protected:
                 tables.push_back(*table);
         }
         return tables;
-    }
-
-    static QStringList textsOf(const tabular::Row& row)
-    {
-        QStringList texts;
-        for (const tabular::Cell& cell : row.cells)
-            texts += cell.text;
-        return texts;
     }
 
     static const office::Picture* photoIn(const std::vector<office::Block>& blocks)

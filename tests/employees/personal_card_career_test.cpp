@@ -5,6 +5,7 @@
 #include "employees/rules/personal_card_body.h"
 #include "office/document.h"
 #include "support/documents.h"
+#include "support/table_rows.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::employees {
@@ -13,14 +14,6 @@ namespace {
 using office::Suite;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-QStringList textsOf(const tabular::Row& row)
-{
-    QStringList texts;
-    for (const tabular::Cell& cell : row.cells)
-        texts << cell.text;
-    return texts;
-}
 
 /// A list's rows below its column numbers.
 std::vector<QStringList> listedRows(const tabular::Table& table)

@@ -6,6 +6,7 @@
 #include "employees/rules/personal_card_body.h"
 #include "office/document.h"
 #include "office/shown_tables.h"
+#include "support/table_rows.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::employees {
@@ -16,14 +17,6 @@ using tabular::Lines;
 using tabular::Table;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-QStringList textsOf(const tabular::Row& row)
-{
-    QStringList texts;
-    for (const tabular::Cell& cell : row.cells)
-        texts << cell.text;
-    return texts;
-}
 
 struct Card {
     CardForm form;

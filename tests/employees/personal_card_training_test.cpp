@@ -4,6 +4,7 @@
 #include "employees/rules/personal_card_body.h"
 #include "office/document.h"
 #include "office/shown_tables.h"
+#include "support/table_rows.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::employees {
@@ -13,22 +14,6 @@ using office::Suite;
 using tabular::Table;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-QStringList textsOf(const tabular::Row& row)
-{
-    QStringList texts;
-    for (const tabular::Cell& cell : row.cells)
-        texts << cell.text;
-    return texts;
-}
-
-std::vector<double> widthsOf(const tabular::Row& row)
-{
-    std::vector<double> widths;
-    for (const tabular::Cell& cell : row.cells)
-        widths.push_back(cell.points);
-    return widths;
-}
 
 /// What the part appended: its tables, and "T" or "P" for each block in order.
 struct Made {

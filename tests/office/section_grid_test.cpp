@@ -1,6 +1,7 @@
 #include "office/document.h"
 #include "office/section_grid.h"
 #include "shown_tables.h"
+#include "support/table_rows.h"
 
 #include <QTemporaryDir>
 
@@ -24,14 +25,6 @@ SectionGrid attestation(std::vector<QStringList> rows, int least)
             .least = least,
             .shifts = {-800, 1200, 600, 0},
             .points = {50, 230, 50, 50, 100}};
-}
-
-QStringList textsOf(const tabular::Row& row)
-{
-    QStringList texts;
-    for (const tabular::Cell& cell : row.cells)
-        texts << cell.text;
-    return texts;
 }
 
 TEST(SectionGrid, BlankRowsMakeUpTheLeastAndMoreRowsAreAllListed)
