@@ -55,6 +55,12 @@ QString numberOf(const Workstation& ws, const Row& claim)
     return digits(claim[registrationNumber(ws)]);
 }
 
+/// A copy and a deletion are logged by the claims' keys, whichever number the release shows.
+QString keyOf(const Row& claim)
+{
+    return digits(claim[nn]);
+}
+
 /// The card of a new or copied claim: the arrows lead on through what the journal shows.
 void add(RecordList& list, bool isCopy)
 {
@@ -65,8 +71,7 @@ void add(RecordList& list, bool isCopy)
         return;
     const Row made = addClaim(desk, list.rows(), *registered, model);
     if (isCopy)
-        desk.log("создание иска рег. №" + numberOf(desk, made) + " (скопирован иск рег. №" + numberOf(desk, model)
-                 + ")");
+        desk.log("создание иска рег. №" + keyOf(made) + " (скопирован иск рег. №" + keyOf(model) + ")");
     else
         desk.log("добавление иска рег. №" + numberOf(desk, made));
     yskkar(desk, list.rows(), !list.rows().access().edit, made.id());
@@ -75,8 +80,7 @@ void add(RecordList& list, bool isCopy)
 
 Commands claimCommands(RecordList& list)
 {
-    const Workstation& ws = list.desk();
-    const Deletion deletion{.logText = [&ws](const Row& claim) { return "удаление иска рег. №" + numberOf(ws, claim); },
+    const Deletion deletion{.logText = [](const Row& claim) { return "удаление иска рег. №" + keyOf(claim); },
                             .noMovesOn = true,
                             .alsoRemoves = removeCaseStatus};
     return {"Работа с иском",

@@ -73,7 +73,8 @@ TEST_F(ClaimsJournal, NewAndCopyAskForTheDateAndAreLoggedByTheRegistrationNumber
     EXPECT_THAT(user.column("Дата регистрации"), ElementsAre("01.03.2025", "01.02.2025", "05.02.2025"));
     EXPECT_EQ(db.last(from(table))[nn], 108) << "after the keys of the rows that the first card readied";
     EXPECT_THAT(eventLog(), ElementsAre("журнал исковых заявлений", "добавление иска рег. №4",
-                                        "создание иска рег. №5 (скопирован иск рег. №3)"));
+                                        "создание иска рег. №108 (скопирован иск рег. №103)"))
+        << "a copy by the keys";
     EXPECT_TRUE(user.sees("3 иска"));
 }
 
@@ -94,7 +95,7 @@ TEST_F(ClaimsJournal, DeletingTakesTheCaseStatusAlongAndMovesOnWhateverTheAnswer
     EXPECT_EQ(user.current("№"), "3");
     EXPECT_EQ(db.count(from(ysk1::table)), 1);
     EXPECT_EQ(db.count(from(buhvip::table)), 1) << "the payments stay";
-    EXPECT_EQ(eventLog().last(), "удаление иска рег. №2");
+    EXPECT_EQ(eventLog().last(), "удаление иска рег. №102") << "by the key";
 }
 
 TEST_F(ClaimsJournal, RightsHideWhatTheUserMayNotDo)
