@@ -56,11 +56,11 @@ Columns internalColumns(Desk* desk, const Numbering& numbering)
                pickOf([](Desk& d) { return spsotr(d, "spsotr99", otprav); })),
         picked(Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol),
                pickOf([](Desk& d) { return executors(d, "ispoln9", ispol); })),
-        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema),
+        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema).withoutMenu(),
                pickOf([](Desk& d) { return summaries(d, Kind::Internal); })),
         picked(Column{mestonah, "Местонахождение"}.wide(18).sortedBy(mestonah),
                pickOf([](Desk& d) { return spmesto(d, "spmesto9", mestonah); })),
-        Column{dsk, "Дата контроля"}.sortedBy(dsk),
+        Column{dsk, "Дата контроля"}.sortedBy(dsk).withoutMenu(),
     };
 }
 

@@ -54,13 +54,13 @@ Columns outgoingColumns(Desk* desk, const Numbering& numbering)
                pickOf([](Desk& d) { return spsotr(d, notprav, otprav); })),
         picked(Column{ispol, "Исполнитель"}.wide(18).sortedBy(ispol),
                pickOf([](Desk& d) { return executors(d, "ispoln", nispol, ispol); })),
-        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema),
+        picked(Column{tema, "Содержание"}.wide(30).multiline().sortedBy(tema).withoutMenu(),
                pickOf([](Desk& d) { return summaries(d, Kind::Outgoing); })),
         picked(Column{mestonah, "Местонахождение оригинала"}.wide(18).sortedBy(mestonah),
                pickOf([](Desk& d) { return spmesto(d, mestonah); })),
-        Column{dsk, "Дата контроля"}.sortedBy(dsk),
-        Column{nvxpol, "№ вход. получателя"}.wide(10).sortedBy(nvxpol),
-        Column{dpol, "Дата получения"}.sortedBy(dpol),
+        Column{dsk, "Дата контроля"}.sortedBy(dsk).withoutMenu(),
+        Column{nvxpol, "№ вход. получателя"}.wide(10).sortedBy(nvxpol).withoutMenu(),
+        Column{dpol, "Дата получения"}.sortedBy(dpol).withoutMenu(),
     };
 }
 

@@ -66,6 +66,15 @@ TEST_F(InternalPage, NewAndCopyShowAllDocumentsAgainAndACopyKeepsItsDate)
     EXPECT_TRUE(eventLog().contains("копирование внутреннего ВН-1, новый номер ВН-13"));
 }
 
+TEST_F(InternalPage, TheContentAndTheControlDateOfferNoShortcutMenu)
+{
+    add(1, "ВН-1");
+    open();
+    EXPECT_EQ(user.headersWithCellMenu(0),
+              QStringList({"№ документа", "Дата", "Доп. номер", "Наименование", "Тип документа", "Распространяется на",
+                           "Инициатор", "Исполнитель", "Местонахождение"}));
+}
+
 TEST_F(InternalPage, TheTypeFilterTakesTheTypesThatBeginWithTheChosenOne)
 {
     add(1, "ВН-1", {{tip, " Приказ "}});

@@ -98,6 +98,15 @@ TEST_F(OutgoingPage, NewAndCopyTakeOutgoingNumbersAndACopyKeepsItsDateAndTheFilt
     EXPECT_TRUE(eventLog().contains("копирование исходящего И-1, новый номер И-43"));
 }
 
+TEST_F(OutgoingPage, TheContentAndTheDatesAndNumbersOfTheRecipientOfferNoShortcutMenu)
+{
+    add(1, "И-1");
+    open();
+    EXPECT_EQ(user.headersWithCellMenu(0),
+              QStringList({"№ Исходящего", "Дата", "№ Вход.", "Наименование документа", "Тип", "Получатель",
+                           "Отправитель", "Исполнитель", "Местонахождение оригинала"}));
+}
+
 TEST_F(OutgoingPage, TheTypeFilterWantsTheWholeType)
 {
     add(1, "И-1", {{tip, " Письмо "}});

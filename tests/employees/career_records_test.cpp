@@ -167,17 +167,8 @@ TEST_F(CareerRecords, OnlyTheCellsThatThePenaltiesListMarksOfferTheShortcutMenu)
 {
     db.insert(vsiska::table, {{vsiska::detail.nn, 7}, {vsiska::detail.nn1, 1}});
     open(spvsiska);
-    QStringList offering;
-    for (const QString& header : user.headers()) {
-        user.clickCell(0, header);
-        user.rightClickCell(0, header);
-        if (auto* menu = user.screen().findChild<QMenu*>("vspl")) {
-            offering += header;
-            menu->close();
-            user.press(Qt::Key_Escape); // the box that it was for
-        }
-    }
-    EXPECT_THAT(offering, ElementsAre("Сведения о взыскании", "№ документа", "Вид взыскания", "Основание взыскания"));
+    EXPECT_THAT(user.headersWithCellMenu(0),
+                ElementsAre("Сведения о взыскании", "№ документа", "Вид взыскания", "Основание взыскания"));
 }
 
 TEST_F(CareerRecords, TheLiabilityAgreementIsForTheCurrentRowAndIsNeverRegistered)

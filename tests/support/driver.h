@@ -69,6 +69,8 @@ public:
     void clickCell(int row, const QString& header);
     void doubleClickCell(int row, const QString& header);
     void rightClickCell(int row, const QString& header);
+    /// The headers, left to right, whose cell in that row offers the field shortcut menu on a right click.
+    QStringList headersWithCellMenu(int row);
     /// Types over a cell and presses Enter, or Tab in a box of several lines. False when no box opens.
     bool typeCell(int row, const QString& header, const QString& text);
     void clickHeader(const QString& header);

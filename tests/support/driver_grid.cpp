@@ -2,6 +2,7 @@
 #include "support/input.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 
 namespace tarvel {
@@ -87,6 +88,21 @@ void Driver::doubleClickCell(int row, const QString& header)
 void Driver::rightClickCell(int row, const QString& header)
 {
     act([&view = grid(header), at = cell(row, header)] { rightClickOn(*view.viewport(), bringIntoView(view, at)); });
+}
+
+QStringList Driver::headersWithCellMenu(int row)
+{
+    QStringList offering;
+    for (const QString& header : headers()) {
+        clickCell(row, header);
+        rightClickCell(row, header);
+        if (auto* menu = screen().findChild<QMenu*>("vspl")) {
+            offering += header;
+            menu->close();
+            press(Qt::Key_Escape); // the box that it was for
+        }
+    }
+    return offering;
 }
 
 bool Driver::typeCell(int row, const QString& header, const QString& text)
