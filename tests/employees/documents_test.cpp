@@ -200,6 +200,10 @@ TEST_F(EmployeeDocuments, EveryFieldOfTheOrderAndContractTemplatesHasAValue)
 {
     const office::FieldValues values = orderFields(employee(), db.first(chtek::table));
     EXPECT_EQ(values.value("Надбавка_текст"), "не устанавливается");
+    EXPECT_EQ(orderFields(employee({{sotr::nfam, 13}, {sotr::nadrub, Money::fromRoubles(80)}}), db.first(chtek::table))
+                  .value("Надбавка_текст"),
+              "80,00 рублей")
+        << "a word, where the contract's sentence ends in its own full stop";
     static const QRegularExpression field(R"(\{([^}]+)\})");
     for (const QString stem : {"prikt1", "prikt8", "trudog"}) {
         const QString text = office::shippedTemplate(stem);

@@ -264,7 +264,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Оклад", employee[okl].text()},
         {"Оклад_прописью", capitalisedAmountInWords(employee[okl])},
         {"Надбавка", employee[nadrub].isZero() ? QString() : employee[nadrub].text()},
-        {"Надбавка_текст", employee[nadrub].isZero() ? "не устанавливается" : employee[nadrub].text() + " руб."},
+        {"Надбавка_текст", employee[nadrub].isZero() ? "не устанавливается" : employee[nadrub].text() + " рублей"},
         {"КТУ", employee[ktu] > 0 ? coefficient(employee[ktu]) : QString()},
         {"Испытание", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"},
         {"Основание_приема", text(employee, osnov)},
@@ -460,7 +460,7 @@ office::FieldValues transferFields(const Row& employee, const Row& transfer, con
         {"Новый_оклад", transfer[perev::newokl].text()},
         {"Новый_оклад_прописью", capitalisedAmountInWords(transfer[perev::newokl])},
         {"Новая_надбавка",
-         transfer[perev::nnadrub].isZero() ? "не устанавливается" : transfer[perev::nnadrub].text() + " руб."},
+         transfer[perev::nnadrub].isZero() ? "не устанавливается" : transfer[perev::nnadrub].text() + " рублей"},
         {"Основание_перевода", line(perev::osnov)},
     });
     return values;
