@@ -46,7 +46,11 @@ PagedJournal& vxis(Desk& desk, const std::vector<PageDescription>& pages, bool i
         const Numbering numbering = numberingOf(desk.db, desk.settings.basaooo, page.kind);
         made.push_back(correspondencePage(desk, page, numbering, isReadOnly));
     }
-    desk.kept(journalMemory).page = reopeningPage(desk, pages);
+    const int reopened = reopeningPage(desk, pages);
+    desk.kept(journalMemory).page = reopened;
+    // Reopening on the outgoing or internal page logs that page once here, and its coming to the front again.
+    if (reopened > 0)
+        desk.log(pages[size_t(reopened)].texts.visited + desk.settings.basaooo1.trimmed());
     return openPagedJournal(desk, journalFrame(desk, isReadOnly), made, journalMemory, isReadOnly);
 }
 

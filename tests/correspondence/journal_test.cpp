@@ -97,7 +97,13 @@ TEST_F(CorrespondenceJournal, ReopensOnThePageOfTheCardOpenedLastNotOnThePageLoo
     user.click("Карточка");
     user.click("Перейти в Журнал");
     user.click("Входящие");
+    const auto outgoingVisits = [&] {
+        return db.count(
+            from(syslog::table).where(syslog::inout == "журнал исходящих документов организации ООО Ромашка"));
+    };
+    const int before = outgoingVisits();
     EXPECT_EQ(reopened(), 1);
+    EXPECT_EQ(outgoingVisits(), before + 2) << "once as the journal reopens on it, once as it comes to the front";
 }
 
 // The pages share one period: one filtered by period follows what another page chose meanwhile, and its boxes say
