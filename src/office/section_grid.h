@@ -72,7 +72,6 @@ class FormBody {
 public:
     explicit FormBody(Suite suite) : m_suite(suite) {}
 
-    Suite suite() const { return m_suite; }
     bool inWordProcessor() const { return m_suite == Suite::Microsoft; }
 
     void add(const SectionGrid& section);
