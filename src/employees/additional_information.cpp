@@ -102,17 +102,18 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
         Editor& source = input<int>("Источник файла", 0).options(numberedChoices(captions)).withoutCaption();
         const auto attaching = [&list, &source] { attach(list, sources[source.get<int>()]); };
         const bool editable = list.rows().access().edit;
+        const bool suite = officeSuite(desk) == office::Suite::Open;
+        // Beside the other file buttons, since the row of the list's own buttons has no room for it.
         frame.below.insert(frame.below.begin(),
                            HBox{shownIf(editable, source),
                                 button("Добавить файл", attaching).withIcon("paperclip").shownIf(editable),
                                 button("Просмотр файла", list.onCurrent([&desk](const Row& item) {
                                     open(desk, item);
                                 })).withIcon("eye"),
+                                button(suite ? "Фото в OO Writer" : "Фото в MS Word",
+                                       [&desk, employee] { exportPictures(desk, employee); })
+                                    .withIcon("images"),
                                 Stretch{}});
-        const bool suite = officeSuite(desk) == office::Suite::Open;
-        frame.buttons.push_back(button(suite ? "Фото в OO Writer" : "Фото в MS Word", [&desk, employee] {
-                                    exportPictures(desk, employee);
-                                }).withIcon("images"));
     };
 }
 

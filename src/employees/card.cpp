@@ -302,9 +302,9 @@ void EmployeeCard::editNameCases(Selection& employees)
         employees, "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
 }
 
-void EmployeeCard::askDativeIfMissing()
+void EmployeeCard::askNameCasesIfMissing(const Field<QString>& nameCase)
 {
-    if (const CardSteps steps = orderSteps(); steps.askNameCases && row().text(dpad).trimmed().isEmpty())
+    if (const CardSteps steps = orderSteps(); steps.askNameCases && row().text(nameCase).trimmed().isEmpty())
         steps.askNameCases();
 }
 

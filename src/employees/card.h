@@ -20,8 +20,8 @@ public:
     Action applying(Rule rule);
     /// The one row of the main allowance's caption.
     Selection& allowanceCaptions() { return *m_captions; }
-    /// Where the dative of the name is missing, the cases of the full name are asked for, as the orders do.
-    void askDativeIfMissing();
+    /// Where that case of the full name is missing, the cases are asked for, as the orders do.
+    void askNameCasesIfMissing(const Field<QString>& nameCase);
 
 private:
     Item page(const Page& page);

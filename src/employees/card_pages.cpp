@@ -70,16 +70,17 @@ const NamePicker spvusMark{"spvus", "", &vusl, ""};
 // The lists of the personnel file, each behind its button.
 const RecordsButton positionsHeld{"Должности", &dolsh::detail, spdolsh};
 const RecordsButton materialLiability{"Мат. ответственность", &matot::detail, spmatot};
-const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh};
+const RecordsButton awards{"Поощрения, награжд.", &poosh::detail, sppoosh, {}, false, {}, &rpad};
 const RecordsButton penalties{"Взыскания", &vsiska::detail, spvsiska};
-const RecordsButton transfers{"Переводы", &perev::detail, spperev};
-const RecordsButton vacations{"Отпуска", &otpusk1::detail, spotpusk, {}, false, {}, true};
+const RecordsButton transfers{"Переводы", &perev::detail, spperev, {}, false, {}, &rpad};
+const RecordsButton vacations{"Отпуска", &otpusk1::detail, spotpusk, {}, false, {}, &dpad};
 const RecordsButton salaryPeriods{"Оклады", &oklad::detail, showFurtherList<salaries>};
 const RecordsButton bookEntries{"Трудовая книжка", &trud::detail, showFurtherList<workRecordBook>};
 const RecordsButton employeeEvents{"События", &sobit::detail, showFurtherList<events>};
-const RecordsButton combinations{"Совмещения", &spsovme::detail, showFurtherList<combinedDuties>};
-const RecordsButton partTime{"Совместительства", &spsovmest::detail, showFurtherList<partTimeJobs>};
-const RecordsButton trips{"Командировки", &koma::detail, showFurtherList<businessTrips>};
+const RecordsButton combinations{"Совмещения", &spsovme::detail, showFurtherList<combinedDuties>, {}, false, {}, &rpad};
+const RecordsButton partTime{
+    "Совместительства", &spsovmest::detail, showFurtherList<partTimeJobs>, {}, false, {}, &rpad};
+const RecordsButton trips{"Командировки", &koma::detail, showFurtherList<businessTrips>, {}, false, {}, &rpad};
 const RecordsButton sickness{"Больнич. листы", &bol::detail, showFurtherList<sickLeaves>, {}, false, "Больн. листы"};
 const RecordsButton truancy{"Прогулы", &progul::detail, showFurtherList<absences>};
 const RecordsButton medicalRecords{"Мед. книжка", &medk::detail, showFurtherList<medicalBook>};

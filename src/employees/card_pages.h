@@ -64,8 +64,8 @@ struct RecordsButton {
     bool civilService = false;
     /// Where release 2.8's view card names it otherwise, counts or not.
     QString olderViewCaption;
-    /// The list's orders name the employee in the dative: the card asks for the cases first where it is missing.
-    bool needsDative = false;
+    /// The case of the full name that the list's orders need: the card asks for the cases first where it is missing.
+    const Field<QString>* nameCase = nullptr;
 };
 
 /// One place of a line of a page.

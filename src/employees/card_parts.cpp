@@ -231,8 +231,8 @@ Item officeFilesButton(EmployeeCard& card, Part part)
 Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
 {
     const auto show = [&card, &declared] {
-        if (declared.needsDative)
-            card.askDativeIfMissing();
+        if (declared.nameCase)
+            card.askNameCasesIfMissing(*declared.nameCase);
         const Row employee = card.row();
         declared.open(card.desk(), employee, card.isEditing() && card.rows().mayEdit(employee));
     };

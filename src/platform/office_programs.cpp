@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "platform/process_group.h"
 
+#include <QDeadlineTimer>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -97,6 +98,27 @@ bool desktopHasProgramFor(const QString& path)
     return query.waitForFinished(3000) && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+/// How one start of the suite on a conversion ended.
+enum class Run { Done, Crashed, TooLong };
+
+Run runSuite(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit)
+{
+    Profile profile;
+    // The suite is a chain of processes, and only as a group can they all be ended.
+    ProcessGroup suite(program, QStringList{profile.option()} + arguments, profile.lock());
+    if (!suite.process().waitForFinished(int(limit.count()))) {
+        suite.kill();
+        profile.discard();
+        return Run::TooLong;
+    }
+    const QProcess& ended = suite.process();
+    if (ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0)
+        return Run::Done;
+    // A settings folder that a crash has left half made would fail every later start as well.
+    profile.discard();
+    return Run::Crashed;
+}
+
 } // namespace
 
 bool isOpenSuiteInstalled()
@@ -110,20 +132,19 @@ QString convertDocument(const QString& path, OfficeFormat format, const QString&
     const QFileInfo source(path);
     const QString filter = filterOf(format);
     const QString copy = QDir(folder).filePath(source.completeBaseName() + '.' + filter.section(':', 0, 0));
+    const QStringList arguments{"--headless", "--norestore", "--nolockcheck", "--convert-to",
+                                filter,       "--outdir",    folder,          source.absoluteFilePath()};
     const QString program = suiteProgram();
 
-    Profile profile;
-    // The suite is a chain of processes, and only as a group can they all be ended.
-    ProcessGroup suite(program, {profile.option(), "--headless", "--norestore", "--nolockcheck", "--convert-to", filter,
-                                 "--outdir", folder, source.absoluteFilePath()});
-    if (!suite.process().waitForFinished(int(limit.count()))) {
-        suite.kill();
-        profile.discard();
+    // The suite's first start on a new machine or settings folder may crash; the second start on a fresh folder works.
+    const QDeadlineTimer deadline(limit);
+    Run run = runSuite(program, arguments, limit);
+    if (run == Run::Crashed && !deadline.hasExpired())
+        run = runSuite(program, arguments, std::chrono::milliseconds(deadline.remainingTime()));
+    if (run == Run::TooLong)
         throw Error("Офисный пакет не ответил вовремя.");
-    }
     // A file that the suite cannot read leaves its exit code at 0.
-    const QProcess& ended = suite.process();
-    if (ended.exitStatus() != QProcess::NormalExit || ended.exitCode() != 0 || QFileInfo(copy).size() == 0)
+    if (run == Run::Crashed || QFileInfo(copy).size() == 0)
         throw Error(QString("Офисный пакет не смог преобразовать файл %1.").arg(source.fileName()));
     return copy;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/declarations.h"
 #include "screens/links.h"
+#include "ui/messages.h"
 #include "ui/theme.h"
 #include "ui/workspace.h"
 #include "workstation/workstation.h"

@@ -1,35 +1,14 @@
 #pragma once
 
 #include "screens/listing.h"
-#include "ui/messages.h"
 #include "ui/pick.h"
 
 namespace tarvel {
 
+/// A way into a screen of another register. `app` fills in every one before a screen opens; a test fills in those
+/// that its screens take.
 template <class Signature>
-class Link;
-
-/// A way into a screen of another register. While nobody has filled it in, it says that the section is not there.
-template <class Result, class... Arguments>
-class Link<Result(Arguments...)> {
-public:
-    Link& operator=(std::function<Result(Arguments...)> screen)
-    {
-        m_screen = std::move(screen);
-        return *this;
-    }
-
-    Result operator()(Arguments... arguments) const
-    {
-        if (m_screen)
-            return m_screen(std::forward<Arguments>(arguments)...);
-        notice("Раздел пока недоступен");
-        return Result();
-    }
-
-private:
-    std::function<Result(Arguments...)> m_screen;
-};
+using Link = std::function<Signature>;
 
 /// A row of prdspka, and how the user chose it.
 struct ChosenCounterparty {

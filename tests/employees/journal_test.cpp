@@ -237,6 +237,8 @@ TEST_F(EmployeeJournal, HiringOntoAVacancyMakesItTheNewEmployee)
     employee("Орлов");
     db.updateFirst({{lastn12.pn, 1}});
     const RowId post = vacancy("Кладовщик");
+    int cards = 0;
+    desk.links.kartso1 = [&](Selection&) { ++cards; };
     open();
     user.click("на базе вакансии");
     user.click("Новый Сотрудник");
@@ -247,14 +249,14 @@ TEST_F(EmployeeJournal, HiringOntoAVacancyMakesItTheNewEmployee)
 
     user.click("Новый Сотрудник");
     user.click("Ввод");
-    user.expectNotice("Раздел пока недоступен"); // the edit card, which another section brings
+    EXPECT_EQ(cards, 1);
     EXPECT_EQ(db.row(table, post)[nfam], 2);
     EXPECT_EQ(user.current("Должность"), "Кладовщик");
     EXPECT_TRUE(user.isChecked("на базе вакансии"));
 
     user.click("на базе вакансии");
     user.click("Новый Сотрудник");
-    user.expectNotice("Раздел пока недоступен");
+    EXPECT_EQ(cards, 2);
     EXPECT_EQ(db.last(from(table))[nfam], 3);
     EXPECT_TRUE(user.sees("3 сотрудника"));
 }

@@ -327,6 +327,27 @@ TEST_F(CardClosing, CaptionsMergeAsTheFormDrawsThemAndValuesStandOnTheirLines)
     EXPECT_THAT(widths, ElementsAre(80, 360, 40)) << "the heading between two empty cells";
 }
 
+TEST_F(CardClosing, Release28LeavesTheLineOverTheColumnNumbersOutOfTheWordProcessorsVacationsAndBenefits)
+{
+    const auto lineOverNumbers = [](const Table& list) { return list.rows[size_t(3 + 2)].lines->top; };
+    struct Case {
+        Card card;
+        Release release;
+        bool vacations, benefits;
+    } const cases[] = {
+        {cards[2], Release::V29, true, true},
+        {cards[3], Release::V29, true, true},
+        {cards[2], Release::V28, true, false},
+        {cards[3], Release::V28, false, false},
+    };
+    for (const Case& c : cases) {
+        const Closing word = closing(c.card, c.release);
+        EXPECT_EQ(lineOverNumbers(word.vacations()), c.vacations) << int(c.card.form) << int(c.release);
+        EXPECT_EQ(lineOverNumbers(word.benefits()), c.benefits) << int(c.card.form) << int(c.release);
+        EXPECT_TRUE(word.vacations().rows[6].lines->top) << "the records keep theirs";
+    }
+}
+
 TEST_F(CardClosing, TheSuiteReadsBothProgramsClosingTablesApart)
 {
     vacation(

@@ -249,14 +249,14 @@ class VacationsButton : public VacationsScreen {
 protected:
     ~VacationsButton() override { endScreens(); }
 
-    void openFromCard(void (*card)(Desk&, Selection&))
+    void openFromCard(void (*card)(Desk&, Selection&), const QString& button = "Отпуска")
     {
         employees = std::make_unique<Selection>(db, from(sotr::table), desk.access(desk.rights.employees));
         user.run([this, card] { card(desk, *employees); });
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* tabs = top->isVisible() ? top->findChild<QTabWidget*>() : nullptr)
                 tabs->setCurrentIndex(tabs->count() - 1);
-        user.click("Отпуска");
+        user.click(button);
     }
 
     std::unique_ptr<Selection> employees;
@@ -281,6 +281,25 @@ TEST_F(VacationsButton, AsksForTheCasesOnlyWhereTheDativeIsMissing)
     ASSERT_EQ(user.screenName(), "padeg") << "the view card fills them in too, for whoever may edit the employee";
     user.closeWindow();
     EXPECT_EQ(user.screenName(), "spotpuskp");
+}
+
+TEST_F(VacationsButton, TheOtherOrdersAskWhereTheGenitiveIsMissing)
+{
+    db.update(belova.id(), {{sotr::rpad, ""}});
+    openFromCard(kartso1);
+    EXPECT_EQ(user.screenName(), "spotpusk") << "the vacations need only the dative";
+    user.closeWindow();
+    user.closeWindow();
+
+    for (const char* button : {"Переводы", "Поощрения, награжд.", "Командировки"}) {
+        SCOPED_TRACE(button);
+        db.update(belova.id(), {{sotr::rpad, ""}});
+        openFromCard(kartso, button);
+        ASSERT_EQ(user.screenName(), "padeg");
+        user.closeWindow();
+        user.closeWindow();
+        user.closeWindow();
+    }
 }
 
 } // namespace

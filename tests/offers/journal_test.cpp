@@ -37,11 +37,9 @@ protected:
 
     QString shown() const { return user.column("№").join(" "); }
 
-    /// Where the journal opens an offer's card, which is closed at once; a register without its card says so.
+    /// Where the journal opens an offer's card, which is closed at once.
     void cardOpens()
     {
-        if (user.takeNotices().contains("Раздел пока недоступен"))
-            return;
         EXPECT_THAT(user.screenName().toStdString(), testing::StartsWith("vvodof"));
         user.closeWindow();
     }

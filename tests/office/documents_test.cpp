@@ -186,6 +186,55 @@ TEST_F(Documents, AConversionThatTakesTooLongIsEnded)
         ThrowsMessage<Error>(HasSubstr("не ответил вовремя")));
 }
 
+/// A suite that crashes on its first `crashes` starts, and afterwards converts by making a copy of the file.
+class CrashingSuite {
+public:
+    explicit CrashingSuite(int crashes)
+    {
+        QFile script(folder.filePath("soffice"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString(R"sh(#!/bin/sh
+starts="$(dirname "$0")/starts"
+echo >> "$starts"
+[ "$(wc -l < "$starts")" -le %1 ] && kill -ABRT $$
+while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out=$2; shift; done
+name=$(basename "$1")
+cp "$1" "$out/${name%.*}.doc"
+)sh")
+                         .arg(crashes)
+                         .toUtf8());
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        qputenv("PATH", folder.path().toUtf8() + ':' + path);
+    }
+    ~CrashingSuite() { qputenv("PATH", path); }
+
+    int starts() const { return int(contentOf(folder.filePath("starts")).count('\n')); }
+
+private:
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    const QByteArray path = qgetenv("PATH");
+};
+
+TEST_F(Documents, ASuiteThatCrashesOnItsFirstStartIsStartedOnceMore)
+{
+    {
+        const CrashingSuite suite(1);
+        const QString copy = convertDocument(saved(Document()), OfficeFormat::Word97, folder.path());
+        EXPECT_EQ(contentOf(copy), contentOf(folder.filePath("result.docx")));
+        EXPECT_EQ(suite.starts(), 2);
+    }
+    const CrashingSuite suite(2);
+    EXPECT_THAT([&] { convertDocument(saved(Document()), OfficeFormat::Word97, folder.path()); },
+                ThrowsMessage<Error>(HasSubstr("не смог преобразовать файл result.docx")));
+    EXPECT_EQ(suite.starts(), 2);
+}
+
 TEST_F(Documents, PagesComeFromPicturesTiffAndPdfAndUnreadableFilesAreNamed)
 {
     QImage photo(4000, 1000, QImage::Format_RGB32);

@@ -52,7 +52,9 @@ void PrintTo(const Person& person, std::ostream* out)
 }
 
 enum class Data { Empty, Sample };
-using Case = std::tuple<Person, Release, Data>;
+/// Where documents go: the word processor, or the open office suite.
+enum class Office { Word, Suite };
+using Case = std::tuple<Person, Release, Data, Office>;
 
 const QString userName = "Абрамова А. А.";
 const QString password = "пароль";
@@ -115,7 +117,7 @@ protected:
                                       {login9::levv, person.level},
                                       {login9::lvv, person.executorCode},
                                       {login9::svov, person.seesOwnOnly},
-                                      {login9::msopen, false}},
+                                      {login9::msopen, office == Office::Suite}},
                            .password = password,
                            .rights = rights});
         // The civil-service switch only adds buttons to the employee cards.
@@ -193,6 +195,7 @@ protected:
     const Person person = std::get<Person>(GetParam());
     const Release release = std::get<Release>(GetParam());
     const Data data = std::get<Data>(GetParam());
+    const Office office = std::get<Office>(GetParam());
 
     const QtMessageHandler usualHandler = qInstallMessageHandler(failOnWarning);
     TestClock clock;
@@ -235,14 +238,19 @@ TEST_P(Walk, Everywhere)
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
-    const auto& [person, release, data] = info.param;
+    const auto& [person, release, data, office] = info.param;
     return std::string(person.kind) + (release == Release::V28 ? "_28" : "_29")
-           + (data == Data::Empty ? "_Empty" : "_Sample");
+           + (data == Data::Empty ? "_Empty" : "_Sample") + (office == Office::Suite ? "_Suite" : "");
 }
 
+// The office choice changes only the documents and their buttons, which the sample data reaches.
 INSTANTIATE_TEST_SUITE_P(, Walk,
                          testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
-                                          testing::Values(Data::Sample, Data::Empty)),
+                                          testing::Values(Data::Sample, Data::Empty), testing::Values(Office::Word)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Suite, Walk,
+                         testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
+                                          testing::Values(Data::Sample), testing::Values(Office::Suite)),
                          caseName);
 
 } // namespace

@@ -22,6 +22,10 @@ struct CardSource {
     bool inWordProcessor() const { return run.suite == office::Suite::Microsoft; }
 };
 
+/// Adds a list. Release 2.8's word processor draws no line over the column numbers of those with `openNumbersIn28`.
+void addSection(office::FormBody& body, const office::SectionGrid& section, const CardSource& source,
+                bool openNumbersIn28);
+
 /// From item 10, the family, to the closing signatures.
 std::vector<office::Block> cardBody(const CardSource& source);
 

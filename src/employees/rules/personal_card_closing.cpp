@@ -312,10 +312,14 @@ void appendWordClosing(FormBody& body, const CardSource& source)
 
 void appendClosingSections(FormBody& body, const CardSource& source)
 {
-    for (const SectionGrid& section : {vacationSection(source), benefitSection(source), furtherSection(source)}) {
-        body.add(section);
-        body.addGap();
-    }
+    // Release 2.8 leaves the line over the column numbers out of the civil servant's vacations and of everyone's
+    // benefits.
+    addSection(body, vacationSection(source), source, source.civilService());
+    body.addGap();
+    addSection(body, benefitSection(source), source, true);
+    body.addGap();
+    addSection(body, furtherSection(source), source, false);
+    body.addGap();
     if (source.inWordProcessor())
         appendWordClosing(body, source);
     else

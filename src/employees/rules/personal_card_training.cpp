@@ -194,17 +194,6 @@ void addWordPageMarker(office::FormBody& body, const CardSource& source)
     body.add(office::Paragraph{.runs = {{.text = "", .font = {.size = 7}}}});
 }
 
-/// The earlier release draws no line over the column numbers of the civil servant's awards.
-tabular::Table wordAwards(const SectionGrid& section, const CardSource& source)
-{
-    tabular::Table table = office::raggedTable(section);
-    if (source.civilService() && source.run.release == Release::V28) {
-        tabular::Row& numbers = table.rows[section.title.size() + section.captions.size()];
-        numbers.lines->top = false;
-    }
-    return table;
-}
-
 } // namespace
 
 void appendTrainingSections(office::FormBody& body, const CardSource& source)
@@ -215,13 +204,13 @@ void appendTrainingSections(office::FormBody& body, const CardSource& source)
     body.addGap();
     if (!body.inWordProcessor()) {
         body.add(openPageMarker(source));
-        body.add(awards(source));
+        addSection(body, awards(source), source, source.civilService());
         return;
     }
     if (!source.civilService())
         body.addGap(5); // the unified card leaves room before its fourth page
     addWordPageMarker(body, source);
-    body.add(wordAwards(awards(source), source));
+    addSection(body, awards(source), source, source.civilService());
     body.addGap();
 }
 
