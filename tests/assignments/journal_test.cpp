@@ -189,6 +189,11 @@ TEST_F(Assignments, UserWhoMayNotEditChangesOnlyTheRowJustCreated)
     user.click("Выход");
     EXPECT_EQ(user.current("№поруч."), "1");
     EXPECT_THAT(eventLog(), Contains("переход в поручение рег. № 1"));
+
+    user.click("Исходящие документы");
+    EXPECT_EQ(user.screenName(), "regishp");
+    EXPECT_EQ(user.title(), "Регистрация Исходящих документов Юридического отдела");
+    EXPECT_FALSE(user.sees("Поля с заполнением из справочников"));
 }
 
 TEST_F(Assignments, OperatorSeesOwnAssignmentsByCodeAlone)
@@ -251,6 +256,8 @@ TEST_F(Assignments, OutgoingDocumentsAreNumberedFromTheCorrectedCounter)
     desk.user = {.ispp7 = "Котов", .svrsv = true};
     open();
     user.click("Исходящие документы");
+    EXPECT_EQ(user.title(), "Регистрация Исходящих документов Юридического отдела - для работы с журналом нажмите "
+                            "кнопку \"Редактировать\"");
     EXPECT_TRUE(user.sees("Поля с заполнением из справочников"));
     user.click("Изменить");
     user.type("Номер последнего документа", "500");
