@@ -13,7 +13,8 @@ namespace tarvel::app {
 inline const QString backupFolderName = "vmbackup";
 
 /// What a data folder or a backup holds beside its container: the key of the secrets, the pictures in the folder
-/// itself, and the files directly in its subfolders.
+/// itself, and the files directly in its subfolders. All of them, the safety instructions' too: their registry names
+/// its copies there, and a restore takes away the files that the backup lacks.
 QStringList storedFiles(const QDir& folder);
 
 /// Whether a new backup does away with this file of the earlier one. Files of other kinds stay.

@@ -111,9 +111,9 @@ void regpor2(Desk& desk)
                                        otherJournals(desk)},
                           .filters = {list.yearBox(poruch::dpor, desk.today().year()), executor, fieldSearch(list),
                                       list.allRecordsButton(), extendedSearchButton(list, rpppor)},
-                          .status = desk.isRelease28()
-                                        ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")}
-                                        : Items{list.countLabel(assignmentNoun), directoryLegend(desk)},
+                          .status = desk.isRelease28() ? Items{legend(desk.marks().directory,
+                                                                      {"Поля с заполнением", "из справочников"})}
+                                                       : Items{list.countLabel(assignmentNoun), directoryLegend(desk)},
                       });
 }
 

@@ -114,7 +114,10 @@ void regish(Desk& desk)
                                       outgoingPrint(list)}},
                          {.buttons = edits ? counterControls(list) : Items()}},
             .filters = {list.yearBox(ish::dpor, firstShownYear), typeChoice(list), list.allRecordsButton()},
-            .status = edits ? Items{legend(desk.marks().directory, "Поля с заполнением из справочников")} : Items(),
+            .status = edits ? Items{legend(desk.marks().directory,
+                                           desk.isRelease28() ? QStringList{"Поля с заполнением", "из справочников"}
+                                                              : QStringList{"Поля с заполнением из справочников"})}
+                            : Items(),
         });
 }
 

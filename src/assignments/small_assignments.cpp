@@ -30,7 +30,9 @@ void prosba1(Desk& desk, const Row& day)
     tasks.steps = {[&](Frame& frame, RecordList& list) {
         frame.above.push_back(HBox{input("Текущая дата", day[prosba::datt]).locked(), Stretch{},
                                    colouringChoice(list, [](const Row& task) { return !task[prosba1::vipol]; })});
-        frame.below.push_back(legend(desk.marks().directory, "-Поля с заполнением из справочников"));
+        frame.below.push_back(legend(desk.marks().directory, desk.isRelease28()
+                                                                 ? QStringList{"-Поля с заполнением", "из справочников"}
+                                                                 : QStringList{"-Поля с заполнением из справочников"}));
     }};
     showChildList(desk, tasks);
 }

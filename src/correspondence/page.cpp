@@ -14,21 +14,8 @@ namespace tarvel::correspondence {
 
 namespace {
 
-/// The year and month of the period filters, which the three pages share for the run.
-struct Period {
-    int year = 0;
-    int month = 0;
-};
-const Kept<Period> shownPeriod;
 /// The document type chosen last on any of the three pages: a row of the types' directory, none before the first.
 const Kept<int> chosenType;
-
-Period& periodOf(Desk& desk)
-{
-    // Release 2.8 began its journals' periods in January 2006.
-    const Period initial = desk.isRelease28() ? Period{2006, 1} : Period{desk.today().year(), desk.today().month()};
-    return desk.kept(shownPeriod, initial);
-}
 
 /// What the page's steps share once its list exists.
 struct PageContext {
@@ -110,7 +97,7 @@ Commands documentCommands(RecordList& list, const Context& page)
 
 Item periodFilter(RecordList& list, const Context& page)
 {
-    Period& period = periodOf(list.desk());
+    JournalPeriod& period = journalPeriod(list.desk());
     QStringList names;
     for (int number = 1; number <= 12; ++number)
         names += monthName(number);
@@ -118,7 +105,7 @@ Item periodFilter(RecordList& list, const Context& page)
     Editor& month = input("Месяц", period.month).oneOf(numberedChoices(names, 1)).wide(10);
     const FilterSource by = list.filterShownBy({&year, &month});
     const Field<Date>& date = page->description.fields.date;
-    // A page filters by what its own boxes show; the period last chosen is the one the pages share.
+    // A page filters by what its own boxes show; the period last chosen is the one that every journal shares.
     const auto chosen = [&year, &month, &period, &date] {
         period = {year.get<int>(), month.get<int>()};
         return inMonth(date, period.year, period.month);
@@ -126,14 +113,18 @@ Item periodFilter(RecordList& list, const Context& page)
     // The focus stays in the spinner, which the user may be stepping through the years.
     year.onChoice([&list, chosen, by] { list.showFilter(chosen(), by); });
     month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
-    // Another page may have chosen another period meanwhile; this page's filter by period follows it, and its boxes
-    // show it.
-    list.onActiveAgain([&list, &year, &month, &period, &date, by] {
-        if (!list.isInForce(by) || (year.get<int>() == period.year && month.get<int>() == period.month))
+    // Another page or journal may have chosen another period meanwhile. A page shows it when it is made again, as its
+    // boxes come back as they were; while the page stays open, its filter by period follows it, and its boxes show it.
+    auto isNew = std::make_shared<bool>(true);
+    list.onActiveAgain([&list, &year, &month, &period, &date, by, isNew] {
+        const bool isMade = std::exchange(*isNew, false);
+        const bool inForce = list.isInForce(by);
+        if ((!isMade && !inForce) || (year.get<int>() == period.year && month.get<int>() == period.month))
             return;
         year.setValue(period.year);
         month.setValue(period.month);
-        list.showFilter(inMonth(date, period.year, period.month), by, true);
+        if (inForce)
+            list.showFilter(inMonth(date, period.year, period.month), by, true);
     });
     return HBox{year, month};
 }

@@ -2,7 +2,7 @@
 
 #include "core/error.h"
 #include "core/words.h"
-#include "workstation/workstation.h"
+#include "screens/desk.h"
 
 #include <QSpinBox>
 
@@ -15,28 +15,47 @@ Editor& yearSpinner(Editor& box)
     return box;
 }
 
-PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+namespace {
+
+const Kept<JournalPeriod> sharedPeriod;
+
+} // namespace
+
+JournalPeriod& journalPeriod(Desk& desk)
+{
+    // Release 2.8 began it in January 2006.
+    const Date today = desk.today();
+    return desk.kept(sharedPeriod,
+                     desk.isRelease28() ? JournalPeriod{2006, 1} : JournalPeriod{today.year(), today.month()});
+}
+
+PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption)
 {
     QStringList names;
     for (int number = 1; number <= 12; ++number)
         names += monthName(number);
 
-    // Until somebody chooses a period, it is the present one.
-    const Row stored = ws.db.first(storedYear.table());
-    const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
-    Editor& year = yearSpinner(input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()));
-    Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
+    JournalPeriod& shared = journalPeriod(desk);
+    const Row stored = desk.db.first(storedYear.table());
+    if (const int lastYear = stored[storedYear])
+        shared.year = lastYear;
+    if (const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1)
+        shared.month = lastMonth;
+    Editor& year = yearSpinner(input("Год", shared.year));
+    Editor& month = input(monthCaption, shared.month).oneOf(numberedChoices(names, 1));
+    year.onChoice([&shared, &year] { shared.year = year.get<int>(); });
+    month.onChoice([&shared, &month] { shared.month = month.get<int>(); });
     return {year, month};
 }
 
-PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                              const QString& monthCaption)
 {
-    const PeriodBoxes period = lastPeriod(ws, storedYear, storedMonth, monthCaption);
+    const PeriodBoxes period = lastPeriod(desk, storedYear, storedMonth, monthCaption);
     const auto remember = [&, period] {
         tolerate([&] {
-            ws.db.updateFirst({{storedYear, period.chosenYear()}, {storedMonth, monthName(period.chosenMonth())}});
+            desk.db.updateFirst({{storedYear, period.chosenYear()}, {storedMonth, monthName(period.chosenMonth())}});
         });
     };
     return {period.year.onChoice(remember), period.month.onChoice(remember)};

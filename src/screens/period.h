@@ -5,6 +5,7 @@
 
 namespace tarvel {
 
+class Desk;
 class Workstation;
 
 /// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
@@ -19,12 +20,21 @@ struct PeriodBoxes {
     Editor& month;
 };
 
+/// The year and the month that every journal's period filter shares for the run: what any of them showed or chose
+/// last. A journal that keeps its own period puts it here as it opens.
+struct JournalPeriod {
+    int year = 0;
+    int month = 0;
+};
+JournalPeriod& journalPeriod(Desk& desk);
+
 /// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name.
 /// They filter nothing: the journal adds what a choice shows, with `onChoice`.
-PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+/// Until somebody chooses, the boxes show the period that the journals share.
+PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption);
 /// The same, and they store each new choice.
-PeriodBoxes rememberedPeriod(Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                              const QString& monthCaption = "Мес");
 
 } // namespace tarvel

@@ -281,6 +281,7 @@ Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
     Editor& box = yearSpinner(input("Год", shownYear));
     const FilterSource by = filterShownBy({&box});
     return box.onChoice([this, &box, date, by] {
+        journalPeriod(m_desk).year = box.get<int>();
         if (commit())
             showFilter(yearBegins(date, box.get<int>()), by);
     });

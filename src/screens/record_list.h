@@ -136,7 +136,7 @@ public:
     Button& allRecordsButton(const Filter& filter = everyRow(), bool staysOnRow = false);
     /// Filters at every keystroke.
     Editor& searchBox(const QString& caption, Search search, const FilterSource& by = {});
-    /// Filters at each change, typed or stepped.
+    /// Filters at each change, typed or stepped, and makes the year the one that the journals share.
     Editor& yearBox(const Expr<Date>& date, int shownYear);
     /// The drop-down list that turns this highlight on and off.
     Editor& colouringChoice(Highlight highlight);

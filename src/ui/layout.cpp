@@ -283,12 +283,25 @@ QLabel& hint(const QString& text)
 
 Item legend(const QColor& colour, const QString& meaning)
 {
+    return legend(colour, QStringList{meaning});
+}
+
+Item legend(const QColor& colour, const QStringList& lines)
+{
     QLabel& sample = label({});
     sample.setFixedSize(22, 14);
     sample.setStyleSheet(QString("background: %1; border: 1px solid %2").arg(colour.name(), colours::line.name()));
-    QLabel& text = hint(meaning);
-    text.setWordWrap(false);
-    return HBox{sample, text};
+    Items texts;
+    for (const QString& line : lines) {
+        QLabel& text = hint(line);
+        text.setWordWrap(false);
+        texts.push_back(text);
+    }
+    if (texts.size() == 1)
+        return HBox{sample, texts.front()};
+    const VBox column(texts);
+    column.layout()->setSpacing(0);
+    return HBox{sample, column};
 }
 
 } // namespace tarvel

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -117,6 +118,8 @@ QLabel& heading(const QString& text);
 QLabel& hint(const QString& text);
 /// A sample of a colour and what it means.
 Item legend(const QColor& colour, const QString& meaning);
+/// The same with the meaning on several lines, a label each.
+Item legend(const QColor& colour, const QStringList& lines);
 
 /// A widget that a layout shows with a caption beside or above it.
 class HasCaption {

@@ -249,12 +249,14 @@ TEST_F(Backup, RefusesADestinationThatTouchesTheData)
 
 TEST_F(Backup, RestoreCanBeUndoneAndStopsOtherWorkstationsWriting)
 {
+    FileStore(data.path(), Folder::instruction).write("1.doc", "registered"); // a copy that a registry row names
     backUp();
     work(db, data);
     const QString safetyCopy = restoreInto(data, destination);
 
     EXPECT_EQ(db.count(shall::table), 1);
     EXPECT_THAT(namesIn(data.filePath("photos")), ElementsAre("1.jpg"));
+    EXPECT_EQ(contentOf(data.filePath("instruction/1.doc")), "registered");
     // Row 2, which a card here may still show, now belongs to whoever adds the next complaint.
     ASSERT_EQ(Store(db.path(), wholeSchema()).insert(shall::table), 2);
     EXPECT_THAT([&] { db.update(2, {{shall::zakr, true}}); }, ThrowsMessage<Error>(HasSubstr("запустите её заново")));

@@ -189,6 +189,11 @@ TEST_F(Assignments, UserWhoMayNotEditChangesOnlyTheRowJustCreated)
     user.click("Выход");
     EXPECT_EQ(user.current("№поруч."), "1");
     EXPECT_THAT(eventLog(), Contains("переход в поручение рег. № 1"));
+
+    user.click("Исходящие документы");
+    EXPECT_EQ(user.screenName(), "regishp");
+    EXPECT_EQ(user.title(), "Регистрация Исходящих документов Юридического отдела");
+    EXPECT_FALSE(user.sees("Поля с заполнением из справочников"));
 }
 
 TEST_F(Assignments, OperatorSeesOwnAssignmentsByCodeAlone)
@@ -251,6 +256,9 @@ TEST_F(Assignments, OutgoingDocumentsAreNumberedFromTheCorrectedCounter)
     desk.user = {.ispp7 = "Котов", .svrsv = true};
     open();
     user.click("Исходящие документы");
+    EXPECT_EQ(user.title(), "Регистрация Исходящих документов Юридического отдела - для работы с журналом нажмите "
+                            "кнопку \"Редактировать\"");
+    EXPECT_TRUE(user.sees("Поля с заполнением из справочников"));
     user.click("Изменить");
     user.type("Номер последнего документа", "500");
     user.click("Сохранить");
@@ -285,6 +293,7 @@ TEST_F(Assignments, SmallAssignmentsBelongToTheirDay)
     user.click("Добавить пункт");
     user.typeCell(0, "Дата", "17.03.2025");
     user.click("Поручения");
+    EXPECT_TRUE(user.sees("-Поля с заполнением из справочников"));
     user.click("Добавить пункт");
     user.doubleClickCell(0, "Исполнитель");
     user.click("Из справочника");
@@ -311,6 +320,36 @@ TEST_F(Assignments, ExecutorsDirectoryWritesNameWithDepartment)
     user.click("Ввод");
     EXPECT_EQ(documents.current()[vx::ndop6], "4");
     EXPECT_EQ(documents.current()[vx::dop6], "Белов (Архив)");
+}
+
+TEST_F(Assignments, CodedExecutorsPickOnlyByEnterAndKeepTheirCodes)
+{
+    db.insert(ispolp0::table, {{ispolp0::nispol, "3"}, {ispolp0::ispol, "Белов"}});
+    db.insert(poruch0::table);
+    Selection target(db, poruch0::table);
+    user.run([&] { ispoln0(desk)(target); });
+    EXPECT_EQ(user.screenName(), "ispoln0");
+    EXPECT_FALSE(user.sees("Поиск"));
+    user.click("Добавить пункт");
+    EXPECT_EQ(user.column("Код"), (QStringList{"3", "4"})) << "a new executor can be told apart by its code";
+    user.typeCell(1, "Исполнитель", "Жукова");
+    user.doubleClickCell(1, "Исполнитель");
+    EXPECT_EQ(user.screenName(), "ispoln0") << "a double click picks nothing";
+    user.click("Ввод");
+    EXPECT_EQ(target.current()[poruch0::nispol1], "4");
+    EXPECT_EQ(target.current()[poruch0::ispol1], "Жукова");
+}
+
+TEST_F(Release28ScreenTest, DirectoryLegendsStandOnTwoLines)
+{
+    user.run([&] { rp2(desk); });
+    EXPECT_TRUE(user.sees("Поля с заполнением") && user.sees("из справочников"));
+    user.click("Исходящие документы");
+    EXPECT_TRUE(user.sees("Поля с заполнением") && user.sees("из справочников"));
+    user.click("Выход");
+    user.click("Мелкие поручения");
+    user.click("Поручения");
+    EXPECT_TRUE(user.sees("-Поля с заполнением") && user.sees("из справочников"));
 }
 
 TEST_F(Release28ScreenTest, AssignmentsHaveNoCountAndNoStepping)

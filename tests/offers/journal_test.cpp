@@ -264,6 +264,9 @@ TEST_F(OffersJournal, HeadersSortDueRowsAreColouredAndMovedColumnsStayForEverybo
     add(2, {{dat, Date(2024, 3, 1)}, {kontr, true}, {dkontr, desk.today() + 5}});
     add(3, {{dat, Date(2025, 1, 1)}, {dkontr, desk.today()}});
     open();
+    EXPECT_EQ(user.title(),
+              "Журнал коммерческих предложений - нажатие на шапку столбца таблицы упорядочивает записи по "
+              "соответствующему полю");
     user.clickHeader("Дата");
     EXPECT_EQ(shown(), "2 3 1");
     user.clickHeader("Контроль"); // no order
