@@ -15,18 +15,31 @@ Editor& yearSpinner(Editor& box)
     return box;
 }
 
-PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
-                       const QString& monthCaption)
+namespace {
+
+QStringList monthNames()
 {
     QStringList names;
     for (int number = 1; number <= 12; ++number)
         names += monthName(number);
+    return names;
+}
 
-    // Until somebody chooses a period, it is the present one.
+} // namespace
+
+Period storedPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth)
+{
     const Row stored = ws.db.first(storedYear.table());
-    const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
-    Editor& year = yearSpinner(input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()));
-    Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
+    const int lastMonth = int(monthNames().indexOf(stored.text(storedMonth))) + 1;
+    return {stored[storedYear] ? stored[storedYear] : ws.today().year(), lastMonth ? lastMonth : ws.today().month()};
+}
+
+PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                       const QString& monthCaption)
+{
+    const Period last = storedPeriod(ws, storedYear, storedMonth);
+    Editor& year = yearSpinner(input("Год", last.year));
+    Editor& month = input(monthCaption, last.month).oneOf(numberedChoices(monthNames(), 1));
     return {year, month};
 }
 

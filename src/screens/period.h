@@ -19,6 +19,14 @@ struct PeriodBoxes {
     Editor& month;
 };
 
+/// The year and the month that anybody chose last, kept in a one-row table as a year and a month's name; the
+/// present ones until somebody chooses.
+struct Period {
+    int year;
+    int month;
+};
+Period storedPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth);
+
 /// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name.
 /// They filter nothing: the journal adds what a choice shows, with `onChoice`.
 PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
