@@ -38,7 +38,7 @@ Item claimHeading(const Row& claim)
                 {shown("Исполнитель", ispoln)}};
 }
 
-/// The claim's total of these payments, once the list closes, where `storesTotal`.
+/// The current claim's payments of one kind. Once the list closes, the claim keeps their total where `storesTotal`.
 void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable, bool storesTotal)
 {
     const Row claim = claims.current();
