@@ -128,7 +128,9 @@ Item servicesPage(SettingsDialog& form)
                                      "Искомый ИНН или адрес передаётся внешнему сервису через Интернет."),
                            Form{{form.sealed(nast::dadata, "Ключ доступа")}}}}),
         Group{"Картотека арбитражных дел",
-              VBox{form.field(nast::arbitr, "Синхронизировать дела с картотекой"),
+              VBox{explained(form.field(nast::arbitr, "Синхронизировать дела с картотекой"),
+                             "Программа хранит эти настройки, но сама с картотекой не обменивается: сведения о деле "
+                             "вносятся в карточке иска."),
                    form.field(nast::arbitrvkl, "Брать имя и пароль из карточки пользователя"),
                    Form{{form.field(nast::arbitrlog, "Имя на сайте")},
                         {form.sealed(nast::arbitrpas, "Пароль на сайте")}}}},

@@ -118,7 +118,7 @@ void dlsud(Desk& desk)
     desk.log("справочник судов");
     if (!desk.isRelease28())
         giveJudgeKeys(desk.db);
-    RecordList& list = recordList(desk, courts(), courtsAccess(desk), courtColumns());
+    RecordList& list = recordList(desk, courts(), desk.access(desk.rights.courts), courtColumns());
     if (list.rows().access().edit)
         list.setDoubleClick(list.onCurrent([&desk, &list](const Row&) { vvsud(desk, list.rows()); }, "Выберите Дело!"));
     Items status;

@@ -58,7 +58,7 @@ void courtDetails(Desk& desk, const Row& court, bool editable, const Details& de
 void dlssudyi(Desk& desk, const Row& court, bool editable)
 {
     // A user who may not edit courts keeps their judges as they are, even those of a court just added.
-    const Access access = courtsAccess(desk);
+    const Access access = desk.access(desk.rights.courts);
     ChildList list = namesAndPhones(sudyi, court[dlspsud::nono], editable && access.edit ? access : Access::readOnly());
     list.name = "dlssudyi";
     list.title = "Судьи";

@@ -29,12 +29,19 @@ struct CourtChoice {
     Row judge;
 };
 
+/// The picker serves the claims and the hearings: it keeps the courts and their judges whatever the courts' rights.
+Access pickersAccess(const Desk& desk)
+{
+    return Access::editableIf(!desk.user.onlyReads());
+}
+
 class CourtPicker {
 public:
     CourtPicker(Desk& desk, const CourtTargets& targets)
         : m_desk(desk), m_targets(targets), m_dialog(targets.name, "Справочник Судов"),
-          m_courts(recordList(desk, courts(), courtsAccess(desk), {Column{dlspsud::namsud, "Название суда"}.wide(44)})),
-          m_judges(recordList(desk, from(sudyi.table).orderedBy(sudyi.nam), courtsAccess(desk),
+          m_courts(
+              recordList(desk, courts(), pickersAccess(desk), {Column{dlspsud::namsud, "Название суда"}.wide(44)})),
+          m_judges(recordList(desk, from(sudyi.table).orderedBy(sudyi.nam), pickersAccess(desk),
                               {Column{sudyi.nam, "ФИО судьи"}.wide(30), Column{sudyi.tel, "Телефон судьи"}.wide(16)}))
     {
         m_courts.setObjectName("courts");
@@ -130,11 +137,6 @@ std::optional<CourtChoice> chooseCourt(Desk& desk, const CourtTargets& targets)
 }
 
 } // namespace
-
-Access courtsAccess(const Desk& desk)
-{
-    return desk.access(desk.rights.courts);
-}
 
 Pick spisk1(Desk& desk)
 {

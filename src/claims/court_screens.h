@@ -12,7 +12,4 @@ void dlssudyi(Desk& desk, const Row& court, bool editable);
 void dlssud(Desk& desk, const Row& court, bool editable);
 void dlspod(Desk& desk, const Row& court, bool editable);
 
-/// How a court picker or the directory gives the rights of the courts section.
-Access courtsAccess(const Desk& desk);
-
 } // namespace tarvel::claims

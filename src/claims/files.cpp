@@ -71,8 +71,8 @@ int officeFileCount(const Store& db, const Row& claim)
 std::vector<MailFile> scannedPageMailFiles(const Store& db, const Row& claim)
 {
     std::vector<MailFile> files;
-    // A page without a file is counted, and attaches nothing.
-    for (const Row& page : db.rows(rowsWith(yfot::nnn, claim[ysk::nn]).orderedBy(yfot::nfoto)))
+    // In the order they were entered. A page without a file is counted, and attaches nothing.
+    for (const Row& page : db.rows(rowsWith(yfot::nnn, claim[ysk::nn])))
         files.push_back({Folder::photos, page.text(yfot::dop1).trimmed(), "фото договора", page.text(yfot::opfoto)});
     return files;
 }

@@ -349,7 +349,8 @@ void yskslras(Desk& desk, const Row& period)
 {
     using namespace yskras;
     const int key = period[yskint::nn];
-    ChildList hearings = ownedBy(nnn, key, desk.access(desk.rights.hearings));
+    // A plain list of one period, which keeps its hearings whatever the hearings' rights.
+    ChildList hearings = ownedBy(nnn, key, Access::editableIf(!desk.user.onlyReads()));
     hearings.name = "yskslras";
     hearings.title = "Расписание судебных слушаний";
     hearings.rows = hearings.rows.orderedBy(dat);

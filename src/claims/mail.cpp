@@ -92,12 +92,13 @@ RecordMail claimMail(const Store& db, const Row& claim, ClaimParty party)
 {
     const Addressee addressee = addresseeOf(party);
     const auto [address, number] = recipient(db, claim, party);
-    const QString about = " для иска рег. № " + claim.text(ysk::nndop);
+    // The mail names the claim by its key, as its messages are filed, whatever the release shows as its number.
+    const QString about = " для иска рег. № " + claim.text(ysk::nn);
     return {
         .composer = "vvsoobysk",
         .archive = "soobshaysk",
         .nn = claim[ysk::nn],
-        .subject = "Иск рег. номер " + claim.text(ysk::nndop) + " от " + claim[ysk::datareg].printed() + " от "
+        .subject = "Иск рег. номер " + claim.text(ysk::nn) + " от " + claim[ysk::datareg].printed() + " от "
                    + claim.text(ysk::istez).trimmed() + " к " + claim.text(ysk::otvet).trimmed(),
         .party = {.adresat = addressee.adresat,
                   .role = addressee.role,
@@ -111,7 +112,8 @@ RecordMail claimMail(const Store& db, const Row& claim, ClaimParty party)
         // A claim has no enclosures of its own.
         .kinds = {{1, "Фото иска", scannedPageMailFiles(db, claim)},
                   {3, "Файлы Office", officeMailFiles(db, claimOfficeFiles(), claim[ysk::nn])}},
-        .missingFile = MissingFile::IsLeftOut,
+        // A lost file keeps its place in the message's list, and the letter does not go out without it.
+        .missingFile = MissingFile::FailsTheMessage,
     };
 }
 

@@ -38,7 +38,8 @@ Item claimHeading(const Row& claim)
                 {shown("Исполнитель", ispoln)}};
 }
 
-void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable)
+/// The current claim's payments of one kind. Once the list closes, the claim keeps their total where `storesTotal`.
+void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable, bool storesTotal)
 {
     const Row claim = claims.current();
     const int key = claim[ysk::nn];
@@ -58,13 +59,18 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
         return Items{total};
     }));
     showChildList(desk, list);
-    if (editable)
-        claims.write(claim.id(), {{payments.total, desk.db.sum<Money>(payments.amount, paid)}});
+    if (!storesTotal)
+        return;
+    // Past the selection's rights: the total is worked out from the payments, not typed by the user.
+    const Money total = desk.db.sum<Money>(payments.amount, paid);
+    const Row stored = desk.db.row(ysk::table, claim.id());
+    if (stored && stored[payments.total] != total)
+        desk.db.update(claim.id(), {{payments.total, total}});
 }
 
 } // namespace
 
-void ysk2(Desk& desk, Selection& claims, bool readOnly)
+void ysk2(Desk& desk, Selection& claims, bool readOnly, PaymentsFrom from)
 {
     const Payments payments{readOnly ? "ysk2p" : "ysk2",
                             "Выплаты по бухгалтерии",
@@ -73,13 +79,14 @@ void ysk2(Desk& desk, Selection& claims, bool readOnly)
                             buhvip::summa,
                             buhvip::prim,
                             ysk::sumbuh};
-    showPayments(desk, claims, payments, !readOnly && claims.mayEditCurrent());
+    const bool editable = !readOnly && claims.mayEditCurrent();
+    showPayments(desk, claims, payments, editable, editable || from == PaymentsFrom::Journal);
 }
 
 void ysk5(Desk& desk, Selection& claims)
 {
     const Payments duty{"ysk5", "Оплаты госпошлины", gospo::nn, gospo::datt, gospo::summ, gospo::prim, ysk::gosp};
-    showPayments(desk, claims, duty, claims.mayEditCurrent());
+    showPayments(desk, claims, duty, claims.mayEditCurrent(), claims.mayEditCurrent());
 }
 
 } // namespace tarvel::claims

@@ -5,10 +5,12 @@
 #include "contracts/contract_text.h"
 #include "contracts/details.h"
 #include "contracts/rules/forms.h"
+#include "contracts/rules/parties.h"
 #include "contracts/rules/register.h"
 #include "core/error.h"
 #include "data/contracts.h"
 #include "screens/office_output.h"
+#include "screens/period.h"
 #include "screens/printing.h"
 
 namespace tarvel::contracts {
@@ -17,11 +19,54 @@ using namespace preddog;
 
 namespace {
 
-Items printBlock(Card& card)
+/// The contract as its card prints it. The counterparty's name is first taken afresh from the parties, and kept
+/// where the user may edit the contract.
+CardSource printedCard(Card& card)
+{
+    Selection& contracts = card.rows();
+    const Row contract = card.row();
+    const QString party = partyOnCard(contracts.db(), contract[nreg]);
+    if (contract.text(ispolsog) != party && contracts.mayEditCurrent())
+        contracts.write({{ispolsog, party}});
+    return {contracts.current(), party};
+}
+
+/// Once the card is printed on paper, its arrows step through the contracts of the journal's period, as the journal
+/// last chose it, with the contract shown among them. The rows that they stepped through before come back when the
+/// card closes.
+class PeriodAfterPrint {
+public:
+    explicit PeriodAfterPrint(Card& card) : m_card(card) {}
+    PeriodAfterPrint(const PeriodAfterPrint&) = delete;
+    PeriodAfterPrint& operator=(const PeriodAfterPrint&) = delete;
+    ~PeriodAfterPrint()
+    {
+        if (m_before)
+            tolerate([this] { m_card.rows().setFilter(*m_before); });
+    }
+
+    void narrow()
+    {
+        Selection& contracts = m_card.rows();
+        if (!m_before)
+            m_before = contracts.filter();
+        const JournalPeriod period = storedPeriod(m_card.desk(), lastdat2::doggod, lastdat2::dogmes);
+        contracts.setFilter(inMonth(datzak, period.year, period.month) || hasId(table, contracts.currentId()));
+    }
+
+private:
+    Card& m_card;
+    std::optional<Filter> m_before;
+};
+
+Items printBlock(Card& card, PeriodAfterPrint& period)
 {
     Desk& desk = card.desk();
-    const auto onPaper = [&](Destination to) { printReport(kardog(desk, card.row()), to); };
-    const auto inOffice = [&] { showLines(desk, cardLines(desk, card.row(), officeSuite(desk))); };
+    const auto onPaper = [&](Destination to) {
+        printReport(kardog(desk, printedCard(card)), to);
+        period.narrow();
+    };
+    const auto inOffice = [&] { showLines(desk, cardLines(desk, printedCard(card), officeSuite(desk))); };
     return {button("Печать договора", [&] { printdog(desk, card.row()); }).withIcon("file-earmark-text"),
             printControls(desk, "Карточка", onPaper, inOffice)};
 }
@@ -49,6 +94,7 @@ void showCard(Desk& desk, Selection& contracts, const CardName& name)
     if (!contracts.current())
         notice("В выбранном интервале отсутствуют записи", 2);
     Card card(desk, contracts, name, "Карточка договора");
+    PeriodAfterPrint period(card);
     clearRateIfExempt(contracts);
     QObject::connect(&contracts, &Selection::currentChanged, &card, [&] { clearRateIfExempt(contracts); });
 
@@ -56,7 +102,7 @@ void showCard(Desk& desk, Selection& contracts, const CardName& name)
                     Group("Разделы договора", detailButtons(desk, contracts, DetailsOf::Card))};
     const Item steps = shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в договор рег. № ", nreg)));
     card.setContent(body, Items{steps, card.accessButton("popolzdog", visibility), approvalSheetButton(card)}
-                              + printBlock(card) + Items{Stretch{}, card.exitButton()});
+                              + printBlock(card, period) + Items{Stretch{}, card.exitButton()});
     card.setPreferredSize(1340);
     card.focus(krop);
     card.run();

@@ -19,6 +19,14 @@ namespace {
 
 const Kept<JournalPeriod> sharedPeriod;
 
+QStringList monthNames()
+{
+    QStringList names;
+    for (int number = 1; number <= 12; ++number)
+        names += monthName(number);
+    return names;
+}
+
 } // namespace
 
 JournalPeriod& journalPeriod(Desk& desk)
@@ -29,21 +37,24 @@ JournalPeriod& journalPeriod(Desk& desk)
                      desk.isRelease28() ? JournalPeriod{2006, 1} : JournalPeriod{today.year(), today.month()});
 }
 
+JournalPeriod storedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth)
+{
+    JournalPeriod period = journalPeriod(desk);
+    const Row stored = desk.db.first(storedYear.table());
+    if (const int lastYear = stored[storedYear])
+        period.year = lastYear;
+    if (const int lastMonth = int(monthNames().indexOf(stored.text(storedMonth))) + 1)
+        period.month = lastMonth;
+    return period;
+}
+
 PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption)
 {
-    QStringList names;
-    for (int number = 1; number <= 12; ++number)
-        names += monthName(number);
-
     JournalPeriod& shared = journalPeriod(desk);
-    const Row stored = desk.db.first(storedYear.table());
-    if (const int lastYear = stored[storedYear])
-        shared.year = lastYear;
-    if (const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1)
-        shared.month = lastMonth;
+    shared = storedPeriod(desk, storedYear, storedMonth);
     Editor& year = yearSpinner(input("Год", shared.year));
-    Editor& month = input(monthCaption, shared.month).oneOf(numberedChoices(names, 1));
+    Editor& month = input(monthCaption, shared.month).oneOf(numberedChoices(monthNames(), 1));
     year.onChoice([&shared, &year] { shared.year = year.get<int>(); });
     month.onChoice([&shared, &month] { shared.month = month.get<int>(); });
     return {year, month};

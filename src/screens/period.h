@@ -27,6 +27,9 @@ struct JournalPeriod {
     int month = 0;
 };
 JournalPeriod& journalPeriod(Desk& desk);
+/// The period of a journal that keeps its own in a one-row table, as a year and a month's name: the one stored there,
+/// or else the shared one.
+JournalPeriod storedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth);
 
 /// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name.
 /// They filter nothing: the journal adds what a choice shows, with `onChoice`.

@@ -247,26 +247,23 @@ TEST_F(CourtPickers, AHearingTakesTheCourtOrTheJudge)
     EXPECT_TRUE(caseJudges().isEmpty());
 }
 
-TEST_F(CourtPickers, TheCourtsRightsHoldInThePickerButPickingStaysOpen)
+TEST_F(CourtPickers, KeepCourtsAndJudgesWhateverTheCourtsRights)
 {
     court("Арбитражный суд", 1, {{"Иванов", "1-1"}});
-    desk.rights.courts.noAdding = true;
-    desk.rights.courts.noDeleting = true;
+    court("Снятый суд", 2);
+    desk.rights.courts = {.noAdding = true, .noDeleting = true, .noEditing = true};
     open(spisk3(desk));
-    EXPECT_FALSE(user.sees("Добавить пункт"));
-    EXPECT_FALSE(user.sees("Удалить пункт"));
-    EXPECT_FALSE(user.sees("Добавить"));
+    for (const char* button : {"Добавить пункт", "Удалить пункт", "Добавить", "Удалить"})
+        EXPECT_TRUE(user.sees(button)) << button;
     EXPECT_TRUE(user.typeCell(0, "Название суда", "Арбитражный суд г. Москвы"));
-    user.closeWindow();
-
-    desk.rights.courts = {.open = true, .noEditing = true};
-    open(spisk3(desk));
-    EXPECT_TRUE(user.sees("Добавить пункт"));
-    EXPECT_FALSE(user.sees("Удалить пункт"));
-    EXPECT_FALSE(user.typeCell(0, "Название суда", "другое"));
-    EXPECT_FALSE(user.typeCell(0, "ФИО судьи", "другое"));
-    user.click("Ввод");
+    EXPECT_TRUE(user.typeCell(0, "Телефон судьи", "2-2"));
+    user.clickCell(1, "Название суда");
+    user.click("Удалить пункт");
+    user.answer("Удалить эту запись?", "Да");
+    EXPECT_EQ(user.column("Название суда"), QStringList{"Арбитражный суд г. Москвы"});
+    user.doubleClickCell(0, "ФИО судьи");
     EXPECT_EQ(claim()[ysk::naimsud], "Арбитражный суд г. Москвы");
+    EXPECT_EQ(claim()[ysk::fiotels], "Иванов, 2-2");
 }
 
 } // namespace

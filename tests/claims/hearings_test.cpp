@@ -363,6 +363,7 @@ TEST_F(Schedule, ClaimsHearingsTakeTheClaimIntoThePeriodChosen)
 TEST_F(Schedule, PlainListShowsTheClaimOfAHearingByItsRegistrationNumber)
 {
     desk.user = {.ispp7 = "Я", .svrsv = true};
+    desk.rights.hearings = {.noAdding = true, .noDeleting = true, .noEditing = true}; // the list asks none of them
     const int period = addPeriod(Date(2025, 3, 1), Date(2025, 3, 31));
     addClaimRow(db, {{ysk::nndop, 3}, {ysk::istez, "Свой"}, {ysk::visibility.pop1, "Я"}});
     addClaimRow(db, {{ysk::nndop, 1}, {ysk::istez, "Чужой"}, {ysk::visibility.pop1, "Чужой"}});
@@ -371,6 +372,8 @@ TEST_F(Schedule, PlainListShowsTheClaimOfAHearingByItsRegistrationNumber)
     addHearingRow({{yskras::nnn, period}, {yskras::isk, "чужой"}, {yskras::nomisk, 1}});
     user.run([&] { yskslras(desk, db.first(from(yskint::table))); });
     EXPECT_EQ(user.text("Отчетный период"), "01.03.2025 - 31.03.2025");
+    EXPECT_TRUE(user.sees("Добавить пункт"));
+    EXPECT_TRUE(user.sees("Удалить пункт"));
     EXPECT_FALSE(user.typeCell(0, "№ интервала", "5"));
     user.click("Показать иск");
     user.expectNotice("В данной записи отсутствует номер иска");

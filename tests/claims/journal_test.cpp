@@ -324,7 +324,7 @@ TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
     }
 }
 
-TEST_F(ClaimsJournal, TheEditablePaymentsStoreTheirTotalAndTheReadOnlyOnesNothing)
+TEST_F(ClaimsJournal, AfterThePaymentsTheClaimHoldsTheirTotalWhoeverLookedAtThem)
 {
     desk.settings.loklok = true;
     add(1, {{sumbuh, Money::fromRoubles(999)}});
@@ -339,7 +339,8 @@ TEST_F(ClaimsJournal, TheEditablePaymentsStoreTheirTotalAndTheReadOnlyOnesNothin
     ASSERT_EQ(user.screenName(), "ysk2p");
     EXPECT_TRUE(user.sees("Итого: 120,00"));
     user.click("Выход");
-    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(999));
+    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(120)) << "not the total that the claim was copied with";
+    EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").first(), "120,00");
 
     desk.rights.claims.noEditing = false;
     open();
@@ -426,6 +427,21 @@ TEST_F(OlderClaimsJournal, ShowsTheKeyAsTheNumberAndCountsNothing)
     user.run([&] { ysk(desk); });
     EXPECT_THAT(user.column("№"), ElementsAre("17"));
     EXPECT_FALSE(user.sees("1 иск"));
+}
+
+TEST_F(OlderClaimsJournal, TheSumRangeKeepsToTheClaimsSumWhenACardCloses)
+{
+    db.insert(table, {{nn, 1}, {summa, Money::fromRoubles(500)}, {ressum, Money::fromRoubles(5)}});
+    db.insert(table, {{nn, 2}, {summa, Money::fromRoubles(5)}, {ressum, Money::fromRoubles(500)}});
+    user.run([&] { ysk(desk); });
+    user.choose("Поиск по", "Сумме иска");
+    user.fill("с", "100");
+    user.fill("по", "1000");
+    user.click("Ввод");
+    EXPECT_THAT(user.column("№"), ElementsAre("1"));
+    user.click("Карточка иска");
+    user.click("Выход");
+    EXPECT_THAT(user.column("№"), ElementsAre("1")) << "not the sum awarded";
 }
 
 } // namespace

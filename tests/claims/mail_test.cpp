@@ -2,6 +2,7 @@
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_directories.h"
+#include "data/claim_files.h"
 #include "data/claims.h"
 #include "data/courts.h"
 #include "data/mail.h"
@@ -92,7 +93,7 @@ protected:
                                             {ysk::otvet, "АО «Лен»"}});
 };
 
-TEST_F(ClaimMail, MailsThePartyAboutTheClaimByItsRegistrationNumber)
+TEST_F(ClaimMail, MailsThePartyAboutTheClaimByItsKey)
 {
     openButtons();
     user.click("Отправить E-mail");
@@ -103,7 +104,7 @@ TEST_F(ClaimMail, MailsThePartyAboutTheClaimByItsRegistrationNumber)
     user.answer("отправлено успешно");
 
     const ReceivedMail mail = smtp.only();
-    EXPECT_EQ(mail.subject, "Иск рег. номер 12 от 05.03.2025 от ООО «Заря» к АО «Лен»");
+    EXPECT_EQ(mail.subject, "Иск рег. номер 7 от 05.03.2025 от ООО «Заря» к АО «Лен»");
     EXPECT_THAT(mail.recipients, ElementsAre("zarya@example.org"));
     const Row message = db.first(soob::table);
     EXPECT_THAT((std::array{message[soob::nn], message[soob::adresat], message[soob::dopnom]}), ElementsAre(7, 525, 0));
@@ -112,8 +113,41 @@ TEST_F(ClaimMail, MailsThePartyAboutTheClaimByItsRegistrationNumber)
     user.click("Просмотреть сообщения");
     EXPECT_EQ(user.screenName(), "soobshaysk");
     EXPECT_EQ(user.column("Тема"), QStringList{mail.subject});
-    EXPECT_THAT(eventLog(), IsSupersetOf({"отправлено сообщение Истца для иска рег. № 12",
-                                          "просмотр сообщений Истца для иска рег. № 12"}));
+    EXPECT_THAT(eventLog(), IsSupersetOf({"отправлено сообщение Истца для иска рег. № 7",
+                                          "просмотр сообщений Истца для иска рег. № 7"}));
+}
+
+TEST_F(ClaimMail, AttachesThePagesAsEnteredAndSendsNothingWithoutALostOne)
+{
+    const FileStore photos(folder.path(), Folder::photos);
+    for (const auto& [number, file] : {std::pair{2, "second.jpg"}, {1, "first.jpg"}}) {
+        photos.write(file, "page");
+        db.insert(yfot::table, {{yfot::nnn, 7}, {yfot::nfoto, number}, {yfot::dop1, file}, {yfot::opfoto, "лист"}});
+    }
+    const auto send = [this](const QString& pages) {
+        openButtons();
+        user.click("Отправить E-mail");
+        user.click(pages);
+        user.click("Отправить");
+    };
+    send("Фото иска (2)");
+    user.answer("отправлено успешно");
+    const Row whole = db.last(soob::table);
+    EXPECT_TRUE(whole.text(soob::soobsh).endsWith("Вложенные файлы:\nsecond_1.jpg - лист\nfirst_2.jpg - лист"))
+        << whole.text(soob::soobsh).toStdString();
+    EXPECT_EQ(smtp.only().attachments.size(), 2);
+    user.closeWindow();
+
+    db.insert(yfot::table, {{yfot::nnn, 7}, {yfot::nfoto, 3}, {yfot::dop1, "lost.jpg"}, {yfot::opfoto, "утерян"}});
+    send("Фото иска (3)");
+    user.answer("lost.jpg");
+    user.answer("не получилось отправить");
+    const Row failed = db.last(soob::table);
+    EXPECT_EQ(failed[soob::kol1], 3);
+    EXPECT_TRUE(failed.text(soob::soobsh).endsWith("\nlost_5.jpg - утерян")) << failed.text(soob::soobsh).toStdString();
+    EXPECT_EQ(failed[soob::status], "не отправлено");
+    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, failed[soob::nn1])), 3);
+    EXPECT_EQ(smtp.received().size(), 1U) << "no letter goes out without a file that it lists";
 }
 
 using Release28ClaimMail = Release28ScreenTest;

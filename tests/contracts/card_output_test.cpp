@@ -1,6 +1,8 @@
 #include "contracts/card_fixture.h"
 #include "contracts/rules/forms.h"
+#include "contracts/rules/parties.h"
 #include "contracts/rules/placeholders.h"
+#include "core/words.h"
 #include "data/attorney.h"
 #include "data/mail.h"
 #include "data/settings.h"
@@ -133,28 +135,88 @@ TEST_F(ContractOutput, NamesAsPayeeTheSideThatIsPaid)
     EXPECT_EQ(requisites("Плательщик"), "р/с 40702");
 }
 
-TEST_F(ContractOutput, PrintsTheCardAndChangesNothing)
+TEST_F(ContractOutput, TheCardNamesTheMainPartyElseTheFirstEntered)
+{
+    const auto party = [this](int contract, const QString& name, bool main = false) {
+        db.insert(prdka::table, {{prdka::nnreg, contract}, {prdka::ka, name}, {prdka::osn, main}});
+    };
+    party(5, "Первая");
+    party(5, "Вторая");
+    party(6, "Первая");
+    party(6, "Основная", true);
+    db.remove(prdka::table, db.insert(prdka::table, {{prdka::nnreg, 7}, {prdka::ka, "Удаленная"}}));
+    for (const auto& [contract, name] : {std::pair{5, "Первая"}, {6, "Основная"}, {7, ""}, {8, ""}})
+        EXPECT_EQ(partyOnCard(db, contract), name) << contract;
+}
+
+TEST_F(ContractOutput, PrintsTheCardWithThePartyAsItStandsNow)
 {
     db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ka, "Первая сторона"}});
-    const Row before = contract();
+    db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ka, "Вторая сторона"}});
     openCard();
     user.click("Карточка");
-    EXPECT_THAT(previewedText(user), AllOf(Mentions("Контрагент по договору Альфа"), Not(Mentions("Д-7"))));
+    EXPECT_THAT(previewedText(user), AllOf(Mentions("Контрагент по договору Первая сторона"), Not(Mentions("Д-7"))));
     user.closeWindow();
+    EXPECT_EQ(contract().text(ispolsog), "Первая сторона");
+    EXPECT_EQ(contract().text(nkol), "11") << "the key stays";
 
+    db.updateAll(rowsWith(prdka::nnreg, 1), {{prdka::ka, " Новое имя "}});
     user.click("В Word");
     EXPECT_FALSE(user.canUse("Просмотр"));
     makeDocument("Карточка");
-    EXPECT_THAT(lastDocument(), AllOf(Mentions("№ договора:  Д-1\n"), Mentions("Сумма договора: 1200,05\n"),
-                                      Mentions("№ оферты: 0\n\n№ и наименование папки: ")));
-    EXPECT_TRUE(contract() == before);
-    EXPECT_EQ(contracts->size(), 2);
+    EXPECT_THAT(lastDocument(),
+                AllOf(Mentions("№ договора:  Д-1\n"), Mentions("Контрагент по договору: Новое имя\n"),
+                      Mentions("Сумма договора: 1200,05\n"), Mentions("№ оферты: 0\n\n№ и наименование папки: ")));
+    EXPECT_EQ(contract().text(ispolsog), "Новое имя");
 
-    db.update(first, {{ispolsog, ""}});
+    db.removeAll(rowsWith(prdka::nnreg, 1));
+    makeDocument("Карточка");
+    EXPECT_THAT(lastDocument(), Mentions("Контрагент по договору: \n"));
+    EXPECT_EQ(contract().text(ispolsog), "") << "a contract without parties names none";
+
     const Workstation earlier(db, Release::V28, clock, launcher);
-    const QStringList lines = cardLines(earlier, contract(), office::Suite::Open).blocks.at(0);
-    EXPECT_THAT(lines, AllOf(Contains("Контрагент по договору: Первая сторона"), Not(Contains("ОКДП: "))));
+    const QStringList lines = cardLines(earlier, {contract(), "Первая"}, office::Suite::Open).blocks.at(0);
+    EXPECT_THAT(lines, AllOf(Contains("Контрагент по договору: Первая"), Not(Contains("ОКДП: "))));
     EXPECT_EQ(lines.size(), 33);
+}
+
+TEST_F(ContractOutput, AReadOnlyCardPrintsThePartyAndKeepsTheContract)
+{
+    db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::ka, "Первая сторона"}});
+    desk.rights.contracts.noEditing = true;
+    const Row before = contract();
+    openCard();
+    EXPECT_EQ(user.screenName(), "vvoddog1wp");
+    user.click("Карточка");
+    EXPECT_THAT(previewedText(user), Mentions("Контрагент по договору Первая сторона"));
+    user.closeWindow();
+    EXPECT_TRUE(contract() == before);
+}
+
+TEST_F(ContractOutput, AfterThePrintTheArrowsStepThroughTheJournalsMonth)
+{
+    db.updateFirst({{lastdat2::doggod, 2025}, {lastdat2::dogmes, monthName(3)}});
+    enterContract(db, {{fullnom, "Д-март"}, {datzak, Date(2025, 3, 20)}});
+    enterContract(db, {{fullnom, "Д-апрель"}, {datzak, Date(2025, 4, 2)}});
+    Selection& rows = select();
+    rows.moveToRow(second);
+    user.run([this, &rows] { vvoddog1(desk, rows); });
+    const auto shown = [this] { return user.text("Регистрационный номер"); };
+    user.click("Следующая запись");
+    EXPECT_EQ(shown(), "Д-март") << "all the journal's contracts before the print";
+    user.click("Предыдущая запись");
+    user.click("Карточка");
+    user.closeWindow();
+    EXPECT_EQ(shown(), "Д-7") << "the contract printed stays in hand";
+    QStringList steps;
+    for (int step = 0; step < 3; ++step) {
+        user.click("Следующая запись");
+        steps += shown();
+    }
+    EXPECT_EQ(steps, (QStringList{"Д-март", "Д-1", "Д-7"}));
+    user.click("Выход");
+    EXPECT_EQ(rows.size(), 4) << "the journal's own rows come back";
+    EXPECT_EQ(rows.current()[fullnom], "Д-7");
 }
 
 TEST_F(ContractOutput, PrintsTheApprovalSheetBothWays)

@@ -60,22 +60,20 @@ bool isPrinted(const Line& line, const Workstation& ws)
     return &line.field != &okdp || !ws.isRelease28();
 }
 
-QString textOf(const Store& db, const Row& contract, const AnyField& field)
+QString textOf(const CardSource& card, const AnyField& field)
 {
-    if (&field == &ispolsog && contract.text(ispolsog).isEmpty())
-        return db.first(rowsWith(prdka::nnreg, contract[nreg])).text(prdka::ka);
-    return contract.text(field);
+    return &field == &ispolsog ? card.party : card.contract.text(field);
 }
 
 /// The document keeps the dots of an empty date and the 0 of an empty number, and does not group digits.
-QString documentTextOf(const Store& db, const Row& contract, const AnyField& field)
+QString documentTextOf(const CardSource& card, const AnyField& field)
 {
-    const Value value = contract.value(field);
+    const Value value = card.contract.value(field);
     switch (field.kind()) {
     case Kind::Day: return fromValue<Date>(value).printed();
     case Kind::Number: return digits(fromValue<int>(value));
     case Kind::Amount: return fromValue<Money>(value).plain().replace(u'.', u',');
-    default: return textOf(db, contract, field);
+    default: return textOf(card, field).trimmed();
     }
 }
 
@@ -94,22 +92,23 @@ tabular::Table oneCell(const QString& text, bool bold = false)
 
 } // namespace
 
-Report kardog(const Workstation& ws, const Row& contract)
+Report kardog(const Workstation& ws, const CardSource& source)
 {
     paper::Card card;
     for (const Line& line : cardFields) {
         if (isPrinted(line, ws))
-            card.lines.emplace_back(line.label.trimmed().chopped(1), textOf(ws.db, contract, line.field));
+            card.lines.emplace_back(line.label.trimmed().chopped(1), textOf(source, line.field));
     }
-    return {.name = "kardog", .title = cardTitle, .blocks = {paper::Heading{cardTitle, titleOf(contract)}, card}};
+    return {
+        .name = "kardog", .title = cardTitle, .blocks = {paper::Heading{cardTitle, titleOf(source.contract)}, card}};
 }
 
-office::LabelledLines cardLines(const Workstation& ws, const Row& contract, office::Suite suite)
+office::LabelledLines cardLines(const Workstation& ws, const CardSource& source, office::Suite suite)
 {
     office::LabelledLines card{.heading = cardTitle, .blocks = {QStringList()}, .storedAs = "dogkar.doc"};
     for (const Line& line : cardFields) {
         if (isPrinted(line, ws))
-            card.blocks.back() += line.label + documentTextOf(ws.db, contract, line.field);
+            card.blocks.back() += line.label + documentTextOf(source, line.field);
         if (&line.field == &nompred && suite == office::Suite::Microsoft)
             card.blocks.emplace_back();
     }

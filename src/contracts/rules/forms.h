@@ -8,8 +8,14 @@ namespace tarvel::contracts {
 
 // One contract's card and approval sheet, on paper and as office documents.
 
-Report kardog(const Workstation& ws, const Row& contract);
-office::LabelledLines cardLines(const Workstation& ws, const Row& contract, office::Suite suite);
+/// What the card prints: the contract, and the counterparty's name as its parties give it now.
+struct CardSource {
+    Row contract;
+    QString party;
+};
+
+Report kardog(const Workstation& ws, const CardSource& source);
+office::LabelledLines cardLines(const Workstation& ws, const CardSource& source, office::Suite suite);
 
 /// `officials` are the contract's rows of `prdls`.
 Report approvalReport(const Row& contract, const std::vector<Row>& officials);

@@ -55,4 +55,10 @@ void makeMainParty(Selection& parties, const Row& party, Selection& contract)
     });
 }
 
+QString partyOnCard(const Store& db, int contract)
+{
+    const Row main = db.first(rowsWith(nnreg, contract).where(Filter(osn)));
+    return (main ? main : db.first(rowsWith(nnreg, contract))).text(ka).trimmed();
+}
+
 } // namespace tarvel::contracts

@@ -14,4 +14,8 @@ enum class Standing { AsItWas, Main };
 void fillParty(Selection& parties, RowId party, const Row& counterparty, Selection& contract, Standing standing);
 void makeMainParty(Selection& parties, const Row& party, Selection& contract);
 
+/// The counterparty that the contract's card names, as its parties stand now: the main one, else the first entered,
+/// else nobody. The main one comes first so that the name stays that of the key the contract keeps.
+QString partyOnCard(const Store& db, int contract);
+
 } // namespace tarvel::contracts
