@@ -198,13 +198,20 @@ Item allowanceCaption(EmployeeCard& card)
 
 Item unionChoice(EmployeeCard& card)
 {
-    // Any text but one that begins with "нет" reads as a member, an empty one too; the text itself stands beside
-    // the options as it is stored, until an option is chosen.
+    // The text itself stands beside the options as it is stored, until an option is chosen.
     Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));
     member.writtenBy([&card](const Value& chosen) { card.rows().write(Values{{prof, fromValue<QString>(chosen)}}); });
     Editor& stored = card.field(prof, "Записано о профсоюзе").withoutCaption().locked().wide(5);
-    card.fields().follow([&card, &member](const Row& employee) {
-        member.set(QString(isUnionMember(employee) ? "да" : "нет"));
+    // The first employee shown arrived with the card; any other one by a step, and keeps that reading while shown.
+    struct Shown {
+        RowId employee = 0;
+        Arrival arrival = Arrival::Opening;
+    };
+    card.fields().follow([&card, &member, shown = Shown{}](const Row& employee) mutable {
+        if (shown.employee && shown.employee != employee.id())
+            shown.arrival = Arrival::Step;
+        shown.employee = employee.id();
+        member.set(QString(isUnionMember(employee, shown.arrival) ? "да" : "нет"));
         member.locked(!card.isEditing() || !card.rows().mayEdit(employee));
     });
     return HBox{member, stored};

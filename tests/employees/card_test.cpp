@@ -134,14 +134,23 @@ TEST_F(EmployeeCardTest, TheUnionOptionsReadTheStoredTextWhichStandsBesideThem)
     page("Трудовая деятельность");
     EXPECT_TRUE(user.isChecked("нет"));
     user.click("Следующая запись");
-    EXPECT_TRUE(user.isChecked("да")) << "an empty text reads as a member";
+    EXPECT_TRUE(user.isChecked("нет")) << "after a step only a text that begins with \"да\" reads as a member";
     EXPECT_EQ(user.text("Записано о профсоюзе"), "");
     EXPECT_FALSE(user.canUse("Записано о профсоюзе"));
-    user.click("нет");
-    EXPECT_EQ(stored(1).text(prof), "нет");
-    EXPECT_EQ(user.text("Записано о профсоюзе"), "нет");
+    user.click("да");
+    EXPECT_EQ(stored(1).text(prof), "да");
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "да");
+    user.fill("Оклад", "800");
+    EXPECT_TRUE(user.isChecked("да")) << "another change leaves the choice";
     user.click("Следующая запись");
-    EXPECT_TRUE(user.isChecked("да")) << "the same rule after a step";
+    EXPECT_TRUE(user.isChecked("нет"));
+    user.click("Предыдущая запись");
+    EXPECT_TRUE(user.isChecked("да"));
+    user.closeWindow();
+
+    openCard(2);
+    page("Трудовая деятельность");
+    EXPECT_TRUE(user.isChecked("да")) << "on opening an empty text reads as a member";
     user.closeWindow();
 
     openCard(3, kartso);

@@ -124,9 +124,10 @@ bool isWoman(const Row& employee)
     return employee.text(pol).trimmed().startsWith("жен");
 }
 
-bool isUnionMember(const Row& employee)
+bool isUnionMember(const Row& employee, Arrival arrival)
 {
-    return !employee.text(prof).trimmed().startsWith("нет");
+    const QString text = employee.text(prof).trimmed();
+    return arrival == Arrival::Opening ? !text.startsWith("нет") : text.startsWith("да");
 }
 
 int vacationDays(const Store& db, const Row& employee)
