@@ -130,12 +130,6 @@ bool isUnionMember(const Row& employee, Arrival arrival)
     return arrival == Arrival::Opening ? !text.startsWith("нет") : text.startsWith("да");
 }
 
-int vacationDays(const Store& db, const Row& employee)
-{
-    const Row regime = db.first(from(dop2::table).where(sameName(dop2::nam, employee.text(reshim).trimmed())));
-    return regime ? regime[dop2::dney] : 28;
-}
-
 QUrl mailOrSite(const QString& typed)
 {
     QString first = typed.trimmed().section(' ', 0, 0);

@@ -50,7 +50,4 @@ bool isUnionMember(const Row& employee, Arrival arrival);
 /// letter when it is a mail address, and else as a site. Throws when it is neither.
 QUrl mailOrSite(const QString& typed);
 
-/// Yearly vacation days of the employee's work regime: 28 when the regime is not in the directory.
-int vacationDays(const Store& db, const Row& employee);
-
 } // namespace tarvel::employees
