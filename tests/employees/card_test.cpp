@@ -535,6 +535,10 @@ TEST_F(EmployeeCardTest, TheCamerasPictureBecomesThePhotoOfTheEmployeeForWhomItW
     EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg");
     EXPECT_EQ(photo("photo2.jpg"), "second");
     EXPECT_FALSE(data.exists("oledb.sys"));
+
+    launcher.standIn = picture + ".absent";
+    user.click("Фото");
+    user.answer("Не удалось запустить программу tarvel-camera");
     user.closeWindow();
 }
 
