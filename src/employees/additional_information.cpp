@@ -126,8 +126,7 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
         .title = "Дополнительные сведения",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36).multiline(),
-                    Column{file, "Файл"}.wide(16)},
+                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36), Column{file, "Файл"}.wide(16)},
         .logSubject = "дополнительные сведения сотрудника ",
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
         .newRow =

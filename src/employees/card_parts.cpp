@@ -1,5 +1,6 @@
 #include "employees/card.h"
 
+#include "core/error.h"
 #include "data/hr_card.h"
 #include "data/hr_record.h"
 #include "employees/rules/address_check.h"
@@ -7,6 +8,7 @@
 #include "employees/rules/pay.h"
 #include "employees/rules/service_length.h"
 #include "employees/vacation_directories.h"
+#include "platform/camera.h"
 #include "platform/web.h"
 #include "screens/attachment.h"
 #include "screens/child_list.h"
@@ -20,6 +22,8 @@
 #include "ui/messages.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace tarvel::employees {
 
@@ -63,14 +67,62 @@ void keepSource(Store& db, PhotoSource source)
         db.insert(kff::table, kept);
 }
 
-void takePhoto(EmployeeCard& card, PhotoSource source)
+/// Waits, while the card is open, for the camera program's picture of the employee for whom it was started. The
+/// picture becomes that employee's photo whichever employee the card shows by then, and the card stays there.
+class CameraWait : public QObject {
+public:
+    CameraWait(EmployeeCard& card, FilePreview& preview)
+        : QObject(&preview), m_card(card), m_preview(preview), m_handOff(card.desk().pth.path())
+    {
+        m_timer.setInterval(card.desk().clock.pollInterval(std::chrono::seconds(1)));
+        connect(&m_timer, &QTimer::timeout, this, [this] { attempt([this] { look(); }); });
+    }
+
+    /// Starts the camera program again, even while a picture is awaited.
+    void start()
+    {
+        m_timer.stop();
+        m_employee = m_card.rows().currentId();
+        m_handOff.start(m_card.desk().launcher);
+        m_timer.start();
+    }
+
+private:
+    void look()
+    {
+        if (!m_handOff.isDone())
+            return;
+        m_timer.stop();
+        // A picture is taken in once, or not at all: the employee then keeps the photo that they had.
+        const auto cleared = qScopeGuard([this] { m_handOff.clear(); });
+        const std::optional<QString> picture = m_handOff.picture();
+        if (!picture)
+            throw Error("Программа камеры не оставила снимка: фото сотрудника не изменено.");
+        Selection& rows = m_card.rows();
+        const Row employee = m_card.desk().db.first(rows.base().withId(m_employee));
+        if (!employee || !rows.mayEdit(employee))
+            throw Error("Снимок не сохранён: запись сотрудника удалена или недоступна для изменения.");
+        const FileStore photos(m_card.desk().pth.path(), Folder::fotsot);
+        rows.write(m_employee, {{dopsv, photos.add(*picture, photoFile.stem(employee))}});
+        // The name may be the one that it had, which redraws nothing by itself.
+        if (rows.currentId() == m_employee)
+            m_preview.showFile(photoPath(m_card.desk(), rows.current()));
+    }
+
+    EmployeeCard& m_card;
+    FilePreview& m_preview;
+    CameraHandOff m_handOff;
+    QTimer m_timer;
+    RowId m_employee = 0;
+};
+
+void takePhoto(EmployeeCard& card, PhotoSource source, CameraWait& camera)
 {
-    Desk& desk = card.desk();
-    const Attachment photo(desk, card.rows(), photoFile);
+    const Attachment photo(card.desk(), card.rows(), photoFile);
     if (!photo.requireRecord())
         return;
     switch (source) {
-    case PhotoSource::Camera: notice("К этому компьютеру не подключена камера."); return;
+    case PhotoSource::Camera: return camera.start();
     case PhotoSource::File: return photo.insert(FileSource::Disk);
     case PhotoSource::Scanner: return photo.insert(FileSource::Scanner);
     }
@@ -120,7 +172,8 @@ Item photo(EmployeeCard& card)
                          .options(numberedChoices({"Камера", "Файл", "Сканер"}))
                          .withoutCaption();
     source.writtenBy([&desk](const Value& chosen) { keepSource(desk.db, PhotoSource(fromValue<int>(chosen))); });
-    const auto take = [&card, &source] { takePhoto(card, PhotoSource(source.get<int>())); };
+    auto* camera = new CameraWait(card, *preview);
+    const auto take = [&card, &source, camera] { takePhoto(card, PhotoSource(source.get<int>()), *camera); };
     return VBox{
         Item(preview).stretched(),
         card.editOnly(Form{{card.field(dopsv, "Файл фото")}}),
@@ -198,13 +251,20 @@ Item allowanceCaption(EmployeeCard& card)
 
 Item unionChoice(EmployeeCard& card)
 {
-    // Any text but one that begins with "нет" reads as a member, an empty one too; the text itself stands beside
-    // the options as it is stored, until an option is chosen.
+    // The text itself stands beside the options as it is stored, until an option is chosen.
     Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));
     member.writtenBy([&card](const Value& chosen) { card.rows().write(Values{{prof, fromValue<QString>(chosen)}}); });
     Editor& stored = card.field(prof, "Записано о профсоюзе").withoutCaption().locked().wide(5);
-    card.fields().follow([&card, &member](const Row& employee) {
-        member.set(QString(isUnionMember(employee) ? "да" : "нет"));
+    // The first employee shown arrived with the card; any other one by a step, and keeps that reading while shown.
+    struct Shown {
+        RowId employee = 0;
+        Arrival arrival = Arrival::Opening;
+    };
+    card.fields().follow([&card, &member, shown = Shown{}](const Row& employee) mutable {
+        if (shown.employee && shown.employee != employee.id())
+            shown.arrival = Arrival::Step;
+        shown.employee = employee.id();
+        member.set(QString(isUnionMember(employee, shown.arrival) ? "да" : "нет"));
         member.locked(!card.isEditing() || !card.rows().mayEdit(employee));
     });
     return HBox{member, stored};

@@ -3,7 +3,6 @@
 #include "data/hr_record.h"
 #include "employees/rules/safety.h"
 #include "screens/attachment.h"
-#include "screens/child_list.h"
 #include "screens/desk.h"
 #include "screens/stored_file.h"
 #include "ui/binding.h"
@@ -49,29 +48,6 @@ void registerFile(Desk& desk, const InstructionKind& kind, const Row& employee, 
     notice(kind.registered);
 }
 
-/// The registry, to be read, with the copy of each instruction.
-void showRegistry(Desk& desk, const InstructionKind& kind)
-{
-    const InstructionRegistry& registry = *kind.registry;
-    const FileField copy{.name = registry.file, .key = registry.nn, .folder = Folder::instruction, .stem = {}};
-    ChildList list{
-        .name = registry.table.name(),
-        .title = "Журнал регистрации: " + kind.title,
-        .rows = from(registry.table),
-        .columns = {Column{registry.nom, "Рег. №"}.wide(6), Column{registry.datut, "Дата"},
-                    Column{registry.naim, "Наименование"}.wide(32), Column{registry.dol, "Должность"}.wide(20),
-                    Column{registry.otd, "Отдел"}.wide(20), Column{registry.fill, "Организация"}.wide(24)},
-        .access = Access::readOnly(),
-        .size = {1120, 440},
-        .isMaximisable = false,
-    };
-    list.steps.push_back([&desk, copy](Frame& frame, RecordList& grid) {
-        const Attachment file(desk, grid.rows(), copy);
-        frame.buttons.push_back(button("Открыть", [file] { file.view(); }).withIcon("eye"));
-    });
-    showChildList(desk, list);
-}
-
 Item block(Desk& desk, Selection& extras, const InstructionKind& kind, const Row& employee, bool editable)
 {
     Binding& row = Binding::ownedBy(extras, extras);
@@ -91,7 +67,6 @@ Item block(Desk& desk, Selection& extras, const InstructionKind& kind, const Row
         actions.push_back(button("Зарегистрировать инструкцию", [&desk, &kind, employee, stored] {
                               registerFile(desk, kind, employee, stored());
                           }).withIcon("journal-plus"));
-    actions.push_back(button("Журнал регистрации", [&desk, &kind] { showRegistry(desk, kind); }).withIcon("list-ul"));
     actions.push_back(Stretch{});
     return Group(kind.heading, VBox{shownIf(editable, program), Form{{name}}, HBox(actions)});
 }

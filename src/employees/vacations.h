@@ -13,7 +13,7 @@ namespace tarvel::employees {
 void spotpusk(Desk& desk, const Row& employee, bool editable);
 
 /// The yearly vacation days of the employee's work regime, by its name without surrounding blanks; 28 where the
-/// directory has no such regime.
+/// directory has no such regime, whatever regime the employee opened before had.
 int yearlyLeaveDays(const Store& db, const Row& employee);
 /// The last day of the working year that begins on `start`: the day before the same day a year later.
 Date workingYearEnd(Date start);

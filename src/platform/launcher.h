@@ -11,6 +11,8 @@ public:
     virtual ~Launcher() = default;
 
     virtual void start(const QString& program, const QStringList& arguments);
+    /// The same, with `folder` as the program's working folder.
+    virtual void startIn(const QString& folder, const QString& program, const QStringList& arguments);
     /// Opens a file, folder or web address in the program that the desktop uses for it.
     virtual void open(const QUrl& target);
 };

@@ -85,6 +85,11 @@ TEST_F(FurtherInformation, EachItemTakesAFileNumberAndItsFileReplacesTheOldOneWh
     EXPECT_EQ(item(0)[dopn], 312);
     EXPECT_EQ(item(1)[dopn], 313);
     EXPECT_EQ(user.column("№пп"), QStringList({"1", "2"}));
+    user.clickCell(1, "Дополнительные сведения о сотруднике");
+    user.press(Qt::Key_F2);
+    user.press(Qt::Key_A);
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(item(1).text(sved), "a") << "Enter ends the edit, as in the other grids";
 
     user.clickCell(0, "№пп");
     attach("Файл Фото", outsideFile("Скан.jpeg", "first"));

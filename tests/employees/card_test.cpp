@@ -134,14 +134,23 @@ TEST_F(EmployeeCardTest, TheUnionOptionsReadTheStoredTextWhichStandsBesideThem)
     page("Трудовая деятельность");
     EXPECT_TRUE(user.isChecked("нет"));
     user.click("Следующая запись");
-    EXPECT_TRUE(user.isChecked("да")) << "an empty text reads as a member";
+    EXPECT_TRUE(user.isChecked("нет")) << "after a step only a text that begins with \"да\" reads as a member";
     EXPECT_EQ(user.text("Записано о профсоюзе"), "");
     EXPECT_FALSE(user.canUse("Записано о профсоюзе"));
-    user.click("нет");
-    EXPECT_EQ(stored(1).text(prof), "нет");
-    EXPECT_EQ(user.text("Записано о профсоюзе"), "нет");
+    user.click("да");
+    EXPECT_EQ(stored(1).text(prof), "да");
+    EXPECT_EQ(user.text("Записано о профсоюзе"), "да");
+    user.fill("Оклад", "800");
+    EXPECT_TRUE(user.isChecked("да")) << "another change leaves the choice";
     user.click("Следующая запись");
-    EXPECT_TRUE(user.isChecked("да")) << "the same rule after a step";
+    EXPECT_TRUE(user.isChecked("нет"));
+    user.click("Предыдущая запись");
+    EXPECT_TRUE(user.isChecked("да"));
+    user.closeWindow();
+
+    openCard(2);
+    page("Трудовая деятельность");
+    EXPECT_TRUE(user.isChecked("да")) << "on opening an empty text reads as a member";
     user.closeWindow();
 
     openCard(3, kartso);
@@ -466,11 +475,70 @@ TEST_F(EmployeeCardTest, APhotoIsKeptUnderTheEmployeesNumberAndItsSourceForEvery
 
     user.click("Камера");
     EXPECT_TRUE(db.first(from(kff::table))[kff::kf]);
-    user.click("Фото");
-    user.expectNotice("камера");
     user.closeWindow();
     openCard(1);
     EXPECT_TRUE(user.isChecked("Камера")) << "the source chosen last";
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheCamerasPictureBecomesThePhotoOfTheEmployeeForWhomItWasTaken)
+{
+    const QDir data = desk.pth;
+    const auto put = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto photo = [this](const QString& name) {
+        QFile file(FileStore(desk.pth.path(), Folder::fotsot).pathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // The camera program is the test's own: it fails unless it was started without arguments where the hand-off
+    // lies, once what an earlier picture left there was cleared.
+    const QString picture = outsideFile("снимок.jpg", "first");
+    const auto camera = [this, &picture](QByteArray then) {
+        const QString program =
+            outsideFile("camera", "#!/bin/sh\n[ $# -eq 0 ] && [ ! -e oledb.sys ] && [ ! -e foto1.jpg ] || exit 3\n"
+                                      + then.replace("PICTURE", QFile::encodeName(picture)) + '\n');
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        launcher.standIn = program;
+    };
+    put(data.filePath("foto1.jpg"), "old");
+    put(data.filePath("oledb.sys"), "");
+
+    openCard(2);
+    user.click("Камера");
+    camera("cp \"PICTURE\" foto1.jpg && : > oledb.sys");
+    user.click("Фото");
+    EXPECT_EQ(launcher.programs.back(), "tarvel-camera");
+    EXPECT_EQ(launcher.folders, QStringList{desk.pth.path()});
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg");
+    EXPECT_EQ(photo("photo2.jpg"), "first");
+    EXPECT_FALSE(data.exists("foto1.jpg") || data.exists("oledb.sys")) << "the hand-off is cleared once taken in";
+
+    // The picture counts only once the marker is there, by which time the card may show someone else.
+    put(picture, "second");
+    camera("cp \"PICTURE\" foto1.jpg");
+    user.click("Фото");
+    user.click("Следующая запись");
+    put(data.filePath("oledb.sys"), "");
+    user.click("Общие сведения о Сотруднике");
+    EXPECT_EQ(photo("photo2.jpg"), "second");
+    EXPECT_EQ(stored(3).text(dopsv), "");
+    EXPECT_EQ(user.title(), "Карточка сотрудника -  Юдин Л. И.") << "the card stays where it was";
+
+    // A marker without a picture leaves the photo as it was.
+    user.click("Предыдущая запись");
+    camera(": > oledb.sys");
+    user.click("Фото");
+    user.answer("не оставила снимка");
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg");
+    EXPECT_EQ(photo("photo2.jpg"), "second");
+    EXPECT_FALSE(data.exists("oledb.sys"));
+
+    launcher.standIn = picture + ".absent";
+    user.click("Фото");
+    user.answer("Не удалось запустить программу tarvel-camera");
     user.closeWindow();
 }
 

@@ -170,12 +170,6 @@ TEST_F(HealthRecords, AnInstructionIsRegisteredOnlyWithItsFileAndOnceAskedForAPo
     EXPECT_EQ(db.count(from(instrpg.table)), 0);
     EXPECT_THAT(eventLog(), testing::Contains("добавление записи в журнал регистрации инструкций по ОТ и ТБ для "
                                               "должности Кладовщик в отделе Склад в базе Главный офис"));
-
-    user.click("Журнал регистрации");
-    EXPECT_EQ(user.screenName(), "instrtb");
-    EXPECT_EQ(user.column("Должность"), QStringList{"Кладовщик"});
-    user.click("Открыть");
-    EXPECT_THAT(launcher.opened, SizeIs(1));
 }
 
 TEST_F(HealthRecords, TheViewCardsTwinAddsNothingAndOpensTheFiles)
@@ -185,7 +179,7 @@ TEST_F(HealthRecords, TheViewCardsTwinAddsNothingAndOpensTheFiles)
     EXPECT_EQ(user.screenName(), "spintbp");
     for (const char* hidden : {"Добавить пункт", "Вставить", "Зарегистрировать инструкцию"})
         EXPECT_FALSE(user.sees(hidden)) << hidden;
-    EXPECT_TRUE(user.sees("Журнал регистрации"));
+    EXPECT_TRUE(user.sees("Открыть"));
     EXPECT_EQ(db.count(from(sotrdop::table)), 0);
 }
 

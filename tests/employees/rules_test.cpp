@@ -189,17 +189,6 @@ TEST_F(CardRules28, AHistoryRowLacksWhatTheReleaseDoesNotKeep)
     EXPECT_EQ(kept[upr], 0.0);
 }
 
-TEST_F(CardRules, VacationDaysComeFromTheRegimeOrAreTwentyEight)
-{
-    db.insert(dop2::table, {{dop2::nam, "ненормированный"}, {dop2::dney, 31}});
-    const struct {
-        QString regime;
-        int days;
-    } cases[] = {{"ненормированный ", 31}, {"сменный", 28}, {"", 28}};
-    for (const auto& [regime, days] : cases)
-        EXPECT_EQ(vacationDays(db, db.row(table, db.insert(table, {{reshim, regime}}))), days) << qPrintable(regime);
-}
-
 TEST_F(CardRules, TheMailBoxOpensItsFirstAddressAsALetterAndNothingElseButASite)
 {
     const struct {

@@ -2,12 +2,29 @@
 
 #include "data/users.h"
 
+#include <QProcess>
+
 namespace tarvel {
 
 void TestLauncher::start(const QString& program, const QStringList& arguments)
 {
     opened += arguments.value(arguments.size() - 1);
     programs += program;
+}
+
+void TestLauncher::startIn(const QString& folder, const QString& program, const QStringList& arguments)
+{
+    start(program, arguments);
+    folders += folder;
+    if (standIn.isEmpty())
+        return;
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(standIn, arguments);
+    if (!process.waitForStarted())
+        throw Error("Не удалось запустить программу " + program);
+    EXPECT_TRUE(process.waitForFinished()) << standIn.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 void TestLauncher::open(const QUrl& target)

@@ -15,6 +15,8 @@ public:
     {
         return shortPatience.value_or(usual);
     }
+    /// A test looks again at every turn of the event loop.
+    std::chrono::milliseconds pollInterval(std::chrono::milliseconds) const override { return {}; }
 
     QDateTime moment{QDate(2025, 3, 14), QTime(10, 30)};
     std::optional<std::chrono::milliseconds> shortPatience;
@@ -24,7 +26,14 @@ public:
 class TestLauncher : public Launcher {
 public:
     void start(const QString& program, const QStringList& arguments) override;
+    /// Notes the program and its folder, then runs `standIn` there in its place, if there is one.
+    void startIn(const QString& folder, const QString& program, const QStringList& arguments) override;
     void open(const QUrl& target) override;
+
+    /// The working folder of each program started in one.
+    QStringList folders;
+    /// A program of the test's, run to its end with the same arguments before `startIn` returns.
+    QString standIn;
 
     /// Each file or address, in order, whichever way it was opened.
     QStringList opened;

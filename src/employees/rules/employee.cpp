@@ -124,15 +124,10 @@ bool isWoman(const Row& employee)
     return employee.text(pol).trimmed().startsWith("жен");
 }
 
-bool isUnionMember(const Row& employee)
+bool isUnionMember(const Row& employee, Arrival arrival)
 {
-    return !employee.text(prof).trimmed().startsWith("нет");
-}
-
-int vacationDays(const Store& db, const Row& employee)
-{
-    const Row regime = db.first(from(dop2::table).where(sameName(dop2::nam, employee.text(reshim).trimmed())));
-    return regime ? regime[dop2::dney] : 28;
+    const QString text = employee.text(prof).trimmed();
+    return arrival == Arrival::Opening ? !text.startsWith("нет") : text.startsWith("да");
 }
 
 QUrl mailOrSite(const QString& typed)

@@ -39,14 +39,15 @@ Values defaultRate(const Workstation& ws, const Row& employee);
 /// Whether the card shows the maiden name: the stored sex begins with "жен".
 bool isWoman(const Row& employee);
 
-/// The union option that the card shows: "нет" only for a text that begins with it.
-bool isUnionMember(const Row& employee);
+/// How the card came to show an employee.
+enum class Arrival { Opening, Step };
+
+/// The union option that the card shows. On opening any text but one that begins with "нет" reads as a member, an
+/// empty one too; after a step to the next or previous employee only a text that begins with "да" does.
+bool isUnionMember(const Row& employee, Arrival arrival);
 
 /// What the view card's mail button opens for the e-mail box: its first word, without a comma after it, as a new
 /// letter when it is a mail address, and else as a site. Throws when it is neither.
 QUrl mailOrSite(const QString& typed);
-
-/// Yearly vacation days of the employee's work regime: 28 when the regime is not in the directory.
-int vacationDays(const Store& db, const Row& employee);
 
 } // namespace tarvel::employees

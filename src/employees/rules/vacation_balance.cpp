@@ -32,13 +32,6 @@ struct Leave {
     LeaveTraits main;
     LeaveTraits additional;
     Values changes; // what the stored row needs
-
-    /// The main part's own last day: without additional days the row keeps the day after it in pmm1.
-    Date mainLastDay() const
-    {
-        const bool dayAfter = mainDays != 0 && additionalDays == 0 && mainEnd == additionalStart;
-        return dayAfter ? mainEnd - 1 : mainEnd;
-    }
 };
 
 /// The row's dates as the opening of the screen gives them: the total and the end always, the boundary between the
@@ -188,8 +181,9 @@ UnpaidParts unpaidParts(const std::vector<Leave>& leaves, Date serviceStart)
 {
     UnpaidParts parts;
     for (const Leave& leave : leaves) {
-        if (leave.main.unpaidOverFourteen && leave.mainLastDay() > serviceStart)
-            parts.main.push_back({leave.start, leave.mainLastDay(), leave.mainDays});
+        // pmm1 as stored, which without additional days is the day after the part, as the days used read it too.
+        if (leave.main.unpaidOverFourteen && leave.mainEnd > serviceStart)
+            parts.main.push_back({leave.start, leave.mainEnd, leave.mainDays});
         if (leave.additional.unpaidOverFourteen && leave.end > serviceStart)
             parts.additional.push_back({leave.additionalStart, leave.end, leave.additionalDays});
     }
