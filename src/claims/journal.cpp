@@ -181,7 +181,6 @@ void showJournal(Desk& desk, const Access& access, bool readOnly)
         {
             .name = readOnly ? "yskp" : "ysk",
             .heading = "Регистрация исковых заявлений",
-            .hint = "нажатие на шапку столбца таблицы упорядочивает записи по соответствующему полю",
             .commands = {claimCommands(list), screensOfClaim(list), {"Работа с журналом", {printing(list, period)}}},
             .filters = claimFilters(list, period),
             .status = {shownIf(!older, list.countLabel(claimNoun)),
