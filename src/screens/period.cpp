@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "workstation/workstation.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace tarvel {
@@ -15,18 +16,38 @@ Editor& yearSpinner(Editor& box)
     return box;
 }
 
-PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
-                       const QString& monthCaption)
+bool isBeingTyped(const Editor& yearBox)
+{
+    // A step writes the box's text anew, which leaves it unmodified; typing modifies it.
+    const auto* edit = yearBox.box()->findChild<QLineEdit*>();
+    return edit && edit->isModified();
+}
+
+namespace {
+
+QStringList monthNames()
 {
     QStringList names;
     for (int number = 1; number <= 12; ++number)
         names += monthName(number);
+    return names;
+}
 
-    // Until somebody chooses a period, it is the present one.
+} // namespace
+
+YearMonth chosenPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth)
+{
     const Row stored = ws.db.first(storedYear.table());
-    const int lastMonth = int(names.indexOf(stored.text(storedMonth))) + 1;
-    Editor& year = yearSpinner(input("Год", stored[storedYear] ? stored[storedYear] : ws.today().year()));
-    Editor& month = input(monthCaption, lastMonth ? lastMonth : ws.today().month()).oneOf(numberedChoices(names, 1));
+    const int lastMonth = int(monthNames().indexOf(stored.text(storedMonth))) + 1;
+    return {stored[storedYear] ? stored[storedYear] : ws.today().year(), lastMonth ? lastMonth : ws.today().month()};
+}
+
+PeriodBoxes lastPeriod(const Workstation& ws, const Field<int>& storedYear, const Field<QString>& storedMonth,
+                       const QString& monthCaption)
+{
+    const YearMonth last = chosenPeriod(ws, storedYear, storedMonth);
+    Editor& year = yearSpinner(input("Год", last.year));
+    Editor& month = input(monthCaption, last.month).oneOf(numberedChoices(monthNames(), 1));
     return {year, month};
 }
 
