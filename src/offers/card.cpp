@@ -150,7 +150,7 @@ Item letterPart(Card& card, CardKind kind)
 Item draftContract(Card& card)
 {
     const bool typed = card.desk().settings.pogena;
-    return Captioned("Проект договора", HBox{shownIf(typed, card.field(project, "Проект договора").withoutCaption()),
+    return Captioned("Проект договора", VBox{shownIf(typed, card.field(project, "Проект договора").withoutCaption()),
                                              attachedDocument(card)});
 }
 
