@@ -146,7 +146,7 @@ Item letterPart(Card& card, CardKind kind)
     };
 }
 
-/// The caption is the typed draft's, which only some settings show; the attached document stands beside it.
+/// One caption for the typed draft, which only some settings show, and the attached document's name under it.
 Item draftContract(Card& card)
 {
     const bool typed = card.desk().settings.pogena;
