@@ -14,7 +14,7 @@ Pick textPick(Desk& desk, const QString& name, const QString& title, const TextL
 {
     Directory directory = namesDirectory(name, title, texts.nam, header);
     directory.columns = {Column{texts.nam, header}.wide(56).multiline()};
-    directory.blankPickWrites = false; // "Ввод" on an empty list, as in every directory here
+    directory.blankPickWrites = false; // "Ввод" on an empty list keeps the text that the field has
     return picking(desk, directory, {{target, texts.nam}});
 }
 

@@ -110,8 +110,13 @@ Item periodFilter(RecordList& list, const Context& page)
         period = {year.get<int>(), month.get<int>()};
         return inMonth(date, period.year, period.month);
     };
-    // The focus stays in the spinner, which the user may be stepping through the years.
-    year.onChoice([&list, chosen, by] { list.showFilter(chosen(), by); });
+    // A step hands the keyboard to the grid; while a year is being typed, the next digit belongs to the spinner.
+    year.onChoice([&list, &year, chosen, by] {
+        if (isBeingTyped(year))
+            list.showFilter(chosen(), by);
+        else
+            list.applyFilter(chosen(), by);
+    });
     month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
     // Another page or journal may have chosen another period meanwhile. A page shows it when it is made again, as its
     // boxes come back as they were; while the page stays open, its filter by period follows it, and its boxes show it.

@@ -16,7 +16,7 @@ QString sideName(const QString& incoming, const AnyField& target)
     return &target.table() == &is::table ? incoming + '1' : incoming;
 }
 
-/// A blank row, which a directory gives for "Ввод" on an empty list, writes nothing, as in every directory here.
+/// A blank row, which another register's directory gives for "Ввод" on an empty list, writes nothing here.
 std::optional<Row> unlessBlank(const std::optional<Row>& chosen)
 {
     return chosen && *chosen ? chosen : std::nullopt;
@@ -46,11 +46,11 @@ Pick media(Desk& desk, const QString& screenName, const Field<QString>* code, co
                           .search = anyHolds({sptnos::namm}),
                           .logText = "справочник типов носителей",
                           .newRow = withNextCode(desk.db, sptnos::nn),
-                          .blankPickWrites = false,
                           .deletion = keptMovingOn()};
-    // The code is a number in the directory and a text in the documents.
+    // The code is a number in the directory and a text in the documents; "Ввод" on an empty list gives the empty one.
     return picking(desk, media, [code, &name](const Row& medium) {
-        return named(name, medium.text(sptnos::namm), code, QString::number(medium[sptnos::nn]));
+        const QString number = medium ? QString::number(medium[sptnos::nn]) : QString();
+        return named(name, medium.text(sptnos::namm), code, number);
     });
 }
 
@@ -64,19 +64,21 @@ Search surnameAgrees()
 
 Pick staff(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
 {
-    // The working employees of this branch; the search and "Все записи" stay among them.
-    const Filter working = sotr::working(desk.settings.upravl);
+    // It opens on the working employees of this branch, "Все записи" lists its dismissed ones, and a search looks
+    // through every row of the table: another branch's, a saved version, a vacancy.
+    const QString& branch = desk.settings.upravl;
     const Directory staff{
         .name = screenName,
         .title = "Справочник Сотрудников",
-        .rows = from(sotr::table).where(working).orderedBy(Order(sotr::family).then(sotr::name).then(sotr::name1)),
+        .rows = from(sotr::table).orderedBy(Order(sotr::family).then(sotr::name).then(sotr::name1)),
         .columns = {Column{sotr::family, "Фамилия"}.wide(18).locked(), Column{sotr::name, "Имя"}.wide(14).locked(),
                     Column{sotr::name1, "Отчество"}.wide(16).locked(), Column{sotr::spod, "Отдел"}.wide(24).locked()},
         .search = surnameAgrees(),
+        .allRecords = sotr::dismissed(branch),
+        .opening = sotr::working(branch),
         .logText = "выбор сотрудника",
         .access = Access::readOnly(),
         .doubleClickPicks = false,
-        .blankPickWrites = false,
         .escapeCloses = false};
     return picking(desk, staff, [code, &name](const Row& employee) {
         return named(name, employeeWithDepartment(employee), code, QString::number(employee[sotr::nfam]));
@@ -87,10 +89,17 @@ Pick correspondents(Desk& desk, const Field<QString>* code, const Field<QString>
 {
     // The outgoing side's recipients have a screen of their own over the same rows.
     const bool recipients = &name.table() == &is::table;
-    return picking([&desk, recipients] { return unlessBlank(recipients ? desk.links.sppost1() : desk.links.sppost()); },
-                   [code, &name](const Row& sender) {
-                       return named(name, sender.text(post::post), code, QString::number(sender[post::nfam]));
-                   });
+    // "Ввод" on an empty list clears the recipient and his code, as the directories of this register do; a further
+    // recipient, or an incoming document's sender, stays as it was.
+    const bool blankWrites = recipients && code;
+    return picking(
+        [&desk, recipients, blankWrites] {
+            const std::optional<Row> chosen = recipients ? desk.links.sppost1() : desk.links.sppost();
+            return blankWrites ? chosen : unlessBlank(chosen);
+        },
+        [code, &name](const Row& sender) {
+            return named(name, sender.text(post::post), code, QString::number(sender[post::nfam]));
+        });
 }
 
 Pick executorsOf(Desk& desk, const QString& screenName, const Field<QString>* code, const Field<QString>& name)
@@ -106,7 +115,6 @@ Directory typesDirectory(const QString& screenName)
     Directory types = namesDirectory(screenName, "Выбор типа документа", tipdoc::tipdoc1, "Тип Документа");
     types.search = anyHolds({tipdoc::tipdoc1});
     types.logText = "справочник типов документов";
-    types.blankPickWrites = false;
     types.deletion = keptMovingOn();
     return types;
 }
@@ -137,7 +145,6 @@ Pick spmesto(Desk& desk, const QString& screenName, const Field<QString>& place)
                            .search = anyHolds({spmest::mamm}),
                            .logText = "справочник местонахождений оригинала",
                            .newRow = withNextCode(desk.db, spmest::nn),
-                           .blankPickWrites = false,
                            .deletion = keptMovingOn()};
     return picking(desk, places, {{place, spmest::mamm}});
 }

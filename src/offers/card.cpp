@@ -13,6 +13,7 @@
 #include "screens/card.h"
 #include "screens/counting.h"
 #include "screens/office_output.h"
+#include "screens/period.h"
 #include "screens/printing.h"
 #include "screens/record_mail.h"
 #include "ui/messages.h"
@@ -68,8 +69,8 @@ Item directionPart(Card& card, CardKind kind)
     return directionChoice(card);
 }
 
-/// The draft contract, "filek41.docx": only a file of that name is the offer's own.
-Editor& draftContract(Card& card)
+/// The attached document, "filek41.docx": only a file of that name is the offer's own.
+Editor& attachedDocument(Card& card)
 {
     const auto stem = [](const Row& offer) { return "filek" + digits(offer[nom]); };
     const Attachment file(card.desk(), card.rows(),
@@ -84,7 +85,8 @@ Editor& draftContract(Card& card)
     Button& erase = iconButton("x-lg", "Удалить проект договора", [file] { file.erase(); });
     Button& insert = button("Вставить", [file] { file.insert(FileSource::Disk); }).withIcon("paperclip");
     Button& open = button("Открыть", [file] { file.view(); }).withIcon("eye");
-    return card.field(pdf, "Проект договора")
+    return card.field(pdf, "Файл проекта договора")
+        .withoutCaption()
         .locked()
         .beside(fields.whileEditable(erase))
         .beside(fields.whileEditable(insert))
@@ -144,10 +146,17 @@ Item letterPart(Card& card, CardKind kind)
     };
 }
 
+/// One caption for the typed draft, which only some settings show, and the attached document's name under it.
+Item draftContract(Card& card)
+{
+    const bool typed = card.desk().settings.pogena;
+    return Captioned("Проект договора", VBox{shownIf(typed, card.field(project, "Проект договора").withoutCaption()),
+                                             attachedDocument(card)});
+}
+
 Item handlingPart(Card& card)
 {
     Desk& desk = card.desk();
-    const Item typedProject = shownIf(desk.settings.pogena, card.field(project, "Проект").withoutCaption());
     return Form{
         {card.field(resol, "Резолюция").pickedBy(spress(desk), Gesture::Click)},
         {card.field(ktores, "Кто наложил резолюцию").pickedBy(spkress(desk), Gesture::Click)},
@@ -163,16 +172,36 @@ Item handlingPart(Card& card)
         {card.field(dkontr, "Дата контроля")},
         {card.field(ispls, "Исполнитель листа согл.")},
         {draftContract(card)},
-        {typedProject},
         {childLists(card)},
     };
+}
+
+/// After a print on paper the arrows walk the offers dated in the journal's period, in the order in force. The card
+/// stays on the offer printed, which may lie outside it until the arrows leave it.
+void narrowToPeriod(Card& card, const std::shared_ptr<QMetaObject::Connection>& leaving)
+{
+    Selection& offers = card.rows();
+    const JournalPeriod period = storedPeriod(card.desk(), lastdat9::doggod, lastdat9::dogmes);
+    const Filter dated = inMonth(dat, period.year, period.month);
+    const RowId printed = offers.currentId();
+    QObject::disconnect(*leaving);
+    offers.setFilter(dated || hasId(table, printed));
+    *leaving = QObject::connect(&offers, &Selection::currentChanged, &card, [&card, &offers, leaving, dated, printed] {
+        if (offers.currentId() == printed || !card.isVisible())
+            return;
+        QObject::disconnect(*leaving);
+        offers.setFilter(dated);
+    });
 }
 
 Item printing(Card& card)
 {
     Desk& desk = card.desk();
-    // Of the one offer that the card shows: the rows that it steps through stay as they are.
-    const auto onPaper = [&card](Destination to) { printReport(karof(card.row()), to); };
+    auto leaving = std::make_shared<QMetaObject::Connection>();
+    const auto onPaper = [&card, leaving](Destination to) {
+        printReport(karof(card.row()), to);
+        narrowToPeriod(card, leaving);
+    };
     const auto inOffice = [&desk, &card] { showLines(desk, cardLines(card.row())); };
     return printControls(desk, "Печать карточки", onPaper, inOffice);
 }
@@ -204,7 +233,11 @@ void vvodof(Desk& desk, Selection& offers, CardKind kind)
         });
     }
     card.setPreferredSize(1240);
+    const Filter inForce = offers.filter();
     card.run();
+    // The journal shows what its own filter finds again, whatever a print on paper narrowed the arrows to.
+    if (offers.filter().sql() != inForce.sql())
+        offers.setFilter(inForce);
 }
 
 void showOffer(Desk& desk, RowId offer)

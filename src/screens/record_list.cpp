@@ -111,7 +111,7 @@ FiltersShown RecordList::filtersShown() const
 {
     FiltersShown shown;
     for (const FilterSource& source : m_filterSources) {
-        if (source == m_filterInForce)
+        if (isInForce(source))
             shown.inForce = int(shown.values.size());
         auto& values = shown.values.emplace_back();
         for (const Editor* box : source->boxes)
@@ -137,10 +137,8 @@ void RecordList::showFiltersAgain(const FiltersShown& shown)
 
 void RecordList::markFiltersInForce()
 {
-    if (m_filterInForce && rows().filter().sql() != m_filterApplied)
-        m_filterInForce = {};
     for (const FilterSource& source : m_filterSources) {
-        const bool inForce = source == m_filterInForce;
+        const bool inForce = isInForce(source);
         for (const Editor* editor : source->boxes) {
             QWidget* box = editor->box();
             if (box->property("inForce").isValid() && box->property("inForce").toBool() == inForce)

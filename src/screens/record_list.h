@@ -152,7 +152,9 @@ private:
     Desk& m_desk;
     std::vector<FilterSource> m_filterSources;
     FilterSource m_filterInForce;
-    Sql m_filterApplied; // by `m_filterInForce`, which no longer is in force once another filter replaces it
+    // By `m_filterInForce`, whose boxes look in force only while the rows are filtered so, and again once a screen that
+    // filtered them otherwise, such as a card that narrows what its arrows walk, has put the filter back.
+    Sql m_filterApplied;
     Action m_adding;
     Action m_removing;
     std::vector<Action> m_onActiveAgain;

@@ -52,9 +52,9 @@ TEST_F(Directories, EachCopiesItsTextIntoItsFieldOfTheCurrentDocument)
     EXPECT_FALSE(documentNames(desk, Kind::Internal)) << "the internal page picks its names among the media";
 }
 
-/// Each side of the journal has its own screen of each directory; "Ввод" while the search shows nothing writes
-/// nothing, and otherwise the row's name and, where the document keeps it, its code as text.
-TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
+/// Each side of the journal has its own screen of each directory. "Ввод" while the search shows nothing writes blanks:
+/// the name goes, an employee's or a correspondent's code becomes "0", a medium's or a type's the empty code.
+TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesBlanks)
 {
     db.insert(sptnos::table, {{sptnos::nn, 7}, {sptnos::namm, "Почта"}});
     db.insert(spmest::table, {{spmest::nn, 2}, {spmest::mamm, "Архив"}});
@@ -67,19 +67,23 @@ TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
         const Field<QString>* code;
         QString written;
         QString writtenCode;
+        QString blankCode;
     } cases[] = {
-        {[](Desk& d) { return sptnos(d, vx::nnosit, vx::nosit); }, "sptnos", vx::nosit, &vx::nnosit, "Почта", "7"},
-        {[](Desk& d) { return sptnos(d, is::nnosit, is::nosit); }, "sptnos1", is::nosit, &is::nnosit, "Почта", "7"},
-        {[](Desk& d) { return spmesto(d, vx::mestonah); }, "spmesto", vx::mestonah, nullptr, "Архив", {}},
-        {[](Desk& d) { return spmesto(d, is::mestonah); }, "spmesto1", is::mestonah, nullptr, "Архив", {}},
-        {[](Desk& d) { return documentTypes(d, is::ntip, is::tip); }, "tipdoc1", is::tip, &is::ntip, "Письмо", "4"},
-        {[](Desk& d) { return spsotr(d, vx::npol, vx::pol); }, "spsotr", vx::pol, &vx::npol, "Орлова Анна", "15"},
+        {[](Desk& d) { return sptnos(d, vx::nnosit, vx::nosit); }, "sptnos", vx::nosit, &vx::nnosit, "Почта", "7", ""},
+        {[](Desk& d) { return sptnos(d, is::nnosit, is::nosit); }, "sptnos1", is::nosit, &is::nnosit, "Почта", "7", ""},
+        {[](Desk& d) { return spmesto(d, vx::mestonah); }, "spmesto", vx::mestonah, nullptr, "Архив", {}, {}},
+        {[](Desk& d) { return spmesto(d, is::mestonah); }, "spmesto1", is::mestonah, nullptr, "Архив", {}, {}},
+        {[](Desk& d) { return documentTypes(d, is::ntip, is::tip); }, "tipdoc1", is::tip, &is::ntip, "Письмо", "4", ""},
+        {[](Desk& d) { return spsotr(d, vx::npol, vx::pol); }, "spsotr", vx::pol, &vx::npol, "Орлова Анна", "15", "0"},
         {[](Desk& d) { return spsotr(d, is::notprav, is::otprav); }, "spsotr1", is::otprav, &is::notprav, "Орлова Анна",
-         "15"},
+         "15", "0"},
     };
     for (const auto& each : cases) {
         const Table& documents = each.name.table();
-        const RowId id = db.insert(documents, {{each.name, "было"}});
+        Values before{{each.name, "было"}};
+        if (each.code)
+            before.push_back({*each.code, "9"});
+        const RowId id = db.insert(documents, before);
         Selection rows(db, from(documents).withId(id));
         rows.showAll();
         const Pick pick = each.pick(desk);
@@ -88,7 +92,11 @@ TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
         user.type("Поиск", "Щщщ");
         EXPECT_EQ(user.column(user.headers().front()), QStringList()) << each.screen.toStdString();
         user.click("Ввод");
-        EXPECT_EQ(db.row(documents, id).text(each.name), "было") << each.screen.toStdString();
+        const Row blank = db.row(documents, id);
+        EXPECT_EQ(blank.text(each.name), "") << each.screen.toStdString();
+        if (each.code) {
+            EXPECT_EQ(blank.text(*each.code), each.blankCode) << each.screen.toStdString();
+        }
 
         user.run([&] { pick(rows); });
         user.click("Ввод");
@@ -98,6 +106,23 @@ TEST_F(Directories, EachSideHasItsOwnScreenAndAnEmptyListWritesNothing)
             EXPECT_EQ(written.text(*each.code), each.writtenCode) << each.screen.toStdString();
         }
     }
+
+    // The recipients' screen is the correspondents' directory of the other register, which gives a blank row too;
+    // the incoming side's senders are picked there as well, and a blank one writes nothing.
+    desk.links.sppost1 = [] { return std::optional(Row()); };
+    desk.links.sppost = [] { return std::optional(Row()); };
+    const RowId letter = db.insert(is::table, {{is::pol, "ООО Альфа"}, {is::npol, "9"}});
+    const RowId received = db.insert(vx::table, {{vx::otpr, "ООО Бета"}, {vx::notpr, "8"}});
+    for (const auto& [id, code, name] :
+         {std::tuple{letter, &is::npol, &is::pol}, std::tuple{received, &vx::notpr, &vx::otpr}}) {
+        Selection rows(db, from(code->table()).withId(id));
+        rows.showAll();
+        const Pick pick = senders(desk, *code, *name);
+        user.run([&] { pick(rows); });
+    }
+    EXPECT_THAT((std::array{db.row(is::table, letter).text(is::npol), db.row(is::table, letter).text(is::pol)}),
+                testing::ElementsAre("0", ""));
+    EXPECT_EQ(db.row(vx::table, received).text(vx::otpr), "ООО Бета");
 }
 
 /// The directories that the user keeps as well as picks from: each logs its opening, goes on to the next row
@@ -166,7 +191,9 @@ TEST_F(Directories, AContainsSearchEmptiedAgainShowsNoRowUntilAllRecords)
     EXPECT_EQ(db.row(vx::table, id).text(vx::nosit), "");
 }
 
-TEST_F(Directories, TheStaffAreTheBranchsWorkingEmployeesAndAnyOfThemCanBePicked)
+/// The staff open on the branch's working employees; a search looks through every row of the table, and "Все записи"
+/// lists the branch's dismissed employees. "Ввод" picks the first row shown.
+TEST_F(Directories, TheStaffOpenOnTheBranchsWorkingEmployeesAndASearchLooksThroughThemAll)
 {
     const auto employee = [this](int number, const QString& family, const Values& more = {}) {
         db.insert(sotr::table,
@@ -178,6 +205,7 @@ TEST_F(Directories, TheStaffAreTheBranchsWorkingEmployeesAndAnyOfThemCanBePicked
     employee(4, "Орловская", {{sotr::duvol, Date(2024, 5, 1)}});
     employee(5, "Орловец", {{sotr::his, true}});
     employee(6, "Орлянская", {{sotr::nfil, "12"}});
+    employee(7, "Орловых", {{sotr::nfil, "12"}, {sotr::duvol, Date(2024, 6, 1)}});
     const RowId id = db.insert(is::table, {{is::nomis, 1}});
     Selection rows(db, from(is::table).withId(id));
     rows.showAll();
@@ -186,26 +214,34 @@ TEST_F(Directories, TheStaffAreTheBranchsWorkingEmployeesAndAnyOfThemCanBePicked
     EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
     EXPECT_FALSE(user.sees("Добавить пункт") || user.sees("Удалить пункт"));
 
-    // The surname and the text agree over the shorter of the two, in any case, among the opening list only.
-    user.type("Поиск", "орлова");
-    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+    // The surname and the text agree over the shorter of the two, in any case, whatever the branch or the kind of row.
+    user.type("Поиск", "орлов");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова", "Орловец", "Орловская", "Орловых"}));
     user.type("Поиск", "ОРЛОВУ");
     EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов"}));
     user.type("Поиск", "");
-    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
-    user.type("Поиск", "Орлянская");
+    EXPECT_EQ(user.column("Фамилия").size(), 7);
+    user.type("Поиск", "Орл");
     user.click("Все записи");
-    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"}));
+    EXPECT_EQ(user.column("Фамилия"), QStringList{"Орловская"});
+    EXPECT_EQ(user.text("Поиск"), "Орл") << "the box keeps what it shows";
 
-    user.doubleClickCell(2, "Фамилия");
+    user.doubleClickCell(0, "Фамилия");
     user.press(Qt::Key_Escape);
     EXPECT_EQ(user.screenName(), "spsotr1") << "neither a double click nor Escape leaves it";
     EXPECT_EQ(db.row(is::table, id).text(is::otprav), "");
-    user.clickCell(2, "Фамилия");
     user.click("Ввод");
-    EXPECT_EQ(db.row(is::table, id).text(is::otprav), "Орлова Анна");
-    EXPECT_EQ(db.row(is::table, id).text(is::notprav), "1");
+    EXPECT_EQ(db.row(is::table, id).text(is::otprav), "Орловская Анна");
+    EXPECT_EQ(db.row(is::table, id).text(is::notprav), "4");
     EXPECT_THAT(eventLog(), testing::Contains("выбор сотрудника"));
+
+    user.run([&] { pick(rows); });
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлов", "Орлова"})) << "every opening starts afresh";
+    user.type("Поиск", "Орлян");
+    EXPECT_EQ(user.column("Фамилия"), (QStringList{"", "Орлянская"}));
+    user.click("Ввод");
+    EXPECT_EQ(db.row(is::table, id).text(is::otprav), "Канцелярия") << "a row without a surname always stands first";
+    EXPECT_EQ(db.row(is::table, id).text(is::notprav), "3");
 }
 
 } // namespace

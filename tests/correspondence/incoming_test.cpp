@@ -7,6 +7,9 @@
 #include "data/settings.h"
 #include "support/screen_test.h"
 
+#include <QApplication>
+#include <QTableView>
+
 namespace tarvel::correspondence {
 namespace {
 
@@ -60,6 +63,25 @@ TEST_F(IncomingFilters, TheMonthStaysWhenTheYearChanges)
     EXPECT_EQ(shown(), "A-1/B");
     user.click("Все записи");
     EXPECT_EQ(shown(), "A-5/B A-4/B A-3/B A-2/B A-1/B");
+}
+
+/// A year is typed whole in its box; a step with the arrows hands the keyboard to the grid, as a month does.
+TEST_F(IncomingFilters, AYearIsTypedWholeAndAStepHandsTheKeyboardToTheGrid)
+{
+    add("A-1/B", Date(2024, 7, 5));
+    add("A-2/B", Date(2025, 7, 5));
+    user.run([&] { vp(desk); });
+    user.choose("Месяц", "июль");
+    const auto inGrid = [] { return qobject_cast<QTableView*>(QApplication::focusWidget()) != nullptr; };
+    EXPECT_TRUE(inGrid());
+    QWidget& year = user.widget("Год");
+    user.type("Год", "2024");
+    EXPECT_EQ(shown(), "A-1/B");
+    EXPECT_TRUE(year.isAncestorOf(QApplication::focusWidget()));
+    user.press(Qt::Key_Up);
+    EXPECT_EQ(shown(), "A-2/B");
+    EXPECT_EQ(user.text("Год"), "2025");
+    EXPECT_TRUE(inGrid());
 }
 
 TEST_F(IncomingFilters, TheTypeIsMatchedWholeWithItsLetterCase)

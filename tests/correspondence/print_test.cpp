@@ -215,11 +215,20 @@ TEST_F(JournalPrints, AnEmptyPageExportsItsHeaderAndAFailureIsTold)
     ASSERT_THAT(body.tables, SizeIs(2));
     EXPECT_THAT(body.tables[1].rows, SizeIs(1));
     EXPECT_THAT(body.tables[1].widths, SizeIs(8));
+    EXPECT_TRUE(QFile::exists(shabl.pathOf("isj.doc")));
+
+    open(Kind::Internal);
+    exportTo(true);
+    const ShownBody internal = tablesInSuite(shabl.pathOf("vnj.doc"));
+    ASSERT_THAT(internal.tables, SizeIs(2));
+    EXPECT_EQ(internal.tables[0].rows.at(0).at(0).text,
+              "Журнал регистрации внутренних документов организации  ООО «Север»\n");
+    EXPECT_THAT(launcher.opened, SizeIs(2));
 
     shabl.write("shvx0.dot", "damaged");
     user.click("Печать");
     user.answer("Документ не сформирован");
-    EXPECT_THAT(launcher.opened, SizeIs(1));
+    EXPECT_THAT(launcher.opened, SizeIs(2));
 }
 
 TEST_F(JournalPrints, TheReportIsTheLayoutThatTheSettingsChooseOfThePagesRows)

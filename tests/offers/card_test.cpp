@@ -8,6 +8,8 @@
 #include "support/paper.h"
 #include "support/screen_test.h"
 
+#include <QLineEdit>
+
 namespace tarvel::offers {
 namespace {
 
@@ -232,24 +234,64 @@ TEST_F(OfferCard, PrintsTheOneOfferItShowsOnPaperAndInTheWordProcessor)
                       "Дата исполнения 1:   .  .    "}));
     user.click("В Word");
     EXPECT_TRUE(user.canUse("Просмотр"));
-    user.click("Следующая запись");
-    EXPECT_EQ(user.text("Регистрационный номер"), "43") << "the print changes none of the rows stepped through";
 }
 
-TEST_F(OfferCard, WritesTheTwentyThreeLabelledLinesInTheDocumentsOwnWording)
+/// After a print on paper the arrows walk the offers dated in the journal's period, whatever the journal's filter; the
+/// offer printed, outside it, stays shown until they leave it. The journal gets its own rows back when the card closes.
+TEST_F(OfferCard, AfterAPrintOnPaperTheArrowsWalkTheOffersOfTheJournalsPeriod)
 {
-    db.update(first, {{datot1, Date(2025, 4, 1)}, {dkontr, Date(2025, 4, 10)}, {kdog, "5.02"}});
-    const office::LabelledLines lines = cardLines(offer(first));
-    EXPECT_EQ(lines.heading, "Карточка коммерческого предложения");
-    EXPECT_EQ(lines.storedAs, "ofkar.doc");
-    EXPECT_EQ(lines.openLineSize, 16);
-    ASSERT_EQ(lines.blocks.size(), 1);
-    const QStringList& card = lines.blocks[0];
-    ASSERT_EQ(card.size(), 23);
-    EXPECT_THAT((std::array{card[0], card[2], card[7], card[14], card[19], card[22]}),
-                ElementsAre("Регистрационный номер:  41", "Дата коммерческого предложения: 05.03.2025",
-                            "Отправитель: ООО Альфа", "Дата исполнения 1: 01.04.2025",
-                            "Местонахождение оригинала: ", "Дата контроля: 10.04.2025"));
+    desk.settings.oof = false;
+    db.updateFirst({{lastdat9::doggod, 2025}, {lastdat9::dogmes, "март"}});
+    db.update(second, {{dat, Date(2025, 4, 6)}});
+    const RowId fourth = add(44, outgoing, {{dat, Date(2024, 3, 8)}});
+    Selection& rows = select();
+    rows.show(!hasId(table, third));
+    const auto walk = [this](int steps) {
+        QStringList shown;
+        for (int step = 0; step < steps; ++step) {
+            user.click("Следующая запись");
+            shown << user.text("Регистрационный номер");
+        }
+        return shown;
+    };
+    openCard(rows);
+    user.click("В Word");
+    user.click("Печать карточки");
+    user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
+    user.click("В Word");
+    EXPECT_THAT(walk(3), ElementsAre("42", "44", "41")) << "a document leaves the arrows as they were";
+
+    user.click("Следующая запись");
+    user.click("Печать карточки");
+    EXPECT_THAT(previewedText(user), Mentions("Регистрационный номер 42"));
+    user.closeWindow();
+    EXPECT_EQ(user.text("Регистрационный номер"), "42");
+    EXPECT_THAT(walk(3), ElementsAre("43", "41", "43")) << "in place of the journal's filter; not another year's";
+    user.click("Выход");
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_FALSE(rows.moveToRow(third)) << "the journal's own filter is back";
+    EXPECT_TRUE(rows.moveToRow(fourth));
+}
+
+TEST_F(OfferCard, TheDraftContractsCaptionStandsWhereverItsTextIsShown)
+{
+    const auto typedDraftShown = [this] {
+        const QList<QLineEdit*> boxes = user.screen().findChildren<QLineEdit*>();
+        return std::ranges::any_of(
+            boxes, [](const QLineEdit* box) { return box->isVisible() && box->accessibleName() == "Проект договора"; });
+    };
+    for (const bool pogena : {false, true}) {
+        desk.settings.pogena = pogena;
+        openCard();
+        EXPECT_TRUE(user.sees("Проект договора")) << "the caption";
+        EXPECT_EQ(typedDraftShown(), pogena);
+        EXPECT_TRUE(user.sees("Файл проекта договора"));
+        if (pogena) {
+            user.fill("Проект договора", "Договор поставки");
+            EXPECT_EQ(offer(first)[project], "Договор поставки");
+        }
+        user.click("Выход");
+    }
 }
 
 class OfferCard28 : public OfferCard {

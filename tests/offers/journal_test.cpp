@@ -55,6 +55,7 @@ TEST_F(OffersJournal, NewAndCopyAreNumberedAndLoggedAndTheSearchComesBackAfterTh
     user.click("Скопировать выделенное коммерческое предложение");
     cardOpens();
     EXPECT_EQ(shown(), "1"); // the copy is dated today
+    EXPECT_TRUE(user.widget("Год").property("inForce").toBool());
     EXPECT_EQ(db.last(from(table)).text(otprav), "ООО Ромашка");
     user.click("Создать новое коммерческое предложение");
     cardOpens();
@@ -78,6 +79,27 @@ TEST_F(OffersJournal, NewAndCopyAreNumberedAndLoggedAndTheSearchComesBackAfterTh
     user.click("Создать новое коммерческое предложение");
     cardOpens();
     EXPECT_EQ(db.last(from(table))[nom], 4);
+}
+
+/// The card's print on paper narrows the rows that its arrows walk; the journal shows its own again after the card.
+TEST_F(OffersJournal, ThePeriodIsInForceAgainOnceTheCardThatPrintedIsClosed)
+{
+    add(1, {{dat, Date(2025, 1, 5)}});
+    add(2, {{dat, Date(2025, 2, 5)}});
+    add(3, {{dat, Date(2024, 1, 5)}});
+    open();
+    user.choose("Мес", "январь");
+    user.type("Год", "2024");
+    user.type("Год", "2025");
+    EXPECT_EQ(shown(), "1 2");
+    user.click("Карточка Оферты");
+    user.click("Печать карточки");
+    user.closeWindow();
+    user.click("Следующая запись");
+    EXPECT_EQ(user.text("Регистрационный номер"), "1") << "the only offer of January 2025";
+    user.click("Выход");
+    EXPECT_EQ(shown(), "1 2");
+    EXPECT_TRUE(user.widget("Год").property("inForce").toBool());
 }
 
 TEST_F(OffersJournal, ACopyInAnEmptyJournalIsAnIncomingOfferOfToday)
