@@ -54,6 +54,7 @@ Directory branches(Desk& desk, const QString& name)
         .rows = from(spruf::table).orderedBy(spruf::nnn),
         .columns = {Column{spruf::naim, "Наименование"}.wide(60)},
         .search = anyContains({spruf::naim}),
+        .searchCaptioned = false,
         .logText = "справочник филиалов",
         .newRow = withNextCode(desk.db, spruf::nnn),
         .access = desk.access(desk.rights.branches),

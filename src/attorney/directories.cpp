@@ -100,6 +100,7 @@ Pick fldov(Desk& desk)
         .rows = from(spfldov::table).orderedBy(spfldov::faml),
         .columns = holderColumns(),
         .search = anyContains({spfldov::faml, spfldov::dol}),
+        .searchCaptioned = false,
         .logText = "справочник получателей доверенностей",
         .newRow = numbered,
         .deletion = {.noMovesOn = true},

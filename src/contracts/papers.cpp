@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "data/contract_children.h"
 #include "data/contracts.h"
+#include "screens/entry.h"
 #include "screens/office_output.h"
 #include "screens/page_list.h"
 
@@ -71,6 +72,9 @@ void showDrawnPapers(const Owner& owner, const DrawnPaperTable& papers, const QS
                         + Items{grid.deleteButton(list.deleteCaption, list.deletion),
                                 button("Сформировать документ", draw).withIcon("file-earmark-text")};
     });
+    // The papers take the requisites of the branch and the counterparty, which are looked up as the list opens.
+    tellRowsLeft("Проверка по базе контрагентов: ОСТАЛОСЬ записей-",
+                 counterpartyRowsLeft(owner.desk.db, owner.contract));
     showChildList(owner.desk, list);
 }
 

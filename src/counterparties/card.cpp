@@ -27,14 +27,20 @@ CardName cardName(Party party, const QString& variant)
     return {stems[int(party)][0], stems[int(party)][1], {}, variant};
 }
 
-/// True when the card has handed over to another. The view card is the same card on rows that are all locked.
+/// The view card is the same card on rows that are all locked.
+void lockFor(Selection& rows, CardMode mode)
+{
+    rows.lockRows([mode](const Row& row) { return mode == CardMode::View || isVersion(row); });
+}
+
+/// True when the card has handed over to another.
 bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
 {
     const std::optional<Party> party = partyOf(rows.current());
     if (!party)
         return false;
     const auto unlock = qScopeGuard([&rows] { rows.lockRows(isVersion); });
-    rows.lockRows([mode](const Row& row) { return mode == CardMode::View || isVersion(row); });
+    lockFor(rows, mode);
     return CounterpartyCard(desk, rows, *party, variant).run();
 }
 
@@ -56,13 +62,35 @@ void showCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant
     rows.settleNewRow();
 }
 
-void editCard(Desk& desk, Selection& rows, const QString& variant)
+void markForEditing(Desk& desk, Selection& rows)
 {
     if (rows.mayEditCurrent()) {
         rows.write({{prdspka::zap, true}});
         logAbout(desk, "изменение карточки контрагента", rows.current());
     }
+}
+
+void editCard(Desk& desk, Selection& rows, const QString& variant)
+{
+    markForEditing(desk, rows);
     showCard(desk, rows, CardMode::Edit, variant);
+}
+
+void showCardInPlace(Desk& desk, std::shared_ptr<Selection> rows, CardMode mode, std::function<void(RowId shown)> back)
+{
+    // Held here, as closing the journal lets go of its own hold.
+    const std::optional<Party> party = partyOf(rows->current());
+    if (!party || !desk.workspace.closeAll())
+        return;
+    if (!rows->mayEditCurrent())
+        mode = CardMode::View;
+    lockFor(*rows, mode);
+    // The card has no step buttons in this release, so it never hands over. It keeps the closed journal's rows.
+    auto* card = new CounterpartyCard(desk, *rows, *party, {});
+    card->whenLeft([&rows = *rows, back = std::move(back)] { back(rows.currentId()); });
+    // The connection lets go of the rows only as the card's last part ends, after every widget that shows them.
+    QObject::connect(card, &QObject::destroyed, [rows] {});
+    card->showModeless();
 }
 
 void counterpartyCard(Desk& desk, int number)
@@ -81,12 +109,11 @@ CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, con
     suits([this](const Row& row) { return partyOf(row) == m_party && this->rows().mayEdit(row) == isEditing(); });
     setContent(pages(), footer());
     setPreferredSize(1120);
-    if (isEditing()) {
+    // The view card is left only by "Выход" or by handing over.
+    if (isEditing())
         focus(party == Party::Company ? prdspka::namek : prdspka::inn);
-    } else {
+    else
         removeCloseBox();
-        setEscapeCloses(true);
-    }
 }
 
 bool CounterpartyCard::userMayEdit() const
@@ -144,7 +171,7 @@ Item CounterpartyCard::pages()
 
 Items CounterpartyCard::footer()
 {
-    const QString contractList = byMode("spdog", desk().user.seesEveryExecutor() ? "spdog" : "spdogp");
+    const QString contractList = byMode("spdog", desk().user.hasExecutorCodeOne() ? "spdog" : "spdogp");
     Button& contracts =
         contractsButton(desk(), "Договоры Контрагента",
                         onRow([this, contractList](const Row& row) { spdog(desk(), row, contractList); }));
@@ -153,7 +180,7 @@ Items CounterpartyCard::footer()
         rows().reread();
         if (rows().mayEditCurrent())
             saveVersion(desk(), row());
-        reject();
+        leave();
     };
 
     return {
@@ -165,8 +192,15 @@ Items CounterpartyCard::footer()
                           byMode("Печать карточки", m_party == Party::Company ? "Печать Карточки" : "Печать карточки")),
         Stretch{},
         editOnly(button("В журнал", save).withIcon("check-lg")),
-        viewOnly(closeButton()),
+        viewOnly(button("Выход", [this] { leave(); }).cancelling()),
     };
+}
+
+void CounterpartyCard::leave()
+{
+    reject();
+    if (m_back && !isVisible())
+        m_back();
 }
 
 } // namespace tarvel::counterparties

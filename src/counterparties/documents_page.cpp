@@ -123,7 +123,7 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     Desk& desk = card.desk();
     const DocumentPages& pages = list.pages;
     const bool isCompany = card.party() == Party::Company;
-    const bool editable = card.byMode(true, card.userMayEdit() && (isCompany || desk.user.seesEveryExecutor()));
+    const bool editable = card.byMode(true, card.userMayEdit() && (isCompany || desk.user.hasExecutorCodeOne()));
     const int number = owner[npor];
     const auto stem = [&pages, letter = list.letter](const QString& prefix) {
         return [&pages, letter, prefix](const Row& row) {

@@ -38,16 +38,8 @@ void predspkk(Desk& desk, RowId startRow = 0);
 class CounterpartyList : public RecordList {
 public:
     explicit CounterpartyList(Desk& desk)
-        : RecordList(desk, counterpartyRows(desk, table, Selection::Reading::InBackground), journalColumns())
-    {
-        setHighlight(blacklistHighlight);
-        setDoubleClick([this] {
-            if (!isLocked())
-                view();
-        });
-        connect(&rows(), &Selection::reset, this, [this] { showCount(); });
-        showList();
-    }
+        : CounterpartyList(desk, counterpartyRows(desk, table, Selection::Reading::InBackground))
+    {}
 
     Commands journalCommands()
     {
@@ -66,11 +58,12 @@ public:
             view();
         };
         const bool mayEdit = rows().access().edit;
+        // Release 2.9 offers the edit card to everybody; it opens as the view card for a user who may not edit.
         return {"Работа с Контрагентом",
                 {button("Карточка контрагента", onCurrent(logAndView)).withIcon("card-text"),
                  button("Изменить карточку", onCurrent([this](const Row& row) { edit(row); }))
                      .withIcon("pencil")
-                     .shownIf(mayEdit),
+                     .shownIf(mayEdit || !desk().isRelease28()),
                  m_history, contracts(),
                  button("В Черный Список", onCurrent([this](const Row& row) { vvchs(desk(), row); }))
                      .withIcon("slash-circle")
@@ -95,6 +88,18 @@ public:
     }
 
 private:
+    CounterpartyList(Desk& desk, std::shared_ptr<Selection> rows)
+        : RecordList(desk, rows, journalColumns()), m_rows(std::move(rows))
+    {
+        setHighlight(blacklistHighlight);
+        setDoubleClick([this] {
+            if (!isLocked())
+                view();
+        });
+        connect(&this->rows(), &Selection::reset, this, [this] { showCount(); });
+        showList();
+    }
+
     int& historyOf() const { return desk().kept(shownHistory); }
 
     void showList()
@@ -132,35 +137,31 @@ private:
 
     void add()
     {
-        if (!addCounterparty(*this, "vvspka"))
-            return;
-        showCard(desk(), rows(), CardMode::Edit);
-        afterCard();
+        if (addCounterparty(*this, "vvspka"))
+            openCard(CardMode::Edit);
     }
 
-    void view()
-    {
-        showCard(desk(), rows(), CardMode::View);
-        afterCard();
-    }
+    void view() { openCard(CardMode::View); }
 
     void edit(const Row& row)
     {
         if (row[his])
             return notice("Историю не изменить!!!");
-        editCard(desk(), rows());
-        afterCard();
+        markForEditing(desk(), rows());
+        openCard(CardMode::Edit);
     }
 
-    /// Release 2.8 comes back from a card into a journal opened anew.
-    void afterCard()
+    /// Release 2.8 closes the journal for the card, whose way out opens the journal anew on the row shown.
+    void openCard(CardMode mode)
     {
         Desk& desk = this->desk();
-        const RowId shown = rows().currentId();
-        if (desk.isRelease28() && desk.workspace.closeAll())
-            predspkk(desk, shown);
+        if (desk.isRelease28())
+            showCardInPlace(desk, m_rows, mode, [&desk](RowId shown) { predspkk(desk, shown); });
+        else
+            showCard(desk, rows(), mode);
     }
 
+    const std::shared_ptr<Selection> m_rows;
     Button& m_history = button("История", [this] { switchList(); });
     QLabel& m_count = label({});
 };

@@ -451,11 +451,9 @@ void predssoo(Desk& desk, RowId startRow = 0)
         desk.kept(keptOrder).reset();
         tarvel::openJournal(*journal, frame, journal->centre());
     };
-    // The recalculation writes every employee: it waits for a user who may change them.
-    if (access.edit)
-        checkLengthsOfService(desk, open);
-    else
-        open();
+    // The lengths are the program's own reckoning, not a user's edit: whoever opens the journal first in the day
+    // brings them up to date.
+    checkLengthsOfService(desk, open);
 }
 
 void EmployeeJournal::reopen(Desk& desk, RowId row)

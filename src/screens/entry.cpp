@@ -27,7 +27,7 @@ Scanned scanHere(const Store& db, const Query& due)
 bool tellScanned(const Reminder& reminder, const Scanned& scanned)
 {
     if (!reminder.scanNotice.isEmpty())
-        notice(reminder.scanNotice + digits(scanned.enteredAfter).rightJustified(10), 0.7);
+        tellRowsLeft(reminder.scanNotice, scanned.enteredAfter);
     return scanned.first && !reminder.isHidden;
 }
 
@@ -103,6 +103,11 @@ void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Actio
 }
 
 } // namespace
+
+void tellRowsLeft(const QString& text, int left)
+{
+    notice(text + digits(left).rightJustified(10), 0.7);
+}
 
 void enter(Desk& desk, const SectionEntry& entry)
 {

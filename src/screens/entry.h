@@ -40,6 +40,9 @@ struct SectionEntry {
     Action openJournal;
 };
 
+/// The notice of a walk through a table: its text, then how many rows it had left when it stopped, in ten places.
+void tellRowsLeft(const QString& text, int left);
+
 /// Closes the screens in use, logs the entry, shows the reminders that are due, and opens the journal.
 void enter(Desk& desk, const SectionEntry& entry);
 

@@ -15,7 +15,7 @@ Frame directoryFrame(RecordList& list, const Directory& directory)
 {
     Frame frame{.name = directory.name, .heading = directory.title, .size = {0, 480}};
     if (directory.search)
-        frame.filters = searchLine(list, directory.search, directory.allRecords);
+        frame.filters = searchLine(list, directory.search, directory.allRecords, directory.searchCaptioned);
     list.setAdding([&list, newRow = directory.newRow] { list.appendAndType(newRow); });
     list.setRemoving([&list, deletion = directory.deletion] { list.deleteCurrent(deletion); });
     Button& add = list.addingButton(directory.addCaption);
@@ -62,9 +62,11 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
 
 } // namespace
 
-Items searchLine(RecordList& list, const Search& search, const Filter& allRecords)
+Items searchLine(RecordList& list, const Search& search, const Filter& allRecords, bool captioned)
 {
     Editor& box = list.searchBox("Поиск", search);
+    if (!captioned)
+        box.withoutCaption();
     const auto showAll = [&list, &box, allRecords] {
         // Back in the directory's own order too, after a header has sorted it.
         list.rows().setOrder(list.rows().base().order());

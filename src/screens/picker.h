@@ -13,6 +13,8 @@ struct Directory {
     Columns columns;
     /// No search box and no "Все записи" without it. What an empty box finds is also its business.
     Search search;
+    /// False leaves the search box's caption to screen readers only.
+    bool searchCaptioned = true;
     /// What "Все записи" shows.
     Filter allRecords = everyRow();
     /// What the list shows when it opens, of `rows`.
@@ -37,7 +39,7 @@ struct Directory {
 
 /// The search box and "Все записи", as a directory's frame has them. "Все записи" also puts the rows back in the
 /// order that they opened in.
-Items searchLine(RecordList& list, const Search& search, const Filter& allRecords = everyRow());
+Items searchLine(RecordList& list, const Search& search, const Filter& allRecords = everyRow(), bool captioned = true);
 /// The plainest directory: one column of names in alphabetical order, with a live search.
 Directory namesDirectory(const QString& name, const QString& title, const Field<QString>& names, const QString& header);
 

@@ -19,8 +19,11 @@ struct User {
     bool administers() const { return lll.startsWith(u'3'); }
     /// Interface level 2 with an executor code from 1 to 9. Any other level or code has no menu, so cannot work.
     bool operates() const { return lll.startsWith(u'2') && lev.size() > 0 && lev[0] >= u'1' && lev[0] <= u'9'; }
-    /// Executor code 1 stands for every executor: it opens the full lists where another code gets the read-only ones.
+    /// The menu of an operator whose executor code begins with 1 is that of every executor's records.
     bool seesEveryExecutor() const { return lev.startsWith(u'1'); }
+    /// Executor code 1 itself, compared whole as codes are elsewhere: the view cards of counterparties open the full
+    /// lists for it, where every other code, "12" too, gets the read-only ones.
+    bool hasExecutorCodeOne() const { return lev == u"1"; }
     /// An operator of another code registers and lists only the assignments that name his or her code.
     bool keepsToOwnAssignments() const { return operates() && !seesEveryExecutor(); }
 

@@ -2,6 +2,8 @@
 #include "data/counterparties.h"
 #include "support/paper.h"
 
+#include <QLabel>
+
 namespace tarvel::attorney {
 namespace {
 
@@ -10,12 +12,21 @@ using testing::Not;
 
 using AttorneyDirectories = AttorneyScreens;
 
+/// A label on the screen, as opposed to a name that only screen readers tell.
+bool showsLabel(const Driver& user, const QString& text)
+{
+    const QList<QLabel*> labels = user.screen().findChildren<QLabel*>();
+    return std::ranges::any_of(labels,
+                               [&](const QLabel* label) { return label->isVisible() && label->text() == text; });
+}
+
 TEST_F(AttorneyDirectories, AHoldersBlankCasesTakeTheNominative)
 {
     db.insert(spfldov::table, {{spfldov::dol, "Юрист"}, {spfldov::datdol, "Юристу"}, {spfldov::rodfam, "Кима"}});
     add();
     openCard();
     user.doubleClick("На кого выдана доверенность");
+    EXPECT_FALSE(showsLabel(user, "Поиск")) << "the holders' search box has no caption";
     user.typeCell(0, "ФИО получателя", "Ким");
     user.clickCell(0, "Должность получателя");
     user.doubleClickCell(0, "Кем выдан");
@@ -52,6 +63,7 @@ TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
     db.remove(spruf::table, db.insert(spruf::table, {{spruf::nnn, 8}}));
     db.insert(spruf::table, {{spruf::nnn, 2}, {spruf::naim, "Юг"}});
     open(fll);
+    EXPECT_FALSE(showsLabel(user, "Поиск")) << "nor has the branches'";
     user.type("Поиск", "юг");
     user.click("Добавить пункт");
     EXPECT_EQ(user.text("Код"), "9");
@@ -85,6 +97,7 @@ TEST_F(AttorneyDirectories, SendersAreNumberedAndPrintedAsSearched)
     user.click("Добавить пункт");
     EXPECT_EQ(db.last(post::table)[post::npost], "        41");
 
+    EXPECT_TRUE(showsLabel(user, "Поиск"));
     user.type("Поиск", "лен");
     user.click("Печать");
     EXPECT_THAT(previewedText(user), AllOf(Mentions("АО «Лен» Тверь"), Not(Mentions("Нить"))));

@@ -114,8 +114,11 @@ TEST_F(ContractOutput, NamesTheAuthorityOfEachKindOfCounterparty)
 
 TEST_F(ContractOutput, DrawsUpAnInvoiceForPartOfTheSum)
 {
+    enterCounterparty(12, "Бета");
     openCard();
     user.click("Учетные документы");
+    // The lookup stops at the counterparty, which has one row after it.
+    user.expectNotice("Проверка по базе контрагентов: ОСТАЛОСЬ записей-         1");
     for (const char* kind : {"Добавить счет", "Добавить акт", "Добавить счет"})
         user.click(kind);
     user.typeCell(2, "Сумма", "600");

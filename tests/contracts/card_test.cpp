@@ -124,6 +124,8 @@ TEST_F(ContractCard, LetsAUserWhoMayOnlyAddEditTheNewContractAlone)
                                        {"Исполнение согл-я", "Добавить"},
                                        {"Лист согласования", "Добавить пункт"}}) {
         user.click(caption);
+        if (caption == std::string_view("Учетные документы")) // without a counterparty the lookup reads every row
+            user.expectNotice("Проверка по базе контрагентов: ОСТАЛОСЬ записей-         0");
         EXPECT_FALSE(user.sees(add)) << caption;
         user.click("Выход");
     }

@@ -101,6 +101,8 @@ TEST_F(ContractChildren, AreEachCountedOnTheirOwnButton)
                                        {"Исполнение дог-ра ", "Добавить"},
                                        {"Исполнение согл-я ", "Добавить"}}) {
         user.click(caption);
+        if (add == "Добавить акт" || add == "Добавить письмо")
+            user.expectNotice("Проверка по базе контрагентов: ОСТАЛОСЬ записей-");
         user.click(add);
         user.click("Выход");
         EXPECT_TRUE(user.sees(caption + " (1)")) << caption.toStdString();

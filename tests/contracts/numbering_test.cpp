@@ -36,21 +36,22 @@ TEST_F(NumberingTest, EachSchemeComposesItsNumber)
         int scheme;
         RegisteredFrom screen;
         QString number;
-    } cases[] = {{0, RegisteredFrom::Journal, "Д-57"},
-                 {0, RegisteredFrom::Card, "Д-57/24"},
-                 {1, RegisteredFrom::Card, "12/3-57"},
+    } cases[] = {{0, RegisteredFrom::Journal, "Д -57"},
+                 {0, RegisteredFrom::Card, "Д -57/ 24"},
+                 {1, RegisteredFrom::Card, "12 /3-57"},
                  {2, RegisteredFrom::Card, "45/1"},
                  {3, RegisteredFrom::Card, ""}};
     for (const auto& [scheme, screen, number] : cases) {
-        db.updateFirst({{prover::vid, scheme}, {prover::prev, " Д- "}, {prover::prev1, "/24"}});
+        // Only the blanks around the parts go; those inside them stay.
+        db.updateFirst({{prover::vid, scheme}, {prover::prev, " Д - "}, {prover::prev1, " / 24 "}});
         db.updateFirst({{lnom.pn, 56}});
-        const Row contract = registered({{kdog, " 12/3 "}}, screen);
+        const Row contract = registered({{kdog, " 12 /3 "}}, screen);
         EXPECT_EQ(contract[fullnom], number);
         EXPECT_EQ(contract[rnomer], 57);
         EXPECT_TRUE(contract[reg]);
         EXPECT_EQ(contract[datareg], ws.today());
     }
-    EXPECT_EQ(eventLog().first(), "зарегистрирован договор преддог. номер 1, рег. номер Д-57");
+    EXPECT_EQ(eventLog().first(), "зарегистрирован договор преддог. номер 1, рег. номер Д -57");
 }
 
 TEST_F(NumberingTest, OrdinalOfTheDayStartsAfreshEachDayAndYear)
@@ -112,6 +113,7 @@ TEST_F(NumberingTest, TypedNumberIsComparedWithOtherLiveContracts)
     EXPECT_FALSE(repeated("д-1"));
     EXPECT_FALSE(repeated("") || repeated(""));
     EXPECT_TRUE(repeated(" Д-1 "));
+    EXPECT_FALSE(repeated("Д- 1")) << "a blank inside counts";
     ws.settings.uniknommy = true;
     EXPECT_FALSE(repeated("Д-1"));
 }

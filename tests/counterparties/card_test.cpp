@@ -4,6 +4,7 @@
 #include "data/users.h"
 #include "platform/file_store.h"
 #include "screens/file_preview.h"
+#include "screens/record_list.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/smtp_server.h"
@@ -20,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 const QString edit = "Изменить карточку";
 const QString view = "Карточка контрагента";
@@ -67,6 +69,10 @@ TEST_F(CounterpartyScreens, StepsAcrossKindsInTheSameMode)
         }
         user.click("Предыдущая запись");
         user.press(Qt::Key_Escape);
+        if (button == view) {
+            EXPECT_EQ(user.screenName(), "kartf") << "only its own button closes the view card";
+            user.click("Выход");
+        }
         EXPECT_EQ(user.current(nameColumn), "Орлова Анна");
     }
     EXPECT_THAT(eventLog(), Contains("переход в карточку контрагента ООО Вектор"));
@@ -76,8 +82,12 @@ TEST_F(CounterpartyScreens, AUserWhoMayOnlyAddEditsNothingElse)
 {
     desk.rights.counterparties.noEditing = true;
     openJournal();
-    for (const char* hidden : {"Удалить", "Редактировать", "Изменить карточку", "В Черный Список"})
+    for (const char* hidden : {"Удалить", "Редактировать", "В Черный Список"})
         EXPECT_FALSE(user.sees(hidden)) << hidden;
+    user.click(edit);
+    EXPECT_EQ(user.screenName(), "kartk") << "a card that cannot be edited is the view card";
+    user.click("Выход");
+    EXPECT_THAT(eventLog(), Not(Contains("изменение карточки контрагента ООО Вектор")));
     user.click("Добавить");
     user.type("Наименование Контрагента", "АО Заря");
     user.click("Ввод");
@@ -100,6 +110,23 @@ TEST_F(CounterpartyScreens, AUserWhoMayOnlyAddEditsNothingElse)
     user.click("Паспорт");
     EXPECT_EQ(user.screenName(), "spustav1p");
     EXPECT_EQ(stored(4)[tel], "1");
+}
+
+TEST_F(CounterpartyScreens, AViewCardOpensTheFullListsForExecutorCodeOneAlone)
+{
+    for (const auto& [code, contracts, passport] :
+         {std::tuple{"1", "spdog", "spustav1"}, {"12", "spdogp", "spustav1p"}, {"2", "spdogp", "spustav1p"}}) {
+        desk.user.lev = code;
+        open(2, view);
+        user.click("Договоры контрагента");
+        EXPECT_EQ(user.screenName(), contracts) << code;
+        user.click("Выход");
+        user.click(documents);
+        user.click("Паспорт");
+        EXPECT_EQ(user.screenName(), passport) << code;
+        user.click("Выход");
+        user.click("Выход");
+    }
 }
 
 TEST_F(CounterpartyScreens, AnAccountTakesItsBankFromTheDirectoryAndReachesTheCard)
@@ -345,6 +372,24 @@ TEST_F(CounterpartyScreens28, TheCardsAreSimplerAndLeadBackToAFreshJournal)
     user.click("В журнал");
     EXPECT_EQ(user.current(nameColumn), "Орлова Анна Петровна");
     EXPECT_EQ(stored(2)[krafio] + stored(2)[rukrod], "");
+}
+
+TEST_F(CounterpartyScreens28, TheCardTakesTheJournalsPlaceAndLeavesTheWindowFree)
+{
+    desk.rights.counterparties.noEditing = true;
+    openJournal();
+    EXPECT_FALSE(user.sees(edit)) << "this release hides it from a user who may not edit";
+    user.clickCell(1, nameColumn);
+    user.click(view);
+    EXPECT_EQ(user.screenName(), "kartf");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QList<RecordList*> lists = desk.workspace.findChildren<RecordList*>();
+    EXPECT_TRUE(std::ranges::none_of(lists, &QWidget::isVisible)) << "the journal has closed";
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.screenName(), "kartf");
+    user.click("Выход");
+    EXPECT_EQ(user.screenName(), "predspkk");
+    EXPECT_EQ(user.current(nameColumn), "Орлова Анна");
 }
 
 } // namespace

@@ -72,6 +72,7 @@ TEST_F(EmployeeJournal, TheFirstOpeningOfTheDayRecalculatesEveryoneBeforeTheJour
     for (int each = 0; each < many; ++each)
         employee("Орлов", {{dattru, Date(2026, 3, 9)}});
     desk.settings.stara = true;
+    desk.rights.employees.noEditing = true; // the day is reckoned whoever opens it
     open();
     user.expectNotice("Выполняется расчет стажа сотрудников на текущую дату...");
     EXPECT_EQ(user.screenName(), "predssoo");

@@ -6,6 +6,7 @@
 #include "app/accounts.h"
 #include "app/data_folder.h"
 #include "app/program.h"
+#include "data/hr_record.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
@@ -97,6 +98,12 @@ protected:
         db.emplace(folder.filePath("lusam.dbc"), wholeSchema());
         shareOutRecords(*db, userName);
         addAccount();
+        // The day's lengths of service are the program's own reckoning, made by whoever opens the employee journal
+        // first: here another workstation has made it, so that it does not stand for a change by this user.
+        if (person.changesNothing() && db->exists(from(ldds::table)))
+            db->updateFirst({{ldds::dd, clock.today()}});
+        else if (person.changesNothing())
+            db->insert(ldds::table, {{ldds::dd, clock.today()}});
     }
 
     ~Walk() override { qInstallMessageHandler(usualHandler); }

@@ -253,6 +253,12 @@ Row counterpartyOf(const Store& db, const Row& contract)
 
 } // namespace
 
+int counterpartyRowsLeft(const Store& db, const Row& contract)
+{
+    const Row found = counterpartyOf(db, contract);
+    return found ? db.count(from(prdspka::table).withDeleted().where(enteredAfter(prdspka::table, found.id()))) : 0;
+}
+
 Placeholders placeholdersOf(const Workstation& ws, const Row& contract)
 {
     const Placeholders known = ofContract(contract) + Placeholders{{"Организация", ws.settings.basaooo1}}

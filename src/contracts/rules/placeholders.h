@@ -19,6 +19,10 @@ Placeholders placeholdersOf(const Workstation& ws, const Row& contract);
 Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, Money amount,
                                const QString& subject);
 
+/// How many rows of the counterparties, deleted or not, were entered after the one that the contract's counterparty
+/// values come from: the lookup reads them in that order up to it. 0 when it reads them all and finds none.
+int counterpartyRowsLeft(const Store& db, const Row& contract);
+
 office::FieldValues fieldValues(const Placeholders& placeholders);
 
 } // namespace tarvel::contracts

@@ -6,6 +6,20 @@ using namespace prdspka;
 
 namespace {
 
+/// Drops the words wherever they stand as words, and only so: "ОСИП " ends a name, not a title.
+QString withoutWords(const QString& text, const QString& words)
+{
+    QStringList left = text.split(' ', Qt::SkipEmptyParts);
+    const QStringList dropped = words.split(' ', Qt::SkipEmptyParts);
+    for (qsizetype at = 0; at + dropped.size() <= left.size();) {
+        if (left.mid(at, dropped.size()) == dropped)
+            left.remove(at, dropped.size());
+        else
+            ++at;
+    }
+    return left.join(' ');
+}
+
 struct TitledName {
     CaseForms title;
     FullName name;
@@ -17,8 +31,9 @@ TitledName nameIn(const Row& counterparty)
     QString text = counterparty.text(party == Party::Company ? fioruk : namek).simplified();
     CaseForms title;
     const auto takeTitle = [&](const QString& nominative, const CaseForms& forms) {
+        // A title in front comes out of the whole name, a repeated one too.
         if (party == Party::Entrepreneur && text.startsWith(nominative)) {
-            text.remove(0, nominative.size());
+            text = withoutWords(text, nominative);
             title = forms;
         }
     };
