@@ -1,6 +1,8 @@
 #include "core/text.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/claim_directories.h"
+#include "data/claim_files.h"
 #include "data/claim_instances.h"
 #include "data/claim_parties.h"
 #include "data/claim_payments.h"
@@ -26,6 +28,7 @@
 #include "support/workstation_test.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 namespace tarvel {
 namespace {
@@ -150,9 +153,21 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
                 rowsWith(yskispol::nn, key).where(yskispol::nomlist == writ && yskispol::nndop == claim[ysk::nndop])));
         }
     }
-    for (const Row& hearing : db.rows(from(yskras::table).where(yskras::nomisk != 0)))
-        EXPECT_TRUE(db.exists(
-            from(ysk::table).where(ysk::nndop == hearing[yskras::nomisk] && ysk::ndel == hearing.text(yskras::ndel))));
+    // A hearing falls while its claim is pending, and the claim shows the latest of them.
+    std::map<int, QDateTime> latest;
+    for (const Row& hearing : db.rows(from(yskras::table).where(yskras::nomisk != 0))) {
+        const Row claim = db.first(
+            from(ysk::table).where(ysk::nndop == hearing[yskras::nomisk] && ysk::ndel == hearing.text(yskras::ndel)));
+        ASSERT_TRUE(claim) << hearing[yskras::nomisk];
+        const Date day = hearing[yskras::dat];
+        EXPECT_GT(day, claim[ysk::datareg]);
+        EXPECT_TRUE(claim[ysk::datresh].isEmpty() || day <= claim[ysk::datresh]) << claim[ysk::nn];
+        const QDateTime at(day.toQDate(), QTime::fromString(hearing.text(yskras::vremja), "hh:mm"));
+        latest[claim[ysk::nn]] = std::max(latest[claim[ysk::nn]], at);
+    }
+    EXPECT_FALSE(latest.empty());
+    for (const auto& [key, at] : latest)
+        EXPECT_EQ(db.first(rowsWith(ysk::nn, key))[ysk::datvslu], at) << key;
 
     // Some registration numbers were given to claims since deleted, so that a number is not the key.
     EXPECT_TRUE(db.exists(from(ysk::table).where(ysk::nndop != ysk::nn)));
@@ -165,6 +180,53 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
     for (const Table* table : {&yskapel.table, &yskkass.table, &ysk1::table, &dopistez.table, &dopotvet.table,
                                &doptreti.table, &yskdopsudia.table})
         EXPECT_TRUE(db.exists(from(*table))) << table->name().toStdString();
+}
+
+TEST_F(Sample, KeepsTheClaimsPartiesInTheirDirectoriesAndTheirContractsInTheRegister)
+{
+    struct Side {
+        const Field<QString>& name;
+        const Field<QString>& number;
+        const Field<QString>& directoryName;
+        const Field<QString>& directoryNumber;
+    };
+    const Side sides[] = {{ysk::istez, ysk::nistez, spistez::istez, spistez::nnn},
+                          {ysk::otvet, ysk::notvet, spotvet::otvet, spotvet::nnn}};
+    int onContracts = 0;
+    for (const Row& claim : db.rows(from(ysk::table))) {
+        SCOPED_TRACE(claim[ysk::nn]);
+        // As a picker writes them, so that the card's mail finds the party's address.
+        for (const Side& side : sides) {
+            EXPECT_TRUE(db.exists(from(side.directoryName.table())
+                                      .where(side.directoryName == claim.text(side.name)
+                                             && side.directoryNumber == claim.text(side.number)
+                                             && side.directoryName != QString())));
+        }
+        // "… по договору поставки № 12/25 от 03.04.2025": a contract of the register with the other side, made before.
+        static const QRegularExpression dated(" № (\\S+) от (\\S+)$");
+        const QRegularExpressionMatch named = dated.match(claim.text(ysk::sodtreb));
+        if (!named.hasMatch())
+            continue;
+        ++onContracts;
+        const QString other = claim.text(ysk::nistez).isEmpty() ? claim.text(ysk::notvet) : claim.text(ysk::nistez);
+        const Row contract =
+            db.first(from(preddog::table).where(preddog::nkol == other && preddog::nomvnu == named.captured(1)));
+        ASSERT_TRUE(contract) << claim.text(ysk::sodtreb).toStdString();
+        EXPECT_EQ(contract[preddog::datzak].text(), named.captured(2));
+        EXPECT_LT(contract[preddog::datzak], claim[ysk::datareg]);
+    }
+    EXPECT_GT(onContracts, 0); // the claims reach further back than the contracts
+    // Each decided case keeps the days it was set down for.
+    for (const Row& claim : db.rows(from(ysk::table).where(!isEmpty(ysk::datresh))))
+        EXPECT_TRUE(db.exists(rowsWith(ysk1::nnnn, claim[ysk::nn]))) << claim[ysk::nn];
+}
+
+TEST_F(Sample, RemindsOfEachEmployeesAttestationOnce)
+{
+    std::map<int, int> open;
+    for (const Row& attestation : db.rows(from(attest::table).where(!attest::ned)))
+        EXPECT_EQ(++open[attestation[attest::detail.nn]], 1) << attestation[attest::detail.nn];
+    EXPECT_TRUE(db.exists(from(attest::table).where(attest::ned)));
 }
 
 TEST_F(Sample, KeepsEachOfferAsItsPickersWouldLeaveIt)
@@ -278,7 +340,7 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
     }
 }
 
-TEST_F(Sample, StoresEveryFileThatAnOfferNames)
+TEST_F(Sample, StoresEveryFileThatARecordNames)
 {
     const QString data = QFileInfo(db.path()).absolutePath();
     const FileStore photos(data, Folder::photos);
@@ -294,19 +356,30 @@ TEST_F(Sample, StoresEveryFileThatAnOfferNames)
         const FileStore& store;
         bool picture;
     };
-    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
-                           {kpvx::table, kpvx::pdf1, photos, true},
-                           {kpfot::table, kpfot::dop1, photos, true},
-                           {prdofiso::table, prdofiso::foto1, documents, false}};
+    const Named named[] = {
+        {kpvx::table, kpvx::pdf, photos, false},       {kpvx::table, kpvx::pdf1, photos, true},
+        {kpfot::table, kpfot::dop1, photos, true},     {prdofiso::table, prdofiso::foto1, documents, false},
+        {prddopf::table, prddopf::dop1, photos, true}, {prdofis::table, prdofis::foto1, documents, false},
+        {yfot::table, yfot::dop1, photos, true},       {prdofisy::table, prdofisy::foto1, documents, false}};
     for (const auto& [table, name, store, picture] : named) {
         const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
         EXPECT_FALSE(rows.empty()) << name.name().toStdString();
         for (const Row& row : rows)
             EXPECT_TRUE(stored(store, row.text(name), picture)) << row.text(name).toStdString();
     }
-    for (const Row& page : db.rows(from(kpfot::table)))
-        EXPECT_EQ(page.text(kpfot::dop1).section('a', -1).section('.', 0, 0).toInt(), page[kpfot::dopn]);
-    EXPECT_GT(db.nextNumber(lnn27), db.max(kpfot::dopn, from(kpfot::table)));
+    // The file's own number, from its counter, ends the name, and the counter has moved past it.
+    struct Pages {
+        const Field<QString>& file;
+        const Field<int>& dopn;
+        const Counter& counter;
+    };
+    for (const auto& [file, dopn, counter] :
+         {Pages{kpfot::dop1, kpfot::dopn, lnn27}, Pages{prddopf::dop1, prddopf::dopn, lnn2},
+          Pages{yfot::dop1, yfot::dopn, lnn32}}) {
+        for (const Row& page : db.rows(from(file.table())))
+            EXPECT_EQ(page.text(file).section('a', -1).section('.', 0, 0).toInt(), page[dopn]);
+        EXPECT_GT(db.nextNumber(counter), db.max(dopn, from(file.table())));
+    }
 }
 
 } // namespace

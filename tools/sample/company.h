@@ -90,8 +90,11 @@ void addPretrialClaims(Company& company);
 void addClaimDirectories(Company& company);
 /// A fixed set of courts with their judges, staff and territory, and the court types and regions.
 void addCourts(Company& company);
-/// Against the counterparties, by the lawyers.
+/// Against the counterparties of the claims' directories, mostly on their contracts, by the lawyers.
 void addClaims(Company& company);
+/// The scanned pages and office files of the latest contracts and claims, with the files that they name.
+void addContractFiles(Company& company);
+void addClaimFiles(Company& company);
 /// In a period for each month, the most of them of the claims.
 void addHearings(Company& company);
 /// Both directions, between the counterparties and the staff, with their approval sheets and a few stored files.
