@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "core/words.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_directories.h"
@@ -8,10 +9,12 @@
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/complaints.h"
 #include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
+#include "data/correspondence_details.h"
 #include "data/counterparties.h"
 #include "data/hearings.h"
 #include "data/hr.h"
@@ -21,6 +24,7 @@
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
 #include "data/oferta.h"
+#include "data/pretrial_claims.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/file_store.h"
@@ -61,7 +65,7 @@ TEST_F(Sample, CanBeWorkedOn)
     EXPECT_FALSE(db.exists(sltmp::table));
 }
 
-TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
+TEST_F(Sample, GivesAManAWomanADismissedEmployeeAndAnExecutorAFullPersonnelFile)
 {
     const DetailRow* lists[] = {&semja::detail, &perev::detail,   &dolsh::detail,   &klass::detail, &attest::detail,
                                 &povkv::detail, &perepod::detail, &step::detail,    &poosh::detail, &otpusk1::detail,
@@ -75,11 +79,27 @@ TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
     for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his && sotr::nfam > 0)))
         if (std::ranges::all_of(lists, [&](const DetailRow* list) { return rowsOf(*list, employee) > 0; }))
             full.push_back(employee);
-    ASSERT_EQ(full.size(), 3u);
+    ASSERT_EQ(full.size(), 4u);
 
     QStringList kinds;
     for (const Row& employee : full) {
-        kinds += employee.text(sotr::pol) + (employee[sotr::duvol].isEmpty() ? "" : " уволен");
+        // One of the staff, who is given assignments as a user and is picked from the executors directory by name.
+        const QString name =
+            ShortName(employee.text(sotr::family) + ' ' + employee.text(sotr::name) + ' ' + employee.text(sotr::name1))
+                .text();
+        const Row user = db.first(login9::users().where(login9::text == name));
+        if (user) {
+            EXPECT_EQ(employee.text(sotr::doltru), user.text(login9::opis));
+            EXPECT_TRUE(db.exists(
+                from(ispolp0::table).where(ispolp0::nispol == user.text(login9::lvv) && ispolp0::ispol == name)));
+            EXPECT_TRUE(db.exists(from(ispolpor::table).where(ispolpor::ispol == name)));
+            EXPECT_TRUE(db.exists(
+                from(poruch::table).where(poruch::nispol1 == user.text(login9::lvv) && poruch::ispol1 == name)));
+            EXPECT_EQ(employee.text(sotr::spedip1), "Юриспруденция");
+            kinds += "исполнитель";
+        } else {
+            kinds += employee.text(sotr::pol) + (employee[sotr::duvol].isEmpty() ? "" : " уволен");
+        }
         EXPECT_FALSE(employee.text(sotr::tipob1).isEmpty() || employee.text(sotr::voikat).isEmpty()
                      || employee.text(sotr::mprogor).isEmpty() || employee.text(sotr::npens).isEmpty());
         // The first transfer remembers what the employee was hired onto, and the career runs after the hiring.
@@ -94,7 +114,7 @@ TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
         }
     }
     kinds.sort();
-    EXPECT_EQ(kinds, QStringList({"жен", "муж", "муж уволен"}));
+    EXPECT_EQ(kinds, QStringList({"жен", "исполнитель", "муж", "муж уволен"}));
     // One has more transfers and attestations than a form has lines for.
     EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
         return rowsOf(perev::detail, employee) == 8 && rowsOf(attest::detail, employee) == 7;
@@ -345,6 +365,12 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
     const QString data = QFileInfo(db.path()).absolutePath();
     const FileStore photos(data, Folder::photos);
     const FileStore documents(data, Folder::doks);
+    const FileStore employeePhotos(data, Folder::fotsot);
+    const FileStore powers(data, Folder::dover);
+    const FileStore incoming(data, Folder::phvx);
+    const FileStore outgoing(data, Folder::phis);
+    const FileStore internal(data, Folder::phvn);
+    const FileStore counterparties(data, Folder::kdoks);
     const auto stored = [](const FileStore& store, const QString& name, bool picture) {
         if (!isBareName(name) || !store.has(name))
             return false;
@@ -356,11 +382,25 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
         const FileStore& store;
         bool picture;
     };
-    const Named named[] = {
-        {kpvx::table, kpvx::pdf, photos, false},       {kpvx::table, kpvx::pdf1, photos, true},
-        {kpfot::table, kpfot::dop1, photos, true},     {prdofiso::table, prdofiso::foto1, documents, false},
-        {prddopf::table, prddopf::dop1, photos, true}, {prdofis::table, prdofis::foto1, documents, false},
-        {yfot::table, yfot::dop1, photos, true},       {prdofisy::table, prdofisy::foto1, documents, false}};
+    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
+                           {kpvx::table, kpvx::pdf1, photos, true},
+                           {kpfot::table, kpfot::dop1, photos, true},
+                           {prdofiso::table, prdofiso::foto1, documents, false},
+                           {prddopf::table, prddopf::dop1, photos, true},
+                           {prdofis::table, prdofis::foto1, documents, false},
+                           {yfot::table, yfot::dop1, photos, true},
+                           {prdofisy::table, prdofisy::foto1, documents, false},
+                           {sotr::table, sotr::dopsv, employeePhotos, true},
+                           {shall::table, shall::pdf, photos, true},
+                           {shall::table, shall::pdf1, photos, true},
+                           {pretf::table, pretf::dop1, photos, true},
+                           {dover::table, dover::pdf, powers, true},
+                           {dover::table, dover::pdf1, powers, true},
+                           {fotvx.table, fotvx.put, incoming, true},
+                           {fotis.table, fotis.put, outgoing, true},
+                           {fotvnu.table, fotvnu.put, internal, true},
+                           {ustav.table, ustav.pdf, counterparties, true},
+                           {prdspka::table, prdspka::file1, counterparties, true}};
     for (const auto& [table, name, store, picture] : named) {
         const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
         EXPECT_FALSE(rows.empty()) << name.name().toStdString();
@@ -375,7 +415,7 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
     };
     for (const auto& [file, dopn, counter] :
          {Pages{kpfot::dop1, kpfot::dopn, lnn27}, Pages{prddopf::dop1, prddopf::dopn, lnn2},
-          Pages{yfot::dop1, yfot::dopn, lnn32}}) {
+          Pages{yfot::dop1, yfot::dopn, lnn32}, Pages{pretf::dop1, pretf::dopn, lnpretf}}) {
         for (const Row& page : db.rows(from(file.table())))
             EXPECT_EQ(page.text(file).section('a', -1).section('.', 0, 0).toInt(), page[dopn]);
         EXPECT_GT(db.nextNumber(counter), db.max(dopn, from(file.table())));
