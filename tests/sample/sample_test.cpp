@@ -9,6 +9,7 @@
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/complaint_directories.h"
 #include "data/complaints.h"
 #include "data/contract_children.h"
 #include "data/contract_directories.h"
@@ -239,6 +240,16 @@ TEST_F(Sample, KeepsTheClaimsPartiesInTheirDirectoriesAndTheirContractsInTheRegi
     // Each decided case keeps the days it was set down for.
     for (const Row& claim : db.rows(from(ysk::table).where(!isEmpty(ysk::datresh))))
         EXPECT_TRUE(db.exists(rowsWith(ysk1::nnnn, claim[ysk::nn]))) << claim[ysk::nn];
+}
+
+TEST_F(Sample, GivesEachPreTrialClaimALawyerAsThePickerWritesOne)
+{
+    for (const Row& claim : db.rows(from(preten::table))) {
+        const Row executor = db.first(rowsWith(shalisp::nnn, claim[preten::nisp]));
+        ASSERT_TRUE(executor) << claim[preten::npret];
+        EXPECT_EQ(executor[shalisp::fam], claim[preten::isp]);
+        EXPECT_TRUE(db.exists(rowsWith(sotr::nfam, executor[shalisp::kod]))) << claim[preten::npret];
+    }
 }
 
 TEST_F(Sample, RemindsOfEachEmployeesAttestationOnce)

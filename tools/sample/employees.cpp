@@ -275,10 +275,11 @@ Values fullPersonalFile(Company& company, const Person& person, const FullFile& 
                   {sotr::voigod, "А — годен к военной службе"},
                   {sotr::naimkomi, "Военный комиссариат Кировского и Ленинского районов г. Ярославля"},
                   {sotr::obuch, "общий"}};
+    if (woman)
+        values.push_back({sotr::dfam, person.surname == "Соколова" ? "Белова" : "Соколова"});
     if (lawyer) {
         values = std::move(values) + lawDegree(company, hired);
     } else if (woman) {
-        values.push_back({sotr::dfam, person.surname == "Соколова" ? "Белова" : "Соколова"});
         values = std::move(values)
                  + Values{{sotr::tipob2, "Послевузовское"},
                           {sotr::namstep, "Аспирантура Верхневолжского экономического университета"},
