@@ -127,7 +127,7 @@ void addScannedDocuments(Company& company)
     for (const Row& claim : latest(company, preten::npret))
         addPages(company, pretrialPages, claim[preten::npret]);
 
-    // The agreed copy of a power of attorney, and the signed one once it has been issued.
+    // The agreed copy of a power of attorney, and mostly the signed one too.
     for (const Row& power : latest(company, dover::ndov)) {
         const QString number = digits(power[dover::ndov]);
         if (!dice.chance(75))
