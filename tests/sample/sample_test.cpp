@@ -393,25 +393,17 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
         const FileStore& store;
         bool picture;
     };
-    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
-                           {kpvx::table, kpvx::pdf1, photos, true},
-                           {kpfot::table, kpfot::dop1, photos, true},
-                           {prdofiso::table, prdofiso::foto1, documents, false},
-                           {prddopf::table, prddopf::dop1, photos, true},
-                           {prdofis::table, prdofis::foto1, documents, false},
-                           {yfot::table, yfot::dop1, photos, true},
-                           {prdofisy::table, prdofisy::foto1, documents, false},
-                           {sotr::table, sotr::dopsv, employeePhotos, true},
-                           {shall::table, shall::pdf, photos, true},
-                           {shall::table, shall::pdf1, photos, true},
-                           {pretf::table, pretf::dop1, photos, true},
-                           {dover::table, dover::pdf, powers, true},
-                           {dover::table, dover::pdf1, powers, true},
-                           {fotvx.table, fotvx.put, incoming, true},
-                           {fotis.table, fotis.put, outgoing, true},
-                           {fotvnu.table, fotvnu.put, internal, true},
-                           {ustav.table, ustav.pdf, counterparties, true},
-                           {prdspka::table, prdspka::file1, counterparties, true}};
+    const Named named[] = {
+        {kpvx::table, kpvx::pdf, photos, false},          {kpvx::table, kpvx::pdf1, photos, true},
+        {kpfot::table, kpfot::dop1, photos, true},        {prdofiso::table, prdofiso::foto1, documents, false},
+        {prddopf::table, prddopf::dop1, photos, true},    {prdofis::table, prdofis::foto1, documents, false},
+        {yfot::table, yfot::dop1, photos, true},          {prdofisy::table, prdofisy::foto1, documents, false},
+        {sotr::table, sotr::dopsv, employeePhotos, true}, {shall::table, shall::pdf, photos, true},
+        {shall::table, shall::pdf1, photos, true},        {prdofiss::table, prdofiss::foto1, documents, false},
+        {pretf::table, pretf::dop1, photos, true},        {dover::table, dover::pdf, powers, true},
+        {dover::table, dover::pdf1, powers, true},        {fotvx.table, fotvx.put, incoming, true},
+        {fotis.table, fotis.put, outgoing, true},         {fotvnu.table, fotvnu.put, internal, true},
+        {ustav.table, ustav.pdf, counterparties, true},   {prdspka::table, prdspka::file1, counterparties, true}};
     for (const auto& [table, name, store, picture] : named) {
         const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
         EXPECT_FALSE(rows.empty()) << name.name().toStdString();

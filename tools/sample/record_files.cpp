@@ -111,9 +111,12 @@ constexpr const char* charterPages[] = {"Титульный лист", "Общи
 void addScannedDocuments(Company& company)
 {
     Dice& dice = company.dice;
-    // Each complaint with its image, and the answer's once it has come.
+    // Each complaint with its image, the answer's once it has come, and now and then its drafts.
     for (const Row& complaint : latest(company, shall::nreg)) {
         const QString number = digits(complaint[shall::nreg]);
+        addOfficeFiles(company, prdofiss::nnreg, prdofiss::foto1, prdofiss::nam, complaint[shall::nreg],
+                       "К жалобе № " + complaint.text(shall::nomvnu) + " от " + complaint[shall::datareg].text(),
+                       {"Проект жалобы", "Дополнение к жалобе"});
         if (dice.chance(70))
             addOwnImage(company, complaint, Folder::photos, shall::pdf, "file" + number + "sh.jpg",
                         complaint[shall::nreg]);
