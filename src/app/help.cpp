@@ -48,9 +48,11 @@ void help()
     page->document()->setIndentWidth(22);
     auto* contents = new QListWidget;
     contents->setAccessibleName("Разделы справки");
-    contents->setFixedWidth(230);
     for (const QString& text : texts)
         contents->addItem(text.section(u'\n', 0, 0).remove(u'#').trimmed());
+    // Wide enough for the longest title, so that no topic is cut short.
+    contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contents->setFixedWidth(std::max(230, contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 12));
     QObject::connect(contents, &QListWidget::currentRowChanged, page, [page, texts](int topic) {
         page->setMarkdown(texts.value(topic));
         addSpacing(*page->document());

@@ -242,10 +242,12 @@ FrameStep pageStep(const Context& page, bool isReadOnly)
             openFromNumberAndDate(list, page);
         logVisits(list, page);
         frame.commands.push_back(documentCommands(list, page));
-        // Beside the document's buttons, so that the wide row of details takes a line of its own.
+        // Beside the document's buttons, so that the wide row of details takes a line of its own. That row goes
+        // without a caption: with the counts on its buttons it wraps at 800 pixels, and then the caption's line
+        // would leave the list too little room.
         frame.commands.push_back({"Печать", {printControls(list, page->description.kind, page->numbering)}});
         if (page->description.parts.details)
-            frame.commands.push_back({"Подробности", page->description.parts.details(list, isReadOnly)});
+            frame.commands.push_back({"", page->description.parts.details(list, isReadOnly)});
         frame.filters = filterControls(list, page);
         frame.above.push_back(hint("* RightClk на заголовок упорядочивает таблицу по соответствующему  столбцу;  "
                                    "порядок столбцов настраивается перетаскиванием заголовка"));

@@ -1,15 +1,21 @@
 #include "core/text.h"
+#include "core/words.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/claim_directories.h"
+#include "data/claim_files.h"
 #include "data/claim_instances.h"
 #include "data/claim_parties.h"
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "data/complaint_directories.h"
+#include "data/complaints.h"
 #include "data/contract_children.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
+#include "data/correspondence_details.h"
 #include "data/counterparties.h"
 #include "data/hearings.h"
 #include "data/hr.h"
@@ -19,6 +25,7 @@
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
 #include "data/oferta.h"
+#include "data/pretrial_claims.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/file_store.h"
@@ -26,6 +33,7 @@
 #include "support/workstation_test.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 namespace tarvel {
 namespace {
@@ -58,7 +66,7 @@ TEST_F(Sample, CanBeWorkedOn)
     EXPECT_FALSE(db.exists(sltmp::table));
 }
 
-TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
+TEST_F(Sample, GivesAManAWomanADismissedEmployeeAndAnExecutorAFullPersonnelFile)
 {
     const DetailRow* lists[] = {&semja::detail, &perev::detail,   &dolsh::detail,   &klass::detail, &attest::detail,
                                 &povkv::detail, &perepod::detail, &step::detail,    &poosh::detail, &otpusk1::detail,
@@ -72,11 +80,27 @@ TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
     for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his && sotr::nfam > 0)))
         if (std::ranges::all_of(lists, [&](const DetailRow* list) { return rowsOf(*list, employee) > 0; }))
             full.push_back(employee);
-    ASSERT_EQ(full.size(), 3u);
+    ASSERT_EQ(full.size(), 4u);
 
     QStringList kinds;
     for (const Row& employee : full) {
-        kinds += employee.text(sotr::pol) + (employee[sotr::duvol].isEmpty() ? "" : " уволен");
+        // One of the staff, who is given assignments as a user and is picked from the executors directory by name.
+        const QString name =
+            ShortName(employee.text(sotr::family) + ' ' + employee.text(sotr::name) + ' ' + employee.text(sotr::name1))
+                .text();
+        const Row user = db.first(login9::users().where(login9::text == name));
+        if (user) {
+            EXPECT_EQ(employee.text(sotr::doltru), user.text(login9::opis));
+            EXPECT_TRUE(db.exists(
+                from(ispolp0::table).where(ispolp0::nispol == user.text(login9::lvv) && ispolp0::ispol == name)));
+            EXPECT_TRUE(db.exists(from(ispolpor::table).where(ispolpor::ispol == name)));
+            EXPECT_TRUE(db.exists(
+                from(poruch::table).where(poruch::nispol1 == user.text(login9::lvv) && poruch::ispol1 == name)));
+            EXPECT_EQ(employee.text(sotr::spedip1), "Юриспруденция");
+            kinds += "исполнитель";
+        } else {
+            kinds += employee.text(sotr::pol) + (employee[sotr::duvol].isEmpty() ? "" : " уволен");
+        }
         EXPECT_FALSE(employee.text(sotr::tipob1).isEmpty() || employee.text(sotr::voikat).isEmpty()
                      || employee.text(sotr::mprogor).isEmpty() || employee.text(sotr::npens).isEmpty());
         // The first transfer remembers what the employee was hired onto, and the career runs after the hiring.
@@ -91,7 +115,7 @@ TEST_F(Sample, GivesAManAWomanAndADismissedEmployeeAFullPersonnelFile)
         }
     }
     kinds.sort();
-    EXPECT_EQ(kinds, QStringList({"жен", "муж", "муж уволен"}));
+    EXPECT_EQ(kinds, QStringList({"жен", "исполнитель", "муж", "муж уволен"}));
     // One has more transfers and attestations than a form has lines for.
     EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
         return rowsOf(perev::detail, employee) == 8 && rowsOf(attest::detail, employee) == 7;
@@ -150,9 +174,21 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
                 rowsWith(yskispol::nn, key).where(yskispol::nomlist == writ && yskispol::nndop == claim[ysk::nndop])));
         }
     }
-    for (const Row& hearing : db.rows(from(yskras::table).where(yskras::nomisk != 0)))
-        EXPECT_TRUE(db.exists(
-            from(ysk::table).where(ysk::nndop == hearing[yskras::nomisk] && ysk::ndel == hearing.text(yskras::ndel))));
+    // A hearing falls while its claim is pending, and the claim shows the latest of them.
+    std::map<int, QDateTime> latest;
+    for (const Row& hearing : db.rows(from(yskras::table).where(yskras::nomisk != 0))) {
+        const Row claim = db.first(
+            from(ysk::table).where(ysk::nndop == hearing[yskras::nomisk] && ysk::ndel == hearing.text(yskras::ndel)));
+        ASSERT_TRUE(claim) << hearing[yskras::nomisk];
+        const Date day = hearing[yskras::dat];
+        EXPECT_GT(day, claim[ysk::datareg]);
+        EXPECT_TRUE(claim[ysk::datresh].isEmpty() || day <= claim[ysk::datresh]) << claim[ysk::nn];
+        const QDateTime at(day.toQDate(), QTime::fromString(hearing.text(yskras::vremja), "hh:mm"));
+        latest[claim[ysk::nn]] = std::max(latest[claim[ysk::nn]], at);
+    }
+    EXPECT_FALSE(latest.empty());
+    for (const auto& [key, at] : latest)
+        EXPECT_EQ(db.first(rowsWith(ysk::nn, key))[ysk::datvslu], at) << key;
 
     // Some registration numbers were given to claims since deleted, so that a number is not the key.
     EXPECT_TRUE(db.exists(from(ysk::table).where(ysk::nndop != ysk::nn)));
@@ -165,6 +201,63 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
     for (const Table* table : {&yskapel.table, &yskkass.table, &ysk1::table, &dopistez.table, &dopotvet.table,
                                &doptreti.table, &yskdopsudia.table})
         EXPECT_TRUE(db.exists(from(*table))) << table->name().toStdString();
+}
+
+TEST_F(Sample, KeepsTheClaimsPartiesInTheirDirectoriesAndTheirContractsInTheRegister)
+{
+    struct Side {
+        const Field<QString>& name;
+        const Field<QString>& number;
+        const Field<QString>& directoryName;
+        const Field<QString>& directoryNumber;
+    };
+    const Side sides[] = {{ysk::istez, ysk::nistez, spistez::istez, spistez::nnn},
+                          {ysk::otvet, ysk::notvet, spotvet::otvet, spotvet::nnn}};
+    int onContracts = 0;
+    for (const Row& claim : db.rows(from(ysk::table))) {
+        SCOPED_TRACE(claim[ysk::nn]);
+        // As a picker writes them, so that the card's mail finds the party's address.
+        for (const Side& side : sides) {
+            EXPECT_TRUE(db.exists(from(side.directoryName.table())
+                                      .where(side.directoryName == claim.text(side.name)
+                                             && side.directoryNumber == claim.text(side.number)
+                                             && side.directoryName != QString())));
+        }
+        // "… по договору поставки № 12/25 от 03.04.2025": a contract of the register with the other side, made before.
+        static const QRegularExpression dated(" № (\\S+) от (\\S+)$");
+        const QRegularExpressionMatch named = dated.match(claim.text(ysk::sodtreb));
+        if (!named.hasMatch())
+            continue;
+        ++onContracts;
+        const QString other = claim.text(ysk::nistez).isEmpty() ? claim.text(ysk::notvet) : claim.text(ysk::nistez);
+        const Row contract =
+            db.first(from(preddog::table).where(preddog::nkol == other && preddog::nomvnu == named.captured(1)));
+        ASSERT_TRUE(contract) << claim.text(ysk::sodtreb).toStdString();
+        EXPECT_EQ(contract[preddog::datzak].text(), named.captured(2));
+        EXPECT_LT(contract[preddog::datzak], claim[ysk::datareg]);
+    }
+    EXPECT_GT(onContracts, 0); // the claims reach further back than the contracts
+    // Each decided case keeps the days it was set down for.
+    for (const Row& claim : db.rows(from(ysk::table).where(!isEmpty(ysk::datresh))))
+        EXPECT_TRUE(db.exists(rowsWith(ysk1::nnnn, claim[ysk::nn]))) << claim[ysk::nn];
+}
+
+TEST_F(Sample, GivesEachPreTrialClaimALawyerAsThePickerWritesOne)
+{
+    for (const Row& claim : db.rows(from(preten::table))) {
+        const Row executor = db.first(rowsWith(shalisp::nnn, claim[preten::nisp]));
+        ASSERT_TRUE(executor) << claim[preten::npret];
+        EXPECT_EQ(executor[shalisp::fam], claim[preten::isp]);
+        EXPECT_TRUE(db.exists(rowsWith(sotr::nfam, executor[shalisp::kod]))) << claim[preten::npret];
+    }
+}
+
+TEST_F(Sample, RemindsOfEachEmployeesAttestationOnce)
+{
+    std::map<int, int> open;
+    for (const Row& attestation : db.rows(from(attest::table).where(!attest::ned)))
+        EXPECT_EQ(++open[attestation[attest::detail.nn]], 1) << attestation[attest::detail.nn];
+    EXPECT_TRUE(db.exists(from(attest::table).where(attest::ned)));
 }
 
 TEST_F(Sample, KeepsEachOfferAsItsPickersWouldLeaveIt)
@@ -278,11 +371,17 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
     }
 }
 
-TEST_F(Sample, StoresEveryFileThatAnOfferNames)
+TEST_F(Sample, StoresEveryFileThatARecordNames)
 {
     const QString data = QFileInfo(db.path()).absolutePath();
     const FileStore photos(data, Folder::photos);
     const FileStore documents(data, Folder::doks);
+    const FileStore employeePhotos(data, Folder::fotsot);
+    const FileStore powers(data, Folder::dover);
+    const FileStore incoming(data, Folder::phvx);
+    const FileStore outgoing(data, Folder::phis);
+    const FileStore internal(data, Folder::phvn);
+    const FileStore counterparties(data, Folder::kdoks);
     const auto stored = [](const FileStore& store, const QString& name, bool picture) {
         if (!isBareName(name) || !store.has(name))
             return false;
@@ -294,19 +393,36 @@ TEST_F(Sample, StoresEveryFileThatAnOfferNames)
         const FileStore& store;
         bool picture;
     };
-    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
-                           {kpvx::table, kpvx::pdf1, photos, true},
-                           {kpfot::table, kpfot::dop1, photos, true},
-                           {prdofiso::table, prdofiso::foto1, documents, false}};
+    const Named named[] = {
+        {kpvx::table, kpvx::pdf, photos, false},          {kpvx::table, kpvx::pdf1, photos, true},
+        {kpfot::table, kpfot::dop1, photos, true},        {prdofiso::table, prdofiso::foto1, documents, false},
+        {prddopf::table, prddopf::dop1, photos, true},    {prdofis::table, prdofis::foto1, documents, false},
+        {yfot::table, yfot::dop1, photos, true},          {prdofisy::table, prdofisy::foto1, documents, false},
+        {sotr::table, sotr::dopsv, employeePhotos, true}, {shall::table, shall::pdf, photos, true},
+        {shall::table, shall::pdf1, photos, true},        {prdofiss::table, prdofiss::foto1, documents, false},
+        {pretf::table, pretf::dop1, photos, true},        {dover::table, dover::pdf, powers, true},
+        {dover::table, dover::pdf1, powers, true},        {fotvx.table, fotvx.put, incoming, true},
+        {fotis.table, fotis.put, outgoing, true},         {fotvnu.table, fotvnu.put, internal, true},
+        {ustav.table, ustav.pdf, counterparties, true},   {prdspka::table, prdspka::file1, counterparties, true}};
     for (const auto& [table, name, store, picture] : named) {
         const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
         EXPECT_FALSE(rows.empty()) << name.name().toStdString();
         for (const Row& row : rows)
             EXPECT_TRUE(stored(store, row.text(name), picture)) << row.text(name).toStdString();
     }
-    for (const Row& page : db.rows(from(kpfot::table)))
-        EXPECT_EQ(page.text(kpfot::dop1).section('a', -1).section('.', 0, 0).toInt(), page[kpfot::dopn]);
-    EXPECT_GT(db.nextNumber(lnn27), db.max(kpfot::dopn, from(kpfot::table)));
+    // The file's own number, from its counter, ends the name, and the counter has moved past it.
+    struct Pages {
+        const Field<QString>& file;
+        const Field<int>& dopn;
+        const Counter& counter;
+    };
+    for (const auto& [file, dopn, counter] :
+         {Pages{kpfot::dop1, kpfot::dopn, lnn27}, Pages{prddopf::dop1, prddopf::dopn, lnn2},
+          Pages{yfot::dop1, yfot::dopn, lnn32}, Pages{pretf::dop1, pretf::dopn, lnpretf}}) {
+        for (const Row& page : db.rows(from(file.table())))
+            EXPECT_EQ(page.text(file).section('a', -1).section('.', 0, 0).toInt(), page[dopn]);
+        EXPECT_GT(db.nextNumber(counter), db.max(dopn, from(file.table())));
+    }
 }
 
 } // namespace

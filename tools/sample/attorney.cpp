@@ -61,7 +61,10 @@ void addOwnOrganisation(Company& company)
 
 void addBranches(Company& company)
 {
-    for (int code = 1; const char* name : {"Головной офис", "Северный филиал", "Южный филиал", "Торговый дом"}) {
+    const std::pair<const char*, const char*> branches[] = {
+        {"Головной офис", "office"}, {"Северный филиал", "sever"}, {"Южный филиал", "yug"}, {"Торговый дом", "td"}};
+    for (int code = 1; const auto& [name, box] : branches) {
+        // Its own address and accounts, but the company's mail domain.
         const Organisation branch = anyOrganisation(company.dice);
         company.db.insert(spruf::table, {{spruf::nnn, code},
                                          {spruf::naim, name},
@@ -79,7 +82,7 @@ void addBranches(Company& company)
                                          {spruf::krafio, branch.head.shortName()},
                                          {spruf::bux, anyPerson(company.dice).fullName()},
                                          {spruf::chego, "Положения о филиале"},
-                                         {spruf::email, branch.email()}});
+                                         {spruf::email, company.organisation.email(box)}});
         ++code;
     }
 }

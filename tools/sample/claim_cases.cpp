@@ -132,7 +132,7 @@ Values addComplaints(Company& company, Keys& keys, const Lawsuit& claim, bool wo
 void addSettings(Company& company, const Lawsuit& claim, Date decided)
 {
     Dice& dice = company.dice;
-    if (!dice.chance(25))
+    if (decided.isEmpty() && !dice.chance(40)) // a decided case was heard, and its days were kept
         return;
     const Date last = decided.isEmpty() ? company.today + 40 : decided;
     for (Date day = claim.filed + dice.between(20, 35); day < last; day = day + dice.between(25, 60)) {

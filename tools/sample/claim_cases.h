@@ -33,7 +33,8 @@ struct Keys {
 /// the card's close writes them: from the latest row of each instance.
 Values addComplaints(Company& company, Keys& keys, const Lawsuit& claim, bool won, Date decided);
 
-/// The days for which the case was set down until it was decided, or until now while it is not.
+/// The days for which the case was set down until it was decided, or until now while it is not: always for a decided
+/// case, for some of the pending ones.
 void addSettings(Company& company, const Lawsuit& claim, Date decided);
 
 /// The enforcement row of the claim's writ, as the card registers it, with what the service has recovered.

@@ -13,13 +13,16 @@ void addNames(Store& db, const Field<QString>& field, std::initializer_list<cons
         db.insert(field.table(), {{field, name}});
 }
 
-/// Some parties come from the counterparties, with their number and address, and some are typed in.
+/// The company itself, typed in first, as it stands on one side of nearly every claim; then parties taken from the
+/// counterparties, with their number and address, and a few more typed in.
 void addParties(Company& company, const Field<QString>& name, const Field<QString>& email, const Field<QString>& number,
                 std::initializer_list<const char*> typed)
 {
+    const Organisation& own = company.organisation;
+    company.db.insert(name.table(), {{name, own.shortName()}, {email, own.email("law")}});
     const std::vector<Row> counterparties = company.db.rows(from(prdspka::table).where(!prdspka::his));
     QSet<QString> taken; // a picker that lists a name twice leaves the user guessing
-    for (int tries = 0; taken.size() < 8 && tries < 40 && !counterparties.empty(); ++tries) {
+    for (int tries = 0; taken.size() < 12 && tries < 60 && !counterparties.empty(); ++tries) {
         const Row& counterparty = company.dice.pick(counterparties);
         if (taken.contains(counterparty.text(prdspka::namek)))
             continue;

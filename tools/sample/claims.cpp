@@ -4,7 +4,7 @@
 #include "data/claim_directories.h"
 #include "data/claim_payments.h"
 #include "data/claim_status.h"
-#include "data/counterparties.h"
+#include "data/contracts.h"
 #include "data/courts.h"
 #include "sample/claim_cases.h"
 
@@ -82,15 +82,47 @@ int indexOf(const char* region)
     return 0;
 }
 
-/// Sometimes the other side is one of the directory's parties, so that its number and address come with it.
-Values otherSide(Dice& dice, const Row& counterparty, const std::vector<Row>& parties, const Field<QString>& name,
-                 const Field<QString>& number, const Field<QString>& claimName, const Field<QString>& claimNumber)
+/// The rows that the directory took from the counterparties: those with a number. The company's own row has none.
+std::vector<Row> takenFromCounterparties(const std::vector<Row>& parties, const Field<QString>& number)
 {
-    if (!parties.empty() && dice.chance(40)) {
-        const Row& party = dice.pick(parties);
-        return {{claimName, party.text(name)}, {claimNumber, party.text(number)}};
+    std::vector<Row> taken;
+    for (const Row& party : parties)
+        if (!party.text(number).isEmpty())
+            taken.push_back(party);
+    return taken;
+}
+
+constexpr const char* contractKinds[] = {"поставки", "аренды", "подряда", "оказания услуг"}; // by the subject group
+
+/// "поставки № 12/25 от 03.04.2025", as the demands name a contract of the register.
+QString contractText(const Row& contract)
+{
+    const int group = contract.text(preddog::kdog).section('/', 0, 0).toInt();
+    const QString kind = group >= 1 && group <= int(std::size(contractKinds)) ? contractKinds[group - 1] : "поставки";
+    return kind + QString(" № ") + contract.text(preddog::nomvnu) + " от " + contract[preddog::datzak].text();
+}
+
+/// The other side of a claim and the contract that the claim is on.
+struct Dispute {
+    const Row* party = nullptr; // a row of the plaintiffs' or defendants' directory
+    QString contract;
+};
+
+/// Mostly a contract of the register with one of the directory's parties, concluded a month before the claim at
+/// least; where there is none, the party alone, on a contract from before the register was kept.
+Dispute disputeOn(Company& company, const std::vector<Row>& parties, const Field<QString>& number, Date filed)
+{
+    Dice& dice = company.dice;
+    std::vector<std::pair<const Row*, Row>> earlier;
+    for (const Row& party : parties)
+        for (const Row& contract : company.db.rows(
+                 from(preddog::table).where(preddog::nkol == party.text(number) && preddog::datzak <= filed - 30)))
+            earlier.emplace_back(&party, contract);
+    if (!earlier.empty() && dice.chance(85)) {
+        const auto& [party, contract] = dice.pick(earlier);
+        return {party, contractText(contract)};
     }
-    return {{claimName, counterparty.text(prdspka::namek)}, {claimNumber, digits(counterparty[prdspka::nn])}};
+    return {&dice.pick(parties), anyContract(dice)};
 }
 
 /// The judges of each court of the directory, as "Ввод" of the court picker writes one into a claim.
@@ -203,7 +235,6 @@ void addClaims(Company& company)
 {
     Dice& dice = company.dice;
     Store& db = company.db;
-    const std::vector<Row> counterparties = db.rows(from(prdspka::table).where(!prdspka::his));
     const std::vector<Row> branches = db.rows(from(spruf::table));
     const Directories directories{db.rows(from(yskstat::table)), db.rows(from(spisk4::table)),
                                   db.rows(from(val::table)),     db.rows(from(pristav::table)),
@@ -214,10 +245,11 @@ void addClaims(Company& company)
         if (employee.department == "Юридический отдел")
             lawyers.push_back(&employee);
     const QString ourName = company.organisation.shortName();
+    const std::vector<Row> plaintiffs = takenFromCounterparties(directories.plaintiffs, spistez::nnn);
+    const std::vector<Row> defendants = takenFromCounterparties(directories.defendants, spotvet::nnn);
     Keys keys{.instance = company.count};
     int registered = 0;
     for (int number = 1; number <= company.count; ++number) {
-        const Row& other = dice.pick(counterparties);
         const bool weSue = dice.chance(75);
         const Court& court = dice.pick(courts);
         // Now and then a claim was deleted, and its registration number is not issued again.
@@ -233,12 +265,15 @@ void addClaims(Company& company)
         const Money sum = principal + penalty;
         const Money duty = Money::fromRoubles(qMin<qint64>(200'000, 2'000 + sum.kopecks() / 100 / 100));
         const Date control = filed + dice.between(20, 90);
-        const Values parties = weSue ? Values{{ysk::istez, ourName}}
-                                           + otherSide(dice, other, directories.defendants, spotvet::otvet,
-                                                       spotvet::nnn, ysk::otvet, ysk::notvet)
-                                     : Values{{ysk::otvet, ourName}}
-                                           + otherSide(dice, other, directories.plaintiffs, spistez::istez,
-                                                       spistez::nnn, ysk::istez, ysk::nistez);
+        // Both sides picked from the directories, as the card's pickers write them: our own row has no number.
+        const Dispute dispute = weSue ? disputeOn(company, defendants, spotvet::nnn, filed)
+                                      : disputeOn(company, plaintiffs, spistez::nnn, filed);
+        const Values parties = weSue ? Values{{ysk::istez, ourName},
+                                              {ysk::otvet, dispute.party->text(spotvet::otvet)},
+                                              {ysk::notvet, dispute.party->text(spotvet::nnn)}}
+                                     : Values{{ysk::otvet, ourName},
+                                              {ysk::istez, dispute.party->text(spistez::istez)},
+                                              {ysk::nistez, dispute.party->text(spistez::nnn)}};
         const auto courtJudges = judges.find(court.name);
         Values claim{
             {ysk::nn, number},
@@ -252,7 +287,7 @@ void addClaims(Company& company)
             {ysk::arbobsh, courtTypes[court.type - 1]},
             {ysk::nregion, indexOf(court.region) + 1},
             {ysk::region, court.region},
-            {ysk::sodtreb, dice.pick(demands) + anyContract(dice)},
+            {ysk::sodtreb, dice.pick(demands) + dispute.contract},
             {ysk::sumos, principal},
             {ysk::sumpen, penalty},
             {ysk::summa, sum},
@@ -294,6 +329,7 @@ void addClaims(Company& company)
     company.setCounter(lastn5, keys.instance);
     company.setCounter(lastn51, registered);
     company.setCounter(lnnispol, keys.enforcement);
+    addClaimFiles(company);
 }
 
 } // namespace tarvel::sample

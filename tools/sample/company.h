@@ -90,16 +90,20 @@ void addPretrialClaims(Company& company);
 void addClaimDirectories(Company& company);
 /// A fixed set of courts with their judges, staff and territory, and the court types and regions.
 void addCourts(Company& company);
-/// Against the counterparties, by the lawyers.
+/// Against the counterparties of the claims' directories, mostly on their contracts, by the lawyers.
 void addClaims(Company& company);
+/// The scanned pages and office files of the latest contracts and claims, with the files that they name.
+void addContractFiles(Company& company);
+void addClaimFiles(Company& company);
 /// In a period for each month, the most of them of the claims.
 void addHearings(Company& company);
 /// Both directions, between the counterparties and the staff, with their approval sheets and a few stored files.
 void addOffers(Company& company);
 /// Incoming, outgoing and internal documents under the organisation's prefixed numbers, some on control.
 void addCorrespondence(Company& company);
-/// More employees, the first of them the `fullFiles`, some dismissed, the saved earlier versions of a third of all, and
-/// a few vacancies. After the other registers, so that their records stay as they were.
+/// The `fullFiles`, one of them a lawyer of the staff who executes assignments; more employees, some dismissed, the
+/// saved earlier versions of a third of all, and a few vacancies. After the other registers, so that their records stay
+/// as they were.
 void addEmployeeRecords(Company& company);
 /// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
 /// contracts, and the branch's numbering after them.
@@ -122,10 +126,13 @@ void addSafetyRecords(Company& company);
 /// The working employees' families, languages and professions, and for a few passport pages and further information
 /// with their files.
 void addPersonalLists(Company& company);
-/// Scans of a birth certificate and now and then of a diploma, for some of the employees.
+/// Scans of a birth certificate and now and then of a diploma, for some of the employees, and photos of half of them.
 void addEmployeeScans(Company& company);
 /// The public holidays of 2025 and 2026, the employees' work regimes, and vacations of every kind for a few of them,
 /// across the holidays and New Year, with the ends that the vacations screen keeps.
 void addVacations(Company& company);
+/// The images that the latest complaints, pre-trial claims, powers of attorney, documents of the correspondence and
+/// counterparties keep, each under the name that its screen gives a file. Last, so that it shifts no other record.
+void addScannedDocuments(Company& company);
 
 } // namespace tarvel::sample

@@ -328,6 +328,7 @@ void addContracts(Company& company)
     for (int number = 1; number <= company.count; ++number)
         contracts.add(number);
     contracts.setCounters();
+    addContractFiles(company);
 }
 
 } // namespace tarvel::sample

@@ -25,6 +25,16 @@ void addEmployeeScans(Company& company)
             values.push_back({sotr::pdf3, scan(employee, 3)});
         company.db.update(employee.id(), values);
     }
+
+    // Photos, named as the card stores one, for the full files and about half of the others.
+    const FileStore photos(QFileInfo(company.db.path()).absolutePath(), Folder::fotsot);
+    for (const Row& employee : company.db.rows(from(sotr::table).where(company.workingOrFull()))) {
+        if (!company.fullFileOf(employee) && !dice.chance(50))
+            continue;
+        const QString name = QString("photo%1.jpg").arg(employee[sotr::nfam]);
+        photos.write(name, portrait(employee[sotr::nfam], employee.text(sotr::pol) == "жен"));
+        company.db.update(employee.id(), {{sotr::dopsv, name}});
+    }
 }
 
 } // namespace tarvel::sample

@@ -172,6 +172,11 @@ constexpr Step accountantCareer[] = {
     {32, "Бухгалтерия", "Ведущий бухгалтер", 56'000},
     {75, "Бухгалтерия", "Бухгалтер по расчету заработной платы", 68'000},
 };
+/// A lawyer of the staff, who works on assignments under the post held now.
+constexpr Step lawyerCareer[] = {
+    {0, "Юридический отдел", "Специалист по договорной работе", 52'000},
+    {30, "Юридический отдел", "Юрисконсульт", 75'000},
+};
 constexpr Step salesCareer[] = {
     {0, "Отдел продаж", "Специалист по работе с клиентами", 48'000},
     {26, "Отдел продаж", "Менеджер по продажам", 60'000},
@@ -185,13 +190,31 @@ struct FullFileShape {
     std::span<const Step> career;
     int attestations;
     bool dismissed;
+    /// Set for one of the staff, whose file this becomes: the post held now, which the career ends in.
+    const char* staffPost = nullptr;
 };
 
 constexpr FullFileShape fullFileShapes[] = {
     {false, 12, longCareer, 7, false},
     {true, 9, accountantCareer, 3, false},
     {false, 7, salesCareer, 2, true},
+    {false, 6, lawyerCareer, 2, false, "Юрисконсульт"},
 };
+
+/// What a lawyer studied, in place of the diplomas of the others.
+Values lawDegree(Company& company, Date hired)
+{
+    Dice& dice = company.dice;
+    return {{sotr::tipob1, "Высшее"},
+            {sotr::naobd1, "Диплом специалиста"},
+            {sotr::sdip1, dice.digits(4)},
+            {sotr::ndip1, dice.digits(7)},
+            {sotr::namdip1, "Ярославский государственный университет им. П. Г. Демидова"},
+            {sotr::spedip1, "Юриспруденция"},
+            {sotr::kvdip1, "Юрист"},
+            {sotr::dokdip1, Date(QDate(hired.toQDate().year() - 1, 6, 30))},
+            {sotr::nospe1, "030501"}};
+}
 
 FullFile careerOf(Company& company, int number, const FullFileShape& shape)
 {
@@ -208,7 +231,7 @@ FullFile careerOf(Company& company, int number, const FullFileShape& shape)
 
 /// What the personnel file holds beyond the card's usual fields: family status, the second address, insurance
 /// numbers, education with a degree now and then, and the military registration.
-Values fullPersonalFile(Company& company, const Person& person, const FullFile& file)
+Values fullPersonalFile(Company& company, const Person& person, const FullFile& file, bool lawyer)
 {
     Dice& dice = company.dice;
     const Address lives = anyAddress(dice);
@@ -252,8 +275,11 @@ Values fullPersonalFile(Company& company, const Person& person, const FullFile& 
                   {sotr::voigod, "А — годен к военной службе"},
                   {sotr::naimkomi, "Военный комиссариат Кировского и Ленинского районов г. Ярославля"},
                   {sotr::obuch, "общий"}};
-    if (woman) {
+    if (woman)
         values.push_back({sotr::dfam, person.surname == "Соколова" ? "Белова" : "Соколова"});
+    if (lawyer) {
+        values = std::move(values) + lawDegree(company, hired);
+    } else if (woman) {
         values = std::move(values)
                  + Values{{sotr::tipob2, "Послевузовское"},
                           {sotr::namstep, "Аспирантура Верхневолжского экономического университета"},
@@ -319,11 +345,19 @@ void addEmployeeRecords(Company& company)
     Store& db = company.db;
     int number = db.max(sotr::nfam, from(sotr::table).withDeleted());
     for (const FullFileShape& shape : fullFileShapes) {
+        if (shape.staffPost) { // a user and executor already, whose file now tells the whole career
+            const Employee& holder = *std::ranges::find(company.staff, QString(shape.staffPost), &Employee::position);
+            company.fullFiles.push_back(careerOf(company, holder.number, shape));
+            const Row employee = db.first(rowsWith(sotr::nfam, holder.number));
+            db.update(employee.id(), fullPersonalFile(company, holder.person, company.fullFiles.back(), true)
+                                         + livingInTownOf(employee.allValues()));
+            continue;
+        }
         const Person person = anyPersonOf(dice, shape.female);
         company.fullFiles.push_back(careerOf(company, ++number, shape));
         const FullFile& file = company.fullFiles.back();
         Values values = personalData(company, person) + employment(company, number, otherPosts[0])
-                        + fullPersonalFile(company, person, file);
+                        + fullPersonalFile(company, person, file, false);
         values = std::move(values) + livingInTownOf(values);
         if (shape.dismissed)
             values = std::move(values) + fullDismissal(company, number);

@@ -1,7 +1,10 @@
 #include "data/hearings.h"
+#include "claims/rules/hearings.h"
 #include "data/claims.h"
 #include "data/courts.h"
 #include "sample/company.h"
+
+#include <map>
 
 namespace tarvel::sample {
 namespace {
@@ -39,14 +42,28 @@ std::vector<Row> addPeriods(Company& company, Date first)
 /// What a hearing of a claim says of it, as the schedule fills it in.
 Values ofClaim(const Row& claim)
 {
-    const QString caseNumber = claim.text(ysk::ndel);
-    return {{yskras::nomisk, claim[ysk::nndop]},
-            {yskras::ndel, caseNumber},
-            {yskras::mesto, claim.text(ysk::naimsud)},
-            {yskras::ispol, claim.text(ysk::ispoln)},
-            {yskras::sudia, claim.text(ysk::fiotels)},
-            {yskras::isk, (caseNumber.isEmpty() ? QString() : caseNumber + ", ") + claim.text(ysk::vid) + ", Истец "
-                              + claim.text(ysk::istez) + ", Ответчик " + claim.text(ysk::otvet)}};
+    return {{yskras::nomisk, claim[ysk::nndop]},       {yskras::ndel, claim.text(ysk::ndel)},
+            {yskras::mesto, claim.text(ysk::naimsud)}, {yskras::ispol, claim.text(ysk::ispoln)},
+            {yskras::sudia, claim.text(ysk::fiotels)}, {yskras::isk, claims::claimText(claim, Release::V29)}};
+}
+
+/// The claims whose case could be heard on the day: filed a fortnight before at least, and not decided before it.
+std::vector<const Row*> pendingOn(const std::vector<Row>& claims, Date day)
+{
+    std::vector<const Row*> pending;
+    for (const Row& claim : claims) {
+        const Date decided = claim[ysk::datresh];
+        if (Date(claim[ysk::datareg]) + 14 <= day && (decided.isEmpty() || decided >= day))
+            pending.push_back(&claim);
+    }
+    return pending;
+}
+
+/// The claim's hearing date and time, as the card shows it: that of its latest hearing in the schedule.
+void setHearingTimes(Store& db, const std::map<int, QDateTime>& latest)
+{
+    for (const auto& [number, at] : latest)
+        db.updateAll(from(ysk::table).where(ysk::nndop == number), {{ysk::datvslu, at}});
 }
 
 } // namespace
@@ -62,17 +79,23 @@ void addHearings(Company& company)
         courts += court.text(dlspsud::namsud);
     if (courts.isEmpty())
         courts = QStringList(std::begin(otherCourts), std::end(otherCourts));
+    std::map<int, QDateTime> latest; // by the claim's registration number
     for (int number = 1; number <= company.count; ++number) {
         const Date day = company.dateOf(number) + dice.between(0, 50);
         const Row& period = periods[size_t((day.year() - first.year()) * 12 + day.month() - first.month())];
+        const QTime time(dice.between(9, 17), dice.chance(50) ? 0 : 30);
         Values hearing{{yskras::nnn, period[yskint::nn]},
                        {yskras::dat, day},
-                       {yskras::vremja, QString("%1:%2").arg(dice.between(9, 17)).arg(dice.oneOf({"00", "30"}))},
+                       {yskras::vremja, time.toString("hh:mm")},
                        {yskras::odin, 1}};
-        const QString judge = anyPerson(dice).shortName();
-        if (!claims.empty() && dice.chance(70)) {
-            hearing = hearing + ofClaim(dice.pick(claims));
+        const std::vector<const Row*> pending = pendingOn(claims, day);
+        if (!pending.empty() && dice.chance(70)) {
+            const Row& claim = *dice.pick(pending);
+            hearing = hearing + ofClaim(claim);
+            QDateTime& at = latest[claim[ysk::nndop]];
+            at = std::max(at, QDateTime(day.toQDate(), time));
         } else {
+            const QString judge = anyPerson(dice).shortName();
             hearing = hearing
                       + Values{{yskras::sudia, judge},
                                {yskras::isk, QString("Иск ") + dice.pick(matters)},
@@ -81,6 +104,7 @@ void addHearings(Company& company)
         }
         company.db.insert(yskras::table, hearing);
     }
+    setHearingTimes(company.db, latest);
 }
 
 } // namespace tarvel::sample

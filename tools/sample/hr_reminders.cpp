@@ -77,7 +77,8 @@ void addExaminations(Company& company, const Row& employee, bool full)
     }
 }
 
-void addAttestation(Company& company, const Row& employee, int number, Date held, Date next)
+/// `replaced`: a later attestation has taken its place, so it is closed and reminds of nothing.
+void addAttestation(Company& company, const Row& employee, int number, Date held, Date next, bool replaced = false)
 {
     company.db.insert(attest::table, ownedBy(attest::detail, employee, number)
                                          + Values{{attest::svatt, "Аттестация на соответствие занимаемой должности"},
@@ -86,7 +87,8 @@ void addAttestation(Company& company, const Row& employee, int number, Date held
                                                   {attest::ndoc, QString::number(company.dice.between(1, 90))},
                                                   {attest::datdoc, held},
                                                   {attest::osnov, "Приказ о проведении аттестации"},
-                                                  {attest::srok, next}});
+                                                  {attest::srok, next},
+                                                  {attest::ned, replaced}});
 }
 
 void addAttestations(Company& company, const Row& employee)
@@ -98,7 +100,7 @@ void addAttestations(Company& company, const Row& employee)
         const auto heldOn = [&](int number) { return hired + int(qint64(served) * number / (count + 1)); };
         for (int number = 1; number <= count; ++number)
             addAttestation(company, employee, number, heldOn(number),
-                           number < count ? heldOn(number + 1) : heldOn(number) + served / (count + 1));
+                           number < count ? heldOn(number + 1) : heldOn(number) + served / (count + 1), number < count);
         return;
     }
     if (!company.dice.chance(25))

@@ -1,5 +1,6 @@
 #include "data/pretrial_claims.h"
 
+#include "data/complaint_directories.h"
 #include "data/counterparties.h"
 #include "sample/company.h"
 
@@ -26,6 +27,8 @@ void addPretrialClaims(Company& company)
 {
     Dice& dice = company.dice;
     const std::vector<Row> counterparties = company.db.rows(from(prdspka::table).where(!prdspka::his));
+    // As the card's picker writes one: the lawyers of the complaints' executors.
+    const std::vector<Row> executors = company.db.rows(from(shalisp::table).where(shalisp::kod > 0));
     for (int number = 1; number <= company.count; ++number) {
         const Row& counterparty = dice.pick(counterparties);
         const Date sent = company.dateOf(number);
@@ -38,10 +41,12 @@ void addPretrialClaims(Company& company)
             {preten::predm, dice.pick(subjects) + QString(" по договору ") + anyContract(dice)},
             {preten::summa, dice.roubles(20'000, 2'000'000)},
             {preten::srok, deadline},
-            {preten::isp, dice.pick(company.authors).name},
         };
+        const Row& executor = dice.pick(executors);
         const Values answered = company.isStillOpen(deadline) ? Values() : outcome(dice);
-        company.db.insert(preten::table, company.anyVisibility(preten::visibility) + claim + answered);
+        company.db.insert(preten::table,
+                          company.anyVisibility(preten::visibility) + claim + answered
+                              + Values{{preten::nisp, executor[shalisp::nnn]}, {preten::isp, executor[shalisp::fam]}});
     }
     company.setCounter(lnpret, company.count);
 }

@@ -57,6 +57,7 @@ constexpr Register registers[] = {
     addPositionsHeld,    addReminderRows,     addTransfers,
     addCareerRecords,    addFurtherLists,     addSafetyRecords,
     addPersonalLists,    addEmployeeScans,    addVacations,
+    addScannedDocuments,
 };
 
 } // namespace

@@ -26,6 +26,35 @@ QByteArray pageImage(int seed)
     return bytes;
 }
 
+QByteArray portrait(int seed, bool female)
+{
+    // Three by four, as the personnel office takes them: a plain background, the head and the shoulders.
+    QImage photo(300, 400, QImage::Format_RGB32);
+    const QColor backgrounds[] = {{214, 224, 236}, {226, 230, 222}, {236, 228, 220}, {220, 220, 228}};
+    photo.fill(backgrounds[seed % std::size(backgrounds)]);
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QColor suits[] = {{52, 64, 92}, {70, 70, 74}, {96, 60, 58}, {48, 82, 80}};
+    painter.setBrush(suits[(seed / 4) % std::size(suits)]);
+    painter.drawEllipse(QRectF(20, 290, 260, 260));
+    const QColor hair[] = {{60, 42, 30}, {110, 80, 50}, {40, 36, 34}, {150, 120, 80}};
+    painter.setBrush(hair[(seed / 16) % std::size(hair)]);
+    if (female)
+        painter.drawRoundedRect(QRectF(82, 90, 136, 190), 60, 60);
+    else
+        painter.drawEllipse(QRectF(92, 84, 116, 100));
+    painter.setBrush(QColor(232, 196, 170));
+    painter.drawEllipse(QRectF(100, 104, 100, 134));
+    painter.drawRect(QRectF(132, 220, 36, 50));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
 void storeDocument(const FileStore& store, const QString& name, const QString& heading, const QStringList& lines)
 {
     office::Document document;

@@ -116,7 +116,8 @@ void addUsers(Company& company)
     for (int code = 1; const Seat& seat : seats)
         addAccount(company, seat, digits(code++));
     addEventLog(company);
-    company.db.updateFirst({{nast::podrosys, true}, {nast::pernap, true}});
+    // A department that lives in its registers wants to see on the detail buttons whether anything hangs there.
+    company.db.updateFirst({{nast::podrosys, true}, {nast::pernap, true}, {nast::lokraz, true}});
 }
 
 } // namespace tarvel::sample

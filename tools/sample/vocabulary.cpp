@@ -152,8 +152,13 @@ QString Organisation::fullName() const
 
 QString Organisation::email() const
 {
+    return email("office");
+}
+
+QString Organisation::email(const QString& box) const
+{
     // A name of two words would give an address with a blank, which no mail program takes.
-    return "office@" + inLatin(name).replace(u' ', u'-') + ".example";
+    return box + '@' + inLatin(name).replace(u' ', u'-') + ".example";
 }
 
 Person anyPerson(Dice& dice)

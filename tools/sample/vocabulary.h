@@ -45,7 +45,10 @@ struct Organisation {
     QString shortName() const;
     /// "Общество с ограниченной ответственностью «Вектор-Снаб»".
     QString fullName() const;
+    /// "office@vektor-snab.example".
     QString email() const;
+    /// Another box at the organisation's own domain: one of its branches or departments.
+    QString email(const QString& box) const;
 
     QString form; // ООО or АО
     QString name;
