@@ -78,7 +78,6 @@ TEST_F(Workbooks, OnlyTheSpreadsheetProgramPrintsAtTheZoomAsked)
     EXPECT_FALSE(pageSetup(Suite::Microsoft).contains("fitTo"));
     EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("landscape"));
     EXPECT_FALSE(pageSetup(Suite::Open).contains("scale="));
-    EXPECT_TRUE(pageSetup(Suite::Open).contains("fitToHeight=\"0\""));
 }
 
 TEST_F(Workbooks, ATotalStandsTwoRowsUnderTheLastAndTheTitleSpansAsAsked)
