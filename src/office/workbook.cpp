@@ -140,10 +140,13 @@ private:
         const bool isOpen = m_suite == Suite::Open;
         if (!isOpen || m_sheet.isWideInOpen)
             worksheet_set_landscape(m_page);
-        if (isOpen && m_sheet.isWideInOpen)
-            worksheet_fit_to_pages(m_page, 1, 0);
+        // At full size the spreadsheet program would print a wide journal's last columns on pages of their own. The
+        // open suite's columns are as wide as their texts, and a long journal fitted to a portrait page's width could
+        // not be read, so it keeps its pages.
         if (!isOpen && m_sheet.printZoom > 0)
             worksheet_set_print_scale(m_page, uint16_t(m_sheet.printZoom));
+        else if (!isOpen || m_sheet.isWideInOpen)
+            worksheet_fit_to_pages(m_page, 1, 0);
         if (isOpen) {
             m_widths = fittedWidths(m_sheet, m_rows);
             for (size_t column = 0; column < m_widths.size(); ++column)

@@ -71,8 +71,11 @@ TEST_F(Workbooks, OnlyTheSpreadsheetProgramPrintsAtTheZoomAsked)
         return start < 0 ? QString() : xml.mid(start, xml.indexOf("/>", start) - start);
     };
     EXPECT_FALSE(pageSetup(Suite::Microsoft).contains("scale="));
+    // Without a zoom, a journal of many columns is fitted to the page's width, not cut over several pages.
+    EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("fitToHeight=\"0\"")) << pageSetup(Suite::Microsoft).toStdString();
     sheet.printZoom = 75;
     EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("scale=\"75\"")) << pageSetup(Suite::Microsoft).toStdString();
+    EXPECT_FALSE(pageSetup(Suite::Microsoft).contains("fitTo"));
     EXPECT_TRUE(pageSetup(Suite::Microsoft).contains("landscape"));
     EXPECT_FALSE(pageSetup(Suite::Open).contains("scale="));
 }

@@ -6,7 +6,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLayout>
+#include <QPainter>
 
 namespace tarvel::walk {
 namespace {
@@ -118,6 +122,44 @@ QString textInFile(const QString& path)
             text += QString::fromUtf8(part);
     }
     return text;
+}
+
+void Keeper::keepDocument(const QString& path, const QString& screenName)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return;
+    const QString name = file.fileName();
+    QString copy = name;
+    if (const auto seen = m_screenOf.constFind(name); seen == m_screenOf.cend())
+        m_screenOf.insert(name, screenName);
+    else if (*seen == screenName || m_screenOf.contains(screenName + ' ' + name))
+        return;
+    else
+        m_screenOf.insert(copy = screenName + ' ' + name, screenName);
+    QDir().mkpath(m_folder);
+    QFile::copy(path, QDir(m_folder).filePath(copy));
+}
+
+void Keeper::keepPreviews(const QWidget& screen)
+{
+    constexpr double scale = 100.0 / 72; // pixels in a point
+    for (const PageView* view : shownOn<PageView>(screen)) {
+        const paper::Pages& pages = view->pages();
+        const QString name = "preview " + pages.report().name + ' ' + pages.report().title + ".png";
+        if (m_screenOf.contains(name))
+            continue;
+        m_screenOf.insert(name, screen.objectName());
+        QImage image((pages.size() * scale).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        pages.paint(painter, 0);
+        painter.end();
+        QDir().mkpath(m_folder);
+        image.save(QDir(m_folder).filePath(QString(name).replace(u'/', u'_')));
+    }
 }
 
 } // namespace tarvel::walk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
 class QWidget;
@@ -18,5 +19,19 @@ QString textOn(const QWidget& screen);
 QString previewedOn(const QWidget& screen);
 /// The markup of a generated document or workbook; nothing for another kind of file.
 QString textInFile(const QString& path);
+
+/// Copies each document that opens, the first time its name is seen, and the first page of each preview into a
+/// folder, for a person to look them over.
+class Keeper {
+public:
+    explicit Keeper(QString folder) : m_folder(std::move(folder)) {}
+
+    void keepDocument(const QString& path, const QString& screenName);
+    void keepPreviews(const QWidget& screen);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_screenOf; // by a document's name, or a preview's
+};
 
 } // namespace tarvel::walk

@@ -1,7 +1,8 @@
 // The walk signs in to the whole program as each kind of user, opens every menu item and uses every control of
 // every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
 // it opens then shows that all its orders read an index alone.
-// WALK_TRACE=1 prints each move before it is made.
+// WALK_TRACE=1 prints each move before it is made. WALK_DOCUMENTS=FOLDER keeps there each document that opens, and
+// the first page of each preview.
 
 #include "app/accounts.h"
 #include "app/data_folder.h"
@@ -173,9 +174,14 @@ protected:
                 report(name + " needs " + size);
             lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
             lookForForeign("preview", [&] { return previewedOn(screen); });
+            if (keeper)
+                keeper->keepPreviews(screen);
         }
-        for (const QString& path : std::exchange(launcher.opened, {}))
+        for (const QString& path : std::exchange(launcher.opened, {})) {
             lookForForeign("document", [&] { return textInFile(path); });
+            if (keeper)
+                keeper->keepDocument(path, name);
+        }
         if (watch) {
             watch->learnFrom(screen);
             watch->look(walker.route());
@@ -216,6 +222,9 @@ protected:
     Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
     QSet<QString> reported;
     QSet<QString> foreignSeenIn;
+    std::optional<Keeper> keeper = qEnvironmentVariableIsSet("WALK_DOCUMENTS")
+                                       ? std::optional<Keeper>(qEnvironmentVariable("WALK_DOCUMENTS"))
+                                       : std::nullopt;
 };
 
 TEST_P(Walk, Everywhere)
