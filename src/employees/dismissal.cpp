@@ -17,7 +17,7 @@ void vvspso(Desk& desk, Selection& employees)
     Dialog dialog("vvspso", "Увольнение сотрудника");
     Editor& duvol = input("Дата увольнения", proposed.duvol).required();
     // Not bound, so not coloured by itself as a field filled from a directory.
-    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(40).tinted(desk.marks().directory);
+    Editor& osuvol = input("Основание увольнения", proposed.osuvol).required().wide(60).tinted(desk.marks().directory);
     osuvol.pickedBy([&desk, &osuvol] {
         if (const std::optional<QString> ground = chooseGround(desk))
             osuvol.set(*ground);
@@ -44,7 +44,6 @@ void vvspso(Desk& desk, Selection& employees)
     Button& confirm =
         dialog.acceptButton("Уволить", dismissNow).withIcon("person-x").enabledIf(employees.access().edit);
     dialog.setContent(Form{{duvol}, {osuvol}, {npruvol}, {dapruv}, {vacancy}}, {confirm});
-    dialog.setPreferredSize(560);
     dialog.run();
 }
 

@@ -19,7 +19,6 @@ DetailList achievements(Desk&)
                                          {"Дата", printedText(dat), 70}},
                              .shifts = {-2700, 1700},
                              .storedAs = "step.doc"},
-        .size = {680, 440},
     };
 }
 

@@ -2,7 +2,8 @@
 // every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
 // it opens then shows that all its orders read an index alone.
 // WALK_TRACE=1 prints each move before it is made. WALK_DOCUMENTS=FOLDER keeps there each document that opens, and
-// the first page of each preview.
+// the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first time that it shows, at
+// the walk's size and at 1366 × 768, to look at by eye.
 
 #include "app/accounts.h"
 #include "app/data_folder.h"
@@ -81,6 +82,27 @@ void failOnWarning(QtMsgType, const QMessageLogContext&, const QString& message)
 QString quickPlace()
 {
     return QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath();
+}
+
+void saveShot(QWidget& window, const QString& folder, const QString& name)
+{
+    QCoreApplication::sendPostedEvents(); // the layout of a window just resized
+    const QPixmap shot = window.grab();
+    shot.save(QString("%1/%2-%3x%4.png").arg(folder, name).arg(shot.width()).arg(shot.height()));
+}
+
+/// The window as the walk shows it, and on a common wide display unless its size is its own.
+void shoot(QWidget& screen, const QString& folder)
+{
+    QWidget& window = *screen.window();
+    saveShot(window, folder, screen.objectName());
+    if (window.minimumSize() == window.maximumSize())
+        return;
+    const QSize walkSize = window.size();
+    window.resize(1366, 768);
+    saveShot(window, folder, screen.objectName());
+    window.resize(walkSize);
+    QCoreApplication::sendPostedEvents();
 }
 
 class Walk : public testing::TestWithParam<Case> {
@@ -182,6 +204,10 @@ protected:
             if (keeper)
                 keeper->keepDocument(path, name);
         }
+        if (const QString shots = qEnvironmentVariable("WALK_SHOTS"); !shots.isEmpty() && !shotsTaken.contains(name)) {
+            shotsTaken += name;
+            shoot(screen, shots);
+        }
         if (watch) {
             watch->learnFrom(screen);
             watch->look(walker.route());
@@ -225,6 +251,7 @@ protected:
     std::optional<Keeper> keeper = qEnvironmentVariableIsSet("WALK_DOCUMENTS")
                                        ? std::optional<Keeper>(qEnvironmentVariable("WALK_DOCUMENTS"))
                                        : std::nullopt;
+    QSet<QString> shotsTaken;
 };
 
 TEST_P(Walk, Everywhere)
