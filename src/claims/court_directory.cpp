@@ -7,6 +7,7 @@
 #include "screens/journal.h"
 #include "screens/printing.h"
 #include "screens/search.h"
+#include "ui/layout.h"
 #include "ui/messages.h"
 
 // The court directory, which "Суды" opens.
@@ -124,10 +125,11 @@ void dlsud(Desk& desk)
     Items status;
     if (!desk.isRelease28())
         status.push_back(list.countLabel(courtNoun));
+    // A text of the screen, not of its title, which is the heading alone.
+    status.push_back(hint("\"Двойной щелчок\" на запись вызывает карточку"));
     openJournal(list, {
                           .name = "dlsud",
                           .heading = "Справочник судов",
-                          .hint = "\"Двойной щелчок\" на запись вызывает карточку",
                           .commands = {courtCommands(list), {"Работа с Журналом", {printing(list)}}},
                           .filters = courtSearch(list),
                           .status = status,

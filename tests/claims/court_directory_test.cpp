@@ -34,6 +34,8 @@ TEST_F(CourtDirectory, AnEmptyDirectoryAddsItsFirstCourtAndOpensItsCard)
     desk.settings.podrosos = false;
     enter();
     EXPECT_EQ(user.screenName(), "dlsud");
+    EXPECT_EQ(user.title(), "Справочник судов");
+    EXPECT_TRUE(user.sees("\"Двойной щелчок\" на запись вызывает карточку"));
     EXPECT_TRUE(user.sees("0 судов"));
     user.click("Карточка суда");
     user.expectNotice("Выберите Суд!");
