@@ -31,40 +31,19 @@ CardSource printedCard(Card& card)
     return {contracts.current(), party};
 }
 
-/// Once the card is printed on paper, its arrows step through the contracts of the journal's period, as the journal
-/// last chose it, with the contract shown among them. The rows that they stepped through before come back when the
-/// card closes.
-class PeriodAfterPrint {
-public:
-    explicit PeriodAfterPrint(Card& card) : m_card(card) {}
-    PeriodAfterPrint(const PeriodAfterPrint&) = delete;
-    PeriodAfterPrint& operator=(const PeriodAfterPrint&) = delete;
-    ~PeriodAfterPrint()
-    {
-        if (m_before)
-            tolerate([this] { m_card.rows().setFilter(*m_before); });
-    }
+/// Once the card is printed on paper, its arrows step through the contracts concluded in the journal's month.
+void walkJournalsMonth(Card& card)
+{
+    const JournalPeriod period = storedPeriod(card.desk(), lastdat2::doggod, lastdat2::dogmes);
+    card.walkPeriodAfterPrint(inMonth(datzak, period.year, period.month));
+}
 
-    void narrow()
-    {
-        Selection& contracts = m_card.rows();
-        if (!m_before)
-            m_before = contracts.filter();
-        const JournalPeriod period = storedPeriod(m_card.desk(), lastdat2::doggod, lastdat2::dogmes);
-        contracts.setFilter(inMonth(datzak, period.year, period.month) || hasId(table, contracts.currentId()));
-    }
-
-private:
-    Card& m_card;
-    std::optional<Filter> m_before;
-};
-
-Items printBlock(Card& card, PeriodAfterPrint& period)
+Items printBlock(Card& card)
 {
     Desk& desk = card.desk();
     const auto onPaper = [&](Destination to) {
         printReport(kardog(desk, printedCard(card)), to);
-        period.narrow();
+        walkJournalsMonth(card);
     };
     const auto inOffice = [&] { showLines(desk, cardLines(desk, printedCard(card), officeSuite(desk))); };
     return {button("Печать договора", [&] { printdog(desk, card.row()); }).withIcon("file-earmark-text"),
@@ -94,7 +73,6 @@ void showCard(Desk& desk, Selection& contracts, const CardName& name)
     if (!contracts.current())
         notice("В выбранном интервале отсутствуют записи", 2);
     Card card(desk, contracts, name, "Карточка договора");
-    PeriodAfterPrint period(card);
     clearRateIfExempt(contracts);
     QObject::connect(&contracts, &Selection::currentChanged, &card, [&] { clearRateIfExempt(contracts); });
 
@@ -102,7 +80,7 @@ void showCard(Desk& desk, Selection& contracts, const CardName& name)
                     Group("Разделы договора", detailButtons(desk, contracts, DetailsOf::Card))};
     const Item steps = shownIf(!desk.isRelease28(), card.stepButtons(followedBy("переход в договор рег. № ", nreg)));
     card.setContent(body, Items{steps, card.accessButton("popolzdog", visibility), approvalSheetButton(card)}
-                              + printBlock(card, period) + Items{Stretch{}, card.exitButton()});
+                              + printBlock(card) + Items{Stretch{}, card.exitButton()});
     card.setPreferredSize(1340);
     card.focus(krop);
     card.run();

@@ -176,31 +176,19 @@ Item handlingPart(Card& card)
     };
 }
 
-/// After a print on paper the arrows walk the offers dated in the journal's period, in the order in force. The card
-/// stays on the offer printed, which may lie outside it until the arrows leave it.
-void narrowToPeriod(Card& card, const std::shared_ptr<QMetaObject::Connection>& leaving)
+/// After a print on paper the arrows walk the offers dated in the journal's period.
+void walkJournalsPeriod(Card& card)
 {
-    Selection& offers = card.rows();
     const JournalPeriod period = storedPeriod(card.desk(), lastdat9::doggod, lastdat9::dogmes);
-    const Filter dated = inMonth(dat, period.year, period.month);
-    const RowId printed = offers.currentId();
-    QObject::disconnect(*leaving);
-    offers.setFilter(dated || hasId(table, printed));
-    *leaving = QObject::connect(&offers, &Selection::currentChanged, &card, [&card, &offers, leaving, dated, printed] {
-        if (offers.currentId() == printed || !card.isVisible())
-            return;
-        QObject::disconnect(*leaving);
-        offers.setFilter(dated);
-    });
+    card.walkPeriodAfterPrint(inMonth(dat, period.year, period.month));
 }
 
 Item printing(Card& card)
 {
     Desk& desk = card.desk();
-    auto leaving = std::make_shared<QMetaObject::Connection>();
-    const auto onPaper = [&card, leaving](Destination to) {
+    const auto onPaper = [&card](Destination to) {
         printReport(karof(card.row()), to);
-        narrowToPeriod(card, leaving);
+        walkJournalsPeriod(card);
     };
     const auto inOffice = [&desk, &card] { showLines(desk, cardLines(card.row())); };
     return printControls(desk, "Печать карточки", onPaper, inOffice);
@@ -233,11 +221,7 @@ void vvodof(Desk& desk, Selection& offers, CardKind kind)
         });
     }
     card.setPreferredSize(1240);
-    const Filter inForce = offers.filter();
     card.run();
-    // The journal shows what its own filter finds again, whatever a print on paper narrowed the arrows to.
-    if (offers.filter().sql() != inForce.sql())
-        offers.setFilter(inForce);
 }
 
 void showOffer(Desk& desk, RowId offer)

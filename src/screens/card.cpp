@@ -1,5 +1,6 @@
 #include "screens/card.h"
 
+#include "core/error.h"
 #include "screens/access_list.h"
 
 #include <QLabel>
@@ -98,11 +99,30 @@ Item Card::legend(const QString& directoryMeaning, const QString& requiredMeanin
     return marks;
 }
 
+void Card::walkPeriodAfterPrint(const Filter& period)
+{
+    Selection& shown = rows();
+    if (!m_journalFilter)
+        m_journalFilter = shown.filter();
+    const RowId printed = shown.currentId();
+    disconnect(m_leavingPrinted);
+    shown.setFilter(period || hasId(shown.table(), printed));
+    m_leavingPrinted = connect(&shown, &Selection::currentChanged, this, [this, &shown, period, printed] {
+        if (shown.currentId() == printed || !isVisible())
+            return;
+        disconnect(m_leavingPrinted);
+        shown.setFilter(period);
+    });
+}
+
 bool Card::run()
 {
     const bool handedOver = Dialog::run();
     if (!handedOver)
         rows().settleNewRow();
+    disconnect(m_leavingPrinted);
+    if (m_journalFilter && rows().filter().sql() != m_journalFilter->sql())
+        tolerate([this] { rows().setFilter(*m_journalFilter); });
     return handedOver;
 }
 

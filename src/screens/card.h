@@ -4,6 +4,8 @@
 #include "ui/binding.h"
 #include "ui/dialog.h"
 
+#include <optional>
+
 namespace tarvel {
 
 /// A card's name in either of its forms: a stem, the form's ending, then the variant that the caller opens. A
@@ -79,6 +81,11 @@ public:
     Editor& uniqueNumber(const Field<QString>& number, const QString& caption, const QString& warningName,
                          const QString& kind, std::function<bool(const Row&)> isRepeated);
 
+    /// After a print on paper the arrows walk the rows that `period` finds, the journal's period, in the order in
+    /// force. The row printed stays in hand until they leave it; the journal's own filter comes back as the card
+    /// closes.
+    void walkPeriodAfterPrint(const Filter& period);
+
     /// Where a register has several kinds of card: a step to a row that this one does not suit hands over.
     void suits(std::function<bool(const Row&)> test) { m_suits = std::move(test); }
 
@@ -93,6 +100,8 @@ private:
     bool m_editing;
     Binding m_fields;
     std::function<bool(const Row&)> m_suits;
+    std::optional<Filter> m_journalFilter;
+    QMetaObject::Connection m_leavingPrinted;
 };
 
 } // namespace tarvel

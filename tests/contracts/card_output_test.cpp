@@ -216,10 +216,10 @@ TEST_F(ContractOutput, AfterThePrintTheArrowsStepThroughTheJournalsMonth)
         user.click("Следующая запись");
         steps += shown();
     }
-    EXPECT_EQ(steps, (QStringList{"Д-март", "Д-1", "Д-7"}));
+    EXPECT_EQ(steps, (QStringList{"Д-март", "Д-1", "Д-март"})) << "until the arrows leave it";
     user.click("Выход");
     EXPECT_EQ(rows.size(), 4) << "the journal's own rows come back";
-    EXPECT_EQ(rows.current()[fullnom], "Д-7");
+    EXPECT_EQ(rows.current()[fullnom], "Д-март");
 }
 
 TEST_F(ContractOutput, PrintsTheApprovalSheetBothWays)
