@@ -2,6 +2,7 @@
 
 #include "employees/employees.h"
 #include "employees/rules/reminders.h"
+#include "employees/service_length.h"
 #include "screens/entry.h"
 
 namespace tarvel::employees {
@@ -59,20 +60,21 @@ std::vector<Reminder> reminders(Desk& desk)
 
 } // namespace
 
-void so(Desk& desk, const Action& openJournal)
+void so(Desk& desk, const std::function<void(const std::shared_ptr<LengthsCheck>&)>& openJournal)
 {
     if (!desk.rights.employees.open)
         return warn("Нет доступа", "У Вас нет прав для доступа к разделу «Сотрудники».");
+    auto check = std::make_shared<LengthsCheck>(desk);
     enter(desk, {.reminders = desk.rights.employees.noReminder ? std::vector<Reminder>() : reminders(desk),
-                 .openJournal = [&desk, openJournal] {
+                 .openJournal = [&desk, openJournal, check] {
                      attempt([&] { purgeHistory(desk); });
-                     openJournal();
+                     openJournal(check);
                  }});
 }
 
 void so(Desk& desk)
 {
-    so(desk, [&desk] { openJournal(desk); });
+    so(desk, [&desk](const std::shared_ptr<LengthsCheck>& check) { openJournal(desk, check); });
 }
 
 } // namespace tarvel::employees

@@ -439,7 +439,7 @@ private:
     std::vector<QWidget*> m_vacanciesOnly;
 };
 
-void predssoo(Desk& desk, RowId startRow = 0)
+void predssoo(Desk& desk, RowId startRow, const std::shared_ptr<LengthsCheck>& check)
 {
     desk.log("журнал сотрудников базы - " + desk.settings.basaooo1.trimmed());
     const Access access = employeeAccess(desk);
@@ -453,22 +453,27 @@ void predssoo(Desk& desk, RowId startRow = 0)
     };
     // The lengths are the program's own reckoning, not a user's edit: whoever opens the journal first in the day
     // brings them up to date.
-    checkLengthsOfService(desk, open);
+    check->finish(open);
 }
 
 void EmployeeJournal::reopen(Desk& desk, RowId row)
 {
-    predssoo(desk, row);
+    predssoo(desk, row, std::make_shared<LengthsCheck>(desk));
 }
 
 } // namespace
 
-void openJournal(Desk& desk)
+void openJournal(Desk& desk, const std::shared_ptr<LengthsCheck>& check)
 {
     ListState& state = desk.kept(keptList);
     state.code = ListState::AllRecords;
     state.text.clear();
-    predssoo(desk);
+    predssoo(desk, 0, check);
+}
+
+void openJournal(Desk& desk)
+{
+    openJournal(desk, std::make_shared<LengthsCheck>(desk));
 }
 
 Listing journalListing(Desk& desk)

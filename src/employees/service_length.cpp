@@ -1,7 +1,8 @@
 #include "employees/service_length.h"
 
+#include "data/hr.h"
+#include "data/hr_record.h"
 #include "employees/rules/service_length.h"
-#include "screens/background.h"
 
 #include <QTimer>
 
@@ -24,24 +25,37 @@ void writeFrom(Desk& desk, std::shared_ptr<const LengthChanges> changes, size_t 
         return;
     }
     stampLengthsChecked(desk);
-    then();
+    // The journal opens in a turn of its own.
+    QTimer::singleShot(0, &desk.workspace, [then] { attempt(then); });
+}
+
+Ahead<LengthChanges> reckoning(Desk& desk)
+{
+    return {
+        &desk.workspace, desk.db, Ahead<LengthChanges>::anyOf({&sotr::table, &intsta::table}),
+        [&db = desk.db, today = desk.today(), release = desk.release] { return lengthChanges(db, today, release); }};
 }
 
 } // namespace
 
-void checkLengthsOfService(Desk& desk, const Action& then)
+LengthsCheck::LengthsCheck(Desk& desk) : m_desk(desk), m_day(desk.today())
 {
-    switch (lengthCheckDue(desk)) {
+    if (lengthCheckLikely(desk) == LengthCheck::Recalculate)
+        m_changes.emplace(reckoning(desk));
+}
+
+void LengthsCheck::finish(const Action& then)
+{
+    switch (lengthCheckDue(m_desk)) {
     case LengthCheck::None: return then();
-    case LengthCheck::Stamp: stampLengthsChecked(desk); return then();
+    case LengthCheck::Stamp: stampLengthsChecked(m_desk); return then();
     case LengthCheck::Recalculate:
         notice("Выполняется расчет стажа сотрудников на текущую дату...", 3);
-        inBackground(
-            &desk.workspace,
-            [&db = desk.db, today = desk.today(), release = desk.release] { return lengthChanges(db, today, release); },
-            [&desk, then](LengthChanges changes) {
-                writeFrom(desk, std::make_shared<const LengthChanges>(std::move(changes)), 0, then);
-            });
+        if (!m_changes || m_day != m_desk.today())
+            m_changes.emplace(reckoning(m_desk));
+        m_changes->take([&desk = m_desk, then](LengthChanges changes) {
+            writeFrom(desk, std::make_shared<const LengthChanges>(std::move(changes)), 0, then);
+        });
     }
 }
 

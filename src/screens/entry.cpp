@@ -1,6 +1,7 @@
 #include "screens/entry.h"
 
-#include "screens/background.h"
+#include "data/users.h"
+#include "screens/ahead.h"
 #include "ui/dialog.h"
 
 namespace tarvel {
@@ -31,18 +32,37 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
     return scanned.first && !reminder.isHidden;
 }
 
-/// A large table is scanned on a thread of its own, so that the window goes on turning meanwhile.
-void scan(Desk& desk, const Reminder& reminder, std::function<void(const Scanned&)> then)
+/// The reminders of one entry. Every large table is scanned on a thread of its own, all of them as the entry begins,
+/// so that the window goes on turning meanwhile and a list is mostly found by the time that the one before is over.
+struct Round {
+    Round(Desk& desk, std::vector<Reminder> all) : reminders(std::move(all))
+    {
+        // What a list lets the user do may change what is due: any write but the log's.
+        const auto matters = [](const Table& table) { return &table != &syslog::table; };
+        for (const Reminder& reminder : reminders) {
+            const Query& due = reminder.due;
+            if (reminder.isOn && desk.db.readsInBackground(due.table()))
+                scans.emplace_back(std::in_place, &desk.workspace, desk.db, matters,
+                                   [&db = desk.db, due] { return db.scanOnOwnConnection(due); });
+            else
+                scans.emplace_back();
+        }
+    }
+
+    const std::vector<Reminder> reminders;
+    std::vector<std::optional<Ahead<Scanned>>> scans;
+};
+using Reminders = std::shared_ptr<Round>;
+
+void scan(Desk& desk, const Reminders& round, size_t next, std::function<void(const Scanned&)> then)
 {
-    const Query& due = reminder.due;
-    if (!desk.db.readsInBackground(due.table()))
-        return then(scanHere(desk.db, due));
-    inBackground(
-        &desk.workspace, [&db = desk.db, due] { return db.scanOnOwnConnection(due); },
-        [then = std::move(then), entry = entries](const Scanned& scanned) {
-            if (entry == entries)
-                then(scanned);
-        });
+    std::optional<Ahead<Scanned>>& ahead = round->scans[next];
+    if (!ahead)
+        return then(scanHere(desk.db, round->reminders[next].due));
+    ahead->take([then = std::move(then), entry = entries](const Scanned& scanned) {
+        if (entry == entries)
+            then(scanned);
+    });
 }
 
 /// Being due is the filter and not the base, so that a record which stops being due stays on its open card.
@@ -70,25 +90,24 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder, RowId
     return dialog;
 }
 
-using Reminders = std::shared_ptr<const std::vector<Reminder>>;
-
 /// Shows the reminders from `next` on that are due, one after another, and then opens the journal.
 void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Action& openJournal)
 {
-    for (; next < reminders->size(); ++next) {
-        const Reminder& reminder = (*reminders)[next];
+    const std::vector<Reminder>& all = reminders->reminders;
+    for (; next < all.size(); ++next) {
+        const Reminder& reminder = all[next];
         if (reminder.before)
             reminder.before();
         if (reminder.isOn)
             break;
     }
-    if (next == reminders->size())
+    if (next == all.size())
         return openJournal();
-    const Reminder& reminder = (*reminders)[next];
+    const Reminder& reminder = all[next];
     const auto goOn = [&desk, reminders, next, openJournal] {
         attempt([&] { remindFrom(desk, reminders, next + 1, openJournal); });
     };
-    scan(desk, reminder, [&desk, &reminder, goOn](const Scanned& scanned) {
+    scan(desk, reminders, next, [&desk, &reminder, goOn](const Scanned& scanned) {
         if (!tellScanned(reminder, scanned))
             return goOn();
         std::unique_ptr<Dialog> list = reminderList(desk, reminder, scanned.ids);
@@ -120,7 +139,7 @@ void enter(Desk& desk, const SectionEntry& entry)
 
     ++entries;
     if (entry.section.isEmpty() || desk.isFirstTime(entry.section))
-        remindFrom(desk, std::make_shared<const std::vector<Reminder>>(entry.reminders), 0, entry.openJournal);
+        remindFrom(desk, std::make_shared<Round>(desk, entry.reminders), 0, entry.openJournal);
     else
         entry.openJournal();
 }

@@ -45,6 +45,8 @@ public:
 
     /// True the first time that it is asked about `what` in this run.
     bool isFirstTime(const QString& what);
+    /// Whether `isFirstTime` would be true, without asking it.
+    bool isStillFirstTime(const QString& what) const { return !m_done.contains(what); }
 
     Store& db;
     const Release release;

@@ -35,7 +35,7 @@ protected:
 
     void enter()
     {
-        this->user.run([this] { so(this->desk, [this] { ++journals; }); });
+        this->user.run([this] { so(this->desk, [this](const auto&) { ++journals; }); });
     }
 
     int journals = 0;
@@ -79,7 +79,7 @@ TEST_F(HrEntry, KeepsToTheUsersRights)
     EXPECT_EQ(journals, 1);
 
     desk.rights.employees.open = false;
-    user.run([this] { so(desk, [this] { ++journals; }); });
+    user.run([this] { so(desk, [this](const auto&) { ++journals; }); });
     user.answer("нет прав для доступа к разделу «Сотрудники»");
     EXPECT_EQ(journals, 1);
 }

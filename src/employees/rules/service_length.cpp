@@ -276,12 +276,28 @@ void writeLengths(Store& db, std::span<const LengthChange> changes)
     });
 }
 
-LengthCheck lengthCheckDue(Workstation& ws)
+namespace {
+
+bool checkedToday(const Workstation& ws)
 {
     const Row checked = ws.db.first(from(ldds::table));
-    if (checked && checked[ldds::dd] >= ws.today())
+    return checked && checked[ldds::dd] >= ws.today();
+}
+
+} // namespace
+
+LengthCheck lengthCheckDue(Workstation& ws)
+{
+    if (checkedToday(ws))
         return LengthCheck::None;
     return ws.isFirstTime("stazh") && ws.settings.stara ? LengthCheck::Recalculate : LengthCheck::Stamp;
+}
+
+LengthCheck lengthCheckLikely(const Workstation& ws)
+{
+    if (checkedToday(ws))
+        return LengthCheck::None;
+    return ws.isStillFirstTime("stazh") && ws.settings.stara ? LengthCheck::Recalculate : LengthCheck::Stamp;
 }
 
 void stampLengthsChecked(Workstation& ws)

@@ -107,6 +107,8 @@ void writeLengths(Store& db, std::span<const LengthChange> changes);
 /// working employee is recalculated before that.
 enum class LengthCheck { None, Stamp, Recalculate };
 LengthCheck lengthCheckDue(Workstation& ws);
+/// What `lengthCheckDue` would say now, without counting as the run's check.
+LengthCheck lengthCheckLikely(const Workstation& ws);
 void stampLengthsChecked(Workstation& ws);
 
 } // namespace tarvel::employees
