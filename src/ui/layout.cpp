@@ -65,7 +65,11 @@ private:
     void resizeEvent(QResizeEvent*) override
     {
         const bool fit = leastWidth(m_left) + m_layout->spacing() + leastWidth(m_right) <= width();
-        m_layout->setDirection(fit ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        const QBoxLayout::Direction direction = fit ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (direction == m_layout->direction())
+            return;
+        m_layout->setDirection(direction);
+        updateGeometry(); // the layouts around keep the size of the other arrangement until told
     }
 
     QWidget* m_left;

@@ -4,6 +4,8 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace tarvel {
 namespace {
@@ -48,6 +50,39 @@ TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedCanBeMaximised)
         EXPECT_EQ(window.isMaximized(), mayMaximise);
         user.click("Выход");
     }
+}
+
+/// Halves stand one under the other in a narrow window, and side by side again once it is wide: then the body, a tab
+/// here, needs no more room than before, so no scroll bar stays.
+TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
+{
+    const auto half = [](const QString& name) {
+        Items items;
+        for (int line = 0; line < 8; ++line)
+            items.push_back(&label(QString("%1, строка %2 довольно длинной подписи").arg(name).arg(line)));
+        return VBox(items);
+    };
+    user.run([&] {
+        Dialog dialog("window", "Окно");
+        // The buttons' lines give the body a height for its width, which the scroll area then goes by.
+        const VBox body{Tabs{{"Вкладка", Halves(half("Слева"), half("Справа"))}}, Flow{"Раздел 1", "Раздел 2"}};
+        dialog.setContent(body, {dialog.closeButton()});
+        dialog.run();
+    });
+    QWidget& window = user.screen();
+    auto* body = window.findChild<QScrollArea*>();
+    const auto resized = [&](QSize size) {
+        window.resize(size);
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+        return body->verticalScrollBar()->isVisible();
+    };
+    const int wide = body->widget()->sizeHint().width() + 100;
+    const int tall = body->widget()->sizeHint().height() + 60;
+    EXPECT_FALSE(resized({wide, tall}));
+    EXPECT_TRUE(resized({wide / 3, tall})) << "one half under the other";
+    EXPECT_FALSE(resized({wide, tall}));
+    user.click("Выход");
 }
 
 TEST_F(Dialogs, WithoutACloseBoxEscapeAndTheTitleBarLeaveItOpen)
