@@ -23,7 +23,8 @@ public:
     /// Whether a write into the table may change what the work finds.
     using Matters = std::function<bool(const Table&)>;
 
-    Ahead(QObject* context, Store& db, Matters matters, Work work)
+    /// The work runs in `pool`: one of a single thread runs such work one after another.
+    Ahead(QObject* context, Store& db, Matters matters, Work work, QThreadPool& pool = *QThreadPool::globalInstance())
         : m_state(std::make_shared<State>(context, db, std::move(work)))
     {
         m_state->version = db.version();
@@ -33,7 +34,7 @@ public:
                                  if (const auto state = weak.lock(); state && matters(*t))
                                      state->stale = true;
                              });
-        start(m_state);
+        start(m_state, pool);
     }
     /// What reads these tables only.
     static Matters anyOf(std::vector<const Table*> tables)
@@ -72,31 +73,30 @@ private:
     };
 
     /// The work holds no share of the state: once nobody can take the result any more, it is dropped as it comes.
-    static void start(const std::shared_ptr<State>& state)
+    static void start(const std::shared_ptr<State>& state, QThreadPool& pool)
     {
         auto held = std::make_shared<BackgroundWork>();
-        QThreadPool::globalInstance()->start(
-            [work = state->work, weak = std::weak_ptr(state), held, context = state->context] {
-                std::optional<Result> result;
-                try {
-                    result.emplace(work());
-                } catch (const Error&) {
-                    // Done anew when taken, where the failure is shown as any other.
-                }
-                QMetaObject::invokeMethod(
-                    context,
-                    [weak, held, result = std::move(result)]() mutable {
-                        held.reset();
-                        const auto state = weak.lock();
-                        if (!state)
-                            return;
-                        state->failed = !result;
-                        state->result = std::move(result);
-                        if (state->then)
-                            deliver(state);
-                    },
-                    Qt::QueuedConnection);
-            });
+        pool.start([work = state->work, weak = std::weak_ptr(state), held, context = state->context] {
+            std::optional<Result> result;
+            try {
+                result.emplace(work());
+            } catch (const Error&) {
+                // Done anew when taken, where the failure is shown as any other.
+            }
+            QMetaObject::invokeMethod(
+                context,
+                [weak, held, result = std::move(result)]() mutable {
+                    held.reset();
+                    const auto state = weak.lock();
+                    if (!state)
+                        return;
+                    state->failed = !result;
+                    state->result = std::move(result);
+                    if (state->then)
+                        deliver(state);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     static void deliver(std::shared_ptr<State> state)
