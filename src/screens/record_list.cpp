@@ -153,7 +153,10 @@ void RecordList::markFiltersInForce()
 
 void RecordList::follow(std::function<void(const Row&)> update)
 {
-    const auto run = [this, update = std::move(update)] { attempt([&] { update(rows().current()); }); };
+    // One function for all the signals, so that what it keeps between calls is kept once.
+    const auto run = [this, update = std::make_shared<std::function<void(const Row&)>>(std::move(update))] {
+        attempt([&] { (*update)(rows().current()); });
+    };
     for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
         connect(&rows(), signal, this, run);
     run();

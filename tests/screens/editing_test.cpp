@@ -209,6 +209,20 @@ TEST_F(Editing, AddedRowComesIntoViewAndAFilterLeavesTheCursorOnTheNumber)
     EXPECT_EQ(stored()[poruch::sodpor], "было");
 }
 
+TEST_F(Editing, AListsFollowerKeepsOneMemoryWhicheverChangeCallsIt)
+{
+    db.insert(poruch::table, {{poruch::sodpor, "второе"}});
+    RecordList& list = openGrid();
+    int changes = 0;
+    list.follow([&changes, shown = RowId(0)](const Row& row) mutable {
+        if (std::exchange(shown, row.id()) != row.id())
+            ++changes;
+    });
+    list.rows().moveTo(1);
+    list.rows().reread(); // the same row again, as when a follower reads it anew
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(Editing, SecondHalfOfADoubleClickActsOnNothingNew)
 {
     const DoubleClickGuard guard;
