@@ -269,6 +269,14 @@ void Connection::stopWhen(std::stop_token stop)
     sqlite3_progress_handler(m_db, 1000, askedToStop, this);
 }
 
+bool Connection::recoverFromStop()
+{
+    stopWhen({});
+    if (m_depth == 0 && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", {}, {}, {});
+    return m_depth == 0 && sqlite3_get_autocommit(m_db) && !m_sawDamage;
+}
+
 void Connection::rollBack()
 {
     const auto succeeds = [this](const char* sql) { return sqlite3_exec(m_db, sql, {}, {}, {}) == SQLITE_OK; };

@@ -83,6 +83,9 @@ public:
     void showWaits(std::chrono::milliseconds after, Waiter waiter);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
+    /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
+    /// serve again as if new.
+    bool recoverFromStop();
     /// Some statement has found the file damaged.
     bool sawDamage() const { return m_sawDamage; }
 

@@ -335,9 +335,12 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
         keepSpare(std::move(own));
         return found;
     } catch (const Error&) {
-        if (stop.stop_requested())
-            return std::nullopt; // and the connection is closed
-        throw;
+        if (!stop.stop_requested())
+            throw;
+        // Kept for the newer read that stopped this one: a connection newly opened reads the whole schema first.
+        if (own->recoverFromStop())
+            keepSpare(std::move(own));
+        return std::nullopt;
     }
 }
 

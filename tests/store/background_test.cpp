@@ -185,6 +185,25 @@ TEST_F(BackgroundTest, AFailedReadLeavesTheRowsAndSaysWhy)
     EXPECT_EQ(rows.size(), 7);
 }
 
+TEST_F(BackgroundTest, AStoppedReadHoldsNoLockAndItsConnectionServesTheNextRead)
+{
+    db.transaction([this] {
+        for (int row = 0; row < 5000; ++row)
+            db.insert(note::table, {{note::text, "ещё"}});
+    });
+    const IdRequest request{from(note::table), contains(note::text, "щ"), Order(note::text)};
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(db.findIdsOnOwnConnection(request, stop.get_token()));
+
+    // Another workstation writes at once: the read that was stopped left no transaction open.
+    Store elsewhere(path, testSchema, std::chrono::milliseconds(50));
+    elsewhere.insert(note::table, {{note::text, "щи"}});
+    const std::optional<FoundIds> found = db.findIdsOnOwnConnection(request, {});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shown->size(), 5001);
+}
+
 TEST_F(BackgroundTest, AReminderScanCountsTheRowsEnteredAfterTheFirstItFinds)
 {
     db.remove(note::table, 3); // counted all the same
