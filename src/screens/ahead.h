@@ -76,7 +76,7 @@ private:
     static void start(const std::shared_ptr<State>& state, QThreadPool& pool)
     {
         auto held = std::make_shared<BackgroundWork>();
-        pool.start([work = state->work, weak = std::weak_ptr(state), held, context = state->context] {
+        pool.start([work = state->work, weak = std::weak_ptr(state), held, context = QPointer(state->context)] {
             std::optional<Result> result;
             try {
                 result.emplace(work());

@@ -7,6 +7,8 @@
 #include "ui/workspace.h"
 #include "workstation/workstation.h"
 
+#include <QThreadPool>
+
 #include <any>
 #include <map>
 
@@ -23,7 +25,11 @@ class Desk : public Workstation {
 public:
     Desk(Store& db, Release release, const Clock& clock, Launcher& launcher, Workspace& workspace)
         : Workstation(db, release, clock, launcher), workspace(workspace)
-    {}
+    {
+        m_inTurn.setMaxThreadCount(1);
+    }
+    /// Work not yet begun in turn is dropped; the one under way ends before the store that it reads goes.
+    ~Desk() { m_inTurn.clear(); }
 
     Marks marks() const { return {.currentRow = QColor(settings.svt7), .directory = QColor(settings.svt98)}; }
     QColor reminderColour() const { return {settings.svt}; }
@@ -44,12 +50,17 @@ public:
         return std::any_cast<T&>(value);
     }
 
+    /// Work that runs one piece after another on one thread, such as an entry's reminder scans: each takes over
+    /// the connection and the pages of the one before.
+    QThreadPool& inTurn() { return m_inTurn; }
+
     Workspace& workspace;
     Links links;
     Declarations declarations;
 
 private:
     std::map<const void*, std::any> m_kept; // a std::map, so that references to the values stay valid
+    QThreadPool m_inTurn;
 };
 
 } // namespace tarvel

@@ -32,18 +32,9 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
     return scanned.first && !reminder.isHidden;
 }
 
-/// The scans run one after another, so that each takes over the connection of the one before with the pages that
-/// it has read: the reminders of a register mostly scan one table.
-QThreadPool& scanning()
-{
-    static QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    return pool;
-}
-
 /// The reminders of one entry. Every large table is scanned on a thread of its own, all of them queued as the entry
-/// begins, so that the window goes on turning meanwhile and a list is mostly found by the time that the one before is
-/// over.
+/// begins and run in turn (the reminders of a register mostly scan one table), so that the window goes on turning
+/// meanwhile and a list is mostly found by the time that the one before is over.
 struct Round {
     Round(Desk& desk, std::vector<Reminder> all) : reminders(std::move(all))
     {
@@ -54,7 +45,7 @@ struct Round {
             if (reminder.isOn && desk.db.readsInBackground(due.table()))
                 scans.emplace_back(
                     std::in_place, &desk.workspace, desk.db, matters,
-                    [&db = desk.db, due] { return db.scanOnOwnConnection(due); }, scanning());
+                    [&db = desk.db, due] { return db.scanOnOwnConnection(due); }, desk.inTurn());
             else
                 scans.emplace_back();
         }

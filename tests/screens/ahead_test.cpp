@@ -2,6 +2,7 @@
 #include "data/correspondence.h"
 #include "data/users.h"
 #include "screens/ahead.h"
+#include "screens/desk.h"
 #include "support/workstation_test.h"
 
 #include <QEventLoop>
@@ -94,6 +95,38 @@ TEST_F(AheadTest, IsGivenWhenItComesWhenAskedForBeforehandByOneWhoHasLetItGo)
     QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(result, 1);
+}
+
+TEST_F(AheadTest, WorkInTurnNotYetBegunGoesWithTheDeskAndTheWorkUnderWayEndsBeforeIt)
+{
+    Workspace workspace;
+    auto desk = std::make_unique<Desk>(db, Release::V29, clock, launcher, workspace);
+    std::latch begun(1);
+    std::latch released(1);
+    std::atomic<int> ended = 0;
+    const auto work = [&](bool waits) {
+        return [&, waits] {
+            if (waits) {
+                begun.count_down();
+                released.wait();
+            }
+            ++ended;
+            return db.count(from(tipdoc::table));
+        };
+    };
+    const int before = BackgroundWork::inProgress();
+    Ahead<int> first(&context, db, Ahead<int>::anyOf({}), work(true), desk->inTurn());
+    Ahead<int> second(&context, db, Ahead<int>::anyOf({}), work(false), desk->inTurn());
+    begun.wait();
+    // Released once the desk has let the second go, which that work's count shows; the bound only ends a failure.
+    std::thread release([&] {
+        for (int tries = 0; tries < 10'000 && BackgroundWork::inProgress() > before + 1; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        released.count_down();
+    });
+    desk.reset();
+    EXPECT_EQ(ended, 1) << "the first ended before the desk was gone, and the second never began";
+    release.join();
 }
 
 } // namespace
