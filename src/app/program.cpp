@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "ui/double_click_guard.h"
 #include "ui/language.h"
+#include "ui/messages.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -25,6 +26,44 @@ using namespace std::chrono_literals;
 
 /// How long a write waits for another workstation without a word.
 constexpr std::chrono::milliseconds quietLockWait = 500ms;
+
+/// The last guard of the event loop: a failure that some handler has let through is told, and the program goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Cancelled&) {
+        } catch (const Error& error) {
+            tell(error.message());
+        } catch (const std::exception& fault) {
+            tell(QString("Действие не выполнено из-за внутренней ошибки программы.\n\n") + fault.what());
+        }
+        return false;
+    }
+
+private:
+    // Later, since the failure may have come in the middle of a paint; once, since each event may bring it again.
+    void tell(const QString& message)
+    {
+        qWarning("%s", qPrintable(message));
+        if (m_told.contains(message))
+            return;
+        m_told += message;
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                showError(message);
+                m_told.removeOne(message);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QStringList m_told; // shown or about to be
+};
 
 /// How this workstation is named to one that waits for its write.
 QString writerName(const User& user)
@@ -108,7 +147,7 @@ void Program::startWork()
 int run(int argc, char** argv, Release release)
 {
     preferRussian();
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");
     QApplication::setWindowIcon(programIcon());
     speakRussian();

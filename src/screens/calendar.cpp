@@ -88,11 +88,12 @@ void kalendar(Desk& desk, const Calendar& calendar)
         list.rows().show(onDay(calendar, day));
         count.setText(dayCaption(calendar, day, list.rows().size()));
     };
-    QObject::connect(month, &QCalendarWidget::currentPageChanged, &dialog, showMonth);
-    QObject::connect(month, &QCalendarWidget::selectionChanged, &dialog, showDay);
+    QObject::connect(month, &QCalendarWidget::currentPageChanged, &dialog,
+                     [showMonth](int year, int monthNumber) { attempt([&] { showMonth(year, monthNumber); }); });
+    QObject::connect(month, &QCalendarWidget::selectionChanged, &dialog, [showDay] { attempt(showDay); });
     // A record moved to another day, or added, changes the marks of the month.
     QObject::connect(&list.rows(), &Selection::rowsChanged, &dialog,
-                     [showMonth, month] { showMonth(month->yearShown(), month->monthShown()); });
+                     [showMonth, month] { attempt([&] { showMonth(month->yearShown(), month->monthShown()); }); });
     showMonth(month->yearShown(), month->monthShown());
     showDay();
     const Item side = VBox{month, legend(markedDay, " - дни, на которые есть " + calendar.marked), Stretch{}};

@@ -111,7 +111,7 @@ void Card::walkPeriodAfterPrint(const Filter& period)
         if (shown.currentId() == printed || !isVisible())
             return;
         disconnect(m_leavingPrinted);
-        shown.setFilter(period);
+        attempt([&] { shown.setFilter(period); });
     });
 }
 

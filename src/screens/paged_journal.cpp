@@ -1,6 +1,9 @@
 #include "screens/paged_journal.h"
 
+#include "ui/messages.h"
+
 #include <QLayout>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace tarvel {
@@ -63,10 +66,10 @@ PagedJournal::PagedJournal(Desk& desk, const Frame& frame, const std::vector<Pag
     for (int page = 0; !m_tabs->isTabEnabled(m_tabs->currentIndex()) && page < m_tabs->count(); ++page)
         setCurrentPage(page);
     if (!m_pages.empty())
-        makePage(currentPage());
+        makePage(m_shown = currentPage());
     QObject::connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0)
-            makePage(page);
+            turnTo(page);
     });
 }
 
@@ -103,6 +106,17 @@ void PagedJournal::setCurrentPage(int page)
         m_tabs->setCurrentIndex(page);
 }
 
+void PagedJournal::turnTo(int page)
+{
+    if (attempt([&] { makePage(page); })) {
+        m_shown = page;
+        return;
+    }
+    // Later: the tab bar is still in the middle of its change.
+    QMetaObject::invokeMethod(
+        this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
+}
+
 void PagedJournal::makePage(int number)
 {
     if (m_lists.at(number))
@@ -110,12 +124,18 @@ void PagedJournal::makePage(int number)
     const Page& page = m_pages[number];
     RecordList& list =
         recordList(m_desk, page.rows, m_isReadOnly ? Access::readOnly() : page.access, page.columns, page.memory);
+    // A page that could not be made whole is made anew the next time.
+    auto unmade = qScopeGuard([&] {
+        m_lists[number] = nullptr;
+        delete &list;
+    });
     m_lists[number] = &list;
     list.letUserSizeRows();
     if (const std::optional<KeptList>& kept = m_kept.lists[number])
         restore(list, *kept);
     Frame frame{.name = objectName() + QString::number(number + 1)};
     compose(frame, list, page.steps);
+    unmade.dismiss();
     // The boxes exist once the frame is composed.
     if (const std::optional<KeptList>& kept = m_kept.lists[number])
         list.showFiltersAgain(kept->filters);

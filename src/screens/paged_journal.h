@@ -55,6 +55,8 @@ public:
 
 private:
     void makePage(int page);
+    /// Makes the page that the user has turned to; when that fails, says why and turns back.
+    void turnTo(int page);
     void keep() const;
 
     Desk& m_desk;
@@ -63,6 +65,7 @@ private:
     const bool m_isReadOnly;
     QTabWidget* m_tabs;
     std::vector<RecordList*> m_lists; // null until the page is made
+    int m_shown = -1; // the page last made in view
 };
 
 /// The paged journal that a page's list stands in, if it stands in one.

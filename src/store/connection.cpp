@@ -130,8 +130,7 @@ Connection::~Connection()
 
 void Connection::run(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
 {
-    if (const int code = execute(sql, table, onRow); code != SQLITE_DONE)
-        throw failure(code, table);
+    patiently(LockWait::Read, Blocker::Writer, table, [&] { return execute(sql, table, onRow); });
 }
 
 int Connection::execute(const Sql& sql, const QString& table, const std::function<void(const Result&)>& onRow)
@@ -149,14 +148,15 @@ int Connection::execute(const Sql& sql, const QString& table, const std::functio
 std::vector<qint64> Connection::numbers(const Sql& sql, const QString& table)
 {
     std::vector<qint64> numbers;
-    const int code = withStatement(sql, table, [&](sqlite3_stmt* statement) {
-        int code = 0;
-        while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-            numbers.push_back(sqlite3_column_int64(statement, 0));
-        return code;
+    patiently(LockWait::Read, Blocker::Writer, table, [&] {
+        numbers.clear();
+        return withStatement(sql, table, [&](sqlite3_stmt* statement) {
+            int code = 0;
+            while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+                numbers.push_back(sqlite3_column_int64(statement, 0));
+            return code;
+        });
     });
-    if (code != SQLITE_DONE)
-        throw failure(code, table);
     return numbers;
 }
 
@@ -164,7 +164,9 @@ int Connection::withStatement(const Sql& sql, const QString& table, const std::f
 {
     if (inTransaction() && sqlite3_get_autocommit(m_db))
         throw failure(SQLITE_ABORT, table);
-    sqlite3_stmt* statement = prepared(sql.text, table);
+    sqlite3_stmt* statement = nullptr;
+    if (const int code = prepare(sql.text, statement))
+        return code; // reading the schema may find the file busy too
     const auto release = qScopeGuard([statement] {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -213,8 +215,18 @@ void Connection::lockFor(const char* sql, Blocker blocker)
     if (m_showing)
         throw Error(
             "Изменение не сохранено: ещё не сохранено предыдущее. Повторите попытку, когда оно будет сохранено.");
-    if (!m_waiter) {
-        run({sql});
+    patiently(LockWait::Write, blocker, {}, [&] { return execute({sql}, {}, {}); });
+}
+
+void Connection::patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement)
+{
+    // A paint or a timer under a shown wait must neither hold the window up for the whole wait nor show another.
+    const bool atOnce = m_showing || m_hurried;
+    // A read inside a transaction holds its lock already.
+    if (!m_waiter || (what == LockWait::Read && inTransaction()) || atOnce) {
+        const QScopedValueRollback shorter(m_patience, atOnce ? std::optional(0ms) : m_patience);
+        if (const int code = statement(); code != SQLITE_DONE)
+            fail(code, table);
         return;
     }
     QElapsedTimer waited;
@@ -222,17 +234,17 @@ void Connection::lockFor(const char* sql, Blocker blocker)
     const auto tryFor = [&](std::chrono::milliseconds patience) {
         const QScopedValueRollback shorter(m_patience, std::optional(patience));
         const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
-        const int code = execute({sql}, {}, {});
+        const int code = statement();
         if (code == SQLITE_DONE)
             return true;
         if (!isBusy(code) || waited.hasExpired(m_lockWait.count()))
-            throw failure(code, {});
+            fail(code, table);
         return false;
     };
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
-    m_waiter(blocker, [&] { return tryFor(briefly); });
+    m_waiter(what, blocker, [&] { return tryFor(briefly); });
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const
@@ -260,6 +272,12 @@ void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)
 {
     m_shownAfter = after;
     m_waiter = std::move(waiter);
+}
+
+void Connection::hurry(const std::function<void()>& steps)
+{
+    const QScopedValueRollback hurried(m_hurried, true);
+    steps();
 }
 
 void Connection::stopWhen(std::stop_token stop)
@@ -306,19 +324,19 @@ void Connection::copyInto(Connection& target)
         throw target.failure(code, {});
 }
 
-sqlite3_stmt* Connection::prepared(const QString& text, const QString& table)
+int Connection::prepare(const QString& text, sqlite3_stmt*& statement)
 {
-    if (sqlite3_stmt* known = m_statements.value(text))
-        return known;
+    statement = m_statements.value(text);
+    if (statement)
+        return SQLITE_OK;
     if (m_statements.size() >= mostStatements) {
         for (sqlite3_stmt* old : std::exchange(m_statements, {}))
             sqlite3_finalize(old);
     }
-    sqlite3_stmt* statement = nullptr;
     if (const int code = sqlite3_prepare_v2(m_db, text.toUtf8().constData(), -1, &statement, nullptr))
-        throw failure(code, table);
+        return code;
     m_statements.insert(text, statement);
-    return statement;
+    return SQLITE_OK;
 }
 
 Error Connection::failure(int code, const QString& table) const
@@ -331,6 +349,13 @@ Error Connection::failure(int code, const QString& table) const
     if (sqlite3_errcode(m_db) == code && qstrcmp(sqlite3_errmsg(m_db), sqlite3_errstr(code)) != 0)
         message += "\nПодробности: " + QString::fromUtf8(sqlite3_errmsg(m_db));
     return Error(message);
+}
+
+void Connection::fail(int code, const QString& table) const
+{
+    if (isBusy(code))
+        throw Busy(failure(code, table).message());
+    throw failure(code, table);
 }
 
 // The longer one has waited, the more often one tries, so the lock goes round roughly in turn. SQLite's own handler

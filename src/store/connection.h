@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "store/expr.h"
+#include "store/lock_wait.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -38,11 +39,11 @@ private:
 class Connection {
 public:
     enum class Mode { Existing, Create };
-    /// What a write waits for: another writer, or readers that must finish before a commit.
+    /// What a statement waits for: another writer, or readers that must finish before a commit.
     enum class Blocker { Writer, Readers };
-    /// Shows a wait for the write lock and returns when `again`, which tries once more for a short while, has
-    /// returned true. `again` throws when the whole wait is past; the waiter throws to give up.
-    using Waiter = std::function<void(Blocker, const std::function<bool()>& again)>;
+    /// Shows a wait for the lock and returns when `again`, which tries once more for a short while, has returned
+    /// true. `again` throws when the whole wait is past; the waiter throws to give up.
+    using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
 
     Connection(QString path, Mode mode, std::chrono::milliseconds lockWait);
     ~Connection();
@@ -78,9 +79,11 @@ public:
     /// Holding fewer pages than before drops those beyond the new bound.
     void keepPages(Pages pages);
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
-    /// A write that has waited `after` for the lock goes on waiting in `waiter`, which must not use this connection
-    /// for writing meanwhile.
+    /// A statement outside a transaction that has waited `after` for the lock goes on waiting in `waiter`, which must
+    /// not use this connection for writing meanwhile. A read asked for meanwhile tries once, and a write is refused.
     void showWaits(std::chrono::milliseconds after, Waiter waiter);
+    /// While `steps` run, a statement that finds the file busy gives up at once, and shows no wait.
+    void hurry(const std::function<void()>& steps);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
@@ -94,8 +97,13 @@ private:
     /// Prepares and binds the statement, and gives it to `steps`, which returns SQLite's last code.
     int withStatement(const Sql& sql, const QString& table, const std::function<int(sqlite3_stmt*)>& steps);
     void lockFor(const char* sql, Blocker blocker);
-    sqlite3_stmt* prepared(const QString& text, const QString& table);
+    /// Runs `statement`, which returns SQLite's last code, and waits as `showWaits` says while it finds the file busy.
+    void patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement);
+    /// SQLite's code, with the statement in `statement` when it is 0.
+    int prepare(const QString& text, sqlite3_stmt*& statement);
     Error failure(int code, const QString& table) const;
+    /// Busy when the file is, else what `failure` gives.
+    [[noreturn]] void fail(int code, const QString& table) const;
     bool waitForLock(int attempts);
     qint64 cachedKibibytes(Pages pages) const;
 
@@ -109,6 +117,7 @@ private:
     std::chrono::milliseconds m_shownAfter{};
     Waiter m_waiter;
     bool m_showing = false;
+    bool m_hurried = false;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;

@@ -168,10 +168,16 @@ void Store::setLockWait(std::chrono::milliseconds wait)
 
 void Store::showWaits(std::chrono::milliseconds after, Waiter waiter)
 {
-    m_connection->showWaits(after, [this, waiter](Connection::Blocker blocker, const std::function<bool()>& again) {
-        // While this one commits, the others are only reading, and the note names this one.
-        waiter(blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
-    });
+    m_connection->showWaits(
+        after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {
+            // While this one commits, the others are only reading, and the note names this one.
+            waiter(what, blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
+        });
+}
+
+void Store::withoutWaiting(const std::function<void()>& steps)
+{
+    m_connection->hurry(steps);
 }
 
 void Store::setWriterName(const QString& name)

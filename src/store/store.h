@@ -2,6 +2,7 @@
 
 #include "store/counter.h"
 #include "store/found_ids.h"
+#include "store/lock_wait.h"
 #include "store/query.h"
 #include "store/row.h"
 #include "store/writer_note.h"
@@ -39,12 +40,15 @@ public:
     const QString& path() const;
     void setLockWait(std::chrono::milliseconds wait);
 
-    /// Told the last workstation that began a write, when known; returns when `again` has succeeded, and throws to
-    /// give up.
-    using Waiter = std::function<void(const QString& writer, const std::function<bool()>& again)>;
-    /// A write that has waited `after` for another workstation goes on waiting in `waiter`, which may run the event
-    /// loop. Only for a store that is used on the interface thread.
+    /// Told what waits and the last workstation that began a write, when known; returns when `again` has succeeded,
+    /// and throws to give up.
+    using Waiter = std::function<void(LockWait what, const QString& writer, const std::function<bool()>& again)>;
+    /// A read or write that has waited `after` for another workstation goes on waiting in `waiter`, which may run the
+    /// event loop. Only for a store that is used on the interface thread.
     void showWaits(std::chrono::milliseconds after, Waiter waiter);
+    /// Runs `steps`, in which what finds the container busy throws Busy at once and shows no wait: for what may as well
+    /// be done another time, such as taking in others' changes when a list comes to the front.
+    void withoutWaiting(const std::function<void()>& steps);
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 

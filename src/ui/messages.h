@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/lock_wait.h"
+
 #include <QString>
 
 #include <functional>
@@ -41,9 +43,9 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
 /// The same with "Отмена", which asks the job to stop. False when it was pressed, however the job then ended.
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
 
-/// Shows that a write waits for another workstation, named by `writer` when known, and tries `again` until it returns
-/// true. Throws Cancelled when the user gives the write up. For `Store::showWaits`.
-void waitForLock(const QString& writer, const std::function<bool()>& again);
+/// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
+/// returns true. Throws Cancelled when the user gives it up. For `Store::showWaits`.
+void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});

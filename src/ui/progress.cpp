@@ -77,9 +77,11 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
     return !stop.stop_requested();
 }
 
-void waitForLock(const QString& writer, const std::function<bool()>& again)
+void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again)
 {
-    const QString text = "Изменение ждёт, пока другое рабочее место закончит запись в базу данных.";
+    const bool reads = what == LockWait::Read;
+    const QString text =
+        QString(reads ? "Чтение" : "Изменение") + " ждёт, пока другое рабочее место закончит запись в базу данных.";
     Dialog dialog("lockwait", "Подождите");
     dialog.setContent(VBox{text, &busyBar(text),
                            hint(writer.isEmpty() ? QString() : "Последним запись начинало рабочее место: " + writer)},
@@ -103,7 +105,8 @@ void waitForLock(const QString& writer, const std::function<bool()>& again)
     if (failure)
         std::rethrow_exception(failure);
     if (!written)
-        throw Cancelled("Изменение не сохранено: ожидание отменено.");
+        throw Cancelled(reads ? "Записи не прочитаны: ожидание отменено."
+                              : "Изменение не сохранено: ожидание отменено.");
 }
 
 } // namespace tarvel

@@ -1,6 +1,8 @@
 #include "store/connection.h"
 #include "store/fixture.h"
 
+#include <QElapsedTimer>
+
 // A write that waits for another workstation, once the wait is shown.
 
 namespace tarvel {
@@ -15,8 +17,9 @@ protected:
     Waiting()
     {
         elsewhere.setWriterName("Орлова, БУХ-2");
-        db.showWaits(0ms, [this](const QString& writer, const std::function<bool()>& again) {
+        db.showWaits(0ms, [this](LockWait what, const QString& writer, const std::function<bool()>& again) {
             writers += writer;
+            waits.push_back(what);
             waiting(again);
         });
     }
@@ -28,6 +31,7 @@ protected:
     Connection unnamed{path, Connection::Mode::Existing, 0ms};
     std::function<void(const std::function<bool()>&)> waiting = cancel;
     QStringList writers;
+    std::vector<LockWait> waits;
 };
 
 TEST_F(Waiting, NamesTheLastWorkstationThatBeganAWriteUnlessItGaveItUp)
@@ -73,6 +77,39 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
     unnamed.begin();
     EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("занята другим рабочим местом")));
     unnamed.rollBack();
+}
+
+TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
+{
+    add({"первая"});
+    const auto atOnce = [&](const std::function<void()>& read) {
+        QElapsedTimer took;
+        took.start();
+        EXPECT_THROW(read(), Busy);
+        EXPECT_LT(took.elapsed(), 1000) << "far less than the whole wait of ten seconds";
+    };
+    waiting = [&](const std::function<bool()>& again) {
+        atOnce([&] { db.count(note::table); }); // a paint, say
+        EXPECT_THROW(db.insert(note::table), Error);
+        unnamed.run({"ROLLBACK"});
+        while (!again()) {
+        }
+    };
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    EXPECT_EQ(texts(note::table), QStringList{"первая"});
+    EXPECT_EQ(waits, std::vector{LockWait::Read});
+
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    atOnce([&] { db.withoutWaiting([&] { db.count(note::table); }); });
+    EXPECT_EQ(waits.size(), 1u) << "no wait is shown";
+
+    db.setLockWait(30ms);
+    waiting = [](const std::function<bool()>& again) {
+        while (!again()) {
+        }
+    };
+    EXPECT_THAT([&] { db.rows(note::table); }, ThrowsMessage<Busy>(HasSubstr("занята другим рабочим местом")));
+    unnamed.run({"ROLLBACK"});
 }
 
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
