@@ -36,7 +36,7 @@ Button& accountingPayments(ClaimCard& claim)
     Desk& desk = claim.desk();
     Selection& claims = claim.claims();
     Button& open = button("Выплаты по бухгалтерии", claim.counts.fromCard([&desk, &claims] {
-                       ysk2(desk, claims, !claims.mayEditCurrent(), PaymentsFrom::Card);
+                       ysk2(desk, claims, !claims.mayEditCurrent());
                    })).withIcon("list-ul");
     return claim.counts.counted(
         open, buhvip::table, [&desk](const Row& row) { return desk.db.count(rowsWith(buhvip::nn, row[nn])); },

@@ -249,7 +249,8 @@ void showClaim(Schedule& schedule)
 void showCalendar(Schedule& schedule, const Access& access)
 {
     Desk& desk = schedule.desk;
-    markForCalendar(desk.db);
+    if (access.edit) // the read-only schedule changes nothing
+        markForCalendar(desk.db);
     const Selection& shown = schedule.hearings.rows();
     kalendar(desk, {.title = "Календарь слушаний",
                     .rows = scheduledHearings(),

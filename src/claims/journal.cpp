@@ -109,7 +109,7 @@ Commands screensOfClaim(RecordList& list)
         ysk1(list.desk(), list.rows(), readOnly);
         list.setFocus();
     };
-    const auto payments = [&desk, &rows, readOnly](const Row&) { ysk2(desk, rows, readOnly, PaymentsFrom::Journal); };
+    const auto payments = [&desk, &rows, readOnly](const Row&) { ysk2(desk, rows, readOnly); };
     const auto card = [&list, readOnly](const Row& claim) {
         list.desk().log("карточка иска рег. №" + numberOf(list.desk(), claim));
         yskkar(list.desk(), list.rows(), readOnly);

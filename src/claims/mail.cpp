@@ -112,8 +112,6 @@ RecordMail claimMail(const Store& db, const Row& claim, ClaimParty party)
         // A claim has no enclosures of its own.
         .kinds = {{1, "Фото иска", scannedPageMailFiles(db, claim)},
                   {3, "Файлы Office", officeMailFiles(db, claimOfficeFiles(), claim[ysk::nn])}},
-        // A lost file keeps its place in the message's list, and the letter does not go out without it.
-        .missingFile = MissingFile::FailsTheMessage,
     };
 }
 

@@ -38,8 +38,8 @@ Item claimHeading(const Row& claim)
                 {shown("Исполнитель", ispoln)}};
 }
 
-/// The current claim's payments of one kind. Once the list closes, the claim keeps their total where `storesTotal`.
-void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable, bool storesTotal)
+/// The current claim's payments of one kind. Once an editable list closes, the claim keeps their total.
+void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool editable)
 {
     const Row claim = claims.current();
     const int key = claim[ysk::nn];
@@ -58,19 +58,19 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
         });
         return Items{total};
     }));
+    // Even with no payment written, so that a total copied with the claim gives way to its own payments.
+    list.afterEditing = [&desk, &claims, &payments, paid, id = claim.id()] {
+        const Money total = desk.db.sum<Money>(payments.amount, paid);
+        const Row stored = desk.db.first(claims.base().withId(id));
+        if (stored && stored[payments.total] != total)
+            claims.write(id, {{payments.total, total}});
+    };
     showChildList(desk, list);
-    if (!storesTotal)
-        return;
-    // Past the selection's rights: the total is worked out from the payments, not typed by the user.
-    const Money total = desk.db.sum<Money>(payments.amount, paid);
-    const Row stored = desk.db.row(ysk::table, claim.id());
-    if (stored && stored[payments.total] != total)
-        desk.db.update(claim.id(), {{payments.total, total}});
 }
 
 } // namespace
 
-void ysk2(Desk& desk, Selection& claims, bool readOnly, PaymentsFrom from)
+void ysk2(Desk& desk, Selection& claims, bool readOnly)
 {
     const Payments payments{readOnly ? "ysk2p" : "ysk2",
                             "Выплаты по бухгалтерии",
@@ -79,14 +79,13 @@ void ysk2(Desk& desk, Selection& claims, bool readOnly, PaymentsFrom from)
                             buhvip::summa,
                             buhvip::prim,
                             ysk::sumbuh};
-    const bool editable = !readOnly && claims.mayEditCurrent();
-    showPayments(desk, claims, payments, editable, editable || from == PaymentsFrom::Journal);
+    showPayments(desk, claims, payments, !readOnly && claims.mayEditCurrent());
 }
 
 void ysk5(Desk& desk, Selection& claims)
 {
     const Payments duty{"ysk5", "Оплаты госпошлины", gospo::nn, gospo::datt, gospo::summ, gospo::prim, ysk::gosp};
-    showPayments(desk, claims, duty, claims.mayEditCurrent(), claims.mayEditCurrent());
+    showPayments(desk, claims, duty, claims.mayEditCurrent());
 }
 
 } // namespace tarvel::claims

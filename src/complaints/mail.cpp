@@ -39,7 +39,6 @@ RecordMail mailTo(const Store& db, const Party& party, const Row& complaint, con
                              .notSent = "не получилось отправить сообщение " + party.role + about,
                              .viewed = "просмотр сообщений " + party.role + about}},
         .kinds = {{3, "Файлы Office", officeMailFiles(db, complaintFiles, complaint[shall::nreg])}},
-        .missingFile = MissingFile::IsLeftOut,
     };
 }
 

@@ -42,7 +42,6 @@ RecordMail mailTo(const Store& db, const Row& contract, MailParty party, const Q
                    + contract[datzak].printed() + ' ' + contract.text(krop),
         .party = party,
         .kinds = filesOf(db, contract),
-        .missingFile = MissingFile::IsLeftOut,
     };
 }
 

@@ -121,7 +121,6 @@ RecordMail offerMail(const Store& db, const Row& offer, OfferParty which)
         // An offer has no agreements of its own: the contracts' rows of the same number belong to another record.
         .kinds = {{1, "Фото оферты", photosOf(db, offer[nom])},
                   {3, "Файлы Office", officeMailFiles(db, offerFiles, offer[nom])}},
-        .missingFile = MissingFile::IsLeftOut,
     };
 }
 

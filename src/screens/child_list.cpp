@@ -24,6 +24,11 @@ Action adding(RecordList& list, const ChildList& declared)
     };
 }
 
+bool mayChange(const Access& access)
+{
+    return access.add || access.edit || access.remove;
+}
+
 void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 {
     if (!declared.logText.isEmpty())
@@ -44,6 +49,8 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
                 .isMaximisable = declared.isMaximisable};
     compose(frame, list, declared.steps, {&add, &remove});
     putIntoDialog(dialog, list, frame, {dialog.closeButton(declared.exitCaption)});
+    if (declared.afterEditing && mayChange(declared.access))
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [then = declared.afterEditing] { attempt(then); });
     list.setFocus();
 }
 

@@ -33,6 +33,9 @@ struct ChildList {
     bool isMaximisable = true;
     /// What the register and decorators add to the frame.
     FrameSteps steps;
+    /// Runs once the list has closed, where its access let the user change it: such as to store the rows' total in
+    /// the owner. A read-only list writes nothing, so it never runs this.
+    std::function<void()> afterEditing;
 };
 
 /// The rows that one record owns in the table of `key`, numbered by `number` where it is given.

@@ -113,18 +113,21 @@ MailMessage::Parcel MailMessage::pack()
 {
     const std::vector<Row> added = m_ws.db.rows(files());
     Parcel parcel{.letter = {m_draft.from, firstAddress(m_draft.to), m_draft.subject, asHtml(m_draft.text)}};
+    Values counted;
     for (const AttachmentKind& kind : m_mail.kinds) {
         if (m_draft.kinds.contains(kind.tip))
-            attach(kind, parcel);
+            counted = counted + chosen(kind.tip, attach(kind, parcel));
     }
     for (const Row& file : added)
         parcel.letter.attachments << m_copies.pathOf(bareName(file.text(dopfiles::file)));
 
     if (!parcel.letter.attachments.isEmpty()) {
         const QString list = listOfFiles();
-        m_ws.db.update(m_row, {{soob::soobsh, m_draft.text + "\n\n" + list}});
+        counted.emplace_back(soob::soobsh, m_draft.text + "\n\n" + list);
         parcel.letter.html += "<br><br><hr>" + asHtml(list);
     }
+    if (!counted.empty())
+        m_ws.db.update(m_row, counted);
     parcel.letter.html += m_ws.user.podpispolz;
     return parcel;
 }
@@ -150,16 +153,18 @@ Values MailMessage::rowOf(const MailDraft& draft) const
         {soob::datt, m_ws.clock.now()},
         {soob::poll, m_ws.user.usid},
     };
+    // Counted as they are attached.
     for (const AttachmentKind& kind : m_mail.kinds) {
         if (draft.kinds.contains(kind.tip))
-            row = row + chosen(kind.tip, int(kind.files.size()));
+            row = row + chosen(kind.tip, 0);
     }
     const int added = m_ws.db.count(files());
     return added == 0 ? row : row + chosen(addedByHand, added);
 }
 
-void MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
+int MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
 {
+    int attached = 0;
     for (const MailFile& file : kind.files) {
         if (file.name.isEmpty())
             continue;
@@ -171,12 +176,13 @@ void MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
             m_copies.copyIn(file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name, copy);
         } catch (const Error&) {
             parcel.missingFiles << file.name;
-            if (m_mail.missingFile == MissingFile::IsLeftOut)
-                continue;
+            continue;
         }
         list(file, kind.tip, number);
         parcel.letter.attachments << m_copies.pathOf(copy);
+        ++attached;
     }
+    return attached;
 }
 
 void MailMessage::list(const MailFile& file, int tip, int number)

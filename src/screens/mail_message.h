@@ -45,14 +45,16 @@ public:
         Letter letter;
         QStringList missingFiles = {};
     };
-    /// Copies the files of the chosen kinds for the filed message, and makes the letter to send.
+    /// Copies the files of the chosen kinds for the filed message, and makes the letter to send. The message's row
+    /// counts, and its text lists, only the files that the letter carries.
     Parcel pack();
     /// Stores and logs the outcome of sending it.
     void conclude(bool sent);
 
 private:
     Values rowOf(const MailDraft& draft) const;
-    void attach(const AttachmentKind& kind, Parcel& parcel);
+    /// How many of the kind's files it has attached.
+    int attach(const AttachmentKind& kind, Parcel& parcel);
     void list(const MailFile& file, int tip, int number);
     QString listOfFiles() const;
 

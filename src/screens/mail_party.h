@@ -11,7 +11,7 @@ namespace tarvel {
 struct MailFile {
     /// Without a folder, `name` is a full path.
     std::optional<Folder> folder;
-    /// A file without a name is counted, but not attached.
+    /// A file without a name is neither attached nor counted.
     QString name;
     QString op; // its kind in words
     QString opis; // its description
@@ -53,9 +53,6 @@ struct MailWording {
     QString filesHeading = "Вложенные файлы:";
 };
 
-/// What becomes of a message when a file of a chosen kind cannot be copied. The user is told the name either way.
-enum class MissingFile { FailsTheMessage, IsLeftOut };
-
 /// All that is needed to write to one party about one record, or to list what was written.
 struct RecordMail {
     QString composer; // short name of the compose dialog
@@ -64,8 +61,9 @@ struct RecordMail {
     std::optional<int> nn = {};
     QString subject = {};
     MailParty party;
+    /// A file that cannot be copied is named to the user and left out: the message records and lists only what it
+    /// carries, and goes with the rest.
     std::vector<AttachmentKind> kinds = {};
-    MissingFile missingFile = MissingFile::FailsTheMessage;
     MailWording wording = {};
 };
 

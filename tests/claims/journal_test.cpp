@@ -324,7 +324,7 @@ TEST_F(ClaimsJournal, OnAnEmptyJournalEachScreenOfAClaimAsksForOne)
     }
 }
 
-TEST_F(ClaimsJournal, AfterThePaymentsTheClaimHoldsTheirTotalWhoeverLookedAtThem)
+TEST_F(ClaimsJournal, AfterTheEditablePaymentsTheClaimHoldsTheirTotalAndAfterTheReadOnlyOnesWhatItHeld)
 {
     desk.settings.loklok = true;
     add(1, {{sumbuh, Money::fromRoubles(999)}});
@@ -339,13 +339,16 @@ TEST_F(ClaimsJournal, AfterThePaymentsTheClaimHoldsTheirTotalWhoeverLookedAtThem
     ASSERT_EQ(user.screenName(), "ysk2p");
     EXPECT_TRUE(user.sees("Итого: 120,00"));
     user.click("Выход");
-    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(120)) << "not the total that the claim was copied with";
-    EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").first(), "120,00");
+    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(999));
 
     desk.rights.claims.noEditing = false;
     open();
     user.click("Выплаты (2)");
     ASSERT_EQ(user.screenName(), "ysk2");
+    user.click("Выход");
+    EXPECT_EQ(db.first(from(table))[sumbuh], Money::fromRoubles(120)) << "not the total that the claim was copied with";
+    EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").first(), "120,00");
+    user.click("Выплаты (2)");
     user.click("Добавить пункт");
     user.typeCell(2, "Сумма", "3");
     EXPECT_TRUE(user.sees("Итого: 123,00"));

@@ -117,7 +117,7 @@ TEST_F(ClaimMail, MailsThePartyAboutTheClaimByItsKey)
                                           "просмотр сообщений Истца для иска рег. № 7"}));
 }
 
-TEST_F(ClaimMail, AttachesThePagesAsEnteredAndSendsNothingWithoutALostOne)
+TEST_F(ClaimMail, AttachesThePagesAsEnteredAndSendsThemWithoutALostOne)
 {
     const FileStore photos(folder.path(), Folder::photos);
     for (const auto& [number, file] : {std::pair{2, "second.jpg"}, {1, "first.jpg"}}) {
@@ -141,13 +141,12 @@ TEST_F(ClaimMail, AttachesThePagesAsEnteredAndSendsNothingWithoutALostOne)
     db.insert(yfot::table, {{yfot::nnn, 7}, {yfot::nfoto, 3}, {yfot::dop1, "lost.jpg"}, {yfot::opfoto, "утерян"}});
     send("Фото иска (3)");
     user.answer("lost.jpg");
-    user.answer("не получилось отправить");
-    const Row failed = db.last(soob::table);
-    EXPECT_EQ(failed[soob::kol1], 3);
-    EXPECT_TRUE(failed.text(soob::soobsh).endsWith("\nlost_5.jpg - утерян")) << failed.text(soob::soobsh).toStdString();
-    EXPECT_EQ(failed[soob::status], "не отправлено");
-    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, failed[soob::nn1])), 3);
-    EXPECT_EQ(smtp.received().size(), 1U) << "no letter goes out without a file that it lists";
+    user.answer("отправлено успешно");
+    const Row partial = db.last(soob::table);
+    EXPECT_EQ(partial[soob::kol1], 2);
+    EXPECT_FALSE(partial.text(soob::soobsh).contains("lost")) << partial.text(soob::soobsh).toStdString();
+    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, partial[soob::nn1])), 2);
+    EXPECT_EQ(smtp.received().back().attachments.size(), 2) << "the pages that are there go all the same";
 }
 
 using Release28ClaimMail = Release28ScreenTest;

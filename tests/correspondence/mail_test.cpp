@@ -259,8 +259,8 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     EXPECT_EQ(message[soob::adresat], 2);
     EXPECT_EQ(message.text(soob::email), "a@example.org, b@x.ru");
     EXPECT_EQ(message.text(soob::status), "отправлено");
-    EXPECT_THAT((std::array{message[soob::kol1], message[soob::kol2], message[soob::kol3]}), ElementsAre(2, 0, 2))
-        << "a photo without a file is counted; enclosures were not asked for";
+    EXPECT_THAT((std::array{message[soob::kol1], message[soob::kol2], message[soob::kol3]}), ElementsAre(1, 0, 2))
+        << "a photo without a file is not attached, so not counted; enclosures were not asked for";
     EXPECT_FALSE(message[soob::dop2]);
     const QString files = message.text(soob::soobsh);
     EXPECT_TRUE(files.startsWith("Прошу <b>ответить</b>\nдо пятницы\n\nВложенные файлы:\np41a_"))
@@ -272,20 +272,21 @@ TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextI
     EXPECT_THAT(attached, ElementsAre(std::pair{1, QString("фото документа")}, std::pair{3, QString("файл офиса")},
                                       std::pair{3, QString("файл")}));
 
-    // An enclosure whose file is missing is named, listed all the same, and the message is not sent.
+    // An enclosure whose file is missing is named and neither listed nor counted, and the message goes without it.
     user.click("Отправить E-mail");
     user.click("Приложения (1)");
     user.click("Отправить");
     user.answer("file41u1.pdf");
-    user.answer("не получилось отправить");
+    user.answer("отправлено успешно");
     const Row second = db.last(from(soob::table));
     EXPECT_NE(second[soob::nn1], message[soob::nn1]);
-    EXPECT_THAT((std::array{second[soob::nn], second[soob::adresat], second[soob::kol2]}), ElementsAre(41, 2, 1));
-    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, second[soob::nn1]).where(dopfiles::op == "приложение")), 1);
+    EXPECT_THAT((std::array{second[soob::nn], second[soob::adresat], second[soob::kol2]}), ElementsAre(41, 2, 0));
+    EXPECT_EQ(db.count(rowsWith(dopfiles::nn1, second[soob::nn1])), 0);
+    EXPECT_FALSE(smtp.received().back().html.contains("Вложенные файлы:"));
 
     user.click("Просмотреть сообщения");
     ASSERT_EQ(user.screenName(), "soobsha");
-    EXPECT_THAT(user.column("Статус"), ElementsAre("не отправлено", "отправлено"));
+    EXPECT_THAT(user.column("Статус"), ElementsAre("отправлено", "отправлено"));
     user.closeWindow();
     EXPECT_THAT(eventLog(), IsSupersetOf({"отправка сообщения отправителю для входящего № ВХ-5",
                                           "просмотр сообщений отправителя для входящего № ВХ-5"}));

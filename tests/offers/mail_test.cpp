@@ -184,7 +184,8 @@ TEST_F(OfferCardMail, SendsToThePartyOfTheOfferShownAndNamesAFileThatIsMissing)
     const Row message = db.first(soob::table);
     EXPECT_THAT((std::array{message[soob::nn], message[soob::adresat], message[soob::dopnom], message[soob::dopnom1],
                             message[soob::kol1], message[soob::kol3]}),
-                ElementsAre(41, 325, 7, 0, 3, 0));
+                ElementsAre(41, 325, 7, 0, 1, 0))
+        << "only the page that went";
     EXPECT_EQ(message.text(soob::status), "отправлено");
     EXPECT_EQ(db.count(dopfiles::table), 1) << "a missing file is never recorded as attached";
 

@@ -58,5 +58,20 @@ TEST_F(ChildLists, KeepToTheirOwnerAndNumberANewRowAfterItsLast)
     EXPECT_EQ(coursesOf(7).last(), "5 Архивное дело");
 }
 
+TEST_F(ChildLists, RunWhatFollowsEditingOnlyOnceAnEditableListCloses)
+{
+    addCourse(7, 1, "Охрана труда");
+    for (const bool editable : {true, false}) {
+        ChildList list = courses(7);
+        list.access = Access::editableIf(editable);
+        int runs = 0;
+        list.afterEditing = [&runs] { ++runs; };
+        user.run([&] { showChildList(desk, list); });
+        EXPECT_EQ(runs, 0) << "while it is open";
+        user.click("Выход");
+        EXPECT_EQ(runs, editable ? 1 : 0) << editable;
+    }
+}
+
 } // namespace
 } // namespace tarvel

@@ -68,7 +68,8 @@ TEST_F(MailMessageTest, CopiesCountsAndListsTheChosenKinds)
     EXPECT_THAT((std::array{row[soob::dop1], row[soob::dop2], row[soob::dop3], row[soob::dop4]}),
                 ElementsAre(true, false, true, true));
     EXPECT_THAT((std::array{row[soob::kol1], row[soob::kol2], row[soob::kol3], row[soob::kol4]}),
-                ElementsAre(2, 0, 1, 1));
+                ElementsAre(1, 0, 1, 1))
+        << "a nameless file is not attached, so not counted";
     EXPECT_THAT((std::array{row[soob::nn], row[soob::dopnom], row[soob::dopnom1]}), ElementsAre(7, 3, 4));
     EXPECT_EQ(row[soob::status], "");
     EXPECT_EQ(db.last(message.files())[dopfiles::op], "файл офиса");
@@ -86,23 +87,21 @@ TEST_F(MailMessageTest, IsArchivedOnceThoughFiledTwice)
     EXPECT_EQ(archived.front()[soob::tema], "Тема, исправленная");
 }
 
-TEST_F(MailMessageTest, AMissingOrEscapingFileIsNamedAndNeverCopied)
+TEST_F(MailMessageTest, AMissingOrEscapingFileIsNamedAndNeitherCopiedNorRecorded)
 {
     mailFolder.write("lost_1.jpg", "stray");
     mail.kinds = {{1, "Фото", {{Folder::photos, "lost.jpg", "", ""}, {Folder::photos, "../lusam.dbc", "", ""}}}};
     draft.kinds = {1};
 
-    const auto failing = fileAndPack();
-    EXPECT_THAT(failing.missingFiles, ElementsAre("lost.jpg", "../lusam.dbc"));
-    EXPECT_THAT(attached(failing.letter), ElementsAre("lost_1.jpg", "lusam_2.dbc"));
-
-    mail.missingFile = MissingFile::IsLeftOut;
-    const auto leaving = fileAndPack();
-    EXPECT_EQ(leaving.missingFiles, failing.missingFiles);
-    EXPECT_THAT(leaving.letter.attachments, IsEmpty());
-    EXPECT_EQ(db.last(soob::table)[soob::soobsh], draft.text);
-    EXPECT_EQ(db.count(dopfiles::table), 2);
-    EXPECT_THAT(copies(), IsEmpty());
+    const auto parcel = fileAndPack();
+    EXPECT_THAT(parcel.missingFiles, ElementsAre("lost.jpg", "../lusam.dbc"));
+    EXPECT_THAT(parcel.letter.attachments, IsEmpty());
+    const Row message = db.last(soob::table);
+    EXPECT_EQ(message[soob::soobsh], draft.text);
+    EXPECT_TRUE(message[soob::dop1]) << "the kind was chosen";
+    EXPECT_EQ(message[soob::kol1], 0);
+    EXPECT_EQ(db.count(dopfiles::table), 0);
+    EXPECT_THAT(copies(), IsEmpty()) << "nor is a stray copy sent in place of a missing one";
 }
 
 TEST_F(MailMessageTest, GoesToTheFirstAddressAndKeepsThemAll)

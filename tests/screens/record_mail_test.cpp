@@ -36,20 +36,14 @@ protected:
     };
 };
 
-TEST_F(RecordMailTest, AMissingFileIsNamedAndFailsTheMessageOrIsLeftOut)
+TEST_F(RecordMailTest, AMissingFileIsNamedAndTheRestGoes)
 {
-    for (const auto& [policy, outcome] : {std::pair{MissingFile::FailsTheMessage, "не получилось отправить"},
-                                          {MissingFile::IsLeftOut, "отправлено успешно"}}) {
-        mail.missingFile = policy;
-        compose();
-        user.click("Фото (2)");
-        user.click("Файлы (1)");
-        user.click("Файлы (1)");
-        user.click("Отправить");
-        user.answer("lost.jpg");
-        user.answer(outcome);
-    }
-    EXPECT_THAT(smtp.only().attachments.keys(), ElementsAre("page_3.jpg"));
+    compose();
+    user.click("Фото (2)");
+    user.click("Отправить");
+    user.answer("lost.jpg");
+    user.answer("отправлено успешно");
+    EXPECT_THAT(smtp.only().attachments.keys(), ElementsAre("page_1.jpg"));
 }
 
 TEST_F(RecordMailTest, ARefusedWriteLeavesTheTextInTheDialog)
