@@ -151,7 +151,7 @@ void regpor1p(Desk& desk)
 
 void enterWith(Desk& desk, void (*journal)(Desk&))
 {
-    enter(desk, {.section = "assignments", .openJournal = [&desk, journal] { journal(desk); }});
+    enter(desk, {.section = "assignments", .logText = "Поручения", .openJournal = [&desk, journal] { journal(desk); }});
 }
 
 } // namespace

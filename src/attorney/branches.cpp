@@ -76,7 +76,7 @@ Directory branchesToPick(Desk& desk, const QString& name)
 void fll(Desk& desk)
 {
     Directory list = branches(desk, "spfil");
-    enter(desk, {.section = "branches", .openJournal = [&] { browse(desk, list); }});
+    enter(desk, {.section = "branches", .logText = "Филиалы", .openJournal = [&] { browse(desk, list); }});
 }
 
 std::optional<Row> pickBranch(Desk& desk, const QString& name)

@@ -150,9 +150,10 @@ Reminder runningOut(Desk& desk, const Access& access)
 
 void enterWith(Desk& desk, const Access& access)
 {
-    enter(desk, {.section = "attorney", .reminders = {runningOut(desk, access)}, .openJournal = [&desk, access] {
-                     dover3(desk, access);
-                 }});
+    enter(desk, {.section = "attorney",
+                 .logText = "Доверенности",
+                 .reminders = {runningOut(desk, access)},
+                 .openJournal = [&desk, access] { dover3(desk, access); }});
 }
 
 } // namespace

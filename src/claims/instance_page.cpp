@@ -8,6 +8,7 @@
 #include "data/claims.h"
 #include "platform/file_store.h"
 #include "platform/launcher.h"
+#include "platform/web.h"
 #include "screens/child_list.h"
 #include "screens/counting.h"
 #include "screens/file_preview.h"
@@ -101,7 +102,7 @@ void open(Desk& desk, InstanceRows& page, const InstanceTable& table, const QStr
     case Opening::Nothing: return notice("Файл не вставлен");
     case Opening::Refused:
         return notice("Открыть можно только файл, вставленный кнопкой «вставить», или адрес http или https");
-    case Opening::Link: return desk.launcher.open(QUrl(file, QUrl::StrictMode));
+    case Opening::Link: return desk.launcher.open(webAddress(file));
     case Opening::Outside: return openStoredFile(desk, photos(desk), file);
     case Opening::Viewer: return showFileLarger(viewer, row.text(table.nam).trimmed(), photos(desk).pathOf(file));
     }

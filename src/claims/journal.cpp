@@ -149,8 +149,11 @@ Item printing(RecordList& list, const PeriodBoxes& period)
 {
     Desk& desk = list.desk();
     const auto print = [&desk, &list](Destination to) {
-        // In the order of registration, leaving the journal's own as it is.
-        printJournal(desk, "uotisk", jourysk(desk), list.rows().query().orderedBy(datareg), to);
+        // In the order of registration, which the journal then keeps until a header is clicked.
+        if (!list.commit())
+            return;
+        list.rows().setOrder(Order(datareg));
+        printJournal(desk, "uotisk", jourysk(desk), list.rows().query(), to);
     };
     const auto month = [&desk, &list, period] {
         showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth(), officeSuite(desk)));
@@ -198,7 +201,9 @@ bool mayEnter(const Desk& desk)
 void enterJournal(Desk& desk, bool readOnly)
 {
     if (mayEnter(desk))
-        enter(desk, {.section = "claims", .openJournal = [&desk, readOnly] { claimsJournal(desk, readOnly); }});
+        enter(desk, {.section = "claims", .logText = "Исковые заявления", .openJournal = [&desk, readOnly] {
+                         claimsJournal(desk, readOnly);
+                     }});
 }
 
 } // namespace

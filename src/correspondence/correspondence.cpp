@@ -19,11 +19,11 @@ std::vector<PageDescription> journalPages()
 /// Entered from the menu, the incoming page starts afresh; the others reopen as they were left in either window.
 void enterJournal(Desk& desk, bool isReadOnly)
 {
-    enter(desk, {.openJournal = [&desk, isReadOnly] {
-              const std::vector<PageDescription> pages = journalPages();
-              startAfresh(desk, pages);
-              vxis(desk, pages, isReadOnly);
-          }});
+    enter(desk, {.logText = "Канцелярия", .openJournal = [&desk, isReadOnly] {
+                     const std::vector<PageDescription> pages = journalPages();
+                     startAfresh(desk, pages);
+                     vxis(desk, pages, isReadOnly);
+                 }});
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void so(Desk& desk, const std::function<void(const std::shared_ptr<LengthsCheck>
     if (!desk.rights.employees.open)
         return warn("Нет доступа", "У Вас нет прав для доступа к разделу «Сотрудники».");
     auto check = std::make_shared<LengthsCheck>(desk);
-    enter(desk, {.reminders = desk.rights.employees.noReminder ? std::vector<Reminder>() : reminders(desk),
+    enter(desk, {.isUnlogged = true,
+                 .reminders = desk.rights.employees.noReminder ? std::vector<Reminder>() : reminders(desk),
                  .openJournal = [&desk, openJournal, check] {
                      attempt([&] { purgeHistory(desk); });
                      openJournal(check);

@@ -7,21 +7,41 @@
 
 namespace tarvel {
 
+namespace {
+
+/// The typed text as an http or https address, or nothing. Without a scheme it is an http one only if `bare` allows.
+std::optional<QUrl> addressOf(const QString& text, bool bare)
+{
+    // The scheme, a host name with its port if any, and then anything: a file's name may hold blanks, which the
+    // address carries encoded.
+    static const QRegularExpression form(R"(^(https?://)?\w[\w.-]*(:\d+)?([/?#].*)?$)",
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || (!bare && !match.hasCaptured(1)))
+        return std::nullopt;
+    const QUrl address(match.hasCaptured(1) ? text : "http://" + text);
+    if (!address.isValid())
+        return std::nullopt;
+    return address;
+}
+
+} // namespace
+
 QUrl webAddress(const QString& typed)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
         throw Error("Адрес сайта не указан.");
-
-    // The scheme if any, a host name with its port if any, and then no blanks.
-    static const QRegularExpression form(R"(^(https?://)?\w[\w.-]*(:\d+)?([/?#]\S*)?$)",
-                                         QRegularExpression::CaseInsensitiveOption
-                                             | QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = form.match(text);
-    QUrl address(match.hasCaptured(1) ? text : "http://" + text);
-    if (!match.hasMatch() || !address.isValid())
+    const std::optional<QUrl> address = addressOf(text, true);
+    if (!address)
         throw Error("«" + text + "» не является адресом сайта.");
-    return address;
+    return *address;
+}
+
+std::optional<QUrl> linkAddress(const QString& typed)
+{
+    return addressOf(typed.trimmed(), false);
 }
 
 QUrl mailtoAddress(const QString& typed)

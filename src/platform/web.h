@@ -4,12 +4,15 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 namespace tarvel {
 
 /// What a person has typed as a site, as one http or https address. Throws when it is anything else, so that the
 /// result is safe to hand to a browser.
 QUrl webAddress(const QString& typed);
+/// The same, where only an address written with its scheme is one: nothing for a file's name.
+std::optional<QUrl> linkAddress(const QString& typed);
 /// A mail address as a "mailto:" address for a new letter to it alone: no blanks, no second address, no subject or
 /// other parts. Throws when it is anything else.
 QUrl mailtoAddress(const QString& typed);

@@ -97,9 +97,10 @@ void regpret(Desk& desk, const Access& access)
 
 void enterWith(Desk& desk, const Access& access)
 {
-    enter(desk, {.section = "pretrial", .reminders = {proverpret(desk, access)}, .openJournal = [&desk, access] {
-                     regpret(desk, access);
-                 }});
+    enter(desk, {.section = "pretrial",
+                 .logText = "Претензии",
+                 .reminders = {proverpret(desk, access)},
+                 .openJournal = [&desk, access] { regpret(desk, access); }});
 }
 
 } // namespace

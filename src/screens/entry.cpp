@@ -132,11 +132,13 @@ void tellRowsLeft(const QString& text, int left)
 
 void enter(Desk& desk, const SectionEntry& entry)
 {
+    if (entry.logText.isEmpty() != entry.isUnlogged)
+        throw std::logic_error("a section entry either names its event log row or is declared unlogged");
     if (!desk.workspace.closeAll())
         return;
     if (entry.isAlwaysLogged)
         desk.logAlways(entry.logText);
-    else if (!entry.logText.isEmpty())
+    else if (!entry.isUnlogged)
         desk.log(entry.logText);
 
     ++entries;

@@ -33,8 +33,10 @@ struct Reminder {
 struct SectionEntry {
     /// Reminders are shown on the first entry under this name in a run of the program; without a name, on each.
     QString section;
+    /// The event log's row for the entry: every section names one, unless it is declared to write none.
     QString logText;
     bool isAlwaysLogged = false;
+    bool isUnlogged = false;
     /// Shown one after another.
     std::vector<Reminder> reminders;
     Action openJournal;

@@ -1,6 +1,7 @@
 #include "store/value.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -174,6 +175,16 @@ std::optional<Value> parseValue(Kind kind, const QString& text)
     case Kind::Moment: return valueIf(parseMoment(text));
     default: return parseNumber(kind, text);
     }
+}
+
+bool isTooLarge(Kind kind, const QString& text)
+{
+    if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)
+        return false;
+    static const QRegularExpression whole(R"(^-?\d+$)");
+    static const QRegularExpression fraction(R"(^-?\d+(?:[.,]\d*)?$)");
+    const QRegularExpression& form = kind == Kind::Number ? whole : fraction;
+    return form.match(text.simplified().remove(u' ')).hasMatch() && !parseValue(kind, text);
 }
 
 } // namespace tarvel

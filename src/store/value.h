@@ -60,5 +60,7 @@ bool isBlank(const Value& value);
 QString shownText(Kind kind, const Value& value);
 /// The value that a person means by a typed text; nothing when it is not one of that kind.
 std::optional<Value> parseValue(Kind kind, const QString& text);
+/// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
+bool isTooLarge(Kind kind, const QString& text);
 
 } // namespace tarvel

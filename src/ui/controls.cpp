@@ -48,6 +48,7 @@ public:
     }
 
     std::optional<Value> read() const override { return parseValue(m_kind, box->text()); }
+    QString typed() const override { return box->text(); }
     void write(const Value& value) override
     {
         box->setText(m_decimals ? QString::number(fromValue<double>(value), 'f', *m_decimals).replace(u'.', u',')
@@ -336,9 +337,11 @@ std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation 
     return std::make_unique<Options>(options, orientation);
 }
 
-void refuseTyped(Kind kind)
+void refuseTyped(Kind kind, const QString& typed)
 {
-    if (kind == Kind::Day || kind == Kind::Moment)
+    if (isTooLarge(kind, typed))
+        notice("Слишком большое число");
+    else if (kind == Kind::Day || kind == Kind::Moment)
         notice("Неверная дата. Введите её в виде дд.мм.гггг");
     else
         notice(kind == Kind::Number ? "Введите целое число" : "Введите число");

@@ -33,6 +33,8 @@ public:
     virtual QWidget* widget() const = 0;
     /// Nothing when what is typed is not a value of the control's kind.
     virtual std::optional<Value> read() const = 0;
+    /// What is typed, where the control is a box to type in.
+    virtual QString typed() const { return {}; }
     virtual void write(const Value& value) = 0;
     virtual void setReadOnly(bool readOnly);
 
@@ -53,7 +55,7 @@ std::unique_ptr<Control> colourControl();
 std::unique_ptr<Control> listControl(std::function<Choices()> entries);
 std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation orientation);
 
-/// Tells the user that what they typed is not a value of that kind.
-void refuseTyped(Kind kind);
+/// Tells the user that what they typed is not a value of that kind, or a number too large for it.
+void refuseTyped(Kind kind, const QString& typed);
 
 } // namespace tarvel

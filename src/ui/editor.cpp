@@ -260,7 +260,7 @@ bool Editor::commit()
     const QScopedValueRollback committing(m_committing, true);
     const std::optional<Value> typed = m_control->read();
     if (!typed)
-        refuseTyped(m_kind);
+        refuseTyped(m_kind, m_control->typed());
     if (!typed || (m_write && !attempt([&] { m_write(*typed); }))) {
         if (box()->property("readOnly").isValid())
             setRefused(true);

@@ -240,7 +240,7 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
     const Column& declared = m_columns[column];
     const std::optional<Value> value = parseValue(declared.kind(), *text);
     if (!value)
-        refuseTyped(declared.kind());
+        refuseTyped(declared.kind(), *text);
     else if (m_rows->moveToRow(row) && write(declared, *value))
         m_refused = false;
     return !m_refused;

@@ -4,6 +4,7 @@
 #include "app/titles.h"
 #include "data/assignments.h"
 #include "data/settings.h"
+#include "data/users.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -262,6 +263,51 @@ TEST_F(Start, EachMenuItemAnswersToItsOwnRight)
 
             user.menu(pad, text);
             user.answer("нет прав для доступа к разделу «" + text.simplified());
+        }
+    }
+}
+
+TEST_F(Start, EveryMenuItemOfASectionWritesItsEntryRow)
+{
+    Workstation& ws = prepareData();
+    AccountDraft draft = draftUser(ws, "Администратор", "3", "");
+    draft.rights = fullRights(ws.release);
+    draft.id = saveUser(ws, draft);
+    launch();
+    Desk& desk = program->desk();
+    desk.settings.podrosos = true;
+
+    // The row that the entry writes first; the employees' entry writes none, so their journal's comes first.
+    const std::map<QString, QString> entryRows{
+        {"Канцелярия", "Канцелярия"},
+        {"Поручения", "Поручения"},
+        {"Доверенности", "Доверенности"},
+        {"Исковые заявления", "Исковые заявления"},
+        {"Претензии", "Претензии"},
+        {"Жалобы", "Жалобы"},
+        {"Слушания", "Слушания"},
+        {"Коммерческие предложения", "Коммерческие предложения"},
+        {"Договоры", "Договоры"},
+        {"Контрагенты", "журнал контрагентов"},
+        {"Филиалы", "Филиалы"},
+        {"Сотрудники", "журнал сотрудников базы"},
+        {"Суды", "Суды"},
+    };
+    for (const Menu menu : {Menu::menu1, Menu::menu2p}) {
+        program->window().menuBar()->clear();
+        program->window().installMenu(padsOf(menu, desk));
+        for (const QString pad : {"Регистрация", "Справочники"}) {
+            for (const QString& text : menuTexts(pad)) {
+                SCOPED_TRACE(text.toStdString());
+                desk.db.removeAll(from(syslog::table));
+                user.menu(pad, text);
+                user.takeNotices(); // of the reminders' scans
+                if (QApplication::activeModalWidget())
+                    user.closeWindow();
+                const Row first = desk.db.first(from(syslog::table)); // in the order of entry
+                ASSERT_TRUE(entryRows.contains(text));
+                EXPECT_TRUE(first[syslog::inout].startsWith(entryRows.at(text))) << first[syslog::inout].toStdString();
+            }
         }
     }
 }

@@ -64,8 +64,8 @@ TEST_F(Assignments, ClerkRegistersAnAssignment)
     EXPECT_TRUE(row[poruch::kontr]);
     EXPECT_EQ(row[poruch::visibility.pop1], "Котов");
     EXPECT_TRUE(user.sees("1 поручение"));
-    EXPECT_EQ(eventLog(), (QStringList{"журнал поручений", "создание поручения № 1", "справочник источников поручений",
-                                       "пользователи"}));
+    EXPECT_EQ(eventLog(), (QStringList{"Поручения", "журнал поручений", "создание поручения № 1",
+                                       "справочник источников поручений", "пользователи"}));
 }
 
 TEST_F(Assignments, CopyTakesTheContentButNotTheAccessList)

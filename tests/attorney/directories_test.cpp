@@ -73,7 +73,7 @@ TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
     user.click("Выход");
     user.click("Удалить пункт");
     user.answer("Удалить эту запись?", "Да");
-    EXPECT_EQ(eventLog(), (QStringList{"справочник филиалов", "редактирование карточки филиала Юго-Запад",
+    EXPECT_EQ(eventLog(), (QStringList{"Филиалы", "справочник филиалов", "редактирование карточки филиала Юго-Запад",
                                        "удаление филиала Юго-Запад"}));
 }
 

@@ -133,7 +133,7 @@ TEST_F(AttorneyJournal, ReturnsEditsAndDeletesInTheGrid)
     EXPECT_TRUE(stored(1)[kl0]);
     EXPECT_EQ(stored(1)[dvos], clock.today());
     EXPECT_EQ(stored(1)[nfil] + stored(1)[fil] + stored(1)[notkg] + stored(1)[otkg], "7Север1ООО «Нить»");
-    EXPECT_EQ(eventLog(), (QStringList{"журнал доверенностей", "возврат доверенности №1",
+    EXPECT_EQ(eventLog(), (QStringList{"Доверенности", "журнал доверенностей", "возврат доверенности №1",
                                        "редактирование журнала доверенностей", "справочник филиалов",
                                        "справочник организаций - отправителей", "удаление доверенности №2"}));
 }

@@ -20,6 +20,8 @@ TEST(InstanceFiles, AreNamedForTheClaimAndOpenedOnlyWhenSafe)
         {"-x.jpg", Opening::Viewer},
         {"https://kad.example.org/card/1", Opening::Link},
         {"HTTP://kad.example.org/a.pdf", Opening::Link},
+        {"https://example.org/a b.pdf", Opening::Link},
+        {"scan 1.pdf", Opening::Outside},
         {"http:/nohost", Opening::Refused},
         {"https://", Opening::Refused},
         {"ftp://files.example.org/a.pdf", Opening::Refused},

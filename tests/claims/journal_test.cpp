@@ -72,7 +72,7 @@ TEST_F(ClaimsJournal, NewAndCopyAskForTheDateAndAreLoggedByTheRegistrationNumber
     EXPECT_THAT(user.column("Истец"), ElementsAre("ООО «Лен»", "", "ООО «Лен»"));
     EXPECT_THAT(user.column("Дата регистрации"), ElementsAre("01.03.2025", "01.02.2025", "05.02.2025"));
     EXPECT_EQ(db.last(from(table))[nn], 108) << "after the keys of the rows that the first card readied";
-    EXPECT_THAT(eventLog(), ElementsAre("журнал исковых заявлений", "добавление иска рег. №4",
+    EXPECT_THAT(eventLog(), ElementsAre("Исковые заявления", "журнал исковых заявлений", "добавление иска рег. №4",
                                         "создание иска рег. №108 (скопирован иск рег. №103)"))
         << "a copy by the keys";
     EXPECT_TRUE(user.sees("3 иска"));
@@ -393,7 +393,7 @@ TEST_F(ClaimsJournal, ColoursClaimsDueAndKeepsTheMovedColumnsForEverybody)
     EXPECT_EQ(user.headers().first(), "Истец");
 }
 
-TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportLeavesTheOrder)
+TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportSortsTheJournalByRegistration)
 {
     add(2, {{datareg, Date(2025, 3, 9)}, {istez, "Весенний истец"}, {summa, Money::fromKopecks(1205)}});
     add(1, {{datareg, Date(2025, 3, 20)}, {istez, "Поздний истец"}});
@@ -419,7 +419,9 @@ TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportLeavesTheOrder
     EXPECT_THAT(printed, AllOf(Mentions("Журнал исковых заявлений"), Not(Mentions("Апрельский истец"))));
     EXPECT_LT(printed.indexOf("Весенний"), printed.indexOf("Поздний"));
     user.closeWindow();
-    EXPECT_EQ(shown(), "1 2") << "the report is in the order of registration; the journal keeps its own";
+    EXPECT_EQ(shown(), "2 1") << "the journal keeps the report's order of registration";
+    user.clickHeader("№");
+    EXPECT_EQ(shown(), "1 2") << "until a header sorts it otherwise";
 }
 
 using OlderClaimsJournal = Release28ScreenTest;

@@ -192,8 +192,10 @@ TEST_F(VacationList, TheListsOfAllListEveryWorkingEmployeeOfTheBranchWithAVacati
     EXPECT_EQ(headers, QStringList({"№пп", "Вид отпуска", "Нач.", "Кол. дней", "Оконч.", "Нач. периода",
                                     "Оконч. периода", "Дорога", "№ и дата приказа"}));
     EXPECT_EQ(column(kuznetsova, 0), QStringList({"№пп", "1", "2", "3"})) << "numbered from 1 in each block";
-    EXPECT_NEAR(kuznetsova.widths.at(1), 80 * 25.4 / 72, 0.2);
-    EXPECT_NEAR(kuznetsova.widths.at(2), 50 * 25.4 / 72, 0.2) << "room for a date on one line";
+    const double points[] = {20, 100, 40, 40, 40, 40, 40, 60, 90};
+    ASSERT_EQ(kuznetsova.widths.size(), std::size(points));
+    for (size_t column = 0; column < std::size(points); ++column)
+        EXPECT_NEAR(kuznetsova.widths.at(column), points[column] * 25.4 / 72, 0.2) << column;
     EXPECT_EQ(word.parts,
               QStringList({"table", "paragraph", "table", "paragraph", "table", "paragraph", "table", "paragraph"}));
     EXPECT_FALSE(shabl.has("otp.doc")) << "nothing is stored for the word processor";

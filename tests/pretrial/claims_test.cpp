@@ -115,8 +115,9 @@ TEST_F(Claims, AreAddedCopiedAndDeletedFromTheJournal)
     EXPECT_EQ(shown(), "1 3");
     EXPECT_EQ(stored(3)[summa], Money()) << "a new claim takes nothing from the current one";
     EXPECT_EQ(user.current("Сумма требований"), "0,00");
-    EXPECT_THAT(eventLog(), ElementsAre("журнал претензий", "создание претензии № 2 (скопирована претензия № 1)",
-                                        "создание претензии № 3", "удаление претензии № 2"));
+    EXPECT_THAT(eventLog(),
+                ElementsAre("Претензии", "журнал претензий", "создание претензии № 2 (скопирована претензия № 1)",
+                            "создание претензии № 3", "удаление претензии № 2"));
 }
 
 TEST_F(Claims, EverySearchFindsItsRowsAndNeverAForeignOne)

@@ -137,6 +137,47 @@ TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
     EXPECT_EQ(stored()[poruch::dpor], Date());
 }
 
+TEST_F(Editing, ANumberTooLargeIsToldSoInABoxAndInACell)
+{
+    const RowId contract = db.insert(preddog::table, {});
+    Selection contracts(db, preddog::table);
+    const struct {
+        QString header;
+        QString typed;
+        QString told;
+    } cases[] = {
+        {"Сумма", "99999999999999999999", "Слишком большое число"},
+        {"Сумма", "-99 999 999 999 999 999,50", "Слишком большое число"},
+        {"Сумма", "12а", "Введите число"},
+        {"День", "99999999999", "Слишком большое число"},
+        {"День", "1,5", "Введите целое число"},
+    };
+    for (const auto& [header, typed, told] : cases) {
+        user.run([&] {
+            Card card(desk, contracts, "card", "Карточка");
+            card.setContent(Form{{card.field(preddog::summa, "Сумма"), card.field(preddog::dn, "День")}},
+                            {card.exitButton()});
+            card.run();
+        });
+        user.type(header, typed);
+        user.press(Qt::Key_Tab);
+        user.expectNotice(told);
+        user.closeWindow();
+        user.takeNotices(); // leaving tries the box again
+        user.answer("Закрыть окно без него?", "Да");
+
+        RecordList& list = recordList(desk, preddog::table, {}, {{preddog::summa, "Сумма"}, {preddog::dn, "День"}});
+        user.run([&] {
+            desk.workspace.closeAll();
+            openJournal(list, {});
+        });
+        user.typeCell(0, header, typed);
+        user.expectNotice(told);
+        user.press(Qt::Key_Escape);
+        EXPECT_EQ(db.row(preddog::table, contract)[preddog::summa], Money()) << typed.toStdString();
+    }
+}
+
 TEST_F(Editing, RefusedCellIsNotLeftByAnArrowOrAFilter)
 {
     db.insert(poruch::table, {});
@@ -532,6 +573,7 @@ TEST_F(Editing, RemindersComeOnceARunAndInTurn)
         int journals = 0;
         SectionEntry entry{
             .section = scannedAside ? "here" : "aside",
+            .isUnlogged = true,
             .reminders = {reminder("modeless", everyRow()), reminder("none", noRow()), reminder("modal", everyRow())},
             .openJournal = [&] { ++journals; }};
         entry.reminders[0].isModeless = true;
@@ -554,9 +596,10 @@ TEST_F(Editing, AnEntryGoesNoFurtherOnceAnotherHasBegun)
     int journals = 0;
     const SectionEntry first{
         .section = "first",
+        .isUnlogged = true,
         .reminders = {Reminder{.name = "first", .due = from(poruch::table), .columns = {{poruch::sodpor, "Текст"}}}},
         .openJournal = [&] { ++journals; }};
-    const SectionEntry second{.openJournal = [&] { journals += 10; }};
+    const SectionEntry second{.isUnlogged = true, .openJournal = [&] { journals += 10; }};
     user.run([&] {
         enter(desk, first); // its scan comes back after the second entry
         enter(desk, second);
@@ -575,7 +618,8 @@ TEST_F(Editing, ReminderOverThousandsOfDueRecordsShowsEachOfThemInItsOrder)
                 due.prepend(QString::number(number));
         }
     });
-    SectionEntry entry{.reminders = {{.name = "many",
+    SectionEntry entry{.isUnlogged = true,
+                       .reminders = {{.name = "many",
                                       .due = from(poruch::table).where(poruch::kontr).orderedBy(poruch::npor),
                                       .columns = {{poruch::npor, "Номер"}}}},
                        .openJournal = [] {}};

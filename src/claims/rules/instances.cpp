@@ -3,8 +3,7 @@
 #include "core/text.h"
 #include "data/claims.h"
 #include "platform/file_store.h"
-
-#include <QUrl>
+#include "platform/web.h"
 
 namespace tarvel::claims {
 
@@ -84,8 +83,7 @@ Opening openingOf(const QString& file)
     const QString name = file.trimmed();
     if (name.isEmpty())
         return Opening::Nothing;
-    const QUrl url(name, QUrl::StrictMode);
-    if (url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty())
+    if (linkAddress(name))
         return Opening::Link;
     if (!isBareName(name))
         return Opening::Refused;

@@ -24,6 +24,7 @@ struct Leave {
     int mainDays = 0; // koldn
     int additionalDays = 0; // dopot
     Date mainEnd; // pmm1: as stored, or as computed where the row held none
+    Date mainLast; // the main part's own last day, which pmm1 is not on a row of one part
     Date additionalStart; // pmm2: the same
     Date computedAdditionalStart; // where the additional part begins by the days and holidays, whatever is stored
     Date end; // okonch
@@ -47,6 +48,7 @@ Leave upToDate(const Row& row, const Holidays& holidays, Release release)
         .mainDays = row[koldn],
         .additionalDays = row[dopot],
         .mainEnd = row[pmm1],
+        .mainLast = dates.additionalStart - 1,
         .additionalStart = row[pmm2],
         .computedAdditionalStart = dates.additionalStart,
         .end = dates.end.value_or(row[okonch]),
@@ -181,9 +183,10 @@ UnpaidParts unpaidParts(const std::vector<Leave>& leaves, Date serviceStart)
 {
     UnpaidParts parts;
     for (const Leave& leave : leaves) {
-        // pmm1 as stored, which without additional days is the day after the part, as the days used read it too.
-        if (leave.main.unpaidOverFourteen && leave.mainEnd > serviceStart)
-            parts.main.push_back({leave.start, leave.mainEnd, leave.mainDays});
+        // By its own last day: the stored pmm1 of a row without additional days is the day after the part, and
+        // would put a day of it into the next year.
+        if (leave.main.unpaidOverFourteen && leave.mainLast > serviceStart)
+            parts.main.push_back({leave.start, leave.mainLast, leave.mainDays});
         if (leave.additional.unpaidOverFourteen && leave.end > serviceStart)
             parts.additional.push_back({leave.additionalStart, leave.end, leave.additionalDays});
     }
