@@ -70,7 +70,7 @@ void showAssignment(RecordList& list)
 
 void add(RecordList& list)
 {
-    list.appendAndType([&] { return Values{{ish::npor, list.desk().db.nextNumber(lastn1)}}; });
+    list.appendAndType([&] { return Values{{ish::npor, nextOutgoingNumber(list.desk().db)}}; });
     list.rows().settleNewRow(); // it has no date yet, so a chosen year hides it
     list.rows().moveTo(0);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUuid>
 
 #include <condition_variable>
@@ -531,11 +532,22 @@ int Store::write(const Table& table, const Sql& sql)
 
 int Store::nextNumber(const Counter& counter)
 {
+    return issue(counter, nullptr);
+}
+
+int Store::nextNumber(const Counter& counter, const HeldNumbers& held)
+{
+    return issue(counter, &held);
+}
+
+int Store::issue(const Counter& counter, const HeldNumbers* held)
+{
     return transaction([&] {
         const Row row = first(counter.table);
         if (!row) // starting afresh would issue old numbers again
             throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
-        const int number = numberAfter(row[counter.pn]);
+        const int after = numberAfter(row[counter.pn]);
+        const int number = held ? firstUnheld(after, *held) : after;
         update(row.id(), {{counter.pn, number}, {counter.pn1, 1}});
         return number;
     });
@@ -556,6 +568,15 @@ int Store::nextNumber(const Field<int>& lastIssued, RowId id)
     return takeNumber(lastIssued, id) + 1;
 }
 
+int Store::nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held)
+{
+    return transaction([&] {
+        const int number = firstUnheld(numberAfter(row(lastIssued.table(), id)[lastIssued]), held);
+        update(id, {{lastIssued, number}});
+        return number;
+    });
+}
+
 int Store::takeNumber(const Field<int>& nextToIssue, RowId id)
 {
     return transaction([&] {
@@ -563,6 +584,27 @@ int Store::takeNumber(const Field<int>& nextToIssue, RowId id)
         update(id, {{nextToIssue, numberAfter(number)}});
         return number;
     });
+}
+
+int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held)
+{
+    return transaction([&] {
+        const int number = firstUnheld(row(nextToIssue.table(), id)[nextToIssue], held);
+        update(id, {{nextToIssue, numberAfter(number)}});
+        return number;
+    });
+}
+
+int Store::firstUnheld(int number, const HeldNumbers& held) const
+{
+    if (!exists(held.holding(number)))
+        return number;
+    // Set back far below what was given: what the records carry is read once, not a number at a time.
+    QSet<QString> carried;
+    forEach(held.holders(), [&](const Row& holder) { carried.insert(held.carried(holder)); });
+    while (carried.contains(held.text(number)))
+        number = numberAfter(number);
+    return number;
 }
 
 RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)

@@ -150,6 +150,12 @@ public:
     int nextNumber(const Field<int>& lastIssued, RowId id);
     /// For a field that holds the next number to issue: returns it and moves it on.
     int takeNumber(const Field<int>& nextToIssue, RowId id);
+    /// The same three, passing over the numbers that records already carry.
+    int nextNumber(const Counter& counter, const HeldNumbers& held);
+    int nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held);
+    int takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held);
+    /// `number`, or the first after it that no record carries.
+    int firstUnheld(int number, const HeldNumbers& held) const;
     /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
     RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
 
@@ -187,6 +193,8 @@ private:
     Store(std::unique_ptr<Connection> connection, const Schema& schema);
 
     void upgrade();
+    /// Issues from the counter, passing over what `held` names where it is given.
+    int issue(const Counter& counter, const HeldNumbers* held);
     void refuseIfDamaged() const;
     void refuseIfRestored() const;
     void noteDamage(const QString& detail);

@@ -21,7 +21,7 @@ const QString number = "№внутренний";
 
 using ComplaintNumbering = WorkstationTest;
 
-TEST_F(ComplaintNumbering, FollowsTheHighestLiveInternalNumberWhoeverMaySeeIt)
+TEST_F(ComplaintNumbering, FollowsTheHighestInternalNumberWhoeverMaySeeItDeletedOrNot)
 {
     const struct {
         std::vector<QString> numbers;
@@ -31,10 +31,11 @@ TEST_F(ComplaintNumbering, FollowsTheHighestLiveInternalNumberWhoeverMaySeeIt)
         {{}, {}, "1"},
         {{"9", "12/а", "10"}, {}, "13"},
         {{"без номера"}, {}, "1"},
-        {{"3"}, "50", "4"},
+        {{"3"}, "50", "51"}, // a deleted complaint keeps its number
     };
     for (const auto& [numbers, deleted, next] : cases) {
         db.removeAll(from(table));
+        db.pack(table);
         for (const QString& each : numbers)
             db.insert(table, {{nomvnu, each}, {visibility.pop1, "Другой"}});
         if (!deleted.isEmpty())
@@ -146,7 +147,7 @@ TEST_F(ComplaintJournal, NewAndCopyAreNumberedLoggedAndShownAmongAll)
     EXPECT_EQ(shown(), "12/а 13");
     EXPECT_EQ(eventLog().last(), "удаление жалобы № 14");
     user.click("Создать новую жалобу");
-    EXPECT_EQ(db.last(from(table))[nomvnu], "14"); // the number comes again, the key does not
+    EXPECT_EQ(db.last(from(table))[nomvnu], "15"); // the deleted one keeps its number, as its key
     EXPECT_EQ(db.last(from(table))[nreg], 3);
 }
 

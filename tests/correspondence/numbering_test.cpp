@@ -1,5 +1,6 @@
 #include "correspondence/rules/numbering.h"
 
+#include "data/correspondence.h"
 #include "data/settings.h"
 #include "support/workstation_test.h"
 
@@ -16,10 +17,7 @@ protected:
         db.updateFirst({{rekv::nn, 1}, {rekv::vkl, true}, {rekv::pre1, " A- "}, {rekv::pos1, "/B"}, {rekv::pn1, 41}});
     }
 
-    QString take(Kind kind, int organisation = 1)
-    {
-        return takeNumber(db, organisation, kind, numberingOf(db, organisation, kind));
-    }
+    QString take(Kind kind, int organisation = 1) { return takeNumber(db, organisation, kind); }
     Row requisites(int organisation = 1) const { return db.first(rowsWith(rekv::nn, organisation)); }
 };
 
@@ -40,24 +38,40 @@ TEST_F(NumberingTest, WithNumberingOffOnlyTheUseIsMarked)
     EXPECT_EQ(take(Kind::Internal), "");
     EXPECT_EQ(requisites()[rekv::pn3], 0);
     EXPECT_EQ(requisites()[rekv::ppn3], 1);
-    EXPECT_FALSE(numberingOf(db, 1, Kind::Incoming).automatic);
     EXPECT_EQ(numberingOf(db, 1, Kind::Incoming).prefix, "A-"); // still there for the searches and the sort
 }
 
 TEST_F(NumberingTest, AnOrganisationWithoutRequisitesGetsNoNumberAndWritesNothing)
 {
-    const Numbering none = numberingOf(db, 7, Kind::Incoming);
-    EXPECT_FALSE(none.automatic || none.hasRequisites);
-    EXPECT_EQ(takeNumber(db, 7, Kind::Incoming, none), "");
+    EXPECT_EQ(take(Kind::Incoming, 7), "");
     EXPECT_EQ(requisites()[rekv::ppn1], 0);
 }
 
-TEST_F(NumberingTest, ThePrefixReadAtOpeningHoldsUntilTheNextOpening)
+TEST_F(NumberingTest, ANumberIsMadeOfTheSettingsAsTheyStandAndNeverOfOneHeld)
 {
-    const Numbering opened = numberingOf(db, 1, Kind::Incoming);
+    const auto document = [&](const QString& number, int organisation = 1) {
+        return db.insert(vx::table, {{vx::org, organisation}, {vx::nmestonah, number}});
+    };
+    const auto registered = [&] {
+        const QString number = take(Kind::Incoming);
+        document(number);
+        return number;
+    };
     db.updateFirst({{rekv::pre1, "Z-"}});
-    EXPECT_EQ(takeNumber(db, 1, Kind::Incoming, opened), "A-42/B");
-    EXPECT_EQ(take(Kind::Incoming), "Z-43/B");
+    EXPECT_EQ(registered(), "Z-42/B"); // a change made while a journal is open counts at once
+    document(" Z-43/B "); // typed by hand
+    db.remove(vx::table, document("Z-44/B"));
+    document("Z-45/B", 2); // another organisation's
+    EXPECT_EQ(registered(), "Z-45/B");
+    db.updateFirst({{rekv::pn1, 40}}); // set back below documents that stand
+    EXPECT_EQ(registered(), "Z-41/B");
+    EXPECT_EQ(registered(), "Z-46/B");
+    db.updateFirst({{rekv::pre1, "Y-"}, {rekv::pn1, 0}});
+    EXPECT_EQ(registered(), "Y-1/B");
+    db.updateFirst({{rekv::pre1, "Z-"}}); // back to the prefix that gave numbers before
+    EXPECT_EQ(registered(), "Z-2/B");
+    db.updateFirst({{rekv::pn1, 40}});
+    EXPECT_EQ(registered(), "Z-47/B");
 }
 
 TEST_F(NumberingTest, EachOrganisationCountsForItself)
@@ -92,9 +106,8 @@ TEST_F(NumberingTest, WorkstationsTakingNumbersAtOnceGetDifferentOnes)
         for (int started = 0; started < workstations; ++started)
             running.emplace_back([&, started] {
                 Store own(db.path(), wholeSchema());
-                const Numbering numbering = numberingOf(own, 1, Kind::Incoming);
                 for (int made = 0; made < numbersEach; ++made)
-                    taken[started].push_back(takeNumber(own, 1, Kind::Incoming, numbering));
+                    taken[started].push_back(takeNumber(own, 1, Kind::Incoming));
             });
     }
     std::set<QString> all;

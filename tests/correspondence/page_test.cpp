@@ -82,6 +82,24 @@ TEST_F(IncomingPage, NewAndCopyTakeTheNextNumberAndKeyAndOpenTheCard)
     EXPECT_EQ(numbers(), "ВХ-43 ВХ-42 ВХ-1");
 }
 
+TEST_F(IncomingPage, NumbersFollowTheSettingsChangedWhileTheJournalIsOpenAndNeverComeTwice)
+{
+    db.updateFirst({{rekv::pre1, "ВХ/"}, {rekv::pos1, "-к"}, {rekv::pn1, 100}});
+    open();
+    const auto added = [&] {
+        user.click("Создать новый входящий документ");
+        user.click("Перейти в Журнал");
+        return db.last(from(table)).text(nmestonah);
+    };
+    EXPECT_EQ(added(), "ВХ/101-к");
+    db.updateFirst({{rekv::pre1, "NEW-"}, {rekv::pn1, 100}}); // as the numbering settings write them
+    EXPECT_EQ(added(), "NEW-101-к");
+    Store elsewhere(db.path(), wholeSchema()); // the settings of another workstation, set back
+    elsewhere.updateFirst({{rekv::pre1, "ВХ/"}, {rekv::pn1, 100}});
+    EXPECT_EQ(added(), "ВХ/102-к");
+    EXPECT_EQ(numbers(), "ВХ/102-к NEW-101-к ВХ/101-к");
+}
+
 TEST_F(IncomingPage, WithNumberingOffTheNumberIsLeftEmptyAndTheKeysStillRun)
 {
     db.updateFirst({{rekv::vkl, false}});

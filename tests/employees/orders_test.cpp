@@ -122,6 +122,8 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
     } cases[] = {{"7", 0, "7", 8}, {"7", 2, "9", 10}, {"7-у", 0, "7-у", 8}, {"5", 3, "5", 10}};
     for (const auto& [inRecord, takenMeanwhile, registered, counterAfter] : cases) {
         setBranch({{chbas::nompri, 7}});
+        db.removeAll(from(prikj::table)); // each case afresh: numbers that orders hold are never given again
+        db.pack(prikj::table);
         for (int other = 0; other < takenMeanwhile; ++other)
             registerOrder(ws, employee, hiringOrder(row()));
         db.update(employee, {{sotr::npruvol, inRecord}, {sotr::dapruv, Date()}});

@@ -43,4 +43,9 @@ Row addAssignment(Workstation& ws, Selection& assignments, const Row& model)
     return assignments.current();
 }
 
+int nextOutgoingNumber(Store& db)
+{
+    return db.nextNumber(lastn1, HeldNumbers(ish::npor, from(ish::table)));
+}
+
 } // namespace tarvel::assignments

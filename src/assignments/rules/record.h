@@ -15,4 +15,8 @@ bool isNearDeadline(const Row& assignment, Date today, int leadDays);
 /// Numbers a new assignment and makes it current. It takes the content of `model`, if there is one.
 Row addAssignment(Workstation& ws, Selection& assignments, const Row& model = {});
 
+/// The number of a new document of the legal department's outgoing register. Its counter may be set back by hand:
+/// a number that a document already carries, deleted or not, is passed over.
+int nextOutgoingNumber(Store& db);
+
 } // namespace tarvel::assignments

@@ -13,7 +13,8 @@ Query visibleComplaints(const Workstation& ws)
 
 QString nextInternalNumber(const Store& db)
 {
-    return digits(db.max(asNumber(shall::nomvnu), from(shall::table)) + 1);
+    // A deleted complaint keeps its number: giving it again would name two complaints alike.
+    return digits(db.max(asNumber(shall::nomvnu), from(shall::table).withDeleted()) + 1);
 }
 
 std::vector<FieldRef> copiedFields()

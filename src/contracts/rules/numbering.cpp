@@ -11,26 +11,43 @@ using namespace preddog;
 
 namespace {
 
-Values numberByDay(const Store& db, Date today)
+/// Registration numbers that contracts carry, deleted ones too, whatever scheme or prefix gave them or whoever typed
+/// them: none is given again.
+HeldNumbers registered(std::function<QString(int)> compose, const Query& among = from(table))
+{
+    return HeldNumbers(fullnom, among, std::move(compose));
+}
+
+Values numberByDay(Store& db, Date today)
 {
     const int day = today.toQDate().dayOfYear();
-    const int ordinal = db.max(ud, rowsWith(dn, day).where(inYear(datareg, today.year()))) + 1;
-    return {{fullnom, digits(day) + '/' + digits(ordinal)}, {dn, day}, {ud, ordinal}};
+    const auto compose = [day](int ordinal) { return digits(day) + '/' + digits(ordinal); };
+    // The days' numbers start afresh each year.
+    const Query ofTheYear = from(table).where(inYear(datareg, today.year()));
+    const int last = db.max(ud, ofTheYear.where(dn == day).withDeleted());
+    const int ordinal = db.firstUnheld(last + 1, registered(compose, ofTheYear));
+    return {{fullnom, compose(ordinal)}, {dn, day}, {ud, ordinal}};
 }
 
 Values automaticNumber(Workstation& ws, const Row& settings, const Row& contract, RegisteredFrom screen)
 {
-    const int count = ws.db.nextNumber(lnom);
-    const Values drawn{{rnomer, count}};
+    const auto numbered = [&](const std::function<QString(int)>& compose) {
+        const int count = ws.db.nextNumber(lnom, registered(compose));
+        return Values{{rnomer, count}, {fullnom, compose(count)}};
+    };
     switch (Scheme(settings[prover::vid])) {
     case Scheme::Prefixed: {
+        const QString prefix = settings.text(prover::prev);
         const QString suffix = screen == RegisteredFrom::Card ? settings.text(prover::prev1) : QString();
-        return drawn + Values{{fullnom, settings.text(prover::prev) + digits(count) + suffix}};
+        return numbered([&](int count) { return prefix + digits(count) + suffix; });
     }
-    case Scheme::ByClassification: return drawn + Values{{fullnom, contract.text(kdog) + '-' + digits(count)}};
-    case Scheme::ByDay: return drawn + numberByDay(ws.db, ws.today());
+    case Scheme::ByClassification: {
+        const QString classification = contract.text(kdog);
+        return numbered([&](int count) { return classification + '-' + digits(count); });
     }
-    return drawn;
+    case Scheme::ByDay: return Values{{rnomer, ws.db.nextNumber(lnom)}} + numberByDay(ws.db, ws.today());
+    }
+    return {{rnomer, ws.db.nextNumber(lnom)}};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "correspondence/rules/numbering.h"
 
 #include "core/text.h"
+#include "data/correspondence.h"
 #include "data/settings.h"
 
 namespace tarvel::correspondence {
@@ -12,16 +13,18 @@ struct KindFields {
     const Field<QString>& suffix;
     const Field<int>& last;
     const Field<int>& used;
+    const Field<QString>& number; // of the kind's documents
+    const Field<int>& organisation;
 };
 
 KindFields fieldsOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Incoming: return {rekv::pre1, rekv::pos1, rekv::pn1, rekv::ppn1};
-    case Kind::Outgoing: return {rekv::pre2, rekv::pos2, rekv::pn2, rekv::ppn2};
+    case Kind::Incoming: return {rekv::pre1, rekv::pos1, rekv::pn1, rekv::ppn1, vx::nmestonah, vx::org};
+    case Kind::Outgoing: return {rekv::pre2, rekv::pos2, rekv::pn2, rekv::ppn2, is::nmestonah, is::org};
     case Kind::Internal: break;
     }
-    return {rekv::pre3, rekv::pos3, rekv::pn3, rekv::ppn3};
+    return {rekv::pre3, rekv::pos3, rekv::pn3, rekv::ppn3, vnu::nmestonah, vnu::org};
 }
 
 /// The first row from the top, as the organisation's requisites have always been found.
@@ -35,31 +38,27 @@ Query requisitesOf(int organisation)
 Numbering numberingOf(const Store& db, int organisation, Kind kind)
 {
     const Row requisites = db.first(requisitesOf(organisation));
-    if (!requisites)
-        return {};
     const KindFields fields = fieldsOf(kind);
-    return {.prefix = requisites.text(fields.prefix).trimmed(),
-            .suffix = requisites.text(fields.suffix).trimmed(),
-            .automatic = requisites[rekv::vkl],
-            .hasRequisites = true};
+    return {.prefix = requisites.text(fields.prefix), .suffix = requisites.text(fields.suffix)};
 }
 
-QString takeNumber(Store& db, int organisation, Kind kind, const Numbering& numbering)
+QString takeNumber(Store& db, int organisation, Kind kind)
 {
-    if (!numbering.hasRequisites)
-        return {};
     const KindFields fields = fieldsOf(kind);
     return db.transaction([&]() -> QString {
         const Row requisites = db.first(requisitesOf(organisation));
         if (!requisites)
             return {};
-        if (!numbering.automatic) {
+        if (!requisites[rekv::vkl]) {
             db.update(requisites.id(), {{fields.used, 1}});
             return {};
         }
-        const int next = requisites[fields.last] + 1;
-        db.update(requisites.id(), {{fields.used, 1}, {fields.last, next}});
-        return numbering.prefix + QString::number(next) + numbering.suffix;
+        const QString prefix = requisites.text(fields.prefix);
+        const QString suffix = requisites.text(fields.suffix);
+        const auto composed = [&](int counter) { return prefix + QString::number(counter) + suffix; };
+        const HeldNumbers held(fields.number, rowsWith(fields.organisation, organisation), composed);
+        db.update(requisites.id(), {{fields.used, 1}});
+        return composed(db.nextNumber(fields.last, requisites.id(), held));
     });
 }
 

@@ -21,6 +21,20 @@ QString composed(const Row& branch, const Field<QString>& prefix, int number, co
     return branch.text(prefix).trimmed() + digits(number) + branch.text(suffix).trimmed();
 }
 
+/// Takes the branch's next number of a kind whose counter holds the next to issue, passing over those that the
+/// branch's numbered rows of the year already carry: the counter may be set back, as a new year begins.
+QString takeComposed(Store& db, const Row& branch, const Field<int>& next, const Field<QString>& prefix,
+                     const Field<QString>& suffix, const Field<QString>& number, const Query& ofTheYear)
+{
+    const auto compose = [&](int counter) { return composed(branch, prefix, counter, suffix); };
+    return compose(db.takeNumber(next, branch.id(), HeldNumbers(number, ofTheYear, compose)));
+}
+
+int yearOf(Date date, const Workstation& ws)
+{
+    return (date.isEmpty() ? ws.today() : date).year();
+}
+
 /// Takes the id that a counter of the next id holds, and moves it on.
 int takeId(Store& db, const Table& counter, const Field<int>& next, const Field<int>& taken)
 {
@@ -96,6 +110,12 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
             throw Error("Приказ не зарегистрирован: запись, к которой он относится, уже удалена.");
         QString number = record[*order.number].trimmed();
         Values own;
+        Date date = record[*order.date];
+        // A date is given with a number: while numbering is off, the record's date is registered as it stands.
+        if (order.datesEmpty && ws.settings.avtoprik && date.isEmpty()) {
+            date = ws.today();
+            own.push_back({*order.date, date});
+        }
         if (ws.settings.avtoprik) {
             const Row branch = branchRow(db, ws.settings.basaooo);
             const int stored = branch ? branch[chbas::nompri] : 1;
@@ -103,17 +123,13 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
                 if (branch && shown->counter + 1 > stored)
                     db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
             } else {
-                number = composed(branch, chbas::prefpri1, stored, chbas::prefpri2);
-                if (branch)
-                    db.update(branch.id(), {{chbas::nompri, stored + 1}});
+                const Query ofTheYear =
+                    rowsWith(prikj::nfill, digits(ws.settings.basaooo)).where(inYear(prikj::datt, yearOf(date, ws)));
+                number = branch ? takeComposed(db, branch, chbas::nompri, chbas::prefpri1, chbas::prefpri2, prikj::nom,
+                                               ofTheYear)
+                                : composed(branch, chbas::prefpri1, stored, chbas::prefpri2);
                 own.push_back({*order.number, number});
             }
-        }
-        Date date = record[*order.date];
-        // A date is given with a number: while numbering is off, the record's date is registered as it stands.
-        if (order.datesEmpty && ws.settings.avtoprik && date.isEmpty()) {
-            date = ws.today();
-            own.push_back({*order.date, date});
         }
         if (!own.empty())
             db.update(id, own);
@@ -137,13 +153,15 @@ std::optional<QString> numberContract(Workstation& ws, RowId employee)
     return db.transaction([&] {
         const Row row = db.row(sotr::table, employee);
         const Row branch = branchRow(db, ws.settings.basaooo);
-        const int counter = branch ? branch[chbas::nomdog] : 1;
-        const QString number = composed(branch, chbas::prefdog1, counter, chbas::prefdog2);
-        if (branch)
-            db.update(branch.id(), {{chbas::nomdog, counter + 1}});
+        const Date date = row[sotr::dztk].isEmpty() ? ws.today() : row[sotr::dztk];
+        const Query ofTheYear =
+            from(sotr::table).where(sotr::ofBranch(ws.settings.upravl) && inYear(sotr::dztk, date.year()));
+        const QString number =
+            branch ? takeComposed(db, branch, chbas::nomdog, chbas::prefdog1, chbas::prefdog2, sotr::ndtru, ofTheYear)
+                   : composed(branch, chbas::prefdog1, 1, chbas::prefdog2);
         Values own{{sotr::ndtru, number}};
         if (row[sotr::dztk].isEmpty())
-            own.push_back({sotr::dztk, ws.today()});
+            own.push_back({sotr::dztk, date});
         db.update(employee, own);
         return number;
     });
@@ -188,8 +206,11 @@ std::optional<int> takePersonnelNumber(Workstation& ws)
         const Row branch = branchRow(ws.db, ws.settings.basaooo);
         if (!branch || !branch[chbas::tabn])
             return std::nullopt;
-        const int number = branch[chbas::tabno] + 1;
-        ws.db.update(branch.id(), {{chbas::tabno, number}, {chbas::tabno1, 1}});
+        // Personnel numbers are for good: one already given, to whatever version or vacancy, is passed over.
+        const HeldNumbers held(sotr::tn, from(sotr::table).where(sotr::ofBranch(ws.settings.upravl)),
+                               [](int number) { return QString::number(number); });
+        const int number = ws.db.nextNumber(chbas::tabno, branch.id(), held);
+        ws.db.update(branch.id(), {{chbas::tabno1, 1}});
         return number;
     });
 }

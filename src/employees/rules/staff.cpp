@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "data/hr.h"
+#include "employees/rules/orders.h"
 
 namespace tarvel::employees {
 
@@ -12,12 +13,8 @@ namespace {
 /// The next personnel number of the branch, as text, or none where the branch does not give them.
 QString nextPersonnelNumber(Workstation& ws)
 {
-    const Row branch = ws.db.first(rowsWith(chbas::nn, ws.settings.basaooo));
-    if (!branch || !branch[chbas::tabn])
-        return {};
-    const int number = ws.db.nextNumber(chbas::tabno, branch.id());
-    ws.db.update(branch.id(), {{chbas::tabno1, 1}});
-    return QString::number(number);
+    const std::optional<int> number = takePersonnelNumber(ws);
+    return number ? QString::number(*number) : QString();
 }
 
 /// What a new employee and a hired vacancy get: their numbers first, in the transaction that writes the row.
