@@ -82,8 +82,10 @@ void Binding::reload(bool dropTyping)
         const Value stored = current.value(*field);
         if (dropTyping || (!editor->isModified() && editor->value() != stored))
             editor->setValue(stored);
+        // Another record is another edit, which begins when the user comes into the box: the box left holding the
+        // focus has none yet.
         if (dropTyping)
-            editor->m_finished = false; // another record is another edit
+            editor->m_finished = holdsFocus(*editor->box());
         if (std::exchange(editor->m_recordIsReadOnly, readOnly) != readOnly)
             editor->applyLook();
     }

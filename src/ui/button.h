@@ -6,7 +6,7 @@
 
 namespace tarvel {
 
-/// A button that first commits whatever is being typed in its window, and reports a failure of its action.
+/// A button that first ends the edit under way in its window, and reports a failure of its action.
 class Button : public QPushButton {
 public:
     Button(const QString& caption, Action action);

@@ -39,7 +39,8 @@ struct Column {
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
     /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
-    /// when the cursor leaves the cell, or the focus the grid, with the value unchanged.
+    /// when the cursor leaves the cell, or the focus the grid, with the value unchanged; a button, a pick or the
+    /// window's close leaves it too.
     Column onDone(Pick hook) &&;
     /// A click on the header puts the rows in this order; in a grid that sorts on a right click, that click.
     Column sortedBy(Order order) &&;

@@ -277,6 +277,15 @@ bool Editor::commit()
     return true;
 }
 
+bool Editor::endEdit()
+{
+    if (!commit())
+        return false;
+    if (!m_finished && !isReadOnly() && holdsFocus(*box()))
+        finish();
+    return true;
+}
+
 bool Editor::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
@@ -309,9 +318,10 @@ bool Editor::eventFilter(QObject*, QEvent* event)
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // Esc gives up what is typed in a box of a record before it may close the window.
-        if (key == Qt::Key_Escape && m_write && (isModified() || box()->property("refused").toBool()))
-            revert();
+        // Esc keeps what is typed in a box of a record, as leaving the box would; only then may it close the window.
+        // A value refused already goes with the Esc to the window, which asks before it closes without it.
+        if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
+            commit();
         else if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else
@@ -330,7 +340,7 @@ void Editor::leave()
     const bool leftForAnotherField = window()->isActiveWindow() && isVisible();
     // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
     // is no value would only be refused again, and a window that merely lost the focus asks for nothing.
-    if (box()->property("refused").toBool() && !(leftForAnotherField && m_control->read()))
+    if (isRefused() && !(leftForAnotherField && m_control->read()))
         return;
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
@@ -390,9 +400,14 @@ void Editor::applyLook()
     restyle(box());
 }
 
+bool Editor::isRefused() const
+{
+    return box()->property("refused").toBool();
+}
+
 void Editor::setRefused(bool refused)
 {
-    if (box()->property("refused").toBool() == refused)
+    if (isRefused() == refused)
         return;
     box()->setProperty("refused", refused);
     restyle(box());

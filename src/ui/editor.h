@@ -63,7 +63,8 @@ public:
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
     Editor& onChoice(Action hook);
     /// Once for each finished edit of the unlocked box: when a change is taken over, by whatever leaves the box, a
-    /// button, Enter, the calendar or a tick; or when the focus leaves for another field with the value unchanged.
+    /// button, Enter, Esc, the calendar or a tick; or when the box is left unchanged for another field, a button or
+    /// the window's close.
     Editor& onDone(Action hook);
     /// On a double click in the unlocked box.
     Editor& onDoubleClick(Action hook);
@@ -94,6 +95,7 @@ public:
 
     QLabel* captionLabel() override;
     bool commit() override;
+    bool endEdit() override;
     void revert() override { setValue(m_shown); }
     bool writesRecord() const override { return bool(m_write); }
     void setVisible(bool visible) override;
@@ -110,6 +112,7 @@ private:
     void chooseDate();
     void leave();
     void finish();
+    bool isRefused() const;
     void applyLook();
     void setRefused(bool refused);
 

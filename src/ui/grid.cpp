@@ -288,6 +288,15 @@ bool Grid::commit()
     return !m_refused;
 }
 
+bool Grid::endEdit()
+{
+    if (!commit())
+        return false;
+    if (holdsFocus(*this))
+        leave(currentIndex());
+    return true;
+}
+
 void Grid::revert()
 {
     if (QWidget* box = openBox())
@@ -412,7 +421,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton && isOnlyShown(indexAt(event->pos())))
         return event->accept();
     if (QWidget* box = openBox(); box && (m_refused || !commit()))
-        box->setFocus(); // the refused value is corrected, or dropped with Esc, before the cursor moves on
+        box->setFocus(); // the refused value is corrected before the cursor moves on
     else
         QTableView::mousePressEvent(event);
 }
@@ -434,6 +443,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
+    // The Esc that a refused cell lets through is the window's.
+    if (isTyping() && event->key() == Qt::Key_Escape)
+        return event->ignore();
     // Qt would move the cursor on even when the open cell's value is refused.
     if (isTyping() && !(leavesCell(event->key()) && commit()))
         return;

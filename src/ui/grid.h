@@ -67,6 +67,7 @@ public:
     void pickFromOpenBox();
 
     bool commit() override;
+    bool endEdit() override;
     void revert() override;
     bool writesRecord() const override { return true; }
     QSize sizeHint() const override;

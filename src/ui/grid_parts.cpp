@@ -240,9 +240,18 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = static_cast<QWidget*>(watched);
     // A refused value is tried again by a key or a button, not at every change of focus.
-    if (event->type() == QEvent::FocusOut && box->property("refused").toBool()
-        && box->property("refusedText").toString() == textIn(box))
+    const bool refusedAsItStands =
+        box->property("refused").toBool() && box->property("refusedText").toString() == textIn(box);
+    if (event->type() == QEvent::FocusOut && refusedAsItStands)
         return false;
+    // Esc keeps what is typed, as leaving the cell would. Once refused, it goes on to the window, which asks before
+    // it closes without the value.
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (key == Qt::Key_Escape) {
+        if (!refusedAsItStands)
+            m_grid.commit();
+        return !refusedAsItStands;
+    }
     // A double click is the picker's gesture whether or not the cell was already being typed into.
     if (event->type() == QEvent::MouseButtonDblClick) {
         const Column& column = m_grid.columns()[m_grid.currentIndex().column()];
@@ -253,7 +262,6 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Qt goes on to the next cell only from a box of one line.
-    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         emit commitData(box);
         emit closeEditor(box, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);

@@ -23,16 +23,22 @@ std::vector<Typing*> typingIn(QWidget& screen, Reach reach)
 
 } // namespace
 
+bool holdsFocus(const QWidget& widget)
+{
+    const QWidget* focus = widget.window()->focusWidget();
+    return focus && (focus == &widget || widget.isAncestorOf(focus));
+}
+
 bool finishTyping(QWidget& screen)
 {
-    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), &Typing::commit);
+    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), &Typing::endEdit);
 }
 
 bool mayLeave(QWidget& screen)
 {
     // The modeless lists that a screen has opened close with it.
     for (Typing* typing : typingIn(screen, Reach::WindowsAbove)) {
-        if (!typing->writesRecord() || typing->commit())
+        if (!typing->writesRecord() || typing->endEdit())
             continue;
         if (!ask("Значение не сохранено", "Введённое значение не сохранено. Закрыть окно без него?"))
             return false;

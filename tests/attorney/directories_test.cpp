@@ -58,6 +58,20 @@ TEST_F(AttorneyDirectories, AHoldersPositionCasesAreFilledWhenThePickerIsLeftStr
     EXPECT_EQ(stored(1)[dover::roddol], "Юрист");
 }
 
+TEST_F(AttorneyDirectories, APickStraightFromThePositionCellCarriesThePositionsCases)
+{
+    db.insert(spfldov::table, {{spfldov::faml, "Ким"}, {spfldov::dol, "Юрист"}});
+    add();
+    openCard();
+    user.doubleClick("На кого выдана доверенность");
+    user.clickCell(0, "Должность получателя");
+    user.click("Ввод");
+
+    const Row record = stored(1);
+    EXPECT_EQ((QStringList{record[dover::dol], record[dover::roddol], record[dover::datdol]}),
+              (QStringList{"Юрист", "Юрист", "Юрист"}));
+}
+
 TEST_F(AttorneyDirectories, ANewBranchGetsAnUnusedCodeWhateverIsSearched)
 {
     db.remove(spruf::table, db.insert(spruf::table, {{spruf::nnn, 8}}));

@@ -84,7 +84,9 @@ TEST_F(ContractCard, RegistersAndWarnsOfRepeatedNumbers)
     EXPECT_EQ(user.screenName(), "vopr000");
     user.click("OK");
     user.click("№ внутр.");
-    user.click("Выход");
+    user.click("Выход"); // leaves the number too
+    EXPECT_EQ(user.screenName(), "vopr000");
+    user.click("OK");
     EXPECT_FALSE(user.screen().inherits("QDialog"));
 }
 

@@ -156,7 +156,9 @@ TEST_F(DocumentCard, ShowStepsToTheNamedDocumentOfTheOtherPageAndBack)
     user.click("Показать");
     EXPECT_EQ(user.screenName(), "vvodis");
     EXPECT_EQ(user.text("Получатель"), "Банк");
-    user.click("Показать");
+    user.click("Показать"); // leaving the number, which the other outgoing document has too
+    EXPECT_EQ(user.screenName(), "vopr00");
+    user.click("OK");
     EXPECT_EQ(user.screenName(), "vvodvx");
     EXPECT_EQ(user.text("Номер Входящего"), "ВХ-1");
 

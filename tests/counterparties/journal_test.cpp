@@ -34,6 +34,7 @@ TEST_F(CounterpartyScreens, AddingWarnsOfANamesakeAndSpendsTheNumberWhenGivenUp)
     user.click("Ввод");
     EXPECT_EQ(user.screenName(), "kartfl");
     user.click("В журнал");
+    user.expectNotice("ИНН должен состоять из 12 цифр!"); // the card opened in it, and the button leaves it
     EXPECT_EQ(user.current("Статус контрагента"), "Физическое лицо");
     EXPECT_EQ(stored(5)[nn], 5);
     EXPECT_THAT(eventLog(), Contains("создание контрагента ООО Вектор"));

@@ -138,13 +138,17 @@ TEST_F(DocumentPhotos, ATypedFileNameMustBeBareAndAFileThatAnotherRowNamesStays)
                  {"scans/file12t1.jpg", false},
                  {"..", false},
                  {"file12t1.jpg", true}};
-    for (const auto& name : names) {
+    for (bool refused = false; const auto& name : names) {
         SCOPED_TRACE(name.typed);
-        ASSERT_TRUE(user.typeCell(1, "Фото", name.typed));
-        if (!name.taken) {
-            user.answer("Недопустимое имя файла");
-            user.press(Qt::Key_Escape);
+        if (refused) { // the name refused stays in its box, to be typed over
+            user.type("Фото", name.typed);
+            user.press(Qt::Key_Return);
+        } else {
+            ASSERT_TRUE(user.typeCell(1, "Фото", name.typed));
         }
+        refused = !name.taken;
+        if (refused)
+            user.answer("Недопустимое имя файла");
         EXPECT_EQ(db.rows(rowsWith(ftru.detail.nn, 12)).at(1).text(ftru.pdf), name.taken ? name.typed : "");
     }
     user.clickCell(1, "№пп");

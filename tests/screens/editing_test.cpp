@@ -133,8 +133,11 @@ TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
     user.typeCell(0, "Дата", "31.02.2025");
     user.expectNotice("Неверная дата");
     user.press(Qt::Key_Escape);
-    EXPECT_FALSE(user.sees("Дата"));
+    EXPECT_EQ(user.text("Дата"), "31.02.2025");
     EXPECT_EQ(stored()[poruch::dpor], Date());
+    user.type("Дата", "28.02.2025");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(stored()[poruch::dpor], Date(2025, 2, 28));
 }
 
 TEST_F(Editing, ANumberTooLargeIsToldSoInABoxAndInACell)
@@ -394,13 +397,25 @@ TEST_F(Editing, ShortcutMenuOpensOnlyOnUnlockedBoxes)
     }
 }
 
-/// The ways in which a person ends an edit. Each finishes it once, and leaving the box afterwards adds nothing.
+/// The ways in which a person ends an edit. Each finishes it at once and once: leaving the box afterwards adds nothing.
 struct EndOfEdit {
     const char* way;
     const char* field;
     std::function<void(Driver&)> edit;
     const char* text = "было"; // what the text field holds afterwards
+    bool inPicker = false; // in a directory over the rows, rather than in their journal
 };
+
+/// Another window comes to the front while the user is in a box, and goes again.
+void leaveTheWindow(Driver& user)
+{
+    user.run([] {
+        auto& elsewhere = *new Dialog("elsewhere", "Другое окно");
+        elsewhere.setContent(label("Другое окно"));
+        elsewhere.showModeless();
+    });
+    user.closeWindow();
+}
 
 TEST_F(Editing, EveryWayOfEndingAnEditInACardRunsItsRuleOnce)
 {
@@ -416,8 +431,21 @@ TEST_F(Editing, EveryWayOfEndingAnEditInACardRunsItsRuleOnce)
         {"Enter", "Текст", typed([](Driver& user) { user.press(Qt::Key_Return); }), "новое"},
         {"a button", "Текст", typed([](Driver& user) { user.click("Следующая запись"); }), "новое"},
         {"leaving the card", "Текст", typed([](Driver& user) { user.click("Выход"); }), "новое"},
+        {"the close box", "Текст", typed([](Driver& user) { user.closeWindow(); }), "новое"},
+        {"Esc", "Текст", typed([](Driver& user) { user.press(Qt::Key_Escape); }), "новое"},
+        {"leaving the window", "Текст", typed(leaveTheWindow), "новое"},
         {"a tick", "Контроль", [](Driver& user) { user.click("Контроль"); }},
         {"leaving unchanged", "Текст", [](Driver& user) { user.fill("Текст", "было"); }},
+        {"a button with nothing typed", "Текст",
+         [](Driver& user) {
+             user.click("Текст");
+             user.click("Следующая запись");
+         }},
+        {"Esc with nothing typed", "Текст",
+         [](Driver& user) {
+             user.click("Текст");
+             user.press(Qt::Key_Escape);
+         }},
         {"the calendar", "Дата",
          [](Driver& user) {
              user.click("Дата");
@@ -443,6 +471,7 @@ TEST_F(Editing, EveryWayOfEndingAnEditInACardRunsItsRuleOnce)
             card.run();
         });
         way.edit(user);
+        EXPECT_EQ(done, 1);
         if (user.screenName() == "card") {
             user.click("Номер");
             user.click("Выход");
@@ -459,13 +488,24 @@ TEST_F(Editing, EveryWayOfEndingAnEditInAGridRunsItsColumnsRuleOnce)
     const auto counted = [&done](const AnyField& field, const QString& header) {
         return Column{field, header}.onDone([&done, header](Selection&) { ++done[header]; });
     };
-    openGrid({Column{poruch::npor, "Номер"}.locked(),
-              counted(poruch::sodpor, "Текст"),
-              {poruch::dpor, "Дата"},
-              counted(poruch::kontr, "Контроль")});
+    const Columns columns{Column{poruch::npor, "Номер"}.locked(),
+                          counted(poruch::sodpor, "Текст"),
+                          {poruch::dpor, "Дата"},
+                          counted(poruch::kontr, "Контроль")};
+    openGrid(columns);
+    const Directory picker{.name = "picker", .title = "Поручения", .rows = from(poruch::table), .columns = columns};
     const auto typed = [](std::function<void(Driver&)> end) {
         return [end](Driver& user) {
             user.doubleClickCell(0, "Текст");
+            user.type("Текст", "новое");
+            end(user);
+        };
+    };
+    // A double click in a picker picks, so the box is opened by a key.
+    const auto typedInPicker = [](std::function<void(Driver&)> end) {
+        return [end](Driver& user) {
+            user.clickCell(0, "Текст");
+            user.press(Qt::Key_F2);
             user.type("Текст", "новое");
             end(user);
         };
@@ -477,32 +517,76 @@ TEST_F(Editing, EveryWayOfEndingAnEditInAGridRunsItsColumnsRuleOnce)
         {"a click on another cell", "Текст", typed([](Driver& user) { user.clickCell(0, "Дата"); }), "новое"},
         {"leaving the grid", "Текст", typed([](Driver& user) { user.click("Год"); }), "новое"},
         {"a button", "Текст", typed([](Driver& user) { user.click("Все записи"); }), "новое"},
+        {"leaving the window", "Текст", typed(leaveTheWindow), "новое"},
         {"a tick", "Контроль", [](Driver& user) { user.clickCell(0, "Контроль"); }},
-        {"leaving unchanged", "Текст", [](Driver& user) { user.clickCell(0, "Текст"); }},
+        {"leaving unchanged", "Текст",
+         [](Driver& user) {
+             user.clickCell(0, "Текст");
+             user.clickCell(0, "Дата");
+         }},
+        {"a button with nothing typed", "Текст",
+         [](Driver& user) {
+             user.clickCell(0, "Текст");
+             user.click("Все записи");
+         }},
+        {"Ввод", "Текст", typedInPicker([](Driver& user) { user.click("Ввод"); }), "новое", true},
+        {"Ввод with nothing typed", "Текст",
+         [](Driver& user) {
+             user.clickCell(0, "Текст");
+             user.click("Ввод");
+         },
+         "было", true},
+        {"a double click that picks", "Текст", [](Driver& user) { user.doubleClickCell(0, "Текст"); }, "было", true},
+        {"the close box", "Текст", typedInPicker([](Driver& user) { user.closeWindow(); }), "новое", true},
+        {"Esc", "Текст", typedInPicker([](Driver& user) { user.press(Qt::Key_Escape); }), "новое", true},
     };
     for (const EndOfEdit& way : ways) {
         SCOPED_TRACE(way.way);
         db.update(id, {{poruch::sodpor, "было"}, {poruch::kontr, false}});
+        if (way.inPicker)
+            user.run([&] { pick(desk, picker); });
         user.clickCell(0, "Номер");
         done.clear();
         way.edit(user);
+        const std::map<QString, int> once{{way.field, 1}};
+        EXPECT_EQ(done, once);
         user.clickCell(0, "Номер");
-        user.click("Год");
-        EXPECT_EQ(done, (std::map<QString, int>{{way.field, 1}}));
+        if (user.screenName() == "picker")
+            user.closeWindow();
+        else
+            user.click("Год");
+        EXPECT_EQ(done, once);
         EXPECT_EQ(stored()[poruch::sodpor], way.text);
     }
 }
 
-TEST_F(Editing, EscGivesUpTheTypingBeforeItClosesTheCard)
+TEST_F(Editing, EscKeepsWhatIsTypedAndASecondEscClosesTheCardAsItsCloseBoxDoes)
 {
     openCard();
-    user.type("Текст", "полуна");
+    user.type("Текст", "дописано");
     user.press(Qt::Key_Escape);
     EXPECT_EQ(user.screenName(), "card");
-    EXPECT_EQ(user.text("Текст"), "было");
+    EXPECT_EQ(user.text("Текст"), "дописано");
+    EXPECT_EQ(stored()[poruch::sodpor], "дописано");
     user.press(Qt::Key_Escape);
     EXPECT_NE(user.screenName(), "card");
-    EXPECT_EQ(stored()[poruch::sodpor], "было");
+
+    // A value that cannot be stored stays, framed red; the Esc after it asks before closing without it.
+    openCard();
+    user.type("Дата", "32.01.2025");
+    user.press(Qt::Key_Escape);
+    user.expectNotice("Неверная дата");
+    EXPECT_EQ(user.screenName(), "card");
+    EXPECT_TRUE(user.widget("Дата").property("refused").toBool());
+    user.press(Qt::Key_Escape);
+    user.expectNotice("Неверная дата");
+    user.answer("Закрыть окно без него?", "Нет");
+    EXPECT_EQ(user.text("Дата"), "32.01.2025");
+    user.press(Qt::Key_Escape);
+    user.expectNotice("Неверная дата");
+    user.answer("Закрыть окно без него?", "Да");
+    EXPECT_NE(user.screenName(), "card");
+    EXPECT_EQ(stored()[poruch::dpor], Date());
 }
 
 TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)

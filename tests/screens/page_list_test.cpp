@@ -109,8 +109,9 @@ TEST_F(PageLists, TakeAndUseBareNamesOnly)
 
     user.typeCell(1, "Файл", "/etc/passwd");
     user.answer("Недопустимое имя файла");
-    user.press(Qt::Key_Escape);
     EXPECT_EQ(user.current("Файл"), "own.png");
+    user.type("Файл", "own.png");
+    user.press(Qt::Key_Return);
     user.typeCell(0, "Файл", "own.png");
     user.clickCell(0, "№пп");
     EXPECT_EQ(previewed().width(), 60);
