@@ -176,8 +176,9 @@ TEST_F(Editing, ANumberTooLargeIsToldSoInABoxAndInACell)
         });
         user.typeCell(0, header, typed);
         user.expectNotice(told);
-        user.press(Qt::Key_Escape);
         EXPECT_EQ(db.row(preddog::table, contract)[preddog::summa], Money()) << typed.toStdString();
+        user.type(header, ""); // a refused cell is left only with a value that can be kept
+        user.press(Qt::Key_Return);
     }
 }
 
