@@ -23,8 +23,12 @@ public:
     void setPreferredSize(int width, int height = 0) { m_preferredSize = {width, height}; }
 
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
-    /// Leaves the dialog's own buttons as the only way out.
-    void removeCloseBox();
+    /// Leaves the dialog's own buttons as the only way out. Some window managers draw a close box all the same:
+    /// there it presses `wayOut`, the button that a user who closes the window means.
+    void removeCloseBox(Button& wayOut);
+    void removeCloseBox(Action wayOut);
+    /// For a window that the user waits on and cannot leave: with no frame, the window manager draws no box.
+    void removeFrame();
     /// A modal dialog cannot be maximised unless it opens so; a modeless one can, unless this says otherwise.
     void setMaximisable(bool maximisable) { m_maximisable = maximisable; }
 
@@ -56,6 +60,8 @@ private:
     QSize m_preferredSize{0, 0};
     bool m_escapeCloses = true;
     bool m_hasCloseBox = true;
+    bool m_hasFrame = true;
+    Action m_wayOut;
     std::optional<bool> m_maximisable;
 };
 
