@@ -117,6 +117,9 @@ void Dialog::showModeless()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     show();
+    // Not every window manager puts a new window in front of the one that it was opened from.
+    raise();
+    activateWindow();
 }
 
 void Dialog::setVisible(bool visible)
@@ -194,10 +197,12 @@ void Dialog::changeEvent(QEvent* event)
         setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
-bool raiseIfOpen(const QString& name)
+bool raiseIfOpen(const QString& name, const QString& subject)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible()) {
+        const auto* dialog = dynamic_cast<const Dialog*>(window);
+        const QString shows = dialog ? dialog->subject() : QString();
+        if (window->objectName() == name && shows == subject && window->isVisible()) {
             window->raise();
             window->activateWindow();
             return true;

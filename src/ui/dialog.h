@@ -39,8 +39,11 @@ public:
 
     /// Waits until the dialog closes; true when it was accepted.
     bool run() { return exec() == Accepted; }
-    /// Returns at once. The dialog deletes itself when it closes.
+    /// Returns at once, in front of the window that opened it. The dialog deletes itself when it closes.
     void showModeless();
+    /// Tells apart the modeless dialogs of one name, such as the lists of two owners.
+    void setSubject(const QString& subject) { m_subject = subject; }
+    const QString& subject() const { return m_subject; }
 
     void setVisible(bool visible) override;
     void done(int result) override;
@@ -63,9 +66,10 @@ private:
     bool m_hasFrame = true;
     Action m_wayOut;
     std::optional<bool> m_maximisable;
+    QString m_subject;
 };
 
-/// Brings the modeless dialog of that name to the front; false when it is not open.
-bool raiseIfOpen(const QString& name);
+/// Brings the modeless dialog of that name and subject to the front; false when it is not open.
+bool raiseIfOpen(const QString& name, const QString& subject = {});
 
 } // namespace tarvel
