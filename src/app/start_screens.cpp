@@ -78,11 +78,12 @@ public:
         m_password.password().onChoice([&ok] { ok.click(); });
 
         (m_settings.current()[nast::vima] ? m_typed : m_picked).hide(); // or the window would keep room for it
+        Button& leave = closeButton("Bыxод");
         setContent(VBox{banner(m_ws.release), "Bведите имя пользователя и паpоль",
                         Form{{m_typed}, {m_picked}, {m_password}, {m_binding.field(nast::vima, "выбрать имя")}}},
-                   {ok, closeButton("Bыxод")});
+                   {ok, leave});
         setPreferredSize(440);
-        removeCloseBox();
+        removeCloseBox(leave);
         setEscapeCloses(true);
         m_binding.follow([this](const Row& settings) {
             m_typed.setVisible(!settings[nast::vima]);

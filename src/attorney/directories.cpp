@@ -148,6 +148,7 @@ void org(Desk& desk)
     Dialog dialog("org", "Наша организация");
     Selection own(desk.db, orgas::table, Access::editableIf(!desk.user.onlyReads()));
     Binding fields(own, desk.marks());
+    Button& set = dialog.acceptButton("Установить");
     dialog.setContent(Form{{fields.field(orgas::org, "Наименование")},
                            {fields.field(orgas::adrorg, "Адрес организации")},
                            {fields.field(orgas::gendir, "Руководитель организации")},
@@ -155,8 +156,8 @@ void org(Desk& desk)
                            {fields.field(orgas::inn, "ИНН")},
                            {fields.field(orgas::rschet, "р/счет")},
                            {fields.field(orgas::korschet, "корр/счет")}},
-                      {dialog.acceptButton("Установить")});
-    dialog.removeCloseBox();
+                      {set});
+    dialog.removeCloseBox(set);
     dialog.setPreferredSize(680);
     dialog.run();
 }

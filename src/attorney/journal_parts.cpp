@@ -56,8 +56,9 @@ Date vvnew(Date today)
             notice("Введите дату");
         return !date.get<Date>().isEmpty();
     };
-    dialog.setContent(Form{{date}}, {dialog.acceptButton("Ввод", isGiven)});
-    dialog.removeCloseBox();
+    Button& enter = dialog.acceptButton("Ввод", isGiven);
+    dialog.setContent(Form{{date}}, {enter});
+    dialog.removeCloseBox(enter);
     dialog.setPreferredSize(380);
     dialog.run();
     return date.get<Date>();

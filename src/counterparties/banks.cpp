@@ -41,6 +41,7 @@ void vvbank(Desk& desk, Selection& banks)
     const auto filledAlong = [&](const Field<QString>& field, const QString& caption) -> Editor& {
         return card.field(field, caption).onDoubleClick(fromReference).tinted(filledAlongColour);
     };
+    Button& enter = card.acceptButton();
     card.setContent(
         VBox{
             Form{{card.field(nam, "Наименование банка").pickedBy(fromReference)},
@@ -57,9 +58,9 @@ void vvbank(Desk& desk, Selection& banks)
                   legend(filledAlongColour, "Поля с автоматическим заполнением")},
                  22),
         },
-        {card.acceptButton()});
+        {enter});
     card.setPreferredSize(760);
-    card.removeCloseBox();
+    card.removeCloseBox(enter);
     card.run();
     banks.settleNewRow();
 }

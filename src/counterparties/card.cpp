@@ -113,7 +113,7 @@ CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, con
     if (isEditing())
         focus(party == Party::Company ? prdspka::namek : prdspka::inn);
     else
-        removeCloseBox();
+        removeCloseBox([this] { leave(); });
 }
 
 bool CounterpartyCard::userMayEdit() const

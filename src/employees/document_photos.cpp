@@ -27,9 +27,9 @@ QString namff()
 {
     Editor& name = input<QString>("Наименование фото");
     Dialog dialog("namff", "Наименование фото");
-    dialog.setContent(Form{{name}}, {Stretch{}, dialog.acceptButton("Ввод")});
-    dialog.removeCloseBox();
-    dialog.setEscapeCloses(false);
+    Button& enter = dialog.acceptButton("Ввод");
+    dialog.setContent(Form{{name}}, {Stretch{}, enter});
+    dialog.removeCloseBox(enter);
     dialog.setPreferredSize(460);
     dialog.run();
     return name.get<QString>().trimmed();

@@ -28,9 +28,9 @@ BriefingKind vibins()
         input<int>("Инструктажи", 0)
             .options(numberedChoices({"Все инструктажи", "Вводный инструктаж", "Первичный инструктаж"}), Qt::Vertical)
             .withoutCaption();
-    dialog.setContent(VBox{label("Сформировать журнал:"), kind}, {Stretch{}, dialog.acceptButton("Сформировать")});
-    dialog.removeCloseBox();
-    dialog.setEscapeCloses(false);
+    Button& make = dialog.acceptButton("Сформировать");
+    dialog.setContent(VBox{label("Сформировать журнал:"), kind}, {Stretch{}, make});
+    dialog.removeCloseBox(make);
     dialog.setPreferredSize(340);
     dialog.run();
     return BriefingKind(kind.get<int>());

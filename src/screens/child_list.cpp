@@ -29,6 +29,15 @@ bool mayChange(const Access& access)
     return access.add || access.edit || access.remove;
 }
 
+/// Whose rows a list shows, as in "nn = 7".
+QString ownerOf(const ChildList& declared)
+{
+    QStringList keys;
+    for (const auto& [field, value] : declared.owner)
+        keys += field->name() + " = " + shownText(field->kind(), value);
+    return keys.join(", ");
+}
+
 void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
 {
     if (!declared.logText.isEmpty())
@@ -86,7 +95,12 @@ void showChildList(Desk& desk, const ChildList& declaration)
 
 void openChildList(Desk& desk, const ChildList& declaration)
 {
+    // A second press of the button that opened it finds it, wherever the window manager left it.
+    const QString owner = ownerOf(declaration);
+    if (raiseIfOpen(declaration.name, owner))
+        return;
     auto dialog = std::make_unique<Dialog>(declaration.name, declaration.title);
+    dialog->setSubject(owner);
     fill(*dialog, desk, declaration);
     dialog.release()->showModeless();
 }

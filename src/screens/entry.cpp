@@ -87,7 +87,10 @@ std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder, RowId
     RecordList& list = dueRecords(desk, reminder, std::move(scanned));
     Frame frame{.name = reminder.name, .heading = reminder.title, .size = {reminder.width, 520}};
     compose(frame, list, reminder.steps);
-    putIntoDialog(*dialog, list, frame, {dialog->acceptButton("Продолжить")});
+    Button& goOn = dialog->acceptButton("Продолжить");
+    putIntoDialog(*dialog, list, frame, {goOn});
+    if (reminder.isModeless)
+        dialog->removeCloseBox(goOn);
     list.setFocus();
     return dialog;
 }
@@ -118,7 +121,6 @@ void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Actio
             return goOn();
         }
         QObject::connect(list.get(), &QDialog::accepted, &desk.workspace, goOn, Qt::QueuedConnection);
-        list->removeCloseBox();
         list.release()->showModeless();
     });
 }

@@ -47,11 +47,11 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
         });
 
     const Frame frame = directoryFrame(list, directory);
-    putIntoDialog(dialog, list, frame,
-                  {purpose == Purpose::Pick ? dialog.acceptButton("Ввод", mayPick) : dialog.closeButton()});
+    Button& wayOut = purpose == Purpose::Pick ? dialog.acceptButton("Ввод", mayPick) : dialog.closeButton();
+    putIntoDialog(dialog, list, frame, {wayOut});
     dialog.setEscapeCloses(directory.escapeCloses);
     if (!directory.hasCloseBox)
-        dialog.removeCloseBox();
+        dialog.removeCloseBox(wayOut);
     if (!dialog.run())
         return std::nullopt;
     const Row chosen = list.current();

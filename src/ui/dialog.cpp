@@ -80,8 +80,21 @@ void Dialog::setContent(const Item& body, const Items& footer)
     }
 }
 
-void Dialog::removeCloseBox()
+void Dialog::removeCloseBox(Button& wayOut)
 {
+    removeCloseBox([&wayOut] { wayOut.click(); });
+}
+
+void Dialog::removeCloseBox(Action wayOut)
+{
+    m_hasCloseBox = false;
+    m_escapeCloses = false;
+    m_wayOut = std::move(wayOut);
+}
+
+void Dialog::removeFrame()
+{
+    m_hasFrame = false;
     m_hasCloseBox = false;
     m_escapeCloses = false;
 }
@@ -104,6 +117,9 @@ void Dialog::showModeless()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     show();
+    // Not every window manager puts a new window in front of the one that it was opened from.
+    raise();
+    activateWindow();
 }
 
 void Dialog::setVisible(bool visible)
@@ -128,10 +144,13 @@ void Dialog::showTitleButtons()
     if (isMaximized())
         m_maximisable = true;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::FramelessWindowHint, !m_hasFrame);
     flags.setFlag(Qt::WindowCloseButtonHint, m_hasCloseBox);
     flags.setFlag(Qt::WindowMinMaxButtonsHint, mayMaximise());
     if (flags != windowFlags())
         setWindowFlags(flags);
+    if (!m_hasFrame && m_body)
+        m_body->setFrameShape(QFrame::Box); // the window's edge, which no manager draws
 }
 
 QSize Dialog::openingSize() const
@@ -162,9 +181,12 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 void Dialog::closeEvent(QCloseEvent* event)
 {
     if (m_hasCloseBox || !event->spontaneous())
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return QDialog::closeEvent(event);
+    event->ignore();
+    // After the window manager's event, as the way out may ask something first.
+    if (m_wayOut)
+        QMetaObject::invokeMethod(
+            this, [this] { attempt(m_wayOut); }, Qt::QueuedConnection);
 }
 
 // Some window managers maximise whatever the window asked for.
@@ -175,10 +197,12 @@ void Dialog::changeEvent(QEvent* event)
         setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
-bool raiseIfOpen(const QString& name)
+bool raiseIfOpen(const QString& name, const QString& subject)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible()) {
+        const auto* dialog = dynamic_cast<const Dialog*>(window);
+        const QString shows = dialog ? dialog->subject() : QString();
+        if (window->objectName() == name && shows == subject && window->isVisible()) {
             window->raise();
             window->activateWindow();
             return true;

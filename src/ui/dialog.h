@@ -23,8 +23,12 @@ public:
     void setPreferredSize(int width, int height = 0) { m_preferredSize = {width, height}; }
 
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
-    /// Leaves the dialog's own buttons as the only way out.
-    void removeCloseBox();
+    /// Leaves the dialog's own buttons as the only way out. Some window managers draw a close box all the same:
+    /// there it presses `wayOut`, the button that a user who closes the window means.
+    void removeCloseBox(Button& wayOut);
+    void removeCloseBox(Action wayOut);
+    /// For a window that the user waits on and cannot leave: with no frame, the window manager draws no box.
+    void removeFrame();
     /// A modal dialog cannot be maximised unless it opens so; a modeless one can, unless this says otherwise.
     void setMaximisable(bool maximisable) { m_maximisable = maximisable; }
 
@@ -35,8 +39,11 @@ public:
 
     /// Waits until the dialog closes; true when it was accepted.
     bool run() { return exec() == Accepted; }
-    /// Returns at once. The dialog deletes itself when it closes.
+    /// Returns at once, in front of the window that opened it. The dialog deletes itself when it closes.
     void showModeless();
+    /// Tells apart the modeless dialogs of one name, such as the lists of two owners.
+    void setSubject(const QString& subject) { m_subject = subject; }
+    const QString& subject() const { return m_subject; }
 
     void setVisible(bool visible) override;
     void done(int result) override;
@@ -56,10 +63,13 @@ private:
     QSize m_preferredSize{0, 0};
     bool m_escapeCloses = true;
     bool m_hasCloseBox = true;
+    bool m_hasFrame = true;
+    Action m_wayOut;
     std::optional<bool> m_maximisable;
+    QString m_subject;
 };
 
-/// Brings the modeless dialog of that name to the front; false when it is not open.
-bool raiseIfOpen(const QString& name);
+/// Brings the modeless dialog of that name and subject to the front; false when it is not open.
+bool raiseIfOpen(const QString& name, const QString& subject = {});
 
 } // namespace tarvel

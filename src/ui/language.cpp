@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
 #include <utility>
 
 namespace tarvel {
@@ -36,13 +37,22 @@ public:
 
 void preferRussian()
 {
+    preferLocale("ru_RU.UTF-8");
+}
+
+void preferLocale(const char* locale)
+{
+    // Qt reads these names itself, the C library only where the machine has that locale. Where it lacks it, the
+    // application's taking of the environment's locale fails as a whole, so the user's own is taken first: without
+    // it, the encoding would be plain ASCII, and window titles would reach the window manager garbled.
+    std::setlocale(LC_ALL, "");
     // LC_ALL would outrank the others; what it said of the rest stays in force through LANG.
     if (qEnvironmentVariableIsSet("LC_ALL")) {
         qputenv("LANG", qgetenv("LC_ALL"));
         qunsetenv("LC_ALL");
     }
-    qputenv("LC_TIME", "ru_RU.UTF-8"); // the file dialog's dates
-    qputenv("LC_MESSAGES", "ru_RU.UTF-8");
+    qputenv("LC_TIME", locale); // the file dialog's dates
+    qputenv("LC_MESSAGES", locale);
     qputenv("LANGUAGE", "ru");
 }
 

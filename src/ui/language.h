@@ -6,6 +6,8 @@ namespace tarvel {
 
 /// Before the application is made, since Qt reads the system's locale from the environment only once.
 void preferRussian();
+/// The same with another locale's dates and messages, which the machine may lack.
+void preferLocale(const char* locale);
 /// Once the application is there: Qt's translations and the default locale.
 void speakRussian();
 

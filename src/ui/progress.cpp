@@ -21,13 +21,17 @@ QProgressBar& busyBar(const QString& name)
     return *bar;
 }
 
-void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, const Items& footer = {})
+/// `cancel`, where the work can be stopped, is also what closing the window does.
+void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr)
 {
     Dialog dialog("progress", "Подождите");
     QLabel& step = hint({});
     QProgressBar* bar = &busyBar(text);
-    dialog.setContent(VBox{text, bar, step}, footer);
-    dialog.removeCloseBox();
+    dialog.setContent(VBox{text, bar, step}, cancel ? Items{*cancel} : Items{});
+    if (cancel)
+        dialog.removeCloseBox(*cancel);
+    else
+        dialog.removeFrame();
 
     const Progress progress = [&](const QString& doing, int done, int total) {
         QMetaObject::invokeMethod(&dialog, [&step, bar, doing, done, total] {
@@ -68,8 +72,8 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
 {
     std::stop_source stop;
     try {
-        runBehindProgress(text, [&](const Progress&) { job(stop.get_token()); },
-                          {button("Отмена", [&] { stop.request_stop(); })});
+        runBehindProgress(
+            text, [&](const Progress&) { job(stop.get_token()); }, &button("Отмена", [&] { stop.request_stop(); }));
     } catch (const Error&) {
         if (!stop.stop_requested())
             throw;

@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include "ui/locked_look.h"
+#include "ui/tab_accessibility.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,6 +96,7 @@ void applyTheme()
     QApplication::setFont(QFont("Inter", 10));
     qApp->setStyleSheet(QString::fromUtf8(resource(":/theme.qss")));
     installLockedAccessibility();
+    installTabAccessibility();
 }
 
 QIcon icon(const QString& name, const QColor& colour)

@@ -186,8 +186,6 @@ TEST_F(Start, LeavingTheSignInScreenEndsTheRunWithoutAMenu)
     launch();
     signInAs("Никто", "пароль");
     user.expectNotice("пользователь не найден.");
-    user.closeWindow();
-    ASSERT_EQ(user.screenName(), "login");
     user.press(Qt::Key_Escape);
 
     EXPECT_EQ(outcome, Program::Start::Declined);

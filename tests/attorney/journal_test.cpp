@@ -96,7 +96,6 @@ TEST_F(AttorneyJournal, AddingAndCopyingEndWithoutAFilter)
 
     user.choose("Юр/Бух", "бух");
     user.click("Скопировать выделенную доверенность");
-    user.closeWindow();
     user.fill("Дата доверенности", "");
     user.click("Ввод");
     user.expectNotice("Введите дату");

@@ -70,8 +70,7 @@ TEST_F(OlderJournals, NewRowsTakeTheOrganisationJustSet)
     open(dover2);
     user.click("Организация");
     user.type("Наименование", "АО «Заря»");
-    user.closeWindow();
-    user.click("Установить");
+    user.closeWindow(); // as "Установить" does
     user.click("Копировать строку");
     user.click("Ввод");
     EXPECT_EQ(user.current("№ дов.") + user.current("Юр/бух"), "2юр");

@@ -59,7 +59,7 @@ TEST_F(ComplaintReminder, ListsWhatIsDueOncePerRun)
     user.expectNotice(scan + "         5");
     EXPECT_THAT(user.column(number), ElementsAre("на границе", "просрочена"));
     EXPECT_EQ(user.text("Дней до срока"), "3");
-    user.closeWindow();
+    EXPECT_FALSE(user.screen().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     user.press(Qt::Key_Escape);
     ASSERT_EQ(user.screenName(), "prover");
 

@@ -2,6 +2,9 @@
 
 #include "data/hr.h"
 #include "support/screen_test.h"
+#include "ui/dialog.h"
+
+#include <QApplication>
 
 namespace tarvel {
 namespace {
@@ -71,6 +74,39 @@ TEST_F(ChildLists, RunWhatFollowsEditingOnlyOnceAnEditableListCloses)
         user.click("Выход");
         EXPECT_EQ(runs, editable ? 1 : 0) << editable;
     }
+}
+
+// Where the window manager leaves the list behind the card, pressing the card's button again brings it forward.
+TEST_F(ChildLists, AModelessOneOpenedAgainForItsOwnerComesToTheFront)
+{
+    user.run([&] {
+        Dialog card("card", "Карточка");
+        card.setContent(VBox{button("Курсы 7", [&] { openChildList(desk, courses(7)); }),
+                             button("Курсы 8", [&] { openChildList(desk, courses(8)); })},
+                        {card.closeButton()});
+        card.run();
+    });
+    const auto openLists = [] {
+        QStringList subjects;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"courses" && window->isVisible())
+                subjects += dynamic_cast<const Dialog&>(*window).subject();
+        }
+        return subjects;
+    };
+    for (const char* press : {"Курсы 7", "Курсы 7", "Курсы 8", "Курсы 7"}) {
+        SCOPED_TRACE(press);
+        user.switchTo("card");
+        user.click(press);
+        QApplication::processEvents();
+        const auto* front = dynamic_cast<const Dialog*>(QApplication::activeWindow());
+        ASSERT_TRUE(front);
+        EXPECT_EQ(front->subject(), QString(press).endsWith('7') ? "nn = 7" : "nn = 8");
+    }
+    EXPECT_THAT(openLists(), testing::UnorderedElementsAre("nn = 7", "nn = 8"));
+    while (user.screenName() == u"courses")
+        user.click("Выход");
+    user.click("Выход");
 }
 
 } // namespace

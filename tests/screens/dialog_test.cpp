@@ -85,27 +85,27 @@ TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
     user.click("Выход");
 }
 
-TEST_F(Dialogs, WithoutACloseBoxEscapeAndTheTitleBarLeaveItOpen)
+// Some window managers draw a close box whatever the window asks for: there it does what the way out does.
+TEST_F(Dialogs, WithoutACloseBoxEscapeLeavesItOpenAndTheTitleBarPressesItsWayOut)
 {
-    const auto open = [&](bool hasCloseBox) {
+    for (const bool hasCloseBox : {true, false}) {
+        SCOPED_TRACE(hasCloseBox ? "with a close box" : "without");
+        std::optional<bool> accepted;
         user.run([&] {
             Dialog dialog("window", "Окно");
-            dialog.setContent(VBox{"Текст"}, {dialog.closeButton()});
+            Button& goOn = dialog.acceptButton("Продолжить");
+            dialog.setContent(VBox{"Текст"}, {dialog.closeButton(), goOn});
             if (!hasCloseBox)
-                dialog.removeCloseBox();
-            dialog.run();
+                dialog.removeCloseBox(goOn);
+            accepted = dialog.run();
         });
-    };
-    for (const bool hasCloseBox : {true, false}) {
-        open(hasCloseBox);
         EXPECT_EQ(user.screen().windowFlags().testFlag(Qt::WindowCloseButtonHint), hasCloseBox);
         user.press(Qt::Key_Escape);
         EXPECT_EQ(user.screenName() == u"window", !hasCloseBox);
-        if (!hasCloseBox) {
+        if (!hasCloseBox)
             user.closeWindow();
-            EXPECT_EQ(user.screenName(), "window");
-            user.click("Выход");
-        }
+        EXPECT_NE(user.screenName(), "window");
+        EXPECT_EQ(accepted, !hasCloseBox) << "Escape leaves without a result, the way out with one";
     }
 }
 

@@ -3,7 +3,9 @@
 #include "data/assignments.h"
 #include "support/screen_test.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QTabBar>
 
 namespace tarvel {
 namespace {
@@ -128,6 +130,23 @@ TEST_F(PagedJournals, APageClosedByRightsIsNotShownAndAGoneRowIsPassedOver)
     EXPECT_EQ(closed.currentPage(), 0);
     closed.setCurrentPage(1);
     EXPECT_EQ(closed.currentPage(), 0);
+
+    auto& tabs = *closed.findChild<QTabBar*>();
+    const QImage drawn = tabs.grab().toImage();
+    const auto darkest = [&](int page) {
+        int least = 255;
+        const QRect tab = tabs.tabRect(page);
+        for (int y = tab.top(); y <= tab.bottom(); ++y)
+            for (int x = tab.left(); x <= tab.right(); ++x)
+                least = std::min(least, QColor(drawn.pixel(x, y)).lightness());
+        return least;
+    };
+    EXPECT_GT(darkest(1), darkest(0) + 40) << "the closed page's caption is drawn paler";
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&tabs);
+    for (int page : {0, 1}) {
+        const QAccessibleInterface* tab = bar->child(page);
+        EXPECT_EQ(tab->state().disabled, page == 1) << tab->text(QAccessible::Name).toStdString();
+    }
 }
 
 } // namespace
