@@ -1,5 +1,4 @@
 #include "bench/rig.h"
-#include "data/users.h"
 
 #include <QTimer>
 
@@ -18,15 +17,6 @@ QString dueComplaintsFolder()
     const QString folder = dataFolder(sample::addComplaints, manyRecords);
     PlainSql(folder).run(QString("UPDATE prover SET kl3 = 1, shal = %1").arg(leadDays));
     return folder;
-}
-
-/// The sample's first account, seeing only the complaints that name it or its group.
-void restrict(Rig& rig)
-{
-    Desk& desk = rig.desk();
-    desk.signIn(desk.db.first(login9::users()), {});
-    desk.user.svrsv = true;
-    desk.rights.complaints.noReminder = false;
 }
 
 /// What the reminder lists, in the order of entry.
@@ -56,8 +46,9 @@ Figure complaints()
     std::optional<Rig> rig;
     const auto startAnew = [&] {
         rig.reset();
-        rig.emplace(folder, true);
-        restrict(*rig);
+        rig.emplace(folder);
+        rig->restrict();
+        rig->desk().rights.complaints.noReminder = false;
     };
     startAnew();
     const QString plain = plainDueComplaints(rig->desk().user, Clock().today());

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-// The journals of contracts and counterparties over 1,000,000 records. Each floor reads the same ids, or the same
-// column, by stock SQLite, and the grid's ids are checked against what plain SQL finds.
+// The contracts journal over 1,000,000 contracts, for a user who sees them all and for one who sees only those that
+// name them or their group; and the assignments journal over 100,000 for such a user. Each floor reads the same ids,
+// or the same column, of the same rows by stock SQLite, and the grid's ids are checked against what plain SQL finds.
 
 namespace tarvel::bench {
 
@@ -22,7 +23,14 @@ QString millionContracts()
 /// Opens the contracts journal, and returns when it has been painted with all its rows.
 void showJournal(Rig& rig, int count)
 {
-    untilShown([&] { rig.choose(contractsItem); }, [count](const Grid& grid) { return grid.rows().size() == count; });
+    rig.enter(contractsItem, [count](const Grid& grid) { return grid.rows().size() == count; });
+}
+
+/// The contracts that the sample's first account sees, about a quarter of them.
+QString restrictedContracts(Rig& rig)
+{
+    rig.restrict();
+    return shownContracts + " AND " + plainVisible(rig.desk().user);
 }
 
 /// Counts the resets of a selection while it lives.
@@ -43,25 +51,52 @@ private:
 
 } // namespace
 
+namespace {
+
+/// A journal, open once, opened again from its menu item to all its rows painted, against the quickest plain plan
+/// that reads the same ids of the rows that pass `where` in the same order.
+Figure openedAgain(Rig& rig, PlainSql& sql, const QString& menuItem, const QString& table, const QString& where,
+                   const QString& key)
+{
+    const int count = countOf(sql, table, where);
+    rig.enter(menuItem, [count](const Grid& grid) { return grid.rows().size() == count; });
+    const std::vector<qint64> ids = idsOf(rig.grid());
+    const QString plan = quickestPlainPlan(sql, table, where, key, ids);
+    std::vector<qint64> read;
+    Figure figure = ratio(7,
+                          {[&] { rig.enter(menuItem, [&](const Grid& grid) { return endsAs(grid, ids); }); },
+                           [&] { rig.desk().workspace.closeAll(); }},
+                          {[&] { read = sql.run(plan); }});
+    check(read == ids, "the floor read the journal's ids");
+    check(idsOf(rig.grid()) == ids, "the journal shows its records in the same order each time");
+    figure.detail += QString(", %1 rows, %2").arg(count).arg(planName(plan));
+    return figure;
+}
+
+} // namespace
+
 Figure openContracts()
 {
     Rig rig(millionContracts());
     PlainSql sql(millionContracts());
-    const int count = countOf(sql, "preddog", shownContracts);
-    check(count == millionRecords, "the journal shows every contract");
-    showJournal(rig, count);
-    const std::vector<qint64> ids = idsOf(rig.grid());
-    const QString plan = quickestPlainPlan(sql, "preddog", shownContracts, registrationOrder, ids);
-    std::vector<qint64> read;
-    Figure figure = ratio(
-        7,
-        {[&] { untilShown([&] { rig.choose(contractsItem); }, [&](const Grid& grid) { return endsAs(grid, ids); }); },
-         [&] { rig.desk().workspace.closeAll(); }},
-        {[&] { read = sql.run(plan); }});
-    check(read == ids, "the floor read the journal's ids");
-    check(idsOf(rig.grid()) == ids, "the journal shows its contracts in the same order each time");
-    figure.detail += ", " + planName(plan);
-    return figure;
+    check(countOf(sql, "preddog", shownContracts) == millionRecords, "the journal shows every contract");
+    return openedAgain(rig, sql, contractsItem, "preddog", shownContracts, registrationOrder);
+}
+
+Figure restrictedOpen()
+{
+    Rig contracts(millionContracts());
+    PlainSql contractSql(millionContracts());
+    const QString visibleContracts = restrictedContracts(contracts);
+    const Figure ofContracts =
+        openedAgain(contracts, contractSql, contractsItem, "preddog", visibleContracts, registrationOrder);
+    const QString folder = dataFolder(sample::addAssignments, manyRecords);
+    Rig assignments(folder);
+    PlainSql assignmentSql(folder);
+    assignments.restrict();
+    const Figure ofAssignments = openedAgain(assignments, assignmentSql, "Поручения", "poruch",
+                                             "_deleted = 0 AND " + plainVisible(assignments.desk().user), "npor");
+    return worstOf({{"contracts", ofContracts}, {"assignments", ofAssignments}});
 }
 
 namespace {
@@ -96,61 +131,132 @@ void chooseEntry(QComboBox& box, const QString& entry)
 
 } // namespace
 
-Figure searchContracts()
-{
-    const QString word = "рова"; // each letter narrows what the letters before it found
-    Rig rig(millionContracts());
-    PlainSql sql(millionContracts());
-    showJournal(rig, countOf(sql, "preddog", shownContracts));
-    chooseEntry(comboIn(rig.window(), "Поиск по"), "Краткому описанию");
-    auto& box = static_cast<QLineEdit&>(widgetIn(rig.window(), "Текст для поиска"));
-    Grid& grid = rig.grid();
-    const Resets resets(grid.rows());
-    const auto type = [&](const QString& letter, const std::vector<qint64>& found) {
-        const int before = resets.count();
-        untilShown([&] { press(box, Qt::Key_A, letter); },
-                   [&](const Grid& shown) {
-                       return &shown == &grid && resets.count() > before && size_t(shown.rows().size()) == found.size();
-                   });
-    };
-    // As a person does, so that the journal shows what it shows for no text.
-    const auto eraseTyped = [&] {
-        if (box.text().isEmpty())
-            return;
-        const int before = resets.count();
-        box.selectAll();
-        untilShown([&] { press(box, Qt::Key_Backspace); },
-                   [&](const Grid& shown) { return &shown == &grid && resets.count() > before; });
-    };
+namespace {
 
-    std::vector<std::vector<qint64>> found; // by LIKE, for each letter typed
-    for (int letters = 1; letters <= word.size(); ++letters) {
-        found.push_back(sql.run(QString("SELECT _id FROM preddog NOT INDEXED WHERE %1 AND %2")
-                                    .arg(shownContracts, plainTextSearch("krop", word.left(letters)))));
-        check(!found.back().empty(), "LIKE finds contracts by " + word.left(letters));
+/// Types a search text into the contracts journal's box, a letter at a time or at once, and erases it as a person
+/// does, so that the journal shows what it shows for no text.
+class SearchBox {
+public:
+    explicit SearchBox(Rig& rig)
+        : m_box(static_cast<QLineEdit&>(widgetIn(rig.window(), "Текст для поиска"))), m_grid(rig.grid()),
+          m_resets(m_grid.rows())
+    {}
+
+    void type(const QString& text, const std::vector<qint64>& found)
+    {
+        const int before = m_resets.count();
+        untilShown([&] { press(m_box, Qt::Key_A, text); },
+                   [&](const Grid& shown) {
+                       return &shown == &m_grid && m_resets.count() > before
+                              && size_t(shown.rows().size()) == found.size();
+                   });
     }
+    void erase()
+    {
+        if (m_box.text().isEmpty())
+            return;
+        const int before = m_resets.count();
+        m_box.selectAll();
+        untilShown([&] { press(m_box, Qt::Key_Backspace); },
+                   [&](const Grid& shown) { return &shown == &m_grid && m_resets.count() > before; });
+    }
+    Grid& grid() { return m_grid; }
+
+private:
+    QLineEdit& m_box;
+    Grid& m_grid;
+    const Resets m_resets;
+};
+
+const QString searchedWord = "рова"; // each letter narrows what the letters before it found
+
+/// What LIKE finds by each beginning of the word, among the contracts that pass `where`.
+std::vector<std::vector<qint64>> likedByLetters(PlainSql& sql, const QString& where)
+{
+    std::vector<std::vector<qint64>> found;
+    for (int letters = 1; letters <= searchedWord.size(); ++letters) {
+        found.push_back(sql.run(QString("SELECT _id FROM preddog NOT INDEXED WHERE %1 AND %2")
+                                    .arg(where, plainTextSearch("krop", searchedWord.left(letters)))));
+        check(!found.back().empty(), "LIKE finds contracts by " + searchedWord.left(letters));
+    }
+    return found;
+}
+
+/// The slowest letter of a live search in the journal that is open, against reading the searched column of the
+/// rows that pass `where`.
+Figure slowestLetter(Rig& rig, PlainSql& sql, const QString& where)
+{
+    chooseEntry(comboIn(rig.window(), "Поиск по"), "Краткому описанию");
+    SearchBox box(rig);
+    const std::vector<std::vector<qint64>> found = likedByLetters(sql, where);
     qint64 bytes = 0;
-    const Trial readColumn{
-        [&] { bytes = sql.read("SELECT _id, krop FROM preddog NOT INDEXED WHERE " + shownContracts); }};
+    const Trial readColumn{[&] { bytes = sql.read("SELECT _id, krop FROM preddog NOT INDEXED WHERE " + where); }};
 
     Figure slowest{0, {}};
     QStringList counts;
-    for (int letter = 0; letter < word.size(); ++letter) {
+    for (int letter = 0; letter < searchedWord.size(); ++letter) {
         const auto typeTheOthers = [&] {
-            eraseTyped();
+            box.erase();
             for (int before = 0; before < letter; ++before)
-                type(word.mid(before, 1), found[before]);
+                box.type(searchedWord.mid(before, 1), found[before]);
         };
-        const Figure figure = ratio(7, {[&] { type(word.mid(letter, 1), found[letter]); }, typeTheOthers}, readColumn);
-        check(sorted(idsOf(grid)) == sorted(found[letter]),
-              "the search by " + word.left(letter + 1) + " finds the rows that LIKE finds");
+        const Figure figure =
+            ratio(7, {[&] { box.type(searchedWord.mid(letter, 1), found[letter]); }, typeTheOthers}, readColumn);
+        check(sorted(idsOf(box.grid())) == sorted(found[letter]),
+              "the search by " + searchedWord.left(letter + 1) + " finds the rows that LIKE finds");
         counts += QString::number(found[letter].size());
         if (figure.value > slowest.value)
-            slowest = {figure.value, figure.detail + QString(", letter %1 of «%2»").arg(letter + 1).arg(word)};
+            slowest = {figure.value, figure.detail + QString(", letter %1 of «%2»").arg(letter + 1).arg(searchedWord)};
     }
     check(bytes > 0, "the floor read the column");
     slowest.detail += ", finding " + counts.join(", ");
     return slowest;
+}
+
+} // namespace
+
+Figure searchContracts()
+{
+    Rig rig(millionContracts());
+    PlainSql sql(millionContracts());
+    showJournal(rig, countOf(sql, "preddog", shownContracts));
+    return slowestLetter(rig, sql, shownContracts);
+}
+
+Figure restrictedSearch()
+{
+    Rig rig(millionContracts());
+    PlainSql sql(millionContracts());
+    const QString visible = restrictedContracts(rig);
+    showJournal(rig, countOf(sql, "preddog", visible));
+    return slowestLetter(rig, sql, visible);
+}
+
+// The third letter finds among what the second found, so it need not read every row again as the same three letters
+// typed at once must.
+Figure searchNarrowing()
+{
+    Rig rig(millionContracts());
+    PlainSql sql(millionContracts());
+    showJournal(rig, countOf(sql, "preddog", shownContracts));
+    chooseEntry(comboIn(rig.window(), "Поиск по"), "Краткому описанию");
+    SearchBox box(rig);
+    const std::vector<std::vector<qint64>> found = likedByLetters(sql, shownContracts);
+    constexpr int third = 2;
+    Figure figure = ratio(7,
+                          {[&] { box.type(searchedWord.mid(third, 1), found[third]); },
+                           [&] {
+                               box.erase();
+                               for (int before = 0; before < third; ++before)
+                                   box.type(searchedWord.mid(before, 1), found[before]);
+                           }},
+                          {[&] { box.type(searchedWord.left(third + 1), found[third]); }, [&] { box.erase(); }});
+    check(sorted(idsOf(box.grid())) == sorted(found[third]), "both find the rows that LIKE finds");
+    figure.detail += QString(" for «%1» after «%2» and at once, finding %3 of %4")
+                         .arg(searchedWord.left(third + 1), searchedWord.left(third))
+                         .arg(found[third].size())
+                         .arg(found[third - 1].size());
+    return figure;
 }
 
 namespace {
@@ -216,6 +322,15 @@ Figure sort()
     PlainSql contractSql(millionContracts());
     showJournal(contracts, countOf(contractSql, "preddog", shownContracts));
     return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", shownContracts, "_sort_ispolsog");
+}
+
+Figure restrictedSort()
+{
+    Rig contracts(millionContracts());
+    PlainSql contractSql(millionContracts());
+    const QString visible = restrictedContracts(contracts);
+    showJournal(contracts, countOf(contractSql, "preddog", visible));
+    return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", visible, "_sort_ispolsog");
 }
 
 } // namespace tarvel::bench

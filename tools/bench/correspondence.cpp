@@ -12,7 +12,7 @@
 
 // The correspondence journal over 100,000 documents of each kind: opened from the menu and each of its pages shown
 // in turn, against plain SQL reading the same ids and stock tables showing a screenful; and the outgoing page's
-// search among its five recipients, against plain SQL with stock LIKE.
+// search among its five recipients, against plain SQL reading those columns.
 
 namespace tarvel::bench {
 
@@ -55,16 +55,6 @@ Grid& gridOf(QWidget& window, const Table& table)
 bool showsPage(Rig& rig, const Grid& grid, const Table& table, const std::vector<qint64>& ids)
 {
     return rig.holds(grid) && &grid.rows().table() == &table && endsAs(grid, ids);
-}
-
-void copyScreenful(const Grid& grid, QStandardItemModel& copy)
-{
-    copy.setRowCount(grid.rowAt(grid.viewport()->height() - 1) + 1);
-    copy.setColumnCount(grid.model()->columnCount());
-    for (int row = 0; row < copy.rowCount(); ++row) {
-        for (int column = 0; column < copy.columnCount(); ++column)
-            copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
-    }
 }
 
 /// What the journal shows on a page, and what plain SQL reads for it.
@@ -220,7 +210,11 @@ Figure correspondenceSearch()
         buttonIn(rig.window(), "ПОИСК").click();
     };
 
-    std::vector<qint64> read;
+    qint64 bytes = 0;
+    const auto readColumns = [&] {
+        bytes = sql.read("SELECT _id, pol, doppol1, doppol2, doppol3, doppol4 FROM \"is\" NOT INDEXED WHERE "
+                         + shownDocuments);
+    };
     const Figure figure = ratio(11,
                                 {[&] {
                                      untilShown(search, [&](const Grid& shown) {
@@ -228,10 +222,11 @@ Figure correspondenceSearch()
                                      });
                                  },
                                  [&] { grid.rows().show(noRow()); }},
-                                {[&] { read = sql.run(liked); }});
+                                {readColumns});
     std::vector<qint64> found = idsOf(grid);
     std::ranges::sort(found);
-    check(found == expected && read == expected, "the search finds the documents that LIKE finds");
+    check(found == expected, "the search finds the documents that LIKE finds");
+    check(bytes > 0, "the floor read the recipients");
     return {figure.value, figure.detail + QString(", %1 found by «%2»").arg(expected.size()).arg(text)};
 }
 

@@ -1,10 +1,10 @@
 #include "bench/rig.h"
 
-#include <QDialog>
-#include <QTimer>
+#include <QStandardItemModel>
+#include <QTableView>
 
-// The first entry into the contracts when a third of 1,000,000 is due: the list of the ending ones opens before the
-// journal.
+// The first entry into the contracts, through each reminder list that is due to the journal: with a third of
+// 1,000,000 due, on a folder whose check has not ended, and in a program just started on a new folder.
 
 namespace tarvel::bench {
 
@@ -12,11 +12,74 @@ namespace {
 
 const QString contractsItem = "Договоры";
 
-bool isTheReminder(const Grid& grid, const std::vector<qint64>& due)
+/// The reminders that are on, with the ends of the lists that they show, and the journal's ids after them.
+struct Entry {
+    std::vector<PlainReminder> reminders;
+    std::vector<PassedList> due;
+    std::vector<qint64> journal;
+    QString journalPlan;
+};
+
+Entry plainEntry(PlainSql& sql)
 {
-    const Selection& rows = grid.rows();
-    return grid.window()->objectName() == "proverd" && size_t(rows.size()) == due.size() && !due.empty()
-           && rows.idAt(0) == due.front() && rows.idAt(rows.size() - 1) == due.back();
+    Entry entry;
+    for (PlainReminder& reminder : plainContractReminders(sql, Clock().today(), "1")) {
+        if (!reminder.isOn)
+            continue;
+        if (const std::vector<qint64> ids = sql.run(reminder.scan); !ids.empty())
+            entry.due.push_back({reminder.list, endsOf(ids)});
+        entry.reminders.push_back(std::move(reminder));
+    }
+    return entry;
+}
+
+/// The lists and the journal once read by plain SQL, as the floor of an entry reads them.
+void readEntry(PlainSql& sql, const Entry& entry, std::vector<std::vector<qint64>>& read)
+{
+    read.clear();
+    for (const PlainReminder& reminder : entry.reminders)
+        read.push_back(sql.run(reminder.scan));
+    read.push_back(sql.run(entry.journalPlan));
+}
+
+QString detailOf(const Entry& entry)
+{
+    QStringList lists;
+    for (const PassedList& list : entry.due)
+        lists += QString("%1 of %2").arg(list.ends.front()).arg(list.name);
+    return QString(", %1 scans and the journal of %2, through %3")
+        .arg(entry.reminders.size())
+        .arg(entry.journal.size())
+        .arg(lists.isEmpty() ? "no list" : lists.join(", "));
+}
+
+/// Each run starts the program anew, and so meets the entry's reminders.
+Figure firstEntryInto(const QString& folder, Check afterStart, int runs)
+{
+    PlainSql sql(folder);
+    Entry entry = plainEntry(sql);
+    std::optional<Rig> rig;
+    const auto startAnew = [&] {
+        rig.reset();
+        rig.emplace(folder, afterStart);
+    };
+    startAnew();
+    rig->open(contractsItem);
+    check(rig->passed() == entry.due, "the entry shows the lists that plain SQL finds due");
+    entry.journal = idsOf(rig->grid());
+    entry.journalPlan = quickestPlainPlan(sql, "preddog", shownContracts, registrationOrder, entry.journal);
+
+    int entered = 0;
+    const auto firstEntry = [&] {
+        rig->enter(contractsItem, [&](const Grid& grid) { return endsAs(grid, entry.journal); });
+        entered += rig->passed() == entry.due;
+    };
+    std::vector<std::vector<qint64>> read;
+    Figure figure = ratio(runs, {firstEntry, startAnew}, {[&] { readEntry(sql, entry, read); }});
+    check(entered == runs, "each entry went through the lists that plain SQL finds due");
+    check(read.back() == entry.journal && idsOf(rig->grid()) == entry.journal, "the floor read the journal's ids");
+    figure.detail += detailOf(entry) + ", " + planName(entry.journalPlan);
+    return figure;
 }
 
 Trial pageDown(Grid& grid)
@@ -28,65 +91,126 @@ Trial pageDown(Grid& grid)
     }};
 }
 
+bool isTheReminder(const Grid& grid, const std::vector<qint64>& due)
+{
+    return grid.window()->objectName() == "proverd" && endsAs(grid, due);
+}
+
 } // namespace
 
 Figure due()
 {
     const QString folder = dueContracts(millionRecords);
     PlainSql sql(folder);
-    const QString plain = plainEndingContracts(sql, Clock().today(), "1");
-    const std::vector<qint64> dueIds = sql.run(plain);
-    check(dueIds.size() > millionRecords * 3 / 10, "about a third of the contracts is due");
+    const std::vector<qint64> ending = sql.run(plainEndingContracts(sql, Clock().today(), "1"));
+    check(ending.size() > millionRecords * 3 / 10, "about a third of the contracts is due");
+    return firstEntryInto(folder, Check::Finished, 5);
+}
+
+Figure firstEntry()
+{
+    return firstEntryInto(dataFolder(sample::addContracts, millionRecords), Check::Running, 5);
+}
+
+Figure firstStart()
+{
+    const QString fresh = freshFolder(sample::addContracts, manyRecords);
+    Entry entry;
+    {
+        PlainSql sql(fresh);
+        entry = plainEntry(sql);
+    }
+    // Learnt on a copy, so that the folder itself is never opened by the program.
+    QStandardItemModel screenful;
+    {
+        Rig learning(copyOf(fresh, "first-start"));
+        learning.open(contractsItem);
+        entry.journal = idsOf(learning.grid());
+        PlainSql sql(copyOf(fresh, "first-start-plain"));
+        entry.journalPlan = quickestPlainPlan(sql, "preddog", shownContracts, registrationOrder, entry.journal);
+        copyScreenful(learning.grid(), screenful);
+    }
 
     std::optional<Rig> rig;
-    std::vector<qint64> listed;
-    const auto firstEntry = [&] {
-        untilShown([&] { rig->choose(contractsItem); },
-                   [&](const Grid& grid) {
-                       if (!isTheReminder(grid, dueIds))
-                           return false;
-                       // After this paint: what follows the list is not measured.
-                       QTimer::singleShot(0, grid.window(), [&listed, &grid] {
-                           stopTheClock();
-                           listed = idsOf(grid);
-                           static_cast<QDialog*>(grid.window())->accept();
-                       });
-                       return true;
-                   });
+    int entered = 0;
+    const auto started = [&] {
+        rig.emplace(QDir().absoluteFilePath("first-start"), Check::Running);
+        rig->enter(contractsItem, [&](const Grid& grid) { return endsAs(grid, entry.journal); });
+        entered += rig->passed() == entry.due;
     };
-    const auto startAnew = [&] {
+    const auto anew = [&] {
         rig.reset();
-        rig.emplace(folder, true);
+        copyOf(fresh, "first-start");
     };
-    std::vector<qint64> read;
-    Figure figure = ratio(5, {firstEntry, startAnew}, {[&] { read = sql.run(plain); }});
-    check(listed == dueIds && read == dueIds, "the list shows the due contracts that plain SQL finds");
-    figure.detail += QString(", %1 due").arg(dueIds.size());
+    // The floor opens the file and reads its structure, every row of the small tables that hold the settings and
+    // directories, the reminders' scans and the journal's ids, and paints a screenful in a stock table.
+    std::vector<std::vector<qint64>> read;
+    qint64 bytes = 0;
+    QTableView stock;
+    stock.setModel(&screenful);
+    stock.resize(1366, 740);
+    const auto plain = [&] {
+        PlainSql sql(QDir().absoluteFilePath("first-start-plain"));
+        bytes = sql.read("SELECT * FROM sqlite_master");
+        for (const QString& table : sql.texts("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            if (countOf(sql, QString("\"%1\"").arg(table), "1") < 10'000)
+                bytes += sql.read(QString("SELECT * FROM \"%1\"").arg(table));
+        }
+        readEntry(sql, entry, read);
+        untilPainted([&] { stock.show(); }, &stock);
+    };
+    const auto plainAnew = [&] {
+        stock.hide();
+        copyOf(fresh, "first-start-plain");
+    };
+    Figure figure = ratio(5, {started, anew}, {plain, plainAnew});
+    check(entered == 5, "each start went through the lists that plain SQL finds due");
+    check(bytes > 0 && read.back() == entry.journal, "the floor read the settings and the journal's ids");
+    figure.detail += detailOf(entry);
     return figure;
 }
 
-Figure duePage()
+namespace {
+
+/// A page down in the list of due contracts, against `floor` of that list or of the journal over the same contracts.
+Figure pagedDown(const std::function<Trial(Grid& list, Grid& journal, PlainSql& sql)>& floor)
 {
     const QString folder = dueContracts(millionRecords);
     PlainSql sql(folder);
     const std::vector<qint64> dueIds = sql.run(plainEndingContracts(sql, Clock().today(), "1"));
-    const int count = int(sql.run("SELECT count(*) FROM preddog WHERE _deleted = 0 AND NOT kll").front());
+    const int count = countOf(sql, "preddog", shownContracts);
     Rig journal(folder);
-    untilShown([&] { journal.choose(contractsItem); },
-               [count](const Grid& grid) { return grid.rows().size() == count; });
+    journal.enter(contractsItem, [count](const Grid& grid) { return grid.rows().size() == count; });
     Grid& journalGrid = journal.grid();
 
-    Rig reminding(folder, true);
+    Rig reminding(folder);
+    ContractRights& rights = reminding.desk().rights.contracts; // the list paged is the first of the entry
+    rights.noApprovalReminder = rights.noPaymentReminder = rights.noAgreementReminder = true;
     return inDialog([&] { reminding.choose(contractsItem); },
                     [&](QWidget& dialog) {
                         auto& list = static_cast<Grid&>(widgetIn(dialog, "Список записей"));
                         untilShown([] {},
                                    [&](const Grid& grid) { return &grid == &list && isTheReminder(grid, dueIds); });
-                        Figure figure = ratio(9, pageDown(list), pageDown(journalGrid));
-                        figure.detail += " for a page down in the list of due contracts and in the journal";
-                        return figure;
+                        return ratio(9, pageDown(list), floor(list, journalGrid, sql));
                     },
                     "proverd");
+}
+
+} // namespace
+
+Figure duePage()
+{
+    Figure figure = pagedDown(
+        [](Grid& list, Grid&, PlainSql& sql) { return plainStepping(list, sql, "preddog", Qt::Key_PageDown, 1); });
+    figure.detail += " for a page down in the list of due contracts, and in a stock table with plain SQL";
+    return figure;
+}
+
+Figure duePageAgainstJournal()
+{
+    Figure figure = pagedDown([](Grid&, Grid& journal, PlainSql&) { return pageDown(journal); });
+    figure.detail += " for a page down in the list of due contracts and in the journal";
+    return figure;
 }
 
 } // namespace tarvel::bench

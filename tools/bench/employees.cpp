@@ -137,7 +137,7 @@ Figure hrEntry()
         // As on the first opening of a day, when every length has grown by a day.
         sql.run("UPDATE ldds SET dd = ''");
         sql.run("UPDATE sotr SET " + lengths.join(" = '', ") + " = '' WHERE " + working);
-        rig.emplace(folder, true);
+        rig.emplace(folder);
     };
     // The floor writes the very lengths that the program wrote, kept aside, as any program that counts them must:
     // a row at a time, by one prepared statement in one transaction, with every page in memory.

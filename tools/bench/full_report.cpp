@@ -3,8 +3,9 @@
 #include "data/hr.h"
 #include "office/package.h"
 
-// The full report on an employee with 50 rows in each of its lists, against one with 5: from reading the rows to
-// the stored file, in the office suite's layout, whose tables are the more numerous.
+// The full report on an employee with 50 rows in each of its lists, from reading the rows to the stored file, in the
+// office suite's layout, whose tables are the more numerous: against plain SQL reading those rows and the zip and XML
+// libraries writing the same package, and against the report on one with 5.
 
 namespace tarvel::bench {
 
@@ -48,6 +49,29 @@ void checkHoldsEveryRow(int rows)
 } // namespace
 
 Figure fullReport()
+{
+    const QString folder = dataFolder(sample::addEmployees, 1000);
+    Rig rig(folder);
+    PlainSql sql(folder);
+    const Trial ours = reportOf(rig.desk(), 900'150, 50); // another employee than the growth's
+    ours.run();
+    checkHoldsEveryRow(50);
+    const PlainPackage package("report50.docx");
+    qint64 bytes = 0;
+    const auto plainReport = [&] {
+        bytes = sql.read("SELECT * FROM sotr WHERE nfam = 900150");
+        for (const employees::ReportSection& section : employees::reportSections())
+            bytes += sql.read(
+                QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = 900150 ORDER BY %3, _id")
+                    .arg(section.detail->nn.table().name(), section.detail->nn.name(), section.detail->nn1.name()));
+        package.write("report-plain.docx");
+    };
+    const Figure figure = ratio(7, ours, {plainReport});
+    check(bytes > 0, "the floor read the employee's rows");
+    return {figure.value, figure.detail + ", 50 rows a list"};
+}
+
+Figure fullReportGrowth()
 {
     Rig rig(dataFolder(sample::addEmployees, 1000));
     const Figure figure = ratio(7, reportOf(rig.desk(), 900'050, 50), reportOf(rig.desk(), 900'005, 5));

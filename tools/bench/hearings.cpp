@@ -22,17 +22,6 @@ Grid& gridOf(QWidget& window, const Table& table)
     throw std::logic_error("unreachable");
 }
 
-/// What the grid shows on its screen, as plain texts.
-void copyScreenful(const Grid& grid, QStandardItemModel& copy)
-{
-    copy.setRowCount(grid.rowAt(grid.viewport()->height() - 1) + 1);
-    copy.setColumnCount(grid.model()->columnCount());
-    for (int row = 0; row < copy.rowCount(); ++row) {
-        for (int column = 0; column < copy.columnCount(); ++column)
-            copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
-    }
-}
-
 QString plainHearingsOf(int period)
 {
     return QString("SELECT _id FROM yskras WHERE _deleted = 0 AND nnn = %1 ORDER BY dat, _id").arg(period);

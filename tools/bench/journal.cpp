@@ -2,6 +2,7 @@
 #include "data/assignments.h"
 
 #include <QStandardItemModel>
+#include <QTableView>
 
 // The assignments journal and its card.
 
@@ -16,16 +17,6 @@ QString assignments()
     return dataFolder(sample::addAssignments, manyRecords);
 }
 
-void copyScreenful(const Grid& grid, QStandardItemModel& copy)
-{
-    copy.setRowCount(grid.rowAt(grid.viewport()->height() - 1) + 1);
-    copy.setColumnCount(grid.model()->columnCount());
-    for (int row = 0; row < copy.rowCount(); ++row) {
-        for (int column = 0; column < copy.columnCount(); ++column)
-            copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
-    }
-}
-
 } // namespace
 
 namespace {
@@ -37,7 +28,7 @@ Figure openAgainstStockTable(const QString& folder, const QString& menuItem, con
 {
     Rig rig(folder);
     PlainSql sql(folder);
-    untilShown([&] { rig.choose(menuItem); }, [](const Grid& grid) { return grid.rows().size() == manyRecords; });
+    rig.enter(menuItem, [](const Grid& grid) { return grid.rows().size() == manyRecords; });
     const std::vector<qint64> ids = idsOf(rig.grid());
     check(ids.size() == manyRecords, "the journal holds every record");
     const QString plan = quickestPlainPlan(sql, table, where, key, ids);
@@ -52,9 +43,7 @@ Figure openAgainstStockTable(const QString& folder, const QString& menuItem, con
         shown->setModel(&screenful);
         rig.desk().workspace.open(shown);
     };
-    const auto ourJournal = [&] {
-        untilShown([&] { rig.choose(menuItem); }, [&](const Grid& grid) { return endsAs(grid, ids); });
-    };
+    const auto ourJournal = [&] { rig.enter(menuItem, [&](const Grid& grid) { return endsAs(grid, ids); }); };
     Figure figure = ratio(21, {ourJournal, closeAll}, {[&] { untilPainted(stockTable); }, closeAll});
     check(read == ids, "the floor read the journal's ids");
     figure.detail += ", " + planName(plan);
@@ -112,10 +101,69 @@ Trial opening(Rig& rig, const QString& menuItem, int rows)
 {
     const auto closeAll = [&rig] { rig.desk().workspace.closeAll(); };
     return {[&rig, menuItem, rows] {
-                untilShown([&] { rig.choose(menuItem); },
-                           [&rig, rows](const Grid& grid) { return rig.holds(grid) && grid.rows().size() == rows; });
+                rig.enter(menuItem, [rows](const Grid& grid) { return grid.rows().size() == rows; });
             },
             closeAll};
+}
+
+namespace {
+
+/// The ids of the rows that a table shows on its screen.
+std::vector<qint64> inSight(const QTableView& table, const std::vector<qint64>& ids)
+{
+    const int top = table.rowAt(0);
+    const int bottom = table.rowAt(table.viewport()->height() - 1);
+    return {ids.begin() + top, ids.begin() + (bottom < 0 ? table.model()->rowCount() : bottom + 1)};
+}
+
+/// A stock table over a copy of the rows that a grid shows from its current row on, `rows` of them.
+struct StockCopy {
+    StockCopy(const Grid& grid, int rows)
+    {
+        const int from = grid.rows().currentIndex();
+        const int count = std::min(rows, grid.rows().size() - from);
+        model.setRowCount(count);
+        model.setColumnCount(grid.model()->columnCount());
+        for (int row = 0; row < count; ++row) {
+            ids.push_back(grid.rows().idAt(from + row));
+            for (int column = 0; column < model.columnCount(); ++column)
+                model.setData(model.index(row, column), grid.model()->index(from + row, column).data());
+        }
+        table.setModel(&model);
+        table.resize(grid.size());
+        table.show();
+    }
+
+    QStandardItemModel model;
+    QTableView table;
+    std::vector<qint64> ids;
+};
+
+} // namespace
+
+Trial plainStepping(const Grid& grid, PlainSql& sql, const QString& table, Qt::Key key, int steps)
+{
+    const int pageRows = grid.rowAt(grid.viewport()->height() - 1) - grid.rowAt(0) + 1;
+    const int stepRows = key == Qt::Key_PageDown ? pageRows : 1;
+    auto stock = std::make_shared<StockCopy>(grid, (steps + 2) * stepRows + 2 * pageRows);
+    const QString read = QString("SELECT * FROM \"%1\" WHERE _id IN (%2)").arg(table);
+    return {[stock, &sql, read, key, steps] {
+                QTableView& shown = stock->table;
+                for (int step = 0; step < steps; ++step) {
+                    const std::vector<qint64> before = inSight(shown, stock->ids);
+                    untilPainted([&] { press(shown, key); }, &shown);
+                    QStringList anew{QString::number(stock->ids[shown.currentIndex().row()])};
+                    for (const qint64 id : inSight(shown, stock->ids)) {
+                        if (std::ranges::find(before, id) == before.end())
+                            anew += QString::number(id);
+                    }
+                    check(sql.read(read.arg(anew.join(", "))) > 0, "plain SQL read the records in sight");
+                }
+            },
+            [stock] {
+                stock->table.setCurrentIndex(stock->model.index(0, 0));
+                stock->table.scrollToTop();
+            }};
 }
 
 Figure stepThrough(const QString& menuItem, sample::Register large)
@@ -127,7 +175,25 @@ Figure stepThrough(const QString& menuItem, sample::Register large)
     return figure;
 }
 
+Figure plainStepThrough(const QString& menuItem, sample::Register large, const QString& table)
+{
+    const QString folder = dataFolder(large, manyRecords);
+    Rig rig(folder);
+    PlainSql sql(folder);
+    const Trial ours = stepping(rig, menuItem);
+    const int from = rig.grid().rows().currentIndex();
+    Figure figure = ratio(9, ours, plainStepping(rig.grid(), sql, table, Qt::Key_Down, journalSteps));
+    check(rig.grid().rows().currentIndex() >= from + journalSteps, "the journal took the steps");
+    figure.detail += QString(" for %1 steps").arg(journalSteps);
+    return figure;
+}
+
 Figure step()
+{
+    return plainStepThrough(menuItem, sample::addAssignments, "poruch");
+}
+
+Figure stepGrowth()
 {
     return stepThrough(menuItem, sample::addAssignments);
 }

@@ -84,9 +84,10 @@ Trial listingMonth(Rig& rig, int records)
     Desk& desk = rig.desk();
     desk.db.updateAll(dover::table, {{dover::datdov, Date(2024, 5, 15)}});
     check(int(attorney::monthList(desk, 2024, 5).blocks.size()) == records, "the list holds every record");
-    return {[&desk] {
+    return {[&desk, records] {
                 const office::TemplateFolder templates(desk.pth);
-                office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates).save("list.docx");
+                office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates)
+                    .save(QString("list%1.docx").arg(records));
             },
             {},
             false};
@@ -114,16 +115,40 @@ Trial journalDocument(int records)
             false};
 }
 
+void checkTableDocument(int records)
+{
+    const QByteArray text = office::readPackage(QString("table%1.docx").arg(records)).value("word/document.xml");
+    check(text.count("<w:tr>") == 2 + 1 + records && text.contains(("Дело " + QString::number(records)).toUtf8()),
+          "the document holds the title, the header and every row");
+}
+
+/// Our document, made once, written again as a plain package.
+Trial plainlyWritten(const Trial& ours, const QString& path, const std::function<void()>& plainReads = {})
+{
+    ours.run();
+    auto package = std::make_shared<PlainPackage>(path);
+    return {[package, plainReads] {
+        if (plainReads)
+            plainReads();
+        package->write("plain.docx");
+    }};
+}
+
 } // namespace
 
 Figure tableDocument()
 {
+    const Trial ours = journalDocument(10'000);
+    const Figure figure = ratio(7, ours, plainlyWritten(ours, "table10000.docx"));
+    checkTableDocument(10'000);
+    return figure;
+}
+
+Figure tableDocumentGrowth()
+{
     const Figure figure = ratio(7, journalDocument(10'000), journalDocument(1000));
-    for (const int records : {10'000, 1000}) {
-        const QByteArray text = office::readPackage(QString("table%1.docx").arg(records)).value("word/document.xml");
-        check(text.count("<w:tr>") == 2 + 1 + records && text.contains(("Дело " + QString::number(records)).toUtf8()),
-              "the document holds the title, the header and every row");
-    }
+    for (const int records : {10'000, 1000})
+        checkTableDocument(records);
     return figure;
 }
 
@@ -147,6 +172,22 @@ Figure exportJournal()
 }
 
 Figure document()
+{
+    const QString folder = dataFolder(sample::addPowersOfAttorney, 10'000);
+    Rig rig(folder);
+    PlainSql sql(folder);
+    const Trial ours = listingMonth(rig, 10'000);
+    qint64 bytes = 0;
+    const auto readMonth = [&] {
+        bytes = sql.read("SELECT * FROM dover WHERE _deleted = 0 AND substr(datdov, 1, 7) = '2024-05' ORDER BY ndov");
+    };
+    const Figure figure = ratio(7, ours, plainlyWritten(ours, "list10000.docx", readMonth));
+    check(bytes > 0 && countOf(sql, "dover", "_deleted = 0 AND substr(datdov, 1, 7) = '2024-05'") == 10'000,
+          "the floor read the month's records");
+    return figure;
+}
+
+Figure documentGrowth()
 {
     Rig many(dataFolder(sample::addPowersOfAttorney, 10'000));
     Rig few(dataFolder(sample::addPowersOfAttorney, 1000));

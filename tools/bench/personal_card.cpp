@@ -8,10 +8,9 @@
 #include "data/hr_reminders.h"
 #include "employees/rules/personal_card_document.h"
 #include "office/package.h"
-#include "platform/office_programs.h"
 
 // The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, made and written,
-// against the office suite's conversion of that same file into the format in which the card is stored.
+// against plain SQL reading those rows and the zip and XML libraries writing that same package.
 
 namespace tarvel::bench {
 
@@ -35,6 +34,13 @@ Values filledRow(const Table& table, const DetailRow& detail, int row)
     return values;
 }
 
+const std::pair<const Table*, const DetailRow*> sections[] = {
+    {&semja::table, &semja::detail},     {&perev::table, &perev::detail},     {&klass::table, &klass::detail},
+    {&attest::table, &attest::detail},   {&povkv::table, &povkv::detail},     {&perepod::table, &perepod::detail},
+    {&poosh::table, &poosh::detail},     {&otpusk1::table, &otpusk1::detail}, {&lgo::table, &lgo::detail},
+    {&further::table, &further::detail},
+};
+
 void addFullFile(Store& db)
 {
     db.insert(sotr::table, {{sotr::nfam, employeeNumber},
@@ -42,12 +48,6 @@ void addFullFile(Store& db)
                             {sotr::name, "Иван"},
                             {sotr::name1, "Петрович"},
                             {sotr::dattru, Date(2001, 2, 1)}});
-    const std::pair<const Table*, const DetailRow*> sections[] = {
-        {&semja::table, &semja::detail},     {&perev::table, &perev::detail},     {&klass::table, &klass::detail},
-        {&attest::table, &attest::detail},   {&povkv::table, &povkv::detail},     {&perepod::table, &perepod::detail},
-        {&poosh::table, &poosh::detail},     {&otpusk1::table, &otpusk1::detail}, {&lgo::table, &lgo::detail},
-        {&further::table, &further::detail},
-    };
     for (const auto& [table, detail] : sections)
         for (int row = 1; row <= rowsEach; ++row)
             db.insert(*table, filledRow(*table, *detail, row));
@@ -57,21 +57,31 @@ void addFullFile(Store& db)
 
 Figure personalCard()
 {
-    Rig rig(dataFolder(sample::addEmployees, 1));
+    const QString folder = dataFolder(sample::addEmployees, 1);
+    Rig rig(folder);
+    PlainSql sql(folder);
     Desk& desk = rig.desk();
     addFullFile(desk.db);
     const Row employee = desk.db.first(from(sotr::table).where(sotr::nfam == employeeNumber));
     const employees::CardRun run{.cardDate = Date(2025, 4, 1), .today = Date(2025, 4, 1)};
     const office::TemplateFolder templates(desk.pth);
     const QString made = QDir::current().absoluteFilePath("t2.docx");
-    const QString converted = QDir::current().absoluteFilePath("t2-converted");
-    QDir().mkpath(converted);
-    const Figure figure = ratio(
-        3,
-        {[&] { employees::personalCardDocument(employees::cardContent(desk.db, employee, run), templates).save(made); },
-         {},
-         false},
-        {[&] { convertDocument(made, OfficeFormat::Word97, converted); }});
+    const auto makeCard = [&] {
+        employees::personalCardDocument(employees::cardContent(desk.db, employee, run), templates).save(made);
+    };
+    makeCard();
+    const PlainPackage package(made);
+    qint64 bytes = 0;
+    const auto plainCard = [&] {
+        bytes = sql.read(QString("SELECT * FROM sotr WHERE nfam = %1").arg(employeeNumber));
+        for (const auto& [table, detail] : sections)
+            bytes += sql.read(QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = %3 ORDER BY _id")
+                                  .arg(table->name(), detail->nn.name())
+                                  .arg(employeeNumber));
+        package.write("t2-plain.docx");
+    };
+    const Figure figure = ratio(7, {makeCard, {}, false}, {plainCard});
+    check(bytes > 0, "the floor read the employee's rows");
     const QByteArray text = office::readPackage(made).value("word/document.xml");
     check(text.count("<w:tr") >= 9 * rowsEach, "the card holds the rows of every section");
     return figure;

@@ -1,6 +1,7 @@
 #include "bench/rig.h"
 #include "contracts/rules/deadlines.h"
 #include "data/contract_directories.h"
+#include "workstation/user.h"
 
 #include <QElapsedTimer>
 
@@ -42,6 +43,11 @@ bool endsAs(const Grid& grid, const std::vector<qint64>& ids)
     const Selection& rows = grid.rows();
     return size_t(rows.size()) == ids.size() && !ids.empty() && rows.idAt(0) == ids.front()
            && rows.idAt(rows.size() - 1) == ids.back();
+}
+
+std::vector<qint64> endsOf(const std::vector<qint64>& ids)
+{
+    return ids.empty() ? std::vector<qint64>{0} : std::vector<qint64>{qint64(ids.size()), ids.front(), ids.back()};
 }
 
 namespace {
@@ -128,6 +134,37 @@ QString plainEndingContracts(PlainSql& sql, Date today, const QString& visible)
                    "WHEN usop LIKE '%1%' THEN CAST(substr(dataok, 9, 2) AS INTEGER) IN (%2) ELSE dataok <= '%3' END "
                    "AND %4 ORDER BY _id")
         .arg(monthlyTerms, days.join(", "), horizon.iso(), visible);
+}
+
+QString plainVisible(const User& user)
+{
+    const QString names = "('" + user.ispp7 + "', '" + user.grupper + "')";
+    return QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)").arg(names);
+}
+
+std::vector<PlainReminder> plainContractReminders(PlainSql& sql, Date today, const QString& visible)
+{
+    const auto horizon = [&](const QString& leadDays) {
+        return (today + int(sql.run("SELECT " + leadDays + " FROM nst1").front())).iso();
+    };
+    const auto childScan = [&](const QString& table, const QString& due) {
+        return QString("SELECT _id FROM %1 NOT INDEXED WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
+                       "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) ORDER BY _id")
+            .arg(table, due, visible);
+    };
+    const auto isOn = [&](const QString& table, const QString& switched) {
+        return sql.run(QString("SELECT %1 FROM %2").arg(switched, table)).front() != 0;
+    };
+    return {
+        {"proverd", plainEndingContracts(sql, today, visible), isOn("prover", "kl1")},
+        {"napds",
+         childScan("dss", QString("NOT sogl AND dn1 <> '' AND date(dn1, dney || ' days') <= '%1'").arg(today.iso())),
+         isOn("nst1", "kl1")},
+        {"napo", childScan("prddopp", QString("NOT kl AND datt <> '' AND datt <= '%1'").arg(horizon("kdn0"))),
+         isOn("nst1", "kl")},
+        {"napdop", childScan("prddops", QString("NOT kl AND datt1 <> '' AND datt1 <= '%1'").arg(horizon("kdn10"))),
+         isOn("nst1", "kl10")},
+    };
 }
 
 } // namespace tarvel::bench

@@ -1,8 +1,8 @@
 // Loaded into an unchanged program with LD_PRELOAD. It ends the program as soon as its menu has been painted.
 // With TARVEL_PROBE_MENU_ITEM set, it first opens that journal, past any reminders, scrolls to its end and prints the
 // peak memory.
-// With TARVEL_PROBE_EXPORT set instead, it exports the journal of that title to a workbook and prints the peak memory,
-// and on a second line the longest turn of the event loop meanwhile, in milliseconds.
+// With TARVEL_PROBE_EXPORT set too, it then exports the journal of that title to a workbook and prints on a second
+// line the peak memory meanwhile, and on a third the longest turn of the event loop meanwhile, in milliseconds.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -94,6 +94,14 @@ private:
     double m_longest = 0;
 };
 
+/// The peak so far is forgotten: the next is of what follows.
+void forgetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        std::_Exit(EXIT_FAILURE);
+}
+
 void printPeakKibibytes()
 {
     QFile status("/proc/self/status");
@@ -144,22 +152,25 @@ void finish(QMenuBar& menus)
 {
     const QString item = qEnvironmentVariable("TARVEL_PROBE_MENU_ITEM");
     const QString exported = qEnvironmentVariable("TARVEL_PROBE_EXPORT");
-    for (QAction* action : menus.findChildren<QAction*>()) {
-        if (!item.isEmpty() && action->text() == item) {
-            QTimer passing;
-            passReminders(passing);
-            action->trigger();
-            scrollThrough(*menus.window());
-            printPeakKibibytes();
-        }
-        if (!exported.isEmpty() && action->text() == "Экспорт журналов в MS Excel") {
-            TurnWatch turns;
-            exportThrough(*action, exported);
-            printPeakKibibytes();
-            std::printf("%.2f\n", turns.longest());
-            std::fflush(stdout);
-            std::_Exit(EXIT_SUCCESS);
-        }
+    const QList<QAction*> actions = menus.findChildren<QAction*>();
+    const auto named = [&](const QString& text) {
+        const auto found = std::ranges::find(actions, text, &QAction::text);
+        return found == actions.end() ? nullptr : *found;
+    };
+    if (QAction* action = item.isEmpty() ? nullptr : named(item)) {
+        QTimer passing;
+        passReminders(passing);
+        action->trigger();
+        scrollThrough(*menus.window());
+        printPeakKibibytes();
+    }
+    if (QAction* action = exported.isEmpty() ? nullptr : named("Экспорт журналов в MS Excel")) {
+        forgetPeak();
+        TurnWatch turns;
+        exportThrough(*action, exported);
+        printPeakKibibytes();
+        std::printf("%.2f\n", turns.longest());
+        std::fflush(stdout);
     }
     std::_Exit(EXIT_SUCCESS);
 }

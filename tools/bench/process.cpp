@@ -69,20 +69,21 @@ Figure exportMemory()
     const QString temporary = QDir::current().absoluteFilePath("export-temporary");
     QProcessEnvironment environment = withIdleOffice(QDir::current().absoluteFilePath("idle-office"), temporary);
     environment.insert("TARVEL_PROBE_EXPORT", "Договоры");
-    const QList<QByteArray> printed = runProbed(PROGRAM, folder, {}, environment).split('\n');
-    const double peak = printed.value(0).toDouble() / 1024;
-    check(peak > 0, "the journal was exported");
-    noteTurn(printed.value(1).toDouble()); // the export's longest turn, in that process
+    const QList<QByteArray> printed = runProbed(PROGRAM, folder, "Договоры", environment).split('\n');
+    const double browsing = printed.value(0).toDouble() / 1024;
+    const double peak = printed.value(1).toDouble() / 1024;
+    check(browsing > 0 && peak > 0, "the journal was browsed and then exported");
+    noteTurn(printed.value(2).toDouble()); // the export's longest turn, in that process
 
     QDirIterator found(temporary, {"*.xlsx"}, QDir::Files, QDirIterator::Subdirectories);
     check(found.hasNext(), "the export left its workbook");
     const Store db(QDir(folder).filePath("lusam.dbc"), wholeSchema());
     const Query contracts = from(preddog::table);
     checkHoldsEveryRow(found.next(), db.count(contracts), db.last(contracts).text(preddog::fullnom));
-    const double browsing = peakOfContracts();
-    return {peak - browsing, QString("MiB more than browsing the contracts (%1 MiB against %2)")
-                                 .arg(peak, 0, 'f', 0)
-                                 .arg(browsing, 0, 'f', 0)};
+    return {peak - browsing,
+            QString("MiB more than browsing the contracts first in the same process (%1 MiB against %2)")
+                .arg(peak, 0, 'f', 0)
+                .arg(browsing, 0, 'f', 0)};
 }
 
 Figure start()

@@ -20,27 +20,6 @@ struct EarlyClock : Clock {
     QDateTime now() const override { return {QDate(1950, 1, 10), QTime(9, 0)}; }
 };
 
-/// The reminders' four scans in plain SQL, each in the order of entry.
-QStringList plainReminderScans(PlainSql& sql, const User& user, Date today)
-{
-    const QString visible = QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)")
-                                .arg("('" + user.ispp7 + "', '" + user.grupper + "')");
-    const auto horizon = [&](const QString& leadDays) {
-        return (today + int(sql.run("SELECT " + leadDays + " FROM nst1").front())).iso();
-    };
-    const auto childScan = [&](const QString& table, const QString& due) {
-        return QString("SELECT _id FROM %1 NOT INDEXED WHERE _deleted = 0 AND %2 AND EXISTS (SELECT 1 FROM preddog "
-                       "WHERE _deleted = 0 AND nreg = %1.nnreg AND NOT kll AND %3) ORDER BY _id")
-            .arg(table, due, visible);
-    };
-    return {
-        plainEndingContracts(sql, today, visible),
-        childScan("dss", QString("NOT sogl AND dn1 <> '' AND date(dn1, dney || ' days') <= '%1'").arg(today.iso())),
-        childScan("prddopp", QString("NOT kl AND datt <> '' AND datt <= '%1'").arg(horizon("kdn0"))),
-        childScan("prddops", QString("NOT kl AND datt1 <> '' AND datt1 <= '%1'").arg(horizon("kdn10"))),
-    };
-}
-
 /// The four scans as the signed-in user of `folder` makes them, on a day that `clock` gives.
 class ReminderScans {
 public:
@@ -77,9 +56,9 @@ Figure nothingDue()
         for (const Query& scan : ours.scans())
             check(!ours.db().first(scan), "nothing is due");
     };
-    const auto plainScans = [&, scans = plainReminderScans(sql, ours.user(), clock.today())] {
-        for (const QString& scan : scans)
-            check(sql.run(scan + " LIMIT 1").empty(), "nothing is due");
+    const auto plainScans = [&, scans = plainContractReminders(sql, clock.today(), plainVisible(ours.user()))] {
+        for (const PlainReminder& reminder : scans)
+            check(sql.run(reminder.scan + " LIMIT 1").empty(), "nothing is due");
     };
     return ratio(9, {ourScans, {}, false}, {plainScans});
 }
@@ -98,10 +77,10 @@ Figure manyDue()
         for (const Query& scan : ours.scans())
             ourIds.push_back(ours.db().ids(scan));
     };
-    const auto plainScans = [&, scans = plainReminderScans(sql, ours.user(), clock.today())] {
+    const auto plainScans = [&, scans = plainContractReminders(sql, clock.today(), plainVisible(ours.user()))] {
         plainIds.clear();
-        for (const QString& scan : scans)
-            plainIds.push_back(sql.run(scan));
+        for (const PlainReminder& reminder : scans)
+            plainIds.push_back(sql.run(reminder.scan));
     };
     Figure figure = ratio(9, {ourScans, {}, false}, {plainScans});
     check(ourIds == plainIds, "the scans find the ids that plain SQL finds");
@@ -183,7 +162,6 @@ Figure leave(const QString& party, const Field<QString>& written, const QString&
     const QString folder = manyContracts(); // a count of a counterparty's contracts must not be taken at each write
     Rig rig(folder);
     PlainSql sql(folder);
-    rig.desk().isFirstTime("counterparties"); // the reminder would wait for a person
     rig.open("Контрагенты");
     const RowId shown = rig.desk().db.first(rowsWith(prdspka::nsdel, party).where(!prdspka::his)).id();
     check(rig.grid().rows().moveToRow(shown), "the journal shows a counterparty of that kind");
@@ -219,6 +197,11 @@ Figure leaveField()
 }
 
 Figure stepWithCounts()
+{
+    return plainStepThrough("Договоры", sample::addContracts, "preddog");
+}
+
+Figure stepWithCountsGrowth()
 {
     return stepThrough("Договоры", sample::addContracts);
 }

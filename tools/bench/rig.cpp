@@ -1,12 +1,17 @@
 #include "bench/rig.h"
 
 #include "data/settings.h"
+#include "data/users.h"
 #include "platform/file_store.h"
 
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -63,12 +68,10 @@ void writtenOut()
     ::sync();
 }
 
-} // namespace
-
-QString dataFolder(sample::Register large, int count)
+QString madeFolder(const QString& name, sample::Register large, int count)
 {
     constexpr int fewRecords = 50;
-    const QString folder = QDir().absoluteFilePath(nameOf(large) + '-' + QString::number(count));
+    const QString folder = QDir().absoluteFilePath(name);
     if (!QFile::exists(folder)) {
         QElapsedTimer making;
         making.start();
@@ -81,6 +84,33 @@ QString dataFolder(sample::Register large, int count)
     return folder;
 }
 
+} // namespace
+
+QString dataFolder(sample::Register large, int count)
+{
+    return madeFolder(nameOf(large) + '-' + QString::number(count), large, count);
+}
+
+QString freshFolder(sample::Register large, int count)
+{
+    return madeFolder("fresh-" + nameOf(large) + '-' + QString::number(count), large, count);
+}
+
+QString copyOf(const QString& folder, const QString& name)
+{
+    const QString copy = QDir().absoluteFilePath(name);
+    QDir(copy).removeRecursively();
+    createDataSubfolders(copy);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = copy + file.mid(folder.size());
+        QDir().mkpath(QFileInfo(target).path());
+        check(QFile::copy(file, target), "the folder is copied");
+    }
+    return copy;
+}
+
 QString dueContracts(int count)
 {
     const QString folder = QDir().absoluteFilePath(QString("due-%1").arg(count));
@@ -88,27 +118,53 @@ QString dueContracts(int count)
         const QString whole = dataFolder(sample::addContracts, count);
         createDataSubfolders(folder);
         check(QFile::copy(whole + "/lusam.dbc", folder + "/lusam.dbc"), "the data is copied");
-        PlainSql sql(folder);
-        sql.run("UPDATE preddog SET zakr = (_id % 9 >= 4)");
-        sql.run("UPDATE nst1 SET kl1 = 0, kl = 0, kl10 = 0");
+        PlainSql(folder).run("UPDATE preddog SET zakr = (_id % 9 >= 4)");
         writtenOut();
     }
     return folder;
 }
 
-Rig::Rig(const QString& folder, bool reminding) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+Rig::Rig(const QString& folder, Check afterStart) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
+    const WatchingTurns watching;
     check(m_program.start() == app::Program::Start::Running, "the program starts");
-    desk().db.waitForCheck(); // the figures are of steady work, not of the check after start
+    if (afterStart == Check::Finished)
+        desk().db.waitForCheck(); // steady work, after the check that follows a start
     window().setGeometry(0, 0, 1366, 740);
     activate(window());
-    if (!reminding)
-        desk().isFirstTime("contracts");
 }
 
 void Rig::open(const QString& menuItem)
 {
-    untilShown([&] { choose(menuItem); }, [this](const Grid& grid) { return holds(grid); });
+    enter(menuItem, [](const Grid&) { return true; });
+}
+
+void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>& wanted)
+{
+    const WatchingTurns watching;
+    m_passed.clear();
+    QPointer<QDialog> passing;
+    untilShown(
+        [&] { choose(menuItem); },
+        [&](const Grid& grid) {
+            auto* list = qobject_cast<QDialog*>(grid.window());
+            if (!list)
+                return holds(grid) && wanted(grid);
+            if (list != passing && list->isModal()) {
+                passing = list;
+                const Selection& rows = grid.rows();
+                m_passed.push_back({list->objectName(), {rows.size(), rows.idAt(0), rows.idAt(rows.size() - 1)}});
+                // After this paint, as a person reads the list before going on.
+                QTimer::singleShot(0, list, &QDialog::accept);
+            }
+            return false;
+        });
+}
+
+void Rig::restrict()
+{
+    desk().signIn(desk().db.first(login9::users()), {});
+    desk().user.svrsv = true;
 }
 
 void Rig::choose(const QString& menuItem)
@@ -243,6 +299,16 @@ qint64 PlainSql::read(const QString& sql)
     const bool ran = statement && sqlite3_finalize(statement) == SQLITE_OK;
     check(ran, sql + " runs: " + sqlite3_errmsg(m_db));
     return bytes;
+}
+
+void copyScreenful(const Grid& grid, QStandardItemModel& copy)
+{
+    copy.setRowCount(grid.rowAt(grid.viewport()->height() - 1) + 1);
+    copy.setColumnCount(grid.model()->columnCount());
+    for (int row = 0; row < copy.rowCount(); ++row) {
+        for (int column = 0; column < copy.columnCount(); ++column)
+            copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
+    }
 }
 
 std::vector<qint64> idsOf(const Grid& grid)

@@ -6,6 +6,7 @@
 #include "sample/sample.h"
 #include "ui/grid.h"
 
+class QStandardItemModel;
 struct sqlite3;
 
 namespace tarvel::bench {
@@ -16,29 +17,53 @@ QString dataFolder(sample::Register large, int count);
 
 /// The contracts of such a folder, four in nine open and the others closed, so that about a third is due today:
 /// the end of most has passed, and a quarter of them are paid monthly, which is due on a few days of the month only.
-/// The reminders of their child rows are off, so that the ending contracts are all that shows before the journal.
 QString dueContracts(int count);
+
+/// A folder as the sample leaves it, made apart from `dataFolder`'s so that the program has never opened it.
+QString freshFolder(sample::Register large, int count);
+/// A copy of a folder, made anew, under `name` in the working folder.
+QString copyOf(const QString& folder, const QString& name);
+
+/// Whether a rig waits, once started, for the background check of the data to end.
+enum class Check { Finished, Running };
+
+/// A reminder list that an entry went on from: its name, and the number and the two ends of its ids.
+struct PassedList {
+    QString name;
+    std::vector<qint64> ends;
+    bool operator==(const PassedList&) const = default;
+};
 
 /// The real program, running in this process.
 class Rig {
 public:
-    /// Unless `reminding`, the contracts' reminders are taken as seen, since they would wait for a person.
-    explicit Rig(const QString& folder, bool reminding = false);
+    /// Nothing is taken as seen: the first entry of a section shows its reminders, as it does to a person.
+    explicit Rig(const QString& folder, Check afterStart = Check::Finished);
 
     Desk& desk() { return m_program.desk(); }
     QWidget& window() { return m_program.window(); }
     /// Chooses a menu item and waits until its journal has been painted with all its rows.
     void open(const QString& menuItem);
+    /// Chooses a menu item and goes on from each reminder list once it is painted with all its rows, as a person
+    /// does, until a journal of this program for which `wanted` is true has been painted with all its rows. The turns
+    /// of the event loop meanwhile are the program's.
+    void enter(const QString& menuItem, const std::function<bool(const Grid&)>& wanted);
+    /// The lists that the latest `enter` went on from, in their order.
+    const std::vector<PassedList>& passed() const { return m_passed; }
     /// Chooses a menu item, and returns when it has done what it does at once.
     void choose(const QString& menuItem);
     Grid& grid();
     /// Whether the grid is this program's: a bench may keep two open, and a paint of either reaches its watch.
     bool holds(const Grid& grid) { return window().isAncestorOf(&grid); }
 
+    /// Signs in the sample's first account, which sees only the records that name it or its group.
+    void restrict();
+
 private:
     Clock m_clock;
     Launcher m_launcher;
     app::Program m_program;
+    std::vector<PassedList> m_passed;
 };
 
 /// The visible widget with that accessible name.
@@ -72,10 +97,14 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+/// What a grid shows on its screen, as plain texts, for a stock table to show.
+void copyScreenful(const Grid& grid, QStandardItemModel& copy);
 /// The ids that a grid holds, in its order.
 std::vector<qint64> idsOf(const Grid& grid);
 /// Whether a grid holds these ids, by their number and the two ends: quick enough to ask at each paint.
 bool endsAs(const Grid& grid, const std::vector<qint64>& ids);
+/// The number and the two ends of these ids, as `PassedList` keeps them.
+std::vector<qint64> endsOf(const std::vector<qint64>& ids);
 
 /// The quickest plain statement that reads exactly these ids of `table` that pass `where`, in this order: ordered by
 /// `key` and then by id, by a scan, by the planner's choice, or by any index of the table in its own order. There
@@ -87,6 +116,16 @@ QString planName(const QString& plan);
 int countOf(PlainSql& sql, const QString& table, const QString& where);
 /// The contracts whose end is near, as the reminder finds them, for a user who sees those that pass `visible`.
 QString plainEndingContracts(PlainSql& sql, Date today, const QString& visible);
+/// The records that `user` may see, in plain SQL, by the five names of the visibility fields.
+QString plainVisible(const User& user);
+/// A reminder's scan in plain SQL, in the order of entry, and whether the settings switch it on.
+struct PlainReminder {
+    QString list;
+    QString scan;
+    bool isOn;
+};
+/// The contracts' four reminders, for a user who sees the contracts that pass `visible`.
+std::vector<PlainReminder> plainContractReminders(PlainSql& sql, Date today, const QString& visible);
 /// The program's case-blind search for a part of a text, by LIKE: stock SQLite folds the case of Latin letters only,
 /// so each spelling of the text is tried.
 QString plainContains(const QString& column, const QString& text);
@@ -95,65 +134,116 @@ QString plainContains(const QString& column, const QString& text);
 Figure start();
 Figure open();
 Figure search();
+/// Moving down the assignments journal over 100,000, against a stock table and plain SQL; and against the same over
+/// 1,000.
 Figure step();
+Figure stepGrowth();
 Figure write();
 Figure exportJournal();
 Figure memory();
-/// Peak memory of exporting the contracts journal, less that of browsing it as `memory` does.
+/// Peak memory of exporting the contracts journal, over that of browsing it first in the same process.
 Figure exportMemory();
 Figure growth();
+/// The month list of 10,000 powers of attorney, against writing the same package by the libraries alone; and
+/// against the same list of 1,000.
 Figure document();
-/// A table document of 10,000 rows against one of 1,000.
+Figure documentGrowth();
+/// A table document of 10,000 rows, the same two ways; and against one of 1,000.
 Figure tableDocument();
-/// The T-2 of an employee with 50 rows in each section, against the office suite's conversion of that file.
+Figure tableDocumentGrowth();
+/// The T-2 of an employee with 50 rows in each section, against writing the same package by the libraries alone.
 Figure personalCard();
 Figure pick();
 Figure reminders();
 Figure totals();
+/// `step` and `step-growth` in the contracts journal, with its count captions.
 Figure stepWithCounts();
+Figure stepWithCountsGrowth();
 /// Leaving the counterparty card's box of a name that is declined, and of a plain field.
 Figure leaveName();
 Figure leaveField();
 Figure openContracts();
 /// The slowest letter of a live search in the contracts journal.
 Figure searchContracts();
-/// A click on the header of a text column in the contracts journal and in the counterparties journal.
+/// A click on the header of a text column in the contracts journal.
 Figure sort();
-/// The first entry into the contracts with a third of them due, to the painted reminder list.
+/// The same three for the sample's first account, which sees about a quarter of the contracts; opening again the
+/// assignments journal too.
+Figure restrictedOpen();
+Figure restrictedSort();
+Figure restrictedSearch();
+/// The third letter of a live search over 1,000,000 contracts, against the same three letters typed at once.
+Figure searchNarrowing();
+/// The size of the million contracts' file with the program's indexes, over that of the same data without them.
+Figure indexGrowth();
+/// The first entry into the contracts with a third of them due, through each list to the journal.
 Figure due();
-/// A page down in that list, against one in the journal over the same contracts.
+/// The first entry into the million contracts, before the check after start has ended.
+Figure firstEntry();
+/// From the start of the program on a folder that it has never opened to its first entry into the contracts.
+Figure firstStart();
+/// A page down in the list of due contracts, against a stock table and plain SQL; and against a page down in the
+/// journal over the same contracts.
 Figure duePage();
+Figure duePageAgainstJournal();
 /// The first entry into the complaints over 100,000, for a restricted user with a few due, to the painted reminder.
 Figure complaints();
 /// Moving to a month's period of the schedule over 100,000 hearings, to its hearings painted in their order, against
 /// plain SQL and a stock table.
 Figure hearings();
 
-/// The claims journal over 100,000 claims, opened and stepped through, against the assignments journal.
+/// The claims journal over 100,000 claims opened, against the assignments journal, and stepped through, against a
+/// stock table and plain SQL; and its steps against those in the assignments journal.
 Figure claims();
-/// The offers journal over 100,000 offers, stepped through, against the same over 1,000.
+Figure claimsWideStep();
+/// The offers journal over 100,000 offers stepped through, against a stock table and plain SQL; and against the
+/// same over 1,000.
 Figure offers();
+Figure offersGrowth();
 
 /// The entry into the employees over 10,000 of them, with the fourteen reminders on, to the last list of those due
 /// painted, against plain SQL reading the same rows.
 Figure hrEntry();
 
-/// The full report on an employee with 50 rows in each list, against one with 5.
+/// The full report on an employee with 50 rows in each list, against writing the same package by the libraries
+/// alone; and against one with 5.
 Figure fullReport();
+Figure fullReportGrowth();
 
 /// The correspondence journal over 100,000 documents of each kind, from the menu to its first page painted with its
 /// rows and then each other page by its tab, against plain SQL reading the same ids and stock tables.
 Figure correspondenceOpen();
-/// The outgoing page's case-blind search among the five recipients of 100,000 documents, against plain SQL with LIKE.
+/// The outgoing page's case-blind search among the five recipients of 100,000 documents, against plain SQL reading
+/// those columns.
 Figure correspondenceSearch();
 
 /// Moving down the journal of that menu item over 100,000 records, against the same over 1,000.
 Figure stepThrough(const QString& menuItem, sample::Register large);
+/// The same, against a stock table stepping through a copy of what the journal shows, and plain SQL reading each
+/// record that comes into sight.
+Figure plainStepThrough(const QString& menuItem, sample::Register large, const QString& table);
 /// As many steps down a journal as `stepThrough` takes, from a third of the way down.
 constexpr int journalSteps = 40; // enough to scroll, and to need more rows
 Trial stepping(Rig& rig, const QString& menuItem);
+/// The same steps by `key` in a stock table over a copy of what `grid` shows from its current row on, each with
+/// plain SQL reading the records of `table` that come into sight.
+Trial plainStepping(const Grid& grid, PlainSql& sql, const QString& table, Qt::Key key, int steps);
 /// From the menu to the journal painted with all its rows, which are so many; closed again before the next run.
 Trial opening(Rig& rig, const QString& menuItem, int rows);
+
+/// The same package as the one at `path`, written to another file by the zip and XML libraries alone: each of its
+/// XML parts as a tree of the XML library, saved, and each stored in the zip file.
+class PlainPackage {
+public:
+    explicit PlainPackage(const QString& path);
+    ~PlainPackage();
+    Q_DISABLE_COPY_MOVE(PlainPackage)
+    void write(const QString& path) const;
+
+private:
+    struct Part;
+    std::vector<std::unique_ptr<Part>> m_parts;
+};
 
 /// The contracts that the journal shows, in plain SQL: the sample hides none, and signs nobody in.
 inline const QString shownContracts = "_deleted = 0 AND NOT kll";
