@@ -50,27 +50,47 @@ void moveDocumentsToFirstOrganisation(Store& db)
         db.updateAll(org->table(), {{*org, 1}});
 }
 
-void runOnce(Store& db, const Field<bool>& guard, void (*step)(Store&))
+struct OnceStep {
+    const Field<bool>& guard;
+    void (*step)(Store&);
+};
+
+// In this order: a later step may rely on an earlier one.
+const OnceStep onceSteps[] = {
+    {rekv::fir, seedCorrespondenceNumbering},
+    {nast::update1, nameEmployeesInTraining},
+    {nast::klu7, moveEmployeesToFirstBranch},
+    {nst1::kl11, moveDocumentsToFirstOrganisation},
+};
+
+bool isDone(const Store& db, const OnceStep& step)
 {
-    const auto isDone = [&] { return db.first(guard.table())[guard]; };
-    if (isDone())
+    return db.first(step.guard.table())[step.guard];
+}
+
+void runOnce(Store& db, const OnceStep& step)
+{
+    if (isDone(db, step))
         return;
     db.transaction([&] {
-        if (isDone()) // another workstation was quicker
+        if (isDone(db, step)) // another workstation was quicker
             return;
-        step(db);
-        db.updateFirst({{guard, true}});
+        step.step(db);
+        db.updateFirst({{step.guard, true}});
     });
 }
 
 } // namespace
 
+bool hasStepsLeft(const Store& db)
+{
+    return std::ranges::any_of(onceSteps, [&](const OnceStep& step) { return !isDone(db, step); });
+}
+
 void runMigrations(Store& db)
 {
-    runOnce(db, rekv::fir, seedCorrespondenceNumbering);
-    runOnce(db, nast::update1, nameEmployeesInTraining);
-    runOnce(db, nast::klu7, moveEmployeesToFirstBranch);
-    runOnce(db, nst1::kl11, moveDocumentsToFirstOrganisation);
+    for (const OnceStep& step : onceSteps)
+        runOnce(db, step);
 }
 
 } // namespace tarvel::app

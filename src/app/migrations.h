@@ -4,6 +4,8 @@
 
 namespace tarvel::app {
 
+/// Whether a step that each data folder needs once is still to run.
+bool hasStepsLeft(const Store& db);
 /// Runs the steps that each data folder needs once. A step and its guard are written together or not at all.
 void runMigrations(Store& db);
 

@@ -102,11 +102,18 @@ bool Program::openData()
             return false;
         container = createDataFolder(m_workingFolder);
     }
-    m_db.emplace(*container, wholeSchema());
+    // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
+    // that the opening leaves as it is opens at once and is checked in the background.
+    const Store::CheckWait behindProgress = [](const auto& check) {
+        waitFor("Идёт проверка базы данных перед её обновлением", check);
+    };
+    m_db.emplace(*container, wholeSchema(), Store::usualLockWait, behindProgress);
     m_db->showWaits(m_clock.patience(quietLockWait), waitForLock);
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
+    if (hasStepsLeft(*m_db) || !isEnrolled(*m_db))
+        m_db->checkWhole(behindProgress);
     // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
     runMigrations(*m_db);
     m_db->checkInBackground();

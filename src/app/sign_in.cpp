@@ -68,9 +68,14 @@ Query usersByName()
     return login9::users().orderedBy(login9::text);
 }
 
+bool isEnrolled(const Store& db)
+{
+    return db.exists(thisComputer());
+}
+
 void enrolComputer(Store& db)
 {
-    if (!db.exists(thisComputer()))
+    if (!isEnrolled(db))
         db.insert(fill::table, {{fill::fil, QSysInfo::machineHostName()}});
 }
 

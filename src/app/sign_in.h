@@ -15,6 +15,8 @@ SignIn signIn(Workstation& ws, const QString& name, NameIs given, const QString&
 /// The users, in the order in which a typed beginning is looked for.
 Query usersByName();
 
+/// Whether this computer has its row among the workstations.
+bool isEnrolled(const Store& db);
 /// Gives this computer its row among the workstations, unless it has one.
 void enrolComputer(Store& db);
 /// The name of whoever signed in at this computer last.

@@ -20,18 +20,19 @@ constexpr int rowsAtATime = 500;
 // overflow pages included, and SQLite checks each page as it reads it. An index is walked through dbstat, which
 // reads its pages only and marks one that does not parse. Free pages are not read: damage there shows when a write
 // reuses them, and stops the writes just the same.
-std::optional<QString> damageIn(Connection& connection,
-                                const std::function<void(const QString& table, std::chrono::nanoseconds)>& onStep)
+std::optional<QString> damageIn(Connection& connection, const std::function<void(const InspectionStep&)>& onStep)
 {
     connection.run({"PRAGMA cell_size_check = ON"});
     QString part = "sqlite_schema";
+    int done = 0;
+    int total = 1; // the schema, until the rest is known
     const auto step = [&](const QString& name, const std::function<void()>& read) {
         part = name;
         QElapsedTimer held;
         held.start();
         read();
         if (onStep)
-            onStep(name, std::chrono::nanoseconds(held.nsecsElapsed()));
+            onStep({name, std::chrono::nanoseconds(held.nsecsElapsed()), done, total});
     };
     try {
         QStringList faults;
@@ -47,7 +48,9 @@ std::optional<QString> damageIn(Connection& connection,
                         "WHERE type IN ('table', 'index') AND rootpage > 0 ORDER BY rootpage"},
                        {},
                        [&](const Result& row) { trees.emplace_back(std::get<QString>(row.value(0)), row.number(1)); });
+        total = int(trees.size()) + 1;
         for (const auto& [name, isIndex] : trees) {
+            ++done;
             if (isIndex) {
                 qint64 spoilt = 0;
                 step(name, [&] {

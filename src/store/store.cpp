@@ -46,6 +46,15 @@ void checkIntegrity(Connection& connection, const QString& pragma)
         throw damageFound(connection.path(), verdict);
 }
 
+/// What is wrong with the container, read a table at a time on a connection of its own.
+std::optional<QString> damageInFile(const QString& path, const Store::Progress& progress)
+{
+    return damageIn(*openOurs(path, Store::usualLockWait), [&](const InspectionStep& step) {
+        if (progress)
+            progress(step.part, step.done, step.total);
+    });
+}
+
 Error cannotCreate(const QString& path)
 {
     return Error("Не удалось создать файл базы данных. Проверьте право записи в папку.\n\nФайл: "
@@ -126,7 +135,7 @@ void Store::create(const QString& path, const Schema& schema)
     {
         auto connection = std::make_unique<Connection>(draft, Connection::Mode::Existing, usualLockWait);
         connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
-        const Store filled(std::move(connection), schema);
+        const Store filled(std::move(connection), schema, {});
     }
     if (!publishUnlessTaken(draft, path))
         throw cannotCreate(path);
@@ -137,22 +146,22 @@ void Store::verify(const QString& path)
     checkIntegrity(*openOurs(path, usualLockWait), "PRAGMA integrity_check(1)");
 }
 
-void Store::verifyInSteps(const QString& path)
+void Store::verifyInSteps(const QString& path, const Progress& progress)
 {
-    if (const std::optional<QString> damage = damageIn(*openOurs(path, usualLockWait)))
+    if (const std::optional<QString> damage = damageInFile(path, progress))
         throw damageFound(path, *damage);
 }
 
-Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait)
-    : Store(openOurs(path, lockWait), schema)
+Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait, const CheckWait& wait)
+    : Store(openOurs(path, lockWait), schema, wait)
 {}
 
-Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
+Store::Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait)
     : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
       m_note(m_connection->path())
 {
     m_connection->keepPages(Connection::Pages::Store);
-    upgrade();
+    upgrade(wait);
 }
 
 Store::~Store() = default;
@@ -186,27 +195,44 @@ void Store::setWriterName(const QString& name)
     m_note.setName(name);
 }
 
+void Store::checkWhole(const CheckWait& wait)
+{
+    if (m_checkedWhole)
+        return;
+    std::optional<QString> damage;
+    const auto check = [&damage, path = path()](const Progress& progress) { damage = damageInFile(path, progress); };
+    wait ? wait(check) : check({});
+    if (damage) {
+        m_damage = *damage;
+        throw damageFound(path(), *damage);
+    }
+    m_checkedWhole = true;
+}
+
 void Store::checkInBackground()
 {
-    m_check = std::jthread([this, path = path()](std::stop_token stop) {
+    m_check = std::jthread([this, path = path(), checked = m_checkedWhole](std::stop_token stop) {
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
+            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
+            const auto rest = [&stop](const InspectionStep& step) {
+                std::mutex mutex;
+                std::unique_lock lock(mutex);
+                std::condition_variable_any().wait_for(lock, stop, std::min<std::chrono::nanoseconds>(step.held, 1s),
+                                                       [] { return false; });
+            };
+            if (const std::optional<QString> damage = checked ? std::nullopt : damageIn(own, rest)) {
+                QMetaObject::invokeMethod(
+                    this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
+                return;
+            }
+            // The figures are a write like any other, so they wait until the file is known to be sound.
             try {
                 updateStatistics(own, m_schema);
             } catch (const Error&) {
-                // The check below tells of damage; a lock held too long only leaves the figures as they were.
+                // A lock held too long only leaves the figures as they were.
             }
-            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
-            const auto rest = [&stop](const QString&, std::chrono::nanoseconds took) {
-                std::mutex mutex;
-                std::unique_lock lock(mutex);
-                std::condition_variable_any().wait_for(lock, stop, std::min<std::chrono::nanoseconds>(took, 1s),
-                                                       [] { return false; });
-            };
-            if (const std::optional<QString> damage = damageIn(own, rest))
-                QMetaObject::invokeMethod(
-                    this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
         } catch (const Error& error) {
             if (!stop.stop_requested())
                 qWarning("%s", error.what()); // the check is left undone, as it was before there was one
@@ -230,11 +256,16 @@ void Store::noteDamage(const QString& detail)
                      .arg(QDir::toNativeSeparators(path()), damageAdvice, detail));
 }
 
-void Store::upgrade()
+bool Store::lacksAnything() const
 {
-    if (missingStructure(*m_connection, m_schema).empty() && tablesLackingFirstRows().empty())
+    return !missingStructure(*m_connection, m_schema).empty() || !tablesLackingFirstRows().empty();
+}
+
+void Store::upgrade(const CheckWait& wait)
+{
+    if (!lacksAnything())
         return;
-    checkIntegrity(*m_connection, "PRAGMA quick_check(1)"); // a damaged file is left as it is
+    checkWhole(wait); // a damaged file is left as it is
     transaction([this] {
         // Looked at again under the lock, since another workstation may have been quicker.
         for (const Sql& statement : missingStructure(*m_connection, m_schema))
@@ -633,7 +664,7 @@ void Store::restore(const QString& snapshotPath)
     auto copy = std::make_unique<Connection>(draft, Connection::Mode::Create, usualLockWait);
     openOurs(snapshotPath, usualLockWait)->copyInto(*copy);
     copy->run({QString("PRAGMA user_version = %1").arg(QRandomGenerator::system()->bounded(1, INT_MAX))});
-    const Store upgraded(std::move(copy), m_schema);
+    const Store upgraded(std::move(copy), m_schema, {});
 
     upgraded.m_connection->copyInto(*m_connection);
     m_generation = upgraded.m_generation;

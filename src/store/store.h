@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,16 +27,28 @@ class Store : public QObject {
 public:
     static constexpr std::chrono::milliseconds usualLockWait{10'000};
 
+    /// Told which table or index a long check reads, and how many of them it has done, of how many.
+    using Progress = std::function<void(const QString& part, int done, int total)>;
+    /// Runs a check of the whole container, which may take long, and passes on what it throws. The check touches
+    /// neither the store nor widgets, so it may run on another thread.
+    using CheckWait = std::function<void(const std::function<void(const Progress&)>& check)>;
+
     /// Makes a container, which appears under `path` only when it is whole.
     static void create(const QString& path, const Schema& schema);
     /// Reads all of a container and throws unless it is ours and sound. Changes nothing.
     static void verify(const QString& path);
     /// The same for a container in use, a table at a time, so that nobody waits long. Free pages are not read.
-    static void verifyInSteps(const QString& path);
+    static void verifyInSteps(const QString& path, const Progress& progress = {});
 
-    /// Opens a container and adds the tables, columns, indexes and first rows that it lacks.
-    Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait);
+    /// Opens a container and adds the tables, columns, indexes and first rows that it lacks, once the whole of it has
+    /// been found sound through `wait`: a damaged one is left as it is. By default the check runs here.
+    Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait,
+          const CheckWait& wait = {});
     ~Store() override;
+
+    /// Checks the whole container through `wait` before the first write that its opening makes, unless this store
+    /// has done so already. Throws when it is damaged, and refuses every write from then on.
+    void checkWhole(const CheckWait& wait = {});
 
     const QString& path() const;
     void setLockWait(std::chrono::milliseconds wait);
@@ -52,8 +65,8 @@ public:
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 
-    /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it.
-    /// First it tells the planner the tables' sizes where they have changed much.
+    /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it, unless
+    /// `checkWhole` has done so. Then it tells the planner the tables' sizes where they have changed much.
     /// Damage found there or by any statement here stops this workstation's writes; reads go on.
     void checkInBackground();
     /// Returns when the background check has ended. What it found still comes by the event loop.
@@ -190,9 +203,10 @@ private:
         bool m_committed = false;
     };
 
-    Store(std::unique_ptr<Connection> connection, const Schema& schema);
+    Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait);
 
-    void upgrade();
+    void upgrade(const CheckWait& wait);
+    bool lacksAnything() const;
     /// Issues from the counter, passing over what `held` names where it is given.
     int issue(const Counter& counter, const HeldNumbers* held);
     void refuseIfDamaged() const;
@@ -216,6 +230,7 @@ private:
     int m_versionAtClaim = -1; // others' commits change it
     qint64 m_backgroundReadsFrom = 20'000; // the rows read in well under a turn of the event loop
     QString m_damage; // found by the background check
+    bool m_checkedWhole = false; // and found sound since it was opened
     mutable std::mutex m_spareMutex;
     mutable std::vector<std::unique_ptr<Connection>> m_spare;
     std::jthread m_check; // last, so that it ends before the rest goes

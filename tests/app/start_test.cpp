@@ -1,6 +1,8 @@
 #include "app/data_folder.h"
 #include "app/draft_user.h"
+#include "app/migrations.h"
 #include "app/program_test.h"
+#include "app/sign_in.h"
 #include "app/titles.h"
 #include "data/assignments.h"
 #include "data/settings.h"
@@ -157,6 +159,9 @@ TEST_F(Start, ADamagedContainerIsReportedAndLeftAsItIs)
 TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
 {
     Store& db = prepareData().db;
+    // Opened before, so that this opening has nothing to write and leaves the check to the background.
+    runMigrations(db);
+    enrolComputer(db);
     const qint64 before = QFileInfo(db.path()).size();
     db.transaction([&] {
         for (int row = 0; row < 3000; ++row)

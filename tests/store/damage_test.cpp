@@ -63,7 +63,15 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
 {
     Connection sound(path, Connection::Mode::Existing, 0ms);
     QStringList steps;
-    EXPECT_EQ(damageIn(sound, [&](const QString& table, auto) { steps += table; }), std::nullopt);
+    InspectionStep last;
+    EXPECT_EQ(damageIn(sound,
+                       [&](const InspectionStep& step) {
+                           steps += step.part;
+                           last = step;
+                       }),
+              std::nullopt);
+    EXPECT_EQ(last.done + 1, last.total); // the schema and the four trees
+    EXPECT_EQ(last.total, 5);
     EXPECT_EQ(steps.count("is"), 7); // 3000 rows in runs of 500, and the run that finds no more
     steps.removeDuplicates();
     EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index"));
