@@ -25,11 +25,14 @@ void Declarations::journal(const QString& name, const Query& rows, const Columns
     if (std::ranges::find(m_journals, name, &JournalReads::name) != m_journals.end())
         return;
     std::vector<Order> orders;
+    std::vector<SortedColumn> sorted;
     for (const Column& column : columns) {
-        if (column.order)
+        if (column.order) {
             orders.push_back(*column.order);
+            sorted.push_back({column.header, column.field, *column.order});
+        }
     }
-    m_journals.push_back({name, rows, std::move(orders)});
+    m_journals.push_back({name, rows, std::move(orders), std::move(sorted)});
 }
 
 QString Declarations::shapeOf(const Table& table, const Columns& columns)

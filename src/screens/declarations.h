@@ -6,11 +6,19 @@
 
 namespace tarvel {
 
+/// A column whose header sorts the rows.
+struct SortedColumn {
+    QString header;
+    const AnyField* field; // none where the text is worked out from the row
+    Order order;
+};
+
 /// A journal as it opens: its rows in the order that it opens in, without a filter, and the orders of its columns.
 struct JournalReads {
     QString name;
     Query rows;
     std::vector<Order> orders;
+    std::vector<SortedColumn> sorted;
 };
 
 /// The screens as they are declared, checked as each one is made, so that using every screen checks every

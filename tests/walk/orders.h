@@ -14,4 +14,8 @@ struct OrderReads {
 
 OrderReads readsOfOrders(const Store& db, const Declarations& declarations);
 
+/// Where a journal's header, either way round, puts its rows out of the order of that column's own values: a key
+/// that its text has outgrown, or the order of another column.
+QStringList misorderedColumns(const Store& db, const Declarations& declarations);
+
 } // namespace tarvel::walk

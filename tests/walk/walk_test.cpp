@@ -1,6 +1,7 @@
 // The walk signs in to the whole program as each kind of user, opens every menu item and uses every control of
 // every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
-// it opens then shows that all its orders read an index alone.
+// it opens then shows that all its orders read an index alone, and that each of its headers puts the rows in that
+// column's own order.
 // WALK_TRACE=1 prints each move before it is made. WALK_DOCUMENTS=FOLDER keeps there each document that opens, and
 // the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first time that it shows, at
 // the walk's size and at 1366 × 768, to look at by eye.
@@ -275,6 +276,7 @@ TEST_P(Walk, Everywhere)
     }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
+    EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
               << " orders of journals read by index\n";
 }
