@@ -54,8 +54,8 @@ public:
     }
 };
 
-/// A read-only line box as a screen reader sees it: its text can be read and selected, but it is not editable, which
-/// the toolkit's own view of the box claims all the same.
+/// A line box that takes no typing, read-only or disabled, as a screen reader sees it: its text can be read, but it is
+/// not editable, which the toolkit's own view of the box claims all the same.
 class LockedLine : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LockedLine(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -69,7 +69,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
+        state.readOnly = box().isReadOnly();
         state.editable = false;
         state.selectableText = true;
         return state;
@@ -118,7 +118,7 @@ private:
     QString shown() const { return box().displayText(); }
 };
 
-/// Forgets a line box's view for screen readers when the box turns read-only or editable, so that the next view
+/// Forgets a line box's view for screen readers when the box comes to take typing or stops, so that the next view
 /// is made for its new state.
 class ReadOnlyWatch : public QObject {
 public:
@@ -126,7 +126,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ReadOnlyChange)
+        if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
             QAccessible::deleteAccessibleInterface(
                 QAccessible::uniqueId(QAccessible::queryAccessibleInterface(watched)));
         return false;
@@ -137,7 +137,7 @@ QAccessibleInterface* lockedLine(QLineEdit& box)
 {
     static auto* const watch = new ReadOnlyWatch(qApp);
     box.installEventFilter(watch);
-    return box.isReadOnly() ? new LockedLine(&box) : nullptr;
+    return box.isReadOnly() || !box.isEnabled() ? new LockedLine(&box) : nullptr;
 }
 
 QAccessibleInterface* lockedControl(const QString&, QObject* object)
