@@ -85,10 +85,11 @@ FrameStep balanceLines(Desk& desk, const Row& employee, bool editable)
 
         const auto settings = [&desk, employee, editable] { vopros1(desk, employee, editable); };
         // The hire date as the card gave it, even where the balance counts from a later day.
+        // The regime and its help keep together, and go under the balance in a narrow window.
         frame.above.push_back(
-            HBox{input<Date>("Дата приема на работу", employee[sotr::dattru]).locked(), balance,
-                 button("Рассчитать отпуск", recount), Stretch{}, regime,
-                 iconButton("question-circle", "Установка количества дней отпуска за год", settings)});
+            Flow{input<Date>("Дата приема на работу", employee[sotr::dattru]).locked(), balance,
+                 button("Рассчитать отпуск", recount),
+                 HBox{regime, iconButton("question-circle", "Установка количества дней отпуска за год", settings)}});
     };
 }
 

@@ -85,12 +85,15 @@ Editor& attachedDocument(Card& card)
     Button& erase = iconButton("x-lg", "Удалить проект договора", [file] { file.erase(); });
     Button& insert = button("Вставить", [file] { file.insert(FileSource::Disk); }).withIcon("paperclip");
     Button& open = button("Открыть", [file] { file.view(); }).withIcon("eye");
-    return card.field(pdf, "Файл проекта договора")
-        .withoutCaption()
-        .locked()
-        .beside(fields.whileEditable(erase))
-        .beside(fields.whileEditable(insert))
-        .beside(open);
+    Editor& document = card.field(pdf, "Файл проекта договора")
+                           .withoutCaption()
+                           .locked()
+                           .beside(fields.whileEditable(erase))
+                           .beside(fields.whileEditable(insert))
+                           .beside(open);
+    // Three buttons beside it would leave the name no room in a half of a narrow card.
+    document.box()->setMinimumWidth(document.fontMetrics().horizontalAdvance(u'0') * 16);
+    return document;
 }
 
 /// A button that opens one of the offer's lists, counting its rows where the settings ask for it.

@@ -133,7 +133,7 @@ void Dialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-bool Dialog::mayMaximise() const
+bool Dialog::asksForMaximiseBox() const
 {
     return m_maximisable.value_or(!isModal());
 }
@@ -146,7 +146,7 @@ void Dialog::showTitleButtons()
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::FramelessWindowHint, !m_hasFrame);
     flags.setFlag(Qt::WindowCloseButtonHint, m_hasCloseBox);
-    flags.setFlag(Qt::WindowMinMaxButtonsHint, mayMaximise());
+    flags.setFlag(Qt::WindowMinMaxButtonsHint, asksForMaximiseBox());
     if (flags != windowFlags())
         setWindowFlags(flags);
     if (!m_hasFrame && m_body)
@@ -187,14 +187,6 @@ void Dialog::closeEvent(QCloseEvent* event)
     if (m_wayOut)
         QMetaObject::invokeMethod(
             this, [this] { attempt(m_wayOut); }, Qt::QueuedConnection);
-}
-
-// Some window managers maximise whatever the window asked for.
-void Dialog::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isVisible() && isMaximized() && !mayMaximise())
-        setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 bool raiseIfOpen(const QString& name, const QString& subject)

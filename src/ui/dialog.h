@@ -29,7 +29,8 @@ public:
     void removeCloseBox(Action wayOut);
     /// For a window that the user waits on and cannot leave: with no frame, the window manager draws no box.
     void removeFrame();
-    /// A modal dialog cannot be maximised unless it opens so; a modeless one can, unless this says otherwise.
+    /// A modal dialog asks for no maximise box unless it opens maximised; a modeless one does, unless this says
+    /// otherwise. A window manager that draws the box all the same maximises the dialog, whose body follows.
     void setMaximisable(bool maximisable) { m_maximisable = maximisable; }
 
     /// Closes the dialog without a result.
@@ -51,11 +52,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     QSize openingSize() const;
-    bool mayMaximise() const;
+    bool asksForMaximiseBox() const;
     void showTitleButtons();
 
     QScrollArea* m_body = nullptr;

@@ -16,17 +16,17 @@ struct Opening {
     bool modal;
     std::optional<bool> maximisable;
     bool opensMaximised;
-    bool mayMaximise;
+    bool asksForMaximiseBox;
 };
 
-TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedCanBeMaximised)
+TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedAskForAMaximiseBoxButEveryOneMaximises)
 {
-    for (const auto& [modal, maximisable, opensMaximised, mayMaximise] : {
-             Opening{.modal = true, .maximisable = {}, .opensMaximised = false, .mayMaximise = false},
-             Opening{.modal = true, .maximisable = {}, .opensMaximised = true, .mayMaximise = true},
-             Opening{.modal = true, .maximisable = true, .opensMaximised = false, .mayMaximise = true},
-             Opening{.modal = false, .maximisable = {}, .opensMaximised = false, .mayMaximise = true},
-             Opening{.modal = false, .maximisable = false, .opensMaximised = false, .mayMaximise = false},
+    for (const auto& [modal, maximisable, opensMaximised, asksForMaximiseBox] : {
+             Opening{.modal = true, .maximisable = {}, .opensMaximised = false, .asksForMaximiseBox = false},
+             Opening{.modal = true, .maximisable = {}, .opensMaximised = true, .asksForMaximiseBox = true},
+             Opening{.modal = true, .maximisable = true, .opensMaximised = false, .asksForMaximiseBox = true},
+             Opening{.modal = false, .maximisable = {}, .opensMaximised = false, .asksForMaximiseBox = true},
+             Opening{.modal = false, .maximisable = false, .opensMaximised = false, .asksForMaximiseBox = false},
          }) {
         SCOPED_TRACE(testing::Message() << "modal " << modal << ", opens maximised " << opensMaximised);
         user.run([&] {
@@ -44,10 +44,11 @@ TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedCanBeMaximised)
             }
         });
         QWidget& window = user.screen();
-        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), mayMaximise);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), asksForMaximiseBox);
         window.showNormal();
-        window.showMaximized(); // as a window manager that ignores the missing button would
-        EXPECT_EQ(window.isMaximized(), mayMaximise);
+        // As a window manager that draws the box all the same would: a box that did nothing would mislead.
+        window.showMaximized();
+        EXPECT_TRUE(window.isMaximized());
         user.click("Выход");
     }
 }

@@ -608,11 +608,18 @@ TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)
         SCOPED_TRACE(caption.toStdString());
         const QAccessible::State state = QAccessible::queryAccessibleInterface(&user.widget(caption))->state();
         EXPECT_EQ(state.readOnly, caption != "Состояние");
+        EXPECT_EQ(state.editable, caption == "Состояние");
     }
-    for (const QString caption : {"Контроль", "Источник"}) {
+    // A locked line box still gives its text to read.
+    QAccessibleInterface* number = QAccessible::queryAccessibleInterface(&user.widget("Номер"));
+    ASSERT_TRUE(number->textInterface());
+    EXPECT_EQ(number->textInterface()->text(0, 100), user.text("Номер"));
+    EXPECT_EQ(number->text(QAccessible::Value), user.text("Номер"));
+    for (const QString caption : {"Номер", "Контроль", "Источник"}) {
         dynamic_cast<Editor&>(*user.widget(caption).parentWidget()).locked(false);
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(&user.widget(caption))->state().readOnly)
-            << caption.toStdString();
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&user.widget(caption))->state();
+        EXPECT_FALSE(state.readOnly) << caption.toStdString();
+        EXPECT_EQ(state.editable, caption == "Номер") << caption.toStdString();
     }
 }
 

@@ -5,12 +5,16 @@
 #include "walk/moves.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace tarvel::walk {
 namespace {
@@ -65,7 +69,94 @@ struct ReportReader {
     QStringList texts;
 };
 
+/// The sizes that a window gets on an 800 × 600 and a 1024 × 600 display, less the window's frame.
+constexpr QSize smallDisplays[] = {{784, 560}, {1008, 560}};
+
+bool isInScrolledView(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* part = widget.parentWidget(); part && part != &window; part = part->parentWidget()) {
+        if (part->objectName() == u"qt_scrollarea_viewport")
+            return true;
+    }
+    return false;
+}
+
+int rightEdge(const QWidget& widget, const QWidget& within)
+{
+    return widget.mapTo(&within, QPoint(widget.width(), 0)).x();
+}
+
+/// A box narrower than this shows too little of its text to be read or edited; boxes given a width of their own
+/// are as wide as their values need.
+int leastBoxWidth(const QWidget& box)
+{
+    return box.fontMetrics().horizontalAdvance(u'0') * 8;
+}
+
+/// A line box on its own, not a cell's editor nor a part of a list or a number box, that is narrower than it may be.
+bool isSqueezed(const QLineEdit& box)
+{
+    for (const QWidget* part = box.parentWidget(); part; part = part->parentWidget()) {
+        if (part->inherits("QAbstractItemView"))
+            return false;
+    }
+    const QWidget* whole = box.parentWidget();
+    return !whole->inherits("QAbstractSpinBox") && !whole->inherits("QComboBox")
+           && box.minimumWidth() != box.maximumWidth() && box.width() < leastBoxWidth(box);
+}
+
+void addCrampedParts(const QWidget& window, const QString& display, QStringList& found)
+{
+    for (QWidget* widget : shownOn(window)) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(widget); area && area->widget()) {
+            if (const int hidden = area->widget()->width() - area->viewport()->width(); hidden > 0)
+                found += QString("%1 px cut off at the right at %2").arg(hidden).arg(display);
+        } else if (!isInScrolledView(*widget, window) && rightEdge(*widget, window) > window.width()) {
+            found += QString("%1 \"%2\" past the right edge at %3")
+                         .arg(widget->metaObject()->className(), nameOf(*widget), display);
+        }
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget); box && isSqueezed(*box))
+            found += QString("the box \"%1\" %2 px wide at %3").arg(nameOf(*box)).arg(box->width()).arg(display);
+    }
+}
+
+void settle()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+}
+
 } // namespace
+
+QStringList crampedParts(QWidget& screen)
+{
+    QStringList found;
+    if (!screen.isWindow() || screen.minimumSize() == screen.maximumSize()) {
+        addCrampedParts(*screen.window(), "its size", found);
+        return found;
+    }
+    const QSize walkSize = screen.size();
+    for (const QSize display : smallDisplays) {
+        screen.resize(display.expandedTo(screen.minimumSize()));
+        settle();
+        addCrampedParts(screen, QString("%1 px").arg(display.width() + 16), found);
+    }
+    screen.resize(walkSize);
+    settle();
+    return found;
+}
+
+QStringList falselyEditable(const QWidget& screen)
+{
+    QStringList found;
+    for (QWidget* widget : shownOn(screen)) {
+        const bool takesTyping = widget->isEnabled() && !widget->property("readOnly").toBool();
+        const QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
+        if (!takesTyping && seen && seen->state().editable)
+            found += QString("%1 \"%2\"").arg(widget->metaObject()->className(), nameOf(*widget));
+    }
+    return found;
+}
 
 QStringList namelessControls(const QWidget& screen)
 {

@@ -13,6 +13,13 @@ QStringList namelessControls(const QWidget& screen);
 /// The least size that the screen can be given, when it is more than an 800 × 600 display leaves it.
 QString excessSize(const QWidget& screen);
 
+/// What does not fit across the screen at the widths of the usual small displays: content that is cut off at the
+/// right edge or needs a sideways scroll, and text boxes squeezed narrower than a few letters.
+QStringList crampedParts(QWidget& screen);
+
+/// The controls that take no typing but tell screen readers that they are editable.
+QStringList falselyEditable(const QWidget& screen);
+
 /// All that can be read on a screen, by scrolling too: labels, boxes, lists and every row of its grids.
 QString textOn(const QWidget& screen);
 /// The text of the report, when the screen is a preview.

@@ -195,6 +195,13 @@ protected:
                 report(name + " has a nameless " + control);
             if (const QString size = excessSize(screen); !size.isEmpty())
                 report(name + " needs " + size);
+            // Off by default until the screens that it finds are mended.
+            if (qEnvironmentVariableIsSet("WALK_FIT")) {
+                for (const QString& part : crampedParts(screen))
+                    report(name + " has " + part);
+            }
+            for (const QString& control : falselyEditable(screen))
+                report(name + " has an editable-seeming locked " + control);
             lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
             lookForForeign("preview", [&] { return previewedOn(screen); });
             if (keeper)
