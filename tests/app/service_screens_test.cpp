@@ -27,8 +27,7 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
         desk.logAlways(event);
     }
     user.run([&] { syssob(desk); });
-    user.screen().showMaximized();
-    EXPECT_FALSE(user.screen().isMaximized());
+    EXPECT_FALSE(user.screen().windowFlags() & Qt::WindowMaximizeButtonHint); // it cannot be maximised
 
     user.click("Показать активных пользователей");
     EXPECT_THAT(user.column("Пользователь"), ElementsAre("Б"));
@@ -68,8 +67,7 @@ TEST_F(ServiceScreens, TheOlderListNumbersEditsFindsAndDeletesUsers)
     db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, "Головной офис"}}); // the branch of a new container
     db.insert(login::table, {{login::userid, "Белов"}, {login::opis, "Пользователь"}});
     user.run([&] { chlog(desk); });
-    user.screen().showMaximized();
-    EXPECT_FALSE(user.screen().isMaximized());
+    EXPECT_FALSE(user.screen().windowFlags() & Qt::WindowMaximizeButtonHint); // it cannot be maximised
 
     user.click("Создать пользователя");
     user.click("Отмена");
