@@ -57,7 +57,7 @@ std::optional<size_t> misplaced(const std::vector<Row>& rows, const AnyField& fi
                 break;
             ++next;
         }
-        if (next == rows.size())
+        if (next >= rows.size()) // an empty journal too
             return std::nullopt;
         first = first ? std::min(*first, next) : next;
     }
