@@ -22,17 +22,30 @@ QString contentsOf(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-/// Each layer's folder, and the layers that it names as used in src/CMakeLists.txt.
-std::map<QString, std::set<QString>> declaredLayers()
+/// Each layer's folder and the layers that it names as used, in the order of src/CMakeLists.txt.
+std::vector<std::pair<QString, std::set<QString>>> layersInOrder()
 {
-    std::map<QString, std::set<QString>> layers;
     static const QRegularExpression declaration(R"(tarvel_layer\(([\w/]+)([^)]*)\))");
-    for (const auto& match : declaration.globalMatch(contentsOf(sources + "/CMakeLists.txt"))) {
-        std::set<QString>& uses = layers[match.captured(1)];
+    const QString declarations = contentsOf(sources + "/CMakeLists.txt");
+    // A library is named after its folder with '/' as '_', and a folder's own name may hold a '_'.
+    std::map<QString, QString> folderOfLibrary;
+    for (const auto& match : declaration.globalMatch(declarations))
+        folderOfLibrary[QString(match.captured(1)).replace('/', '_')] = match.captured(1);
+    std::vector<std::pair<QString, std::set<QString>>> layers;
+    for (const auto& match : declaration.globalMatch(declarations)) {
+        std::set<QString> uses;
         for (const QString& word : match.captured(2).split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
-            uses.insert(QString(word).replace('_', '/'));
+            if (folderOfLibrary.contains(word))
+                uses.insert(folderOfLibrary.at(word));
+        layers.emplace_back(match.captured(1), uses);
     }
     return layers;
+}
+
+std::map<QString, std::set<QString>> declaredLayers()
+{
+    const auto inOrder = layersInOrder();
+    return {inOrder.begin(), inOrder.end()};
 }
 
 std::set<QString> reachable(const std::map<QString, std::set<QString>>& layers, const QString& from)
@@ -87,6 +100,21 @@ TEST(Sources, IncludeOnlyTheLayersThatTheirOwnUses)
                 strays += relative + " includes " + match.captured(1) + ".h";
         }
     }
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+}
+
+// So that the uses stay one way: a circle would need a layer that uses one declared after it.
+TEST(Sources, LayersUseOnlyThoseDeclaredAboveThem)
+{
+    std::set<QString> above;
+    QStringList strays;
+    for (const auto& [folder, uses] : layersInOrder()) {
+        for (const QString& used : uses)
+            if (!above.contains(used))
+                strays += folder + " uses " + used;
+        above.insert(folder);
+    }
+    EXPECT_GT(above.size(), 10u);
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
