@@ -2,7 +2,7 @@
 
 #include "data/hr.h"
 #include "employees/card_pages.h"
-#include "employees/personnel_documents.h"
+#include "employees/orders/personnel_documents.h"
 #include "screens/card.h"
 
 namespace tarvel::employees {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/hr.h"
-#include "employees/pickers.h"
+#include "employees/staff/pickers.h"
 
 namespace tarvel::employees {
 

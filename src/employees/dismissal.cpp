@@ -1,8 +1,8 @@
 #include "employees/dismissal.h"
 
 #include "data/hr.h"
-#include "employees/pickers.h"
 #include "employees/rules/dismissal.h"
+#include "employees/staff/pickers.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"

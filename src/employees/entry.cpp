@@ -2,7 +2,7 @@
 
 #include "employees/employees.h"
 #include "employees/rules/reminders.h"
-#include "employees/service_length.h"
+#include "employees/staff/service_length.h"
 #include "screens/entry.h"
 
 namespace tarvel::employees {

@@ -7,8 +7,8 @@
 #include "data/correspondence.h"
 #include "data/hr.h"
 #include "data/settings.h"
-#include "employees/rules/orders.h"
-#include "employees/rules/staff.h"
+#include "employees/staff/rules/orders.h"
+#include "employees/staff/rules/staff.h"
 #include "support/workstation_test.h"
 
 #include <set>

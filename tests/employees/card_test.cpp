@@ -4,7 +4,7 @@
 #include "data/hr_orders.h"
 #include "data/hr_personal.h"
 #include "employees/employees.h"
-#include "employees/rules/service_length.h"
+#include "employees/staff/rules/service_length.h"
 #include "support/screen_test.h"
 
 #include "platform/file_store.h"

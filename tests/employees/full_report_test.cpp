@@ -1,4 +1,4 @@
-#include "employees/rules/full_report.h"
+#include "employees/forms/rules/full_report.h"
 
 #include "data/hr_details.h"
 #include "data/hr_personal.h"

@@ -1,7 +1,7 @@
 #include "data/hr.h"
-#include "employees/rules/export.h"
 #include "employees/rules/lists.h"
-#include "employees/rules/staff.h"
+#include "employees/staff/rules/export.h"
+#include "employees/staff/rules/staff.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::employees {

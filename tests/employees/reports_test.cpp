@@ -1,4 +1,4 @@
-#include "employees/rules/reports.h"
+#include "employees/forms/rules/reports.h"
 
 #include "data/hr_details.h"
 #include "data/hr_orders.h"

@@ -5,7 +5,7 @@
 #include "data/hr_vacations.h"
 #include "data/settings.h"
 #include "employees/employees.h"
-#include "employees/vacations.h"
+#include "employees/vacations/vacations.h"
 #include "support/screen_test.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "employees/rules/full_report.h"
+#include "employees/forms/rules/full_report.h"
 #include "bench/rig.h"
 #include "data/hr.h"
 #include "office/package.h"

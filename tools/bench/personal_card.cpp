@@ -6,7 +6,7 @@
 #include "data/hr_lists.h"
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
-#include "employees/rules/personal_card_document.h"
+#include "employees/forms/rules/personal_card_document.h"
 #include "office/package.h"
 
 // The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, made and written,

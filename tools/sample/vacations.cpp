@@ -1,4 +1,4 @@
-#include "employees/rules/vacations.h"
+#include "employees/vacations/rules/vacations.h"
 #include "data/hr_vacations.h"
 #include "sample/company.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employees/rules/orders.h"
+#include "employees/staff/rules/orders.h"
 
 namespace tarvel::employees {
 

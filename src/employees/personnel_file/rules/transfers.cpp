@@ -1,0 +1,175 @@
+#include "employees/personnel_file/rules/transfers.h"
+
+#include "core/error.h"
+#include "data/hr_details.h"
+#include "employees/staff/rules/pay.h"
+
+#include <cmath>
+
+namespace tarvel::employees {
+
+using namespace perev;
+
+namespace {
+
+Money percentOf(Money salary, double percent)
+{
+    return salary.scaled(std::llround(percent * 100), 10'000);
+}
+
+Row employeeRow(const Store& db, RowId employee)
+{
+    const Row row = db.row(sotr::table, employee);
+    if (!row)
+        throw Error("Сотрудник уже удален: перевод не записан.");
+    return row;
+}
+
+/// The transfer's old side: the employee as he stands.
+Values oldSide(const Row& employee)
+{
+    return {{oldotd, employee[sotr::spod]},      {olddol, employee[sotr::doltru]},
+            {oldokl, employee[sotr::okl]},       {oldnpro, employee[sotr::nadpro]},
+            {oldnrub, employee[sotr::nadrub]},   {oldnpro1, employee[sotr::nadpro1]},
+            {oldnrub1, employee[sotr::nadrub1]}, {oldnpro2, employee[sotr::nadpro2]},
+            {oldnrub2, employee[sotr::nadrub2]}, {oldktu, employee[sotr::ktu]}};
+}
+
+/// The employee as the transfer leaves him.
+Values applied(const Workstation& ws, const Row& employee, const Row& transfer)
+{
+    return {{sotr::spod, transfer[newotd]},
+            {sotr::doltru, transfer[newdol]},
+            {sotr::okl, transfer[newokl]},
+            {sotr::nadpro, transfer[nnadpro]},
+            {sotr::nadrub, transfer[nnadrub]},
+            {sotr::nadpro1, transfer[nnadpro1]},
+            {sotr::nadrub1, transfer[nnadrub1]},
+            {sotr::nadpro2, transfer[nnadpro2]},
+            {sotr::nadrub2, transfer[nnadrub2]},
+            {sotr::ktu, transfer[newktu]},
+            {sotr::itogo, transferTotal(ws, employee, transfer)}};
+}
+
+/// The post that the employee leaves, as a vacancy of the branch; its total is the salary with the three allowances.
+Values vacancyOf(const Workstation& ws, const Row& transfer)
+{
+    Values values{{sotr::user1, ws.user.usid},
+                  {sotr::levv, ws.user.lev},
+                  {sotr::nfil, ws.settings.upravl},
+                  {sotr::his, true},
+                  {sotr::spod, transfer[oldotd]},
+                  {sotr::doltru, transfer[olddol]},
+                  {sotr::okl, transfer[oldokl]},
+                  {sotr::nadpro, transfer[oldnpro]},
+                  {sotr::nadrub, transfer[oldnrub]},
+                  {sotr::nadpro1, transfer[oldnpro1]},
+                  {sotr::nadrub1, transfer[oldnrub1]},
+                  {sotr::nadpro2, transfer[oldnpro2]},
+                  {sotr::nadrub2, transfer[oldnrub2]},
+                  {sotr::ktu, transfer[oldktu]},
+                  {sotr::itogo, transfer[oldokl] + transfer[oldnrub] + transfer[oldnrub1] + transfer[oldnrub2]}};
+    if (!ws.isRelease28())
+        values.emplace_back(sotr::dokl, 1.0);
+    return values;
+}
+
+/// The salary history's period of the new pay. The previous period keeps its end.
+void addPeriod(Store& db, int employee, const Row& transfer)
+{
+    db.insertNumbered(oklad::detail.nn1, rowsWith(oklad::detail.nn, employee),
+                      {{oklad::detail.nn, employee},
+                       {oklad::detail.sot, transfer[detail.sot]},
+                       {oklad::detail.nfil, transfer[detail.nfil]},
+                       {oklad::dat1, transfer[dperev]},
+                       {oklad::dat2, transfer[srokper]},
+                       {oklad::okl, transfer[newokl]},
+                       {oklad::proktu, transfer[nnadpro]},
+                       {oklad::ktu, transfer[nnadrub]},
+                       {oklad::nadpro1, transfer[nnadpro1]},
+                       {oklad::nadrub1, transfer[nnadrub1]},
+                       {oklad::nadpro2, transfer[nnadpro2]},
+                       {oklad::nadrub2, transfer[nnadrub2]},
+                       {oklad::dop1, transfer[newktu]}});
+}
+
+} // namespace
+
+RowId appendTransfer(Workstation& ws, RowId employee)
+{
+    Store& db = ws.db;
+    return db.transaction([&] {
+        const Row row = employeeRow(db, employee);
+        const int number = row[sotr::nfam];
+        const Query his = rowsWith(detail.nn, number);
+        const bool first = !db.exists(his.where(fir));
+        Values values = Values{{detail.nn, number},
+                               {detail.nn1, db.last(his)[detail.nn1] + 1},
+                               {detail.sot, sotr::fullName(row)},
+                               {detail.nfil, ws.settings.basaooo},
+                               {n0, db.nextId(ln2)},
+                               {fir, first}}
+                        + oldSide(row);
+        if (first) // whatever the transfer turns out to be, he was hired onto these
+            db.update(employee, {{sotr::perokl, row[sotr::okl]},
+                                 {sotr::pernad, row[sotr::nadrub]},
+                                 {sotr::perot, row[sotr::spod]},
+                                 {sotr::perdol, row[sotr::doltru]}});
+        return db.insert(table, values);
+    });
+}
+
+void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy)
+{
+    Store& db = ws.db;
+    db.transaction([&] {
+        const Row post = db.row(sotr::table, vacancy);
+        if (!post || !post[sotr::his] || post[sotr::nfam] != 0)
+            throw Error("Эта вакансия уже занята или удалена. Выберите другую.");
+        const Money salary = post[sotr::okl];
+        db.update(transfer, {{newotd, post[sotr::spod]},
+                             {newdol, post[sotr::doltru]},
+                             {newokl, salary},
+                             {nnadpro, post[sotr::nadpro]},
+                             {nnadpro1, post[sotr::nadpro1]},
+                             {nnadpro2, post[sotr::nadpro2]},
+                             {nnadrub, percentOf(salary, post[sotr::nadpro])},
+                             {nnadrub1, percentOf(salary, post[sotr::nadpro1])},
+                             {nnadrub2, percentOf(salary, post[sotr::nadpro2])},
+                             {newit, post[sotr::itogo]},
+                             {newktu, post[sotr::ktu]}});
+        db.remove(sotr::table, vacancy);
+    });
+}
+
+Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer)
+{
+    const Money salary = transfer[newokl];
+    return {{nnadrub, allowanceAmount(ws, employee, salary, transfer[nnadpro])},
+            {nnadrub1, allowanceAmount(ws, employee, salary, transfer[nnadpro1])},
+            {nnadrub2, allowanceAmount(ws, employee, salary, transfer[nnadpro2])}};
+}
+
+Money transferTotal(const Workstation& ws, const Row& employee, const Row& transfer)
+{
+    return totalWith(ws, employee, transfer[newokl], {transfer[nnadrub], transfer[nnadrub1], transfer[nnadrub2]});
+}
+
+void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOutcomes& outcomes)
+{
+    Store& db = ws.db;
+    db.transaction([&] {
+        const Row row = db.row(table, transfer);
+        if (!row)
+            throw Error("Перевод уже удален: сотрудник не изменен.");
+        const Row person = employeeRow(db, employee);
+        if (outcomes.applied)
+            db.update(employee, applied(ws, person, row));
+        if (outcomes.vacancy)
+            db.insert(sotr::table, vacancyOf(ws, row));
+        if (outcomes.period)
+            addPeriod(db, person[sotr::nfam], row);
+    });
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,82 @@
+#include "employees/personnel_file/transfer_dialog.h"
+
+#include "core/error.h"
+#include "data/hr_details.h"
+#include "data/hr_directories.h"
+#include "employees/staff/directories.h"
+#include "employees/staff/rules/pay.h"
+#include "screens/desk.h"
+#include "ui/binding.h"
+#include "ui/dialog.h"
+#include "ui/editor.h"
+#include "ui/layout.h"
+
+namespace tarvel::employees {
+
+using namespace perev;
+
+namespace {
+
+struct NewAllowance {
+    const Field<double>& percent;
+    const Field<Money>& amount;
+};
+
+const std::array<NewAllowance, 3> newAllowances{{{nnadpro, nnadrub}, {nnadpro1, nnadrub1}, {nnadpro2, nnadrub2}}};
+
+} // namespace
+
+std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId employee)
+{
+    Binding row(transfers, desk.marks());
+    const auto person = [&desk, employee] { return desk.db.row(sotr::table, employee); };
+    // As on the card: the salary moves every amount, a percent its own, and a typed amount stands.
+    const auto recount = [&desk, &transfers, person](std::optional<int> only) {
+        const Row transfer = transfers.current();
+        if (!transfer)
+            return;
+        Values amounts = transferAmounts(desk, person(), transfer);
+        if (only)
+            amounts = {amounts[*only]};
+        transfers.write(amounts);
+    };
+
+    Editor& salary = row.field(newokl, "Оклад").wide(14).onDone([recount] { recount(std::nullopt); });
+    std::vector<Items> lines{
+        {row.field(dperev, "Дата перевода"), row.field(srokper, "Срок перевода")},
+        {row.field(newotd, "Новый отдел").pickedBy(spstpod8(desk, {{newotd, spstpod::nam}}))},
+        {row.field(newdol, "Новая должность").pickedBy(spdoll8(desk, {{newdol, spdoll::nam}}))},
+        {salary},
+    };
+    for (int at = 0; at < int(newAllowances.size()); ++at) {
+        const QString name = "Надбавка " + QString::number(at + 1);
+        lines.push_back(
+            {row.field(newAllowances[at].percent, name + " %").wide(6).onDone([recount, at] { recount(at); }),
+             row.field(newAllowances[at].amount, name + " руб.").wide(14)});
+    }
+    lines.push_back({row.field(newktu, "КТУ").wide(7)});
+    lines.push_back({row.computed("Оклад с надбавками", [&desk, person](const Row& transfer) {
+        return transferTotal(desk, person(), transfer).text();
+    })});
+
+    Editor& applies = input("Применить к сотруднику", false);
+    Editor& vacancy = input("Старую должность сделать вакансией", false);
+    Editor& period = input("Добавить период в оклады", false);
+    const auto ready = [&transfers, &applies] {
+        const Row transfer = transfers.current();
+        if (applies.get<bool>()
+            && (transfer.text(newotd).trimmed().isEmpty() || transfer.text(newdol).trimmed().isEmpty()))
+            throw Error("Укажите новый отдел и новую должность, чтобы применить перевод к сотруднику.");
+        return true;
+    };
+
+    Dialog dialog("vvdop3", "Перевод - " + sotr::famer(person()));
+    dialog.setContent(VBox{Form(lines), Group{"После перевода", VBox{applies, vacancy, period}}},
+                      {dialog.acceptButton("Ввод", ready), dialog.closeButton("Отмена")});
+    if (!dialog.run())
+        return std::nullopt;
+    return TransferOutcomes{
+        .applied = applies.get<bool>(), .vacancy = vacancy.get<bool>(), .period = period.get<bool>()};
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,218 @@
+#include "employees/staff/rules/orders.h"
+
+#include "core/error.h"
+#include "core/text.h"
+#include "data/hr.h"
+#include "data/hr_orders.h"
+
+namespace tarvel::employees {
+
+namespace {
+
+const int contractNameLength = 240;
+
+Row branchRow(const Store& db, int branch)
+{
+    return db.first(rowsWith(chbas::nn, branch));
+}
+
+QString composed(const Row& branch, const Field<QString>& prefix, int number, const Field<QString>& suffix)
+{
+    return branch.text(prefix).trimmed() + digits(number) + branch.text(suffix).trimmed();
+}
+
+/// Takes the branch's next number of a kind whose counter holds the next to issue, passing over those that the
+/// branch's numbered rows of the year already carry: the counter may be set back, as a new year begins.
+QString takeComposed(Store& db, const Row& branch, const Field<int>& next, const Field<QString>& prefix,
+                     const Field<QString>& suffix, const Field<QString>& number, const Query& ofTheYear)
+{
+    const auto compose = [&](int counter) { return composed(branch, prefix, counter, suffix); };
+    return compose(db.takeNumber(next, branch.id(), HeldNumbers(number, ofTheYear, compose)));
+}
+
+int yearOf(Date date, const Workstation& ws)
+{
+    return (date.isEmpty() ? ws.today() : date).year();
+}
+
+/// Takes the id that a counter of the next id holds, and moves it on.
+int takeId(Store& db, const Table& counter, const Field<int>& next, const Field<int>& taken)
+{
+    const Row row = db.first(from(counter));
+    if (!row)
+        throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.name());
+    const int id = row[next];
+    db.update(row.id(), {{next, id + 1}, {taken, 1}});
+    return id;
+}
+
+HrOrder ofEmployee(const QString& title, const QString& concerns, const Field<QString>& number, const Field<Date>& date)
+{
+    return {.title = title, .concerns = concerns, .number = &number, .date = &date};
+}
+
+QString contractName(const Row& employee)
+{
+    return sotr::fullName(employee).left(contractNameLength);
+}
+
+} // namespace
+
+HrOrder dismissalOrder(const Row& employee)
+{
+    HrOrder order = ofEmployee("Приказ об увольнении работника (Т-8)",
+                               sotr::famer(employee, sotr::Initials::Joined) + ", ", sotr::npruvol, sotr::dapruv);
+    order.datesEmpty = false;
+    return order;
+}
+
+HrOrder hiringOrder(const Row& employee)
+{
+    return ofEmployee("Приказ о приеме работника на работу (Т-1)", sotr::famer(employee, sotr::Initials::Joined),
+                      sotr::nprtru, sotr::dapri);
+}
+
+HrOrder transferOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)
+{
+    return ofEmployee("Приказ о переводе работника на другую работу (Т-5)", sotr::fullName(employee), number, date);
+}
+
+HrOrder awardOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)
+{
+    return ofEmployee("Приказ о поощрении работника (Т-11)", sotr::fullName(employee), number, date);
+}
+
+HrOrder penaltyOrder(const Row& employee, const QString& penalty, const Field<QString>& number, const Field<Date>& date)
+{
+    return ofEmployee(("Приказ " + penalty.trimmed()).trimmed(), sotr::fullName(employee), number, date);
+}
+
+HrOrder leaveOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)
+{
+    return ofEmployee("Приказ о предоставлении отпуска работнику (Т-6)", sotr::fullName(employee), number, date);
+}
+
+std::optional<ProposedNumber> proposeOrderNumber(const Workstation& ws)
+{
+    if (!ws.settings.avtoprik)
+        return std::nullopt;
+    const Row branch = branchRow(ws.db, ws.settings.basaooo);
+    const int counter = branch ? branch[chbas::nompri] : 1;
+    return ProposedNumber{counter, composed(branch, chbas::prefpri1, counter, chbas::prefpri2)};
+}
+
+QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std::optional<ProposedNumber>& shown)
+{
+    Store& db = ws.db;
+    return db.transaction([&] {
+        const Row record = db.row(order.number->table(), id);
+        if (!record)
+            throw Error("Приказ не зарегистрирован: запись, к которой он относится, уже удалена.");
+        QString number = record[*order.number].trimmed();
+        Values own;
+        Date date = record[*order.date];
+        // A date is given with a number: while numbering is off, the record's date is registered as it stands.
+        if (order.datesEmpty && ws.settings.avtoprik && date.isEmpty()) {
+            date = ws.today();
+            own.push_back({*order.date, date});
+        }
+        if (ws.settings.avtoprik) {
+            const Row branch = branchRow(db, ws.settings.basaooo);
+            const int stored = branch ? branch[chbas::nompri] : 1;
+            if (shown && number != shown->text.trimmed()) { // typed over: that number, and the proposal is spent
+                if (branch && shown->counter + 1 > stored)
+                    db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
+            } else {
+                const Query ofTheYear =
+                    rowsWith(prikj::nfill, digits(ws.settings.basaooo)).where(inYear(prikj::datt, yearOf(date, ws)));
+                number = branch ? takeComposed(db, branch, chbas::nompri, chbas::prefpri1, chbas::prefpri2, prikj::nom,
+                                               ofTheYear)
+                                : composed(branch, chbas::prefpri1, stored, chbas::prefpri2);
+                own.push_back({*order.number, number});
+            }
+        }
+        if (!own.empty())
+            db.update(id, own);
+        const int orderId = takeId(db, priklnn::table, priklnn::pn, priklnn::pn1);
+        db.insert(prikj::table, {{prikj::nn, orderId},
+                                 {prikj::nfill, digits(ws.settings.basaooo)},
+                                 {prikj::fill, ws.settings.basaooo1.trimmed()},
+                                 {prikj::nom, number},
+                                 {prikj::datt, date},
+                                 {prikj::namprik, order.title},
+                                 {prikj::nakogo, order.concerns}});
+        return number;
+    });
+}
+
+std::optional<QString> numberContract(Workstation& ws, RowId employee)
+{
+    if (!ws.settings.avtoprik)
+        return std::nullopt;
+    Store& db = ws.db;
+    return db.transaction([&] {
+        const Row row = db.row(sotr::table, employee);
+        const Row branch = branchRow(db, ws.settings.basaooo);
+        const Date date = row[sotr::dztk].isEmpty() ? ws.today() : row[sotr::dztk];
+        const Query ofTheYear =
+            from(sotr::table).where(sotr::ofBranch(ws.settings.upravl) && inYear(sotr::dztk, date.year()));
+        const QString number =
+            branch ? takeComposed(db, branch, chbas::nomdog, chbas::prefdog1, chbas::prefdog2, sotr::ndtru, ofTheYear)
+                   : composed(branch, chbas::prefdog1, 1, chbas::prefdog2);
+        Values own{{sotr::ndtru, number}};
+        if (row[sotr::dztk].isEmpty())
+            own.push_back({sotr::dztk, date});
+        db.update(employee, own);
+        return number;
+    });
+}
+
+void journalContract(Workstation& ws, RowId employee)
+{
+    Store& db = ws.db;
+    db.transaction([&] {
+        const Row row = db.row(sotr::table, employee);
+        const Date term = row[sotr::sdtru];
+        Values contract{{trudog::nn, takeId(db, trulnn::table, trulnn::pn, trulnn::pn1)},
+                        {trudog::nfill, digits(ws.settings.basaooo)},
+                        {trudog::fill, ws.settings.basaooo1.trimmed()},
+                        {trudog::nom, row[sotr::ndtru].trimmed()},
+                        {trudog::datt, row[sotr::dztk]},
+                        {trudog::namprik, "Трудовой договор"},
+                        {trudog::nakogo, contractName(row)},
+                        {trudog::prim, term.isEmpty() ? QString() : "Срок договора " + term.text()}};
+        if (!ws.isRelease28())
+            contract = contract + Values{{trudog::dol, row[sotr::doltru]}, {trudog::datdog, term}};
+        db.insert(trudog::table, contract);
+    });
+}
+
+void noteDismissal(Workstation& ws, const Row& employee, Date dismissed)
+{
+    const Query contract =
+        from(trudog::table)
+            .where(sameName(trudog::nfill, digits(ws.settings.basaooo)) && trudog::datt == employee[sotr::dztk]
+                   && sameName(trudog::nom, employee[sotr::ndtru].trimmed())
+                   && sameName(trudog::nakogo, contractName(employee)));
+    ws.db.transaction([&] {
+        if (const Row row = ws.db.first(contract))
+            ws.db.update(row.id(), {{trudog::prim, row[trudog::prim].trimmed() + ", уволен " + dismissed.text()}});
+    });
+}
+
+std::optional<int> takePersonnelNumber(Workstation& ws)
+{
+    return ws.db.transaction([&]() -> std::optional<int> {
+        const Row branch = branchRow(ws.db, ws.settings.basaooo);
+        if (!branch || !branch[chbas::tabn])
+            return std::nullopt;
+        // Personnel numbers are for good: one already given, to whatever version or vacancy, is passed over.
+        const HeldNumbers held(sotr::tn, from(sotr::table).where(sotr::ofBranch(ws.settings.upravl)),
+                               [](int number) { return QString::number(number); });
+        const int number = ws.db.nextNumber(chbas::tabno, branch.id(), held);
+        ws.db.update(branch.id(), {{chbas::tabno1, 1}});
+        return number;
+    });
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,91 @@
+#include "employees/staff/rules/pay.h"
+
+#include <cmath>
+
+namespace tarvel::employees {
+
+using namespace sotr;
+
+namespace {
+
+/// Release 2.8 has no rate share: the whole salary counts.
+double rateShare(const Workstation& ws, const Row& employee)
+{
+    return ws.isRelease28() ? 1.0 : employee[dokl];
+}
+
+Money share(Money amount, double factor)
+{
+    return Money::fromKopecks(std::llround(double(amount.kopecks()) * factor));
+}
+
+Money amountOf(const Workstation& ws, const Row& employee, const Allowance& allowance)
+{
+    return allowanceAmount(ws, employee, employee[okl], employee[allowance.percent]);
+}
+
+/// The total from the amounts as they will stand once `changed` is written.
+Values withTotal(const Workstation& ws, const Row& employee, Values changed)
+{
+    Money total = share(employee[okl], rateShare(ws, employee));
+    for (int at = 0; at < countedAllowances(ws); ++at) {
+        const Allowance& allowance = allowances()[at];
+        const auto written =
+            std::ranges::find(changed, static_cast<const AnyField*>(&allowance.amount), &Assignment::field);
+        total += written == changed.end() ? employee[allowance.amount] : fromValue<Money>(written->value);
+    }
+    changed.emplace_back(itogo, total);
+    return changed;
+}
+
+} // namespace
+
+const std::array<Allowance, 6>& allowances()
+{
+    static const std::array<Allowance, 6> all{
+        {{nadpro, nadrub}, {nadpro1, nadrub1}, {nadpro2, nadrub2}, {upr, kat}, {npnd, dpnd}, {chepriz, chepridol}}};
+    return all;
+}
+
+int countedAllowances(const Workstation& ws)
+{
+    return ws.isRelease28() ? 3 : 6;
+}
+
+Values afterSalary(const Workstation& ws, const Row& employee)
+{
+    Values amounts;
+    for (int at = 0; at < countedAllowances(ws); ++at)
+        amounts.emplace_back(allowances()[at].amount, amountOf(ws, employee, allowances()[at]));
+    return withTotal(ws, employee, amounts);
+}
+
+Values afterPercent(const Workstation& ws, const Row& employee, const Allowance& allowance)
+{
+    return withTotal(ws, employee, {{allowance.amount, amountOf(ws, employee, allowance)}});
+}
+
+Values afterMainPercent(const Workstation& ws, const Row& employee)
+{
+    return afterPercent(ws, employee, allowances()[0]);
+}
+
+Values afterMainAmount(const Workstation& ws, const Row& employee)
+{
+    return withTotal(ws, employee, {});
+}
+
+Money allowanceAmount(const Workstation& ws, const Row& employee, Money salary, double percent)
+{
+    return share(salary, percent / 100 * rateShare(ws, employee));
+}
+
+Money totalWith(const Workstation& ws, const Row& employee, Money salary, const std::array<Money, 3>& amounts)
+{
+    Money total = share(salary, rateShare(ws, employee));
+    for (int at = 0; at < countedAllowances(ws); ++at)
+        total += at < 3 ? amounts[at] : employee[allowances()[at].amount];
+    return total;
+}
+
+} // namespace tarvel::employees

@@ -1,0 +1,315 @@
+#include "employees/staff/rules/service_length.h"
+
+#include "core/text.h"
+#include "data/hr.h"
+#include "data/hr_record.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace tarvel::employees {
+
+namespace {
+
+/// A count of days scaled by a coefficient that need not be whole, to the nearest day.
+int scaled(int days, double coefficient)
+{
+    return int(std::lround(days * coefficient));
+}
+
+/// The day of `start`'s day and month in `year`; a 29 February in a year without one is the 28th.
+Date anniversary(Date start, int year)
+{
+    const int lastDay = QDate(year, start.month(), 1).daysInMonth();
+    return Date(year, start.month(), std::min(start.day(), lastDay));
+}
+
+/// The calendar difference from the start to the end, counted as the cards always have: by the anniversary in the
+/// end's year and the length of the month before the end's.
+Length calendarDifference(Date start, Date end)
+{
+    const Date a = anniversary(start, end.year());
+    const bool before = a < end;
+    const bool dayBefore = a.day() < end.day();
+    Length length;
+    length.years = end.year() - start.year() - (before ? 0 : 1);
+    length.months = (before ? 0 : 12) + end.month() - start.month() - (dayBefore ? 0 : 1);
+    const QDate previousMonth = QDate(end.year(), end.month(), 1).addMonths(-1);
+    // A start on the 31st and an end early in March would give days below 0.
+    length.days = std::max(0, dayBefore ? end.day() - a.day() : end.day() + previousMonth.daysInMonth() - a.day());
+    return length;
+}
+
+/// The sums of the days, months and years of the ends, less those of the starts.
+struct Sums {
+    int days = 0;
+    int months = 0;
+    int years = 0;
+
+    void add(Date start, Date end, int extraDay = 0)
+    {
+        days += end.day() + extraDay - start.day();
+        months += end.month() - start.month();
+        years += end.year() - start.year();
+    }
+
+    Length normalised() const
+    {
+        Length length{years, months, days};
+        while (length.days < 0) {
+            length.days += 30;
+            --length.months;
+        }
+        while (length.months < 0) {
+            length.months += 12;
+            --length.years;
+        }
+        while (length.days >= 30) {
+            length.days -= 30;
+            ++length.months;
+        }
+        while (length.months >= 12) {
+            length.months -= 12;
+            ++length.years;
+        }
+        return length;
+    }
+};
+
+/// Which periods a length counts, and whether the current job counts for it.
+struct LengthRule {
+    std::function<bool(const ServicePeriod&)> counts;
+    bool currentJobCounts = true;
+    bool fallsBackToCalendar = true; // with no period counted, the calendar difference stands
+};
+
+struct Job {
+    CurrentJob job;
+    Date hired;
+};
+
+Job journalJob(const Row& employee, Date today, Release release)
+{
+    const Date hired = employee[sotr::dattru];
+    const Date fromField = employee[sotr::dattesz];
+    const Date start = release == Release::V28 || fromField.isEmpty() ? hired : fromField;
+    return {currentJob(start, today, employee[sotr::koef0]), hired};
+}
+
+Length computed(const Job& job, const std::vector<ServicePeriod>& periods, const LengthRule& rule,
+                const Length& calendar)
+{
+    const SummedLength summed = summedLength(job.job, periods, {rule.counts, rule.currentJobCounts});
+    if (!summed.periodCounted && rule.fallsBackToCalendar)
+        return calendar;
+    return summed.length;
+}
+
+/// The calendar difference of the current job, which is nothing without a hire date or with one on its end.
+Length calendarOf(const Job& job)
+{
+    if (job.hired.isEmpty() || job.hired == job.job.end)
+        return {};
+    return calendarLength(job.job);
+}
+
+} // namespace
+
+QString lengthText(const Length& length)
+{
+    static const Noun years{"год", "года", "лет"};
+    static const Noun months{"месяц", "месяца", "месяцев"};
+    static const Noun days{"день", "дня", "дней"};
+    return years.counted(length.years) + u' ' + months.counted(length.months) + u' ' + days.counted(length.days);
+}
+
+ServicePeriod servicePeriod(const Row& period)
+{
+    return {.from = period[intsta::dat1],
+            .to = period[intsta::dat2],
+            .coefficient = period[intsta::koef],
+            .general = period[intsta::kl],
+            .enterprise = period[intsta::kl1],
+            .continuous = period[intsta::kl2],
+            .fourth = period[intsta::kl3],
+            .fifth = period[intsta::kl4]};
+}
+
+std::vector<ServicePeriod> servicePeriods(const Store& db, int employee)
+{
+    std::vector<ServicePeriod> periods;
+    db.forEach(insa1(employee), [&](const Row& period) { periods.push_back(servicePeriod(period)); });
+    return periods;
+}
+
+CurrentJob currentJob(Date start, Date lastDay, double coefficient)
+{
+    if (start.isEmpty())
+        return {};
+    return {start, start + scaled(lastDay - start + 1, coefficient == 0 ? 1 : coefficient)};
+}
+
+Length calendarLength(const CurrentJob& job)
+{
+    if (job.start.isEmpty() || job.end <= job.start)
+        return {};
+    return calendarDifference(job.start, job.end);
+}
+
+SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod>& periods, const PeriodSum& sum)
+{
+    Sums sums;
+    double counted = 0;
+    for (const ServicePeriod& period : periods) {
+        if (!sum.counts(period) || period.from.isEmpty() || period.to.isEmpty())
+            continue;
+        const int days = period.to - period.from + 1;
+        const Date end = sum.stretchedEnds ? period.from + (scaled(days, period.coefficient) - 1) : period.to;
+        sums.add(period.from, end, 1);
+        counted += days * period.coefficient;
+    }
+    const bool periodCounted = counted != 0;
+    if (!sum.currentJobCounts)
+        return {sums.normalised(), periodCounted};
+    if (job.end < job.start) // a job not begun yet has nothing worked, here or before
+        return {{}, periodCounted};
+    sums.add(job.start, job.end);
+    return {sums.normalised(), periodCounted};
+}
+
+ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
+                                Release release)
+{
+    const Job job = journalJob(employee, today, release);
+    const Length calendar = calendarOf(job);
+    const Date continuousFrom = employee[sotr::stg1];
+    const bool older = release == Release::V28;
+    const auto text = [&](const LengthRule& rule) { return lengthText(computed(job, periods, rule, calendar)); };
+
+    ServiceLengths lengths;
+    if (older) // the calendar difference alone, and nothing without a hire date
+        lengths.stamsm = job.hired.isEmpty() || job.hired == job.job.end ? QString() : lengthText(calendar);
+    else
+        lengths.stamsm = text({[](const ServicePeriod& p) { return p.enterprise; }});
+    lengths.staob = text({[](const ServicePeriod& p) { return p.general; }});
+    lengths.stanep =
+        text({[&](const ServicePeriod& p) { return (older ? p.general : p.continuous) && p.from >= continuousFrom; }});
+    if (older)
+        return lengths;
+    lengths.ifin = text({[](const ServicePeriod& p) { return p.fourth; }, !employee[sotr::pps], false});
+    lengths.nprz = text({[](const ServicePeriod& p) { return p.fifth; }, !employee[sotr::mns], false});
+    return lengths;
+}
+
+Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& periods, Date today, Release release)
+{
+    const ServiceLengths lengths = lengthsOfService(employee, periods, today, release);
+    Values values{{sotr::stamsm, lengths.stamsm}, {sotr::staob, lengths.staob}, {sotr::stanep, lengths.stanep}};
+    if (lengths.ifin)
+        values.push_back({sotr::ifin, *lengths.ifin});
+    if (lengths.nprz)
+        values.push_back({sotr::nprz, *lengths.nprz});
+    if (employee[sotr::koef0] == 0)
+        values.push_back({sotr::koef0, 1.0});
+    return values;
+}
+
+namespace {
+
+/// Only the values that differ from the row's, so that a day's recalculation writes no more than it changes.
+Values changed(const Row& employee, const Values& values)
+{
+    Values differing;
+    for (const Assignment& value : values)
+        if (employee.value(*value.field) != value.value)
+            differing.push_back(value);
+    return differing;
+}
+
+const std::vector<const AnyField*> lengthInputs = {
+    &sotr::nfam, &sotr::dattru, &sotr::dattesz, &sotr::koef0, &sotr::stg1,   &sotr::pps,  &sotr::mns,
+    &sotr::his,  &sotr::duvol,  &sotr::stamsm,  &sotr::staob, &sotr::stanep, &sotr::ifin, &sotr::nprz,
+};
+
+} // namespace
+
+void recalculate(Workstation& ws, RowId employee)
+{
+    ws.db.transaction([&] {
+        const Row row = ws.db.row(sotr::table, employee);
+        const Values values =
+            changed(row, lengthValues(row, servicePeriods(ws.db, row[sotr::nfam]), ws.today(), ws.release));
+        if (!values.empty())
+            ws.db.update(employee, values);
+    });
+}
+
+LengthChanges lengthChanges(const Store& db, Date today, Release release)
+{
+    std::vector<Row> employees;
+    db.forEachOnOwnConnection(
+        from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)), [&](const Row& row) { employees.push_back(row); },
+        lengthInputs);
+    QHash<int, std::vector<ServicePeriod>> periods;
+    db.forEachOnOwnConnection(from(intsta::table),
+                              [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
+    for (auto& own : periods) // as insa1 gives them
+        std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.from > b.from; });
+
+    LengthChanges changes{.employees = int(employees.size())};
+    const std::vector<ServicePeriod> none;
+    for (const Row& employee : employees) {
+        const auto own = periods.constFind(employee[sotr::nfam]);
+        Values values = changed(employee, lengthValues(employee, own == periods.cend() ? none : *own, today, release));
+        if (!values.empty())
+            changes.rows.push_back({employee.id(), std::move(values)});
+    }
+    return changes;
+}
+
+void writeLengths(Store& db, std::span<const LengthChange> changes)
+{
+    db.transaction([&] {
+        for (const auto& [employee, values] : changes)
+            db.update(employee, values);
+    });
+}
+
+namespace {
+
+bool checkedToday(const Workstation& ws)
+{
+    const Row checked = ws.db.first(from(ldds::table));
+    return checked && checked[ldds::dd] >= ws.today();
+}
+
+} // namespace
+
+LengthCheck lengthCheckDue(Workstation& ws)
+{
+    if (checkedToday(ws))
+        return LengthCheck::None;
+    return ws.isFirstTime("stazh") && ws.settings.stara ? LengthCheck::Recalculate : LengthCheck::Stamp;
+}
+
+LengthCheck lengthCheckLikely(const Workstation& ws)
+{
+    if (checkedToday(ws))
+        return LengthCheck::None;
+    return ws.isStillFirstTime("stazh") && ws.settings.stara ? LengthCheck::Recalculate : LengthCheck::Stamp;
+}
+
+void stampLengthsChecked(Workstation& ws)
+{
+    const Date today = ws.today();
+    ws.db.transaction([&] {
+        const Row row = ws.db.first(from(ldds::table));
+        if (row)
+            ws.db.update(row.id(), {{ldds::dd, today}});
+        else
+            ws.db.insert(ldds::table, {{ldds::dd, today}});
+    });
+}
+
+} // namespace tarvel::employees

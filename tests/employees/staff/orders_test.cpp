@@ -1,0 +1,225 @@
+#include "employees/staff/rules/orders.h"
+
+#include "data/hr.h"
+#include "data/hr_orders.h"
+#include "support/workstation_test.h"
+
+#include <set>
+#include <thread>
+
+namespace tarvel::employees {
+namespace {
+
+class OrdersTest : public WorkstationTest {
+protected:
+    OrdersTest()
+    {
+        ws.settings.avtoprik = true;
+        ws.settings.basaooo = 1;
+        ws.settings.basaooo1 = " Головной офис ";
+        db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nompri, 7}, {chbas::nomdog, 30}});
+        employee = db.insert(sotr::table, {{sotr::nfam, 4},
+                                           {sotr::nfil, "1"},
+                                           {sotr::family, " Петров "},
+                                           {sotr::name, "Иван"},
+                                           {sotr::name1, "Сергеевич"},
+                                           {sotr::doltru, "Инженер"}});
+    }
+
+    Row row() const { return db.row(sotr::table, employee); }
+    Row branch() const { return db.first(rowsWith(chbas::nn, 1)); }
+    void setBranch(const Values& values) { db.updateAll(rowsWith(chbas::nn, 1), values); }
+    QStringList journal() const
+    {
+        QStringList rows;
+        for (const Row& order : db.rows(from(prikj::table)))
+            rows << QString("%1|%2|%3|%4|%5|%6|%7")
+                        .arg(order[prikj::nn])
+                        .arg(order[prikj::nfill], order[prikj::fill], order[prikj::nom], order[prikj::datt].text(),
+                             order[prikj::namprik], order[prikj::nakogo]);
+        return rows;
+    }
+
+    RowId employee;
+};
+
+TEST_F(OrdersTest, EachOrderIsNamedAndTitledAsItsKindIs)
+{
+    const Row person = row();
+    const struct {
+        HrOrder order;
+        QString title;
+        QString concerns;
+    } cases[] = {
+        {dismissalOrder(person), "Приказ об увольнении работника (Т-8)", "Петров И.С., "},
+        {hiringOrder(person), "Приказ о приеме работника на работу (Т-1)", "Петров И.С."},
+        {transferOrder(person, sotr::nprtru, sotr::dapri), "Приказ о переводе работника на другую работу (Т-5)",
+         "Петров Иван Сергеевич"},
+        {awardOrder(person, sotr::nprtru, sotr::dapri), "Приказ о поощрении работника (Т-11)", "Петров Иван Сергеевич"},
+        {penaltyOrder(person, " о замечании ", sotr::nprtru, sotr::dapri), "Приказ о замечании",
+         "Петров Иван Сергеевич"},
+        {penaltyOrder(person, "  ", sotr::nprtru, sotr::dapri), "Приказ", "Петров Иван Сергеевич"},
+        {leaveOrder(person, sotr::nprtru, sotr::dapri), "Приказ о предоставлении отпуска работнику (Т-6)",
+         "Петров Иван Сергеевич"},
+    };
+    for (const auto& [order, title, concerns] : cases) {
+        EXPECT_EQ(order.title, title);
+        EXPECT_EQ(order.concerns, concerns);
+    }
+    EXPECT_EQ(hiringOrder(person).number, &sotr::nprtru);
+    EXPECT_EQ(dismissalOrder(person).number, &sotr::npruvol);
+    EXPECT_EQ(dismissalOrder(person).date, &sotr::dapruv);
+}
+
+TEST_F(OrdersTest, AutomaticNumbersArePrefixCounterAndSuffixAndMoveTheCounterOn)
+{
+    setBranch({{chbas::prefpri1, " К- "}, {chbas::prefpri2, "/лс"}});
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "К-7/лс");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "К-8/лс");
+    EXPECT_EQ(row()[sotr::nprtru], "К-8/лс") << "the record shows the last one";
+    EXPECT_EQ(row()[sotr::dapri], Date(2025, 3, 14)) << "an empty order date becomes today";
+    EXPECT_EQ(branch()[chbas::nompri], 9);
+    EXPECT_EQ(journal(), (QStringList{"1|1|Головной офис|К-7/лс|14.03.2025|Приказ о приеме работника на работу (Т-1)|"
+                                      "Петров И.С.",
+                                      "2|1|Головной офис|К-8/лс|14.03.2025|Приказ о приеме работника на работу (Т-1)|"
+                                      "Петров И.С."}));
+    EXPECT_EQ(db.first(from(priklnn::table))[priklnn::pn], 3);
+    EXPECT_EQ(db.first(from(priklnn::table))[priklnn::pn1], 1);
+
+    db.update(employee, {{sotr::dapri, Date(2025, 1, 9)}});
+    registerOrder(ws, employee, hiringOrder(row()));
+    EXPECT_EQ(row()[sotr::dapri], Date(2025, 1, 9)) << "a date already given stays";
+}
+
+TEST_F(OrdersTest, WithoutAutomaticNumbersTheTypedNumberIsJournalledAndNoCounterButTheIdMoves)
+{
+    ws.settings.avtoprik = false;
+    db.update(employee, {{sotr::nprtru, " 15-к "}});
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "15-к");
+    db.update(employee, {{sotr::nprtru, ""}});
+    registerOrder(ws, employee, hiringOrder(row()));
+    EXPECT_EQ(branch()[chbas::nompri], 7);
+    EXPECT_FALSE(proposeOrderNumber(ws));
+    const std::vector<Row> orders = db.rows(from(prikj::table));
+    ASSERT_EQ(orders.size(), 2);
+    EXPECT_EQ(orders[0][prikj::nom], "15-к");
+    EXPECT_EQ(orders[1][prikj::nom], "");
+    EXPECT_EQ(orders[1][prikj::nn], 2);
+    EXPECT_TRUE(orders[1][prikj::datt].isEmpty()) << "no date is given without a number";
+    EXPECT_TRUE(row()[sotr::dapri].isEmpty());
+}
+
+TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
+{
+    const std::optional<ProposedNumber> shown = proposeOrderNumber(ws);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "7");
+    const struct {
+        QString inRecord; // what the record holds at "Уволить"
+        int takenMeanwhile; // orders that other screens registered since the proposal
+        QString registered;
+        int counterAfter;
+    } cases[] = {{"7", 0, "7", 8}, {"7", 2, "9", 10}, {"7-у", 0, "7-у", 8}, {"5", 3, "5", 10}};
+    for (const auto& [inRecord, takenMeanwhile, registered, counterAfter] : cases) {
+        setBranch({{chbas::nompri, 7}});
+        db.removeAll(from(prikj::table)); // each case afresh: numbers that orders hold are never given again
+        db.pack(prikj::table);
+        for (int other = 0; other < takenMeanwhile; ++other)
+            registerOrder(ws, employee, hiringOrder(row()));
+        db.update(employee, {{sotr::npruvol, inRecord}, {sotr::dapruv, Date()}});
+        EXPECT_EQ(registerOrder(ws, employee, dismissalOrder(row()), shown), registered) << inRecord.toStdString();
+        EXPECT_EQ(row()[sotr::npruvol], registered);
+        EXPECT_EQ(row()[sotr::dapruv], Date()) << "the dismissal keeps an empty order date";
+        EXPECT_EQ(branch()[chbas::nompri], counterAfter) << "never set back";
+        EXPECT_EQ(db.last(from(prikj::table))[prikj::nom], registered);
+    }
+}
+
+TEST_F(OrdersTest, ABranchWithoutItsRowNumbersEveryOrderOne)
+{
+    db.removeAll(from(chbas::table));
+    EXPECT_EQ(proposeOrderNumber(ws)->text, "1");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
+    EXPECT_EQ(numberContract(ws, employee), "1");
+    EXPECT_EQ(takePersonnelNumber(ws), std::nullopt);
+}
+
+TEST_F(OrdersTest, WorkstationsRegisteringAtOnceGetDifferentNumbersAndIds)
+{
+    constexpr int workstations = 4;
+    constexpr int ordersEach = 10;
+    std::vector<QString> numbers[workstations];
+    std::vector<RowId> dismissed;
+    for (int each = 0; each < workstations; ++each)
+        dismissed.push_back(db.insert(sotr::table, {{sotr::nfam, 10 + each}, {sotr::family, "Сидоров"}}));
+    {
+        std::vector<std::jthread> running;
+        for (int started = 0; started < workstations; ++started)
+            running.emplace_back([&, started] {
+                Store own(db.path(), wholeSchema());
+                Workstation other{own, Release::V29, clock, launcher};
+                other.settings = ws.settings;
+                const RowId id = dismissed[started];
+                for (int made = 0; made < ordersEach; ++made) {
+                    // Each shows the number it proposes, which the others may take before it registers.
+                    const std::optional<ProposedNumber> shown = proposeOrderNumber(other);
+                    own.update(id, {{sotr::npruvol, shown->text}});
+                    const HrOrder order = dismissalOrder(own.row(sotr::table, id));
+                    numbers[started].push_back(registerOrder(other, id, order, shown));
+                }
+            });
+    }
+    std::set<QString> all;
+    for (const std::vector<QString>& each : numbers)
+        all.insert(each.begin(), each.end());
+    EXPECT_EQ(std::ssize(all), workstations * ordersEach);
+    EXPECT_EQ(branch()[chbas::nompri], 7 + workstations * ordersEach);
+    std::set<int> ids;
+    for (const Row& order : db.rows(from(prikj::table)))
+        ids.insert(order[prikj::nn]);
+    EXPECT_EQ(std::ssize(ids), workstations * ordersEach);
+}
+
+TEST_F(OrdersTest, ALabourContractIsNumberedJournalledAndNotedAtTheDismissal)
+{
+    setBranch({{chbas::prefdog1, "ТД-"}});
+    db.update(employee, {{sotr::sdtru, Date(2026, 3, 13)}});
+    EXPECT_EQ(numberContract(ws, employee), "ТД-30");
+    EXPECT_EQ(branch()[chbas::nomdog], 31);
+    journalContract(ws, employee);
+    const Row contract = db.first(from(trudog::table));
+    EXPECT_EQ(contract[trudog::nn], 1);
+    EXPECT_EQ(contract[trudog::nfill], "1");
+    EXPECT_EQ(contract[trudog::nom], "ТД-30");
+    EXPECT_EQ(contract[trudog::datt], Date(2025, 3, 14));
+    EXPECT_EQ(contract[trudog::namprik], "Трудовой договор");
+    EXPECT_EQ(contract[trudog::nakogo], "Петров Иван Сергеевич");
+    EXPECT_EQ(contract[trudog::dol], "Инженер");
+    EXPECT_EQ(contract[trudog::datdog], Date(2026, 3, 13));
+    EXPECT_EQ(contract[trudog::prim], "Срок договора 13.03.2026");
+
+    noteDismissal(ws, row(), Date(2025, 6, 30));
+    EXPECT_EQ(db.first(from(trudog::table))[trudog::prim], "Срок договора 13.03.2026, уволен 30.06.2025");
+    db.update(employee, {{sotr::ndtru, "ТД-31"}});
+    noteDismissal(ws, row(), Date(2025, 7, 1));
+    EXPECT_EQ(db.first(from(trudog::table))[trudog::prim], "Срок договора 13.03.2026, уволен 30.06.2025")
+        << "another contract number finds no contract";
+
+    ws.settings.avtoprik = false;
+    EXPECT_EQ(numberContract(ws, employee), std::nullopt);
+    EXPECT_EQ(branch()[chbas::nomdog], 31);
+}
+
+TEST_F(OrdersTest, PersonnelNumbersAreGivenOnlyWhereTheBranchGivesThem)
+{
+    EXPECT_EQ(takePersonnelNumber(ws), std::nullopt);
+    setBranch({{chbas::tabn, true}, {chbas::tabno, 41}});
+    EXPECT_EQ(takePersonnelNumber(ws), 42);
+    EXPECT_EQ(takePersonnelNumber(ws), 43);
+    EXPECT_EQ(branch()[chbas::tabno], 43);
+    EXPECT_EQ(branch()[chbas::tabno1], 1);
+}
+
+} // namespace
+} // namespace tarvel::employees
