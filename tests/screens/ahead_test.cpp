@@ -42,16 +42,12 @@ protected:
         return result;
     }
 
-    /// Until the first run's result has come.
+    /// Until the first run's result has come. Not from inside an event's handler: events posted meanwhile would
+    /// wait for that handler to return, and so would the result.
     static void settle()
     {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&loop] {
-            while (BackgroundWork::inProgress() > 0)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            loop.quit();
-        });
-        loop.exec();
+        while (BackgroundWork::inProgress() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 
     QObject context;
