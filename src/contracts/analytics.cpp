@@ -127,11 +127,10 @@ Item Analytics::criteriaForm()
     std::vector<Items> listed;
     for (const Listed& list : m_lists)
         listed.push_back({list.choice.box().tinted(fromDirectory)});
-    const HBox both{topAligned(own), Form(listed).stretched()};
-    both.layout()->setSpacing(24);
-    return VBox{both, HBox{legend(fromDirectory, " -  Поля с заполнением из справочников "), Stretch{},
-                           button("Очистить фильтры", [this] { clear(); }).withIcon("x-lg"),
-                           button("Расчитать сумму", [this] { calculate(); }).primary()}};
+    return VBox{Panels{topAligned(own), Form(listed).stretched()},
+                HBox{legend(fromDirectory, " -  Поля с заполнением из справочников "), Stretch{},
+                     button("Очистить фильтры", [this] { clear(); }).withIcon("x-lg"),
+                     button("Расчитать сумму", [this] { calculate(); }).primary()}};
 }
 
 Item Analytics::totalsForm()

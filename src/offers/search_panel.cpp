@@ -118,8 +118,7 @@ std::optional<Filter> rppof()
     std::vector<Items> right;
     for (const Item& line : choices)
         right.push_back({line});
-    const HBox body{topAligned(Form(left)).stretched(), topAligned(Form(right)).stretched()};
-    body.layout()->setSpacing(24);
+    const Panels body{topAligned(Form(left)).stretched(), topAligned(Form(right)).stretched()};
     dialog.setContent(body, {dialog.acceptButton("Найти"), dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;

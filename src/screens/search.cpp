@@ -345,8 +345,7 @@ std::optional<Filter> ExtendedSearch::ask()
     Items forms;
     for (const std::vector<Items>& lines : m_columns)
         forms.push_back(topAligned(Form(lines)).stretched());
-    const HBox body(forms);
-    body.layout()->setSpacing(24);
+    const Panels body(forms);
     Items exits{m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")};
     if (m_kept) {
         if (m_kept->size() == m_boxes.size())

@@ -44,36 +44,43 @@ public:
     }
 };
 
-class HalvesWidget : public QWidget {
+/// Parts side by side while they all fit across, otherwise one under another.
+class PanelsWidget : public QWidget {
 public:
-    HalvesWidget(QWidget* left, QWidget* right, Halves::Shares shares) : m_left(left), m_right(right)
+    explicit PanelsWidget(const Items& parts)
     {
         m_layout->setContentsMargins({});
         m_layout->setSpacing(3 * gap);
-        m_layout->addWidget(left, shares.left);
-        m_layout->addWidget(right, shares.right);
+        for (const Item& part : parts) {
+            m_parts.push_back(part.toWidget());
+            m_layout->addWidget(m_parts.back(), part.stretch());
+        }
     }
 
     QSize minimumSizeHint() const override
     {
-        return {std::max(leastWidth(m_left), leastWidth(m_right)), QWidget::minimumSizeHint().height()};
+        int widest = 0;
+        for (const QWidget* part : m_parts)
+            widest = std::max(widest, leastWidth(part));
+        return {widest, QWidget::minimumSizeHint().height()};
     }
 
 private:
-    static int leastWidth(const QWidget* half) { return half->minimumSizeHint().width(); }
+    static int leastWidth(const QWidget* part) { return part->minimumSizeHint().width(); }
 
     void resizeEvent(QResizeEvent*) override
     {
-        const bool fit = leastWidth(m_left) + m_layout->spacing() + leastWidth(m_right) <= width();
-        const QBoxLayout::Direction direction = fit ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        int across = m_layout->spacing() * (int(m_parts.size()) - 1);
+        for (const QWidget* part : m_parts)
+            across += leastWidth(part);
+        const QBoxLayout::Direction direction = across <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
         if (direction == m_layout->direction())
             return;
         m_layout->setDirection(direction);
         updateGeometry(); // the layouts around keep the size of the other arrangement until told
     }
 
-    QWidget* m_left;
-    QWidget* m_right;
+    std::vector<QWidget*> m_parts;
     QBoxLayout* m_layout = new QHBoxLayout(this);
 };
 
@@ -138,46 +145,6 @@ QLayout* flow(const Items& items, int gap)
     return layout;
 }
 
-void addToForm(QGridLayout* grid, const Item& item, int row, int column, int span)
-{
-    if (QLabel* caption = captionOf(item)) {
-        caption->setContentsMargins(column > 0 ? gap : 0, growsDownwards(item) ? 5 : 0, 0, 0);
-        grid->addWidget(caption, row, column, growsDownwards(item) ? Qt::AlignTop : Qt::AlignVCenter);
-    }
-    if (item.widget())
-        grid->addWidget(item.widget(), row, column + 1, 1, span);
-    else if (item.layout())
-        grid->addLayout(item.layout(), row, column + 1, 1, span);
-}
-
-QLayout* form(const std::vector<Items>& lines)
-{
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins({});
-    grid->setHorizontalSpacing(gap);
-    grid->setVerticalSpacing(6);
-    int columns = 0;
-    for (const Items& line : lines)
-        columns = std::max(columns, int(line.size()) * 2);
-
-    bool stretches = false; // spare width goes to the columns that can use it
-    for (int row = 0; const Items& line : lines) {
-        for (int column = 0; const Item& item : line) {
-            const int span = &item == &line.back() ? columns - column - 1 : 1;
-            addToForm(grid, item, row, column, span);
-            if (span == 1 && growsSideways(item)) {
-                grid->setColumnStretch(column + 1, 1);
-                stretches = true;
-            }
-            column += 2;
-        }
-        ++row;
-    }
-    if (!stretches && columns > 0)
-        grid->setColumnStretch(columns - 1, 1);
-    return grid;
-}
-
 template <class Widget>
 Widget* holding(Widget* widget, QLayout* layout)
 {
@@ -187,6 +154,145 @@ Widget* holding(Widget* widget, QLayout* layout)
         inner->invalidate();
     return widget;
 }
+
+/// One place of a form's line: its caption, if any, and what stands in the boxes' column.
+struct FormPlace {
+    QLabel* caption;
+    QWidget* content;
+    bool tall;
+    bool grows;
+};
+
+/// Lines in common columns, while they fit across; otherwise each place of a line stands on a line of its own, so
+/// that no box is squeezed and nothing goes past the edge.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(const std::vector<Items>& lines)
+    {
+        for (const Items& line : lines) {
+            std::vector<FormPlace> places;
+            for (const Item& item : line) {
+                if (item.isEmpty())
+                    continue;
+                QWidget* content = item.widget() ? item.widget() : holding(new QWidget, item.layout());
+                places.push_back({captionOf(item), content, growsDownwards(item), growsSideways(item)});
+            }
+            if (!places.empty())
+                m_lines.push_back(std::move(places));
+        }
+        arrange(false);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return {std::min(QWidget::minimumSizeHint().width(), foldedWidth()), QWidget::minimumSizeHint().height()};
+    }
+
+private:
+    static int leastWidth(const QWidget* widget)
+    {
+        return widget && !widget->isHidden() ? widget->minimumSizeHint().expandedTo(widget->minimumSize()).width() : 0;
+    }
+    static int captionWidth(const FormPlace& place, bool inFirstColumn)
+    {
+        return place.caption ? leastWidth(place.caption) + (inFirstColumn ? 0 : gap) : 0;
+    }
+
+    int columns() const
+    {
+        int columns = 0;
+        for (const auto& line : m_lines)
+            columns = std::max(columns, int(line.size()) * 2);
+        return columns;
+    }
+
+    /// The least width of the lines in common columns, as the grid would share it out.
+    int unfoldedWidth() const
+    {
+        std::vector<int> widths(columns(), 0);
+        for (const auto& line : m_lines) {
+            for (size_t place = 0; place + 1 < line.size(); ++place) {
+                const int column = int(place) * 2;
+                widths[column] = std::max(widths[column], captionWidth(line[place], column == 0));
+                widths[column + 1] = std::max(widths[column + 1], leastWidth(line[place].content));
+            }
+        }
+        int widest = 0;
+        for (const auto& line : m_lines) {
+            int needed = 0;
+            const int last = int(line.size()) * 2 - 2;
+            for (int column = 0; column < last; ++column)
+                needed += widths[column] + gap;
+            const int rest = captionWidth(line.back(), last == 0) + gap + leastWidth(line.back().content);
+            int held = 0; // what the columns under the last place already give it
+            for (int column = last; column < int(widths.size()); ++column)
+                held += widths[column] + (column > last ? gap : 0);
+            widest = std::max(widest, needed + std::max(rest, held));
+        }
+        return widest;
+    }
+
+    int foldedWidth() const
+    {
+        int captions = 0;
+        int contents = 0;
+        for (const auto& line : m_lines) {
+            for (const FormPlace& place : line) {
+                captions = std::max(captions, captionWidth(place, true));
+                contents = std::max(contents, leastWidth(place.content));
+            }
+        }
+        return captions + gap + contents;
+    }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        const bool folded = unfoldedWidth() > width();
+        if (folded == m_folded)
+            return;
+        arrange(folded);
+        updateGeometry(); // the layouts around keep the size of the other arrangement until told
+    }
+
+    void arrange(bool folded)
+    {
+        delete layout(); // its widgets stay, children of the form
+        m_folded = folded;
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins({});
+        grid->setHorizontalSpacing(gap);
+        grid->setVerticalSpacing(6);
+        const int columns = folded ? 2 : this->columns();
+        bool stretches = false; // spare width goes to the columns that can use it
+        int row = 0;
+        for (const auto& line : m_lines) {
+            for (int column = 0; const FormPlace& place : line) {
+                const bool last = folded || &place == &line.back();
+                const int span = last ? columns - column - 1 : 1;
+                if (place.caption) {
+                    place.caption->setContentsMargins(column > 0 ? gap : 0, place.tall ? 5 : 0, 0, 0);
+                    grid->addWidget(place.caption, row, column, place.tall ? Qt::AlignTop : Qt::AlignVCenter);
+                }
+                grid->addWidget(place.content, row, column + 1, 1, span);
+                if (span == 1 && place.grows) {
+                    grid->setColumnStretch(column + 1, 1);
+                    stretches = true;
+                }
+                if (folded)
+                    ++row;
+                else
+                    column += 2;
+            }
+            if (!folded)
+                ++row;
+        }
+        if (!stretches && columns > 0)
+            grid->setColumnStretch(columns - 1, 1);
+    }
+
+    std::vector<std::vector<FormPlace>> m_lines;
+    bool m_folded = false;
+};
 
 QTabWidget* tabWidget(const std::vector<Tab>& tabs)
 {
@@ -230,10 +336,12 @@ HBox::HBox(const Items& items) : Item(box(QBoxLayout::LeftToRight, items)) {}
 Flow::Flow(const Items& items, int gap) : Item(flow(items, gap)) {}
 
 Halves::Halves(const Item& left, const Item& right, Shares shares)
-    : Item(new HalvesWidget(left.toWidget(), right.toWidget(), shares))
+    : Item(Panels{left.stretched(shares.left), right.stretched(shares.right)})
 {}
 
-Form::Form(const std::vector<Items>& lines) : Item(form(lines)) {}
+Panels::Panels(const Items& parts) : Item(new PanelsWidget(parts)) {}
+
+Form::Form(const std::vector<Items>& lines) : Item(new FormWidget(lines)) {}
 
 Captioned::Captioned(const QString& caption, const Item& content)
     : Item(holding(new CaptionedWidget(caption), box(QBoxLayout::LeftToRight, {content})))

@@ -68,6 +68,13 @@ struct Flow : Item {
     explicit Flow(const Items& items, int gap = 6);
 };
 
+/// Parts of a large form: side by side, or one under another when the window is too narrow for them all. Each
+/// part's stretch is its share of the width beyond what the parts need.
+struct Panels : Item {
+    Panels(std::initializer_list<Item> parts) : Panels(Items(parts)) {}
+    explicit Panels(const Items& parts);
+};
+
 /// Two parts of a large form: side by side, or one under the other when the window is narrow.
 struct Halves : Item {
     /// How the width beyond what each part needs is shared out, when they stand side by side.

@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -84,6 +85,58 @@ TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
     EXPECT_TRUE(resized({wide / 3, tall})) << "one half under the other";
     EXPECT_FALSE(resized({wide, tall}));
     user.click("Выход");
+}
+
+/// A form's line of several boxes, and parts of a form side by side, go one under another in a window too narrow
+/// for them: nothing is cut off at the right, and no box is squeezed. Wide again, they stand side by side.
+TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
+{
+    const auto boxes = [](const QString& name) {
+        Items line;
+        for (int box = 1; box <= 4; ++box)
+            line.push_back(input(QString("%1 %2").arg(name).arg(box)));
+        return line;
+    };
+    const std::vector<std::pair<const char*, std::function<Item()>>> layouts{
+        {"a form's line", [&] { return Form{boxes("Строка")}; }},
+        {"three parts",
+         [&] {
+             return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Посередине")[0]}}, Form{{boxes("Справа")[0]}}};
+         }},
+    };
+    for (const auto& [kind, make] : layouts) {
+        SCOPED_TRACE(kind);
+        user.run([&] {
+            auto* dialog = new Dialog("window", "Окно");
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->setContent(make(), {dialog->closeButton()});
+            dialog->run();
+        });
+        QWidget& window = user.screen();
+        auto* body = window.findChild<QScrollArea*>();
+        const QList<QLineEdit*> shown = body->widget()->findChildren<QLineEdit*>();
+        const auto sideBySide = [&] {
+            return shown.front()->mapToGlobal(QPoint()).y() == shown.back()->mapToGlobal(QPoint()).y();
+        };
+        const auto resized = [&](int width) {
+            window.resize(width, 500);
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
+        };
+        // Within the test screen: 800 pixels across.
+        const int wide = 780;
+        resized(wide);
+        EXPECT_TRUE(sideBySide());
+        resized(360);
+        EXPECT_FALSE(sideBySide());
+        EXPECT_LE(body->widget()->width(), body->viewport()->width()) << "cut off at the right";
+        for (const QLineEdit* box : shown)
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(u'0') * 8)
+                << box->accessibleName().toStdString();
+        resized(wide);
+        EXPECT_TRUE(sideBySide());
+        user.click("Выход");
+    }
 }
 
 // Some window managers draw a close box whatever the window asks for: there it does what the way out does.

@@ -4,7 +4,7 @@
 // column's own order.
 // WALK_TRACE=1 prints each move before it is made. WALK_DOCUMENTS=FOLDER keeps there each document that opens, and
 // the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first time that it shows, at
-// the walk's size and at 1366 × 768, to look at by eye.
+// the walk's size, at 800 × 600 and at 1366 × 768, to look at by eye.
 
 #include "app/accounts.h"
 #include "app/data_folder.h"
@@ -92,7 +92,7 @@ void saveShot(QWidget& window, const QString& folder, const QString& name)
     shot.save(QString("%1/%2-%3x%4.png").arg(folder, name).arg(shot.width()).arg(shot.height()));
 }
 
-/// The window as the walk shows it, and on a common wide display unless its size is its own.
+/// The window as the walk shows it, and on a small and a common wide display unless its size is its own.
 void shoot(QWidget& screen, const QString& folder)
 {
     QWidget& window = *screen.window();
@@ -100,8 +100,10 @@ void shoot(QWidget& screen, const QString& folder)
     if (window.minimumSize() == window.maximumSize())
         return;
     const QSize walkSize = window.size();
-    window.resize(1366, 768);
-    saveShot(window, folder, screen.objectName());
+    for (const QSize display : {QSize(784, 560), QSize(1366, 768)}) {
+        window.resize(display.expandedTo(window.minimumSize()));
+        saveShot(window, folder, screen.objectName());
+    }
     window.resize(walkSize);
     QCoreApplication::sendPostedEvents();
 }
