@@ -47,17 +47,36 @@ Values ofClaim(const Row& claim)
             {yskras::sudia, claim.text(ysk::fiotels)}, {yskras::isk, claims::claimText(claim, Release::V29)}};
 }
 
-/// The claims whose case could be heard on the day: filed a fortnight before at least, and not decided before it.
-std::vector<const Row*> pendingOn(const std::vector<Row>& claims, Date day)
-{
-    std::vector<const Row*> pending;
-    for (const Row& claim : claims) {
-        const Date decided = claim[ysk::datresh];
-        if (Date(claim[ysk::datareg]) + 14 <= day && (decided.isEmpty() || decided >= day))
-            pending.push_back(&claim);
+/// The claims whose case could be heard on a day: filed a fortnight before at least, and not decided before it.
+/// Each day's list is made once, as a day has many hearings and a large sample many claims.
+class PendingClaims {
+public:
+    explicit PendingClaims(const std::vector<Row>& claims)
+    {
+        for (const Row& claim : claims)
+            m_claims.push_back({&claim, Date(claim[ysk::datareg]) + 14, claim[ysk::datresh]});
     }
-    return pending;
-}
+
+    const std::vector<const Row*>& on(Date day)
+    {
+        const auto [known, isNew] = m_byDay.try_emplace(day);
+        if (isNew) {
+            for (const Dated& claim : m_claims)
+                if (claim.heardFrom <= day && (claim.decided.isEmpty() || claim.decided >= day))
+                    known->second.push_back(claim.row);
+        }
+        return known->second;
+    }
+
+private:
+    struct Dated {
+        const Row* row;
+        Date heardFrom;
+        Date decided;
+    };
+    std::vector<Dated> m_claims;
+    std::map<Date, std::vector<const Row*>> m_byDay;
+};
 
 /// The claim's hearing date and time, as the card shows it: that of its latest hearing in the schedule.
 void setHearingTimes(Store& db, const std::map<int, QDateTime>& latest)
@@ -79,6 +98,7 @@ void addHearings(Company& company)
         courts += court.text(dlspsud::namsud);
     if (courts.isEmpty())
         courts = QStringList(std::begin(otherCourts), std::end(otherCourts));
+    PendingClaims pendingClaims(claims);
     std::map<int, QDateTime> latest; // by the claim's registration number
     for (int number = 1; number <= company.count; ++number) {
         const Date day = company.dateOf(number) + dice.between(0, 50);
@@ -88,7 +108,7 @@ void addHearings(Company& company)
                        {yskras::dat, day},
                        {yskras::vremja, time.toString("hh:mm")},
                        {yskras::odin, 1}};
-        const std::vector<const Row*> pending = pendingOn(claims, day);
+        const std::vector<const Row*>& pending = pendingClaims.on(day);
         if (!pending.empty() && dice.chance(70)) {
             const Row& claim = *dice.pick(pending);
             hearing = hearing + ofClaim(claim);
