@@ -97,10 +97,10 @@ void writeTableProperties(pugi::xml_node properties, const tabular::Table& table
     }
     add(properties, "w:tblLayout", {{"w:type", "fixed"}});
     // Without lines the text of the outer cells stands flush with the paragraphs around the table; with some, the
-    // text keeps off them.
+    // text keeps off them, by little enough that a date of 8-point figures stays whole in a column of 40 points.
     const pugi::xml_node padding = add(properties, "w:tblCellMar");
     for (const char* side : {"w:left", "w:right"})
-        add(padding, side, {{"w:w", twips(hasLines(table) ? 1.5 : 0)}, {"w:type", "dxa"}});
+        add(padding, side, {{"w:w", twips(hasLines(table) ? 0.5 : 0)}, {"w:type", "dxa"}});
 }
 
 /// Each line of the text is a paragraph, unless the cell is in runs.

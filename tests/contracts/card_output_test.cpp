@@ -242,6 +242,12 @@ TEST_F(ContractOutput, PrintsTheApprovalSheetBothWays)
     makeDocument("Печать");
     EXPECT_THAT(paragraphsOf(launcher.opened.last()),
                 AllOf(IsSupersetOf({"Лист согласования", "Юрист", "Орлова"}), Not(Contains("Чужой"))));
+    // In points of their own, not in shares of whatever width the page leaves.
+    const std::vector<double> widths = tablesInSuite(launcher.opened.last()).tables.back().widths;
+    const double points[] = {100, 100, 100, 180};
+    ASSERT_EQ(widths.size(), std::size(points));
+    for (size_t column = 0; column < widths.size(); ++column)
+        EXPECT_NEAR(widths[column], points[column] * 25.4 / 72, 0.05) << column;
 }
 
 TEST_F(ContractOutput, MailsTheBranchTheFilesThatExist)

@@ -138,7 +138,7 @@ Report approvalReport(const Row& contract, const std::vector<Row>& officials)
 
 office::Document approvalDocument(const std::vector<Row>& officials)
 {
-    tabular::Table visas{.columns = {{.share = 100}, {.share = 100}, {.share = 100}, {.share = 180}},
+    tabular::Table visas{.columns = tabular::columnsInPoints({100, 100, 100, 180}),
                          .rows = {tabular::row({"Должность\n", "Подпись", "ФИО", "Замечания"}, {.size = 9})}};
     for (const Row& official : officials) {
         visas.rows.push_back(tabular::row(

@@ -147,22 +147,22 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
         .reminder = {&opomed::kl1, &opomed::za1},
         .printHeading = "Сведения о повышении квалификации сотрудника: ",
         .printed = {{"№пп", printedText(detail.nn1), 20},
-                    {"Сведения о повышении квалификации", printedText(svedpov), 85},
+                    {"Сведения о повышении квалификации", printedText(svedpov), 90},
                     {"Дата повышения",
                      [](const Row& row) {
                          return "с " + joined(row, {&sdat, &datpov}, " по ");
                      },
-                     50},
+                     40},
                     {"Вид повышения", printedText(vidpov), 70},
-                    {"Наименование учреждения", printedText(namuch), 65},
+                    {"Наименование учреждения", printedText(namuch), 70},
                     {"Вид документа",
                      [](const Row& row) {
                          return row.text(viddoc).trimmed() + ", номер " + row.text(nom).trimmed() + ", дата "
                                 + printedText(datt)(row);
                      },
                      70},
-                    {"Основание повышения", printedText(osnov), 70},
-                    {"Окончание свидет-ва", printedText(datoksv), 50}},
+                    {"Основание повышения", printedText(osnov), 80},
+                    {"Окончание свидет-ва", printedText(datoksv), 40}},
         .shifts = {-700, -350, -250, -150, -50, 0, 100},
         .storedAs = "povkv.doc",
     };
@@ -208,8 +208,8 @@ void spperep(Desk& desk, const Row& employee, bool editable)
                                 + printedText(datta)(row);
                      },
                      70},
-                    {"Основание для переподготовки", printedText(osnov), 70},
-                    {"Окончание свидет-ва", printedText(datoksv), 50}},
+                    {"Основание для переподготовки", printedText(osnov), 80},
+                    {"Окончание свидет-ва", printedText(datoksv), 40}},
         .shifts = {-700, -350, -450, -250, -350, 0, 100},
         .storedAs = "perep.doc",
     };

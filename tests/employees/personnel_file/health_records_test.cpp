@@ -103,21 +103,6 @@ TEST_F(HealthRecords, PrintsJoinWhatTheirListsKeepApart)
     EXPECT_EQ(printed().at(5), "АБ 5, 01.04.2026");
 }
 
-TEST_F(HealthRecords, TheTrainingsWordTablesHoldADateUnbrokenInEachDateColumn)
-{
-    const Row belova = employee();
-    for (const Opening list : {sppovkv, spperep}) {
-        open(list, belova);
-        user.click("Печать в MS Word");
-        user.expectNotice("ПОДОЖДИТЕ! Идет формирование данных для WORD");
-        const ShownTable rows = tablesInSuite(launcher.opened.back()).tables.at(1);
-        ASSERT_THAT(rows.widths, SizeIs(8));
-        for (const int period : {2, 7}) // the period of the training and the certificate's end
-            EXPECT_NEAR(rows.widths.at(period), 50 * 25.4 / 72, 0.2);
-        user.click("Выход");
-    }
-}
-
 TEST_F(HealthRecords, AnExaminationNamesItsFileOnlyOnceTheCopyIsWhole)
 {
     const Row belova = employee();

@@ -14,6 +14,15 @@ void addSection(office::FormBody& body, const office::SectionGrid& section, cons
     body.add(std::move(table));
 }
 
+tabular::Row wordPageMarker(const CardSource& source, const QString& marker)
+{
+    const std::vector<double> points =
+        source.civilService() ? std::vector<double>{350, 130} : std::vector<double>{380, 100};
+    tabular::Row row = tabular::rowInPoints({{}, marker}, points, {.size = 7});
+    row.cells[1].look.upright = tabular::Upright::Centre;
+    return row;
+}
+
 std::vector<office::Block> cardBody(const CardSource& source)
 {
     office::FormBody body(source.run.suite);

@@ -26,6 +26,9 @@ struct CardSource {
 void addSection(office::FormBody& body, const office::SectionGrid& section, const CardSource& source,
                 bool openNumbersIn28);
 
+/// The word processor's marker of a page: an empty cell, then the marker at the right, in 7 pt.
+tabular::Row wordPageMarker(const CardSource& source, const QString& marker);
+
 /// From item 10, the family, to the closing signatures.
 std::vector<office::Block> cardBody(const CardSource& source);
 

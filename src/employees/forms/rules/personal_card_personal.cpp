@@ -192,10 +192,7 @@ void appendPageMarker(office::FormBody& body, const CardSource& source)
         body.add(labels(2, {1400}, {{cell(" ", 7), cell(marker, 7, Align::Right)}}));
         return;
     }
-    tabular::Row row = tabular::rowInPoints(
-        {{}, marker}, source.civilService() ? std::vector<double>{350, 130} : std::vector<double>{380, 100},
-        {.size = 7});
-    row.cells[1].look.upright = tabular::Upright::Centre;
+    tabular::Row row = wordPageMarker(source, marker);
     row.heading = true;
     body.add(tabular::ragged({std::move(row)}));
 }

@@ -186,11 +186,7 @@ tabular::Table openPageMarker(const CardSource& source)
 /// The word processor's marker: one row, the text at the right, and a small paragraph under it.
 void addWordPageMarker(office::FormBody& body, const CardSource& source)
 {
-    const std::vector<double> points =
-        source.civilService() ? std::vector<double>{350, 130} : std::vector<double>{380, 100};
-    tabular::Row row = tabular::rowInPoints({"", pageFour(source)}, points, {.size = 7});
-    row.cells[1].look.upright = Upright::Centre;
-    body.add(tabular::ragged({std::move(row)}));
+    body.add(tabular::ragged({wordPageMarker(source, pageFour(source))}));
     body.add(office::Paragraph{.runs = {{.text = "", .font = {.size = 7}}}});
 }
 
