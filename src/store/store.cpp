@@ -50,8 +50,8 @@ void checkIntegrity(Connection& connection, const QString& pragma)
 std::optional<QString> damageInFile(const QString& path, const Store::Progress& progress)
 {
     return damageIn(*openOurs(path, Store::usualLockWait), [&](const InspectionStep& step) {
-        if (progress)
-            progress(step.part, step.done, step.total);
+        if (progress) // the parts' names are the file's own, which say nothing to a user
+            progress({}, step.done, step.total);
     });
 }
 

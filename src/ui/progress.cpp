@@ -21,11 +21,36 @@ QProgressBar& busyBar(const QString& name)
     return *bar;
 }
 
+/// A step's text, shortened in its middle to the window's width: a long file name must not widen the window.
+class StepLabel : public QLabel {
+public:
+    StepLabel() { setProperty("role", "hint"); }
+
+    void showStep(const QString& text)
+    {
+        m_text = text;
+        setToolTip(text);
+        elide();
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+private:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+    void elide() { setText(fontMetrics().elidedText(m_text, Qt::ElideMiddle, width())); }
+
+    QString m_text;
+};
+
 /// `cancel`, where the work can be stopped, is also what closing the window does.
 void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr)
 {
     Dialog dialog("progress", "Подождите");
-    QLabel& step = hint({});
+    auto& step = *new StepLabel;
     QProgressBar* bar = &busyBar(text);
     dialog.setContent(VBox{text, bar, step}, cancel ? Items{*cancel} : Items{});
     if (cancel)
@@ -35,7 +60,7 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
 
     const Progress progress = [&](const QString& doing, int done, int total) {
         QMetaObject::invokeMethod(&dialog, [&step, bar, doing, done, total] {
-            step.setText(doing);
+            step.showStep(doing);
             bar->setMaximum(total);
             bar->setValue(done);
         });
