@@ -126,8 +126,11 @@ QString dueContracts(int count)
 
 Rig::Rig(const QString& folder, Check afterStart) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
-    const WatchingTurns watching;
-    check(m_program.start() == app::Program::Start::Running, "the program starts");
+    {
+        const WatchingTurns watching;
+        check(m_program.start() == app::Program::Start::Running, "the program starts");
+    }
+    // The bench's own wait, which no window work of the program ever makes.
     if (afterStart == Check::Finished)
         desk().db.waitForCheck(); // steady work, after the check that follows a start
     window().setGeometry(0, 0, 1366, 740);
