@@ -115,7 +115,14 @@ bool Program::openData()
     if (hasStepsLeft(*m_db) || !isEnrolled(*m_db))
         m_db->checkWhole(behindProgress);
     // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
-    runMigrations(*m_db);
+    if (hasStepsLeft(*m_db)) {
+        waitFor("Идёт обновление базы данных", [path = m_db->path()] {
+            // A store of its own, as the window's waits for other workstations belong to the window's thread.
+            Store own(path, wholeSchema());
+            own.setWriterName(writerName({}));
+            runMigrations(own);
+        });
+    }
     m_db->checkInBackground();
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
     tolerate([this] { enrolComputer(*m_db); });
