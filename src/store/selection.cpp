@@ -81,8 +81,10 @@ void Selection::setFilter(const Filter& filter)
 
 void Selection::setOrder(const Order& order)
 {
-    m_order = order;
+    const bool changes = std::exchange(m_order, order) != order;
     load({.current = true});
+    if (changes)
+        emit orderChanged();
 }
 
 void Selection::refresh()

@@ -117,6 +117,8 @@ signals:
     /// The same rows may hold other values.
     void rowsChanged();
     void currentChanged();
+    /// Another order has been asked for; the rows follow when they have been read.
+    void orderChanged();
     /// The rows asked for have come from the thread that read them.
     void loaded();
     /// They could not be read. The rows shown before stay.

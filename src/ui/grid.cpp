@@ -46,6 +46,8 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     connect(m_rows.get(), &Selection::currentChanged, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::rowsChanged, viewport(), qOverload<>(&QWidget::update));
     connect(m_rows.get(), &Selection::failedToLoad, this, &showError);
+    // Whoever sets the order, a header click, the journal's own list or a kept one, the header shows it.
+    connect(m_rows.get(), &Selection::orderChanged, this, &Grid::showOrder);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
         // Not when another window comes to the front, or this one closes.
@@ -53,6 +55,7 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
             leave(currentIndex());
     });
     followSelection();
+    showOrder();
 }
 
 void Grid::setUpHeaders()
@@ -349,9 +352,7 @@ void Grid::sortOnRightClick()
         if (const int column = header->logicalIndexAt(at); column >= 0)
             sortOrReverse(column);
     });
-    // A journal that keeps its order from one opening to the next, or sets it again, shows it.
-    connect(m_rows.get(), &Selection::reset, this, &Grid::showOrder);
-    showOrder();
+    showOrder(); // now either way round
 }
 
 void Grid::sortOrReverse(int column)
@@ -359,33 +360,45 @@ void Grid::sortOrReverse(int column)
     const std::optional<Order>& order = m_columns[column].order;
     if (!order || !commit())
         return;
+    m_sortedBy = column;
     const Order chosen = m_rows->order() == *order ? order->reversed() : *order;
     attempt([&] { m_rows->setOrder(chosen); });
     showOrder();
     setFocus();
 }
 
-void Grid::showOrder()
-{
-    const Order& current = m_rows->order();
-    for (int column = 0; column < int(m_columns.size()); ++column) {
-        const std::optional<Order>& order = m_columns[column].order;
-        if (order && (current == *order || current == order->reversed())) {
-            m_sortedBy = column;
-            horizontalHeader()->setSortIndicator(column, current == *order ? Qt::AscendingOrder : Qt::DescendingOrder);
-            return;
-        }
-    }
-    m_sortedBy = -1;
-    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-}
-
 void Grid::sortBy(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;
-    if (order && commit() && attempt([&] { m_rows->setOrder(*order); }))
+    if (order && commit()) {
         m_sortedBy = column;
-    horizontalHeader()->setSortIndicator(m_sortedBy, Qt::AscendingOrder);
+        attempt([&] { m_rows->setOrder(*order); });
+    }
+    showOrder(); // Qt has moved the mark to the clicked header
+}
+
+void Grid::showOrder()
+{
+    const int column = columnInOrder();
+    const bool reversed = column >= 0 && m_rows->order() != *m_columns[column].order;
+    horizontalHeader()->setSortIndicator(column, reversed ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+/// A left click sorts one way only, so only a grid that sorts at a right click shows an order reversed.
+int Grid::columnInOrder() const
+{
+    const Order& current = m_rows->order();
+    const auto isInOrderOf = [&](int column) {
+        const std::optional<Order>& order = m_columns[size_t(column)].order;
+        return order && (current == *order || (m_sortsOnRightClick && current == order->reversed()));
+    };
+    if (m_sortedBy >= 0 && isInOrderOf(m_sortedBy))
+        return m_sortedBy;
+    for (int column = 0; column < int(m_columns.size()); ++column) {
+        if (isInOrderOf(column))
+            return column;
+    }
+    return -1;
 }
 
 void Grid::click(const QModelIndex& cell)

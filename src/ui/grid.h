@@ -96,8 +96,9 @@ private:
     void sortBy(int column);
     void sortOrReverse(int column);
     void rowSizedByUser(int height);
-    /// Marks the header whose order, either way round, the rows are in.
+    /// Marks the header whose order the rows are in, or none.
     void showOrder();
+    int columnInOrder() const;
     void click(const QModelIndex& cell);
     bool pick(const QModelIndex& cell);
     bool write(const Column& column, const Value& value);
@@ -112,7 +113,7 @@ private:
     Action m_doubleClick;
     std::vector<int> m_chosenWidths;
     int m_column = 0; // where the cursor stays while rows come and go
-    int m_sortedBy = -1;
+    int m_sortedBy = -1; // the header clicked last, which wins where two share an order
     int m_resized = -1; // the column whose edge is being dragged
     bool m_highlightsCurrentRow = false;
     bool m_sortsOnRightClick = false;

@@ -144,13 +144,21 @@ TEST_F(EmployeeJournal, AHeaderSortsAndMovedColumnsComeBack)
     employee("Белов", {{tn, "1"}});
     open();
     EXPECT_EQ(shown(), "Белов Гусев Орлов");
+    EXPECT_EQ(user.sortMark("Фамилия"), "ascending");
     user.clickHeader("Таб. №");
     EXPECT_EQ(shown(), "Белов Орлов Гусев");
+    EXPECT_EQ(user.sortMark("Фамилия"), "");
+    user.click("Все записи"); // by surname again, and so marked
+    EXPECT_EQ(shown(), "Белов Гусев Орлов");
+    EXPECT_EQ(user.sortMark("Фамилия"), "ascending");
+    EXPECT_EQ(user.sortMark("Таб. №"), "");
+    user.clickHeader("Таб. №");
     user.dragColumn("Фамилия", 2);
     user.click("Выход");
     open();
     EXPECT_EQ(user.headers().mid(0, 3), (QStringList{"Имя", "Отчество", "Фамилия"}));
     EXPECT_EQ(shown(), "Белов Гусев Орлов"); // the entry sorts by surname again
+    EXPECT_EQ(user.sortMark("Фамилия"), "ascending");
 }
 
 TEST_F(EmployeeJournal, RightsLeaveOnlyWhatTheUserMayDo)

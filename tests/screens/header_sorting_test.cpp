@@ -15,16 +15,18 @@ struct HeaderSorting : ScreenTest {
             db.insert(poruch::table, {{poruch::npor, number}, {poruch::sodpor, content}});
     }
 
-    RecordList& open()
+    /// Sorting at a right click, unless it is to sort at a left one.
+    RecordList& open(const Query& rows = from(poruch::table), bool onRightClick = true)
     {
-        const Page page{
+        Page page{
             .caption = "Поручения",
-            .rows = from(poruch::table),
+            .rows = rows,
             .columns = {Column{poruch::npor, "№"}.sortedBy(poruch::npor),
                         Column{poruch::sodpor, "Содержание"}.sortedBy(poruch::sodpor),
                         Column{poruch::kontr, "Контроль"}},
-            .steps = {[](Frame&, RecordList& list) { list.sortOnRightClick(); }},
         };
+        if (onRightClick)
+            page.steps = {[](Frame&, RecordList& list) { list.sortOnRightClick(); }};
         PagedJournal* journal = nullptr;
         user.run([&] { journal = &openPagedJournal(desk, {.name = "journal", .heading = "Журнал"}, {page}, memory); });
         return journal->list(0);
@@ -81,6 +83,46 @@ TEST_F(HeaderSorting, AnEmptyViewIsSortedWithNoCurrentRow)
     EXPECT_EQ(marks(), QStringList({"ascending", "", ""}));
     user.run([&] { list.rows().showAll(); });
     EXPECT_EQ(user.column("Содержание"), QStringList({"В", "Б", "А"}));
+}
+
+TEST_F(HeaderSorting, TheHeaderOfTheOrderThatAJournalOpensInIsMarkedFromTheStart)
+{
+    const struct {
+        Order order;
+        bool onRightClick;
+        QStringList marks;
+    } cases[] = {
+        {Order(poruch::npor), false, {"ascending", "", ""}},
+        {Order(poruch::sodpor), false, {"", "ascending", ""}},
+        {Order(), false, {"", "", ""}}, // the order of entry is no column's
+        {Order(poruch::npor).reversed(), false, {"", "", ""}}, // a left click would turn it round
+        {Order(poruch::npor).reversed(), true, {"descending", "", ""}},
+    };
+    for (const auto& [order, onRightClick, expected] : cases) {
+        open(from(poruch::table).orderedBy(order), onRightClick);
+        EXPECT_EQ(marks(), expected) << order.sql(poruch::table).text.toStdString();
+        user.click("Выход");
+        desk.kept(memory) = {}; // the next case opens on its own order, not on the one kept
+    }
+}
+
+TEST_F(HeaderSorting, TheMarkFollowsAnOrderThatTheProgramSets)
+{
+    RecordList& list = open(from(poruch::table).orderedBy(poruch::npor), false);
+    const auto setOrder = [&](const Order& order) { user.run([&] { list.rows().setOrder(order); }); };
+    user.clickHeader("Содержание");
+    EXPECT_EQ(marks(), QStringList({"", "ascending", ""}));
+    user.clickHeader("Контроль"); // a column without an order leaves the rows and their mark
+    EXPECT_EQ(marks(), QStringList({"", "ascending", ""}));
+    setOrder(poruch::npor); // as a journal's own list does
+    EXPECT_EQ(marks(), QStringList({"ascending", "", ""}));
+    EXPECT_EQ(user.column("Содержание"), QStringList({"В", "Б", "А"}));
+    setOrder({});
+    EXPECT_EQ(marks(), QStringList({"", "", ""}));
+    // Where the rows stand as they stood, only the mark tells of the other order.
+    user.run([&] { list.rows().show(poruch::npor == 1); });
+    setOrder(poruch::sodpor);
+    EXPECT_EQ(marks(), QStringList({"", "ascending", ""}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "walk/inspection.h"
 
 #include "office/package.h"
+#include "ui/grid.h"
 #include "ui/page_view.h"
 #include "walk/moves.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -154,6 +156,30 @@ QStringList falselyEditable(const QWidget& screen)
         const QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(widget);
         if (!takesTyping && seen && seen->state().editable)
             found += QString("%1 \"%2\"").arg(widget->metaObject()->className(), nameOf(*widget));
+    }
+    return found;
+}
+
+QStringList mismarkedHeaders(const QWidget& screen)
+{
+    QStringList found;
+    for (const Grid* grid : shownOn<Grid>(screen)) {
+        const Order& order = grid->rows().order();
+        const Columns& columns = grid->columns();
+        const QHeaderView& header = *grid->horizontalHeader();
+        const auto isIn = [&order](const Column& column, bool reversed) {
+            return column.order && order == (reversed ? column.order->reversed() : *column.order);
+        };
+        const int marked = header.sortIndicatorSection();
+        if (marked >= 0 && marked < int(columns.size()) && columns[size_t(marked)].order) {
+            if (!isIn(columns[size_t(marked)], header.sortIndicatorOrder() == Qt::DescendingOrder))
+                found += "«" + columns[size_t(marked)].header + "» marked over rows in another order";
+            continue;
+        }
+        for (const Column& column : columns) {
+            if (isIn(column, false) || (grid->sortsOnRightClick() && isIn(column, true)))
+                found += "«" + column.header + "» unmarked over rows in its order";
+        }
     }
     return found;
 }

@@ -17,6 +17,10 @@ QString excessSize(const QWidget& screen);
 /// right edge or needs a sideways scroll, and text boxes squeezed narrower than a few letters.
 QStringList crampedParts(QWidget& screen);
 
+/// The headers of the grids that say otherwise than their rows: a header marked over rows in another order than its
+/// own, or one left unmarked over rows in its order.
+QStringList mismarkedHeaders(const QWidget& screen);
+
 /// The controls that take no typing but tell screen readers that they are editable.
 QStringList falselyEditable(const QWidget& screen);
 

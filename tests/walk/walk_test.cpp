@@ -204,6 +204,8 @@ protected:
             }
             for (const QString& control : falselyEditable(screen))
                 report(name + " has an editable-seeming locked " + control);
+            for (const QString& header : mismarkedHeaders(screen))
+                report(name + " has " + header);
             lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
             lookForForeign("preview", [&] { return previewedOn(screen); });
             if (keeper)
