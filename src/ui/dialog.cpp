@@ -159,8 +159,9 @@ QSize Dialog::openingSize() const
     const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame).size();
     const int ownWidth = std::max(body->sizeHint().width(), m_footer ? m_footer->sizeHint().width() : 0);
     const int wanted = m_preferredSize.width() ? m_preferredSize.width() : ownWidth;
-    const int width = std::min(std::max(wanted, body->minimumSizeHint().width()), room.width());
-    const int ownHeight = heightAt(body, width) + heightAt(m_footer, width);
+    const int edges = 2 * m_body->frameWidth(); // the edge that a frameless window draws round its body
+    const int width = std::min(std::max(wanted, body->minimumSizeHint().width()) + edges, room.width());
+    const int ownHeight = heightAt(body, width - edges) + edges + heightAt(m_footer, width);
     return {width, std::min(std::max(m_preferredSize.height(), ownHeight), room.height())};
 }
 

@@ -54,6 +54,30 @@ TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedAskForAMaximiseBoxButEv
     }
 }
 
+/// A window opens at the size of what it holds: the edge that a frameless one draws round its body must not leave
+/// the body a scroll bar.
+TEST_F(Dialogs, OpensWithoutScrollBarsFramedOrNot)
+{
+    for (const bool framed : {true, false}) {
+        SCOPED_TRACE(framed ? "framed" : "frameless");
+        user.run([&] {
+            Dialog dialog("window", "Окно");
+            dialog.setContent(VBox{"Идёт проверка базы данных перед её обновлением", &label("Шаг")},
+                              {dialog.closeButton()});
+            if (!framed)
+                dialog.removeFrame();
+            dialog.run();
+        });
+        QWidget& window = user.screen();
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+        const auto* body = window.findChild<QScrollArea*>();
+        EXPECT_FALSE(body->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(body->verticalScrollBar()->isVisible());
+        user.click("Выход");
+    }
+}
+
 /// Halves stand one under the other in a narrow window, and side by side again once it is wide: then the body, a tab
 /// here, needs no more room than before, so no scroll bar stays.
 TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
