@@ -50,18 +50,28 @@ void moveDocumentsToFirstOrganisation(Store& db)
         db.updateAll(org->table(), {{*org, 1}});
 }
 
+/// The user's sight compares the names plainly, and a file written before the store kept them trimmed may hold some
+/// with blanks around them.
+void trimAccessNames(Store& db)
+{
+    db.trimKeptTexts();
+}
+
 struct OnceStep {
     const Field<bool>& guard;
     void (*step)(Store&);
 };
 
 // In this order: a later step may rely on an earlier one.
+// clang-format off
 const OnceStep onceSteps[] = {
     {rekv::fir, seedCorrespondenceNumbering},
     {nast::update1, nameEmployeesInTraining},
     {nast::klu7, moveEmployeesToFirstBranch},
     {nst1::kl11, moveDocumentsToFirstOrganisation},
+    {nast::poptrim, trimAccessNames},
 };
+// clang-format on
 
 bool isDone(const Store& db, const OnceStep& step)
 {

@@ -20,6 +20,7 @@ inline const Field<bool> kl11{table, "kl11"}; // the other template choice scree
 inline const Field<bool> pernap{table, "pernap"}; // no start notice
 inline const Field<bool> update1{table, "update1"}; // done: employee names in the training tables
 inline const Field<bool> klu7{table, "klu7"}; // done: every employee in the first branch
+inline const Field<bool> poptrim{table, "poptrim"}; // done: the names in the records' access slots trimmed
 inline const Field<bool> vima{table, "vima"}; // sign-in offers a list of names
 inline const Field<QString> inipas{table, "inipas"}; // hash of the password of users who have none
 inline const Field<bool> podrosys{table, "podrosys"}; // detailed event log

@@ -68,12 +68,27 @@ Filter operator!(const Filter& filter)
     return of<bool>("(NOT %1)", {filter.sql()});
 }
 
-Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers)
+namespace {
+
+template <class T, class List>
+Filter isOneOfList(const Expr<T>& expr, const List& values)
 {
     Sql list;
-    for (const int number : numbers)
-        list += {list.text.isEmpty() ? "?" : ", ?", {toValue(number)}};
+    for (const auto& value : values)
+        list += {list.text.isEmpty() ? "?" : ", ?", {toValue(value)}};
     return of<bool>("(%1 IN (%2))", {expr.sql(), list});
+}
+
+} // namespace
+
+Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers)
+{
+    return isOneOfList(expr, numbers);
+}
+
+Filter isOneOf(const Expr<QString>& expr, const QStringList& texts)
+{
+    return isOneOfList(expr, texts);
 }
 
 Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount)

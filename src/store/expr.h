@@ -3,6 +3,8 @@
 #include "store/id_set.h"
 #include "store/value.h"
 
+#include <QStringList>
+
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -83,6 +85,8 @@ Filter within(const Expr<T>& expr, const std::type_identity_t<T>& from, const st
 }
 
 Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers);
+/// Whole and case-sensitive, as stored: a plain comparison, which an index can serve.
+Filter isOneOf(const Expr<QString>& expr, const QStringList& texts);
 
 /// The amount in the rows that pass the filter, and zero in the others.
 Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount);

@@ -96,6 +96,14 @@ const SortKey* sortKeyOf(const Assignment& assignment)
     return assignment.field->table().sortKeyOf(*assignment.field);
 }
 
+/// The value as the store keeps it.
+Value storedValue(const Assignment& assignment)
+{
+    if (!assignment.field->table().keepsTrimmed(*assignment.field))
+        return assignment.value;
+    return toValue(fromValue<QString>(assignment.value).trimmed());
+}
+
 /// Reads these fields of the rows, or all where none are named; the others stay blank.
 std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit,
                           const std::vector<const AnyField*>& only = {})
@@ -482,11 +490,12 @@ RowId Store::insert(const Table& table, const Values& values)
     Sql columns{"_deleted"};
     Sql row{"0"};
     for (const Assignment& assignment : values) {
+        const Value value = storedValue(assignment);
         columns.text += ", " + columnOf(assignment, table);
-        row += {", ?", {assignment.value}};
+        row += {", ?", {value}};
         if (const SortKey* key = sortKeyOf(assignment)) {
             columns.text += ", " + quoted(key->column());
-            row += {", sortkey(?)", {assignment.value}};
+            row += {", sortkey(?)", {value}};
         }
     }
     return transaction([&] {
@@ -518,9 +527,10 @@ int Store::assign(const Query& query, const Values& values)
     const Table& table = query.table();
     Sql changes;
     for (const Assignment& assignment : values) {
-        changes += {(changes.text.isEmpty() ? "" : ", ") + columnOf(assignment, table) + " = ?", {assignment.value}};
+        const Value value = storedValue(assignment);
+        changes += {(changes.text.isEmpty() ? "" : ", ") + columnOf(assignment, table) + " = ?", {value}};
         if (const SortKey* key = sortKeyOf(assignment))
-            changes += {", " + quoted(key->column()) + " = sortkey(?)", {assignment.value}};
+            changes += {", " + quoted(key->column()) + " = sortkey(?)", {value}};
     }
     return write(table,
                  Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}));
@@ -545,9 +555,22 @@ void Store::pack(const Table& table)
 void Store::reindex(const Table& table)
 {
     transaction([&] {
-        for (const SortKey* key : table.sortKeys()) // another program may have written the texts
+        // Another program may have written the texts.
+        if (!table.trimmedFields().empty())
+            write(table, trimTexts(table));
+        for (const SortKey* key : table.sortKeys())
             write(table, fillSortKey(*key, Refill::Stale));
         write(table, {"REINDEX " + quoted(table.name())});
+    });
+}
+
+void Store::trimKeptTexts()
+{
+    transaction([&] {
+        for (const Table* table : m_schema.tables()) {
+            if (!table->trimmedFields().empty())
+                write(*table, trimTexts(*table));
+        }
     });
 }
 

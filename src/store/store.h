@@ -135,8 +135,10 @@ public:
     void remove(const Table& table, RowId id);
     void removeAll(const Query& query);
     void pack(const Table& table);
-    /// Rebuilds the table's indexes, and the sort keys of texts that another program has written.
+    /// Rebuilds the table's indexes, and the sort keys and trimmed texts of those that another program has written.
     void reindex(const Table& table);
+    /// Trims the texts that the store keeps trimmed in every table, where another program wrote blanks around them.
+    void trimKeptTexts();
 
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
     template <class Steps>

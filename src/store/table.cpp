@@ -20,6 +20,11 @@ const SortKey* Table::sortKeyOf(const AnyField& field) const
     return found == m_sortKeys.end() ? nullptr : *found;
 }
 
+bool Table::keepsTrimmed(const AnyField& field) const
+{
+    return std::ranges::find(m_trimmed, &field) != m_trimmed.end();
+}
+
 void Table::addIndex(IndexColumns index) const
 {
     if (std::ranges::find(m_indexes, index.name, &IndexColumns::name) == m_indexes.end())
@@ -83,6 +88,12 @@ SortKey::SortKey(const Field<QString>& text) : m_text(text), m_column("_sort_" +
 Sql SortKey::qualifiedName() const
 {
     return {quoted(m_text.table().name()) + u'.' + quoted(m_column)};
+}
+
+KeptTrimmed::KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts)
+{
+    for (const Field<QString>& text : texts)
+        text.table().m_trimmed.push_back(&text);
 }
 
 Values operator+(Values left, const Values& right)

@@ -49,6 +49,9 @@ public:
     const std::vector<const SortKey*>& sortKeys() const { return m_sortKeys; }
     /// The key kept beside a text field, if it has one.
     const SortKey* sortKeyOf(const AnyField& field) const;
+    /// The text fields that the store keeps without blanks at their ends (`KeptTrimmed`).
+    const std::vector<const AnyField*>& trimmedFields() const { return m_trimmed; }
+    bool keepsTrimmed(const AnyField& field) const;
     bool hasFirstRows() const { return m_firstRows != nullptr; }
     std::vector<Values> firstRows() const;
 
@@ -57,6 +60,7 @@ private:
     friend class Index;
     friend class IndexedOrders;
     friend class SortKey;
+    friend class KeptTrimmed;
 
     void addIndex(IndexColumns index) const;
 
@@ -65,6 +69,7 @@ private:
     mutable std::vector<const AnyField*> m_fields;
     mutable std::vector<IndexColumns> m_indexes;
     mutable std::vector<const SortKey*> m_sortKeys;
+    mutable std::vector<const AnyField*> m_trimmed;
 };
 
 /// The first rows of a settings table or a counter: one row of initial values.
@@ -133,6 +138,15 @@ public:
 private:
     const AnyField& m_text;
     QString m_column;
+};
+
+/// Has the store drop the blanks at the ends of every value written into these text fields, as QString::trimmed does,
+/// so that a trimmed name finds it by a plain comparison, which an index can serve and which calls no function per
+/// row. Values that another program wrote are trimmed by `Store::trimKeptTexts`.
+class KeptTrimmed {
+public:
+    KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);
+    Q_DISABLE_COPY_MOVE(KeptTrimmed)
 };
 
 struct Assignment {

@@ -83,6 +83,20 @@ Sql fillSortKey(const SortKey& key, Refill rows)
     return {sql};
 }
 
+Sql trimTexts(const Table& table)
+{
+    QStringList changes;
+    QStringList untrimmed;
+    for (const AnyField* field : table.trimmedFields()) {
+        const QString text = quoted(field->name());
+        changes += QString("%1 = stripped(%1)").arg(text);
+        if (const SortKey* key = table.sortKeyOf(*field))
+            changes += QString("%1 = sortkey(stripped(%2))").arg(quoted(key->column()), text);
+        untrimmed += QString("%1 <> stripped(%1)").arg(text);
+    }
+    return {QString("UPDATE %1 SET %2 WHERE %3").arg(quoted(table.name()), changes.join(", "), untrimmed.join(" OR "))};
+}
+
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
 {
     Structure present;

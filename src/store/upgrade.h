@@ -14,4 +14,7 @@ std::vector<Sql> missingStructure(Connection& connection, const Schema& schema);
 enum class Refill { Every, Stale };
 Sql fillSortKey(const SortKey& key, Refill rows);
 
+/// Trims the texts of the table's fields that are kept trimmed, and their keys, in the rows where they are not.
+Sql trimTexts(const Table& table);
+
 } // namespace tarvel

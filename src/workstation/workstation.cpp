@@ -44,13 +44,17 @@ Filter Workstation::maySee(const Visibility& fields) const
 {
     if (!user.svrsv)
         return everyRow();
-    Filter named = noRow();
-    for (const auto* slot : {&fields.pop1, &fields.pop2, &fields.pop3, &fields.pop4, &fields.pop5}) {
-        for (const QString& name : {user.ispp7, user.grupper}) {
-            if (!name.isEmpty()) // or it would match every empty slot
-                named = named || sameName(*slot, name);
-        }
+    QStringList names;
+    for (const QString& name : {user.ispp7.trimmed(), user.grupper.trimmed()}) {
+        if (!name.isEmpty()) // or it would match every empty slot
+            names += name;
     }
+    if (names.isEmpty())
+        return noRow();
+    // The store keeps the slots trimmed, so a plain comparison finds a name: no function runs for each row.
+    Filter named = isOneOf(fields.pop1, names);
+    for (const Field<QString>* slot : {&fields.pop2, &fields.pop3, &fields.pop4, &fields.pop5})
+        named = named || isOneOf(*slot, names);
     return named;
 }
 

@@ -1,7 +1,9 @@
 #include "app/migrations.h"
+#include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
 #include "data/settings.h"
+#include "store/connection.h"
 #include "support/workstation_test.h"
 
 #include <QProcess>
@@ -72,6 +74,22 @@ TEST_F(Migrations, AnInterruptedStepLeavesNothingAndIsRunAgainButOnlyOnce)
     db.update(incoming, {{vx::org, 2}});
     runMigrations(db);
     EXPECT_EQ(db.first(vx::table)[vx::org], 2);
+}
+
+TEST_F(Migrations, NamesThatAnotherProgramWroteWithBlanksAroundThemAreTrimmed)
+{
+    const RowId contract = db.insert(preddog::table, {{preddog::visibility.pop1, "Орлова"}});
+    const RowId incoming = db.insert(vx::table);
+    Connection other(db.path(), Connection::Mode::Existing, Store::usualLockWait);
+    other.run({"UPDATE preddog SET pop3 = ' Юристы ' WHERE _id = ?", {contract}});
+    other.run({"UPDATE vx SET pop5 = char(9) || 'Котов' || char(13, 10) WHERE _id = ?", {incoming}});
+
+    runMigrations(db);
+
+    const Row trimmed = db.row(preddog::table, contract);
+    EXPECT_EQ(trimmed[preddog::visibility.pop1], "Орлова");
+    EXPECT_EQ(trimmed[preddog::visibility.pop3], "Юристы");
+    EXPECT_EQ(db.row(vx::table, incoming)[vx::visibility.pop5], "Котов");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// A text field's stored sort key orders as the collation does, and every way of writing the text keeps it.
+// A text field's stored sort key orders as the collation does, and every way of writing the text keeps it; a text kept
+// trimmed loses its blanks on every way too.
 
 #include "fixture.h"
 #include "store/connection.h"
@@ -17,6 +18,9 @@ const Field<int> number{table, "number"};
 const Field<QString> name{table, "name"};
 const SortKey nameKey{name};
 const IndexedOrders orders{table, {number}, {name}};
+const Field<QString> nick{table, "nick"};
+const SortKey nickKey{nick};
+const KeptTrimmed nickTrimmed{nick};
 } // namespace person
 
 using namespace person;
@@ -80,46 +84,78 @@ TEST_F(SortKeyTest, OrdersAsTheCollationDoes)
     EXPECT_EQ(names(Order(name).reversed()), backwards);
 }
 
+/// A way of writing `value` into a text field of the first row, which goes to the end of "а", "б", "в" by it.
+struct Write {
+    const char* path;
+    std::function<void(Store&, RowId first, const Field<QString>& text, const QString& value)> write;
+};
+
+void byAnotherProgram(Store& db, RowId first, const Field<QString>& text, const QString& value)
+{
+    Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+        .run({QString("UPDATE person SET %1 = ? WHERE _id = ?").arg(text.name()), {value, first}});
+}
+
+const Write writes[] = {
+    {"insert",
+     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+         const Values others = db.row(table, first).values({&text == &name ? nick : name});
+         db.remove(table, first), db.insert(table, others + Values{{text, value}});
+     }},
+    {"update",
+     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+         db.update(first, {{text, value}});
+     }},
+    {"updateFirst",
+     [](Store& db, RowId, const Field<QString>& text, const QString& value) {
+         db.updateFirst({{text, value}});
+     }},
+    {"updateAll",
+     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+         db.updateAll(from(table).withId(first), {{text, value}, {number, 3}});
+     }},
+    {"insertNumbered",
+     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+         const Values others = db.row(table, first).values({&text == &name ? nick : name});
+         db.remove(table, first), db.insertNumbered(number, from(table), others + Values{{text, value}});
+     }},
+    {"reindex after another program",
+     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+         byAnotherProgram(db, first, text, value);
+         db.reindex(table);
+     }},
+};
+
 TEST_F(SortKeyTest, EveryWriteOfTheTextKeepsItsKey)
 {
-    // Each moves the first row, "а", from the front of "а", "б", "в" to the end.
-    const struct {
-        const char* path;
-        std::function<void(Store&, RowId first)> write;
-    } cases[] = {
-        {"insert",
-         [](Store& db, RowId first) {
-             db.remove(table, first), db.insert(table, {{name, "я"}});
-         }},
-        {"update",
-         [](Store& db, RowId first) {
-             db.update(first, {{name, "я"}});
-         }},
-        {"updateFirst",
-         [](Store& db, RowId) {
-             db.updateFirst({{name, "я"}});
-         }},
-        {"updateAll",
-         [](Store& db, RowId) {
-             db.updateAll(rowsWith(name, "а"), {{name, "я"}, {number, 3}});
-         }},
-        {"insertNumbered",
-         [](Store& db, RowId first) {
-             db.remove(table, first), db.insertNumbered(number, from(table), {{name, "я"}});
-         }},
-        {"reindex after another program",
-         [](Store& db, RowId first) {
-             Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
-                 .run({"UPDATE person SET name = 'я' WHERE _id = ?", {first}});
-             db.reindex(table);
-         }},
-    };
-    for (const auto& [path, write] : cases) {
+    for (const auto& [path, write] : writes) {
         db.removeAll(table);
         addNames({"а", "б", "в"});
-        write(db, db.first(table).id());
+        write(db, db.first(table).id(), name, "я");
         EXPECT_EQ(byKey(), (QStringList{"б", "в", "я"})) << path;
         EXPECT_EQ(byKey(), byCollation()) << path;
+    }
+}
+
+TEST_F(SortKeyTest, EveryWriteOfATextKeptTrimmedDropsItsBlanks)
+{
+    std::vector<Write> ways(std::begin(writes), std::end(writes));
+    ways.push_back(
+        {"trimmed after another program", [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+             byAnotherProgram(db, first, text, value);
+             db.trimKeptTexts();
+         }});
+    const QString padded = QString::fromUtf8(" \t\u00a0я\r\n "); // as a pasted name may bring them
+    for (const auto& [path, write] : ways) {
+        db.removeAll(table);
+        for (const char* text : {"а", "б", "в"})
+            db.insert(table, {{nick, text}});
+        write(db, db.first(table).id(), nick, padded);
+        QStringList found;
+        for (const Row& row : db.rows(from(table).orderedBy(nick)))
+            found += row[nick];
+        EXPECT_EQ(found, (QStringList{"б", "в", "я"})) << path;
+        EXPECT_EQ(db.count(rowsWith(nick, "я")), 1) << path << ": stored trimmed, and by its trimmed key";
     }
 }
 

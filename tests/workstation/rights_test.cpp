@@ -1,4 +1,12 @@
 #include "data/assignments.h"
+#include "data/attorney.h"
+#include "data/claim_status.h"
+#include "data/claims.h"
+#include "data/complaints.h"
+#include "data/contracts.h"
+#include "data/correspondence.h"
+#include "data/oferta.h"
+#include "data/pretrial_claims.h"
 #include "data/users.h"
 #include "support/workstation_test.h"
 
@@ -46,6 +54,44 @@ TEST_F(WorkstationTest, RestrictedUserSeesOnlyRecordsThatNameThemOrTheirGroup)
     EXPECT_EQ(db.ids(ws.visibleRows(access)), std::vector{own});
     ws.user.svrsv = false;
     EXPECT_EQ(db.count(ws.visibleRows(access)), 4);
+}
+
+TEST_F(WorkstationTest, EveryRegisterShowsARestrictedUserTheRecordsThatNameThemWhateverTheBlanks)
+{
+    const Visibility* const registers[] = {
+        &poruch::visibility, &preddog::visibility, &ysk::visibility,    &yskispol::visibility,
+        &shall::visibility,  &kpvx::visibility,    &vx::visibility,     &is::visibility,
+        &vnu::visibility,    &dover::visibility,   &preten::visibility,
+    };
+    const struct {
+        const char* what;
+        int slot;
+        QString stored;
+        QString name;
+        QString group;
+        bool sees;
+    } cases[] = {
+        {"the name with blanks around it", 0, " Орлова\t", "Орлова", "Юристы", true},
+        {"the group in the last slot", 4, "Юристы\u00a0", "Орлова", "Юристы", true},
+        {"the name that the user has with blanks", 2, "Орлова", " Орлова ", "", true},
+        {"a longer name", 1, "Орлова А.", "Орлова", "Юристы", false},
+        {"the group in other letters", 3, "юристы", "Орлова", "Юристы", false},
+        {"empty slots, for a user without a group", 1, "", "Орлова", "", false},
+        {"empty slots, for a group of blanks", 1, "", "Орлова", "  ", false},
+        {"empty slots, for a user of no name", 1, "", "", "", false},
+    };
+    for (const Visibility* fields : registers) {
+        const Table& table = fields->pop1.table();
+        const Field<QString>* const places[] = {&fields->pop1, &fields->pop2, &fields->pop3, &fields->pop4,
+                                                &fields->pop5};
+        for (const auto& [what, slot, stored, name, group, sees] : cases) {
+            db.removeAll(table);
+            const RowId record = db.insert(table, {{*places[slot], stored}});
+            ws.user = {.ispp7 = name, .grupper = group, .svrsv = true};
+            EXPECT_EQ(db.exists(ws.visibleRows(*fields).withId(record)), sees)
+                << qPrintable(table.name()) << ": " << what;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sample/sample.h"
 
 #include "core/error.h"
+#include "data/settings.h"
 #include "platform/file_store.h"
 #include "sample/company.h"
 
@@ -72,6 +73,7 @@ void fill(Store& db, Date today, Size size)
             company.count = add == size.large ? size.inLarge : size.each;
             add(company);
         }
+        db.updateFirst({{nast::poptrim, true}}); // every name went in through the store, which trims it
     });
 }
 
