@@ -48,8 +48,16 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
     // Few candidates are looked up by id; many cost no more read through.
     if (request.among && candidates.size() < found.all->size() / 4)
         filtered = filtered.where(hasIdAmong(filtered.table(), candidates));
-    found.shown = std::make_shared<const RowIds>(
-        keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered))));
+    RowIds shown = keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered)));
+    if (request.among && !passesNone(request.besides)) {
+        const Query rest = request.base.where(request.filter && request.besides);
+        RowIds more = read(connection, rest, rest.select({"_id"}));
+        if (!more.empty()) {
+            more.insert(more.end(), shown.begin(), shown.end());
+            shown = keepAmong(*found.all, std::move(more));
+        }
+    }
+    found.shown = std::make_shared<const RowIds>(std::move(shown));
     return found;
 }
 

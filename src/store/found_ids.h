@@ -18,6 +18,8 @@ struct IdRequest {
     std::shared_ptr<const RowIds> all;
     /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
     std::shared_ptr<const RowIds> among;
+    /// With `among`: the rows of the rest of the base that may pass the filter as well.
+    Filter besides = noRow();
 };
 
 /// The answer, as of one moment.

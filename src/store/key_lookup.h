@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/query.h"
+
+#include <optional>
+
+namespace tarvel {
+
+/// Rows whose text, without the blanks around it, is one of `texts` in any case, and some more: those whose text
+/// begins with a blank. Only the key's index is read to find them, so a few texts cost a few look-ups.
+Filter mayBeAnyOf(const SortKey& key, const QStringList& texts);
+
+/// Where the text of `occursIn` has grown from `before` to `after`, which begins with it: the rows that the longer one
+/// may find and the shorter did not, by `mayBeAnyOf`. Nothing where that would be too many texts to look up, such as
+/// after a long paste.
+std::optional<Filter> occurringOnlyInGrown(const SortKey& key, const QString& before, const QString& after);
+
+} // namespace tarvel
