@@ -76,13 +76,16 @@ Item periodFilter(RecordList& list)
 
 /// Either way round, so that a number is also found by a longer text that quotes it. A longer text finds fewer rows
 /// that contain it, but may find more that it contains: those are looked up by the field's key, where it has one, and
-/// every row is searched again where it has none.
+/// every row is searched again where it has none. The rows found before are searched by their keys alone.
 SearchMode textOf(const QString& caption, const Field<QString>& field)
 {
     Search::Besides besides;
     if (const SortKey* key = field.table().sortKeyOf(field))
-        besides = [key](const QString& before, const QString& after) {
-            return occurringOnlyInGrown(*key, before, after);
+        besides = [key](const QString& before, const QString& after) -> std::optional<Narrowing> {
+            const std::optional<Filter> more = occurringOnlyInGrown(*key, before, after);
+            if (!more)
+                return std::nullopt;
+            return Narrowing{.besides = *more, .amongShown = containsOrOccursIn(*key, after)};
         };
     return {caption,
             Search([&field](const QString& text) { return contains(field, text) || occursIn(field, text); }, besides)};

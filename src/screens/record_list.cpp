@@ -77,9 +77,9 @@ void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool s
     });
 }
 
-void RecordList::narrowFilter(const Filter& filter, const Filter& besides, const FilterSource& by)
+void RecordList::narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by)
 {
-    putInForce(filter, by, [&] { rows().narrow(filter, besides); });
+    putInForce(filter, by, [&] { rows().narrow(filter, narrowing); });
 }
 
 void RecordList::putInForce(const Filter& filter, const FilterSource& by, const Action& show)
@@ -270,10 +270,10 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
         // shown, but for what the search may find besides. A blank text may have found nothing at all.
         const bool grown = !searched->trimmed().isEmpty() && text.startsWith(*searched)
                            && rows().filter().sql() == search(*searched).sql();
-        const std::optional<Filter> besides = grown ? search.besides(*searched, text) : std::nullopt;
+        const std::optional<Narrowing> narrowing = grown ? search.narrowing(*searched, text) : std::nullopt;
         *searched = text;
-        if (besides)
-            narrowFilter(search(text), *besides, by);
+        if (narrowing)
+            narrowFilter(search(text), *narrowing, by);
         else
             showFilter(search(text), by);
     });

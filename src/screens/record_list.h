@@ -14,9 +14,9 @@ using RowText = std::function<QString(const Row&)>;
 /// The rows that a typed text finds.
 class Search {
 public:
-    /// Where the text has grown from `before` to `after`, the rows that `after` may find besides those that `before`
-    /// found; nothing where every row must be looked through again.
-    using Besides = std::function<std::optional<Filter>(const QString& before, const QString& after)>;
+    /// Where the text has grown from `before` to `after`, how `after` is read among the rows that `before` found, and
+    /// what it may find besides; nothing where every row must be looked through again.
+    using Besides = std::function<std::optional<Narrowing>(const QString& before, const QString& after)>;
 
     Search() = default;
     template <class Find>
@@ -29,13 +29,13 @@ public:
     template <class Find>
     static Search narrowing(Find find)
     {
-        return {std::move(find), [](const QString&, const QString&) { return std::optional(noRow()); }};
+        return {std::move(find), [](const QString&, const QString&) { return std::optional(Narrowing()); }};
     }
 
     Filter operator()(const QString& text) const { return m_find(text); }
     /// There is a search at all.
     explicit operator bool() const { return bool(m_find); }
-    std::optional<Filter> besides(const QString& before, const QString& after) const
+    std::optional<Narrowing> narrowing(const QString& before, const QString& after) const
     {
         return m_besides ? m_besides(before, after) : std::nullopt;
     }
@@ -97,8 +97,8 @@ public:
     /// Replaces the filter and leaves the keyboard where it is, such as in a box that the user is typing into. Goes
     /// to the first row, unless it is to stay on the current one while that is shown.
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
-    /// The same for a filter that finds, of the rows that are not shown now, only those that `besides` finds.
-    void narrowFilter(const Filter& filter, const Filter& besides, const FilterSource& by);
+    /// The same for a filter that finds, of the rows that are not shown now, only those that `narrowing.besides` finds.
+    void narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by);
     /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
     /// they look not in force, so that the screen never shows a filter that does not apply.
     FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});

@@ -233,9 +233,9 @@ Search SearchPanel::modeSearch() const
 {
     // As the mode in force narrows; a change of mode puts another filter in force, which is then searched anew.
     return {[this](const QString& text) { return modeFilter(text); },
-            [this](const QString& before, const QString& after) -> std::optional<Filter> {
+            [this](const QString& before, const QString& after) -> std::optional<Narrowing> {
                 if (const auto* typed = std::get_if<SearchMode::Typed>(&mode(m_inForce).kind))
-                    return typed->search.besides(before, after);
+                    return typed->search.narrowing(before, after);
                 return std::nullopt;
             }};
 }

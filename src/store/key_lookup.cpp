@@ -74,6 +74,13 @@ Filter mayBeAnyOf(const SortKey& key, const QStringList& texts)
     return Filter(any);
 }
 
+Filter containsOrOccursIn(const SortKey& key, const QString& text)
+{
+    const Sql column = key.qualifiedName();
+    const Sql searched = Sql::bound(text.trimmed());
+    return Filter(Sql::compose("(keycontains(%1, sortkey(%2)) OR keyoccursin(sortkey(%2), %1))", {column, searched}));
+}
+
 std::optional<Filter> occurringOnlyInGrown(const SortKey& key, const QString& before, const QString& after)
 {
     constexpr size_t mostTexts = 64;

@@ -55,11 +55,11 @@ void Selection::show(const Filter& filter)
     load({});
 }
 
-void Selection::narrow(const Filter& filter, const Filter& besides)
+void Selection::narrow(const Filter& filter, const Narrowing& narrowing)
 {
     m_filter = filter;
     m_newRow = 0;
-    load({}, besides);
+    load({}, narrowing);
 }
 
 void Selection::showKnown(const Filter& filter, RowIds ids)
@@ -104,26 +104,26 @@ void Selection::reread()
     emit rowsChanged();
 }
 
-IdRequest Selection::request(qint64 version, const std::optional<Filter>& besides) const
+IdRequest Selection::request(qint64 version, const std::optional<Narrowing>& narrowing) const
 {
     const bool allKnown = m_all && m_allVersion == version && m_allOrder == m_order.sql(table()).text;
     // What is shown is of another moment when the rest is not known. A read under way that does not narrow it
     // leaves it no longer holding all that the filter may find.
-    const bool amongShown = besides && allKnown && (!m_loading || m_loading->amongShown);
+    const bool amongShown = narrowing && allKnown && (!m_loading || m_loading->amongShown);
     IdRequest asked{m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order,
                     allKnown ? m_all : nullptr};
     if (amongShown) {
         asked.among = m_ids;
-        asked.besides = *besides;
+        asked.narrowing = *narrowing;
     }
     return asked;
 }
 
-void Selection::load(Wanted wanted, const std::optional<Filter>& besides)
+void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
-    const IdRequest asked = request(version, besides);
+    const IdRequest asked = request(version, narrowing);
     if (m_reading == Reading::InBackground && m_db.readsInBackground(table())) {
         readInBackground(asked, version, wanted);
         m_loading->amongShown = asked.among != nullptr;

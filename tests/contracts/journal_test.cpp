@@ -166,7 +166,8 @@ TEST_F(ContractsJournal, EachChoiceOfTheSearchListFindsItsContracts)
 /// finds typed at once.
 TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
 {
-    const QStringList texts{"Экспедирование контейнеров", "кровля", "ов", "  В ", "ро", "Ёж", "прокат", "р", "Рова"};
+    const QStringList texts{
+        "Экспедирование контейнеров", "кровля", "ов", "  В ", "ро", "Ёж", "прокат", "р", "Рова", "лёд"};
     // Of these, the description has a key by which the rows found besides are looked up; the ground has none.
     const std::pair<const char*, const Field<QString>*> kinds[] = {{"Краткому описанию", &krop},
                                                                    {"Основанию (инициатору)", &osnov}};
@@ -189,7 +190,8 @@ TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
     EXPECT_EQ(atOnce("ров"), "1 2 3 4 5 8 9");
 
     // Typed on, a letter deleted, one typed in the middle, blanks around.
-    const QStringList typed{"р", "ро", "ров", "рова", "ров", "ро", "рво", "рвов", " ", " р", " ро", " ров ", " ров в"};
+    const QStringList typed{"р", "ро", "ров", "рова",  "ров",    "ро", "рво", "рвов",
+                            " ", " р", " ро", " ров ", " ров в", "л",  "ле",  "лё"};
     for (const auto& [kind, field] : kinds) {
         user.choose("Поиск по", kind);
         QStringList expected;
@@ -204,7 +206,7 @@ TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
     user.choose("Поиск по", "Краткому описанию");
     found("ро");
     user.choose("Поиск по", "Основанию (инициатору)");
-    EXPECT_EQ(found("ров"), "10 11 12 13 14 17 18");
+    EXPECT_EQ(found("ров"), "11 12 13 14 15 18 19");
     user.choose("Поиск по", "Краткому описанию");
     found("");
     found("ро");
@@ -212,7 +214,7 @@ TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
         Store other(db.path(), wholeSchema());
         enterContract(other, {{krop, "роща"}});
     }
-    EXPECT_EQ(found("рощ"), "5 8 19");
+    EXPECT_EQ(found("рощ"), "5 8 21");
 }
 
 TEST_F(ContractsJournal, RangesApplyOnlyWhenConfirmed)

@@ -127,7 +127,7 @@ TEST_F(BackgroundTest, ANarrowedFilterFindsAmongTheRestOnlyWhatItsBesidesFinds)
     rows.show(contains(note::text, "б"));
     waitFor(rows);
     // "ка" passes the filter, but it was not shown and the rows besides leave it out.
-    rows.narrow(contains(note::text, "а"), note::text == "а");
+    rows.narrow(contains(note::text, "а"), {.besides = note::text == "а"});
     waitFor(rows);
     EXPECT_EQ(shown(rows), QStringList({"Ба", "аб", "а"}));
 }
