@@ -1,5 +1,6 @@
 #include "store/key_lookup.h"
 
+#include "store/connection.h"
 #include "store/russian.h"
 
 #include <QChar>
@@ -51,27 +52,35 @@ Sql blob(const QByteArray& bytes)
     return {"x'" + QString::fromLatin1(bytes.toHex()) + "'"};
 }
 
+/// The rows not deleted whose key lies in the range.
 Sql within(const Sql& key, const QByteArray& prefix, const KeyRange& range)
 {
-    return Sql::compose("(%1 >= %2 AND %1 < %3)", {key, blob(prefix + range.from), blob(prefix + range.past)});
+    return Sql::compose("%1 >= %2 AND %1 < %3", {key, blob(prefix + range.from), blob(prefix + range.past)});
 }
 
 } // namespace
 
 Filter mayBeAnyOf(const SortKey& key, const QStringList& texts)
 {
+    const QString table = quoted(key.text().table().name());
     const Sql column = key.qualifiedName();
-    Sql any{"(0"};
+    // One search of the index for each range, which the planner keeps to as it would not to so many alternatives
+    // of one condition. The index holds only the rows not deleted.
+    Sql ranges;
+    const auto add = [&](const Sql& range) {
+        Sql arm{"SELECT _id FROM " + table + " WHERE " + table + "._deleted = 0 AND "};
+        arm += range;
+        ranges += Sql::compose(ranges.text.isEmpty() ? "%1" : " UNION ALL %1", {arm});
+    };
     for (const KeyRange& blank : blankKeys())
-        any += Sql::compose(" OR %1", {within(column, {}, blank)});
+        add(within(column, {}, blank));
     for (const QString& text : texts) {
         const QByteArray exact = russianSortKey(text);
-        any += Sql::compose(" OR %1 = %2", {column, blob(exact)});
+        add(Sql::compose("%1 = %2", {column, blob(exact)}));
         for (const KeyRange& blank : blankKeys())
-            any += Sql::compose(" OR %1", {within(column, exact, blank)});
+            add(within(column, exact, blank));
     }
-    any += Sql{")"};
-    return Filter(any);
+    return Filter(Sql::compose("(%1 IN (%2))", {Sql{table + "._id"}, ranges}));
 }
 
 Filter containsOrOccursIn(const SortKey& key, const QString& text)

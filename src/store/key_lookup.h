@@ -6,8 +6,8 @@
 
 namespace tarvel {
 
-/// Rows whose text, without the blanks around it, is one of `texts` in any case, and some more: those whose text
-/// begins with a blank. Only the key's index is read to find them, so a few texts cost a few look-ups.
+/// Rows not deleted whose text, without the blanks around it, is one of `texts` in any case, and some more: those whose
+/// text begins with a blank. Only the key's index is read to find them, so a few texts cost a few look-ups.
 Filter mayBeAnyOf(const SortKey& key, const QStringList& texts);
 
 /// `contains(text) || occursIn(text)` on the key's text, read from the key alone: an index that holds the key serves
