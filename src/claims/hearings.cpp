@@ -191,12 +191,13 @@ Item searchBy(Schedule& schedule)
     RecordList& hearings = schedule.hearings;
     using namespace yskras;
     const auto typed = [](const QString& caption, const Field<QString>& field) {
-        return SearchMode(caption, Search([&field](const QString& text) { return holding(field, text); }));
+        return SearchMode(caption, Search::narrowing([&field](const QString& text) { return holding(field, text); }));
     };
     auto* panel = new SearchPanel(hearings,
                                   {SearchMode::dates("Дате", schedule.desk, {dat}), typed("Иску", isk),
-                                   SearchMode("Рег. номеру иска", Search(claimNumberHolding)), typed("Времени", vremja),
-                                   typed("Месту", mesto), typed("Судье", sudia), typed("Исполнителю", ispol)},
+                                   SearchMode("Рег. номеру иска", Search::narrowing(claimNumberHolding)),
+                                   typed("Времени", vremja), typed("Месту", mesto), typed("Судье", sudia),
+                                   typed("Исполнителю", ispol)},
                                   "Иску", {.live = true, .choiceWidth = 16});
     return HBox{panel->choice(), panel->boxes()};
 }

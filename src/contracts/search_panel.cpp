@@ -10,6 +10,7 @@
 #include "screens/directory_choice.h"
 #include "screens/period.h"
 #include "screens/search.h"
+#include "store/key_lookup.h"
 
 #include <QTextDocument>
 
@@ -73,10 +74,21 @@ Item periodFilter(RecordList& list)
     return HBox{period.year, period.month};
 }
 
-/// Either way round, so that a number is also found by a longer text that quotes it.
+/// Either way round, so that a number is also found by a longer text that quotes it. A longer text finds fewer rows
+/// that contain it, but may find more that it contains: those are looked up by the field's key, where it has one, and
+/// every row is searched again where it has none. The rows found before are searched by their keys alone.
 SearchMode textOf(const QString& caption, const Field<QString>& field)
 {
-    return {caption, [&field](const QString& text) { return contains(field, text) || occursIn(field, text); }};
+    Search::Besides besides;
+    if (const SortKey* key = field.table().sortKeyOf(field))
+        besides = [key](const QString& before, const QString& after) -> std::optional<Narrowing> {
+            const std::optional<Filter> more = occurringOnlyInGrown(*key, before, after);
+            if (!more)
+                return std::nullopt;
+            return Narrowing{.besides = *more, .amongShown = containsOrOccursIn(*key, after)};
+        };
+    return {caption,
+            Search([&field](const QString& text) { return contains(field, text) || occursIn(field, text); }, besides)};
 }
 
 Filter signedUnder(const QString& powerOfAttorney)

@@ -145,7 +145,7 @@ Items searchPanel(RecordList& list)
             direction,
             partyBox(list, Party::Sender, direction),
             partyBox(list, Party::Recipient, direction),
-            list.searchBox("Содержание", Search(withContent)).wide(30),
+            list.searchBox("Содержание", Search::narrowing(withContent)).wide(30),
             HBox{extendedSearchButton(list, rppof), list.allRecordsButton()}};
 }
 

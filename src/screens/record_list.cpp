@@ -77,9 +77,9 @@ void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool s
     });
 }
 
-void RecordList::narrowFilter(const Filter& filter, const FilterSource& by)
+void RecordList::narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by)
 {
-    putInForce(filter, by, [&] { rows().narrow(filter); });
+    putInForce(filter, by, [&] { rows().narrow(filter, narrowing); });
 }
 
 void RecordList::putInForce(const Filter& filter, const FilterSource& by, const Action& show)
@@ -266,12 +266,14 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
         if (!commit())
             return;
         const auto text = box.get<QString>();
-        // While this box's filter is in force and its text only grows, what it finds is among what is shown.
-        const bool narrows = search.narrows() && !searched->isEmpty() && text.startsWith(*searched)
-                             && rows().filter().sql() == search(*searched).sql();
+        // While this box's filter is in force and its text only grows at its end, what it finds is among what is
+        // shown, but for what the search may find besides. A blank text may have found nothing at all.
+        const bool grown = !searched->trimmed().isEmpty() && text.startsWith(*searched)
+                           && rows().filter().sql() == search(*searched).sql();
+        const std::optional<Narrowing> narrowing = grown ? search.narrowing(*searched, text) : std::nullopt;
         *searched = text;
-        if (narrows)
-            narrowFilter(search(text), by);
+        if (narrowing)
+            narrowFilter(search(text), *narrowing, by);
         else
             showFilter(search(text), by);
     });

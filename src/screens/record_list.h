@@ -14,30 +14,35 @@ using RowText = std::function<QString(const Row&)>;
 /// The rows that a typed text finds.
 class Search {
 public:
+    /// Where the text has grown from `before` to `after`, how `after` is read among the rows that `before` found, and
+    /// what it may find besides; nothing where every row must be looked through again.
+    using Besides = std::function<std::optional<Narrowing>(const QString& before, const QString& after)>;
+
     Search() = default;
     template <class Find>
     requires(!std::is_same_v<std::decay_t<Find>, Search> && std::is_invocable_r_v<Filter, const Find&, QString>)
-        Search(Find find)
-        : m_find(std::move(find))
+        Search(Find find, Besides besides = {})
+        : m_find(std::move(find)), m_besides(std::move(besides))
     {}
     /// A search in which a longer text finds none of the rows that a text it begins with did not, such as one for
     /// rows that contain the text: as the user types on, the rows found are narrowed rather than looked for anew.
     template <class Find>
     static Search narrowing(Find find)
     {
-        Search search(std::move(find));
-        search.m_narrows = true;
-        return search;
+        return {std::move(find), [](const QString&, const QString&) { return std::optional(Narrowing()); }};
     }
 
     Filter operator()(const QString& text) const { return m_find(text); }
     /// There is a search at all.
     explicit operator bool() const { return bool(m_find); }
-    bool narrows() const { return m_narrows; }
+    std::optional<Narrowing> narrowing(const QString& before, const QString& after) const
+    {
+        return m_besides ? m_besides(before, after) : std::nullopt;
+    }
 
 private:
     std::function<Filter(const QString&)> m_find;
-    bool m_narrows = false;
+    Besides m_besides;
 };
 
 /// `prefix` followed by a field of the record: `followedBy("удаление поручения № ", poruch::npor)`.
@@ -92,10 +97,10 @@ public:
     /// Replaces the filter and leaves the keyboard where it is, such as in a box that the user is typing into. Goes
     /// to the first row, unless it is to stay on the current one while that is shown.
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
+    /// The same for a filter that finds, of the rows that are not shown now, only those that `narrowing.besides` finds.
+    void narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by);
     /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
     /// they look not in force, so that the screen never shows a filter that does not apply.
-    /// The same for a filter that finds none of the rows that are not shown now.
-    void narrowFilter(const Filter& filter, const FilterSource& by);
     FilterSource filterShownBy(std::vector<Editor*> boxes, Action restored = {});
     /// The filter made from these boxes is the one that the list shows.
     bool isInForce(const FilterSource& by) const;

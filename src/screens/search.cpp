@@ -146,9 +146,7 @@ SearchMode SearchMode::boxed(QString caption, decltype(Boxed::make) make)
 SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const QString& firstMode, SearchLook look)
     : QObject(&list), m_list(list), m_modes(std::move(modes)), m_look(std::move(look)),
       m_source(list.filterShownBy({}, [this] { showChosen(); })), m_choice(input("Поиск по", 0)),
-      m_text(m_look.live ? list.searchBox(
-                 boxCaption(m_look), [this](const QString& text) { return modeFilter(text); }, m_source)
-                         : input(boxCaption(m_look))),
+      m_text(m_look.live ? list.searchBox(boxCaption(m_look), modeSearch(), m_source) : input(boxCaption(m_look))),
       m_boxes(keepingPlace(new QWidget)), m_shown(new QStackedLayout(m_boxes))
 {
     QStringList captions;
@@ -229,6 +227,17 @@ Filter SearchPanel::modeFilter(const QString& text) const
     if (const auto* fixed = std::get_if<SearchMode::Fixed>(&inForce.kind))
         return fixed->filter;
     return everyRow();
+}
+
+Search SearchPanel::modeSearch() const
+{
+    // As the mode in force narrows; a change of mode puts another filter in force, which is then searched anew.
+    return {[this](const QString& text) { return modeFilter(text); },
+            [this](const QString& before, const QString& after) -> std::optional<Narrowing> {
+                if (const auto* typed = std::get_if<SearchMode::Typed>(&mode(m_inForce).kind))
+                    return typed->search.narrowing(before, after);
+                return std::nullopt;
+            }};
 }
 
 bool SearchPanel::takeTypedChoice()

@@ -111,6 +111,8 @@ private:
     const SearchMode& mode(int entry) const;
 
     Filter modeFilter(const QString& text) const;
+    /// The live search by the mode in force.
+    Search modeSearch() const;
     /// For a typed choice: puts in force the entry that its text begins with. False when there is none.
     bool takeTypedChoice();
 

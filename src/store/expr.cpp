@@ -41,6 +41,11 @@ bool passesAll(const Filter& filter)
     return filter.sql().text == u"1";
 }
 
+bool passesNone(const Filter& filter)
+{
+    return filter.sql().text == u"0";
+}
+
 Filter everyRow()
 {
     return Filter({"1"});

@@ -46,6 +46,8 @@ Filter everyRow();
 Filter noRow();
 /// The filter is `everyRow()`.
 bool passesAll(const Filter& filter);
+/// The filter is `noRow()`.
+bool passesNone(const Filter& filter);
 Filter operator&&(const Filter& left, const Filter& right);
 Filter operator||(const Filter& left, const Filter& right);
 Filter operator!(const Filter& filter);

@@ -44,12 +44,21 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
         return found;
     }
     const RowIds& candidates = request.among ? *request.among : *found.all;
-    Query filtered = request.base.where(request.filter);
-    // Few candidates are looked up by id; many cost no more read through.
-    if (request.among && candidates.size() < found.all->size() / 4)
+    const Narrowing& narrowing = request.narrowing;
+    Query filtered = request.base.where(request.among ? narrowing.amongShown.value_or(request.filter) : request.filter);
+    // Few candidates are looked up by id; many cost no more read through, or through an index that is quicker.
+    if (request.among && !narrowing.amongShown && candidates.size() < found.all->size() / 4)
         filtered = filtered.where(hasIdAmong(filtered.table(), candidates));
-    found.shown = std::make_shared<const RowIds>(
-        keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered))));
+    RowIds shown = keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered)));
+    if (request.among && !passesNone(narrowing.besides)) {
+        const Query rest = request.base.where(request.filter && narrowing.besides);
+        RowIds more = read(connection, rest, rest.select({"_id"}));
+        if (!more.empty()) {
+            more.insert(more.end(), shown.begin(), shown.end());
+            shown = keepAmong(*found.all, std::move(more));
+        }
+    }
+    found.shown = std::make_shared<const RowIds>(std::move(shown));
     return found;
 }
 

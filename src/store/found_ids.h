@@ -3,11 +3,20 @@
 #include "store/query.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarvel {
 
 using RowIds = std::vector<RowId>;
+
+/// How a filter that narrows the rows shown is read.
+struct Narrowing {
+    /// The rows of the rest of the base that may pass the filter as well.
+    Filter besides = noRow();
+    /// Finds the same rows among those shown as the filter, but quicker, such as by reading an index alone.
+    std::optional<Filter> amongShown;
+};
 
 /// What a list asks for: the rows of `base` that pass `filter`, in `order`.
 struct IdRequest {
@@ -18,6 +27,8 @@ struct IdRequest {
     std::shared_ptr<const RowIds> all;
     /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
     std::shared_ptr<const RowIds> among;
+    /// With `among`.
+    Narrowing narrowing;
 };
 
 /// The answer, as of one moment.

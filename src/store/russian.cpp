@@ -184,6 +184,42 @@ void stripped(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+/// `contains` between keys. Е followed by the byte that no letter begins with is Ё, which a part that ends in Е does
+/// not find. A part begins with the first byte of a letter, so a match is never inside one.
+bool keyContains(Bytes key, Bytes part)
+{
+    if (part.empty())
+        return false;
+    const bool endsInYo = part.back() == yoMark;
+    for (size_t at = key.find(part); at != Bytes::npos; at = key.find(part, at + 1)) {
+        const size_t end = at + part.size();
+        if (endsInYo || end == key.size() || key[end] != yoMark)
+            return true;
+    }
+    return false;
+}
+
+/// A key without the blanks around its text, as `stripped` drops them. A blank is its own key.
+Bytes strippedKey(Bytes key)
+{
+    for (Bytes rest = key; !rest.empty() && QChar::isSpace(takeLetter(rest));)
+        key = rest;
+    while (!key.empty() && key.back() != yoMark) {
+        size_t start = key.size() - 1;
+        while (start > 0 && (key[start] & 0xc0) == 0x80)
+            --start;
+        if (Bytes last = key.substr(start); !QChar::isSpace(takeLetter(last)))
+            break;
+        key = key.substr(0, start);
+    }
+    return key;
+}
+
+bool keyOccursIn(Bytes textKey, Bytes key)
+{
+    return keyContains(textKey, strippedKey(key));
+}
+
 void sortKey(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const QByteArray key = keyOf(bytesOf(arguments[0]));
@@ -207,6 +243,8 @@ void addRussianText(sqlite3* db)
     sqlite3_create_function(db, "capitals", 1, flags, nullptr, capitals, nullptr, nullptr);
     sqlite3_create_function(db, "stripped", 1, flags, nullptr, stripped, nullptr, nullptr);
     sqlite3_create_function(db, "sortkey", 1, flags, nullptr, sortKey, nullptr, nullptr);
+    sqlite3_create_function(db, "keycontains", 2, flags, nullptr, textTest<keyContains>, nullptr, nullptr);
+    sqlite3_create_function(db, "keyoccursin", 2, flags, nullptr, textTest<keyOccursIn>, nullptr, nullptr);
 }
 
 } // namespace tarvel

@@ -6,8 +6,9 @@ struct sqlite3;
 
 namespace tarvel {
 
-/// Gives a connection the collation `russian` and the functions `contains`, `begins`, `capitals`, `stripped` and
-/// `sortkey`. Queries use them; the schema never does, so that stock SQLite can work on the file.
+/// Gives a connection the collation `russian` and the functions `contains`, `begins`, `capitals`, `stripped`,
+/// `sortkey`, and `keycontains` and `keyoccursin`, which are `contains` and `occursIn` between keys. Queries use them;
+/// the schema never does, so that stock SQLite can work on the file.
 void addRussianText(sqlite3* db);
 
 /// Bytes whose plain order is the order of `russian`: texts that it finds equal have equal keys. `sortkey(text)` in

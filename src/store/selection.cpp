@@ -55,11 +55,11 @@ void Selection::show(const Filter& filter)
     load({});
 }
 
-void Selection::narrow(const Filter& filter)
+void Selection::narrow(const Filter& filter, const Narrowing& narrowing)
 {
     m_filter = filter;
     m_newRow = 0;
-    load({}, true);
+    load({}, narrowing);
 }
 
 void Selection::showKnown(const Filter& filter, RowIds ids)
@@ -104,21 +104,26 @@ void Selection::reread()
     emit rowsChanged();
 }
 
-IdRequest Selection::request(qint64 version, bool narrows) const
+IdRequest Selection::request(qint64 version, const std::optional<Narrowing>& narrowing) const
 {
     const bool allKnown = m_all && m_allVersion == version && m_allOrder == m_order.sql(table()).text;
     // What is shown is of another moment when the rest is not known. A read under way that does not narrow it
     // leaves it no longer holding all that the filter may find.
-    const bool amongShown = narrows && allKnown && (!m_loading || m_loading->amongShown);
-    return {m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order, allKnown ? m_all : nullptr,
-            amongShown ? m_ids : nullptr};
+    const bool amongShown = narrowing && allKnown && (!m_loading || m_loading->amongShown);
+    IdRequest asked{m_base, m_newRow ? m_filter || hasId(table(), m_newRow) : m_filter, m_order,
+                    allKnown ? m_all : nullptr};
+    if (amongShown) {
+        asked.among = m_ids;
+        asked.narrowing = *narrowing;
+    }
+    return asked;
 }
 
-void Selection::load(Wanted wanted, bool narrows)
+void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
-    const IdRequest asked = request(version, narrows);
+    const IdRequest asked = request(version, narrowing);
     if (m_reading == Reading::InBackground && m_db.readsInBackground(table())) {
         readInBackground(asked, version, wanted);
         m_loading->amongShown = asked.among != nullptr;
@@ -127,7 +132,12 @@ void Selection::load(Wanted wanted, bool narrows)
     m_reader = {};
     m_loading.reset();
     m_work.reset();
-    take(m_db.findIds(asked), version, wanted);
+    try {
+        take(m_db.findIds(asked), version, wanted);
+    } catch (...) {
+        m_all.reset(); // the rows shown are not what the filter found, and nothing may be narrowed among them
+        throw;
+    }
 }
 
 void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted wanted)
@@ -158,10 +168,12 @@ void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, 
         return;
     const Loading loading = *std::exchange(m_loading, std::nullopt);
     m_work.reset();
-    if (found)
+    if (found) {
         take(std::move(*found), loading.outdated ? neverLoaded : loading.version, loading.wanted);
-    else
+    } else {
+        m_all.reset(); // as when a read at once fails
         emit failedToLoad(failure);
+    }
     emit loaded();
 }
 

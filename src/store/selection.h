@@ -57,9 +57,10 @@ public:
     /// Replaces the filter and goes to the first row.
     void show(const Filter& filter);
     void showAll() { show(everyRow()); }
-    /// Replaces the filter by one that finds no row that is not shown now, such as a search whose text has grown,
-    /// and goes to the first row. Only the rows shown are looked through.
-    void narrow(const Filter& filter);
+    /// Replaces the filter by one that finds no row that is not shown now but those that `narrowing.besides` finds,
+    /// such as a search whose text has grown, and goes to the first row. Only the rows shown, and those that it finds
+    /// among the rest, are looked through.
+    void narrow(const Filter& filter, const Narrowing& narrowing = {});
     /// Replaces the filter by one that finds these rows of the whole base now, in this order, without reading them.
     void showKnown(const Filter& filter, RowIds ids);
     /// Replaces the filter, and stays on the current row while that is shown. An appended row stays new.
@@ -138,8 +139,9 @@ private:
         bool amongShown = false; // what it reads is among the rows shown
     };
 
-    void load(Wanted wanted, bool narrows = false);
-    IdRequest request(qint64 version, bool narrows) const;
+    /// `narrowing`, where the new filter narrows the rows shown.
+    void load(Wanted wanted, const std::optional<Narrowing>& narrowing = std::nullopt);
+    IdRequest request(qint64 version, const std::optional<Narrowing>& narrowing) const;
     void readInBackground(const IdRequest& request, qint64 version, Wanted wanted);
     void takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read);
     void take(FoundIds found, qint64 version, Wanted wanted);

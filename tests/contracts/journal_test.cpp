@@ -161,6 +161,62 @@ TEST_F(ContractsJournal, EachChoiceOfTheSearchListFindsItsContracts)
     EXPECT_FALSE(user.sees("Текст для поиска"));
 }
 
+/// A longer text finds fewer contracts that contain it, but more that it contains, such as "ов" for "ров": whether a
+/// letter narrows what the letters before found or every contract is searched again, it finds what the whole text
+/// finds typed at once.
+TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
+{
+    const QStringList texts{
+        "Экспедирование контейнеров", "кровля", "ов", "  В ", "ро", "Ёж", "прокат", "р", "Рова", "лёд"};
+    // Of these, the description has a key by which the rows found besides are looked up; the ground has none.
+    const std::pair<const char*, const Field<QString>*> kinds[] = {{"Краткому описанию", &krop},
+                                                                   {"Основанию (инициатору)", &osnov}};
+    for (const auto& [kind, field] : kinds)
+        for (const QString& text : texts)
+            enter({{*field, text}});
+    open();
+    const auto found = [&](const QString& text) {
+        user.type("Текст для поиска", text);
+        QStringList numbers = user.column("Преддог. №");
+        std::ranges::sort(numbers,
+                          [](const QString& left, const QString& right) { return left.toInt() < right.toInt(); });
+        return numbers.join(u' ');
+    };
+    const auto atOnce = [&](const QString& text) {
+        found("");
+        return found(text);
+    };
+    user.choose("Поиск по", "Краткому описанию");
+    EXPECT_EQ(atOnce("ров"), "1 2 3 4 5 8 9");
+
+    // Typed on, a letter deleted, one typed in the middle, blanks around.
+    const QStringList typed{"р", "ро", "ров", "рова",  "ров",    "ро", "рво", "рвов",
+                            " ", " р", " ро", " ров ", " ров в", "л",  "ле",  "лё"};
+    for (const auto& [kind, field] : kinds) {
+        user.choose("Поиск по", kind);
+        QStringList expected;
+        for (const QString& text : typed)
+            expected += atOnce(text);
+        found("");
+        for (int step = 0; step < typed.size(); ++step)
+            EXPECT_EQ(found(typed[step]), expected[step]) << kind << " «" << typed[step].toStdString() << "»";
+    }
+
+    // Another kind chosen in between, and another workstation's new contract.
+    user.choose("Поиск по", "Краткому описанию");
+    found("ро");
+    user.choose("Поиск по", "Основанию (инициатору)");
+    EXPECT_EQ(found("ров"), "11 12 13 14 15 18 19");
+    user.choose("Поиск по", "Краткому описанию");
+    found("");
+    found("ро");
+    {
+        Store other(db.path(), wholeSchema());
+        enterContract(other, {{krop, "роща"}});
+    }
+    EXPECT_EQ(found("рощ"), "5 8 21");
+}
+
 TEST_F(ContractsJournal, RangesApplyOnlyWhenConfirmed)
 {
     enter({{datzak, {2024, 5, 1}}, {summa, roubles(100)}, {nomdov, 15}});

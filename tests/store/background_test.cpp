@@ -119,6 +119,19 @@ TEST_F(BackgroundTest, ANarrowedFilterLooksOnlyAmongTheRowsShown)
     EXPECT_EQ(shown(rows), QStringList({"аб", "а"}));
 }
 
+TEST_F(BackgroundTest, ANarrowedFilterFindsAmongTheRestOnlyWhatItsBesidesFinds)
+{
+    add({"ка", "Ба"});
+    Selection rows(db, from(note::table).orderedBy(Order(note::text).reversed()), {}, inBackground);
+    waitFor(rows);
+    rows.show(contains(note::text, "б"));
+    waitFor(rows);
+    // "ка" passes the filter, but it was not shown and the rows besides leave it out.
+    rows.narrow(contains(note::text, "а"), {.besides = note::text == "а"});
+    waitFor(rows);
+    EXPECT_EQ(shown(rows), QStringList({"Ба", "аб", "а"}));
+}
+
 TEST_F(BackgroundTest, KeepsTheCurrentRowThroughAnOrder)
 {
     Selection rows(db, note::table, {}, inBackground);
