@@ -11,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tarvel {
 
 namespace {
@@ -28,6 +30,20 @@ int usualLetters(Kind kind)
     }
 }
 
+/// The fewest letters that a box growing with its form shows.
+constexpr int leastLetters = 8;
+
+bool takesText(const QWidget& box)
+{
+    return box.inherits("QLineEdit") || box.inherits("QPlainTextEdit") || box.inherits("QTextEdit");
+}
+
+bool hasEditorInside(const QWidget& widget)
+{
+    const auto inside = widget.findChildren<QWidget*>();
+    return std::ranges::any_of(inside, [](QWidget* part) { return dynamic_cast<Editor*>(part) != nullptr; });
+}
+
 void runAll(const std::vector<Action>& hooks)
 {
     for (const Action& hook : hooks)
@@ -43,9 +59,12 @@ void restyle(QWidget* widget)
 } // namespace
 
 Editor::Editor(Kind kind, QString caption)
-    : m_kind(kind), m_caption(std::move(caption)), m_layout(new QHBoxLayout(this)), m_shown(blankValue(kind)),
-      m_showsCaption(kind != Kind::Logical)
+    : m_kind(kind), m_caption(std::move(caption)), m_whole(new QVBoxLayout(this)), m_layout(new QHBoxLayout),
+      m_shown(blankValue(kind)), m_showsCaption(kind != Kind::Logical)
 {
+    m_whole->setContentsMargins({});
+    m_whole->setSpacing(6);
+    m_whole->addLayout(m_layout);
     m_layout->setContentsMargins({});
     m_layout->setSpacing(3);
     through(kind == Kind::Logical ? checkControl(m_caption) : lineControl(kind));
@@ -106,8 +125,15 @@ Editor& Editor::through(std::unique_ptr<Control> control)
 
 Editor& Editor::wide(int letters)
 {
-    if (letters > 0)
-        box()->setFixedWidth(fontMetrics().horizontalAdvance(u'0') * letters + 18);
+    const int letter = fontMetrics().horizontalAdvance(u'0');
+    if (letters > 0) {
+        box()->setFixedWidth(letter * letters + 18);
+    } else if (takesText(*box())) {
+        // Squeezed below a few letters a box shows nothing readable: its form goes one place to a line instead.
+        box()->setMinimumWidth(letter * leastLetters + 18);
+        box()->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    m_whole->setAlignment(letters > 0 ? Qt::AlignLeft : Qt::Alignment());
     m_layout->setAlignment(letters > 0 ? Qt::AlignLeft : Qt::Alignment());
     return *this;
 }
@@ -159,8 +185,11 @@ Editor& Editor::tinted(const QColor& colour)
 
 Editor& Editor::beside(const Item& item)
 {
-    if (!item.isEmpty())
-        m_layout->addWidget(item.toWidget(), 0, Qt::AlignTop);
+    if (item.isEmpty())
+        return *this;
+    QWidget* widget = item.toWidget();
+    m_layout->addWidget(widget, 0, Qt::AlignTop);
+    m_beside.push_back({widget, dynamic_cast<Editor*>(widget) || hasEditorInside(*widget)});
     return *this;
 }
 
@@ -230,6 +259,80 @@ void Editor::setValue(const Value& value)
     m_control->write(value);
     m_shown = m_control->read().value_or(value); // as the box has it, so that an untouched text is never written back
     setRefused(false);
+}
+
+int Editor::leastWidth(const QWidget* part)
+{
+    return part->isHidden() ? 0 : part->minimumSizeHint().expandedTo(part->minimumSize()).width();
+}
+
+int Editor::lineWidth(bool withEditors, int (*width)(const QWidget*)) const
+{
+    int across = width(box());
+    for (const Beside& part : m_beside) {
+        if ((withEditors || !part.isEditor) && !part.widget->isHidden())
+            across += m_layout->spacing() + width(part.widget);
+    }
+    return across;
+}
+
+int Editor::foldedWidth() const
+{
+    int widest = lineWidth(false, leastWidth);
+    for (const Beside& part : m_beside) {
+        if (part.isEditor)
+            widest = std::max(widest, leastWidth(part.widget));
+    }
+    return widest;
+}
+
+bool Editor::folds() const
+{
+    return std::ranges::any_of(m_beside, &Beside::isEditor);
+}
+
+QSize Editor::minimumSizeHint() const
+{
+    const QSize least = QWidget::minimumSizeHint();
+    return folds() ? QSize(foldedWidth(), least.height()) : least;
+}
+
+QSize Editor::sizeHint() const
+{
+    // The same width in either arrangement, so that the room given does not flip it back.
+    const QSize wanted = QWidget::sizeHint();
+    if (!folds())
+        return wanted;
+    const auto hinted = [](const QWidget* part) { return part->isHidden() ? 0 : part->sizeHint().width(); };
+    return {std::max(lineWidth(true, hinted), foldedWidth()), wanted.height()};
+}
+
+void Editor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool folded = folds() && lineWidth(true, leastWidth) > width();
+    if (folded == m_folded)
+        return;
+    m_folded = folded;
+    for (const Beside& part : m_beside) {
+        if (!part.isEditor)
+            continue;
+        m_layout->removeWidget(part.widget);
+        m_whole->removeWidget(part.widget);
+    }
+    for (const Beside& part : m_beside) {
+        if (part.isEditor && folded)
+            m_whole->addWidget(part.widget, 0, Qt::AlignLeft);
+    }
+    // Back in line, each part takes its place among the small buttons again.
+    for (int place = 1; const Beside& part : m_beside) {
+        if (!part.isEditor || !folded) {
+            if (part.isEditor)
+                m_layout->insertWidget(place, part.widget, 0, Qt::AlignTop);
+            ++place;
+        }
+    }
+    updateGeometry(); // the layouts around keep the size of the other arrangement until told
 }
 
 QLabel* Editor::captionLabel()
@@ -360,6 +463,7 @@ void Editor::addButton(Button& button)
     button.setFocusPolicy(Qt::NoFocus);
     m_layout->addWidget(&button, 0, Qt::AlignTop);
     m_buttons.push_back(&button);
+    m_beside.push_back({&button, false});
     applyLook();
 }
 

@@ -99,9 +99,12 @@ public:
     void revert() override { setValue(m_shown); }
     bool writesRecord() const override { return bool(m_write); }
     void setVisible(bool visible) override;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class Binding;
@@ -116,10 +119,23 @@ private:
     void applyLook();
     void setRefused(bool refused);
 
+    /// What stands after the box. An editor of its own goes under the box when the line has no room for it.
+    struct Beside {
+        QWidget* widget;
+        bool isEditor;
+    };
+    static int leastWidth(const QWidget* part);
+    int lineWidth(bool withEditors, int (*width)(const QWidget*)) const;
+    int foldedWidth() const;
+    bool folds() const;
+
     Kind m_kind;
     QString m_caption;
     std::unique_ptr<Control> m_control;
-    QBoxLayout* m_layout;
+    QBoxLayout* m_whole;
+    QBoxLayout* m_layout; // the box's line
+    std::vector<Beside> m_beside;
+    bool m_folded = false;
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;

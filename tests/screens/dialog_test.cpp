@@ -111,8 +111,9 @@ TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
     user.click("Выход");
 }
 
-/// A form's line of several boxes, and parts of a form side by side, go one under another in a window too narrow
-/// for them: nothing is cut off at the right, and no box is squeezed. Wide again, they stand side by side.
+/// A form's line of several boxes, the boxes beside a box, and parts of a form side by side, go one under another in
+/// a window too narrow for them: nothing is cut off at the right, and no box is squeezed. Wide again, they stand side
+/// by side.
 TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
 {
     const auto boxes = [](const QString& name) {
@@ -123,6 +124,10 @@ TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
     };
     const std::vector<std::pair<const char*, std::function<Item()>>> layouts{
         {"a form's line", [&] { return Form{boxes("Строка")}; }},
+        {"a box with boxes beside it",
+         [&] {
+             return Form{{input("Номер").beside(input<Date>("Дата начала")).beside(input<Date>("Дата окончания"))}};
+         }},
         {"three parts",
          [&] {
              return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Посередине")[0]}}, Form{{boxes("Справа")[0]}}};
