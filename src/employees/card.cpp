@@ -121,10 +121,11 @@ Item EmployeeCard::section(const Section& section)
                 items.push_back(cell(each));
             }
         }
-        // The first box keeps the caption column; the others follow it with their captions before them.
+        // The first box keeps the caption column; the others follow it with their captions before them. A line of
+        // buttons and scans goes on underneath where the window is too narrow for it.
         const bool firstIsBox = line.front().part == Part::Box || (!isEditing() && line.front().field);
         if (!firstIsBox && line.front().part != Part::Photo)
-            items = {HBox(items + Items{Stretch{}})};
+            items = {Flow(items)};
         else if (items.size() > 1)
             items = {items.front(), HBox(Items(items.begin() + 1, items.end()) + Items{Stretch{}})};
         lines.push_back(items);

@@ -105,15 +105,14 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
         const bool suite = officeSuite(desk) == office::Suite::Open;
         // Beside the other file buttons, since the row of the list's own buttons has no room for it.
         frame.below.insert(frame.below.begin(),
-                           HBox{shownIf(editable, source),
+                           Flow{shownIf(editable, source),
                                 button("Добавить файл", attaching).withIcon("paperclip").shownIf(editable),
                                 button("Просмотр файла", list.onCurrent([&desk](const Row& item) {
                                     open(desk, item);
                                 })).withIcon("eye"),
-                                button(suite ? "Фото в OO Writer" : "Фото в MS Word",
-                                       [&desk, employee] { exportPictures(desk, employee); })
-                                    .withIcon("images"),
-                                Stretch{}});
+                                button(suite ? "Фото в OO Writer" : "Фото в MS Word", [&desk, employee] {
+                                    exportPictures(desk, employee);
+                                }).withIcon("images")});
     };
 }
 

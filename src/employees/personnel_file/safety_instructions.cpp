@@ -80,8 +80,8 @@ Item instructionFiles(Desk& desk, QObject& owner, const Row& employee, bool edit
         extrasOf(desk.db, number);
     auto* extras = new Selection(desk.db, rowsWith(sotrdop::nfam, number), Access::editableIf(editable));
     extras->setParent(&owner);
-    return HBox{block(desk, *extras, safetyInstruction, employee, editable),
-                block(desk, *extras, fireInstruction, employee, editable)};
+    return Halves(block(desk, *extras, safetyInstruction, employee, editable),
+                  block(desk, *extras, fireInstruction, employee, editable));
 }
 
 } // namespace tarvel::employees
