@@ -197,11 +197,8 @@ protected:
                 report(name + " has a nameless " + control);
             if (const QString size = excessSize(screen); !size.isEmpty())
                 report(name + " needs " + size);
-            // Off by default until the screens that it finds are mended.
-            if (qEnvironmentVariableIsSet("WALK_FIT")) {
-                for (const QString& part : crampedParts(screen))
-                    report(name + " has " + part);
-            }
+            for (const QString& part : crampedParts(screen))
+                report(name + " has " + part);
             for (const QString& control : falselyEditable(screen))
                 report(name + " has an editable-seeming locked " + control);
             for (const QString& header : mismarkedHeaders(screen))
