@@ -147,8 +147,9 @@ TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
         const auto sideBySide = [&] {
             return shown.front()->mapToGlobal(QPoint()).y() == shown.back()->mapToGlobal(QPoint()).y();
         };
+        // Narrow and low too, so that the lines get no more than their least height.
         const auto resized = [&](int width) {
-            window.resize(width, 500);
+            window.resize(width, width < 400 ? 150 : 500);
             for (int turn = 0; turn < 3; ++turn)
                 QApplication::processEvents();
         };
@@ -159,9 +160,14 @@ TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
         resized(360);
         EXPECT_FALSE(sideBySide());
         EXPECT_LE(body->widget()->width(), body->viewport()->width()) << "cut off at the right";
-        for (const QLineEdit* box : shown)
+        for (const QLineEdit* box : shown) {
             EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(u'0') * 8)
                 << box->accessibleName().toStdString();
+            const QRect place(box->mapToGlobal(QPoint()), box->size());
+            for (const QLineEdit* other : shown)
+                EXPECT_TRUE(other == box || !place.intersects(QRect(other->mapToGlobal(QPoint()), other->size())))
+                    << box->accessibleName().toStdString() << " covers " << other->accessibleName().toStdString();
+        }
         resized(wide);
         EXPECT_TRUE(sideBySide());
         user.click("Выход");

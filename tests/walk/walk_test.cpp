@@ -19,6 +19,7 @@
 #include "walk/records.h"
 #include "walk/walker.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -87,7 +88,9 @@ QString quickPlace()
 
 void saveShot(QWidget& window, const QString& folder, const QString& name)
 {
-    QCoreApplication::sendPostedEvents(); // the layout of a window just resized
+    // The layout of a window just resized, and of what folds in it in turn.
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
     const QPixmap shot = window.grab();
     shot.save(QString("%1/%2-%3x%4.png").arg(folder, name).arg(shot.width()).arg(shot.height()));
 }
