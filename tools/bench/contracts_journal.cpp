@@ -90,7 +90,7 @@ Figure restrictedOpen()
     const QString visibleContracts = restrictedContracts(contracts);
     const Figure ofContracts =
         openedAgain(contracts, contractSql, contractsItem, "preddog", visibleContracts, registrationOrder);
-    const QString folder = dataFolder(sample::addAssignments, manyRecords);
+    const QString folder = dataFolder(sample::addAssignments, millionRecords);
     Rig assignments(folder);
     PlainSql assignmentSql(folder);
     assignments.restrict();

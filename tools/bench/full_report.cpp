@@ -46,11 +46,17 @@ void checkHoldsEveryRow(int rows)
           "the report holds every row of every list");
 }
 
+/// A copy made anew for each run, since the report's employees are added to it.
+QString reportFolder()
+{
+    return copyOf(dataFolder(sample::addEmployees, 1000), "full-report");
+}
+
 } // namespace
 
 Figure fullReport()
 {
-    const QString folder = dataFolder(sample::addEmployees, 1000);
+    const QString folder = reportFolder();
     Rig rig(folder);
     PlainSql sql(folder);
     const Trial ours = reportOf(rig.desk(), 900'150, 50); // another employee than the growth's
@@ -73,7 +79,7 @@ Figure fullReport()
 
 Figure fullReportGrowth()
 {
-    Rig rig(dataFolder(sample::addEmployees, 1000));
+    Rig rig(reportFolder());
     const Figure figure = ratio(7, reportOf(rig.desk(), 900'050, 50), reportOf(rig.desk(), 900'005, 5));
     for (const int rows : {50, 5})
         checkHoldsEveryRow(rows);

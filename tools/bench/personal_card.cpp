@@ -57,7 +57,8 @@ void addFullFile(Store& db)
 
 Figure personalCard()
 {
-    const QString folder = dataFolder(sample::addEmployees, 1);
+    // A copy made anew for each run, since the full file is added to it.
+    const QString folder = copyOf(dataFolder(sample::addEmployees, 1), "t2");
     Rig rig(folder);
     PlainSql sql(folder);
     Desk& desk = rig.desk();
