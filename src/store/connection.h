@@ -79,6 +79,7 @@ public:
     /// Holding fewer pages than before drops those beyond the new bound.
     void keepPages(Pages pages);
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+    std::chrono::milliseconds lockWait() const { return m_lockWait; }
     /// A statement outside a transaction that has waited `after` for the lock goes on waiting in `waiter`, which must
     /// not use this connection for writing meanwhile. A read asked for meanwhile tries once, and a write is refused.
     void showWaits(std::chrono::milliseconds after, Waiter waiter);

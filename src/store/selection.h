@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -149,6 +150,8 @@ private:
     void showAppended(RowId id);
     void showRemoved();
     void fetchAround(int index) const;
+    /// Asks the read under way to stop, and runs `next` on a thread of its own once it has ended.
+    void replaceReader(std::function<void(std::stop_token)> next);
 
     Store& m_db;
     Query m_base;

@@ -172,6 +172,13 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema, const
     upgrade(wait);
 }
 
+Store::Store(std::unique_ptr<Connection> connection, const Store& of)
+    : m_connection(std::move(connection)), m_schema(of.m_schema), m_generation(of.m_generation), m_note(of.m_note),
+      m_backgroundReadsFrom(of.m_backgroundReadsFrom), m_damage(of.m_damage), m_checkedWhole(of.m_checkedWhole)
+{
+    m_connection->keepPages(Connection::Pages::Few);
+}
+
 Store::~Store() = default;
 
 const QString& Store::path() const
@@ -713,6 +720,20 @@ void Store::refuseIfRestored() const
 qint64 Store::version() const
 {
     return m_restores + fromValue<int>(m_connection->scalar({"PRAGMA data_version"}));
+}
+
+std::unique_ptr<Store> Store::sibling() const
+{
+    refuseIfDamaged();
+    // Private, since it takes this one's generation: after a restore it refuses as this one does.
+    std::unique_ptr<Store> own(new Store(openOurs(path(), m_connection->lockWait()), *this));
+    own->moveToThread(nullptr); // used and dropped on whichever thread writes
+    return own;
+}
+
+void Store::tellWritten(const Table& table)
+{
+    emit written(&table);
 }
 
 Store::Transaction::Transaction(Store& store) : m_store(store), m_outermost(!store.m_connection->inTransaction())

@@ -185,6 +185,14 @@ public:
     /// there is `written`.
     qint64 version() const;
 
+    /// A store of the same container on a connection of its own, for a write that may run on another thread while
+    /// this one goes on working: a commit waits on the disk, which may be busy for long. It refuses to write where
+    /// this one would, and waits for other workstations without showing it. To this store its commits are another
+    /// workstation's; `tellWritten` tells this workstation's screens of them.
+    std::unique_ptr<Store> sibling() const;
+    /// Tells this workstation's screens that rows of the table have been committed by a sibling.
+    void tellWritten(const Table& table);
+
 signals:
     /// This workstation has changed rows of the table. Sent after the transaction has been committed.
     void written(const tarvel::Table* table);
@@ -206,6 +214,7 @@ private:
     };
 
     Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait);
+    Store(std::unique_ptr<Connection> connection, const Store& of);
 
     void upgrade(const CheckWait& wait);
     bool lacksAnything() const;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <set>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -152,6 +153,31 @@ TEST_F(StoreTest, WorkstationsThatCreateTheContainerAtOnceShareOne)
         EXPECT_TRUE(endsWell(child));
     EXPECT_EQ(Store(fresh, testSchema).count(note::table), 8);
     EXPECT_EQ(QDir(folder.path()).entryList({"fresh*"}), QStringList{"fresh.dbc"});
+}
+
+TEST_F(StoreTest, ASiblingWritesOnAnotherThreadForItsStoreAndRefusesWhereItWould)
+{
+    std::vector<const Table*> told;
+    QObject::connect(&db, &Store::written, [&](const Table* table) { told.push_back(table); });
+    const qint64 before = db.version();
+    std::thread([own = db.sibling()] { own->insert(note::table, {{note::text, "из потока"}}); }).join();
+    EXPECT_EQ(texts(from(note::table)), QStringList{"из потока"});
+    EXPECT_NE(db.version(), before) << "its commit is another's, as far as the store can tell";
+    EXPECT_TRUE(told.empty());
+    db.tellWritten(note::table);
+    EXPECT_EQ(told, std::vector<const Table*>{&note::table});
+
+    // A sibling made before or after another workstation restores the container refuses as its store does, where
+    // a store newly opened would write.
+    const auto early = db.sibling();
+    const QString copy = folder.filePath("copy.dbc");
+    db.snapshot(copy);
+    Store(path, testSchema).restore(copy);
+    const auto refused = testing::ThrowsMessage<Error>(testing::HasSubstr("восстановлена"));
+    EXPECT_THAT([&] { db.insert(note::table); }, refused);
+    EXPECT_THAT([&] { early->insert(note::table); }, refused);
+    std::thread([own = db.sibling(), &refused] { EXPECT_THAT([&] { own->insert(note::table); }, refused); }).join();
+    EXPECT_NO_THROW(Store(path, testSchema).insert(note::table));
 }
 
 TEST_F(StoreTest, TwoPeopleEditingOneRowBothKeepTheirWork)

@@ -3,6 +3,7 @@
 #include "data/hr.h"
 #include "data/hr_record.h"
 #include "employees/staff/rules/service_length.h"
+#include "screens/background.h"
 
 #include <QTimer>
 
@@ -10,23 +11,35 @@ namespace tarvel::employees {
 
 namespace {
 
-/// Rows written in one turn of the event loop: well under a tenth of a second.
-constexpr size_t rowsInAStep = 500;
+/// Rows written in one transaction, so that other workstations wait on each write for little.
+constexpr size_t rowsInAWrite = 1000;
 
-void writeFrom(Desk& desk, std::shared_ptr<const LengthChanges> changes, size_t next, const Action& then)
+/// On a store of its own and a thread of its own, since each commit waits on the disk, which a busy machine holds
+/// up for far longer than a turn of the event loop.
+void write(Desk& desk, std::shared_ptr<const LengthChanges> changes, const Action& then)
 {
-    const std::span<const LengthChange> rest = std::span(changes->rows).subspan(next);
-    const size_t step = std::min(rest.size(), rowsInAStep);
-    writeLengths(desk.db, rest.first(step));
-    if (step < rest.size()) {
-        QTimer::singleShot(0, &desk.workspace, [&desk, changes, next = next + step, then] {
-            attempt([&] { writeFrom(desk, changes, next, then); });
+    inBackground(
+        &desk.workspace,
+        [own = std::shared_ptr<Store>(desk.db.sibling()), changes, today = desk.today()] {
+            const std::span<const LengthChange> rows(changes->rows);
+            try {
+                for (size_t next = 0; next < rows.size(); next += rowsInAWrite)
+                    writeLengths(*own, rows.subspan(next, std::min(rowsInAWrite, rows.size() - next)));
+                stampLengthsChecked(*own, today);
+            } catch (const Error& error) {
+                return std::optional<QString>(error.message());
+            }
+            return std::optional<QString>();
+        },
+        [&desk, then](const std::optional<QString>& failure) {
+            // What was written before a failure stands as well.
+            desk.db.tellWritten(sotr::table);
+            desk.db.tellWritten(ldds::table);
+            if (failure)
+                throw Error(*failure);
+            // The journal opens in a turn of its own.
+            QTimer::singleShot(0, &desk.workspace, [then] { attempt(then); });
         });
-        return;
-    }
-    stampLengthsChecked(desk);
-    // The journal opens in a turn of its own.
-    QTimer::singleShot(0, &desk.workspace, [then] { attempt(then); });
 }
 
 Ahead<LengthChanges> reckoning(Desk& desk)
@@ -54,7 +67,7 @@ void LengthsCheck::finish(const Action& then)
         if (!m_changes || m_day != m_desk.today())
             m_changes.emplace(reckoning(m_desk));
         m_changes->take([&desk = m_desk, then](LengthChanges changes) {
-            writeFrom(desk, std::make_shared<const LengthChanges>(std::move(changes)), 0, then);
+            write(desk, std::make_shared<const LengthChanges>(std::move(changes)), then);
         });
     }
 }

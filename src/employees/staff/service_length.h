@@ -14,7 +14,7 @@ public:
     explicit LengthsCheck(Desk& desk);
 
     /// Makes the check and then runs `then`. A recalculation is finished behind the notice that tells why the
-    /// journal is slow to open, and written in steps, so that the window goes on turning.
+    /// journal is slow to open, and written on a thread of its own, so that the window goes on turning.
     void finish(const Action& then);
 
 private:

@@ -302,13 +302,17 @@ LengthCheck lengthCheckLikely(const Workstation& ws)
 
 void stampLengthsChecked(Workstation& ws)
 {
-    const Date today = ws.today();
-    ws.db.transaction([&] {
-        const Row row = ws.db.first(from(ldds::table));
+    stampLengthsChecked(ws.db, ws.today());
+}
+
+void stampLengthsChecked(Store& db, Date today)
+{
+    db.transaction([&] {
+        const Row row = db.first(from(ldds::table));
         if (row)
-            ws.db.update(row.id(), {{ldds::dd, today}});
+            db.update(row.id(), {{ldds::dd, today}});
         else
-            ws.db.insert(ldds::table, {{ldds::dd, today}});
+            db.insert(ldds::table, {{ldds::dd, today}});
     });
 }
 

@@ -110,5 +110,6 @@ LengthCheck lengthCheckDue(Workstation& ws);
 /// What `lengthCheckDue` would say now, without counting as the run's check.
 LengthCheck lengthCheckLikely(const Workstation& ws);
 void stampLengthsChecked(Workstation& ws);
+void stampLengthsChecked(Store& db, Date today);
 
 } // namespace tarvel::employees
