@@ -5,17 +5,25 @@
 #include "data/hr.h"
 #include "data/settings.h"
 
+#include <array>
+#include <map>
+
 namespace tarvel::app {
 
 namespace {
+
+/// A prefix of blanks is none: the journal trims it away.
+bool lacksPrefix(const Row& organisation, const Field<QString>& prefix)
+{
+    return organisation.text(prefix).trimmed().isEmpty();
+}
 
 void seedCorrespondenceNumbering(Store& db)
 {
     const Row organisation = db.first(rekv::table);
     const Row prefixes = db.first(avtoz::table);
     const auto lastNumber = [&](const Counter& counter) { return db.first(counter.table)[counter.pn]; };
-    // A prefix of blanks is none: the journal trims it away.
-    const auto lacks = [&](const Field<QString>& prefix) { return organisation.text(prefix).trimmed().isEmpty(); };
+    const auto lacks = [&](const Field<QString>& prefix) { return lacksPrefix(organisation, prefix); };
 
     if (lacks(rekv::pre1))
         db.updateFirst({{rekv::pre1, prefixes[avtoz::prev]}, {rekv::pn1, lastNumber(lastn31)}, {rekv::vkl, true}});
@@ -25,29 +33,88 @@ void seedCorrespondenceNumbering(Store& db)
         db.updateFirst({{rekv::pre3, prefixes[avtoz::preu]}, {rekv::pn3, lastNumber(lastn39)}});
 }
 
+bool numberingLacksPrefixes(const Store& db)
+{
+    const Row organisation = db.first(rekv::table);
+    return std::ranges::any_of(std::array{&rekv::pre1, &rekv::pre2, &rekv::pre3},
+                               [&](const Field<QString>* prefix) { return lacksPrefix(organisation, *prefix); });
+}
+
+/// What a training row says of its employee.
+struct Trainee {
+    QString name;
+    int branch = 0;
+    bool operator==(const Trainee&) const = default;
+};
+
+/// Each employee's name and branch by number, as the employee's last version has them.
+std::map<int, Trainee> trainees(const Store& db)
+{
+    std::map<int, Trainee> found;
+    // In the order of entry, so that an employee's last version has the last word.
+    for (const Row& employee : db.rows(from(sotr::table).withDeleted())) {
+        found[employee[sotr::nfam]] = {employee.text(sotr::family) + u' ' + employee.text(sotr::name) + u' '
+                                           + employee.text(sotr::name1),
+                                       leadingNumber(employee[sotr::nfil])};
+    }
+    return found;
+}
+
+const DetailRow* const trainingTables[] = {&povkv::detail, &perepod::detail};
+
 void nameEmployeesInTraining(Store& db)
 {
-    // In the order of entry, so that an employee's last version has the last word.
-    for (const RowId id : db.ids(from(sotr::table).withDeleted())) {
-        const Row employee = db.first(from(sotr::table).withDeleted().withId(id));
-        const QString name =
-            employee.text(sotr::family) + u' ' + employee.text(sotr::name) + u' ' + employee.text(sotr::name1);
-        const int branch = leadingNumber(employee[sotr::nfil]);
-        const int number = employee[sotr::nfam];
-        for (const DetailRow* detail : {&povkv::detail, &perepod::detail})
-            db.updateAll(rowsWith(detail->nn, number), {{detail->sot, name}, {detail->nfil, branch}});
+    for (const auto& [number, trainee] : trainees(db)) {
+        for (const DetailRow* detail : trainingTables) {
+            const Filter differs = detail->sot != trainee.name || detail->nfil != trainee.branch;
+            db.updateAll(rowsWith(detail->nn, number).where(differs),
+                         {{detail->sot, trainee.name}, {detail->nfil, trainee.branch}});
+        }
     }
 }
 
+bool trainingRowsMisnamed(const Store& db)
+{
+    const std::map<int, Trainee> named = trainees(db);
+    for (const DetailRow* detail : trainingTables) {
+        for (const Row& row : db.rows(from(detail->nn.table()))) {
+            const auto employee = named.find(row[detail->nn]);
+            if (employee != named.end() && employee->second != Trainee{row[detail->sot], row[detail->nfil]})
+                return true;
+        }
+    }
+    return false;
+}
+
+const Query employeesElsewhere = from(sotr::table).where(sotr::nfil != QString("1"));
+
 void moveEmployeesToFirstBranch(Store& db)
 {
-    db.updateAll(sotr::table, {{sotr::nfil, "1"}});
+    db.updateAll(employeesElsewhere, {{sotr::nfil, "1"}});
+}
+
+bool employeesAreElsewhere(const Store& db)
+{
+    return db.exists(employeesElsewhere);
+}
+
+const Field<int>* const documentOrganisations[] = {&vx::org, &is::org, &vnu::org};
+
+Query documentsElsewhere(const Field<int>& org)
+{
+    return from(org.table()).where(org != 1);
 }
 
 void moveDocumentsToFirstOrganisation(Store& db)
 {
-    for (const Field<int>* org : {&vx::org, &is::org, &vnu::org})
-        db.updateAll(org->table(), {{*org, 1}});
+    for (const Field<int>* org : documentOrganisations)
+        db.updateAll(documentsElsewhere(*org), {{*org, 1}});
+}
+
+bool documentsAreElsewhere(const Store& db)
+{
+    return std::ranges::any_of(documentOrganisations,
+                               [&](const Field<int>* org) { return db.exists(documentsElsewhere(*org)); });
 }
 
 /// The user's sight compares the names plainly, and a file written before the store kept them trimmed may hold some
@@ -59,17 +126,20 @@ void trimAccessNames(Store& db)
 
 struct OnceStep {
     const Field<bool>& guard;
+    /// Writes only what it changes, so that it writes nothing where it has nothing to do.
     void (*step)(Store&);
+    /// Whether it would change anything, where a few quick reads tell; without it, it is taken to.
+    bool (*hasWork)(const Store&) = nullptr;
 };
 
 // In this order: a later step may rely on an earlier one.
 // clang-format off
 const OnceStep onceSteps[] = {
-    {rekv::fir, seedCorrespondenceNumbering},
-    {nast::update1, nameEmployeesInTraining},
-    {nast::klu7, moveEmployeesToFirstBranch},
-    {nst1::kl11, moveDocumentsToFirstOrganisation},
-    {nast::poptrim, trimAccessNames},
+    {rekv::fir, seedCorrespondenceNumbering, numberingLacksPrefixes},
+    {nast::update1, nameEmployeesInTraining, trainingRowsMisnamed},
+    {nast::klu7, moveEmployeesToFirstBranch, employeesAreElsewhere},
+    {nst1::kl11, moveDocumentsToFirstOrganisation, documentsAreElsewhere},
+    {nast::poptrim, trimAccessNames}, // a scan of every large table, which the step itself is
 };
 // clang-format on
 
@@ -95,6 +165,12 @@ void runOnce(Store& db, const OnceStep& step)
 bool hasStepsLeft(const Store& db)
 {
     return std::ranges::any_of(onceSteps, [&](const OnceStep& step) { return !isDone(db, step); });
+}
+
+bool hasWorkLeft(const Store& db)
+{
+    return std::ranges::any_of(
+        onceSteps, [&](const OnceStep& step) { return !isDone(db, step) && (!step.hasWork || step.hasWork(db)); });
 }
 
 void runMigrations(Store& db)

@@ -103,7 +103,7 @@ bool Program::openData()
         container = createDataFolder(m_workingFolder);
     }
     // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
-    // that the opening leaves as it is opens at once and is checked in the background.
+    // that the opening need not change before its first screen opens at once and is checked in the background.
     const Store::CheckWait behindProgress = [](const auto& check) {
         waitFor("Идёт проверка базы данных перед её обновлением", check);
     };
@@ -112,10 +112,10 @@ bool Program::openData()
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
-    if (hasStepsLeft(*m_db) || !isEnrolled(*m_db))
+    // A step that has work runs before any screen reads what it changes, once the whole file is known to be sound.
+    if (hasWorkLeft(*m_db)) {
         m_db->checkWhole(behindProgress);
-    // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
-    if (hasStepsLeft(*m_db)) {
+        // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
         waitFor("Идёт обновление базы данных", [path = m_db->path()] {
             // A store of its own, as the window's waits for other workstations belong to the window's thread.
             Store own(path, wholeSchema());
@@ -123,9 +123,18 @@ bool Program::openData()
             runMigrations(own);
         });
     }
-    m_db->checkInBackground();
+    // What else the opening writes is read by no screen before sign-in: the marks of the steps that had nothing to
+    // do, and this computer's row. It waits for the check in the background, as the planner's figures do.
+    Store::AfterCheck afterCheck;
+    if (hasStepsLeft(*m_db) || !isEnrolled(*m_db)) {
+        afterCheck = [](Store& own) {
+            own.setWriterName(writerName({}));
+            runMigrations(own);
+            enrolComputer(own);
+        };
+    }
+    m_db->checkInBackground(afterCheck);
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
-    tolerate([this] { enrolComputer(*m_db); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "core/files.h"
+#include "store/background_work.h"
 #include "store/connection.h"
 #include "store/inspection.h"
 #include "store/statistics.h"
@@ -224,18 +225,27 @@ void Store::checkWhole(const CheckWait& wait)
     m_checkedWhole = true;
 }
 
-void Store::checkInBackground()
+void Store::checkInBackground(const AfterCheck& afterwards)
 {
-    m_check = std::jthread([this, path = path(), checked = m_checkedWhole](std::stop_token stop) {
+    m_check = std::jthread([this, path = path(), checked = m_checkedWhole, afterwards](std::stop_token stop) {
         try {
             Connection own(path, Connection::Mode::Existing, usualLockWait);
             own.stopWhen(stop);
-            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
-            const auto rest = [&stop](const InspectionStep& step) {
+            const auto pause = [&stop](std::chrono::nanoseconds length) {
                 std::mutex mutex;
                 std::unique_lock lock(mutex);
-                std::condition_variable_any().wait_for(lock, stop, std::min<std::chrono::nanoseconds>(step.held, 1s),
-                                                       [] { return false; });
+                std::condition_variable_any().wait_for(lock, stop, length, [] { return false; });
+            };
+            // What a person waits for comes first: while the screens read on threads of their own, the check and its
+            // writes wait, since they would slow those reads and a commit would have them read again.
+            const auto yieldToScreens = [&] {
+                while (BackgroundWork::inProgress() > 0 && !m_hurried && !stop.stop_requested())
+                    pause(5ms);
+            };
+            // Resting as long as each step took leaves the disk, or the network to a share, at least half free.
+            const auto rest = [&](const InspectionStep& step) {
+                pause(std::min<std::chrono::nanoseconds>(step.held, 1s));
+                yieldToScreens();
             };
             if (const std::optional<QString> damage = checked ? std::nullopt : damageIn(own, rest)) {
                 QMetaObject::invokeMethod(
@@ -243,6 +253,15 @@ void Store::checkInBackground()
                 return;
             }
             // The figures are a write like any other, so they wait until the file is known to be sound.
+            yieldToScreens();
+            if (afterwards) {
+                try {
+                    Store others(path, m_schema);
+                    afterwards(others);
+                } catch (const Error& error) {
+                    qWarning("%s", error.what()); // done at a later start
+                }
+            }
             try {
                 updateStatistics(own, m_schema);
             } catch (const Error&) {
@@ -257,6 +276,7 @@ void Store::checkInBackground()
 
 void Store::waitForCheck()
 {
+    m_hurried = true; // the screens' background work ends on this thread's event loop, which the wait holds up
     if (m_check.joinable())
         m_check.join();
 }

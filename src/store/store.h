@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -65,10 +66,12 @@ public:
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 
+    /// Writes on the background check's thread, into a store of its own, once the check has passed.
+    using AfterCheck = std::function<void(Store& own)>;
     /// Looks through the whole container on a thread of its own, in short steps, so that nobody waits on it, unless
-    /// `checkWhole` has done so. Then it tells the planner the tables' sizes where they have changed much.
-    /// Damage found there or by any statement here stops this workstation's writes; reads go on.
-    void checkInBackground();
+    /// `checkWhole` has done so. Then it runs `afterwards`, and tells the planner the tables' sizes where they have
+    /// changed much. Damage found there or by any statement here stops this workstation's writes; reads go on.
+    void checkInBackground(const AfterCheck& afterwards = {});
     /// Returns when the background check has ended. What it found still comes by the event loop.
     void waitForCheck();
 
@@ -242,6 +245,7 @@ private:
     qint64 m_backgroundReadsFrom = 20'000; // the rows read in well under a turn of the event loop
     QString m_damage; // found by the background check
     bool m_checkedWhole = false; // and found sound since it was opened
+    std::atomic<bool> m_hurried = false; // the check no longer waits for the screens' work
     mutable std::mutex m_spareMutex;
     mutable std::vector<std::unique_ptr<Connection>> m_spare;
     std::jthread m_check; // last, so that it ends before the rest goes

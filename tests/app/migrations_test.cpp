@@ -76,6 +76,60 @@ TEST_F(Migrations, AnInterruptedStepLeavesNothingAndIsRunAgainButOnlyOnce)
     EXPECT_EQ(db.first(vx::table)[vx::org], 2);
 }
 
+// A step that would change nothing need not wait for a check of the whole file before the first screen: only its
+// mark is written, and that may come later.
+TEST_F(Migrations, AStepHasWorkOnlyWhereItWouldChangeSomething)
+{
+    db.updateFirst({{rekv::pre1, "ВХ-"}, {rekv::pre2, "ИСХ-"}, {rekv::pre3, "ВН-"}});
+    db.insert(sotr::table, {{sotr::nfam, 5},
+                            {sotr::family, "Орлова"},
+                            {sotr::name, "Анна"},
+                            {sotr::name1, "Ильинична"},
+                            {sotr::nfil, "1"}});
+    const RowId training = db.insert(
+        povkv::table, {{povkv::detail.nn, 5}, {povkv::detail.sot, "Орлова Анна Ильинична"}, {povkv::detail.nfil, 1}});
+    db.insert(vx::table, {{vx::org, 1}});
+    db.updateFirst({{nast::poptrim, true}}); // a step that only its run can tell
+    ASSERT_TRUE(hasStepsLeft(db));
+    ASSERT_FALSE(hasWorkLeft(db));
+
+    const std::function<void(Store&)> changes[] = {
+        [](Store& other) {
+            other.updateFirst({{rekv::pre2, " "}});
+        },
+        [](Store& other) {
+            other.insert(sotr::table, {{sotr::nfam, 6}, {sotr::nfil, "2"}});
+        },
+        [&](Store& other) {
+            other.update(training, {{povkv::detail.nfil, 2}});
+        },
+        [](Store& other) {
+            other.insert(is::table, {{is::org, 3}});
+        },
+        [](Store& other) {
+            other.updateFirst({{nast::poptrim, false}});
+        },
+    };
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        const QString copy = folder.filePath(QString("copy%1.dbc").arg(change));
+        db.snapshot(copy);
+        Store other(copy, wholeSchema());
+        changes[change](other);
+        EXPECT_TRUE(hasWorkLeft(other)) << "change " << change;
+        runMigrations(other);
+        EXPECT_FALSE(hasStepsLeft(other) || hasWorkLeft(other)) << "change " << change;
+    }
+
+    // Only the marks of the steps are written.
+    for (const QString table : {"sotr", "povkv", "vx", "is", "vnu"}) {
+        const QString refusal =
+            "CREATE TRIGGER \"untouched_%1\" BEFORE UPDATE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'written'); END";
+        ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), refusal.arg(table)}), 0);
+    }
+    runMigrations(db);
+    EXPECT_FALSE(hasStepsLeft(db));
+}
+
 TEST_F(Migrations, NamesThatAnotherProgramWroteWithBlanksAroundThemAreTrimmed)
 {
     const RowId contract = db.insert(preddog::table, {{preddog::visibility.pop1, "Орлова"}});

@@ -23,7 +23,7 @@ struct Lack {
     const char* what;
     QString spoil; // SQL that takes it away; %1 is an index that a journal's order reads
     QString hasIt; // SQL that yields 1 once it is there
-    bool opensAtOnce = false; // nothing to write at opening, so the check is left to the background
+    bool opensAtOnce = false; // nothing to write before the first screen, so the check is left to the background
 };
 
 const Lack lacks[] = {
@@ -31,8 +31,10 @@ const Lack lacks[] = {
     {"a column", "ALTER TABLE poruch DROP COLUMN sisppod",
      "SELECT count(*) FROM pragma_table_info('poruch') WHERE name = 'sisppod'"},
     {"first rows", "DELETE FROM lastn31", "SELECT count(*) FROM lastn31"},
-    {"a migration", "UPDATE nast SET klu7 = 0", "SELECT klu7 FROM nast"},
-    {"the computer's enrolment", "DELETE FROM fill", "SELECT count(*) FROM fill"},
+    {"a migration", "UPDATE rekv SET fir = 0, pre1 = ''", "SELECT fir FROM rekv"},
+    // Marked done, and the computer enrolled, once the check in the background has passed.
+    {"a migration with nothing to do", "UPDATE nast SET klu7 = 0", "SELECT klu7 FROM nast", true},
+    {"the computer's enrolment", "DELETE FROM fill", "SELECT count(*) FROM fill", true},
     {"the planner's figures", "DROP TABLE sqlite_stat1",
      "SELECT count(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'", true},
     {"nothing", {}, "SELECT 1", true},

@@ -1,3 +1,4 @@
+#include "store/background_work.h"
 #include "store/connection.h"
 #include "store/fixture.h"
 #include "store/selection.h"
@@ -264,6 +265,22 @@ TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
     db.waitForCheck();
     EXPECT_EQ(plan(), "SCAN is");
     EXPECT_EQ(db.ids(from(note::table).where(note::number == 5)).size(), 1U) << "an index still serves its field";
+}
+
+TEST_F(StoreTest, TheCheckThatWaitsForTheScreensEndsWhenItIsWaitedFor)
+{
+    db.transaction([&] {
+        for (int row = 0; row < 3000; ++row)
+            db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
+    });
+    {
+        const BackgroundWork reading; // such as a list that a wait on this thread would keep from being taken
+        db.checkInBackground();
+        db.waitForCheck();
+    }
+    const Value stat = Connection(path, Connection::Mode::Existing, std::chrono::seconds(1))
+                           .scalar({"SELECT stat FROM sqlite_stat1 WHERE idx = 'is_index'"});
+    EXPECT_EQ(fromValue<QString>(stat), "3000 1") << "the figures are written";
 }
 
 TEST_F(StoreTest, AnIndexSampledAsSmallerThanItsTableIsGivenTheTableSizeOnEveryConnection)

@@ -74,10 +74,16 @@ Figure firstEntryInto(const QString& folder, Check afterStart, int runs)
         rig->enter(contractsItem, [&](const Grid& grid) { return endsAs(grid, entry.journal); });
         entered += rig->passed() == entry.due;
     };
+    // The program is closed before the floor runs, so that its check after start does not go on beside the floor.
+    int shownWhole = 0;
+    const auto closed = [&] {
+        shownWhole += idsOf(rig->grid()) == entry.journal;
+        rig.reset();
+    };
     std::vector<std::vector<qint64>> read;
-    Figure figure = ratio(runs, {firstEntry, startAnew}, {[&] { readEntry(sql, entry, read); }});
-    check(entered == runs, "each entry went through the lists that plain SQL finds due");
-    check(read.back() == entry.journal && idsOf(rig->grid()) == entry.journal, "the floor read the journal's ids");
+    Figure figure = ratio(runs, {firstEntry, startAnew}, {[&] { readEntry(sql, entry, read); }, closed});
+    check(entered == runs && shownWhole == runs, "each entry went through the lists that plain SQL finds due");
+    check(read.back() == entry.journal, "the floor read the journal's ids");
     figure.detail += detailOf(entry) + ", " + planName(entry.journalPlan);
     return figure;
 }
@@ -160,6 +166,7 @@ Figure firstStart()
         untilPainted([&] { stock.show(); }, &stock);
     };
     const auto plainAnew = [&] {
+        rig.reset(); // so that its check after start does not go on beside the floor
         stock.hide();
         copyOf(fresh, "first-start-plain");
     };
