@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 // The contracts journal over 1,000,000 contracts, for a user who sees them all and for one who sees only those that
-// name them or their group; and the assignments journal over 100,000 for such a user. Each floor reads the same ids,
+// name them or their group; and the assignments journal over 1,000,000 for such a user. Each floor reads the same ids,
 // or the same column, of the same rows by stock SQLite, and the grid's ids are checked against what plain SQL finds.
 
 namespace tarvel::bench {
