@@ -26,7 +26,6 @@ inline const Visibility visibility{table};
 // Long texts stand last, so that a scan of the other fields need not read past them.
 inline const Field<QString> sporpod{table, "sporpod"}; // full content
 inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in full
-inline const Index byNumber{npor};
 /// That of the journal of everything this user may see, and of the executor's own.
 inline const IndexedOrders journalOrders{table, visibility.chosenWith({nispol1, nispol2}), {npor}};
 } // namespace poruch
@@ -101,7 +100,6 @@ inline const Field<int> nporuch{table, "nporuch"}; // number of the assignment t
 inline const Field<bool> kontr{table, "kontr"}; // under control
 inline const Field<QString> sporpod{table, "sporpod"}; // full content
 inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in full
-inline const Index byNumber{npor};
 inline const IndexedOrders journalOrders{table, {}, {npor}};
 } // namespace ish
 

@@ -49,7 +49,6 @@ inline const Field<QString> levv{table, "levv"}; // the creator's executor code
 inline const Visibility visibility{table};
 inline const Field<QString> nevoz{table, "nevoz"}; // why it was not returned
 inline const Field<QString> urot{table, "urot"}; // text: the powers given
-inline const Index byNumber{ndov};
 inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {ndov}};
 } // namespace dover
 

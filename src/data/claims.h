@@ -77,10 +77,6 @@ inline const Field<QString> tekoper{table, "tekoper"}; // the bailiff's phone
 inline const Field<QString> ssp{table, "ssp"}; // bailiffs' service of the writ
 inline const Visibility visibility{table};
 
-inline const Index byKey{nn};
-inline const Index byNumber{nndop};
-inline const Index byDate{datareg};
-
 inline const SortKey arbobshKey{arbobsh};
 inline const SortKey regionKey{region};
 inline const SortKey istezKey{istez};

@@ -45,7 +45,6 @@ inline const Field<QString> soder{table, "soder"}; // text beside the document's
 inline const Field<QString> otvet{table, "otvet"}; // text beside the answer's image
 inline const Field<QString> sodshal{table, "sodshal"}; // detailed content
 inline const Index byKey{nreg};
-inline const Index byDate{datareg};
 
 inline const SortKey nomvnuKey{nomvnu};
 inline const SortKey otprKey{otpr};

@@ -86,8 +86,6 @@ inline const Field<QString> uslov{table, "uslov"}; // terms
 inline const Field<QString> primech{table, "primech"}; // note
 inline const Field<QString> sha1{table, "sha1"}; // template, in the older variant of the card
 inline const Field<QString> sha2{table, "sha2"}; // its own copy of the classification's template
-inline const Index byNumber{nreg};
-inline const Index byConclusion{datzak};
 inline const Index byDayOfRegistration{dn};
 inline const Index byCounterparty{nkol};
 

@@ -41,7 +41,6 @@ inline const Field<QString> dop3{table, "dop3"}; // page numbers
 inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
-inline const Index byKey{nom};
 inline const SortKey nmestonahKey{nmestonah};
 inline const SortKey nositKey{nosit};
 inline const SortKey tipKey{tip};
@@ -100,7 +99,6 @@ inline const Field<QString> dop3{table, "dop3"}; // page numbers
 inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile1
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
-inline const Index byKey{nomis};
 inline const SortKey nmestonahKey{nmestonah};
 inline const SortKey vxnomKey{vxnom};
 inline const SortKey namdokKey{namdok};
@@ -143,7 +141,6 @@ inline const Field<QString> dop2{table, "dop2"}; // number of sheets
 inline const Field<QString> dop3{table, "dop3"}; // page numbers
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
-inline const Index byKey{nomis};
 inline const SortKey nmestonahKey{nmestonah};
 inline const SortKey vxnomKey{vxnom};
 inline const SortKey nositKey{nosit};

@@ -24,6 +24,7 @@ struct Visibility {
     const Field<QString> pop5;
     const Field<QString> npop1; // the creator's user key
     const KeptTrimmed trimmed{pop1, pop2, pop3, pop4, pop5}; // so that the user's sight compares them plainly
+    const SlotSet sets{pop1, pop2, pop3, pop4, pop5}; // so that the journals' indexes hold a number for them
 
     /// `others` and the fields that a restricted user's sight reads: what a journal's rows are chosen by.
     std::vector<FieldRef> chosenWith(std::vector<FieldRef> others = {}) const;

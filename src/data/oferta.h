@@ -62,7 +62,6 @@ inline const Field<QString> project{table, "project"}; // typed reference to the
 
 inline const Field<QString> tema{table, "tema"}; // short description
 inline const Field<QString> text{table, "text"}; // content
-inline const Index byNumber{nom};
 
 inline const SortKey nositKey{nosit};
 inline const SortKey mestvhodKey{mestvhod};

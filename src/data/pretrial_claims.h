@@ -19,7 +19,6 @@ inline const Field<bool> zakr{table, "zakr"}; // closed
 inline const Visibility visibility{table};
 inline const Field<QString> predm{table, "predm"}; // subject; long texts stand last
 inline const Field<QString> result{table, "result"}; // result
-inline const Index byNumber{npret};
 inline const SortKey kontrKey{kontr};
 /// Those that the journal opens in and its columns offer.
 inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {npret, datpr, kontr, srok}};

@@ -2,8 +2,6 @@
 
 #include "store/connection.h"
 
-#include <QRegularExpression>
-
 namespace tarvel {
 
 namespace {
@@ -23,31 +21,26 @@ QString indexTerm(const Table& table, const Sql& key)
     return QString(key.text).remove(quoted(table.name()) + u'.');
 }
 
-/// The index's name: its terms in letters and digits, joined by underscores.
-QString nameOf(const Table& table, const QStringList& terms)
-{
-    static const QRegularExpression other("[^A-Za-z0-9]+");
-    static const QRegularExpression ends("^_|_$");
-    QString name = table.name() + "_order";
-    for (const QString& term : terms)
-        name += u'_' + QString(term).replace(other, "_").remove(ends);
-    return name;
-}
-
 IndexColumns orderIndex(const Table& table, const std::vector<FieldRef>& chosenBy, const Order& order)
 {
     QStringList keys;
     for (const Sql& key : order.keys())
         keys += indexTerm(table, key);
     QStringList covered;
+    bool bySlots = false;
     for (const AnyField* field : table.fields()) {
         const bool chosen = std::ranges::any_of(chosenBy, [&](const AnyField& one) { return &one == field; });
         const bool read =
             std::ranges::any_of(keys, [&](const QString& key) { return key.contains(quoted(field->name())); });
-        if (chosen || (read && !keys.contains(quoted(field->name()))))
+        const bool slot = table.slotSet() && table.slotSet()->holds(*field);
+        bySlots |= chosen && slot;
+        if ((chosen && !slot) || (read && !keys.contains(quoted(field->name()))))
             covered += quoted(field->name());
     }
-    return {nameOf(table, keys + covered), keys + QStringList{"_id"} + covered + QStringList{"_deleted"}};
+    if (bySlots) // the number of the row's set stands for its slots
+        covered += quoted(SlotSet::column);
+    return {orderIndexName(table.name(), keys + covered),
+            keys + QStringList{"_id"} + covered + QStringList{"_deleted"}};
 }
 
 } // namespace

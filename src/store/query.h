@@ -35,8 +35,10 @@ private:
 
 /// Lets the rows that the fields `chosenBy` choose be read in each of these orders, either way round, from an index
 /// alone, with no look into the table for each row: each order's index holds its keys, the order of entry that
-/// breaks their ties, the fields that its keys are worked out from, `chosenBy` and `_deleted`. A text key needs its
-/// field's SortKey, since the schema cannot name our collation.
+/// breaks their ties, the fields that its keys are worked out from, `chosenBy` and `_deleted`. Slots among `chosenBy`
+/// are held as the number of their set (`SlotSet`), so a condition on them must go through `SlotSet::passing`. Rows
+/// are found by an order's first key through its index as well, so that key needs no `Index` of its own. A text key
+/// needs its field's SortKey, since the schema cannot name our collation.
 class IndexedOrders {
 public:
     IndexedOrders(const Table& table, std::vector<FieldRef> chosenBy, std::initializer_list<Order> orders);

@@ -105,6 +105,18 @@ Value storedValue(const Assignment& assignment)
     return toValue(fromValue<QString>(assignment.value).trimmed());
 }
 
+/// The number of the set that a new row's slots hold, or 0, which its trigger mends, for a set not yet numbered.
+Sql setNumber(const SlotSet& set, const Values& values)
+{
+    Sql number{"coalesce((SELECT _id FROM " + quoted(set.sets()) + " WHERE "};
+    for (const AnyField* slot : set.fields()) {
+        const auto given = std::ranges::find(values, slot, &Assignment::field);
+        const Value value = given == values.end() ? slot->initial() : storedValue(*given);
+        number += {(slot == set.fields().front() ? "" : " AND ") + quoted(slot->name()) + " = ?", {value}};
+    }
+    return number += {"), 0)"};
+}
+
 /// Reads these fields of the rows, or all where none are named; the others stay blank.
 std::vector<Row> readFrom(Connection& connection, const Query& query, const char* limit,
                           const std::vector<const AnyField*>& only = {})
@@ -525,6 +537,11 @@ RowId Store::insert(const Table& table, const Values& values)
             row += {", sortkey(?)", {value}};
         }
     }
+    if (const SlotSet* set = table.slotSet()) {
+        columns.text += ", " + quoted(SlotSet::column);
+        row += Sql{", "};
+        row += setNumber(*set, values);
+    }
     return transaction([&] {
         write(table, Sql::compose("INSERT INTO %1 (%2) VALUES (%3)", {{quoted(table.name())}, columns, row}));
         return m_connection->lastInsertedId();
@@ -587,6 +604,10 @@ void Store::reindex(const Table& table)
             write(table, trimTexts(table));
         for (const SortKey* key : table.sortKeys())
             write(table, fillSortKey(*key, Refill::Stale));
+        if (table.slotSet()) {
+            for (const Sql& statement : fillSlotSets(*table.slotSet()))
+                write(table, statement);
+        }
         write(table, {"REINDEX " + quoted(table.name())});
     });
 }

@@ -41,8 +41,9 @@ public:
     /// The same for a container in use, a table at a time, so that nobody waits long. Free pages are not read.
     static void verifyInSteps(const QString& path, const Progress& progress = {});
 
-    /// Opens a container and adds the tables, columns, indexes and first rows that it lacks, once the whole of it has
-    /// been found sound through `wait`: a damaged one is left as it is. By default the check runs here.
+    /// Opens a container and adds the tables, columns, indexes and first rows that it lacks, and drops the indexes of
+    /// ours that the schema no longer declares, once the whole of it has been found sound: a damaged one is left as it
+    /// is. The check runs through `wait`, by default here.
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait,
           const CheckWait& wait = {});
     ~Store() override;

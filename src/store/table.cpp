@@ -2,6 +2,8 @@
 
 #include "store/connection.h"
 
+#include <QRegularExpression>
+
 namespace tarvel {
 
 Table::Table(const Schema& schema, const char* name, FirstRows firstRows) : m_name(name), m_firstRows(firstRows)
@@ -69,15 +71,31 @@ template class Field<QString>;
 template class Field<Date>;
 template class Field<QDateTime>;
 
+QString plainIndexName(const QString& table, const QStringList& columns)
+{
+    QString name = table;
+    for (const QString& column : columns)
+        name += u'_' + QString(column).remove(u'"');
+    return name;
+}
+
+QString orderIndexName(const QString& table, const QStringList& terms)
+{
+    static const QRegularExpression other("[^A-Za-z0-9]+");
+    static const QRegularExpression ends("^_|_$");
+    QString name = table + "_order";
+    for (const QString& term : terms)
+        name += u'_' + QString(term).replace(other, "_").remove(ends);
+    return name;
+}
+
 Index::Index(std::initializer_list<FieldRef> fields)
 {
     const Table& table = fields.begin()->get().table();
-    IndexColumns index{table.name(), {}};
-    for (const AnyField& field : fields) {
-        index.name += u'_' + field.name();
-        index.columns += quoted(field.name());
-    }
-    table.addIndex(std::move(index));
+    QStringList columns;
+    for (const AnyField& field : fields)
+        columns += quoted(field.name());
+    table.addIndex({plainIndexName(table.name(), columns), columns});
 }
 
 SortKey::SortKey(const Field<QString>& text) : m_text(text), m_column("_sort_" + text.name())
@@ -94,6 +112,29 @@ KeptTrimmed::KeptTrimmed(std::initializer_list<std::reference_wrapper<const Fiel
 {
     for (const Field<QString>& text : texts)
         text.table().m_trimmed.push_back(&text);
+}
+
+SlotSet::SlotSet(std::initializer_list<std::reference_wrapper<const Field<QString>>> fields)
+    : m_table(fields.begin()->get().table()), m_sets("_slotsets_" + m_table.name())
+{
+    if (m_table.m_slotSet)
+        throw std::logic_error(m_table.name().toStdString() + " has a set of slots already");
+    for (const Field<QString>& slot : fields)
+        m_fields.push_back(&slot);
+    m_table.m_slotSet = this;
+}
+
+bool SlotSet::holds(const AnyField& field) const
+{
+    return std::ranges::find(m_fields, &field) != m_fields.end();
+}
+
+Filter SlotSet::passing(const Filter& filter) const
+{
+    // Under the table's own name, the sets answer the filter's names of the slots.
+    const QString table = quoted(m_table.name());
+    return Filter(Sql::compose("(%1 IN (SELECT _id FROM %2 AS %3 WHERE %4))",
+                               {{table + u'.' + quoted(column)}, {quoted(m_sets)}, {table}, filter.sql()}));
 }
 
 Values operator+(Values left, const Values& right)

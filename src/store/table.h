@@ -11,6 +11,7 @@ namespace tarvel {
 
 class AnyField;
 class SortKey;
+class SlotSet;
 class Table;
 struct Assignment;
 
@@ -35,6 +36,11 @@ struct IndexColumns {
     QStringList columns; // as CREATE INDEX writes them
 };
 
+/// How we name an index after its terms, so that an index of ours that the schema no longer declares can be told from
+/// one that somebody else made: `Index`'s after its columns, an order's after its terms but `_id` and `_deleted`.
+QString plainIndexName(const QString& table, const QStringList& columns);
+QString orderIndexName(const QString& table, const QStringList& terms);
+
 class Table {
 public:
     /// Gives the rows that the table gets while it has none.
@@ -52,6 +58,8 @@ public:
     /// The text fields that the store keeps without blanks at their ends (`KeptTrimmed`).
     const std::vector<const AnyField*>& trimmedFields() const { return m_trimmed; }
     bool keepsTrimmed(const AnyField& field) const;
+    /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
+    const SlotSet* slotSet() const { return m_slotSet; }
     bool hasFirstRows() const { return m_firstRows != nullptr; }
     std::vector<Values> firstRows() const;
 
@@ -61,6 +69,7 @@ private:
     friend class IndexedOrders;
     friend class SortKey;
     friend class KeptTrimmed;
+    friend class SlotSet;
 
     void addIndex(IndexColumns index) const;
 
@@ -70,6 +79,7 @@ private:
     mutable std::vector<IndexColumns> m_indexes;
     mutable std::vector<const SortKey*> m_sortKeys;
     mutable std::vector<const AnyField*> m_trimmed;
+    mutable const SlotSet* m_slotSet = nullptr;
 };
 
 /// The first rows of a settings table or a counter: one row of initial values.
@@ -147,6 +157,32 @@ class KeptTrimmed {
 public:
     KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);
     Q_DISABLE_COPY_MOVE(KeptTrimmed)
+};
+
+/// Numbers each distinct set of values that the table's rows hold in these text fields, its slots, in a table of the
+/// sets (`_slotsets_` and the table's name), and keeps in `_slotset` the number of each row's set. An index then holds
+/// one small number rather than the texts, and a condition on the slots chooses rows by the numbers of the few sets
+/// that pass it. Triggers in the file keep the number, so that it is right whoever writes the slots; the store
+/// writes it with a new row where the set is known, so that the trigger has nothing to mend.
+class SlotSet {
+public:
+    SlotSet(std::initializer_list<std::reference_wrapper<const Field<QString>>> fields);
+    Q_DISABLE_COPY_MOVE(SlotSet)
+
+    static constexpr const char* column = "_slotset";
+
+    const Table& table() const { return m_table; }
+    const std::vector<const AnyField*>& fields() const { return m_fields; }
+    bool holds(const AnyField& field) const;
+    /// The table of the sets.
+    const QString& sets() const { return m_sets; }
+    /// The rows whose slots pass `filter`, a condition on the slots alone.
+    Filter passing(const Filter& filter) const;
+
+private:
+    const Table& m_table;
+    std::vector<const AnyField*> m_fields;
+    QString m_sets;
 };
 
 struct Assignment {

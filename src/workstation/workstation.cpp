@@ -51,11 +51,12 @@ Filter Workstation::maySee(const Visibility& fields) const
     }
     if (names.isEmpty())
         return noRow();
-    // The store keeps the slots trimmed, so a plain comparison finds a name: no function runs for each row.
+    // The store keeps the slots trimmed, so a plain comparison finds a name: no function runs for each row. It is
+    // asked of the few sets of slots, and the rows are chosen by their set's number, which the indexes hold.
     Filter named = isOneOf(fields.pop1, names);
     for (const Field<QString>* slot : {&fields.pop2, &fields.pop3, &fields.pop4, &fields.pop5})
         named = named || isOneOf(*slot, names);
-    return named;
+    return fields.sets.passing(named);
 }
 
 Query Workstation::visibleRows(const Visibility& fields) const

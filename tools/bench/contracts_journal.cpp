@@ -27,10 +27,10 @@ void showJournal(Rig& rig, int count)
 }
 
 /// The contracts that the sample's first account sees, about a quarter of them.
-QString restrictedContracts(Rig& rig)
+QString restrictedContracts(Rig& rig, PlainSql& sql)
 {
     rig.restrict();
-    return shownContracts + " AND " + plainVisible(rig.desk().user);
+    return shownContracts + " AND " + plainVisibleBySets(sql, rig.desk().user, "preddog");
 }
 
 /// Counts the resets of a selection while it lives.
@@ -87,15 +87,16 @@ Figure restrictedOpen()
 {
     Rig contracts(millionContracts());
     PlainSql contractSql(millionContracts());
-    const QString visibleContracts = restrictedContracts(contracts);
+    const QString visibleContracts = restrictedContracts(contracts, contractSql);
     const Figure ofContracts =
         openedAgain(contracts, contractSql, contractsItem, "preddog", visibleContracts, registrationOrder);
     const QString folder = dataFolder(sample::addAssignments, millionRecords);
     Rig assignments(folder);
     PlainSql assignmentSql(folder);
     assignments.restrict();
-    const Figure ofAssignments = openedAgain(assignments, assignmentSql, "Поручения", "poruch",
-                                             "_deleted = 0 AND " + plainVisible(assignments.desk().user), "npor");
+    const Figure ofAssignments =
+        openedAgain(assignments, assignmentSql, "Поручения", "poruch",
+                    "_deleted = 0 AND " + plainVisibleBySets(assignmentSql, assignments.desk().user, "poruch"), "npor");
     return worstOf({{"contracts", ofContracts}, {"assignments", ofAssignments}});
 }
 
@@ -227,7 +228,7 @@ Figure restrictedSearch()
 {
     Rig rig(millionContracts());
     PlainSql sql(millionContracts());
-    const QString visible = restrictedContracts(rig);
+    const QString visible = restrictedContracts(rig, sql);
     showJournal(rig, countOf(sql, "preddog", visible));
     return slowestLetter(rig, sql, visible);
 }
@@ -328,7 +329,7 @@ Figure restrictedSort()
 {
     Rig contracts(millionContracts());
     PlainSql contractSql(millionContracts());
-    const QString visible = restrictedContracts(contracts);
+    const QString visible = restrictedContracts(contracts, contractSql);
     showJournal(contracts, countOf(contractSql, "preddog", visible));
     return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", visible, "_sort_ispolsog");
 }

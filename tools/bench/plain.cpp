@@ -142,6 +142,15 @@ QString plainVisible(const User& user)
     return QString("(pop1 IN %1 OR pop2 IN %1 OR pop3 IN %1 OR pop4 IN %1 OR pop5 IN %1)").arg(names);
 }
 
+QString plainVisibleBySets(PlainSql& sql, const User& user, const QString& table)
+{
+    const QString bySets =
+        QString("_slotset IN (SELECT _id FROM _slotsets_%1 WHERE %2)").arg(table, plainVisible(user));
+    check(countOf(sql, table, bySets) == countOf(sql, table, plainVisible(user)),
+          "the sets of names choose the rows that the names do");
+    return bySets;
+}
+
 std::vector<PlainReminder> plainContractReminders(PlainSql& sql, Date today, const QString& visible)
 {
     const auto horizon = [&](const QString& leadDays) {

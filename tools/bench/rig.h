@@ -118,6 +118,9 @@ int countOf(PlainSql& sql, const QString& table, const QString& where);
 QString plainEndingContracts(PlainSql& sql, Date today, const QString& visible);
 /// The records that `user` may see, in plain SQL, by the five names of the visibility fields.
 QString plainVisible(const User& user);
+/// The same records of `table` by the numbers of the sets of those five names that the file keeps, which its indexes
+/// hold as the program's do; checked to be the same rows.
+QString plainVisibleBySets(PlainSql& sql, const User& user, const QString& table);
 /// A reminder's scan in plain SQL, in the order of entry, and whether the settings switch it on.
 struct PlainReminder {
     QString list;
