@@ -105,7 +105,7 @@ bool Program::openData()
     // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
     // that the opening need not change before its first screen opens at once and is checked in the background.
     const Store::CheckWait behindProgress = [](const auto& check) {
-        waitFor("Идёт проверка базы данных перед её обновлением", check);
+        waitFor("Идёт проверка и обновление базы данных", check);
     };
     m_db.emplace(*container, wholeSchema(), Store::usualLockWait, behindProgress);
     m_db->showWaits(m_clock.patience(quietLockWait), waitForLock);

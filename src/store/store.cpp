@@ -313,15 +313,23 @@ void Store::upgrade(const CheckWait& wait)
     if (!lacksAnything())
         return;
     checkWhole(wait); // a damaged file is left as it is
-    transaction([this] {
-        // Looked at again under the lock, since another workstation may have been quicker.
-        for (const Sql& statement : missingStructure(*m_connection, m_schema))
-            m_connection->run(statement);
-        for (const Table* table : tablesLackingFirstRows()) {
-            for (const Values& values : table->firstRows())
-                insert(*table, values);
-        }
-    });
+    // Indexes of a large table take long to build, so they are built where the check ran, behind its window.
+    const auto build = [this](const Progress& progress) {
+        transaction([&] {
+            // Looked at again under the lock, since another workstation may have been quicker.
+            const std::vector<Sql> statements = missingStructure(*m_connection, m_schema);
+            for (size_t done = 0; done < statements.size(); ++done) {
+                if (progress)
+                    progress("Обновление структуры базы данных", int(done), int(statements.size()));
+                m_connection->run(statements[done]);
+            }
+            for (const Table* table : tablesLackingFirstRows()) {
+                for (const Values& values : table->firstRows())
+                    insert(*table, values);
+            }
+        });
+    };
+    wait ? wait(build) : build({});
 }
 
 std::vector<const Table*> Store::tablesLackingFirstRows() const

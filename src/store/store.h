@@ -30,8 +30,9 @@ public:
 
     /// Told which table or index a long check reads, and how many of them it has done, of how many.
     using Progress = std::function<void(const QString& part, int done, int total)>;
-    /// Runs a check of the whole container, which may take long, and passes on what it throws. The check touches
-    /// neither the store nor widgets, so it may run on another thread.
+    /// Runs a check of the whole container, or the building of what its opening adds, either of which may take long,
+    /// and passes on what it throws. Neither touches widgets, and nothing else uses the store meanwhile, so they may
+    /// run on another thread.
     using CheckWait = std::function<void(const std::function<void(const Progress&)>& check)>;
 
     /// Makes a container, which appears under `path` only when it is whole.
@@ -43,7 +44,7 @@ public:
 
     /// Opens a container and adds the tables, columns, indexes and first rows that it lacks, and drops the indexes of
     /// ours that the schema no longer declares, once the whole of it has been found sound: a damaged one is left as it
-    /// is. The check runs through `wait`, by default here.
+    /// is. Both the check and that work run through `wait`; by default they run here.
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait,
           const CheckWait& wait = {});
     ~Store() override;
