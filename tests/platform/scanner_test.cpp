@@ -19,6 +19,10 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// Ten pages of the test device, each put into the file, take a while on a loaded machine: the patience with a
+/// silent scanner is tested on its own.
+constexpr std::chrono::minutes patientEnough{5};
+
 TEST(Scanning, GivesPicturesOfTheWholePage)
 {
     const struct {
@@ -34,7 +38,8 @@ TEST(Scanning, GivesPicturesOfTheWholePage)
         {ScanOutput::OnePageJpeg, true, true, "jpeg", 1},
     };
     for (const auto& each : cases) {
-        QByteArray content = scan({findScanners().at(0).id, each.output, each.feeder, true, each.colour, 127});
+        QByteArray content =
+            scan({findScanners().at(0).id, each.output, each.feeder, true, each.colour, 127}, {}, patientEnough);
         QBuffer buffer(&content);
         QImageReader reader(&buffer);
         EXPECT_EQ(reader.format(), each.format);
@@ -50,7 +55,7 @@ TEST(Scanning, GivesPicturesOfTheWholePage)
 TEST(Scanning, PutsTheFeedersPagesIntoOnePdfOfTheirSize)
 {
     const QTemporaryDir folder;
-    writeWhole(folder.filePath("scan.pdf"), scan({.scanner = "test:0", .feeder = true}));
+    writeWhole(folder.filePath("scan.pdf"), scan({.scanner = "test:0", .feeder = true}, {}, patientEnough));
 
     QProcess pdfinfo;
     pdfinfo.start("pdfinfo", {folder.filePath("scan.pdf")});

@@ -46,9 +46,10 @@ QByteArray scanPages(SaneDevice& device, const ScanOptions& options)
     if (!page)
         throw Error("В лотке сканера нет бумаги.");
     const auto file = ScanFile::create(options.output);
-    do
+    do {
         file->add(*page);
-    while (feeding && allPages && (page = device.nextPage(pulse)));
+        pulse(); // putting a page into the file takes a while too, and the scanner has not gone silent meanwhile
+    } while (feeding && allPages && (page = device.nextPage(pulse)));
     return file->finish();
 }
 
