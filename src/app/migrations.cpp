@@ -47,20 +47,27 @@ struct Trainee {
     bool operator==(const Trainee&) const = default;
 };
 
-/// Each employee's name and branch by number, as the employee's last version has them.
+const DetailRow* const trainingTables[] = {&povkv::detail, &perepod::detail};
+
+/// Each trained employee's name and branch by number, as the employee's last version has them.
 std::map<int, Trainee> trainees(const Store& db)
 {
+    // The first start of a folder asks this before its first screen, so only the versions of employees with a
+    // training row are read, and only what such a row copies.
+    Filter trained = noRow();
+    for (const DetailRow* detail : trainingTables)
+        trained = trained || among<int>(sotr::nfam, detail->nn, from(detail->nn.table()));
     std::map<int, Trainee> found;
     // In the order of entry, so that an employee's last version has the last word.
-    for (const Row& employee : db.rows(from(sotr::table).withDeleted())) {
+    const Query versions = from(sotr::table).withDeleted().where(trained);
+    for (const Row& employee :
+         db.rows(versions, {&sotr::nfam, &sotr::family, &sotr::name, &sotr::name1, &sotr::nfil})) {
         found[employee[sotr::nfam]] = {employee.text(sotr::family) + u' ' + employee.text(sotr::name) + u' '
                                            + employee.text(sotr::name1),
                                        leadingNumber(employee[sotr::nfil])};
     }
     return found;
 }
-
-const DetailRow* const trainingTables[] = {&povkv::detail, &perepod::detail};
 
 void nameEmployeesInTraining(Store& db)
 {
@@ -77,7 +84,7 @@ bool trainingRowsMisnamed(const Store& db)
 {
     const std::map<int, Trainee> named = trainees(db);
     for (const DetailRow* detail : trainingTables) {
-        for (const Row& row : db.rows(from(detail->nn.table()))) {
+        for (const Row& row : db.rows(from(detail->nn.table()), {&detail->nn, &detail->sot, &detail->nfil})) {
             const auto employee = named.find(row[detail->nn]);
             if (employee != named.end() && employee->second != Trainee{row[detail->sot], row[detail->nfil]})
                 return true;

@@ -353,9 +353,9 @@ Row Store::last(const Query& query) const
     return first(query.orderedBy(query.order().reversed()));
 }
 
-std::vector<Row> Store::rows(const Query& query) const
+std::vector<Row> Store::rows(const Query& query, const std::vector<const AnyField*>& only) const
 {
-    return read(query, "%1");
+    return readFrom(*m_connection, query, "%1", only);
 }
 
 void Store::forEach(const Query& query, const std::function<void(const Row&)>& visit) const

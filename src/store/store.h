@@ -81,7 +81,8 @@ public:
     Row first(const Query& query) const;
     Row last(const Query& query) const;
     Row row(const Table& table, RowId id) const { return first(from(table).withId(id)); }
-    std::vector<Row> rows(const Query& query) const;
+    /// Where fields are named, only they are read, and the others are blank in the rows.
+    std::vector<Row> rows(const Query& query, const std::vector<const AnyField*>& only = {}) const;
     /// Visits the rows in order, holding only a few at a time. Nothing is locked while `visit` runs.
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     /// Visits the rows in the order of entry, whatever the query's order, a block at a time on a connection of its

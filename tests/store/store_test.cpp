@@ -70,14 +70,25 @@ TEST_F(StoreTest, VisitingRowsKeepsTheOrderAcrossBatches)
 TEST_F(StoreTest, AReadOfSomeFieldsLeavesTheOthersBlank)
 {
     db.insert(note::table, {{note::number, 7}, {note::text, "семь"}, {note::due, Date(2024, 1, 31)}});
-    std::vector<Row> visited;
-    db.forEachOnOwnConnection(from(note::table), [&](const Row& row) { visited.push_back(row); },
-                              {&note::text, &note::due});
-    ASSERT_EQ(visited.size(), 1U);
-    EXPECT_EQ(visited[0][note::text], "семь");
-    EXPECT_EQ(visited[0][note::due], Date(2024, 1, 31));
-    EXPECT_EQ(visited[0][note::number], 0);
-    EXPECT_THROW(db.forEachOnOwnConnection(from(note::table), [](const Row&) {}, {&noteNumbers.pn}), std::logic_error);
+    using Read = std::function<std::vector<Row>(const std::vector<const AnyField*>&)>;
+    const std::pair<const char*, Read> reads[] = {
+        {"on its own connection",
+         [&](const auto& only) {
+             std::vector<Row> visited;
+             db.forEachOnOwnConnection(
+                 from(note::table), [&](const Row& row) { visited.push_back(row); }, only);
+             return visited;
+         }},
+        {"at once", [&](const auto& only) { return db.rows(from(note::table), only); }},
+    };
+    for (const auto& [how, read] : reads) {
+        const std::vector<Row> rows = read({&note::text, &note::due});
+        ASSERT_EQ(rows.size(), 1U) << how;
+        EXPECT_EQ(rows[0][note::text], "семь") << how;
+        EXPECT_EQ(rows[0][note::due], Date(2024, 1, 31)) << how;
+        EXPECT_EQ(rows[0][note::number], 0) << how;
+        EXPECT_THROW(read({&noteNumbers.pn}), std::logic_error) << how;
+    }
 }
 
 TEST_F(StoreTest, EmptyDateLiesInNoPeriod)
