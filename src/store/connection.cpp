@@ -147,9 +147,14 @@ int Connection::execute(const Sql& sql, const QString& table, const std::functio
 
 std::vector<qint64> Connection::numbers(const Sql& sql, const QString& table)
 {
+    // A journal's ids read again are mostly as many as before. A list that grows as it reads takes twice its size
+    // in new memory, which the system hands over a page at a time (about 15 ms for a million ids); a list of that
+    // size at once mostly takes the memory that the list of the last time has left.
+    const size_t foundBefore = m_numbersFound.value(sql.text);
     std::vector<qint64> numbers;
     patiently(LockWait::Read, Blocker::Writer, table, [&] {
         numbers.clear();
+        numbers.reserve(foundBefore);
         return withStatement(sql, table, [&](sqlite3_stmt* statement) {
             int code = 0;
             while ((code = sqlite3_step(statement)) == SQLITE_ROW)
@@ -157,6 +162,11 @@ std::vector<qint64> Connection::numbers(const Sql& sql, const QString& table)
             return code;
         });
     });
+    if (m_numbersFound.size() >= mostStatements)
+        m_numbersFound.clear();
+    m_numbersFound.insert(sql.text, numbers.size());
+    if (numbers.size() < numbers.capacity() / 2)
+        numbers.shrink_to_fit(); // far fewer than the last time, such as a search
     return numbers;
 }
 

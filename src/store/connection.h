@@ -113,6 +113,7 @@ private:
     qint64 m_cachedKibibytes = defaultCachedKibibytes;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<QString, size_t> m_numbersFound; // by `numbers`, the last time that each statement ran
     std::chrono::milliseconds m_lockWait;
     std::optional<std::chrono::milliseconds> m_patience; // of the statement that runs now, when shorter
     std::chrono::milliseconds m_shownAfter{};
