@@ -7,8 +7,10 @@
 #include "ui/workspace.h"
 #include "workstation/workstation.h"
 
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <any>
 #include <map>
 
@@ -26,10 +28,11 @@ public:
     Desk(Store& db, Release release, const Clock& clock, Launcher& launcher, Workspace& workspace)
         : Workstation(db, release, clock, launcher), workspace(workspace)
     {
-        m_inTurn.setMaxThreadCount(1);
+        // Each scan mostly waits on its own pages, and a machine of fewer cores would only take turns.
+        m_sideBySide.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
     }
-    /// Work not yet begun in turn is dropped; the one under way ends before the store that it reads goes.
-    ~Desk() { m_inTurn.clear(); }
+    /// Work not yet begun is dropped; what is under way ends before the store that it reads goes.
+    ~Desk() { m_sideBySide.clear(); }
 
     Marks marks() const { return {.currentRow = QColor(settings.svt7), .directory = QColor(settings.svt98)}; }
     QColor reminderColour() const { return {settings.svt}; }
@@ -50,9 +53,9 @@ public:
         return std::any_cast<T&>(value);
     }
 
-    /// Work that runs one piece after another on one thread, such as an entry's reminder scans: each takes over
-    /// the connection and the pages of the one before.
-    QThreadPool& inTurn() { return m_inTurn; }
+    /// Work that runs a few pieces at a time, each on a thread and a connection of its own, such as an entry's
+    /// reminder scans: what the first list needs is not held up behind the others, nor the others behind it.
+    QThreadPool& sideBySide() { return m_sideBySide; }
 
     Workspace& workspace;
     Links links;
@@ -60,7 +63,7 @@ public:
 
 private:
     std::map<const void*, std::any> m_kept; // a std::map, so that references to the values stay valid
-    QThreadPool m_inTurn;
+    QThreadPool m_sideBySide;
 };
 
 } // namespace tarvel

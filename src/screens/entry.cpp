@@ -33,8 +33,8 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
 }
 
 /// The reminders of one entry. Every large table is scanned on a thread of its own, all of them queued as the entry
-/// begins and run in turn (the reminders of a register mostly scan one table), so that the window goes on turning
-/// meanwhile and a list is mostly found by the time that the one before is over.
+/// begins and run side by side, so that the window goes on turning meanwhile and the lists after the first are mostly
+/// found by the time that it is over.
 struct Round {
     Round(Desk& desk, std::vector<Reminder> all) : reminders(std::move(all))
     {
@@ -45,7 +45,7 @@ struct Round {
             if (reminder.isOn && desk.db.readsInBackground(due.table()))
                 scans.emplace_back(
                     std::in_place, &desk.workspace, desk.db, matters,
-                    [&db = desk.db, due] { return db.scanOnOwnConnection(due); }, desk.inTurn());
+                    [&db = desk.db, due] { return db.scanOnOwnConnection(due); }, desk.sideBySide());
             else
                 scans.emplace_back();
         }

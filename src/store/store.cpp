@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <condition_variable>
+#include <future>
 #include <limits>
 #include <mutex>
 
@@ -458,24 +459,70 @@ void Store::keepSpare(std::unique_ptr<Connection> connection) const
         m_spare.push_back(std::move(connection));
 }
 
+namespace {
+
+/// The rows of a scan in the order of entry from the one after `after` to `upTo`, or to the end where it is 0.
+struct ScannedPart {
+    RowIds ids;
+    int enteredAfterFirst = 0;
+    int rows = 0;
+};
+
+ScannedPart scanPart(Connection& own, const Query& query, RowId after, RowId upTo)
+{
+    const Table& table = query.table();
+    // A large table is read once, not once for the rows and again for the count. A test gives up at its first
+    // false term only as a condition, as here, and not as a value.
+    Sql eachRow = Sql::compose("SELECT _id, CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 WHERE _id > %3",
+                               {query.condition(), {quoted(table.name())}, Sql::bound(Value(after))});
+    if (upTo)
+        eachRow += Sql::compose(" AND _id <= %1", {Sql::bound(Value(upTo))});
+    eachRow += {" ORDER BY _id"};
+    ScannedPart part;
+    own.run(eachRow, table.name(), [&](const Result& row) {
+        ++part.rows;
+        if (!part.ids.empty())
+            ++part.enteredAfterFirst;
+        if (row.number(1) == 1)
+            part.ids.push_back(row.number(0));
+    });
+    return part;
+}
+
+} // namespace
+
 Store::Scanned Store::scanOnOwnConnection(const Query& query) const
 {
     Connection own(path(), Connection::Mode::Existing, usualLockWait);
     const Table& table = query.table();
     Scanned scanned;
     if (query.order().sql(table).text == Order().sql(table).text) {
-        // A large table is read once, not once for the rows and again for the count. A test gives up at its first
-        // false term only as a condition, as here, and not as a value.
-        const Sql eachRow = Sql::compose("SELECT _id, CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 ORDER BY _id",
-                                         {query.condition(), {quoted(table.name())}});
-        own.run(eachRow, table.name(), [&](const Result& row) {
+        // A table many times larger than a list read in the background is read in two halves side by side, where
+        // there is a core for each: the first list of an entry waits on its scan.
+        const RowId halvedFrom = m_backgroundReadsFrom * 10;
+        const Value last = own.scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
+        const auto* number = std::get_if<qint64>(&last);
+        const RowId largest = number ? *number : 0; // NULL while the table has no row
+        const RowId middle = largest >= halvedFrom && std::thread::hardware_concurrency() > 1 ? largest / 2 : 0;
+        std::future<ScannedPart> later;
+        if (middle) {
+            later = std::async(std::launch::async, [path = path(), query, middle] {
+                Connection second(path, Connection::Mode::Existing, usualLockWait);
+                return scanPart(second, query, middle, 0);
+            });
+        }
+        const auto join = [&scanned](const ScannedPart& part) {
             if (scanned.first)
-                ++scanned.enteredAfter;
-            if (row.number(1) == 1) {
-                scanned.ids.push_back(row.number(0));
+                scanned.enteredAfter += part.rows;
+            else if (!part.ids.empty())
+                scanned.enteredAfter = part.enteredAfterFirst;
+            scanned.ids.insert(scanned.ids.end(), part.ids.begin(), part.ids.end());
+            if (!scanned.ids.empty())
                 scanned.first = scanned.ids.front();
-            }
-        });
+        };
+        join(scanPart(own, query, 0, middle));
+        if (later.valid())
+            join(later.get());
         return scanned;
     }
     own.run(query.selectInOrder({"_id"}), table.name(),

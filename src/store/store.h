@@ -96,8 +96,8 @@ public:
     /// for meanwhile.
     std::optional<FoundIds> findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const;
     /// The ids of the query's rows in its order, the first of them entered, and how many rows, deleted or not,
-    /// were entered after that one: a scan for what is due and what it had left. On a connection of its own, so
-    /// that it may run on another thread.
+    /// were entered after that one: a scan for what is due and what it had left. On a connection of its own, or
+    /// two for the halves of a large table, so that it may run on another thread.
     struct Scanned {
         RowIds ids;
         RowId first = 0;

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <latch>
+#include <memory>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -93,11 +95,13 @@ TEST_F(AheadTest, IsGivenWhenItComesWhenAskedForBeforehandByOneWhoHasLetItGo)
     EXPECT_EQ(result, 1);
 }
 
-TEST_F(AheadTest, WorkInTurnNotYetBegunGoesWithTheDeskAndTheWorkUnderWayEndsBeforeIt)
+TEST_F(AheadTest, WorkNotYetBegunGoesWithTheDeskAndTheWorkUnderWayEndsBeforeIt)
 {
     Workspace workspace;
     auto desk = std::make_unique<Desk>(db, Release::V29, clock, launcher, workspace);
-    std::latch begun(1);
+    QThreadPool& pool = desk->sideBySide();
+    const int threads = pool.maxThreadCount();
+    std::latch begun(threads);
     std::latch released(1);
     std::atomic<int> ended = 0;
     const auto work = [&](bool waits) {
@@ -111,17 +115,19 @@ TEST_F(AheadTest, WorkInTurnNotYetBegunGoesWithTheDeskAndTheWorkUnderWayEndsBefo
         };
     };
     const int before = BackgroundWork::inProgress();
-    Ahead<int> first(&context, db, Ahead<int>::anyOf({}), work(true), desk->inTurn());
-    Ahead<int> second(&context, db, Ahead<int>::anyOf({}), work(false), desk->inTurn());
+    std::vector<std::unique_ptr<Ahead<int>>> underWay;
+    for (int thread = 0; thread < threads; ++thread)
+        underWay.push_back(std::make_unique<Ahead<int>>(&context, db, Ahead<int>::anyOf({}), work(true), pool));
+    Ahead<int> waiting(&context, db, Ahead<int>::anyOf({}), work(false), pool);
     begun.wait();
-    // Released once the desk has let the second go, which that work's count shows; the bound only ends a failure.
+    // Released once the desk has let the last go, which that work's count shows; the bound only ends a failure.
     std::thread release([&] {
-        for (int tries = 0; tries < 10'000 && BackgroundWork::inProgress() > before + 1; ++tries)
+        for (int tries = 0; tries < 10'000 && BackgroundWork::inProgress() > before + threads; ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         released.count_down();
     });
     desk.reset();
-    EXPECT_EQ(ended, 1) << "the first ended before the desk was gone, and the second never began";
+    EXPECT_EQ(ended, threads) << "the work under way ended before the desk was gone, and the last never began";
     release.join();
 }
 
