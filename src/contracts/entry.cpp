@@ -118,7 +118,8 @@ void enterWith(Desk& desk, const Access& access)
                  .logText = "Договоры",
                  .isAlwaysLogged = true,
                  .reminders = reminders(desk, access),
-                 .openJournal = [&desk, access] { dg1(desk, access); }});
+                 .openJournal = [&desk, access] { dg1(desk, access); },
+                 .journal = visibleContracts(desk).orderedBy(byRegistrationNumber(desk))});
 }
 
 } // namespace

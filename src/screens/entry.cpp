@@ -144,9 +144,12 @@ void enter(Desk& desk, const SectionEntry& entry)
         desk.log(entry.logText);
 
     ++entries;
-    if (entry.section.isEmpty() || desk.isFirstTime(entry.section))
-        remindFrom(desk, std::make_shared<Round>(desk, entry.reminders), 0, entry.openJournal);
-    else
+    if (entry.section.isEmpty() || desk.isFirstTime(entry.section)) {
+        auto round = std::make_shared<Round>(desk, entry.reminders);
+        if (entry.journal && desk.db.readsInBackground(entry.journal->table()))
+            desk.db.readIdsAhead(*entry.journal);
+        remindFrom(desk, round, 0, entry.openJournal);
+    } else
         entry.openJournal();
 }
 

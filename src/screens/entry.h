@@ -40,6 +40,9 @@ struct SectionEntry {
     /// Shown one after another.
     std::vector<Reminder> reminders;
     Action openJournal;
+    /// What the journal lists, in its order, where it is known: a large table's ids are read while the reminders
+    /// show, for the journal to take unless something has been written meanwhile.
+    std::optional<Query> journal;
 };
 
 /// The notice of a walk through a table: its text, then how many rows it had left when it stopped, in ten places.

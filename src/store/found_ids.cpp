@@ -37,6 +37,13 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
 {
     const Query ordered = request.base.orderedBy(request.order);
     FoundIds found{request.all, nullptr};
+    if (!found.all && request.allAhead.valid()) {
+        try {
+            found.all = request.allAhead.get();
+        } catch (const Error&) {
+            // read here instead
+        }
+    }
     if (!found.all)
         found.all = std::make_shared<const RowIds>(read(connection, ordered, ordered.selectInOrder({"_id"})));
     if (passesAll(request.filter)) {

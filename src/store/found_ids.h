@@ -2,6 +2,7 @@
 
 #include "store/query.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@ struct Narrowing {
     std::optional<Filter> amongShown;
 };
 
+/// The ids of a query's rows in its order, read on another thread; what failed there throws from `get`.
+using IdsAhead = std::shared_future<std::shared_ptr<const RowIds>>;
+
 /// What a list asks for: the rows of `base` that pass `filter`, in `order`.
 struct IdRequest {
     Query base;
@@ -25,6 +29,8 @@ struct IdRequest {
     Order order;
     /// The ids of the whole base in that order, when they are known still: only the filter is read then.
     std::shared_ptr<const RowIds> all;
+    /// The same ids being read ahead, where `all` is not known; read anew where that read fails.
+    IdsAhead allAhead;
     /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
     std::shared_ptr<const RowIds> among;
     /// With `among`.

@@ -123,8 +123,10 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
-    const IdRequest asked = request(version, narrowing);
+    IdRequest asked = request(version, narrowing);
     if (m_reading == Reading::InBackground && m_db.readsInBackground(table())) {
+        if (!asked.all)
+            asked.allAhead = m_db.takeIdsAhead(m_base.orderedBy(m_order)).value_or(IdsAhead());
         readInBackground(asked, version, wanted);
         m_loading->amongShown = asked.among != nullptr;
         return;

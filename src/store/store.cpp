@@ -535,6 +535,52 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
     return scanned;
 }
 
+void Store::readIdsAhead(const Query& query)
+{
+    std::promise<std::shared_ptr<const RowIds>> promise;
+    const Sql statement = query.selectInOrder({"_id"});
+    m_ahead = ReadAhead{statement, version(), promise.get_future().share()};
+    m_aheadReader.request_stop();
+    // The reader before may be opening its connection, which no stop cuts short: it ends on this thread.
+    m_aheadReader = std::jthread([this, before = std::move(m_aheadReader), statement, table = query.table().name(),
+                                  promise = std::move(promise),
+                                  held = std::make_shared<BackgroundWork>()](std::stop_token stop) mutable {
+        if (before.joinable())
+            before.join();
+        try {
+            std::unique_ptr<Connection> own = spareConnection();
+            own->keepPages(Connection::Pages::Few);
+            own->stopWhen(stop);
+            auto ids = std::make_shared<const RowIds>(own->numbers(statement, table));
+            own->stopWhen({});
+            keepSpare(std::move(own));
+            promise.set_value(std::move(ids));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+std::optional<IdsAhead> Store::takeIdsAhead(const Query& query)
+{
+    if (!m_ahead)
+        return std::nullopt;
+    if (m_ahead->version != version()) {
+        m_ahead.reset(); // of another moment, for whoever asks
+        return std::nullopt;
+    }
+    if (m_ahead->statement != query.selectInOrder({"_id"}))
+        return std::nullopt;
+    return std::exchange(m_ahead, std::nullopt)->ids;
+}
+
+void Store::dropAheadOf(const Table& written)
+{
+    // As a selection tells whether a write concerns it: a write of the event log does not.
+    if (m_ahead && m_ahead->statement.text.contains(quoted(written.name())))
+        m_ahead.reset();
+}
+
 bool Store::readsInBackground(const Table& table) const
 {
     constexpr double usualFields = 50;
@@ -829,6 +875,7 @@ std::unique_ptr<Store> Store::sibling() const
 
 void Store::tellWritten(const Table& table)
 {
+    dropAheadOf(table);
     emit written(&table);
 }
 
@@ -848,8 +895,10 @@ void Store::Transaction::commit()
     if (!m_outermost)
         return;
     // The write is made: a screen that fails to read it back must not make the writer believe otherwise.
-    for (const Table* table : std::exchange(m_store.m_written, {}))
+    for (const Table* table : std::exchange(m_store.m_written, {})) {
+        m_store.dropAheadOf(*table);
         tolerate([&] { emit m_store.written(table); });
+    }
 }
 
 Store::Transaction::~Transaction()

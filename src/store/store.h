@@ -104,6 +104,13 @@ public:
         int enteredAfter = 0;
     };
     Scanned scanOnOwnConnection(const Query& query) const;
+    /// Begins to read the ids of the query's rows in its order on a thread and a connection of its own, for a list
+    /// that will ask for them soon, such as a journal while the reminders before it show. It replaces a read ahead
+    /// that nobody has taken.
+    void readIdsAhead(const Query& query);
+    /// Those ids, once read, if they were read ahead for this query and nothing has been written since, here or
+    /// elsewhere; else nothing. They are taken once.
+    std::optional<IdsAhead> takeIdsAhead(const Query& query);
     /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
     RowId largestId(const Table& table) const;
     /// Lists of at least so many rows of a table of usual width are read on a thread of their own.
@@ -236,7 +243,15 @@ private:
     /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection() const;
     void keepSpare(std::unique_ptr<Connection> connection) const;
+    /// Forgets the ids read ahead where the table's rows may change them.
+    void dropAheadOf(const Table& written);
     int assign(const Query& query, const Values& values);
+
+    struct ReadAhead {
+        Sql statement;
+        qint64 version; // a commit of another workstation since makes the ids stale
+        IdsAhead ids;
+    };
 
     std::unique_ptr<Connection> m_connection;
     const Schema& m_schema;
@@ -251,6 +266,8 @@ private:
     std::atomic<bool> m_hurried = false; // the check no longer waits for the screens' work
     mutable std::mutex m_spareMutex;
     mutable std::vector<std::unique_ptr<Connection>> m_spare;
+    std::optional<ReadAhead> m_ahead;
+    std::jthread m_aheadReader; // after the spare connections, which it may give back
     std::jthread m_check; // last, so that it ends before the rest goes
 };
 

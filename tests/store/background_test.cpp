@@ -245,6 +245,48 @@ TEST_F(BackgroundTest, AReminderScanCountsTheRowsEnteredAfterTheFirstItFinds)
     }
 }
 
+TEST_F(BackgroundTest, IdsReadAheadAreTakenOnceByTheirOwnQueryUnlessWhatTheyReadIsWrittenMeanwhile)
+{
+    const Query journal = from(note::table).where(note::text != "б").orderedBy(note::text);
+    const Query other = from(note::table).orderedBy(note::number);
+    db.readIdsAhead(journal);
+    EXPECT_FALSE(db.takeIdsAhead(other)) << "another query's";
+    db.nextNumber(noteNumbers); // a table that the query does not read
+    const std::optional<IdsAhead> ahead = db.takeIdsAhead(journal);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(*ahead->get(), db.ids(journal));
+    EXPECT_FALSE(db.takeIdsAhead(journal)) << "taken once";
+
+    // Written here or by another workstation, once the read ahead has ended or while it runs: a list that asks
+    // then reads its rows anew.
+    Store elsewhere(path, testSchema);
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"here", [&] { add({"аа"}); }},
+        {"elsewhere",
+         [&] {
+             elsewhere.insert(note::table, {{note::text, "ба"}});
+         }},
+    };
+    for (const auto& [where, write] : writes) {
+        for (const bool ended : {true, false}) {
+            SCOPED_TRACE(std::string(where) + (ended ? ", ended" : ", running"));
+            const auto readAhead = [&] {
+                db.readIdsAhead(journal);
+                while (ended && BackgroundWork::inProgress() > 0)
+                    std::this_thread::yield();
+            };
+            readAhead();
+            write();
+            EXPECT_FALSE(db.takeIdsAhead(journal));
+            readAhead();
+            write();
+            Selection rows(db, journal, {}, inBackground);
+            waitFor(rows);
+            EXPECT_EQ(shown(rows), texts(journal));
+        }
+    }
+}
+
 TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
 {
     db.transaction([&] {
