@@ -53,6 +53,8 @@ struct Round {
 
     const std::vector<Reminder> reminders;
     std::vector<std::optional<Ahead<Scanned>>> scans;
+    /// Begins once the first scan is over, so as not to hold up the one that the first list waits for.
+    Action readJournalAhead;
 };
 using Reminders = std::shared_ptr<Round>;
 
@@ -112,7 +114,9 @@ void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Actio
     const auto goOn = [&desk, reminders, next, openJournal] {
         attempt([&] { remindFrom(desk, reminders, next + 1, openJournal); });
     };
-    scan(desk, reminders, next, [&desk, &reminder, goOn](const Scanned& scanned) {
+    scan(desk, reminders, next, [&desk, &reminder, goOn, reminders](const Scanned& scanned) {
+        if (reminders->readJournalAhead)
+            std::exchange(reminders->readJournalAhead, {})();
         if (!tellScanned(reminder, scanned))
             return goOn();
         std::unique_ptr<Dialog> list = reminderList(desk, reminder, scanned.ids);
@@ -147,7 +151,7 @@ void enter(Desk& desk, const SectionEntry& entry)
     if (entry.section.isEmpty() || desk.isFirstTime(entry.section)) {
         auto round = std::make_shared<Round>(desk, entry.reminders);
         if (entry.journal && desk.db.readsInBackground(entry.journal->table()))
-            desk.db.readIdsAhead(*entry.journal);
+            round->readJournalAhead = [&db = desk.db, journal = *entry.journal] { db.readIdsAhead(journal); };
         remindFrom(desk, round, 0, entry.openJournal);
     } else
         entry.openJournal();
