@@ -461,6 +461,13 @@ void Store::keepSpare(std::unique_ptr<Connection> connection) const
 
 namespace {
 
+RowId largestIdOn(Connection& connection, const Table& table)
+{
+    const Value largest = connection.scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
+    const auto* number = std::get_if<qint64>(&largest);
+    return number ? *number : 0; // NULL while the table has no row
+}
+
 /// The rows of a scan in the order of entry from the one after `after` to `upTo`, or to the end where it is 0.
 struct ScannedPart {
     RowIds ids;
@@ -500,9 +507,7 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
         // A table many times larger than a list read in the background is read in two halves side by side, where
         // there is a core for each: the first list of an entry waits on its scan.
         const RowId halvedFrom = m_backgroundReadsFrom * 10;
-        const Value last = own.scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
-        const auto* number = std::get_if<qint64>(&last);
-        const RowId largest = number ? *number : 0; // NULL while the table has no row
+        const RowId largest = largestIdOn(own, table);
         const RowId middle = largest >= halvedFrom && std::thread::hardware_concurrency() > 1 ? largest / 2 : 0;
         std::future<ScannedPart> later;
         if (middle) {
@@ -590,9 +595,7 @@ bool Store::readsInBackground(const Table& table) const
 
 RowId Store::largestId(const Table& table) const
 {
-    const Value largest = m_connection->scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
-    const auto* number = std::get_if<qint64>(&largest);
-    return number ? *number : 0; // NULL while the table has no row
+    return largestIdOn(*m_connection, table);
 }
 
 int Store::count(const Query& query) const
