@@ -153,7 +153,8 @@ void enterWith(Desk& desk, const Access& access)
     enter(desk, {.section = "attorney",
                  .logText = "Доверенности",
                  .reminders = {runningOut(desk, access)},
-                 .openJournal = [&desk, access] { dover3(desk, access); }});
+                 .openJournal = [&desk, access] { dover3(desk, access); },
+                 .journal = visibleRecords(desk)});
 }
 
 } // namespace

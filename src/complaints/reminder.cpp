@@ -1,6 +1,7 @@
 #include "complaints/complaints.h"
 #include "complaints/reports.h"
 #include "complaints/rules/deadlines.h"
+#include "complaints/rules/register.h"
 #include "data/complaints.h"
 #include "data/settings.h"
 #include "screens/entry.h"
@@ -92,7 +93,8 @@ void enterWith(Desk& desk, const Access& access)
                  .logText = "Жалобы",
                  .isAlwaysLogged = true,
                  .reminders = {prover(desk, access, [lastOpened](RowId id) { *lastOpened = id; })},
-                 .openJournal = [&desk, lastOpened] { desk.links.shal(*lastOpened); }});
+                 .openJournal = [&desk, lastOpened] { desk.links.shal(*lastOpened); },
+                 .journal = visibleComplaints(desk)});
 }
 
 } // namespace

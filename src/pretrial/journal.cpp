@@ -100,7 +100,8 @@ void enterWith(Desk& desk, const Access& access)
     enter(desk, {.section = "pretrial",
                  .logText = "Претензии",
                  .reminders = {proverpret(desk, access)},
-                 .openJournal = [&desk, access] { regpret(desk, access); }});
+                 .openJournal = [&desk, access] { regpret(desk, access); },
+                 .journal = visibleClaims(desk)});
 }
 
 } // namespace

@@ -682,6 +682,31 @@ TEST_F(Editing, RemindersComeOnceARunAndInTurn)
     }
 }
 
+TEST_F(Editing, TheJournalOfALargeTableIsReadWhileTheRemindersShow)
+{
+    db.transaction([&] {
+        for (const int number : {3, 1, 2})
+            db.insert(poruch::table, {{poruch::npor, number}});
+    });
+    const Query journal = from(poruch::table).orderedBy(poruch::npor);
+    const Reminder due{.name = "due", .due = from(poruch::table), .columns = {{poruch::sodpor, "Текст"}}};
+    for (const qint64 readsFrom : {qint64(0), qint64(1) << 62}) {
+        SCOPED_TRACE(readsFrom ? "a small table" : "a large table");
+        desk.db.setBackgroundReadsFrom(readsFrom);
+        std::optional<IdsAhead> ahead;
+        const SectionEntry entry{.isUnlogged = true,
+                                 .reminders = {due},
+                                 .openJournal = [&] { ahead = db.takeIdsAhead(journal); },
+                                 .journal = journal};
+        user.run([&] { enter(desk, entry); });
+        user.click("Продолжить");
+        ASSERT_EQ(ahead.has_value(), readsFrom == 0);
+        if (ahead) {
+            EXPECT_EQ(*ahead->get(), db.ids(journal));
+        }
+    }
+}
+
 TEST_F(Editing, AnEntryGoesNoFurtherOnceAnotherHasBegun)
 {
     desk.db.setBackgroundReadsFrom(0);
