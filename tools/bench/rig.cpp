@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -124,6 +125,21 @@ QString dueContracts(int count)
     return folder;
 }
 
+void HandingLauncher::start(const QString&, const QStringList& arguments)
+{
+    m_handed.push_back(arguments.value(arguments.size() - 1)); // the office suite's file comes last
+}
+
+void HandingLauncher::startIn(const QString&, const QString& program, const QStringList& arguments)
+{
+    start(program, arguments);
+}
+
+void HandingLauncher::open(const QUrl& target)
+{
+    m_handed.push_back(target.isLocalFile() ? target.toLocalFile() : target.toString());
+}
+
 Rig::Rig(const QString& folder, Check afterStart) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
     {
@@ -162,6 +178,19 @@ void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>&
             }
             return false;
         });
+}
+
+QString Rig::untilHandedOver(const std::function<void()>& action)
+{
+    const WatchingTurns watching;
+    const qsizetype before = m_launcher.handed().size();
+    action();
+    // A large document takes its time; the patience only ends a failure.
+    const QDeadlineTimer patience(std::chrono::minutes(5));
+    while (m_launcher.handed().size() == before && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    check(m_launcher.handed().size() > before, "the program handed over a file to open");
+    return m_launcher.handed().back();
 }
 
 void Rig::restrict()

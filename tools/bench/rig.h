@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "bench/measure.h"
+#include "platform/launcher.h"
 #include "sample/company.h"
 #include "sample/sample.h"
 #include "ui/grid.h"
@@ -34,6 +35,20 @@ struct PassedList {
     bool operator==(const PassedList&) const = default;
 };
 
+/// Takes the files that the program hands to the desktop to open, and opens none: what a person waits for ends as
+/// the document is handed over.
+class HandingLauncher : public Launcher {
+public:
+    void start(const QString& program, const QStringList& arguments) override;
+    void startIn(const QString& folder, const QString& program, const QStringList& arguments) override;
+    void open(const QUrl& target) override;
+    /// Every file handed over so far, in turn.
+    const QStringList& handed() const { return m_handed; }
+
+private:
+    QStringList m_handed;
+};
+
 /// The real program, running in this process.
 class Rig {
 public:
@@ -52,6 +67,9 @@ public:
     const std::vector<PassedList>& passed() const { return m_passed; }
     /// Chooses a menu item, and returns when it has done what it does at once.
     void choose(const QString& menuItem);
+    /// Does something, and returns the file that the program then hands over to be opened, such as a document or a
+    /// workbook that it has written. The turns of the event loop meanwhile are the program's.
+    QString untilHandedOver(const std::function<void()>& action);
     Grid& grid();
     /// Whether the grid is this program's: a bench may keep two open, and a paint of either reaches its watch.
     bool holds(const Grid& grid) { return window().isAncestorOf(&grid); }
@@ -61,7 +79,7 @@ public:
 
 private:
     Clock m_clock;
-    Launcher m_launcher;
+    HandingLauncher m_launcher;
     app::Program m_program;
     std::vector<PassedList> m_passed;
 };
