@@ -6,6 +6,7 @@
 #include "data/attorney.h"
 #include "data/contract_directories.h"
 #include "data/counterparties.h"
+#include "screens/background.h"
 #include "screens/printing.h"
 #include "screens/search.h"
 #include "ui/dialog.h"
@@ -56,8 +57,10 @@ private:
 
     void chooseCounterparty();
     void clear();
-    /// Shows the totals of the contracts that the criteria select now.
-    std::pair<Query, Totals> calculate();
+    using Calculated = std::function<void(const Query& contracts, const Totals& totals)>;
+    /// Shows the totals of the contracts that the criteria select now, and then hands them on. They are summed on a
+    /// thread of their own: over many contracts that takes longer than a turn of the event loop.
+    void calculate(const Calculated& then = {});
     void printSelection();
     void printAsJournal();
 
@@ -160,7 +163,7 @@ void Analytics::clear()
         list.choice.box().set(0);
 }
 
-std::pair<Query, Totals> Analytics::calculate()
+void Analytics::calculate(const Calculated& then)
 {
     Criteria criteria{.registration = Registration(m_registration.get<int>()),
                       .fromNumber = m_fromNumber.get<int>(),
@@ -175,23 +178,30 @@ std::pair<Query, Totals> Analytics::calculate()
     }
 
     const Query contracts = selectedContracts(m_desk, criteria);
-    const Totals totals = totalsOf(m_desk.db, contracts);
-    m_income.show(totals.income);
-    m_expense.show(totals.expense);
-    m_balance.show(totals.balance());
-    return {contracts, totals};
+    inBackground(
+        this,
+        [own = std::shared_ptr<const Store>(m_desk.db.sibling()), contracts] { return totalsOf(*own, contracts); },
+        [this, contracts, then](const Totals& totals) {
+            m_income.show(totals.income);
+            m_expense.show(totals.expense);
+            m_balance.show(totals.balance());
+            if (then)
+                then(contracts, totals);
+        });
 }
 
 void Analytics::printSelection()
 {
-    const auto [contracts, totals] = calculate();
-    printReport(jourdog0(m_desk, contracts, totals), destinationOf(m_preview));
+    calculate([this](const Query& contracts, const Totals& totals) {
+        printReport(jourdog0(m_desk, contracts, totals), destinationOf(m_preview));
+    });
 }
 
 void Analytics::printAsJournal()
 {
-    const Query contracts = calculate().first;
-    printList(m_desk, jourdog(m_desk.db, contracts), contracts, destinationOf(m_preview));
+    calculate([this](const Query& contracts, const Totals&) {
+        printList(m_desk, jourdog(m_desk.db, contracts), contracts, destinationOf(m_preview));
+    });
 }
 
 void Analytics::closeEvent(QCloseEvent* event)

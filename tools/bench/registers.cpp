@@ -1,8 +1,13 @@
 #include "bench/rig.h"
 #include "contracts/rules/deadlines.h"
-#include "contracts/rules/totals.h"
+#include "core/money.h"
 #include "data/counterparties.h"
 #include "data/users.h"
+#include "store/background_work.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
 
 // Counterparties and contracts. The floors say NOT INDEXED where a scan in the order of the file is the quickest way.
 
@@ -138,22 +143,38 @@ Figure totals()
 {
     Rig rig(manyContracts());
     PlainSql sql(manyContracts());
-    contracts::Totals ours;
+    rig.open("Договоры");
     std::vector<qint64> plain;
-    const auto ourTotals = [&] {
-        ours = contracts::totalsOf(rig.desk().db, contracts::selectedContracts(rig.desk(), {}));
-    };
     const auto plainTotals = [&] {
         plain =
             sql.run("SELECT sum(summa * (ndohras = '1')), sum(nds * (ndohras = '1')), sum(summa * (ndohras = '2')), "
                     "sum(nds * (ndohras = '2')) FROM preddog NOT INDEXED WHERE _deleted = 0 AND NOT kll AND reg AND "
                     "datzak <> ''");
     };
-    const Figure figure = ratio(9, {ourTotals, {}, false}, {plainTotals});
-    check(plain
-              == std::vector{ours.income.amount.kopecks(), ours.income.vat.kopecks(), ours.expense.amount.kopecks(),
-                             ours.expense.vat.kopecks()},
-          "both give the same totals");
+    // The journal's selections, a screen of its own beside the menu, from their first criteria: the registered
+    // contracts.
+    untilIdle([&] { buttonIn(rig.window(), "Аналитика").click(); });
+    QWidget* dialog = nullptr;
+    for (QWidget* screen : QApplication::topLevelWidgets())
+        if (screen->isVisible() && screen->objectName() == "analit")
+            dialog = screen;
+    check(dialog != nullptr, "the selections of the journal opened");
+    QAbstractButton& calculate = buttonIn(*dialog, "Расчитать сумму");
+    const auto shown = [dialog](const QString& box) {
+        const QString text = widgetIn(*dialog, box).property("text").toString();
+        return Money::parse(text).value_or(Money::fromKopecks(-1)).kopecks();
+    };
+    // Summed on a thread of their own: the run ends when the sums are shown, once that work is over.
+    const auto ourTotals = [&] {
+        untilIdle([&] { calculate.click(); });
+        const QDeadlineTimer patience(60'000);
+        while (BackgroundWork::inProgress() > 0 && !patience.hasExpired())
+            QCoreApplication::processEvents();
+        untilIdle([] {});
+    };
+    const Figure figure = ratio(9, {ourTotals}, {plainTotals});
+    check(plain.size() == 4 && shown("Доходная часть") == plain[0] && shown("Расходная часть") == plain[2],
+          "the selections show the totals that plain SQL sums");
     return figure;
 }
 
