@@ -4,7 +4,8 @@
 #include <QTableView>
 
 // The first entry into the contracts, through each reminder list that is due to the journal: with a third of
-// 1,000,000 due, on a folder whose check has not ended, and in a program just started on a new folder.
+// 1,000,000 due, on a folder whose check has not ended, in a program just started on a new folder, and for a
+// restricted user over 100,000 with none or a third due.
 
 namespace tarvel::bench {
 
@@ -16,14 +17,16 @@ const QString contractsItem = "Договоры";
 struct Entry {
     std::vector<PlainReminder> reminders;
     std::vector<PassedList> due;
+    /// What the program showed of each list that is due, and then of the journal.
+    std::vector<Screenful> screens;
     std::vector<qint64> journal;
     QString journalPlan;
 };
 
-Entry plainEntry(PlainSql& sql)
+Entry plainEntry(PlainSql& sql, Date today, const QString& visible)
 {
     Entry entry;
-    for (PlainReminder& reminder : plainContractReminders(sql, Clock().today(), "1")) {
+    for (PlainReminder& reminder : plainContractReminders(sql, today, visible)) {
         if (!reminder.isOn)
             continue;
         if (const std::vector<qint64> ids = sql.run(reminder.scan); !ids.empty())
@@ -33,13 +36,34 @@ Entry plainEntry(PlainSql& sql)
     return entry;
 }
 
-/// The lists and the journal once read by plain SQL, as the floor of an entry reads them.
+/// The lists and the journal once read by plain SQL, as the floor of an entry reads them, each that is due shown
+/// in a stock table in turn, and the journal after them.
 void readEntry(PlainSql& sql, const Entry& entry, std::vector<std::vector<qint64>>& read)
 {
     read.clear();
-    for (const PlainReminder& reminder : entry.reminders)
+    auto screen = entry.screens.begin();
+    for (const PlainReminder& reminder : entry.reminders) {
         read.push_back(sql.run(reminder.scan));
+        if (!read.back().empty() && screen != entry.screens.end())
+            showInStockTable(*screen++);
+    }
     read.push_back(sql.run(entry.journalPlan));
+    if (screen != entry.screens.end())
+        showInStockTable(*screen);
+}
+
+/// Learns what an entry shows, in a program whose reminders are all to come.
+void learnEntry(Rig& rig, Entry& entry)
+{
+    rig.keepScreens(true);
+    rig.open(contractsItem);
+    rig.keepScreens(false);
+    check(rig.passed() == entry.due, "the entry shows the lists that plain SQL finds due");
+    entry.screens = rig.passedScreens();
+    entry.journal = idsOf(rig.grid());
+    auto journal = std::make_shared<QStandardItemModel>();
+    copyScreenful(rig.grid(), *journal);
+    entry.screens.push_back({std::move(journal), rig.grid().size()});
 }
 
 QString detailOf(const Entry& entry)
@@ -53,21 +77,34 @@ QString detailOf(const Entry& entry)
         .arg(lists.isEmpty() ? "no list" : lists.join(", "));
 }
 
+/// Who enters, and when.
+struct Entrant {
+    Check afterStart = Check::Finished;
+    /// The sample's first account, which sees only the records that name it or its group.
+    bool isRestricted = false;
+    /// The program's clock, where it is not the real one.
+    QDateTime now;
+};
+
 /// Each run starts the program anew, and so meets the entry's reminders.
-Figure firstEntryInto(const QString& folder, Check afterStart, int runs)
+Figure firstEntryInto(const QString& folder, const Entrant& entrant, int runs)
 {
     PlainSql sql(folder);
-    Entry entry = plainEntry(sql);
     std::optional<Rig> rig;
     const auto startAnew = [&] {
         rig.reset();
-        rig.emplace(folder, afterStart);
+        rig.emplace(folder, entrant.afterStart, entrant.now);
+        if (entrant.isRestricted)
+            rig->restrict();
     };
     startAnew();
-    rig->open(contractsItem);
-    check(rig->passed() == entry.due, "the entry shows the lists that plain SQL finds due");
-    entry.journal = idsOf(rig->grid());
-    entry.journalPlan = quickestPlainPlan(sql, "preddog", shownContracts, registrationOrder, entry.journal);
+    const User& user = rig->desk().user;
+    const QString visible = entrant.isRestricted ? plainVisible(user) : "1";
+    Entry entry = plainEntry(sql, rig->desk().today(), visible);
+    learnEntry(*rig, entry);
+    const QString shown =
+        entrant.isRestricted ? shownContracts + " AND " + plainVisibleBySets(sql, user, "preddog") : shownContracts;
+    entry.journalPlan = quickestPlainPlan(sql, "preddog", shown, registrationOrder, entry.journal);
 
     int entered = 0;
     const auto firstEntry = [&] {
@@ -110,12 +147,24 @@ Figure due()
     PlainSql sql(folder);
     const std::vector<qint64> ending = sql.run(plainEndingContracts(sql, Clock().today(), "1"));
     check(ending.size() > millionRecords * 3 / 10, "about a third of the contracts is due");
-    return firstEntryInto(folder, Check::Finished, 5);
+    return firstEntryInto(folder, {}, 5);
 }
 
 Figure firstEntry()
 {
-    return firstEntryInto(dataFolder(sample::addContracts, millionRecords), Check::Running, 5);
+    return firstEntryInto(dataFolder(sample::addContracts, millionRecords), {.afterStart = Check::Running}, 5);
+}
+
+Figure reminders()
+{
+    // A day before any of the sample's deadlines; a contract paid monthly is due in any year, on its days.
+    const QString early = copyOf(dataFolder(sample::addContracts, manyRecords), "nothing-due");
+    PlainSql(early).run("UPDATE preddog SET zakr = 1 WHERE substr(dataok, 9) BETWEEN '10' AND '15'");
+    const Entrant restrictedEarly{.isRestricted = true, .now = QDateTime(QDate(1950, 1, 10), QTime(9, 0))};
+    const Figure none = firstEntryInto(early, restrictedEarly, 9);
+    check(none.detail.contains("through no list"), "nothing is due");
+    return worstOf(
+        {{"nothing due", none}, {"a third due", firstEntryInto(dueContracts(manyRecords), {.isRestricted = true}, 9)}});
 }
 
 Figure firstStart()
@@ -124,17 +173,14 @@ Figure firstStart()
     Entry entry;
     {
         PlainSql sql(fresh);
-        entry = plainEntry(sql);
+        entry = plainEntry(sql, Clock().today(), "1");
     }
     // Learnt on a copy, so that the folder itself is never opened by the program.
-    QStandardItemModel screenful;
     {
         Rig learning(copyOf(fresh, "first-start"));
-        learning.open(contractsItem);
-        entry.journal = idsOf(learning.grid());
+        learnEntry(learning, entry);
         PlainSql sql(copyOf(fresh, "first-start-plain"));
         entry.journalPlan = quickestPlainPlan(sql, "preddog", shownContracts, registrationOrder, entry.journal);
-        copyScreenful(learning.grid(), screenful);
     }
 
     std::optional<Rig> rig;
@@ -149,12 +195,9 @@ Figure firstStart()
         copyOf(fresh, "first-start");
     };
     // The floor opens the file and reads its structure, every row of the small tables that hold the settings and
-    // directories, the reminders' scans and the journal's ids, and paints a screenful in a stock table.
+    // directories, the reminders' scans and the journal's ids, showing each in a stock table as the entry does.
     std::vector<std::vector<qint64>> read;
     qint64 bytes = 0;
-    QTableView stock;
-    stock.setModel(&screenful);
-    stock.resize(1366, 740);
     const auto plain = [&] {
         PlainSql sql(QDir().absoluteFilePath("first-start-plain"));
         bytes = sql.read("SELECT * FROM sqlite_master");
@@ -163,11 +206,9 @@ Figure firstStart()
                 bytes += sql.read(QString("SELECT * FROM \"%1\"").arg(table));
         }
         readEntry(sql, entry, read);
-        untilPainted([&] { stock.show(); }, &stock);
     };
     const auto plainAnew = [&] {
         rig.reset(); // so that its check after start does not go on beside the floor
-        stock.hide();
         copyOf(fresh, "first-start-plain");
     };
     Figure figure = ratio(5, {started, anew}, {plain, plainAnew});

@@ -1,8 +1,6 @@
 #include "bench/rig.h"
-#include "contracts/rules/deadlines.h"
 #include "core/money.h"
 #include "data/counterparties.h"
-#include "data/users.h"
 #include "store/background_work.h"
 
 #include <QAbstractButton>
@@ -18,80 +16,6 @@ namespace {
 QString manyContracts()
 {
     return dataFolder(sample::addContracts, manyRecords);
-}
-
-/// A day before any of the sample's deadlines.
-struct EarlyClock : Clock {
-    QDateTime now() const override { return {QDate(1950, 1, 10), QTime(9, 0)}; }
-};
-
-/// The four scans as the signed-in user of `folder` makes them, on a day that `clock` gives.
-class ReminderScans {
-public:
-    ReminderScans(const QString& folder, const Clock& clock)
-        : m_db(folder + "/lusam.dbc", wholeSchema()), m_ws(m_db, Release::V29, clock, m_launcher)
-    {
-        m_ws.signIn(m_db.first(login9::users()), {});
-        m_ws.user.svrsv = true;
-    }
-
-    std::vector<Query> scans() const
-    {
-        using namespace contracts;
-        return {endingContracts(m_ws), overdueApprovals(m_ws), duePayments(m_ws), dueAgreements(m_ws)};
-    }
-    const Store& db() const { return m_db; }
-    const User& user() const { return m_ws.user; }
-
-private:
-    Store m_db;
-    Launcher m_launcher;
-    Workstation m_ws;
-};
-
-/// Nothing is due: each scan reads through its table to find no first row.
-Figure nothingDue()
-{
-    PlainSql sql(manyContracts());
-    // A contract paid monthly is due in any year.
-    sql.run("UPDATE preddog SET zakr = 1 WHERE substr(dataok, 9) BETWEEN '10' AND '15'");
-    const EarlyClock clock;
-    const ReminderScans ours(manyContracts(), clock);
-    const auto ourScans = [&] {
-        for (const Query& scan : ours.scans())
-            check(!ours.db().first(scan), "nothing is due");
-    };
-    const auto plainScans = [&, scans = plainContractReminders(sql, clock.today(), plainVisible(ours.user()))] {
-        for (const PlainReminder& reminder : scans)
-            check(sql.run(reminder.scan + " LIMIT 1").empty(), "nothing is due");
-    };
-    return ratio(9, {ourScans, {}, false}, {plainScans});
-}
-
-/// About a third of the contracts is due: each scan reads every due id.
-Figure manyDue()
-{
-    const QString folder = dueContracts(manyRecords);
-    PlainSql sql(folder);
-    const Clock clock;
-    const ReminderScans ours(folder, clock);
-    std::vector<std::vector<qint64>> ourIds;
-    std::vector<std::vector<qint64>> plainIds;
-    const auto ourScans = [&] {
-        ourIds.clear();
-        for (const Query& scan : ours.scans())
-            ourIds.push_back(ours.db().ids(scan));
-    };
-    const auto plainScans = [&, scans = plainContractReminders(sql, clock.today(), plainVisible(ours.user()))] {
-        plainIds.clear();
-        for (const PlainReminder& reminder : scans)
-            plainIds.push_back(sql.run(reminder.scan));
-    };
-    Figure figure = ratio(9, {ourScans, {}, false}, {plainScans});
-    check(ourIds == plainIds, "the scans find the ids that plain SQL finds");
-    check(plainIds.front().size() > manyRecords / 100, "many contracts are due to this user");
-    figure.detail += QString(", %1 contracts due").arg(plainIds.front().size());
-    return figure;
 }
 
 /// Typing the "г" of "Торг".
@@ -132,11 +56,6 @@ Figure pick()
     Rig rig(folder);
     PlainSql sql(folder);
     return inDialog([&] { rig.desk().links.predspk1(); }, [&](QWidget& picker) { return lastKeystroke(picker, sql); });
-}
-
-Figure reminders()
-{
-    return worstOf({{"nothing due", nothingDue()}, {"a third due", manyDue()}});
 }
 
 Figure totals()

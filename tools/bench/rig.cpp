@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QUrl>
 
@@ -140,7 +141,8 @@ void HandingLauncher::open(const QUrl& target)
     m_handed.push_back(target.isLocalFile() ? target.toLocalFile() : target.toString());
 }
 
-Rig::Rig(const QString& folder, Check afterStart) : m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+Rig::Rig(const QString& folder, Check afterStart, const QDateTime& now)
+    : m_clock(now), m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
     {
         const WatchingTurns watching;
@@ -162,6 +164,8 @@ void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>&
 {
     const WatchingTurns watching;
     m_passed.clear();
+    if (m_keepsScreens)
+        m_screens.clear();
     QPointer<QDialog> passing;
     untilShown(
         [&] { choose(menuItem); },
@@ -173,6 +177,11 @@ void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>&
                 passing = list;
                 const Selection& rows = grid.rows();
                 m_passed.push_back({list->objectName(), {rows.size(), rows.idAt(0), rows.idAt(rows.size() - 1)}});
+                if (m_keepsScreens) {
+                    auto texts = std::make_shared<QStandardItemModel>();
+                    copyScreenful(grid, *texts);
+                    m_screens.push_back({std::move(texts), grid.size()});
+                }
                 // After this paint, as a person reads the list before going on.
                 QTimer::singleShot(0, list, &QDialog::accept);
             }
@@ -341,6 +350,14 @@ void copyScreenful(const Grid& grid, QStandardItemModel& copy)
         for (int column = 0; column < copy.columnCount(); ++column)
             copy.setData(copy.index(row, column), grid.model()->index(row, column).data());
     }
+}
+
+void showInStockTable(const Screenful& screen)
+{
+    QTableView stock;
+    stock.setModel(screen.texts.get());
+    stock.resize(screen.size);
+    untilPainted([&] { stock.show(); }, &stock);
 }
 
 std::vector<qint64> idsOf(const Grid& grid)

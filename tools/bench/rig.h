@@ -35,6 +35,15 @@ struct PassedList {
     bool operator==(const PassedList&) const = default;
 };
 
+/// What a person saw of a list: a screenful of its texts, and the size of its table.
+struct Screenful {
+    std::shared_ptr<QStandardItemModel> texts;
+    QSize size;
+};
+/// The same texts in a stock table of that size, in a window of its own, painted and closed again: the plainest
+/// showing of a list.
+void showInStockTable(const Screenful& screen);
+
 /// Takes the files that the program hands to the desktop to open, and opens none: what a person waits for ends as
 /// the document is handed over.
 class HandingLauncher : public Launcher {
@@ -49,11 +58,22 @@ private:
     QStringList m_handed;
 };
 
+/// The time of day as it is, or a moment that a bench sets.
+class SetClock : public Clock {
+public:
+    explicit SetClock(QDateTime now = {}) : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now.isValid() ? m_now : Clock::now(); }
+
+private:
+    QDateTime m_now;
+};
+
 /// The real program, running in this process.
 class Rig {
 public:
-    /// Nothing is taken as seen: the first entry of a section shows its reminders, as it does to a person.
-    explicit Rig(const QString& folder, Check afterStart = Check::Finished);
+    /// Nothing is taken as seen: the first entry of a section shows its reminders, as it does to a person. The
+    /// program's clock gives `now` where it is given.
+    explicit Rig(const QString& folder, Check afterStart = Check::Finished, const QDateTime& now = {});
 
     Desk& desk() { return m_program.desk(); }
     QWidget& window() { return m_program.window(); }
@@ -65,6 +85,10 @@ public:
     void enter(const QString& menuItem, const std::function<bool(const Grid&)>& wanted);
     /// The lists that the latest `enter` went on from, in their order.
     const std::vector<PassedList>& passed() const { return m_passed; }
+    /// Whether `enter` copies a screenful of each list that it goes on from, which takes a little time.
+    void keepScreens(bool keeping) { m_keepsScreens = keeping; }
+    /// Those screenfuls, of the latest `enter` that kept them.
+    const std::vector<Screenful>& passedScreens() const { return m_screens; }
     /// Chooses a menu item, and returns when it has done what it does at once.
     void choose(const QString& menuItem);
     /// Does something, and returns the file that the program then hands over to be opened, such as a document or a
@@ -78,10 +102,12 @@ public:
     void restrict();
 
 private:
-    Clock m_clock;
+    SetClock m_clock;
     HandingLauncher m_launcher;
     app::Program m_program;
     std::vector<PassedList> m_passed;
+    bool m_keepsScreens = false;
+    std::vector<Screenful> m_screens;
 };
 
 /// The visible widget with that accessible name.
@@ -175,6 +201,8 @@ Figure tableDocumentGrowth();
 /// The T-2 of an employee with 50 rows in each section, against writing the same package by the libraries alone.
 Figure personalCard();
 Figure pick();
+/// The first entry into the contracts over 100,000 for the sample's first account, with nothing due and with a
+/// third due, through each list to the journal.
 Figure reminders();
 Figure totals();
 /// `step` and `step-growth` in the contracts journal, with its count captions.
