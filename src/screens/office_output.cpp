@@ -4,11 +4,15 @@
 #include "office/markup.h"
 #include "office/pictures.h"
 #include "platform/office_programs.h"
+#include "screens/background.h"
 #include "screens/desk.h"
 #include "ui/messages.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
 
 namespace tarvel {
 namespace {
@@ -71,20 +75,33 @@ void openUnsaved(Launcher& launcher, Suite suite, const QString& name, const std
 /// Where the open suite's document is stored, the user is handed the stored file, or his own copy of it.
 enum class Handing { Stored, OwnCopy };
 
+/// Stores a document whose own copy the user has been handed already. The conversion takes seconds, which he need
+/// not wait for; a failure is told as any other.
+void storeAside(Desk& desk, const office::TemplateFolder& templates, office::Document document, const QString& name)
+{
+    auto kept = std::make_shared<const office::Document>(std::move(document));
+    inBackground(
+        &desk.workspace, [templates, kept, name] { return templates.store(*kept, name); }, [](const QString&) {});
+}
+
 bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs,
               Handing handing = Handing::Stored, const Waiting& waiting = forText)
 {
     const office::TemplateFolder templates(desk.pth);
-    return deliver(suite, waiting, [&] {
-        const office::Document document = make(templates);
+    std::optional<office::Document> toStore;
+    const bool shown = deliver(suite, waiting, [&] {
+        office::Document document = make(templates);
         const bool stored = suite == Suite::Open && !storedAs.isEmpty();
         if (stored && handing == Handing::Stored)
             return openInSuite(desk.launcher, templates.store(document, storedAs));
-        if (stored)
-            templates.store(document, storedAs);
         openUnsaved(desk.launcher, suite, fileNameFor(title) + ".docx",
                     [&](const QString& path) { document.save(path); });
+        if (stored)
+            toStore.emplace(std::move(document));
     });
+    if (toStore)
+        storeAside(desk, templates, std::move(*toStore), storedAs);
+    return shown;
 }
 
 office::Document filled(office::Document document, const office::FieldValues& values)

@@ -22,7 +22,8 @@ using DocumentMaker = std::function<office::Document(const office::TemplateFolde
 bool showDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs = {});
 
 /// The same, but where the open suite's is stored in `shabl`, the user is handed his own copy of it as a new document:
-/// an export that another workstation stores under that name meanwhile never reaches him. `wordNotice`, where
+/// an export that another workstation stores under that name meanwhile never reaches him. He has it first, and the
+/// stored one follows on a thread of its own. `wordNotice`, where
 /// given, is what the user reads while the word processor's document is made.
 bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make, const QString& storedAs,
                      const QString& wordNotice = {});
