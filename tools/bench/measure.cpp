@@ -74,6 +74,15 @@ private:
 
 std::optional<qint64> stoppedAt;
 QElapsedTimer trialClock;
+qint64 heldFor = 0;
+std::optional<qint64> heldSince;
+
+/// The trial's time so far, less what it was held.
+qint64 trialTime()
+{
+    const qint64 now = trialClock.nsecsElapsed();
+    return now - heldFor - (heldSince ? now - *heldSince : 0);
+}
 
 double milliseconds(const Trial& trial, bool watched)
 {
@@ -85,9 +94,11 @@ double milliseconds(const Trial& trial, bool watched)
     if (watched && trial.onTheLoop)
         watch.emplace();
     stoppedAt.reset();
+    heldFor = 0;
+    heldSince.reset();
     trialClock.start();
     trial.run();
-    return double(stoppedAt.value_or(trialClock.nsecsElapsed())) / 1e6;
+    return double(stoppedAt.value_or(trialTime())) / 1e6;
 }
 
 double median(std::vector<double> times)
@@ -167,7 +178,20 @@ Figure worstOf(const std::vector<std::pair<QString, Figure>>& figures)
 
 void stopTheClock()
 {
-    stoppedAt = trialClock.nsecsElapsed();
+    stoppedAt = trialTime();
+}
+
+void holdTheClock()
+{
+    if (!heldSince)
+        heldSince = trialClock.nsecsElapsed();
+}
+
+void goOnWithTheClock()
+{
+    if (heldSince)
+        heldFor += trialClock.nsecsElapsed() - *heldSince;
+    heldSince.reset();
 }
 
 void untilPainted(const std::function<void()>& action, const QTableView* table)

@@ -38,6 +38,11 @@ Figure worstOf(const std::vector<std::pair<QString, Figure>>& figures);
 /// dialog, and what follows the dialog does not count.
 void stopTheClock();
 
+/// Holds the timing of the trial that is running while a question of the program waits for a person, and goes on with
+/// it at the answer: the person's time is not the program's.
+void holdTheClock();
+void goOnWithTheClock();
+
 /// Does something, and returns when a table has been painted because of it: `table`, or any when it is null. A
 /// bench that keeps two programs open names the table, since a paint of the other's would do.
 void untilPainted(const std::function<void()>& action, const QTableView* table = nullptr);
