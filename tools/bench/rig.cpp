@@ -237,6 +237,55 @@ void press(QWidget& widget, Qt::Key key, const QString& text)
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+Answering::Answering(std::vector<Answer> answers) : m_answers(std::move(answers))
+{
+    QObject::connect(&m_watch, &QTimer::timeout, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == m_last)
+            return;
+        const auto asked = std::ranges::find(m_answers, dialog->objectName(), &Answer::dialog);
+        if (asked != m_answers.end()) {
+            m_last = dialog;
+            answer(*dialog, *asked);
+        }
+    });
+    m_watch.start(0);
+}
+
+void Answering::answer(QWidget& dialog, const Answer& answer)
+{
+    holdTheClock();
+    try {
+        for (qsizetype index = 0; index + 1 < answer.buttons.size(); ++index)
+            buttonIn(dialog, answer.buttons[index]).click();
+        QAbstractButton& last = buttonIn(dialog, answer.buttons.back());
+        ++m_answered[answer.dialog];
+        goOnWithTheClock();
+        last.click();
+    } catch (const Error& error) {
+        // Not thrown through the event loop: the question is closed unanswered, and the failure told at the count.
+        m_failure = error.message();
+        goOnWithTheClock();
+        dialog.close();
+    }
+}
+
+int Answering::answered(const QString& dialog) const
+{
+    check(m_failure.isEmpty(), m_failure);
+    return m_answered.value(dialog);
+}
+
+void removeHandedOver(const QStringList& files)
+{
+    for (const QString& file : files) {
+        QDir folder = QFileInfo(file).dir();
+        // A stored document stays where the program keeps it.
+        if (folder.dirName().startsWith("tarvel-") && QFileInfo(folder.path()).path() == QDir::tempPath())
+            folder.removeRecursively();
+    }
+}
+
 Figure inDialog(const Action& open, const std::function<Figure(QWidget&)>& measure, const QString& name)
 {
     std::packaged_task<Figure(QWidget&)> task(measure); // carries a failure out through the event loop

@@ -7,6 +7,10 @@
 #include "sample/sample.h"
 #include "ui/grid.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+
 class QStandardItemModel;
 struct sqlite3;
 
@@ -114,6 +118,34 @@ private:
 QWidget& widgetIn(QWidget& screen, const QString& name);
 QAbstractButton& buttonIn(QWidget& screen, const QString& caption);
 void press(QWidget& widget, Qt::Key key, const QString& text = {});
+
+/// A question of the program, by the name of its dialog, and the buttons that a person presses in it, in turn.
+struct Answer {
+    QString dialog;
+    QStringList buttons;
+};
+
+/// While it lives, answers each of these questions as soon as the program asks it, as a person would. The clock is
+/// held from the moment a question is up to its last button, which sets the program going again.
+class Answering {
+public:
+    explicit Answering(std::vector<Answer> answers);
+    Q_DISABLE_COPY_MOVE(Answering)
+    /// How many times the question of that name was answered; stops the bench if one could not be.
+    int answered(const QString& dialog) const;
+
+private:
+    void answer(QWidget& dialog, const Answer& answer);
+
+    std::vector<Answer> m_answers;
+    QHash<QString, int> m_answered;
+    QPointer<QWidget> m_last;
+    QString m_failure;
+    QTimer m_watch;
+};
+
+/// Removes the folders that the program made for these files handed over, which it leaves for the system to clear.
+void removeHandedOver(const QStringList& files);
 
 /// Opens a modal dialog, takes a measurement inside it and closes it. A dialog of that name, if one is given, may
 /// open later, after work in the background.
