@@ -6,11 +6,11 @@
 #include "data/hr_lists.h"
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
-#include "employees/forms/rules/personal_card_document.h"
 #include "office/package.h"
 
-// The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, made and written,
-// against plain SQL reading those rows and the zip and XML libraries writing that same package.
+// The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, asked for by its
+// button in the employee's card and made until the program hands it over to be opened, against plain SQL reading
+// those rows and the zip and XML libraries writing that same package.
 
 namespace tarvel::bench {
 
@@ -41,9 +41,11 @@ const std::pair<const Table*, const DetailRow*> sections[] = {
     {&further::table, &further::detail},
 };
 
-void addFullFile(Store& db)
+/// Of the branch that the journal lists.
+void addFullFile(Store& db, const QString& branch)
 {
     db.insert(sotr::table, {{sotr::nfam, employeeNumber},
+                            {sotr::nfil, branch},
                             {sotr::family, "Иванов"},
                             {sotr::name, "Иван"},
                             {sotr::name1, "Петрович"},
@@ -62,30 +64,43 @@ Figure personalCard()
     Rig rig(folder);
     PlainSql sql(folder);
     Desk& desk = rig.desk();
-    addFullFile(desk.db);
-    const Row employee = desk.db.first(from(sotr::table).where(sotr::nfam == employeeNumber));
-    const employees::CardRun run{.cardDate = Date(2025, 4, 1), .today = Date(2025, 4, 1)};
-    const office::TemplateFolder templates(desk.pth);
-    const QString made = QDir::current().absoluteFilePath("t2.docx");
-    const auto makeCard = [&] {
-        employees::personalCardDocument(employees::cardContent(desk.db, employee, run), templates).save(made);
-    };
-    makeCard();
-    const PlainPackage package(made);
-    qint64 bytes = 0;
-    const auto plainCard = [&] {
-        bytes = sql.read(QString("SELECT * FROM sotr WHERE nfam = %1").arg(employeeNumber));
-        for (const auto& [table, detail] : sections)
-            bytes += sql.read(QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = %3 ORDER BY _id")
-                                  .arg(table->name(), detail->nn.name())
-                                  .arg(employeeNumber));
-        package.write("t2-plain.docx");
-    };
-    const Figure figure = ratio(7, {makeCard, {}, false}, {plainCard});
-    check(bytes > 0, "the floor read the employee's rows");
-    const QByteArray text = office::readPackage(made).value("word/document.xml");
-    check(text.count("<w:tr") >= 9 * rowsEach, "the card holds the rows of every section");
-    return figure;
+    addFullFile(desk.db, desk.settings.upravl);
+    const RowId employee = desk.db.first(from(sotr::table).where(sotr::nfam == employeeNumber)).id();
+    rig.open("Сотрудники");
+    check(rig.grid().rows().moveToRow(employee), "the journal lists the employee");
+    return inDialog([&] { buttonIn(rig.window(), "Просмотр Карточки").click(); },
+                    [&](QWidget& card) {
+                        QAbstractButton& t2 = buttonIn(card, "Личная карточка (Т-2)");
+                        QStringList handed;
+                        int answered = 0;
+                        // The date of the card and the notice wait for a person: the clock is held until each is
+                        // answered.
+                        const auto makeCard = [&] {
+                            const Answering answering({{"vvtedat", {"Сегодня", "Ввод"}}, {"znap1", {"Продолжить"}}});
+                            handed += rig.untilHandedOver([&] { t2.click(); });
+                            answered += std::min(answering.answered("vvtedat"), answering.answered("znap1"));
+                        };
+                        makeCard();
+                        const PlainPackage package(handed.back());
+                        qint64 bytes = 0;
+                        const auto plainCard = [&] {
+                            bytes = sql.read(QString("SELECT * FROM sotr WHERE nfam = %1").arg(employeeNumber));
+                            for (const auto& [table, detail] : sections)
+                                bytes +=
+                                    sql.read(QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = %3 ORDER BY _id")
+                                                 .arg(table->name(), detail->nn.name())
+                                                 .arg(employeeNumber));
+                            package.write("t2-plain.docx");
+                        };
+                        constexpr int runs = 7;
+                        const Figure figure = ratio(runs, {makeCard}, {plainCard});
+                        check(bytes > 0, "the floor read the employee's rows");
+                        check(answered == runs + 1, "each card asked its date and told its notice");
+                        const QByteArray text = office::readPackage(handed.back()).value("word/document.xml");
+                        check(text.count("<w:tr") >= 9 * rowsEach, "the card holds the rows of every section");
+                        removeHandedOver(handed);
+                        return figure;
+                    });
 }
 
 } // namespace tarvel::bench
