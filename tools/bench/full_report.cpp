@@ -1,30 +1,38 @@
 #include "employees/forms/rules/full_report.h"
 #include "bench/rig.h"
 #include "data/hr.h"
+#include "employees/forms/full_report_run.h"
 #include "office/package.h"
+#include "platform/office_programs.h"
 
-// The full report on an employee with 50 rows in each of its lists, from reading the rows to the stored file, in the
-// office suite's layout, whose tables are the more numerous: against plain SQL reading those rows and the zip and XML
-// libraries writing the same package, and against the report on one with 5.
+#include <QTemporaryDir>
+
+// The full report on an employee with 50 rows in each of its lists, in the office suite's layout, whose tables are
+// the more numerous: asked for by its button in the employee's card and made until the program hands it over to be
+// opened, against plain SQL reading those rows and the zip and XML libraries writing the same package; and, from
+// reading the rows to the stored file, against the report on one with 5.
 
 namespace tarvel::bench {
 
 namespace {
 
-/// A new employee with `rows` rows in each of the report's lists.
-Row employeeWithRows(Store& db, int number, int rows)
+/// A new employee of the branch that the journal lists, with `rows` rows in each of the report's lists.
+Row employeeWithRows(Desk& desk, int number, int rows)
 {
-    const RowId id = db.insert(sotr::table, {{sotr::nfam, number}, {sotr::nfil, "1"}, {sotr::family, "Отчетов"}});
+    const RowId id = desk.db.insert(
+        sotr::table, {{sotr::nfam, number}, {sotr::nfil, desk.settings.upravl}, {sotr::family, "Отчетов"}});
     for (const employees::ReportSection& section : employees::reportSections()) {
         for (int row = 1; row <= rows; ++row)
-            db.insert(section.detail->nn.table(), {{section.detail->nn, number}, {section.detail->nn1, row}});
+            desk.db.insert(section.detail->nn.table(), {{section.detail->nn, number}, {section.detail->nn1, row}});
     }
-    return db.first(from(sotr::table).withId(id));
+    return desk.db.first(from(sotr::table).withId(id));
 }
 
+/// The report's making as the card's button calls it, without the window: the progress window and the handing over
+/// are the same whatever the rows, and `full-report` watches them.
 Trial reportOf(Desk& desk, int number, int rows)
 {
-    const Row employee = employeeWithRows(desk.db, number, rows);
+    const Row employee = employeeWithRows(desk, number, rows);
     const QString file = QString("report%1.docx").arg(rows);
     return {[&desk, employee, file] {
                 const office::TemplateFolder templates(desk.pth);
@@ -37,9 +45,9 @@ Trial reportOf(Desk& desk, int number, int rows)
             false};
 }
 
-void checkHoldsEveryRow(int rows)
+void checkReportRows(const QString& path, int rows)
 {
-    const QByteArray text = office::readPackage(QString("report%1.docx").arg(rows)).value("word/document.xml");
+    const QByteArray text = office::readPackage(path).value("word/document.xml");
     const qsizetype sections = qsizetype(employees::reportSections().size());
     // The heading and the data block of two rows each, then a title of three rows and a header over the rows.
     check(text.count("<w:tr>") + text.count("<w:tr ") == 4 + sections * (3 + 1 + rows),
@@ -59,22 +67,37 @@ Figure fullReport()
     const QString folder = reportFolder();
     Rig rig(folder);
     PlainSql sql(folder);
-    const Trial ours = reportOf(rig.desk(), 900'150, 50); // another employee than the growth's
-    ours.run();
-    checkHoldsEveryRow(50);
+    Desk& desk = rig.desk();
+    check(desk.settings.oof, "the documents go to the office suite");
+    // The package as the program makes it, before the suite turns it into the stored file, for the floor to write.
+    reportOf(desk, 900'150, 50).run(); // another employee than the growth's
     const PlainPackage package("report50.docx");
-    qint64 bytes = 0;
-    const auto plainReport = [&] {
-        bytes = sql.read("SELECT * FROM sotr WHERE nfam = 900150");
-        for (const employees::ReportSection& section : employees::reportSections())
-            bytes += sql.read(
-                QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = 900150 ORDER BY %3, _id")
-                    .arg(section.detail->nn.table().name(), section.detail->nn.name(), section.detail->nn1.name()));
-        package.write("report-plain.docx");
-    };
-    const Figure figure = ratio(7, ours, {plainReport});
-    check(bytes > 0, "the floor read the employee's rows");
-    return {figure.value, figure.detail + ", 50 rows a list"};
+    rig.open("Сотрудники");
+    const RowId employee = desk.db.first(from(sotr::table).where(sotr::nfam == 900'150)).id();
+    check(rig.grid().rows().moveToRow(employee), "the journal lists the employee");
+    return inDialog([&] { buttonIn(rig.window(), "Просмотр Карточки").click(); },
+                    [&](QWidget& card) {
+                        QAbstractButton& button = buttonIn(card, employees::fullReportCaption(desk));
+                        QString handed;
+                        const auto report = [&] { handed = rig.untilHandedOver([&] { button.click(); }); };
+                        qint64 bytes = 0;
+                        const auto plainReport = [&] {
+                            bytes = sql.read("SELECT * FROM sotr WHERE nfam = 900150");
+                            for (const employees::ReportSection& section : employees::reportSections())
+                                bytes += sql.read(
+                                    QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = 900150 ORDER BY %3, _id")
+                                        .arg(section.detail->nn.table().name(), section.detail->nn.name(),
+                                             section.detail->nn1.name()));
+                            package.write("report-plain.docx");
+                        };
+                        const Figure figure = ratio(7, {report}, {plainReport});
+                        check(bytes > 0, "the floor read the employee's rows");
+                        // The suite stores the report in the older format: read back through it, its tables keep their
+                        // rows.
+                        const QTemporaryDir readBack;
+                        checkReportRows(convertDocument(handed, OfficeFormat::Docx, readBack.path()), 50);
+                        return Figure{figure.value, figure.detail + ", 50 rows a list"};
+                    });
 }
 
 Figure fullReportGrowth()
@@ -82,7 +105,7 @@ Figure fullReportGrowth()
     Rig rig(reportFolder());
     const Figure figure = ratio(7, reportOf(rig.desk(), 900'050, 50), reportOf(rig.desk(), 900'005, 5));
     for (const int rows : {50, 5})
-        checkHoldsEveryRow(rows);
+        checkReportRows(QString("report%1.docx").arg(rows), rows);
     return {figure.value, figure.detail + ", 50 rows a list against 5"};
 }
 
