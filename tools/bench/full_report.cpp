@@ -9,8 +9,9 @@
 
 // The full report on an employee with 50 rows in each of its lists, in the office suite's layout, whose tables are
 // the more numerous: asked for by its button in the employee's card and made until the program hands it over to be
-// opened, against plain SQL reading those rows and the zip and XML libraries writing the same package; and, from
-// reading the rows to the stored file, against the report on one with 5.
+// opened, against plain SQL reading those rows, the zip and XML libraries writing the same package and the suite
+// turning it into the stored format, as the program has it do; and, from reading the rows to the package, against
+// the report on one with 5.
 
 namespace tarvel::bench {
 
@@ -75,29 +76,32 @@ Figure fullReport()
     rig.open("Сотрудники");
     const RowId employee = desk.db.first(from(sotr::table).where(sotr::nfam == 900'150)).id();
     check(rig.grid().rows().moveToRow(employee), "the journal lists the employee");
-    return inDialog([&] { buttonIn(rig.window(), "Просмотр Карточки").click(); },
-                    [&](QWidget& card) {
-                        QAbstractButton& button = buttonIn(card, employees::fullReportCaption(desk));
-                        QString handed;
-                        const auto report = [&] { handed = rig.untilHandedOver([&] { button.click(); }); };
-                        qint64 bytes = 0;
-                        const auto plainReport = [&] {
-                            bytes = sql.read("SELECT * FROM sotr WHERE nfam = 900150");
-                            for (const employees::ReportSection& section : employees::reportSections())
-                                bytes += sql.read(
-                                    QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = 900150 ORDER BY %3, _id")
-                                        .arg(section.detail->nn.table().name(), section.detail->nn.name(),
-                                             section.detail->nn1.name()));
-                            package.write("report-plain.docx");
-                        };
-                        const Figure figure = ratio(7, {report}, {plainReport});
-                        check(bytes > 0, "the floor read the employee's rows");
-                        // The suite stores the report in the older format: read back through it, its tables keep their
-                        // rows.
-                        const QTemporaryDir readBack;
-                        checkReportRows(convertDocument(handed, OfficeFormat::Docx, readBack.path()), 50);
-                        return Figure{figure.value, figure.detail + ", 50 rows a list"};
-                    });
+    return inDialog(
+        [&] { buttonIn(rig.window(), "Просмотр Карточки").click(); },
+        [&](QWidget& card) {
+            QAbstractButton& button = buttonIn(card, employees::fullReportCaption(desk));
+            QString handed;
+            const auto report = [&] { handed = rig.untilHandedOver([&] { button.click(); }); };
+            qint64 bytes = 0;
+            const auto plainReport = [&] {
+                bytes = sql.read("SELECT * FROM sotr WHERE nfam = 900150");
+                for (const employees::ReportSection& section : employees::reportSections())
+                    bytes +=
+                        sql.read(QString("SELECT * FROM \"%1\" WHERE _deleted = 0 AND %2 = 900150 ORDER BY %3, _id")
+                                     .arg(section.detail->nn.table().name(), section.detail->nn.name(),
+                                          section.detail->nn1.name()));
+                package.write("report-plain.docx");
+                convertPlainly("report-plain.docx", QDir::currentPath());
+            };
+            convertPlainly("report50.docx", QDir::currentPath()); // the suite's first start makes its settings
+            const Figure figure = ratio(7, {report}, {plainReport});
+            check(bytes > 0, "the floor read the employee's rows");
+            // The suite stores the report in the older format: read back through it, its tables keep their
+            // rows.
+            const QTemporaryDir readBack;
+            checkReportRows(convertDocument(handed, OfficeFormat::Docx, readBack.path()), 50);
+            return Figure{figure.value, figure.detail + ", 50 rows a list"};
+        });
 }
 
 Figure fullReportGrowth()

@@ -7,6 +7,7 @@
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
 #include "office/package.h"
+#include "store/background_work.h"
 
 // The personal card T-2 for the office suite of an employee with 50 rows in each of its sections, asked for by its
 // button in the employee's card and made until the program hands it over to be opened, against plain SQL reading
@@ -93,7 +94,14 @@ Figure personalCard()
                             package.write("t2-plain.docx");
                         };
                         constexpr int runs = 7;
-                        const Figure figure = ratio(runs, {makeCard}, {plainCard});
+                        // The stored copy follows the one handed over, on a thread of its own: each run begins
+                        // once the one before has ended, as the floor's do.
+                        const auto settled = [] {
+                            while (BackgroundWork::inProgress() > 0)
+                                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                        };
+                        const Figure figure = ratio(runs, {makeCard, settled}, {plainCard, settled});
+                        settled();
                         check(bytes > 0, "the floor read the employee's rows");
                         check(answered == runs + 1, "each card asked its date and told its notice");
                         const QByteArray text = office::readPackage(handed.back()).value("word/document.xml");

@@ -3,7 +3,12 @@
 #include "data/contract_directories.h"
 #include "workstation/user.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 // Plain SQL that does what the program does, and the quickest way for stock SQLite to do it.
 
@@ -29,6 +34,23 @@ QStringList inEitherCase(const QString& text)
 }
 
 } // namespace
+
+void convertPlainly(const QString& path, const QString& folder)
+{
+    // A settings folder of its own, kept from run to run as the program keeps its own.
+    static const QString profile = QDir().absoluteFilePath("plain-office-profile");
+    QString program = QStandardPaths::findExecutable("soffice");
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable("libreoffice");
+    check(!program.isEmpty(), "the office suite is installed");
+    QProcess suite;
+    suite.start(program, {"-env:UserInstallation=" + QString::fromUtf8(QUrl::fromLocalFile(profile).toEncoded()),
+                          "--headless", "--norestore", "--nolockcheck", "--convert-to", "doc:MS Word 97", "--outdir",
+                          folder, QFileInfo(path).absoluteFilePath()});
+    check(suite.waitForFinished(120'000) && suite.exitStatus() == QProcess::NormalExit && suite.exitCode() == 0
+              && QFileInfo::exists(QDir(folder).filePath(QFileInfo(path).completeBaseName() + ".doc")),
+          "the office suite converted the file");
+}
 
 QString plainContains(const QString& column, const QString& text)
 {

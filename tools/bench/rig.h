@@ -205,6 +205,9 @@ struct PlainReminder {
 };
 /// The contracts' four reminders, for a user who sees the contracts that pass `visible`.
 std::vector<PlainReminder> plainContractReminders(PlainSql& sql, Date today, const QString& visible);
+/// The office suite converting a file to the 97 format into `folder`, run as plainly as it can be: by its own
+/// command line, on a settings folder kept from run to run.
+void convertPlainly(const QString& path, const QString& folder);
 /// The program's case-blind search for a part of a text, by LIKE: stock SQLite folds the case of Latin letters only,
 /// so each spelling of the text is tried.
 QString plainContains(const QString& column, const QString& text);
