@@ -143,6 +143,25 @@ TEST_F(OfficeOutput, AFailureIsToldAndTheOlderFileStaysClosed)
     expectNotMade("нет шаблона «absent.dot»");
 }
 
+TEST_F(OfficeOutput, TheUsersOwnCopyComesFirstAndAStoredOneThatFailsIsToldAfter)
+{
+    const auto make = [this](const office::TemplateFolder& templates) {
+        return compose(list, office::Suite::Open, templates);
+    };
+    user.run([&] { shown = showOwnDocument(desk, list.heading, make, "jdov.doc"); });
+    ASSERT_EQ(launcher.opened.size(), 1);
+    EXPECT_FALSE(launcher.opened[0].startsWith(folder.path())) << "the user's own copy";
+    EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
+    EXPECT_EQ(documentText(shabl.pathOf("jdov.doc")), "Журнал за 03/2025\n\nНомер: 1");
+
+    shabl.remove("jdov.doc");
+    QDir().mkpath(shabl.pathOf("jdov.doc") + "/in the way");
+    user.run([&] { shown = showOwnDocument(desk, list.heading, make, "jdov.doc"); });
+    user.answer("Не удалось записать файл «" + shabl.pathOf("jdov.doc"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(launcher.opened.size(), 2);
+}
+
 TEST_F(OfficeOutput, AnUnwritableFolderGivesAMessageAndNeverTheOlderFile)
 {
     shabl.write("jdov.doc", "the run before");
