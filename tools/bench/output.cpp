@@ -2,11 +2,19 @@
 #include "attorney/rules/wording.h"
 #include "bench/rig.h"
 #include "contracts/contracts.h"
+#include "core/error.h"
+#include "core/words.h"
 #include "correspondence/rules/journal_documents.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "office/package.h"
 #include "screens/listing_sheet.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <xlsxwriter.h>
 
@@ -78,19 +86,86 @@ void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow)
 
 namespace {
 
-/// The month list of a folder in which every power of attorney is of one month.
-Trial listingMonth(Rig& rig, int records)
+/// Does `action`, and once the program's dialog of that name is up, does in it what a person does there. A message
+/// on the way, such as a failure's, is noted and closed, so that the bench goes on to tell it.
+void answering(const QString& name, const std::function<void(QWidget& dialog)>& answer, const Action& action)
+{
+    bool answered = false;
+    QString failure;
+    QTimer asking;
+    QObject::connect(&asking, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        const bool shown = dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed();
+        if (answered || !shown || dialog->objectName() != name)
+            return;
+        answered = true;
+        try {
+            answer(*dialog);
+        } catch (const Error& error) { // not through the event loop
+            failure = error.message();
+            dialog->close();
+        }
+    });
+    QTimer failing;
+    QObject::connect(&failing, &QTimer::timeout, [&] {
+        QWidget* message = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(message)) {
+            failure = box->text();
+            box->close();
+        }
+    });
+    asking.start(0);
+    failing.start(50);
+    action();
+    check(failure.isEmpty(), failure);
+    check(answered, "the program asked in its dialog " + name);
+}
+
+/// Clears away the fresh folder of a file that the program handed over unsaved, which the desktop would leave to the
+/// system: a run of the bench would fill the temporary folder.
+void throwAway(const QString& handed)
+{
+    const QDir folder = QFileInfo(handed).dir();
+    if (!handed.isEmpty() && folder.dirName().startsWith("tarvel-")
+        && folder.absolutePath().startsWith(QDir::tempPath()))
+        QDir(folder).removeRecursively();
+}
+
+/// A clerk whose office programs are the Microsoft suite's is handed the package that the floors write; the open
+/// suite's month list goes through the suite itself, to the older format, before it is handed over. For this process
+/// only: the folder keeps its settings for the other lines.
+void choosingMicrosoftOffice(Desk& desk)
+{
+    desk.settings.oof = false;
+}
+
+/// The month list of a folder in which every power of attorney is of one month, that month chosen in the attorney
+/// journal: from the press of its print button, with its box for the office program ticked, to the document handed
+/// over. The list is read and the document written on the way, so both count.
+Trial listingMonth(Rig& rig, int records, QString& handed)
 {
     Desk& desk = rig.desk();
     desk.db.updateAll(dover::table, {{dover::datdov, Date(2024, 5, 15)}});
     check(int(attorney::monthList(desk, 2024, 5).blocks.size()) == records, "the list holds every record");
-    return {[&desk, records] {
-                const office::TemplateFolder templates(desk.pth);
-                office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates)
-                    .save(QString("list%1.docx").arg(records));
-            },
-            {},
-            false};
+    // As chosen last in the journal's period boxes, which it opens on.
+    desk.db.updateFirst({{lastdat::urdovgod, 2024}, {lastdat::urdovmes, monthName(5)}});
+    choosingMicrosoftOffice(desk);
+    rig.open("Доверенности");
+    auto& inOffice = dynamic_cast<QAbstractButton&>(widgetIn(rig.window(), "В MS Word за месяц"));
+    if (!inOffice.isChecked())
+        inOffice.click();
+    QAbstractButton& print = buttonIn(rig.window(), "Печать журнала");
+    return {[&rig, &print, &handed] { handed = rig.untilHandedOver([&print] { print.click(); }); },
+            [&handed] { throwAway(handed); }};
+}
+
+/// Stops the bench unless the month list handed over holds every record.
+void checkListsEvery(const QString& path, int records)
+{
+    const QByteArray text = office::readPackage(path).value("word/document.xml");
+    check(text.count("Доверенность №") == records
+              && text.contains((QString::number(records) + ". Доверенность №").toUtf8()),
+          "the list handed over holds every record");
 }
 
 /// The incoming journal's export of `records` rows for the word processor, whose cells each have their own lines.
@@ -122,16 +197,22 @@ void checkTableDocument(int records)
           "the document holds the title, the header and every row");
 }
 
-/// Our document, made once, written again as a plain package.
-Trial plainlyWritten(const Trial& ours, const QString& path, const std::function<void()>& plainReads = {})
+/// The document at `path` written again as a plain package.
+Trial plainCopyOf(const QString& path, const std::function<void()>& plainReads = {})
 {
-    ours.run();
     auto package = std::make_shared<PlainPackage>(path);
     return {[package, plainReads] {
         if (plainReads)
             plainReads();
         package->write("plain.docx");
     }};
+}
+
+/// Our document, made once, written again as a plain package.
+Trial plainlyWritten(const Trial& ours, const QString& path, const std::function<void()>& plainReads = {})
+{
+    ours.run();
+    return plainCopyOf(path, plainReads);
 }
 
 } // namespace
@@ -155,19 +236,34 @@ Figure tableDocumentGrowth()
 Figure exportJournal()
 {
     Rig rig(dataFolder(sample::addContracts, manyRecords));
+    choosingMicrosoftOffice(rig.desk());
     const Store& db = rig.desk().db;
     const Listing listing = contracts::journalListing(rig.desk());
     const office::Sheet head = sheetHeadOf(listing);
     const Cells cells = cellsOf(sheetOf(db, listing));
     check(cells.size() == manyRecords, "the journal holds every contract");
     const QString last = std::get<QByteArray>(cells.back().front()).mid(1);
+    // From the menu item to the workbook handed over. The journal is chosen and "Экспорт" pressed as soon as the
+    // dialog is up, so what is timed is the program's own.
+    const auto chooseContracts = [&listing](QWidget& dialog) {
+        const QList<QRadioButton*> options = dialog.findChildren<QRadioButton*>();
+        const auto option = std::ranges::find(options, listing.title, &QRadioButton::text);
+        check(option != options.end(), "the export offers the journal " + listing.title);
+        (*option)->click();
+        buttonIn(dialog, "Экспорт").click();
+    };
+    QString handed;
     const Figure figure =
         ratio(5,
-              {[&] { office::writeWorkbook(head, sheetRowsOf(db, listing), office::Suite::Microsoft, "ours.xlsx"); },
-               {},
-               false},
+              {[&] {
+                   handed = rig.untilHandedOver(
+                       [&] { answering("ott", chooseContracts, [&] { rig.choose("Экспорт журналов в MS Excel"); }); });
+               },
+               [&] { throwAway(handed); }},
               {[&] { writeByTheLibrary(head, cells); }});
-    checkHoldsEveryRow("ours.xlsx", manyRecords, last);
+    check(handed.endsWith(".xlsx"), "the program handed over a workbook");
+    checkHoldsEveryRow(handed, manyRecords, last);
+    throwAway(handed);
     return figure;
 }
 
@@ -176,14 +272,18 @@ Figure document()
     const QString folder = dataFolder(sample::addPowersOfAttorney, 10'000);
     Rig rig(folder);
     PlainSql sql(folder);
-    const Trial ours = listingMonth(rig, 10'000);
+    QString handed;
+    const Trial ours = listingMonth(rig, 10'000, handed);
+    ours.run();
     qint64 bytes = 0;
     const auto readMonth = [&] {
         bytes = sql.read("SELECT * FROM dover WHERE _deleted = 0 AND substr(datdov, 1, 7) = '2024-05' ORDER BY ndov");
     };
-    const Figure figure = ratio(7, ours, plainlyWritten(ours, "list10000.docx", readMonth));
+    const Figure figure = ratio(7, ours, plainCopyOf(handed, readMonth));
     check(bytes > 0 && countOf(sql, "dover", "_deleted = 0 AND substr(datdov, 1, 7) = '2024-05'") == 10'000,
           "the floor read the month's records");
+    checkListsEvery(handed, 10'000);
+    throwAway(handed);
     return figure;
 }
 
@@ -191,7 +291,14 @@ Figure documentGrowth()
 {
     Rig many(dataFolder(sample::addPowersOfAttorney, 10'000));
     Rig few(dataFolder(sample::addPowersOfAttorney, 1000));
-    return ratio(7, listingMonth(many, 10'000), listingMonth(few, 1000));
+    QString handedMany;
+    QString handedFew;
+    const Figure figure = ratio(7, listingMonth(many, 10'000, handedMany), listingMonth(few, 1000, handedFew));
+    checkListsEvery(handedMany, 10'000);
+    checkListsEvery(handedFew, 1000);
+    throwAway(handedMany);
+    throwAway(handedFew);
+    return figure;
 }
 
 } // namespace tarvel::bench

@@ -128,7 +128,7 @@ QString dueContracts(int count)
 
 void HandingLauncher::start(const QString&, const QStringList& arguments)
 {
-    m_handed.push_back(arguments.value(arguments.size() - 1)); // the office suite's file comes last
+    take(arguments.value(arguments.size() - 1)); // the office suite's file comes last
 }
 
 void HandingLauncher::startIn(const QString&, const QString& program, const QStringList& arguments)
@@ -138,7 +138,20 @@ void HandingLauncher::startIn(const QString&, const QString& program, const QStr
 
 void HandingLauncher::open(const QUrl& target)
 {
-    m_handed.push_back(target.isLocalFile() ? target.toLocalFile() : target.toString());
+    take(target.isLocalFile() ? target.toLocalFile() : target.toString());
+}
+
+QStringList HandingLauncher::handed() const
+{
+    const std::scoped_lock taking(m_taking);
+    return m_handed;
+}
+
+void HandingLauncher::take(const QString& file)
+{
+    stopTheClock();
+    const std::scoped_lock taking(m_taking);
+    m_handed.push_back(file);
 }
 
 Rig::Rig(const QString& folder, Check afterStart, const QDateTime& now)

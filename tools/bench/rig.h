@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <mutex>
+
 class QStandardItemModel;
 struct sqlite3;
 
@@ -49,16 +51,20 @@ struct Screenful {
 void showInStockTable(const Screenful& screen);
 
 /// Takes the files that the program hands to the desktop to open, and opens none: what a person waits for ends as
-/// the document is handed over.
+/// the document is handed over, so the trial's clock stops there. The program hands its documents over from the
+/// worker that wrote them.
 class HandingLauncher : public Launcher {
 public:
     void start(const QString& program, const QStringList& arguments) override;
     void startIn(const QString& folder, const QString& program, const QStringList& arguments) override;
     void open(const QUrl& target) override;
     /// Every file handed over so far, in turn.
-    const QStringList& handed() const { return m_handed; }
+    QStringList handed() const;
 
 private:
+    void take(const QString& file);
+
+    mutable std::mutex m_taking;
     QStringList m_handed;
 };
 
