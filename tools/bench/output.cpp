@@ -139,14 +139,35 @@ void choosingMicrosoftOffice(Desk& desk)
     desk.settings.oof = false;
 }
 
-/// The month list of a folder in which every power of attorney is of one month, that month chosen in the attorney
-/// journal: from the press of its print button, with its box for the office program ticked, to the document handed
-/// over. The list is read and the document written on the way, so both count.
-Trial listingMonth(Rig& rig, int records, QString& handed)
+/// Every power of attorney of the folder issued in one month.
+void intoOneMonth(Desk& desk, int records)
 {
-    Desk& desk = rig.desk();
     desk.db.updateAll(dover::table, {{dover::datdov, Date(2024, 5, 15)}});
     check(int(attorney::monthList(desk, 2024, 5).blocks.size()) == records, "the list holds every record");
+}
+
+/// The month list of a folder in which every power of attorney is of one month, written by a direct call: read,
+/// worded and saved, with none of the window's own steps, which take as long for any list.
+Trial listingMonth(Rig& rig, int records)
+{
+    Desk& desk = rig.desk();
+    intoOneMonth(desk, records);
+    return {[&desk, records] {
+                const office::TemplateFolder templates(desk.pth);
+                office::compose(attorney::monthList(desk, 2024, 5), office::Suite::Open, templates)
+                    .save(QString("list%1.docx").arg(records));
+            },
+            {},
+            false};
+}
+
+/// The same list, that month chosen in the attorney journal: from the press of its print button, with its box for the
+/// office program ticked, to the document handed over. The list is read and the document written on the way, so both
+/// count.
+Trial monthListFromJournal(Rig& rig, int records, QString& handed)
+{
+    Desk& desk = rig.desk();
+    intoOneMonth(desk, records);
     // As chosen last in the journal's period boxes, which it opens on.
     desk.db.updateFirst({{lastdat::urdovgod, 2024}, {lastdat::urdovmes, monthName(5)}});
     choosingMicrosoftOffice(desk);
@@ -168,7 +189,26 @@ void checkListsEvery(const QString& path, int records)
           "the list handed over holds every record");
 }
 
-/// The incoming journal's export of `records` rows for the word processor, whose cells each have their own lines.
+/// The incoming page of the correspondence journal exported for the word processor, from the press of the page's
+/// print button with its box ticked to the table document handed over. The page's rows are read and the document
+/// written on the way, so both count.
+Trial incomingExported(Rig& rig, QString& handed)
+{
+    choosingMicrosoftOffice(rig.desk());
+    rig.open("Канцелярия");
+    auto& inWord = dynamic_cast<QAbstractButton&>(widgetIn(rig.window(), "В MS Word"));
+    if (!inWord.isChecked())
+        inWord.click();
+    QAbstractButton& print = buttonIn(rig.window(), "Печать");
+    return {[&rig, &print, &handed] { handed = rig.untilHandedOver([&print] { print.click(); }); },
+            [&handed] { throwAway(handed); }};
+}
+
+/// The sample's incoming documents, all the organisation's, as the page shows them to nobody signed in.
+const QString incomingPage = "FROM vx WHERE _deleted = 0 AND org = 1";
+
+/// The incoming journal's export of `records` rows made up here, for the word processor, whose cells each have their
+/// own lines: written by a direct call, as `listingMonth` is.
 Trial journalDocument(int records)
 {
     using correspondence::journalPrint;
@@ -197,6 +237,13 @@ void checkTableDocument(int records)
           "the document holds the title, the header and every row");
 }
 
+void checkIncomingExport(const QString& path, int records)
+{
+    const QByteArray text = office::readPackage(path).value("word/document.xml");
+    check(text.count("<w:tr>") == 2 + 1 + records && text.contains("входящих документов"),
+          "the document holds the title, the header and every row");
+}
+
 /// The document at `path` written again as a plain package.
 Trial plainCopyOf(const QString& path, const std::function<void()>& plainReads = {})
 {
@@ -208,20 +255,23 @@ Trial plainCopyOf(const QString& path, const std::function<void()>& plainReads =
     }};
 }
 
-/// Our document, made once, written again as a plain package.
-Trial plainlyWritten(const Trial& ours, const QString& path, const std::function<void()>& plainReads = {})
-{
-    ours.run();
-    return plainCopyOf(path, plainReads);
-}
-
 } // namespace
 
 Figure tableDocument()
 {
-    const Trial ours = journalDocument(10'000);
-    const Figure figure = ratio(7, ours, plainlyWritten(ours, "table10000.docx"));
-    checkTableDocument(10'000);
+    const QString folder = dataFolder(sample::addCorrespondence, 10'000);
+    Rig rig(folder);
+    PlainSql sql(folder);
+    QString handed;
+    const Trial ours = incomingExported(rig, handed);
+    ours.run();
+    qint64 bytes = 0;
+    const auto readPage = [&] { bytes = sql.read("SELECT * " + incomingPage + " ORDER BY nom DESC, _id DESC"); };
+    const Figure figure = ratio(7, ours, plainCopyOf(handed, readPage));
+    check(bytes > 0 && sql.run("SELECT count(*) " + incomingPage) == std::vector<qint64>{10'000},
+          "the floor read the page's documents");
+    checkIncomingExport(handed, 10'000);
+    throwAway(handed);
     return figure;
 }
 
@@ -273,7 +323,7 @@ Figure document()
     Rig rig(folder);
     PlainSql sql(folder);
     QString handed;
-    const Trial ours = listingMonth(rig, 10'000, handed);
+    const Trial ours = monthListFromJournal(rig, 10'000, handed);
     ours.run();
     qint64 bytes = 0;
     const auto readMonth = [&] {
@@ -291,14 +341,7 @@ Figure documentGrowth()
 {
     Rig many(dataFolder(sample::addPowersOfAttorney, 10'000));
     Rig few(dataFolder(sample::addPowersOfAttorney, 1000));
-    QString handedMany;
-    QString handedFew;
-    const Figure figure = ratio(7, listingMonth(many, 10'000, handedMany), listingMonth(few, 1000, handedFew));
-    checkListsEvery(handedMany, 10'000);
-    checkListsEvery(handedFew, 1000);
-    throwAway(handedMany);
-    throwAway(handedFew);
-    return figure;
+    return ratio(7, listingMonth(many, 10'000), listingMonth(few, 1000));
 }
 
 } // namespace tarvel::bench

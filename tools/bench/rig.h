@@ -236,7 +236,8 @@ Figure growth();
 /// against the same list of 1,000.
 Figure document();
 Figure documentGrowth();
-/// A table document of 10,000 rows, the same two ways; and against one of 1,000.
+/// The correspondence journal's table document of its incoming page over 10,000 documents, the same two ways; and a
+/// table document of 10,000 rows made up by the bench, against one of 1,000.
 Figure tableDocument();
 Figure tableDocumentGrowth();
 /// The T-2 of an employee with 50 rows in each section, against writing the same package by the libraries alone.
