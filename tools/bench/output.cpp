@@ -2,19 +2,12 @@
 #include "attorney/rules/wording.h"
 #include "bench/rig.h"
 #include "contracts/contracts.h"
-#include "core/error.h"
 #include "core/words.h"
 #include "correspondence/rules/journal_documents.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "office/package.h"
 #include "screens/listing_sheet.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QRadioButton>
-#include <QTimer>
-#include <QWindow>
 
 #include <xlsxwriter.h>
 
@@ -86,51 +79,6 @@ void checkHoldsEveryRow(const QString& path, int rows, const QString& lastRow)
 
 namespace {
 
-/// Does `action`, and once the program's dialog of that name is up, does in it what a person does there. A message
-/// on the way, such as a failure's, is noted and closed, so that the bench goes on to tell it.
-void answering(const QString& name, const std::function<void(QWidget& dialog)>& answer, const Action& action)
-{
-    bool answered = false;
-    QString failure;
-    QTimer asking;
-    QObject::connect(&asking, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        const bool shown = dialog && dialog->windowHandle() && dialog->windowHandle()->isExposed();
-        if (answered || !shown || dialog->objectName() != name)
-            return;
-        answered = true;
-        try {
-            answer(*dialog);
-        } catch (const Error& error) { // not through the event loop
-            failure = error.message();
-            dialog->close();
-        }
-    });
-    QTimer failing;
-    QObject::connect(&failing, &QTimer::timeout, [&] {
-        QWidget* message = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(message)) {
-            failure = box->text();
-            box->close();
-        }
-    });
-    asking.start(0);
-    failing.start(50);
-    action();
-    check(failure.isEmpty(), failure);
-    check(answered, "the program asked in its dialog " + name);
-}
-
-/// Clears away the fresh folder of a file that the program handed over unsaved, which the desktop would leave to the
-/// system: a run of the bench would fill the temporary folder.
-void throwAway(const QString& handed)
-{
-    const QDir folder = QFileInfo(handed).dir();
-    if (!handed.isEmpty() && folder.dirName().startsWith("tarvel-")
-        && folder.absolutePath().startsWith(QDir::tempPath()))
-        QDir(folder).removeRecursively();
-}
-
 /// A clerk whose office programs are the Microsoft suite's is handed the package that the floors write; the open
 /// suite's month list goes through the suite itself, to the older format, before it is handed over. For this process
 /// only: the folder keeps its settings for the other lines.
@@ -177,7 +125,7 @@ Trial monthListFromJournal(Rig& rig, int records, QString& handed)
         inOffice.click();
     QAbstractButton& print = buttonIn(rig.window(), "Печать журнала");
     return {[&rig, &print, &handed] { handed = rig.untilHandedOver([&print] { print.click(); }); },
-            [&handed] { throwAway(handed); }};
+            [&handed] { removeHandedOver({handed}); }};
 }
 
 /// Stops the bench unless the month list handed over holds every record.
@@ -201,7 +149,7 @@ Trial incomingExported(Rig& rig, QString& handed)
         inWord.click();
     QAbstractButton& print = buttonIn(rig.window(), "Печать");
     return {[&rig, &print, &handed] { handed = rig.untilHandedOver([&print] { print.click(); }); },
-            [&handed] { throwAway(handed); }};
+            [&handed] { removeHandedOver({handed}); }};
 }
 
 /// The sample's incoming documents, all the organisation's, as the page shows them to nobody signed in.
@@ -271,7 +219,7 @@ Figure tableDocument()
     check(bytes > 0 && sql.run("SELECT count(*) " + incomingPage) == std::vector<qint64>{10'000},
           "the floor read the page's documents");
     checkIncomingExport(handed, 10'000);
-    throwAway(handed);
+    removeHandedOver({handed});
     return figure;
 }
 
@@ -293,27 +241,22 @@ Figure exportJournal()
     const Cells cells = cellsOf(sheetOf(db, listing));
     check(cells.size() == manyRecords, "the journal holds every contract");
     const QString last = std::get<QByteArray>(cells.back().front()).mid(1);
-    // From the menu item to the workbook handed over. The journal is chosen and "Экспорт" pressed as soon as the
-    // dialog is up, so what is timed is the program's own.
-    const auto chooseContracts = [&listing](QWidget& dialog) {
-        const QList<QRadioButton*> options = dialog.findChildren<QRadioButton*>();
-        const auto option = std::ranges::find(options, listing.title, &QRadioButton::text);
-        check(option != options.end(), "the export offers the journal " + listing.title);
-        (*option)->click();
-        buttonIn(dialog, "Экспорт").click();
-    };
+    // From the menu item to the workbook handed over. The journal to export waits for a person, so the clock is held
+    // until it is chosen and "Экспорт" pressed.
     QString handed;
+    int answered = 0;
+    constexpr int runs = 5;
+    const auto exporting = [&] {
+        const Answering answering({{"ott", {listing.title, "Экспорт"}}});
+        handed = rig.untilHandedOver([&] { rig.choose("Экспорт журналов в MS Excel"); });
+        answered += answering.answered("ott");
+    };
     const Figure figure =
-        ratio(5,
-              {[&] {
-                   handed = rig.untilHandedOver(
-                       [&] { answering("ott", chooseContracts, [&] { rig.choose("Экспорт журналов в MS Excel"); }); });
-               },
-               [&] { throwAway(handed); }},
-              {[&] { writeByTheLibrary(head, cells); }});
+        ratio(runs, {exporting, [&] { removeHandedOver({handed}); }}, {[&] { writeByTheLibrary(head, cells); }});
+    check(answered == runs, "each export asked for its journal");
     check(handed.endsWith(".xlsx"), "the program handed over a workbook");
     checkHoldsEveryRow(handed, manyRecords, last);
-    throwAway(handed);
+    removeHandedOver({handed});
     return figure;
 }
 
@@ -333,7 +276,7 @@ Figure document()
     check(bytes > 0 && countOf(sql, "dover", "_deleted = 0 AND substr(datdov, 1, 7) = '2024-05'") == 10'000,
           "the floor read the month's records");
     checkListsEvery(handed, 10'000);
-    throwAway(handed);
+    removeHandedOver({handed});
     return figure;
 }
 
