@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTableView>
 
+#include <atomic>
 #include <optional>
 
 namespace tarvel::bench {
@@ -72,16 +73,19 @@ private:
     QString m_line;
 };
 
-std::optional<qint64> stoppedAt;
+// The clock may be stopped from the program's worker that hands a document over.
+constexpr qint64 none = -1;
+std::atomic<qint64> stoppedAt = none;
 QElapsedTimer trialClock;
-qint64 heldFor = 0;
-std::optional<qint64> heldSince;
+std::atomic<qint64> heldFor = 0;
+std::atomic<qint64> heldSince = none;
 
 /// The trial's time so far, less what it was held.
 qint64 trialTime()
 {
     const qint64 now = trialClock.nsecsElapsed();
-    return now - heldFor - (heldSince ? now - *heldSince : 0);
+    const qint64 since = heldSince;
+    return now - heldFor - (since != none ? now - since : 0);
 }
 
 double milliseconds(const Trial& trial, bool watched)
@@ -93,12 +97,13 @@ double milliseconds(const Trial& trial, bool watched)
     std::optional<WatchingTurns> watch;
     if (watched && trial.onTheLoop)
         watch.emplace();
-    stoppedAt.reset();
+    stoppedAt = none;
     heldFor = 0;
-    heldSince.reset();
+    heldSince = none;
     trialClock.start();
     trial.run();
-    return double(stoppedAt.value_or(trialTime())) / 1e6;
+    const qint64 stopped = stoppedAt;
+    return double(stopped != none ? stopped : trialTime()) / 1e6;
 }
 
 double median(std::vector<double> times)
@@ -183,15 +188,15 @@ void stopTheClock()
 
 void holdTheClock()
 {
-    if (!heldSince)
+    if (heldSince == none)
         heldSince = trialClock.nsecsElapsed();
 }
 
 void goOnWithTheClock()
 {
-    if (heldSince)
-        heldFor += trialClock.nsecsElapsed() - *heldSince;
-    heldSince.reset();
+    if (const qint64 since = heldSince; since != none)
+        heldFor += trialClock.nsecsElapsed() - since;
+    heldSince = none;
 }
 
 void untilPainted(const std::function<void()>& action, const QTableView* table)
