@@ -110,8 +110,7 @@ TEST_F(AheadTest, WorkNotYetBegunGoesWithTheDeskAndTheWorkUnderWayEndsBeforeIt)
                 begun.count_down();
                 released.wait();
             }
-            ++ended;
-            return db.count(from(tipdoc::table));
+            return ++ended; // reads nothing: the store's own connection is the interface thread's
         };
     };
     const int before = BackgroundWork::inProgress();
