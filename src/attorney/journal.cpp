@@ -92,7 +92,11 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period)
     const auto print = [&desk, &list](Destination to) {
         printJournal(desk, "uotdov", jourdov(), list.rows().query(), to);
     };
-    const auto month = [&desk, period] { showLines(desk, monthList(desk, period.chosenYear(), period.chosenMonth())); };
+    const auto month = [&desk, period] {
+        showLines(desk, [&desk, year = period.chosenYear(), month = period.chosenMonth()] {
+            return monthList(desk, year, month);
+        });
+    };
     return {
         "Работа с Журналом",
         {edit, monthPrintControls(desk, "Печать журнала", "В OO Writer за месяц", "В MS Word за месяц", print, month)}};

@@ -156,7 +156,9 @@ Item printing(RecordList& list, const PeriodBoxes& period)
         printJournal(desk, "uotisk", jourysk(desk), list.rows().query(), to);
     };
     const auto month = [&desk, &list, period] {
-        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth(), officeSuite(desk)));
+        showLines(desk, [&desk, year = period.chosenYear(), month = period.chosenMonth(), suite = officeSuite(desk)] {
+            return monthJournal(desk, year, month, suite);
+        });
         list.setFocus();
     };
     return monthPrintControls(desk, {}, "В OO Writer за месяц", "В MS Word за месяц", print, month);

@@ -130,7 +130,9 @@ Item printing(RecordList& list, const PeriodBoxes& period)
         printJournal(desk, "uotshal", jourshal("Журнал жалоб"), list.rows().query(), to);
     };
     const auto month = [&desk, period] {
-        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
+        showLines(desk, [&desk, year = period.chosenYear(), month = period.chosenMonth()] {
+            return monthJournal(desk, year, month);
+        });
     };
     return monthPrintControls(desk, "Печать", "В Writer за месяц", "В Word за месяц", print, month);
 }

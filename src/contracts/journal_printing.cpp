@@ -30,10 +30,12 @@ void sendToOffice(Desk& desk, const Query& contracts, bool withVat)
 {
     const std::optional<Output> output = vibdat();
     if (output == TextDocument)
-        showLines(desk, journalLines(desk.db, contracts, officeSuite(desk), withVat));
+        showLines(desk, [&desk, &contracts, withVat, suite = officeSuite(desk)] {
+            return journalLines(desk.db, contracts, suite, withVat);
+        });
     // The open suite is not started for a register that has never held a contract.
     else if (output && (!desk.settings.oof || desk.db.exists(from(preddog::table).withDeleted())))
-        showWorkbook(desk, journalSheet(desk.db, contracts));
+        showWorkbook(desk, journalSheetHead(), journalSheetRows(desk.db, contracts));
 }
 
 struct Offer {

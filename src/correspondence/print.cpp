@@ -61,16 +61,18 @@ void exportRows(RecordList& page, const JournalPrint& print)
     Desk& desk = page.desk();
     const office::Suite suite = officeSuite(desk);
     desk.log(logged(desk, print, suite == office::Suite::Open ? " в OpenOffice Writer" : " в MS Word"));
-    std::vector<QStringList> rows;
-    desk.db.forEach(page.rows().query(), [&](const Row& row) { rows.push_back(printedRow(print, row)); });
-    const office::TitledList list = journalList(print, suite, ourName(desk), std::move(rows));
-    const auto make = [&](const office::TemplateFolder& templates) {
+    const QString ours = ourName(desk);
+    const QString title = journalList(print, suite, ours, {}).title.first().trimmed();
+    // The rows are read on the worker, on a connection of its own: a page may hold many thousands.
+    const auto make = [&, shown = page.rows().query()](const office::TemplateFolder& templates) {
+        std::vector<QStringList> rows;
+        desk.db.forEachInOrderOnOwnConnection(shown, [&](const Row& row) { rows.push_back(printedRow(print, row)); });
         office::Document document =
             suite == office::Suite::Open ? templates.open(office::blankTemplate) : office::Document(wordJournalPage());
-        writeJournal(document, suite, list);
+        writeJournal(document, suite, journalList(print, suite, ours, std::move(rows)));
         return document;
     };
-    showOwnDocument(desk, list.title.first().trimmed(), make, print.storedAs, "Формирование журнала.... ждите");
+    showOwnDocument(desk, title, make, print.storedAs, "Формирование журнала.... ждите");
 }
 
 } // namespace

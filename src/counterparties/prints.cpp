@@ -31,8 +31,9 @@ Item outputControls(const QString& caption, const QString& officeCaption, Action
 office::LabelledLines listLines(const Desk& desk)
 {
     QStringList lines;
-    for (const Row& row : desk.db.rows(live()))
+    desk.db.forEachInOrderOnOwnConnection(live(), [&lines](const Row& row) {
         lines += digits(lines.size() + 1).rightJustified(10) + ". " + row.text(namek) + " - " + row.text(sdel);
+    });
     return {desk.settings.oof ? "Список контрагентов" : "Список контрагентов.", {lines}, "dokkont.doc"};
 }
 
@@ -117,7 +118,7 @@ Item journalPrintControls(RecordList& journal)
 {
     Desk& desk = journal.desk();
     return outputControls(
-        "Печать Журнала", programName(desk), [&desk] { showLines(desk, listLines(desk)); },
+        "Печать Журнала", programName(desk), [&desk] { showLines(desk, [&desk] { return listLines(desk); }); },
         [&journal](Destination destination) { jourka(journal, destination); });
 }
 

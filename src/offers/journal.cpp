@@ -155,7 +155,9 @@ Item printing(RecordList& list, const PeriodBoxes& period)
         list.setFocus();
     };
     const auto month = [&desk, &list, period] {
-        showLines(desk, monthJournal(desk, period.chosenYear(), period.chosenMonth()));
+        showLines(desk, [&desk, year = period.chosenYear(), month = period.chosenMonth()] {
+            return monthJournal(desk, year, month);
+        });
         list.setFocus();
     };
     return monthPrintControls(desk, "Печать журнала", "В Writer за месяц", "В Word за месяц", print, month);

@@ -136,9 +136,22 @@ bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& 
 
 bool showLines(Desk& desk, const office::LabelledLines& lines)
 {
+    return showLines(desk, [&lines] { return lines; });
+}
+
+bool showLines(Desk& desk, const std::function<office::LabelledLines()>& read)
+{
     const Suite suite = officeSuite(desk);
-    const auto make = [&](const office::TemplateFolder& templates) { return compose(lines, suite, templates); };
-    return showDocument(desk, lines.heading, make, lines.storedAs);
+    // The heading names the unsaved file and the stored name says where it goes, both once the document is made.
+    QString heading;
+    QString storedAs;
+    const auto make = [&](const office::TemplateFolder& templates) {
+        const office::LabelledLines lines = read();
+        heading = lines.heading;
+        storedAs = lines.storedAs;
+        return compose(lines, suite, templates);
+    };
+    return showDocument(desk, heading, make, storedAs);
 }
 
 bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values)

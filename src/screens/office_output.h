@@ -14,7 +14,7 @@ class Desk;
 /// Whose wording and style the user's documents take.
 office::Suite officeSuite(const Desk& desk);
 
-/// Runs on a worker thread, so it must not touch the container or a widget.
+/// Runs on a worker thread, so it must not touch a widget, and reads the container only on connections of its own.
 using DocumentMaker = std::function<office::Document(const office::TemplateFolder&)>;
 
 /// Shows a text document in the chosen program. The open suite's is first stored in `shabl` as `storedAs`,
@@ -32,6 +32,9 @@ bool showOwnDocument(Desk& desk, const QString& title, const DocumentMaker& make
 bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& make);
 
 bool showLines(Desk& desk, const office::LabelledLines& lines);
+/// The same, for lines of many records: `read` gives them on the worker, and so reads the container only on
+/// connections of its own (`Store::forEachOnOwnConnection`).
+bool showLines(Desk& desk, const std::function<office::LabelledLines()>& read);
 
 /// Fills the template of that name from `shabl`.
 bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values);

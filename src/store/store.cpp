@@ -361,12 +361,25 @@ std::vector<Row> Store::rows(const Query& query, const std::vector<const AnyFiel
 
 void Store::forEach(const Query& query, const std::function<void(const Row&)>& visit) const
 {
+    forEachOn(*m_connection, query, visit);
+}
+
+void Store::forEachInOrderOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    Connection own(path(), Connection::Mode::Existing, usualLockWait);
+    forEachOn(own, query, visit);
+}
+
+void Store::forEachOn(Connection& connection, const Query& query, const std::function<void(const Row&)>& visit)
+{
     constexpr ptrdiff_t rowsAtATime = 200;
-    const std::vector<RowId> all = ids(query);
+    std::vector<RowId> all;
+    connection.run(query.selectInOrder({"_id"}), query.table().name(),
+                   [&](const Result& result) { all.push_back(result.number(0)); });
     for (auto next = all.begin(); next != all.end();) {
         const std::vector<RowId> some(next, next + std::min(rowsAtATime, all.end() - next));
         next += std::ssize(some);
-        for (const Row& row : rows(query.where(hasIdAmong(query.table(), some))))
+        for (const Row& row : readFrom(connection, query.where(hasIdAmong(query.table(), some)), "%1"))
             visit(row);
     }
 }

@@ -85,6 +85,8 @@ public:
     std::vector<Row> rows(const Query& query, const std::vector<const AnyField*>& only = {}) const;
     /// Visits the rows in order, holding only a few at a time. Nothing is locked while `visit` runs.
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
+    /// The same on a connection of its own, so that it may run on another thread while this store goes on working.
+    void forEachInOrderOnOwnConnection(const Query& query, const std::function<void(const Row&)>& visit) const;
     /// Visits the rows in the order of entry, whatever the query's order, a block at a time on a connection of its
     /// own: it may run on another thread while this store goes on working. Nothing is locked while `visit` runs.
     /// Where fields are named, only they are read, and the others are blank in the rows visited.
@@ -242,6 +244,8 @@ private:
     int write(const Table& table, const Sql& sql);
     /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection() const;
+    /// The rows in the query's order, a few at a time.
+    static void forEachOn(Connection& connection, const Query& query, const std::function<void(const Row&)>& visit);
     void keepSpare(std::unique_ptr<Connection> connection) const;
     /// Forgets the ids read ahead where the table's rows may change them.
     void dropAheadOf(const Table& written);

@@ -38,7 +38,8 @@ QString place(const QString& city)
 office::LabelledLines listed(const Workstation& ws, int year, int month, int numberWidth, const QString& typeLabel)
 {
     std::vector<QStringList> records;
-    ws.db.forEach(visibleRecords(ws).where(issuedIn(year, month)).orderedBy({}), [&](const Row& record) {
+    // On a connection of its own, so that the list may be made on a worker.
+    ws.db.forEachOnOwnConnection(visibleRecords(ws).where(issuedIn(year, month)), [&](const Row& record) {
         records.push_back({
             digits(std::ssize(records) + 1).rightJustified(numberWidth) + ". Доверенность №" + digits(record[ndov])
                 + typeLabel + record.text(razdel) + ";",

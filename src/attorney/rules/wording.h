@@ -11,7 +11,7 @@ office::FieldValues legalDocumentFields(const Workstation& ws, const Row& record
 /// The power of attorney of the older journals, whose wording is fixed.
 std::vector<office::Paragraph> olderDocument(const Workstation& ws, const Row& record);
 
-/// The visible records issued in a month, in the order of entry.
+/// The visible records issued in a month, in the order of entry, read on a connection of their own.
 office::LabelledLines monthList(const Workstation& ws, int year, int month);
 /// The same as the older journal spaces it.
 office::LabelledLines olderMonthList(const Workstation& ws, int year, int month);

@@ -55,14 +55,14 @@ QStringList linesOf(const Row& contract, office::Suite suite, bool withVat)
 office::LabelledLines journalLines(const Store& db, const Query& contracts, office::Suite suite, bool withVat)
 {
     office::LabelledLines lines{.heading = title, .storedAs = "dokdog.doc"};
-    for (const Row& contract : db.rows(contracts.orderedBy({})))
-        lines.blocks.push_back(linesOf(contract, suite, withVat));
+    db.forEachOnOwnConnection(contracts,
+                              [&](const Row& contract) { lines.blocks.push_back(linesOf(contract, suite, withVat)); });
     return lines;
 }
 
-office::Sheet journalSheet(const Store& db, const Query& contracts)
+office::Sheet journalSheetHead()
 {
-    office::Sheet sheet{
+    return {
         .title = title,
         .columns = {{"№ договора", "Номер договора"},
                     {"Дата заключения"},
@@ -76,12 +76,17 @@ office::Sheet journalSheet(const Store& db, const Query& contracts)
                     {"Доходный/ расходный", "Доходный/Расходный"},
                     {"Закрыт/Не закрыт"}},
     };
-    for (const Row& contract : db.rows(contracts.orderedBy({}))) {
-        sheet.rows.push_back({contract.text(fullnom), contract[datzak].printed(), contract[dataok].printed(),
-                              contract.text(klasdog), contract.text(krop), contract.text(karu), contract.text(ispolsog),
-                              contract[summa], contract[nds], contract.text(dohras), stateOf(contract)});
-    }
-    return sheet;
+}
+
+office::SheetRows journalSheetRows(const Store& db, const Query& contracts)
+{
+    return [&db, contracts](const auto& put) {
+        db.forEachOnOwnConnection(contracts, [&put](const Row& contract) {
+            put({contract.text(fullnom), contract[datzak].printed(), contract[dataok].printed(), contract.text(klasdog),
+                 contract.text(krop), contract.text(karu), contract.text(ispolsog), contract[summa], contract[nds],
+                 contract.text(dohras), stateOf(contract)});
+        });
+    };
 }
 
 } // namespace tarvel::contracts
