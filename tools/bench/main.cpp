@@ -73,8 +73,9 @@ bool turnsKeepToTheLimit()
     if (turns.count == 0)
         return true;
     const bool kept = turns.longest <= longestTurn;
+    const QString where = turns.part.isEmpty() ? turns.line : turns.line + ", " + turns.part;
     std::printf("stall %.2f %g  ms, the longest turn of the event loop in the lines that work the screens, in %s%s\n",
-                turns.longest, longestTurn, qPrintable(turns.line), kept ? "" : "  OVER THE LIMIT");
+                turns.longest, longestTurn, qPrintable(where), kept ? "" : "  OVER THE LIMIT");
     return kept;
 }
 
@@ -104,6 +105,15 @@ int main(int argc, char** argv)
     applyTheme();
 
     const QStringList wanted = QApplication::arguments().mid(1);
+    if (wanted.value(0) == bench::makeFolderArgument) {
+        try {
+            bench::makeFolder(wanted.mid(1));
+            return EXIT_SUCCESS;
+        } catch (const Error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return EXIT_FAILURE;
+        }
+    }
     bool allKept = true;
     for (const Line& line : lines) {
         if (wanted.isEmpty() || wanted.contains(line.name))

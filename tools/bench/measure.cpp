@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace tarvel::bench {
 
@@ -26,22 +27,24 @@ public:
         return watch;
     }
 
-    void resume()
+    void resume(const QString& part)
     {
         if (m_depth++ == 0)
             m_since = m_clock.nsecsElapsed();
+        m_parts.push_back(part.isEmpty() && !m_parts.empty() ? m_parts.back() : part);
     }
     void pause()
     {
         if (m_depth == 1)
             endTurn();
         --m_depth;
+        m_parts.pop_back();
     }
     const Turns& turns() const { return m_turns; }
     void note(double milliseconds)
     {
         if (milliseconds > m_turns.longest)
-            m_turns = {milliseconds, m_turns.count, m_line};
+            m_turns = {milliseconds, m_turns.count, m_line, m_parts.empty() ? QString() : m_parts.back()};
         ++m_turns.count;
     }
     void setLine(const QString& line) { m_line = line; }
@@ -70,6 +73,7 @@ private:
     int m_depth = 0;
     qint64 m_since = -1;
     Turns m_turns;
+    std::vector<QString> m_parts; // of the watches in force, the innermost last
     QString m_line;
 };
 
@@ -240,9 +244,9 @@ void noteTurn(double milliseconds)
     TurnWatch::instance().note(milliseconds);
 }
 
-WatchingTurns::WatchingTurns()
+WatchingTurns::WatchingTurns(const QString& part)
 {
-    TurnWatch::instance().resume();
+    TurnWatch::instance().resume(part);
 }
 
 WatchingTurns::~WatchingTurns()

@@ -62,6 +62,7 @@ struct Turns {
     double longest = 0;
     qint64 count = 0;
     QString line; // in which the longest came
+    QString part; // of the line, where the watch names it
 };
 Turns watchedTurns();
 /// The line that the turns watched from now on belong to.
@@ -72,7 +73,9 @@ void noteTurn(double milliseconds);
 /// While it lives, the turns of the event loop count as the program's: for what the program does by itself.
 class WatchingTurns {
 public:
-    WatchingTurns();
+    /// The part of the line that the turns belong to; a watch within a watch that names none goes on with the outer
+    /// one's.
+    explicit WatchingTurns(const QString& part = {});
     ~WatchingTurns();
     Q_DISABLE_COPY_MOVE(WatchingTurns)
 };

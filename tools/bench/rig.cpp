@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -46,22 +47,32 @@ Widget& shownIn(QWidget& screen, const char* property, const QString& value)
     return **found;
 }
 
+using NamedRegister = std::pair<sample::Register, QString>;
+
 /// The same name in every run, so that a folder made once serves the runs that follow in that working folder.
+const NamedRegister registerNames[] = {{sample::addAssignments, "assignments"},
+                                       {sample::addPowersOfAttorney, "attorney"},
+                                       {sample::addCounterparties, "counterparties"},
+                                       {sample::addContracts, "contracts"},
+                                       {sample::addComplaints, "complaints"},
+                                       {sample::addClaims, "claims"},
+                                       {sample::addHearings, "hearings"},
+                                       {sample::addOffers, "offers"},
+                                       {sample::addCorrespondence, "correspondence"},
+                                       {sample::addEmployees, "employees"}};
+
 QString nameOf(sample::Register large)
 {
-    const std::pair<sample::Register, QString> names[] = {{sample::addAssignments, "assignments"},
-                                                          {sample::addPowersOfAttorney, "attorney"},
-                                                          {sample::addCounterparties, "counterparties"},
-                                                          {sample::addContracts, "contracts"},
-                                                          {sample::addComplaints, "complaints"},
-                                                          {sample::addClaims, "claims"},
-                                                          {sample::addHearings, "hearings"},
-                                                          {sample::addOffers, "offers"},
-                                                          {sample::addCorrespondence, "correspondence"},
-                                                          {sample::addEmployees, "employees"}};
-    const auto* named = std::ranges::find(names, large, &std::pair<sample::Register, QString>::first);
-    check(named != std::end(names), "the register has a name");
+    const auto* named = std::ranges::find(registerNames, large, &NamedRegister::first);
+    check(named != std::end(registerNames), "the register has a name");
     return named->second;
+}
+
+sample::Register registerNamed(const QString& name)
+{
+    const auto* named = std::ranges::find(registerNames, name, &NamedRegister::second);
+    check(named != std::end(registerNames), "a register is named " + name);
+    return named->first;
 }
 
 /// A folder just made is still being written to disk for a while, which would count against the lines that follow.
@@ -70,16 +81,17 @@ void writtenOut()
     ::sync();
 }
 
+/// Made by another process of the bench: what making a million records leaves in this one's memory would slow the
+/// program that the lines then run in it, as no user's program ever is.
 QString madeFolder(const QString& name, sample::Register large, int count)
 {
-    constexpr int fewRecords = 50;
     const QString folder = QDir().absoluteFilePath(name);
     if (!QFile::exists(folder)) {
         QElapsedTimer making;
         making.start();
-        sample::createFolder(folder, Clock().today(), {fewRecords, large, count});
-        Store(folder + "/lusam.dbc", wholeSchema())
-            .updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::lokraz, true}, {nast::podrosys, false}});
+        const int made = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                           {makeFolderArgument, folder, nameOf(large), QString::number(count)});
+        check(made == EXIT_SUCCESS && QFile::exists(folder), "the folder of " + name + " is made");
         std::fprintf(stderr, "made a folder of %d records in %.0f s\n", count, double(making.elapsed()) / 1000);
         writtenOut();
     }
@@ -87,6 +99,16 @@ QString madeFolder(const QString& name, sample::Register large, int count)
 }
 
 } // namespace
+
+void makeFolder(const QStringList& arguments)
+{
+    constexpr int fewRecords = 50;
+    check(arguments.size() == 3, "a folder, a register and a count are given");
+    const QString& folder = arguments[0];
+    sample::createFolder(folder, Clock().today(), {fewRecords, registerNamed(arguments[1]), arguments[2].toInt()});
+    Store(folder + "/lusam.dbc", wholeSchema())
+        .updateFirst({{nast::kl, true}, {nast::pernap, true}, {nast::lokraz, true}, {nast::podrosys, false}});
+}
 
 QString dataFolder(sample::Register large, int count)
 {

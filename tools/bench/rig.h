@@ -21,6 +21,10 @@ namespace tarvel::bench {
 /// A sample data folder with `count` records in one register, set to start without splash or notice.
 /// It is made once in a run, under the working folder.
 QString dataFolder(sample::Register large, int count);
+/// The bench's argument by which it makes a data folder, in a process of its own, and ends.
+inline const QString makeFolderArgument = "--make-folder";
+/// Makes the folder that the arguments after `makeFolderArgument` name: its path, its large register and its count.
+void makeFolder(const QStringList& arguments);
 
 /// The contracts of such a folder, four in nine open and the others closed, so that about a third is due today:
 /// the end of most has passed, and a quarter of them are paid monthly, which is due on a few days of the month only.
