@@ -180,7 +180,7 @@ Rig::Rig(const QString& folder, Check afterStart, const QDateTime& now)
     : m_clock(now), m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
     {
-        const WatchingTurns watching;
+        const WatchingTurns watching("at the program's start");
         check(m_program.start() == app::Program::Start::Running, "the program starts");
     }
     // The bench's own wait, which no window work of the program ever makes.
@@ -197,7 +197,7 @@ void Rig::open(const QString& menuItem)
 
 void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>& wanted)
 {
-    const WatchingTurns watching;
+    const WatchingTurns watching("at the entry into " + menuItem);
     m_passed.clear();
     if (m_keepsScreens)
         m_screens.clear();
