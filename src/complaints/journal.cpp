@@ -117,10 +117,8 @@ Button& officeFilesButton(RecordList& list)
     Button& files = button("Файлы Office", list.onCurrent(open, chooseComplaint)).withIcon("file-earmark-text");
     if (!list.desk().settings.loklok)
         return files;
-    const auto count = [&db = rows.db()](const Row& complaint) {
-        return db.count(rowsWith(prdofiss::nnreg, complaint[nreg]));
-    };
-    return countingButton(files, rows, prdofiss::table, count);
+    const auto counted = [](const Row& complaint) { return rowsWith(prdofiss::nnreg, complaint[nreg]); };
+    return countingButton(files, rows, prdofiss::table, counted);
 }
 
 Item printing(RecordList& list, const PeriodBoxes& period)

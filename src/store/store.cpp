@@ -430,17 +430,26 @@ FoundIds Store::findIds(const IdRequest& request) const
     return tarvel::findIds(*m_connection, request);
 }
 
-std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
+namespace {
+
+Value aggregateOn(Connection& connection, const char* function, const Sql& argument, const Query& query)
+{
+    return connection.scalar(query.select(Sql::compose(function, {argument})), query.table().name());
+}
+
+} // namespace
+
+template <class Read>
+auto Store::readOnSpareConnection(std::stop_token stop, Read read) const
+    -> std::optional<decltype(read(std::declval<Connection&>()))>
 {
     std::unique_ptr<Connection> own = spareConnection();
     try {
-        // A search reads its table again at the next letter; the ids of a whole journal are read once.
-        own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
         own->stopWhen(stop);
-        FoundIds found = tarvel::findIds(*own, request);
+        auto result = read(*own);
         own->stopWhen({});
         keepSpare(std::move(own));
-        return found;
+        return result;
     } catch (const Error&) {
         if (!stop.stop_requested())
             throw;
@@ -449,6 +458,23 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
             keepSpare(std::move(own));
         return std::nullopt;
     }
+}
+
+std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
+{
+    return readOnSpareConnection(std::move(stop), [&request](Connection& own) {
+        // A search reads its table again at the next letter; the ids of a whole journal are read once.
+        own.keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
+        return tarvel::findIds(own, request);
+    });
+}
+
+std::optional<int> Store::countOnOwnConnection(const Query& query, std::stop_token stop) const
+{
+    // The pages that the connection keeps stay as they are: a search that it served may read them again.
+    return readOnSpareConnection(std::move(stop), [&query](Connection& own) {
+        return fromValue<int>(aggregateOn(own, "count(%1)", {"*"}, query));
+    });
 }
 
 std::unique_ptr<Connection> Store::spareConnection() const
@@ -624,7 +650,7 @@ bool Store::exists(const Query& query) const
 
 Value Store::aggregate(const char* function, const Sql& argument, const Query& query) const
 {
-    return m_connection->scalar(query.select(Sql::compose(function, {argument})), query.table().name());
+    return aggregateOn(*m_connection, function, argument, query);
 }
 
 std::vector<Money> Store::sums(const std::vector<Expr<Money>>& amounts, const Query& query) const
