@@ -50,8 +50,8 @@ Button& detailButton(Card& card, const QString& caption, const Field<int>& key, 
     });
     if (!desk.settings.loklok)
         return detail;
-    return countingButton(detail, card.rows(), counted, [&key, &owner](const Row& court) {
-        return court[key] < 1 ? from(owner.table()).where(noRow()) : rowsWith(owner, court[key]);
+    return countingButton(detail, card.rows(), counted, [&desk, &key, &owner](const Row& court) {
+        return court[key] < 1 ? 0 : desk.db.count(rowsWith(owner, court[key]));
     });
 }
 

@@ -64,8 +64,8 @@ Button& detailButton(RecordList& list, const QString& caption, std::function<voi
     Button& detail = button(caption, list.onCurrent(std::move(open), "Выберите Дело!"));
     if (!list.desk().settings.loklok)
         return detail;
-    return countingButton(detail, list.rows(), counted, [&key, &owner](const Row& court) {
-        return court[key] < 1 ? from(owner.table()).where(noRow()) : rowsWith(owner, court[key]);
+    return countingButton(detail, list.rows(), counted, [&db = list.desk().db, &key, &owner](const Row& court) {
+        return court[key] < 1 ? 0 : db.count(rowsWith(owner, court[key]));
     });
 }
 

@@ -94,8 +94,10 @@ Button& counted(RecordList& list, Button& button, const Table& counted, const Fi
 {
     if (!list.desk().settings.loklok)
         return button;
-    const auto rows = [&key](const Row& claim) { return from(key.table()).where(key == claim[nn]); };
-    return countingButton(button, list.rows(), counted, rows, std::move(caption));
+    const auto count = [&db = list.rows().db(), &key](const Row& claim) {
+        return db.count(from(key.table()).where(key == claim[nn]));
+    };
+    return countingButton(button, list.rows(), counted, count, std::move(caption));
 }
 
 Commands screensOfClaim(RecordList& list)

@@ -50,8 +50,8 @@ Button& enforcementButton(Card& card)
                    }).withIcon("list-check");
     if (!desk.settings.loklok)
         return open;
-    const auto enforcement = [&desk](const Row& claim) { return enforcementOf(desk, claim[nn]); };
-    return countingButton(open, card.rows(), yskispol::table, enforcement);
+    const auto count = [&desk](const Row& claim) { return desk.db.count(enforcementOf(desk, claim[nn])); };
+    return countingButton(open, card.rows(), yskispol::table, count);
 }
 
 Item enforcement(Card& card)

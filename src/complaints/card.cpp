@@ -92,8 +92,10 @@ Button& officeFilesButton(Card& card)
     Button& open = button("Файлы Office", [&desk, &card] { showOfficeFiles(desk, card.rows()); }).withIcon("files");
     if (!desk.settings.loklok)
         return open;
-    const auto files = [](const Row& complaint) { return rowsWith(prdofiss::nnreg, complaint[nreg]); };
-    return countingButton(open, card.rows(), prdofiss::table, files);
+    const auto count = [&db = desk.db](const Row& complaint) {
+        return db.count(rowsWith(prdofiss::nnreg, complaint[nreg]));
+    };
+    return countingButton(open, card.rows(), prdofiss::table, count);
 }
 
 Item printing(Card& card)

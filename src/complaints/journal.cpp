@@ -117,8 +117,10 @@ Button& officeFilesButton(RecordList& list)
     Button& files = button("Файлы Office", list.onCurrent(open, chooseComplaint)).withIcon("file-earmark-text");
     if (!list.desk().settings.loklok)
         return files;
-    const auto counted = [](const Row& complaint) { return rowsWith(prdofiss::nnreg, complaint[nreg]); };
-    return countingButton(files, rows, prdofiss::table, counted);
+    const auto count = [&db = rows.db()](const Row& complaint) {
+        return db.count(rowsWith(prdofiss::nnreg, complaint[nreg]));
+    };
+    return countingButton(files, rows, prdofiss::table, count);
 }
 
 Item printing(RecordList& list, const PeriodBoxes& period)

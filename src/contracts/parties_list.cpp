@@ -90,7 +90,8 @@ Button& documentsButton(const Owner& owner, RecordList& list)
     const QString caption = "Документы";
     Button& documents = button(caption, onChosenParty(list, [&owner](const Row& party) { predkaf(owner, party); }));
     if (owner.desk.settings.loklok) {
-        countingButton(documents, list.rows(), prdkaf::table, [](const Row& party) { return documentsOf(party); });
+        const auto count = [&db = owner.desk.db](const Row& party) { return db.count(documentsOf(party)); };
+        countingButton(documents, list.rows(), prdkaf::table, count);
     }
     return documents.withIcon("paperclip");
 }

@@ -321,10 +321,10 @@ Items buttonsOver(Desk& desk, Selection& documents, Kind kind, bool isReadOnly, 
             opener.ensurePolished();
             opener.setMinimumWidth(opener.sizeHint().width()
                                    + opener.fontMetrics().horizontalAdvance(withCount({}, 88)));
-            const auto rows = [&counted = detail.counted, &key](const Row& document) {
-                return rowsWith(counted, document[key]);
+            const auto count = [&db = desk.db, &counted = detail.counted, &key](const Row& document) {
+                return db.count(rowsWith(counted, document[key]));
             };
-            countingButton(opener, documents, detail.counted.table(), rows);
+            countingButton(opener, documents, detail.counted.table(), count);
         }
         buttons.emplace_back(opener);
     }

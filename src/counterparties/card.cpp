@@ -136,8 +136,8 @@ Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> cou
 {
     if (!desk().settings.loklok)
         return button;
-    const auto rows = [counted](const Row& row) { return counted(row[prdspka::npor]); };
-    return countingButton(button, this->rows(), counted(0).table(), rows, caption);
+    const auto count = [&db = desk().db, counted](const Row& row) { return db.count(counted(row[prdspka::npor])); };
+    return countingButton(button, rows(), counted(0).table(), count, caption);
 }
 
 Button& CounterpartyCard::counting(Button& button, const Field<int>& owner, const QString& caption)

@@ -131,8 +131,8 @@ private:
         Button& open = contractsButton(desk(), caption, onCurrent([this](const Row& row) { spdog(desk(), row); }));
         if (!desk().settings.loklok)
             return open;
-        const auto contracts = [this](const Row& row) { return contractsOf(desk(), row[npor]); };
-        return countingButton(open, rows(), preddog::table, contracts);
+        const auto count = [this](const Row& row) { return desk().db.count(contractsOf(desk(), row[npor])); };
+        return countingButton(open, rows(), preddog::table, count);
     }
 
     void add()

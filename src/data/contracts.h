@@ -87,7 +87,8 @@ inline const Field<QString> primech{table, "primech"}; // note
 inline const Field<QString> sha1{table, "sha1"}; // template, in the older variant of the card
 inline const Field<QString> sha2{table, "sha2"}; // its own copy of the classification's template
 inline const Index byDayOfRegistration{dn};
-inline const Index byCounterparty{nkol, kll}; // a count of a counterparty's contracts reads no contract
+/// A counterparty's contracts, found by its key read as a number, and counted from the index alone.
+inline const IndexedOrders byCounterparty{table, visibility.chosenWith({kll}), {Order(asNumber(nkol))}};
 
 inline const SortKey fullnomKey{fullnom};
 inline const SortKey ispolsogKey{ispolsog};

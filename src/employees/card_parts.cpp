@@ -306,8 +306,10 @@ Item recordsButton(EmployeeCard& card, const RecordsButton& declared)
     if (!counts)
         return shown;
     const DetailRow& detail = *declared.detail;
-    const auto counted = [&detail](const Row& employee) { return rowsWith(detail.nn, employee[nfam]); };
-    return countingButton(shown, card.rows(), detail.nn.table(), counted);
+    const auto count = [&db = card.desk().db, &detail](const Row& employee) {
+        return db.count(rowsWith(detail.nn, employee[nfam]));
+    };
+    return countingButton(shown, card.rows(), detail.nn.table(), count);
 }
 
 Item addressCheck(EmployeeCard& card, bool registration)

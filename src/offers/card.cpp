@@ -103,8 +103,10 @@ Button& childButton(Card& card, const QString& caption, const QString& countedCa
     Button& shown = button(caption, std::move(open)).withIcon(icon);
     if (!card.desk().settings.loklok)
         return shown;
-    const auto rows = [&owner](const Row& offer) { return rowsWith(owner, offer[nom]); };
-    return countingButton(shown, card.rows(), counted, rows, countedCaption);
+    const auto count = [&db = card.desk().db, &owner](const Row& offer) {
+        return db.count(rowsWith(owner, offer[nom]));
+    };
+    return countingButton(shown, card.rows(), counted, count, countedCaption);
 }
 
 Item childLists(Card& card)

@@ -103,8 +103,10 @@ Button& detailButton(RecordList& list, const QString& caption, const QString& co
     Button& opening = button(caption, list.onCurrent(std::move(open), chooseOffer));
     if (!list.desk().settings.loklok)
         return opening;
-    const auto rows = [&owner](const Row& offer) { return rowsWith(owner, offer[nom]); };
-    return countingButton(opening, list.rows(), owner.table(), rows, counted);
+    const auto count = [&db = list.rows().db(), &owner](const Row& offer) {
+        return db.count(rowsWith(owner, offer[nom]));
+    };
+    return countingButton(opening, list.rows(), owner.table(), count, counted);
 }
 
 Items detailButtons(RecordList& list)

@@ -17,8 +17,8 @@ Button& pagesButton(Card& card)
 {
     Desk& desk = card.desk();
     const auto open = [&desk, &card] { fotpret(desk, card.row(), card.rows().mayEditCurrent()); };
-    const auto pages = [](const Row& claim) { return rowsWith(pretf::nnreg, claim[npret]); };
-    return countingButton(button("Изображения", open).withIcon("images"), card.rows(), pretf::table, pages);
+    const auto count = [&desk](const Row& claim) { return desk.db.count(rowsWith(pretf::nnreg, claim[npret])); };
+    return countingButton(button("Изображения", open).withIcon("images"), card.rows(), pretf::table, count);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
 
 Selection::~Selection()
 {
-    m_reader.end(); // its result would come to a selection that is gone
+    m_reader = {}; // its result would come to a selection that is gone
 }
 
 Query Selection::query() const
@@ -64,7 +64,7 @@ void Selection::narrow(const Filter& filter, const Narrowing& narrowing)
 
 void Selection::showKnown(const Filter& filter, RowIds ids)
 {
-    m_reader.replace({});
+    replaceReader({});
     m_loading.reset();
     m_work.reset();
     m_filter = filter;
@@ -131,7 +131,7 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
         m_loading->amongShown = asked.among != nullptr;
         return;
     }
-    m_reader.replace({});
+    replaceReader({});
     m_loading.reset();
     m_work.reset();
     try {
@@ -147,7 +147,7 @@ void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted 
     m_loading = Loading{version, wanted};
     m_work.emplace();
     const quint64 read = ++m_reads;
-    m_reader.replace([this, asked, read](std::stop_token stop) {
+    replaceReader([this, asked, read](std::stop_token stop) {
         QString failure;
         std::optional<FoundIds> found;
         try {
@@ -161,6 +161,22 @@ void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted 
             this,
             [this, found = std::move(found), failure, read]() mutable { takeRead(std::move(found), failure, read); },
             Qt::QueuedConnection);
+    });
+}
+
+// The read under way may be opening its connection, which no stop cuts short, so it ends on the next reader's thread
+// and not here. The next read then takes over its connection, whose schema is read already.
+void Selection::replaceReader(std::function<void(std::stop_token)> next)
+{
+    if (!m_reader.joinable() && !next)
+        return;
+    m_reader.request_stop();
+    std::jthread before = std::move(m_reader);
+    m_reader = std::jthread([before = std::move(before), next = std::move(next)](std::stop_token stop) mutable {
+        if (before.joinable())
+            before.join();
+        if (next && !stop.stop_requested()) // else a newer read has taken its place already
+            next(stop);
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "store/background_work.h"
-#include "store/latest_work.h"
 #include "store/store.h"
 
 #include <QHash>
@@ -9,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace tarvel {
 
@@ -150,6 +150,8 @@ private:
     void showAppended(RowId id);
     void showRemoved();
     void fetchAround(int index) const;
+    /// Asks the read under way to stop, and runs `next` on a thread of its own once it has ended.
+    void replaceReader(std::function<void(std::stop_token)> next);
 
     Store& m_db;
     Query m_base;
@@ -171,7 +173,7 @@ private:
     std::optional<Loading> m_loading;
     std::optional<BackgroundWork> m_work; // while m_loading
     quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
-    LatestWork m_reader; // last, so that it ends before the rest goes
+    std::jthread m_reader; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel

@@ -430,26 +430,17 @@ FoundIds Store::findIds(const IdRequest& request) const
     return tarvel::findIds(*m_connection, request);
 }
 
-namespace {
-
-Value aggregateOn(Connection& connection, const char* function, const Sql& argument, const Query& query)
-{
-    return connection.scalar(query.select(Sql::compose(function, {argument})), query.table().name());
-}
-
-} // namespace
-
-template <class Read>
-auto Store::readOnSpareConnection(std::stop_token stop, Read read) const
-    -> std::optional<decltype(read(std::declval<Connection&>()))>
+std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
 {
     std::unique_ptr<Connection> own = spareConnection();
     try {
+        // A search reads its table again at the next letter; the ids of a whole journal are read once.
+        own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
         own->stopWhen(stop);
-        auto result = read(*own);
+        FoundIds found = tarvel::findIds(*own, request);
         own->stopWhen({});
         keepSpare(std::move(own));
-        return result;
+        return found;
     } catch (const Error&) {
         if (!stop.stop_requested())
             throw;
@@ -458,23 +449,6 @@ auto Store::readOnSpareConnection(std::stop_token stop, Read read) const
             keepSpare(std::move(own));
         return std::nullopt;
     }
-}
-
-std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, std::stop_token stop) const
-{
-    return readOnSpareConnection(std::move(stop), [&request](Connection& own) {
-        // A search reads its table again at the next letter; the ids of a whole journal are read once.
-        own.keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
-        return tarvel::findIds(own, request);
-    });
-}
-
-std::optional<int> Store::countOnOwnConnection(const Query& query, std::stop_token stop) const
-{
-    // The pages that the connection keeps stay as they are: a search that it served may read them again.
-    return readOnSpareConnection(std::move(stop), [&query](Connection& own) {
-        return fromValue<int>(aggregateOn(own, "count(%1)", {"*"}, query));
-    });
 }
 
 std::unique_ptr<Connection> Store::spareConnection() const
@@ -650,7 +624,7 @@ bool Store::exists(const Query& query) const
 
 Value Store::aggregate(const char* function, const Sql& argument, const Query& query) const
 {
-    return aggregateOn(*m_connection, function, argument, query);
+    return m_connection->scalar(query.select(Sql::compose(function, {argument})), query.table().name());
 }
 
 std::vector<Money> Store::sums(const std::vector<Expr<Money>>& amounts, const Query& query) const

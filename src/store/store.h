@@ -124,9 +124,6 @@ public:
     /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
     QStringList plan(const Query& query) const;
     int count(const Query& query) const;
-    /// The same on a connection of its own, so that it may run on another thread. Nothing when `stop` is asked
-    /// for meanwhile.
-    std::optional<int> countOnOwnConnection(const Query& query, std::stop_token stop) const;
     bool exists(const Query& query) const;
 
     /// Blank when the query has no row.
@@ -247,11 +244,6 @@ private:
     int write(const Table& table, const Sql& sql);
     /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection() const;
-    /// Runs `read` on a spare connection, which it then keeps for the next such read. Nothing when `stop` is asked
-    /// for meanwhile.
-    template <class Read>
-    auto readOnSpareConnection(std::stop_token stop, Read read) const
-        -> std::optional<decltype(read(std::declval<Connection&>()))>;
     /// The rows in the query's order, a few at a time.
     static void forEachOn(Connection& connection, const Query& query, const std::function<void(const Row&)>& visit);
     void keepSpare(std::unique_ptr<Connection> connection) const;

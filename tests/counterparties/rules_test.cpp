@@ -148,6 +148,18 @@ TEST_F(CounterpartyRules, ARestrictedUserSeesOwnContactsAndContracts)
     EXPECT_EQ(db.count(contractsOf(ws, 1)), 1);
 }
 
+TEST_F(CounterpartyRules, ACounterpartysContractsAreFoundAndCountedFromAnIndexAlone)
+{
+    ws.user.ispp7 = "Орлова Анна";
+    for (const bool restricted : {false, true}) {
+        ws.user.svrsv = restricted;
+        const QStringList plan = db.plan(contractsOf(ws, 1));
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_THAT(plan.first().toStdString(), testing::StartsWith("SEARCH preddog USING COVERING INDEX"))
+            << (restricted ? "restricted" : "unrestricted");
+    }
+}
+
 TEST_F(CounterpartyRules, TheMainAccountNeverOverwritesAPersonsAddressOrPassport)
 {
     const Row firm = add(company, {});

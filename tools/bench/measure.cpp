@@ -1,7 +1,6 @@
 #include "bench/measure.h"
 
 #include "core/error.h"
-#include "store/background_work.h"
 #include "ui/grid.h"
 
 #include <QAbstractEventDispatcher>
@@ -222,16 +221,6 @@ void untilIdle(const std::function<void()>& action)
     // What the action posted may post more: a layout asks for a paint.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
-}
-
-void untilSettled(const std::function<void()>& action)
-{
-    untilIdle(action);
-    const QDeadlineTimer patience(60'000);
-    while (BackgroundWork::inProgress() > 0 && !patience.hasExpired())
-        QCoreApplication::processEvents();
-    check(BackgroundWork::inProgress() == 0, "the work on the program's workers ended");
-    untilIdle([] {});
 }
 
 void check(bool holds, const QString& what)

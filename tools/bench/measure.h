@@ -54,9 +54,6 @@ void untilShown(const std::function<void()>& action, const std::function<bool(co
 /// Does something, and returns when the program has nothing more to do because of it: the screen is painted anew.
 void untilIdle(const std::function<void()>& action);
 
-/// The same, and returns once the work that it began on the program's workers is over as well.
-void untilSettled(const std::function<void()>& action);
-
 /// Stops the bench when a measurement did not do the work that it claims to.
 void check(bool holds, const QString& what);
 

@@ -1,9 +1,11 @@
 #include "bench/rig.h"
 #include "core/money.h"
 #include "data/counterparties.h"
+#include "store/background_work.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 
 // Counterparties and contracts. The floors say NOT INDEXED where a scan in the order of the file is the quickest way.
 
@@ -82,7 +84,13 @@ Figure totals()
         return Money::parse(text).value_or(Money::fromKopecks(-1)).kopecks();
     };
     // Summed on a thread of their own: the run ends when the sums are shown, once that work is over.
-    const auto ourTotals = [&] { untilSettled([&] { calculate.click(); }); };
+    const auto ourTotals = [&] {
+        untilIdle([&] { calculate.click(); });
+        const QDeadlineTimer patience(60'000);
+        while (BackgroundWork::inProgress() > 0 && !patience.hasExpired())
+            QCoreApplication::processEvents();
+        untilIdle([] {});
+    };
     const Figure figure = ratio(9, {ourTotals}, {plainTotals});
     check(plain.size() == 4 && shown("Доходная часть") == plain[0] && shown("Расходная часть") == plain[2],
           "the selections show the totals that plain SQL sums");
@@ -101,9 +109,8 @@ Figure leave(const QString& party, const Field<QString>& written, const QString&
         [&] { buttonIn(rig.window(), "Изменить карточку").click(); },
         [&](QWidget& card) {
             QWidget& field = widgetIn(card, box);
-            const auto takeIn = [&] { rig.grid().rows().refresh(); }; // the floor's write, as another's would be
             const auto typeLetter = [&] {
-                untilSettled(takeIn);
+                rig.grid().rows().refresh(); // takes in the floor's write, as another workstation's would be
                 field.setFocus();
                 press(field, Qt::Key_End);
                 press(field, Qt::Key_A, "а");

@@ -82,9 +82,8 @@ void purgeVersions(Workstation& ws)
 
 Query contractsOf(const Workstation& ws, int number)
 {
-    // The key is a text read as a number. Finding its spellings first reads the index instead of every contract.
-    const Query spellings = from(preddog::table).where(asNumber(preddog::nkol) == number);
-    return ws.visibleRows(preddog::visibility).where(among(preddog::nkol, preddog::nkol, spellings) && !preddog::kll);
+    // The key is a text read as a number, which an index holds.
+    return ws.visibleRows(preddog::visibility).where(asNumber(preddog::nkol) == number && !preddog::kll);
 }
 
 } // namespace tarvel::counterparties
