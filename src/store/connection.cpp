@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace tarvel {
 
 namespace {
@@ -28,6 +30,9 @@ constexpr qint64 mostCachedBytes = 32 << 20;
 constexpr qint64 mostSearchedBytes = 96 << 20;
 /// How long one more try of a shown wait may take, so that the window paints in between.
 constexpr std::chrono::milliseconds briefly = 40ms;
+
+/// Transactions of this process that wait for the write lock or hold it.
+std::atomic<int> writesUnderWay = 0;
 
 bool isBusy(int code)
 {
@@ -110,6 +115,8 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
         return int(static_cast<Connection*>(self)->waitForLock(attempts));
     };
     sqlite3_busy_handler(m_db, onBusy, this);
+    const auto stopsSoon = [](void* self) { return int(static_cast<Connection*>(self)->stopsNow()); };
+    sqlite3_progress_handler(m_db, 1000, stopsSoon, this);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); // a missing column is an error, not a text
     addRussianText(m_db);
     addIdTable(m_db);
@@ -123,6 +130,8 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
 
 Connection::~Connection()
 {
+    if (m_depth > 0)
+        --writesUnderWay; // SQLite rolls it back on closing
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     sqlite3_close(m_db);
@@ -202,10 +211,14 @@ void Connection::begin()
     if (m_depth == 0 && m_waiting.isValid() && !m_waiting.hasExpired(m_lockWait.count()))
         doze(2);
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        ++writesUnderWay;
+        auto notBegun = qScopeGuard([] { --writesUnderWay; });
         lockFor("BEGIN IMMEDIATE", Blocker::Writer);
-    else
+        notBegun.dismiss();
+    } else {
         run({"SAVEPOINT nested"});
+    }
     ++m_depth;
 }
 
@@ -215,7 +228,8 @@ void Connection::commit()
         lockFor("COMMIT", Blocker::Readers); // every reader must have finished
     else
         run({"RELEASE nested"});
-    --m_depth;
+    if (--m_depth == 0)
+        --writesUnderWay;
 }
 
 // A wait that is shown runs the event loop, and so whatever a timer or a paint asks of this connection. Reads are
@@ -293,8 +307,38 @@ void Connection::hurry(const std::function<void()>& steps)
 void Connection::stopWhen(std::stop_token stop)
 {
     m_stop = std::move(stop);
-    const auto askedToStop = [](void* self) { return int(static_cast<Connection*>(self)->m_stop.stop_requested()); };
-    sqlite3_progress_handler(m_db, 1000, askedToStop, this);
+}
+
+void Connection::givingWayToWrites(const std::function<void()>& read, const std::function<void()>& afterGivingWay)
+{
+    for (;;) {
+        {
+            const QScopedValueRollback giving(m_givingWay, true);
+            m_gaveWay = false;
+            try {
+                read();
+                return;
+            } catch (const Error&) {
+                if (!m_gaveWay)
+                    throw;
+            }
+        }
+        afterGivingWay();
+    }
+}
+
+bool Connection::writesInProgress()
+{
+    return writesUnderWay > 0;
+}
+
+bool Connection::stopsNow()
+{
+    if (m_stop.stop_requested())
+        return true;
+    // A commit waits for every read to end: a long one would hold up the window that writes.
+    m_gaveWay = m_givingWay && m_depth == 0 && writesUnderWay > 0;
+    return m_gaveWay;
 }
 
 bool Connection::recoverFromStop()
@@ -309,8 +353,11 @@ void Connection::rollBack()
 {
     const auto succeeds = [this](const char* sql) { return sqlite3_exec(m_db, sql, {}, {}, {}) == SQLITE_OK; };
     // A step that cannot be undone alone takes the whole transaction with it. If that is gone already, both fail.
-    if (--m_depth == 0 || !succeeds("ROLLBACK TO nested; RELEASE nested"))
+    const bool outermost = --m_depth == 0;
+    if (outermost || !succeeds("ROLLBACK TO nested; RELEASE nested"))
         succeeds("ROLLBACK");
+    if (outermost)
+        --writesUnderWay;
 }
 
 qint64 Connection::lastInsertedId() const

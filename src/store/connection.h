@@ -87,6 +87,11 @@ public:
     void hurry(const std::function<void()>& steps);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
+    /// Runs `read` until it ends without a write of this process having begun meanwhile. A read that meets one stops
+    /// soon and lets go of the file, and `afterGivingWay` returns when it may be taken again.
+    void givingWayToWrites(const std::function<void()>& read, const std::function<void()>& afterGivingWay);
+    /// Some transaction of this process waits for the write lock or holds it.
+    static bool writesInProgress();
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
     /// serve again as if new.
     bool recoverFromStop();
@@ -106,6 +111,8 @@ private:
     /// Busy when the file is, else what `failure` gives.
     [[noreturn]] void fail(int code, const QString& table) const;
     bool waitForLock(int attempts);
+    /// Whether the statement under way is to stop, asked of it every so many steps.
+    bool stopsNow();
     qint64 cachedKibibytes(Pages pages) const;
 
     QString m_path;
@@ -123,6 +130,8 @@ private:
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;
+    bool m_givingWay = false;
+    bool m_gaveWay = false;
     mutable bool m_sawDamage = false;
     int m_depth = 0;
 };

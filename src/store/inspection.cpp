@@ -20,7 +20,8 @@ constexpr int rowsAtATime = 500;
 // overflow pages included, and SQLite checks each page as it reads it. An index is walked through dbstat, which
 // reads its pages only and marks one that does not parse. Free pages are not read: damage there shows when a write
 // reuses them, and stops the writes just the same.
-std::optional<QString> damageIn(Connection& connection, const std::function<void(const InspectionStep&)>& onStep)
+std::optional<QString> damageIn(Connection& connection, const std::function<void(const InspectionStep&)>& onStep,
+                                const std::function<void(const QString&)>& whileWritten)
 {
     connection.run({"PRAGMA cell_size_check = ON"});
     QString part = "sqlite_schema";
@@ -30,7 +31,13 @@ std::optional<QString> damageIn(Connection& connection, const std::function<void
         part = name;
         QElapsedTimer held;
         held.start();
-        read();
+        if (whileWritten)
+            connection.givingWayToWrites(read, [&] {
+                whileWritten(name);
+                held.start();
+            });
+        else
+            read();
         if (onStep)
             onStep({name, std::chrono::nanoseconds(held.nsecsElapsed()), done, total});
     };

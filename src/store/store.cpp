@@ -260,7 +260,12 @@ void Store::checkInBackground(const AfterCheck& afterwards)
                 pause(std::min<std::chrono::nanoseconds>(step.held, 1s));
                 yieldToScreens();
             };
-            if (const std::optional<QString> damage = checked ? std::nullopt : damageIn(own, rest)) {
+            // This workstation's writes go first: a commit waits until the step under way has ended.
+            const auto whileWritten = [&](const QString&) {
+                while (Connection::writesInProgress() && !stop.stop_requested())
+                    pause(2ms);
+            };
+            if (const std::optional<QString> damage = checked ? std::nullopt : damageIn(own, rest, whileWritten)) {
                 QMetaObject::invokeMethod(
                     this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
                 return;

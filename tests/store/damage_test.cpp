@@ -81,6 +81,34 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
     EXPECT_THAT(damageIn(damaged), testing::Optional(Mentions("таблица is")));
 }
 
+// Over a million rows an index is read for longer than a user may wait, so the check stops for a write of this
+// workstation's and reads it again afterwards, rather than hold the write's commit off.
+TEST_F(Damage, CheckGivesWayToAWriteBegunWhileItReadsAnIndex)
+{
+    Connection(path, Connection::Mode::Existing, 0ms).run({"CREATE INDEX texts ON \"is\"(\"of\", \"index\")"});
+    Connection writer(path, Connection::Mode::Existing, 0ms); // a reader in the way makes its commit fail
+    Connection check(path, Connection::Mode::Existing, 0ms);
+    QStringList checked;
+    QStringList gaveWay;
+    const auto onStep = [&](const InspectionStep& step) {
+        checked += step.part;
+        if (step.part == "is_index") { // the last but one, in the order of the file
+            writer.begin();
+            writer.run({"UPDATE \"is\" SET \"of\" = 'ё' WHERE rowid = 1"});
+        }
+    };
+    const auto whileWritten = [&](const QString& part) {
+        gaveWay += part;
+        writer.commit();
+    };
+
+    EXPECT_EQ(damageIn(check, onStep, whileWritten), std::nullopt);
+    EXPECT_EQ(gaveWay, QStringList{"texts"});
+    EXPECT_EQ(checked.count("texts"), 1);
+    EXPECT_EQ(checked.last(), "texts");
+    EXPECT_FALSE(Connection::writesInProgress());
+}
+
 TEST_F(Damage, SpoiltIndexPageIsFoundToo)
 {
     qint64 page = 0;
