@@ -130,8 +130,7 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
 
 Connection::~Connection()
 {
-    if (m_depth > 0)
-        --writesUnderWay; // SQLite rolls it back on closing
+    endWriting(); // SQLite rolls back what is left on closing
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     sqlite3_close(m_db);
@@ -212,8 +211,9 @@ void Connection::begin()
         doze(2);
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
+        m_writing = true;
         ++writesUnderWay;
-        auto notBegun = qScopeGuard([] { --writesUnderWay; });
+        auto notBegun = qScopeGuard([this] { endWriting(); });
         lockFor("BEGIN IMMEDIATE", Blocker::Writer);
         notBegun.dismiss();
     } else {
@@ -229,6 +229,12 @@ void Connection::commit()
     else
         run({"RELEASE nested"});
     if (--m_depth == 0)
+        endWriting();
+}
+
+void Connection::endWriting()
+{
+    if (std::exchange(m_writing, false))
         --writesUnderWay;
 }
 
@@ -309,14 +315,14 @@ void Connection::stopWhen(std::stop_token stop)
     m_stop = std::move(stop);
 }
 
-void Connection::givingWayToWrites(const std::function<void()>& read, const std::function<void()>& afterGivingWay)
+void Connection::givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay)
 {
     for (;;) {
         {
             const QScopedValueRollback giving(m_givingWay, true);
             m_gaveWay = false;
             try {
-                read();
+                steps();
                 return;
             } catch (const Error&) {
                 if (!m_gaveWay)
@@ -327,9 +333,9 @@ void Connection::givingWayToWrites(const std::function<void()>& read, const std:
     }
 }
 
-bool Connection::writesInProgress()
+int Connection::writesInProgress()
 {
-    return writesUnderWay > 0;
+    return writesUnderWay;
 }
 
 bool Connection::stopsNow()
@@ -337,8 +343,10 @@ bool Connection::stopsNow()
     if (m_stop.stop_requested())
         return true;
     // A commit waits for every read to end: a long one would hold up the window that writes.
-    m_gaveWay = m_givingWay && m_depth == 0 && writesUnderWay > 0;
-    return m_gaveWay;
+    if (!m_givingWay || writesUnderWay <= (m_writing ? 1 : 0))
+        return false;
+    m_gaveWay = true;
+    return true;
 }
 
 bool Connection::recoverFromStop()
@@ -357,7 +365,7 @@ void Connection::rollBack()
     if (outermost || !succeeds("ROLLBACK TO nested; RELEASE nested"))
         succeeds("ROLLBACK");
     if (outermost)
-        --writesUnderWay;
+        endWriting();
 }
 
 qint64 Connection::lastInsertedId() const

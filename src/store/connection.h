@@ -87,11 +87,12 @@ public:
     void hurry(const std::function<void()>& steps);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
-    /// Runs `read` until it ends without a write of this process having begun meanwhile. A read that meets one stops
-    /// soon and lets go of the file, and `afterGivingWay` returns when it may be taken again.
-    void givingWayToWrites(const std::function<void()>& read, const std::function<void()>& afterGivingWay);
-    /// Some transaction of this process waits for the write lock or holds it.
-    static bool writesInProgress();
+    /// Runs `steps` until they end without another write of this process having begun meanwhile: a commit waits for
+    /// every read, and a write for the one before it. Steps that meet one stop soon, and roll back what they began, so
+    /// that they let go of the file; `afterGivingWay` returns when they may be taken again.
+    void givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay);
+    /// How many transactions of this process wait for the write lock or hold it.
+    static int writesInProgress();
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
     /// serve again as if new.
     bool recoverFromStop();
@@ -113,6 +114,7 @@ private:
     bool waitForLock(int attempts);
     /// Whether the statement under way is to stop, asked of it every so many steps.
     bool stopsNow();
+    void endWriting();
     qint64 cachedKibibytes(Pages pages) const;
 
     QString m_path;
@@ -130,6 +132,7 @@ private:
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;
+    bool m_writing = false; // counted among this process's writes
     bool m_givingWay = false;
     bool m_gaveWay = false;
     mutable bool m_sawDamage = false;

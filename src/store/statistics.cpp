@@ -65,7 +65,7 @@ void giveIndexesTheTableSize(Connection& connection, const Table& table, qint64 
 
 } // namespace
 
-void updateStatistics(Connection& connection, const Schema& schema)
+void updateStatistics(Connection& connection, const Schema& schema, const std::function<void()>& afterGivingWay)
 {
     const bool known = hasStatistics(connection);
     connection.run({QString("PRAGMA analysis_limit = %1").arg(sampledRows)});
@@ -79,18 +79,24 @@ void updateStatistics(Connection& connection, const Schema& schema)
         if (!sample && mended())
             continue;
         // The sampled figures alone mislead the planner, so no other connection sees them before they are mended.
-        connection.begin();
-        auto rollBack = qScopeGuard([&] { tolerate([&] { connection.rollBack(); }); });
-        if (sample)
-            connection.run({"ANALYZE " + quoted(table->name())});
-        if (!mended())
-            giveIndexesTheTableSize(connection, *table, rows);
-        // Other connections read the figures again only with the schema: a view made and dropped in the same
-        // transaction changes it, and leaves nothing behind.
-        connection.run({"CREATE VIEW _planner_figures AS SELECT 1"});
-        connection.run({"DROP VIEW _planner_figures"});
-        rollBack.dismiss();
-        connection.commit();
+        const auto write = [&] {
+            connection.begin();
+            auto rollBack = qScopeGuard([&] { tolerate([&] { connection.rollBack(); }); });
+            if (sample)
+                connection.run({"ANALYZE " + quoted(table->name())});
+            if (!mended())
+                giveIndexesTheTableSize(connection, *table, rows);
+            // Other connections read the figures again only with the schema: a view made and dropped in the same
+            // transaction changes it, and leaves nothing behind.
+            connection.run({"CREATE VIEW _planner_figures AS SELECT 1"});
+            connection.run({"DROP VIEW _planner_figures"});
+            rollBack.dismiss();
+            connection.commit();
+        };
+        if (afterGivingWay)
+            connection.givingWayToWrites(write, afterGivingWay);
+        else
+            write();
     }
 }
 

@@ -260,11 +260,13 @@ void Store::checkInBackground(const AfterCheck& afterwards)
                 pause(std::min<std::chrono::nanoseconds>(step.held, 1s));
                 yieldToScreens();
             };
-            // This workstation's writes go first: a commit waits until the step under way has ended.
-            const auto whileWritten = [&](const QString&) {
-                while (Connection::writesInProgress() && !stop.stop_requested())
+            // This workstation's writes go first: a commit waits until a read under way has ended, and a write for
+            // the write before it.
+            const auto untilWritten = [&] {
+                while (Connection::writesInProgress() > 0 && !stop.stop_requested())
                     pause(2ms);
             };
+            const auto whileWritten = [&](const QString&) { untilWritten(); };
             if (const std::optional<QString> damage = checked ? std::nullopt : damageIn(own, rest, whileWritten)) {
                 QMetaObject::invokeMethod(
                     this, [this, detail = *damage] { noteDamage(detail); }, Qt::QueuedConnection);
@@ -281,7 +283,7 @@ void Store::checkInBackground(const AfterCheck& afterwards)
                 }
             }
             try {
-                updateStatistics(own, m_schema);
+                updateStatistics(own, m_schema, untilWritten);
             } catch (const Error&) {
                 // A lock held too long only leaves the figures as they were.
             }

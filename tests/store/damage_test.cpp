@@ -106,7 +106,7 @@ TEST_F(Damage, CheckGivesWayToAWriteBegunWhileItReadsAnIndex)
     EXPECT_EQ(gaveWay, QStringList{"texts"});
     EXPECT_EQ(checked.count("texts"), 1);
     EXPECT_EQ(checked.last(), "texts");
-    EXPECT_FALSE(Connection::writesInProgress());
+    EXPECT_EQ(Connection::writesInProgress(), 0);
 }
 
 TEST_F(Damage, SpoiltIndexPageIsFoundToo)
