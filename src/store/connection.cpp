@@ -211,9 +211,14 @@ void Connection::begin()
         doze(2);
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
-        m_writing = true;
-        ++writesUnderWay;
-        auto notBegun = qScopeGuard([this] { endWriting(); });
+        // A paint under the shown wait of this begin may try another, which is refused and must leave it counted.
+        const bool counted = !std::exchange(m_writing, true);
+        if (counted)
+            ++writesUnderWay;
+        auto notBegun = qScopeGuard([this, counted] {
+            if (counted)
+                endWriting();
+        });
         lockFor("BEGIN IMMEDIATE", Blocker::Writer);
         notBegun.dismiss();
     } else {
@@ -315,11 +320,12 @@ void Connection::stopWhen(std::stop_token stop)
     m_stop = std::move(stop);
 }
 
-void Connection::givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay)
+void Connection::givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay,
+                                   GiveWay times)
 {
-    for (;;) {
+    for (bool givesWay = true;; givesWay = times == GiveWay::Always) {
         {
-            const QScopedValueRollback giving(m_givingWay, true);
+            const QScopedValueRollback giving(m_givingWay, givesWay);
             m_gaveWay = false;
             try {
                 steps();

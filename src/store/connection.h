@@ -90,7 +90,10 @@ public:
     /// Runs `steps` until they end without another write of this process having begun meanwhile: a commit waits for
     /// every read, and a write for the one before it. Steps that meet one stop soon, and roll back what they began, so
     /// that they let go of the file; `afterGivingWay` returns when they may be taken again.
-    void givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay);
+    /// `Once`: after giving way once, they are run again to their end.
+    enum class GiveWay { Always, Once };
+    void givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay,
+                           GiveWay times = GiveWay::Always);
     /// How many transactions of this process wait for the write lock or hold it.
     static int writesInProgress();
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can

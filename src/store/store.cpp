@@ -18,6 +18,7 @@
 #include <future>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace tarvel {
 
@@ -40,6 +41,26 @@ Error damageFound(const QString& path, const QString& detail)
 {
     return Error(QString("Файл базы данных повреждён. %1\n\nФайл: %2\nПодробности: %3")
                      .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
+}
+
+/// Waits while this workstation writes, but no longer than a write that waits on a worker's read could take.
+void waitOutWrites(const std::stop_token& stop)
+{
+    constexpr auto longest = 200ms;
+    for (auto waited = 0ms; Connection::writesInProgress() > 0 && !stop.stop_requested() && waited < longest;
+         waited += 1ms)
+        std::this_thread::sleep_for(1ms);
+}
+
+/// A worker's read gives way once to a write of this workstation's that begins meanwhile, and is then read again
+/// whole: a commit waits for every reader, and the window that writes a row of the event log must not wait for a
+/// journal or a scan to be read.
+template <typename Read>
+auto besideWrites(Connection& own, const std::stop_token& stop, const Read& read)
+{
+    std::optional<std::invoke_result_t<Read>> result;
+    own.givingWayToWrites([&] { result.emplace(read()); }, [&] { waitOutWrites(stop); }, Connection::GiveWay::Once);
+    return std::move(*result);
 }
 
 void checkIntegrity(Connection& connection, const QString& pragma)
@@ -444,7 +465,7 @@ std::optional<FoundIds> Store::findIdsOnOwnConnection(const IdRequest& request, 
         // A search reads its table again at the next letter; the ids of a whole journal are read once.
         own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
         own->stopWhen(stop);
-        FoundIds found = tarvel::findIds(*own, request);
+        FoundIds found = besideWrites(*own, stop, [&] { return tarvel::findIds(*own, request); });
         own->stopWhen({});
         keepSpare(std::move(own));
         return found;
@@ -533,7 +554,7 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
         if (middle) {
             later = std::async(std::launch::async, [path = path(), query, middle] {
                 Connection second(path, Connection::Mode::Existing, usualLockWait);
-                return scanPart(second, query, middle, 0);
+                return besideWrites(second, {}, [&] { return scanPart(second, query, middle, 0); });
             });
         }
         const auto join = [&scanned](const ScannedPart& part) {
@@ -545,19 +566,22 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
             if (!scanned.ids.empty())
                 scanned.first = scanned.ids.front();
         };
-        join(scanPart(own, query, 0, middle));
+        join(besideWrites(own, {}, [&] { return scanPart(own, query, 0, middle); }));
         if (later.valid())
             join(later.get());
         return scanned;
     }
-    own.run(query.selectInOrder({"_id"}), table.name(),
-            [&](const Result& row) { scanned.ids.push_back(row.number(0)); });
-    if (!scanned.ids.empty()) {
-        scanned.first = *std::ranges::min_element(scanned.ids);
-        const Query after = from(table).withDeleted().where(enteredAfter(table, scanned.first));
-        scanned.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
-    }
-    return scanned;
+    return besideWrites(own, {}, [&] {
+        Scanned whole;
+        own.run(query.selectInOrder({"_id"}), table.name(),
+                [&](const Result& row) { whole.ids.push_back(row.number(0)); });
+        if (!whole.ids.empty()) {
+            whole.first = *std::ranges::min_element(whole.ids);
+            const Query after = from(table).withDeleted().where(enteredAfter(table, whole.first));
+            whole.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+        }
+        return whole;
+    });
 }
 
 void Store::readIdsAhead(const Query& query)
@@ -576,7 +600,8 @@ void Store::readIdsAhead(const Query& query)
             std::unique_ptr<Connection> own = spareConnection();
             own->keepPages(Connection::Pages::Few);
             own->stopWhen(stop);
-            auto ids = std::make_shared<const RowIds>(own->numbers(statement, table));
+            auto ids = std::make_shared<const RowIds>(
+                besideWrites(*own, stop, [&] { return own->numbers(statement, table); }));
             own->stopWhen({});
             keepSpare(std::move(own));
             promise.set_value(std::move(ids));

@@ -77,6 +77,7 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
     unnamed.begin();
     EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("занята другим рабочим местом")));
     unnamed.rollBack();
+    EXPECT_EQ(Connection::writesInProgress(), 0); // the write refused under the wait was never counted
 }
 
 TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
