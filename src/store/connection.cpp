@@ -3,6 +3,7 @@
 #include "store/id_table.h"
 #include "store/russian.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -31,8 +32,15 @@ constexpr qint64 mostSearchedBytes = 96 << 20;
 /// How long one more try of a shown wait may take, so that the window paints in between.
 constexpr std::chrono::milliseconds briefly = 40ms;
 
-/// Transactions of this process that wait for the write lock or hold it.
+/// Transactions of the window's thread that wait for the write lock or hold it.
 std::atomic<int> writesUnderWay = 0;
+
+/// The window waits for what its thread writes; a worker's write can wait like any other.
+bool holdsUpTheWindow()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
 
 bool isBusy(int code)
 {
@@ -212,7 +220,7 @@ void Connection::begin()
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
         // A paint under the shown wait of this begin may try another, which is refused and must leave it counted.
-        const bool counted = !std::exchange(m_writing, true);
+        const bool counted = holdsUpTheWindow() && !std::exchange(m_writing, true);
         if (counted)
             ++writesUnderWay;
         auto notBegun = qScopeGuard([this, counted] {
@@ -320,10 +328,9 @@ void Connection::stopWhen(std::stop_token stop)
     m_stop = std::move(stop);
 }
 
-void Connection::givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay,
-                                   GiveWay times)
+void Connection::givingWayToWrites(const std::function<void()>& steps, const std::function<bool()>& afterGivingWay)
 {
-    for (bool givesWay = true;; givesWay = times == GiveWay::Always) {
+    for (bool givesWay = true;; givesWay = afterGivingWay()) {
         {
             const QScopedValueRollback giving(m_givingWay, givesWay);
             m_gaveWay = false;
@@ -335,7 +342,6 @@ void Connection::givingWayToWrites(const std::function<void()>& steps, const std
                     throw;
             }
         }
-        afterGivingWay();
     }
 }
 

@@ -87,14 +87,12 @@ public:
     void hurry(const std::function<void()>& steps);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
-    /// Runs `steps` until they end without another write of this process having begun meanwhile: a commit waits for
+    /// Runs `steps` until they end without a write of the window's thread having begun meanwhile: a commit waits for
     /// every read, and a write for the one before it. Steps that meet one stop soon, and roll back what they began, so
-    /// that they let go of the file; `afterGivingWay` returns when they may be taken again.
-    /// `Once`: after giving way once, they are run again to their end.
-    enum class GiveWay { Always, Once };
-    void givingWayToWrites(const std::function<void()>& steps, const std::function<void()>& afterGivingWay,
-                           GiveWay times = GiveWay::Always);
-    /// How many transactions of this process wait for the write lock or hold it.
+    /// that they let go of the file; `afterGivingWay` returns when they may be taken again, and says whether they are
+    /// to give way again or be run to their end.
+    void givingWayToWrites(const std::function<void()>& steps, const std::function<bool()>& afterGivingWay);
+    /// How many transactions of the window's thread wait for the write lock or hold it.
     static int writesInProgress();
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
     /// serve again as if new.
@@ -135,7 +133,7 @@ private:
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;
-    bool m_writing = false; // counted among this process's writes
+    bool m_writing = false; // counted among the window's writes
     bool m_givingWay = false;
     bool m_gaveWay = false;
     mutable bool m_sawDamage = false;

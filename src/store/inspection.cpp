@@ -35,6 +35,7 @@ std::optional<QString> damageIn(Connection& connection, const std::function<void
             connection.givingWayToWrites(read, [&] {
                 whileWritten(name);
                 held.start();
+                return true;
             });
         else
             read();

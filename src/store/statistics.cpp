@@ -94,7 +94,10 @@ void updateStatistics(Connection& connection, const Schema& schema, const std::f
             connection.commit();
         };
         if (afterGivingWay)
-            connection.givingWayToWrites(write, afterGivingWay);
+            connection.givingWayToWrites(write, [&] {
+                afterGivingWay();
+                return true;
+            });
         else
             write();
     }

@@ -43,23 +43,27 @@ Error damageFound(const QString& path, const QString& detail)
                      .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
 }
 
-/// Waits while this workstation writes, but no longer than a write that waits on a worker's read could take.
-void waitOutWrites(const std::stop_token& stop)
+/// Waits while the window writes, but no longer than a write that waits on a worker's read could take: says whether
+/// the writes have ended.
+bool waitOutWrites(const std::stop_token& stop)
 {
     constexpr auto longest = 200ms;
-    for (auto waited = 0ms; Connection::writesInProgress() > 0 && !stop.stop_requested() && waited < longest;
-         waited += 1ms)
+    for (auto waited = 0ms; Connection::writesInProgress() > 0; waited += 1ms) {
+        if (stop.stop_requested() || waited >= longest)
+            return false;
         std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
-/// A worker's read gives way once to a write of this workstation's that begins meanwhile, and is then read again
-/// whole: a commit waits for every reader, and the window that writes a row of the event log must not wait for a
-/// journal or a scan to be read.
+/// A worker's read gives way to each write of the window's that begins meanwhile, and is then read again whole: a
+/// commit waits for every reader, and the window that writes a row of the event log must not wait for a journal or a
+/// scan to be read. A write that outlasts the wait may itself wait on the read, which then goes on to its end.
 template <typename Read>
 auto besideWrites(Connection& own, const std::stop_token& stop, const Read& read)
 {
     std::optional<std::invoke_result_t<Read>> result;
-    own.givingWayToWrites([&] { result.emplace(read()); }, [&] { waitOutWrites(stop); }, Connection::GiveWay::Once);
+    own.givingWayToWrites([&] { result.emplace(read()); }, [&] { return waitOutWrites(stop); });
     return std::move(*result);
 }
 
@@ -281,7 +285,7 @@ void Store::checkInBackground(const AfterCheck& afterwards)
                 pause(std::min<std::chrono::nanoseconds>(step.held, 1s));
                 yieldToScreens();
             };
-            // This workstation's writes go first: a commit waits until a read under way has ended, and a write for
+            // The window's writes go first: a commit waits until a read under way has ended, and a write for
             // the write before it.
             const auto untilWritten = [&] {
                 while (Connection::writesInProgress() > 0 && !stop.stop_requested())

@@ -3,16 +3,18 @@
 
 #include <QScopeGuard>
 
+#include <atomic>
+#include <semaphore>
 #include <thread>
 
-// Work in the background lets go of the file for a write of this workstation's, and is done again afterwards.
+// Work in the background lets go of the file for each write of the window's, and is done again afterwards.
 
 namespace tarvel {
 namespace {
 
 using namespace std::chrono_literals;
 
-class GivingWay : public StoreTest, public testing::WithParamInterface<bool> {
+class GivingWay : public StoreTest, public testing::WithParamInterface<std::tuple<bool, int>> {
 protected:
     GivingWay()
     {
@@ -28,58 +30,72 @@ protected:
     }
 
     Connection background{path, Connection::Mode::Existing, 60s};
-    Connection writer{path, Connection::Mode::Existing, 60s};
+    Connection window{path, Connection::Mode::Existing, 60s};
 };
 
-// The write begins while the background holds the file, and its commit needs every reader gone and the write lock.
-TEST_P(GivingWay, BackgroundStepsStopForAWriteAndAreTakenAgainAfterIt)
+// The window writes while a worker holds the file, and its commit needs every reader gone and the write lock. A
+// second write that meets the steps taken again is given way to as well.
+TEST_P(GivingWay, WorkerStepsStopForEachWriteOfTheWindowAndAreTakenAgainAfterIt)
 {
-    const bool inTransaction = GetParam();
-    std::jthread writing;
-    int attempts = 0;
-    int gaveWay = 0;
-    background.givingWayToWrites(
-        [&] {
-            ++attempts;
-            if (inTransaction)
-                background.begin();
-            auto rollBack = qScopeGuard([&] {
+    const auto [inTransaction, writes] = GetParam();
+    std::atomic<int> attempts = 0;
+    std::atomic<int> gaveWay = 0;
+    std::binary_semaphore reading{0};
+    std::jthread worker([&] {
+        background.givingWayToWrites(
+            [&] {
+                const int attempt = ++attempts;
                 if (inTransaction)
-                    background.rollBack();
-            });
-            if (inTransaction)
-                background.run({"UPDATE \"is\" SET \"of\" = 'фон' WHERE _id = 1"});
-            background.run({"SELECT _id FROM \"is\""}, {}, [&](const Result&) {
-                if (attempts > 1 || writing.joinable())
-                    return;
-                writing = std::jthread([&] {
-                    writer.begin();
-                    writer.run({"UPDATE \"is\" SET \"of\" = 'запись' WHERE _id = 2"});
-                    writer.commit();
+                    background.begin();
+                auto rollBack = qScopeGuard([&] {
+                    if (inTransaction)
+                        background.rollBack();
                 });
-                while (Connection::writesInProgress() < 1 + int(inTransaction))
+                if (inTransaction)
+                    background.run({"UPDATE \"is\" SET \"of\" = 'фон' WHERE _id = 1"});
+                bool told = false;
+                background.run({"SELECT _id FROM \"is\""}, {}, [&](const Result&) {
+                    if (attempt > writes || std::exchange(told, true))
+                        return;
+                    EXPECT_EQ(Connection::writesInProgress(), 0); // a worker's own write holds up no window
+                    reading.release();
+                    while (Connection::writesInProgress() == 0)
+                        std::this_thread::yield();
+                });
+                rollBack.dismiss();
+                if (inTransaction)
+                    background.commit();
+            },
+            [&] {
+                ++gaveWay;
+                while (Connection::writesInProgress() > 0)
                     std::this_thread::yield();
+                return true;
             });
-            rollBack.dismiss();
-            if (inTransaction)
-                background.commit();
-        },
-        [&] {
-            ++gaveWay;
-            writing.join();
-        });
+    });
+    for (int write = 1; write <= writes; ++write) {
+        reading.acquire();
+        window.begin();
+        window.run({"UPDATE \"is\" SET \"of\" = 'запись' WHERE _id = ?", {write + 1}});
+        window.commit();
+    }
+    worker.join();
 
-    if (writing.joinable())
-        writing.join();
-    EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(gaveWay, 1);
+    EXPECT_EQ(attempts, writes + 1);
+    EXPECT_EQ(gaveWay, writes);
     EXPECT_EQ(Connection::writesInProgress(), 0);
     EXPECT_EQ(textOf(1), inTransaction ? "фон" : "о");
-    EXPECT_EQ(textOf(2), "запись");
+    for (int write = 1; write <= writes; ++write)
+        EXPECT_EQ(textOf(write + 1), "запись");
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadOrWrite, GivingWay, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Transaction" : "Read"; });
+INSTANTIATE_TEST_SUITE_P(ReadOrWrite, GivingWay, testing::Combine(testing::Bool(), testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return QString("%1_%2Writes")
+                                 .arg(std::get<0>(info.param) ? "Transaction" : "Read")
+                                 .arg(std::get<1>(info.param))
+                                 .toStdString();
+                         });
 
 } // namespace
 } // namespace tarvel
