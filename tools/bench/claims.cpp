@@ -1,7 +1,7 @@
 #include "bench/rig.h"
 
-// The claims journal of 41 columns over 100,000 claims. Its wide rows and its orders should cost about what the
-// narrower assignments journal's do over as many records.
+// The claims journal of 41 columns over 100,000 claims, against plain SQL and a stock table showing the same. Its
+// wide rows and its orders should also cost about what the narrower assignments journal's do over as many records.
 
 namespace tarvel::bench {
 
@@ -23,11 +23,9 @@ void checkStepped(Rig& claims)
 Figure claims()
 {
     const QString folder = dataFolder(sample::addClaims, manyRecords);
+    const Figure opened = openAgainstStockTable(folder, claimsItem, "ysk", "_deleted = 0", "nndop");
     Rig claims(folder);
-    Rig assignments(dataFolder(sample::addAssignments, manyRecords));
     PlainSql sql(folder);
-    const Figure opened =
-        ratio(15, opening(claims, claimsItem, manyRecords), opening(assignments, assignmentsItem, manyRecords));
     const Trial ours = stepping(claims, claimsItem);
     Figure stepped = ratio(9, ours, plainStepping(claims.grid(), sql, "ysk", Qt::Key_Down, journalSteps));
     checkStepped(claims);
@@ -35,14 +33,18 @@ Figure claims()
     return worstOf({{"open", opened}, {"step", stepped}});
 }
 
-Figure claimsWideStep()
+Figure claimsWide()
 {
     Rig claims(dataFolder(sample::addClaims, manyRecords));
     Rig assignments(dataFolder(sample::addAssignments, manyRecords));
+    const Figure opened =
+        ratio(15, opening(claims, claimsItem, manyRecords), opening(assignments, assignmentsItem, manyRecords));
     Figure stepped = ratio(9, stepping(claims, claimsItem), stepping(assignments, assignmentsItem));
     checkStepped(claims);
-    stepped.detail += QString(" for %1 steps, against the assignments journal").arg(journalSteps);
-    return stepped;
+    stepped.detail += QString(" for %1 steps").arg(journalSteps);
+    Figure figure = worstOf({{"open", opened}, {"step", stepped}});
+    figure.detail += ", against the assignments journal";
+    return figure;
 }
 
 } // namespace tarvel::bench

@@ -19,10 +19,6 @@ QString assignments()
 
 } // namespace
 
-namespace {
-
-/// From the menu to the painted journal of 100,000 records, against reading the same ids by plain SQL and showing
-/// a screenful of them in a stock table.
 Figure openAgainstStockTable(const QString& folder, const QString& menuItem, const QString& table, const QString& where,
                              const QString& key)
 {
@@ -49,8 +45,6 @@ Figure openAgainstStockTable(const QString& folder, const QString& menuItem, con
     figure.detail += ", " + planName(plan);
     return figure;
 }
-
-} // namespace
 
 Figure open()
 {

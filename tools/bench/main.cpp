@@ -53,7 +53,7 @@ constexpr Line lines[] = {
     {"due-page-journal", bench::duePageAgainstJournal, 1.5},
     {"complaints", bench::complaints, 2},
     {"claims", bench::claims, 1.5},
-    {"claims-wide-step", bench::claimsWideStep, 1.5},
+    {"claims-wide", bench::claimsWide, 1.5},
     {"hearings", bench::hearings, 2},
     {"offers", bench::offers, 1.5},
     {"offers-growth", bench::offersGrowth, 1.5},

@@ -287,10 +287,10 @@ Figure complaints();
 /// plain SQL and a stock table.
 Figure hearings();
 
-/// The claims journal over 100,000 claims opened, against the assignments journal, and stepped through, against a
-/// stock table and plain SQL; and its steps against those in the assignments journal.
+/// The claims journal over 100,000 claims opened and stepped through, against plain SQL and a stock table; and its
+/// opening and its steps against those of the assignments journal.
 Figure claims();
-Figure claimsWideStep();
+Figure claimsWide();
 /// The offers journal over 100,000 offers stepped through, against a stock table and plain SQL; and against the
 /// same over 1,000.
 Figure offers();
@@ -325,6 +325,10 @@ Trial stepping(Rig& rig, const QString& menuItem);
 Trial plainStepping(const Grid& grid, PlainSql& sql, const QString& table, Qt::Key key, int steps);
 /// From the menu to the journal painted with all its rows, which are so many; closed again before the next run.
 Trial opening(Rig& rig, const QString& menuItem, int rows);
+/// From the menu to the painted journal of 100,000 records of `table` that pass `where`, ordered by `key`, against
+/// reading the same ids by plain SQL and showing a screenful of them in a stock table.
+Figure openAgainstStockTable(const QString& folder, const QString& menuItem, const QString& table, const QString& where,
+                             const QString& key);
 
 /// The same package as the one at `path`, written to another file by the zip and XML libraries alone: each of its
 /// XML parts as a tree of the XML library, saved, and each stored in the zip file.
