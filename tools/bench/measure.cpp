@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTableView>
+#include <QTimer>
 
 #include <atomic>
 #include <optional>
@@ -152,9 +153,7 @@ void untilWatched(const std::function<void()>& action, QObject& watch, const boo
 {
     qApp->installEventFilter(&watch);
     action();
-    const QDeadlineTimer patience(60'000);
-    while (!seen && !patience.hasExpired())
-        QCoreApplication::processEvents();
+    turnUntil([&seen] { return seen; }, QDeadlineTimer(60'000));
     qApp->removeEventFilter(&watch);
     check(seen, what);
 }
@@ -201,6 +200,17 @@ void goOnWithTheClock()
     if (const qint64 since = heldSince; since != none)
         heldFor += trialClock.nsecsElapsed() - since;
     heldSince = none;
+}
+
+bool turnUntil(const std::function<bool()>& done, const QDeadlineTimer& patience)
+{
+    // A worker's end that posts nothing wakes no loop, so the loop looks again each millisecond.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(1);
+    while (!done() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 void untilPainted(const std::function<void()>& action, const QTableView* table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,11 @@ void stopTheClock();
 /// it at the answer: the person's time is not the program's.
 void holdTheClock();
 void goOnWithTheClock();
+
+/// Turns the event loop until `done` holds or the patience ends, and tells whether it holds. The loop sleeps between
+/// events, as the program's own does: one that spun would take a core from the program's workers, while the floor
+/// has the machine to itself.
+bool turnUntil(const std::function<bool()>& done, const QDeadlineTimer& patience);
 
 /// Does something, and returns when a table has been painted because of it: `table`, or any when it is null. A
 /// bench that keeps two programs open names the table, since a paint of the other's would do.

@@ -97,8 +97,7 @@ Figure personalCard()
                         // The stored copy follows the one handed over, on a thread of its own: each run begins
                         // once the one before has ended, as the floor's do.
                         const auto settled = [] {
-                            while (BackgroundWork::inProgress() > 0)
-                                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                            turnUntil([] { return BackgroundWork::inProgress() == 0; }, QDeadlineTimer::Forever);
                         };
                         const Figure figure = ratio(runs, {makeCard, settled}, {plainCard, settled});
                         settled();

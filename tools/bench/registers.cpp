@@ -86,9 +86,7 @@ Figure totals()
     // Summed on a thread of their own: the run ends when the sums are shown, once that work is over.
     const auto ourTotals = [&] {
         untilIdle([&] { calculate.click(); });
-        const QDeadlineTimer patience(60'000);
-        while (BackgroundWork::inProgress() > 0 && !patience.hasExpired())
-            QCoreApplication::processEvents();
+        turnUntil([] { return BackgroundWork::inProgress() == 0; }, QDeadlineTimer(60'000));
         untilIdle([] {});
     };
     const Figure figure = ratio(9, {ourTotals}, {plainTotals});

@@ -230,10 +230,9 @@ QString Rig::untilHandedOver(const std::function<void()>& action)
     const qsizetype before = m_launcher.handed().size();
     action();
     // A large document takes its time; the patience only ends a failure.
-    const QDeadlineTimer patience(std::chrono::minutes(5));
-    while (m_launcher.handed().size() == before && !patience.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    check(m_launcher.handed().size() > before, "the program handed over a file to open");
+    const bool handed =
+        turnUntil([&] { return m_launcher.handed().size() > before; }, QDeadlineTimer(std::chrono::minutes(5)));
+    check(handed, "the program handed over a file to open");
     return m_launcher.handed().back();
 }
 
