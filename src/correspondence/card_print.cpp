@@ -33,13 +33,7 @@ QString titleOf(Kind kind, const Row& document)
 /// A template of `shabl` with the document's numbered fields filled in, left open and unsaved.
 void showFilledCard(Desk& desk, Kind kind, const Row& document, const QString& title, const QString& name)
 {
-    const office::NumberedValues values = templateFields(kind, document, ourName(desk));
-    const office::Suite suite = officeSuite(desk);
-    showDocument(desk, title, [&](const office::TemplateFolder& templates) {
-        office::Document card = templates.open(name);
-        card.fillNumbered(values, suite);
-        return card;
-    });
+    showDocument(desk, title, filledNumbered(name, templateFields(kind, document, ourName(desk)), officeSuite(desk)));
 }
 
 /// The user's card template of the settings; the internal documents have none.

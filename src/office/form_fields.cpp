@@ -143,11 +143,13 @@ std::optional<int> numberAfter(const QString& prefix, const QString& text)
     return isNumber && number >= 0 && QString::number(number) == rest ? std::optional(number) : std::nullopt;
 }
 
+/// A field that gets no value is emptied: left as it stood, it would print its placeholder, which our templates make
+/// its own name.
 void fillEach(pugi::xml_node part, const std::function<const QString*(const FormField&)>& valueOf)
 {
     for (const FormField& field : fieldsOf(part)) {
-        if (const QString* value = valueOf(field))
-            replace(field, *value);
+        const QString* value = valueOf(field);
+        replace(field, value ? *value : QString());
     }
 }
 

@@ -104,12 +104,6 @@ bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker
     return shown;
 }
 
-office::Document filled(office::Document document, const office::FieldValues& values)
-{
-    document.fill(values);
-    return document;
-}
-
 } // namespace
 
 Suite officeSuite(const Desk& desk)
@@ -154,16 +148,41 @@ bool showLines(Desk& desk, const std::function<office::LabelledLines()>& read)
     return showDocument(desk, heading, make, storedAs);
 }
 
+DocumentMaker filledTemplate(const QString& name, const office::FieldValues& values)
+{
+    return [name, values](const office::TemplateFolder& templates) {
+        office::Document document = templates.open(name);
+        document.fill(values);
+        return document;
+    };
+}
+
+DocumentMaker filledText(const QString& markup, const office::FieldValues& values)
+{
+    return [markup, values](const office::TemplateFolder&) {
+        office::Document document = office::fromMarkup(markup);
+        document.fill(values);
+        return document;
+    };
+}
+
+DocumentMaker filledNumbered(const QString& name, const office::NumberedValues& values, Suite suite)
+{
+    return [name, values, suite](const office::TemplateFolder& templates) {
+        office::Document document = templates.open(name);
+        document.fillNumbered(values, suite);
+        return document;
+    };
+}
+
 bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values)
 {
-    return showDocument(desk, title,
-                        [&](const office::TemplateFolder& templates) { return filled(templates.open(name), values); });
+    return showDocument(desk, title, filledTemplate(name, values));
 }
 
 bool showFilledText(Desk& desk, const QString& title, const QString& markup, const office::FieldValues& values)
 {
-    return showDocument(desk, title,
-                        [&](const office::TemplateFolder&) { return filled(office::fromMarkup(markup), values); });
+    return showDocument(desk, title, filledText(markup, values));
 }
 
 bool showPages(Desk& desk, const QString& title, const QStringList& paths, const QString& storedAs)

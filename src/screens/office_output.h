@@ -36,10 +36,16 @@ bool showLines(Desk& desk, const office::LabelledLines& lines);
 /// connections of its own (`Store::forEachOnOwnConnection`).
 bool showLines(Desk& desk, const std::function<office::LabelledLines()>& read);
 
-/// Fills the template of that name from `shabl`.
-bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values);
+/// The template of that name from `shabl`, its fields filled.
+DocumentMaker filledTemplate(const QString& name, const office::FieldValues& values);
+/// A template that is kept as text, as office/markup.h describes it, its fields filled.
+DocumentMaker filledText(const QString& markup, const office::FieldValues& values);
+/// A template of `shabl` whose fields are numbered, filled as `suite` finds them.
+DocumentMaker filledNumbered(const QString& name, const office::NumberedValues& values, office::Suite suite);
 
-/// Fills a template that is kept as text, as office/markup.h describes it.
+/// Shows `filledTemplate`.
+bool showFilledTemplate(Desk& desk, const QString& title, const QString& name, const office::FieldValues& values);
+/// Shows `filledText`.
 bool showFilledText(Desk& desk, const QString& title, const QString& markup, const office::FieldValues& values);
 
 /// Puts the pages of picture, TIFF and PDF files into one document, then names the files that had to be left out.

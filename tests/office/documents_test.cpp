@@ -102,7 +102,7 @@ TEST_F(Documents, MarkupGivesHeadingsTablesAndFields)
 {
     Document document = fromMarkup("@size 14\r\n# Договор № {Номер}\n@size\n"
                                    "@table 70 30 lined\n| {Город} | > {дата} |\n| целиком |\n@table\n| вторая |\n"
-                                   "**{Сторона}** обязуется: {Предмет}; {Неизвестное}, {} и @ остаются.\n"
+                                   "**{Сторона}** обязуется: {Предмет}; {Неизвестное} пусто, {} и @ остаются.\n"
                                    "@почта\n> Подпись\n");
     document.fill(
         {{"Номер", "7/1"}, {"Город", "Тверь"}, {"Дата", ""}, {"Сторона", "**{Город}**"}, {"Предмет", "а)\r\nб)"}});
@@ -110,7 +110,7 @@ TEST_F(Documents, MarkupGivesHeadingsTablesAndFields)
     const std::vector<Shown> shown = paragraphsInSuite(saved(document));
     ASSERT_THAT(textsOf(shown),
                 ElementsAre("Договор № 7/1", "Тверь", "", "целиком", "", "вторая", "**{Город}** обязуется: а)",
-                            "б); {Неизвестное}, {} и @ остаются.", "@почта", "Подпись"));
+                            "б);  пусто, {} и @ остаются.", "@почта", "Подпись"));
     EXPECT_EQ(shown[0].type, "Times New Roman 14pt bold");
     EXPECT_EQ(shown[0].style["fo:text-align"], "center");
     EXPECT_EQ(shown[2].style["fo:text-align"], "end");

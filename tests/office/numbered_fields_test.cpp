@@ -59,7 +59,8 @@ QString line(const QString& label, const QString& fields)
 
 const QString longText = QString("Очень длинное содержание письма. ").repeated(40).trimmed();
 
-/// Every way in which a template may name a field, one to a line, and one in a table cell.
+/// Every way in which a template may name a field, one to a line, and one in a table cell. A page number is a field
+/// of another kind, which stays.
 class NumberedFields : public testing::Test {
 protected:
     NumberedFields()
@@ -96,18 +97,18 @@ protected:
                                 {11, longText}, {1000, "тысяча"}, {55, "нигде"}, {6, "ООО Ромашка"}};
 };
 
-TEST_F(NumberedFields, TheOpenSuiteMatchesHintsTrimmedInAnyCaseAndOnlyWholeNumbers)
+TEST_F(NumberedFields, TheOpenSuiteMatchesHintsTrimmedInAnyCaseAndOnlyWholeNumbersAndEmptiesTheRest)
 {
     EXPECT_THAT(filledIn(Suite::Open, folder.filePath("template.docx")),
-                ElementsAre("a один", "b десять", "c сто", "d шаблон", "e шаблон", "f один", "g шаблон", "h ",
-                            "i   с  двумя  ", "j 7" + longText, "k тысяча", "l один", "m десять", ""));
+                ElementsAre("a один", "b десять", "c сто", "d ", "e ", "f один", "g ", "h ", "i   с  двумя  ",
+                            "j 7" + longText, "k тысяча", "l один", "m десять", ""));
 }
 
-TEST_F(NumberedFields, TheWordProcessorMatchesTheNamesOfFormFieldsExactly)
+TEST_F(NumberedFields, TheWordProcessorMatchesTheNamesOfFormFieldsExactlyAndEmptiesTheRest)
 {
     EXPECT_THAT(filledIn(Suite::Microsoft, folder.filePath("template.docx")),
-                ElementsAre("a один", "b шаблон", "c шаблон", "d шаблон", "e шаблон", "f шаблон", "g шаблон", "h ",
-                            "i   с  двумя  ", "j 7" + longText, "k тысяча", "l один", "m шаблон", ""));
+                ElementsAre("a один", "b ", "c ", "d ", "e ", "f ", "g ", "h ", "i   с  двумя  ", "j 7" + longText,
+                            "k тысяча", "l один", "m ", ""));
 }
 
 TEST_F(NumberedFields, ATemplateThatTheSuiteHasSavedFillsByItsInputFieldsAndFormFields)
