@@ -111,6 +111,30 @@ TEST_F(NumberedFields, TheWordProcessorMatchesTheNamesOfFormFieldsExactlyAndEmpt
                             "k тысяча", "l один", "m ", ""));
 }
 
+TEST_F(NumberedFields, AHeaderAndAFooterFillAndEmptyTheirFieldsAsTheText)
+{
+    const auto margin = [](const char* root, const QString& fields) {
+        return QString(R"(<w:%1 xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">%2</w:%1>)")
+            .arg(root, fields)
+            .toUtf8();
+    };
+    Package package = readPackage(folder.filePath("template.docx"));
+    package["word/header1.xml"] = margin("hdr", line("верх", formText("ТекстовоеПоле6")));
+    package["word/footer1.xml"] = margin("ftr", line("низ", formText("ТекстовоеПоле7") + pageField));
+    writePackage(package, folder.filePath("margins.docx"));
+    for (const Suite suite : {Suite::Open, Suite::Microsoft}) {
+        Document document = Document::open(folder.filePath("margins.docx"));
+        document.fillNumbered(values, suite);
+        const Package filled = readPackage(saved(document));
+        const QString header = QString::fromUtf8(filled.value("word/header1.xml"));
+        const QString footer = QString::fromUtf8(filled.value("word/footer1.xml"));
+        EXPECT_TRUE(header.contains("ООО Ромашка"));
+        EXPECT_FALSE(header.contains("шаблон") || footer.contains("шаблон"));
+        EXPECT_FALSE(header.contains("w:ffData") || footer.contains("w:ffData"));
+        EXPECT_TRUE(footer.contains("PAGE")) << "a field of another kind stays";
+    }
+}
+
 TEST_F(NumberedFields, ATemplateThatTheSuiteHasSavedFillsByItsInputFieldsAndFormFields)
 {
     // Input fields made in the suite itself, and form fields of our own markup that it has saved again.
