@@ -47,22 +47,11 @@ public:
 
 private:
     // Later, since the failure may have come in the middle of a paint; once, since each event may bring it again.
-    void tell(const QString& message)
+    static void tell(const QString& message)
     {
         qWarning("%s", qPrintable(message));
-        if (m_told.contains(message))
-            return;
-        m_told += message;
-        QMetaObject::invokeMethod(
-            this,
-            [this, message] {
-                showError(message);
-                m_told.removeOne(message);
-            },
-            Qt::QueuedConnection);
+        showErrorLater(message);
     }
-
-    QStringList m_told; // shown or about to be
 };
 
 /// How this workstation is named to one that waits for its write.

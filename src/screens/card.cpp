@@ -33,11 +33,7 @@ Item Card::stepButtons(RowText logText)
 void Card::step(int by, const RowText& logText)
 {
     rows().reread();
-    // Rows that another workstation has deleted meanwhile are stepped over.
-    int tries = rows().size();
-    do
-        rows().step(by);
-    while (!row() && --tries > 0);
+    rows().step(by);
 
     if (logText)
         m_desk.log(logText(row()));

@@ -33,7 +33,7 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
                 m_loading->outdated = true;
         }
         if (written == &table())
-            reread();
+            forgetValues(); // read when asked for: the write may not be over yet
     });
     load({});
 }
@@ -100,7 +100,17 @@ void Selection::refresh()
 
 void Selection::reread()
 {
+    // Read before anything is dropped: a busy file must leave the rows shown, not blanks taken for deleted rows.
+    QHash<RowId, Row> fresh = m_current < 0 ? QHash<RowId, Row>() : read(blockAround(m_current));
+    m_fetched = std::move(fresh);
+    m_unread.clear();
+    emit rowsChanged();
+}
+
+void Selection::forgetValues()
+{
     m_fetched.clear();
+    m_unread.clear();
     emit rowsChanged();
 }
 
@@ -202,6 +212,7 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
     m_allVersion = version;
     m_allOrder = m_order.sql(table()).text;
     m_fetched.clear();
+    m_unread.clear();
 
     const RowId before = currentId();
     const RowId wantedRow = wanted.current ? before : wanted.row;
@@ -227,17 +238,50 @@ Row Selection::at(int index) const
     return m_fetched.value(id);
 }
 
-void Selection::fetchAround(int index) const
+RowIds Selection::blockAround(int index) const
 {
     const int first = index - index % rowsPerFetch;
-    const RowIds ids(m_ids->begin() + first, m_ids->begin() + std::min(first + rowsPerFetch, size()));
-    if (m_fetched.size() > mostFetchedRows)
-        m_fetched.clear();
-    // Blank first: when the read fails, each cell on the screen must not wait for it to fail again.
+    return {m_ids->begin() + first, m_ids->begin() + std::min(first + rowsPerFetch, size())};
+}
+
+QHash<RowId, Row> Selection::read(const RowIds& ids) const
+{
+    QHash<RowId, Row> found;
     for (const RowId id : ids)
-        m_fetched.insert(id, {});
+        found.insert(id, {}); // blank where the row is no longer in the base
     for (Row& row : m_db.rows(m_base.where(hasIdAmong(table(), ids)).orderedBy({})))
-        m_fetched[row.id()] = std::move(row);
+        found[row.id()] = std::move(row);
+    return found;
+}
+
+void Selection::fetchAround(int index) const
+{
+    const RowIds ids = blockAround(index);
+    if (m_fetched.size() > mostFetchedRows) {
+        m_fetched.clear();
+        m_unread.clear();
+    }
+    try {
+        m_fetched.insert(read(ids));
+        for (const RowId id : ids)
+            m_unread.remove(id);
+    } catch (...) {
+        // Blank meanwhile, so that each cell on the screen does not wait for the read to fail again; but known as
+        // unread, so that nothing takes them for deleted rows.
+        for (const RowId id : ids) {
+            m_fetched.insert(id, {});
+            m_unread.insert(id);
+        }
+        throw;
+    }
+}
+
+Row Selection::readAt(int index)
+{
+    const RowId id = m_ids->at(index);
+    if (!m_fetched.contains(id) || m_unread.contains(id))
+        fetchAround(index);
+    return m_fetched.value(id);
 }
 
 void Selection::moveTo(int index)
@@ -261,8 +305,13 @@ bool Selection::moveToRow(RowId id)
 
 void Selection::step(int rows)
 {
-    if (!isEmpty())
-        moveTo(((m_current + rows) % size() + size()) % size());
+    int index = m_current;
+    for (int tries = size(); tries > 0; --tries) {
+        index = ((index + rows) % size() + size()) % size();
+        if (readAt(index))
+            break;
+    }
+    moveTo(index);
 }
 
 bool Selection::mayEdit(const Row& row) const

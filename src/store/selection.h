@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -72,7 +73,8 @@ public:
     /// Takes in what has been written since, here or elsewhere. The current row stays current while it is shown.
     void refresh();
 
-    /// Keeps the rows, but reads their values afresh.
+    /// Keeps the rows, but reads their values afresh: the current row's at once, the others when they are asked for.
+    /// When the current row cannot be read, it throws, and what was read before stays.
     void reread();
 
     /// The rows asked for last are being read; what is shown meanwhile is what was asked for before.
@@ -92,7 +94,8 @@ public:
     /// Stays where it is, and returns false, when that row is not shown. While the rows are being read, the row
     /// becomes current when they come, if it is among them.
     bool moveToRow(RowId id);
-    /// Moves by `rows`, wrapping around at both ends.
+    /// Moves by `rows`, wrapping around at both ends, over rows that another workstation has deleted meanwhile. Each
+    /// row is read before it becomes current: when one cannot be read, it throws, and the current row stays.
     void step(int rows);
 
     /// Makes the rows that pass the test read-only for everybody, such as history versions.
@@ -149,7 +152,15 @@ private:
     /// Shows an appended or removed row as such while the rows are being read.
     void showAppended(RowId id);
     void showRemoved();
+    /// The ids of the block of rows that are read together with this one.
+    RowIds blockAround(int index) const;
+    /// Reads them, as a whole or not at all.
+    QHash<RowId, Row> read(const RowIds& ids) const;
     void fetchAround(int index) const;
+    /// The row, read now unless it has been read since the values were last dropped.
+    Row readAt(int index);
+    /// Drops the values read, to be read again when they are asked for.
+    void forgetValues();
     /// Asks the read under way to stop, and runs `next` on a thread of its own once it has ended.
     void replaceReader(std::function<void(std::stop_token)> next);
 
@@ -166,6 +177,7 @@ private:
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
     mutable QHash<RowId, Row> m_fetched;
+    mutable QSet<RowId> m_unread; // blank in m_fetched only because their read failed
     // The whole base in the order, as of a version: a filter then costs only the reading of its own rows.
     std::shared_ptr<const RowIds> m_all;
     qint64 m_allVersion = -1;

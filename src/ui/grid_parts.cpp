@@ -118,10 +118,10 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
 {
     try {
         return cell.isValid() && cell.row() < m_grid.rows().size() ? read(cell, role) : QVariant();
+    } catch (const Cancelled&) {
+        return {};
     } catch (const Error& error) {
-        // No window may open in the middle of painting.
-        QMetaObject::invokeMethod(
-            &m_grid, [message = error.message()] { notice(message, 6); }, Qt::QueuedConnection);
+        showErrorLater(error.message()); // no window may open in the middle of painting
         return {};
     }
 }
@@ -203,7 +203,9 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const
 {
     const Column& column = m_grid.columns()[cell.column()];
-    m_grid.rows().reread(); // adding to a stale text would undo what another workstation has written since
+    // Adding to a stale text would undo what another workstation has written since.
+    if (!attempt([this] { m_grid.rows().reread(); }))
+        return nullptr;
     const QString text = cell.data(Qt::EditRole).toString();
     QWidget* box = column.isMultiline ? static_cast<QWidget*>(newMemoBox()) : newLineBox();
     box->setParent(parent);

@@ -153,6 +153,21 @@ void showError(const QString& text)
     box.exec();
 }
 
+void showErrorLater(const QString& text)
+{
+    static QStringList waiting; // shown or about to be
+    if (waiting.contains(text))
+        return;
+    waiting += text;
+    QMetaObject::invokeMethod(
+        qApp,
+        [text] {
+            showError(text);
+            waiting.removeOne(text);
+        },
+        Qt::QueuedConnection);
+}
+
 namespace {
 
 /// The windows in the order in which they last had the focus. Between a dialog's closing and the focus coming back,

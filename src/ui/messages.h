@@ -27,6 +27,9 @@ void inform(const QString& title, const QString& text);
 void warn(const QString& title, const QString& text);
 /// The box named "error" that `attempt` shows.
 void showError(const QString& text);
+/// The same box, once the event loop is back: for a failure in a paint or a slot that no window may interrupt. A text
+/// that is waiting to be shown already is shown once.
+void showErrorLater(const QString& text);
 /// Да or Нет, with Нет preselected.
 bool ask(const QString& title, const QString& question);
 

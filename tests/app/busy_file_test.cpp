@@ -2,10 +2,15 @@
 // once, writes nothing, and leaves the program as it was.
 
 #include "app/program_test.h"
+#include "sample/sample.h"
 #include "store/connection.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace tarvel::app {
 namespace {
@@ -13,17 +18,18 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
+constexpr auto shortLockWait = 50ms;
 
 class BusyFile : public ProgramTest {
 protected:
     BusyFile()
     {
         clock.shortPatience = 0ms; // the wait shows at once
-        prepareData();
+        sample::fill(prepareData().db, clock.today(), 6);
         launch();
         Store& db = program->desk().db;
         db.waitForCheck(); // it tells the planner the tables' sizes
-        db.setLockWait(50ms);
+        db.setLockWait(shortLockWait);
         holder.emplace(db.path(), Connection::Mode::Existing, 0ms);
     }
 
@@ -48,8 +54,109 @@ protected:
         EXPECT_EQ(checksum(), before);
     }
 
+    /// Holds the container while `steps` begin, and lets go of it while they wait: they go on as if it had been free.
+    void whileHeldForAWhile(const Action& steps)
+    {
+        Store& db = program->desk().db;
+        db.setLockWait(std::chrono::minutes(1));
+        holder->run({"BEGIN EXCLUSIVE"});
+        steps();
+        EXPECT_EQ(user.screenName(), "lockwait");
+        holder->run({"ROLLBACK"});
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        db.setLockWait(shortLockWait);
+    }
+
+    /// Opens a journal, past the reminders that come before it.
+    void open(Links::Entry Links::*entry, const QString& journal)
+    {
+        user.run([&] { attempt(program->desk().links.*entry); });
+        for (int reminders = 0; user.screenName() != journal && reminders < 8; ++reminders) {
+            user.takeNotices(); // what their scans have found
+            user.closeWindow();
+        }
+        user.takeNotices();
+        ASSERT_EQ(user.screenName(), journal);
+    }
+
+    /// What the boxes of the screen in front show: which record a card is on.
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const QWidget* box : user.screen().findChildren<QWidget*>()) {
+            if (const auto* line = qobject_cast<const QLineEdit*>(box))
+                texts += line->text();
+            else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+                texts += plain->toPlainText();
+            else if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+                texts += rich->toPlainText();
+            else if (const auto* choice = qobject_cast<const QComboBox*>(box))
+                texts += choice->currentText();
+        }
+        return texts;
+    }
+
     std::optional<Connection> holder; // another workstation
 };
+
+/// A register's journal, and the button of its card.
+struct CardPlace {
+    const char* name;
+    Links::Entry Links::*entry;
+    const char* journal;
+    const char* card;
+    bool steps = true; // the card has "Предыдущая запись" and "Следующая запись"
+};
+
+const CardPlace cardPlaces[] = {
+    {"correspondence", &Links::v, "vxis", "Карточка", false},
+    {"assignments", &Links::rp2, "regpor2", "Карточка"},
+    {"powers of attorney", &Links::provv3, "dover3", "Карточка доверенности"},
+    {"claims", &Links::ysk, "ysk", "Карточка иска"},
+    {"pre-trial claims", &Links::pt, "regpret", "Карточка"},
+    {"complaints", &Links::provv, "shal", "Карточка жалобы"},
+    {"offers", &Links::of, "ofvx", "Карточка Оферты"},
+    {"contracts", &Links::provv1, "preddog", "Карточка договора"},
+    {"counterparties", &Links::ka, "predspkk", "Карточка контрагента"},
+    {"counterparties edited", &Links::ka, "predspkk", "Изменить карточку"},
+    {"employees", &Links::so, "predssoo", "Просмотр Карточки"},
+    {"employees edited", &Links::so, "predssoo", "Изменить Карточку"},
+    {"courts", &Links::su, "dlsud", "Карточка суда"},
+    {"branches", &Links::fll, "spfil", "Карточка", false},
+};
+
+// A card that cannot be read does not open, and one that cannot read the next record stays where it was. A step that
+// has waited goes where it would have gone at once.
+TEST_F(BusyFile, CardsTellOnceAndStayOnTheirRecord)
+{
+    for (const CardPlace& place : cardPlaces) {
+        SCOPED_TRACE(place.name);
+        open(place.entry, place.journal);
+        whileHeld([&] { user.click(place.card); });
+        EXPECT_EQ(user.screenName(), place.journal);
+
+        user.click(place.card);
+        ASSERT_NE(user.screenName(), place.journal);
+        const QStringList first = shown();
+        if (place.steps) {
+            user.click("Следующая запись");
+            const QStringList next = shown();
+            ASSERT_NE(next, first);
+            user.click("Предыдущая запись");
+            ASSERT_EQ(shown(), first);
+
+            whileHeld([&] { user.click("Следующая запись"); });
+            EXPECT_EQ(shown(), first);
+            whileHeldForAWhile([&] { user.click("Следующая запись"); });
+            EXPECT_EQ(shown(), next);
+        }
+        while (qobject_cast<QDialog*>(&user.screen()))
+            user.closeWindow();
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
 
 TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
 {
@@ -69,6 +176,17 @@ TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
         SCOPED_TRACE(name);
         whileHeld([&] { user.run([&] { attempt(desk.links.*entry); }); });
         user.run([&] { desk.workspace.closeAll(); });
+    }
+}
+
+// As the user chooses them, past whatever the menu does besides the entry.
+TEST_F(BusyFile, EveryMenuItemOfTheRegistersTellsOnce)
+{
+    for (const QString item : {"Канцелярия", "Поручения", "Доверенности", "Исковые заявления", "Претензии", "Жалобы",
+                               "Слушания", "Коммерческие предложения", "Договоры"}) {
+        SCOPED_TRACE(item.toStdString());
+        whileHeld([&] { user.menu("Регистрация", item); });
+        user.run([&] { program->desk().workspace.closeAll(); });
     }
 }
 

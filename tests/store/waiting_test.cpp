@@ -1,5 +1,6 @@
 #include "store/connection.h"
 #include "store/fixture.h"
+#include "store/selection.h"
 
 #include <QElapsedTimer>
 
@@ -111,6 +112,45 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
     };
     EXPECT_THAT([&] { db.rows(note::table); }, ThrowsMessage<Busy>(HasSubstr("занята другим рабочим местом")));
     unnamed.run({"ROLLBACK"});
+}
+
+// What a screen does next acts on the selection's state: a busy file must leave it whole, and never pass for rows
+// that another workstation has deleted.
+TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
+{
+    QStringList texts;
+    for (int each = 0; each < 40; ++each) // more than are read at once
+        texts += QString::number(each);
+    add(texts);
+    Selection rows(db, from(note::table).orderedBy(note::number));
+    rows.moveTo(31);
+    db.setLockWait(30ms);
+    waiting = [](const std::function<bool()>& again) {
+        while (!again()) {
+        }
+    };
+    const auto held = [&](const std::function<void()>& steps) {
+        unnamed.run({"BEGIN EXCLUSIVE"});
+        EXPECT_THROW(steps(), Busy);
+        unnamed.run({"ROLLBACK"});
+        EXPECT_EQ(rows.currentIndex(), 31);
+        EXPECT_EQ(rows.current()[note::text], "31");
+    };
+
+    held([&] { rows.reread(); });
+    held([&] { rows.at(33); }); // a paint, whose blanks are no deleted rows
+    held([&] { rows.step(1); });
+    rows.step(1);
+    EXPECT_EQ(rows.current()[note::text], "32");
+    rows.step(1);
+    EXPECT_EQ(rows.current()[note::text], "33");
+
+    elsewhere.removeAll(rowsWith(note::text, "34"));
+    rows.reread();
+    rows.step(1);
+    EXPECT_EQ(rows.current()[note::text], "35") << "a deleted row is stepped over";
+    rows.step(-1);
+    EXPECT_EQ(rows.current()[note::text], "33");
 }
 
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
