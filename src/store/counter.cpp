@@ -1,28 +1,75 @@
 #include "store/counter.h"
 
+#include "store/expr.h"
+
 namespace tarvel {
 
+QString Composition::text(int number) const
+{
+    return (prefix + QString::number(number) + suffix).trimmed();
+}
+
+std::optional<int> Composition::numberIn(const QString& text) const
+{
+    const QString whole = text.trimmed();
+    // The blanks around the whole are those of the prefix's start and the suffix's end.
+    const QString front = (prefix + u'0').trimmed().chopped(1);
+    const QString back = (u'0' + suffix).trimmed().sliced(1);
+    if (whole.size() <= front.size() + back.size() || !whole.startsWith(front) || !whole.endsWith(back))
+        return std::nullopt;
+    const QStringView digits = QStringView(whole).sliced(front.size(), whole.size() - front.size() - back.size());
+    if (digits.front() == u'0' && digits.size() > 1)
+        return std::nullopt;
+    for (const QChar letter : digits)
+        if (letter < u'0' || letter > u'9')
+            return std::nullopt;
+    bool isNumber = false;
+    const int number = digits.toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+QString HeldNumbers::Place::text(int number) const
+{
+    return composition.text(number);
+}
+
+Query HeldNumbers::Place::holding(int number) const
+{
+    return plain ? holders.where(*plain == number) : holders.where(sameName(*written, text(number)));
+}
+
+Query HeldNumbers::Place::carrying() const
+{
+    return plain ? holders : holders.where(beginsExactlyWith(*written, composition.prefix));
+}
+
+std::optional<int> HeldNumbers::Place::carried(const Row& holder) const
+{
+    if (plain)
+        return holder[*plain];
+    return composition.numberIn(holder[*written]);
+}
+
 HeldNumbers::HeldNumbers(const Field<int>& number, const Query& holders)
-    : m_number(&number), m_holders(holders.withDeleted()), m_compose([](int n) { return QString::number(n); })
-{}
-
-HeldNumbers::HeldNumbers(const Field<QString>& number, const Query& holders, std::function<QString(int)> compose)
-    : m_text(&number), m_holders(holders.withDeleted()), m_compose(std::move(compose))
-{}
-
-QString HeldNumbers::text(int number) const
 {
-    return m_compose(number).trimmed();
+    orIn(number, holders);
 }
 
-Query HeldNumbers::holding(int number) const
+HeldNumbers::HeldNumbers(const Field<QString>& number, const Query& holders, const Composition& composition)
 {
-    return m_number ? m_holders.where(*m_number == number) : m_holders.where(sameName(*m_text, text(number)));
+    orIn(number, holders, composition);
 }
 
-QString HeldNumbers::carried(const Row& holder) const
+HeldNumbers& HeldNumbers::orIn(const Field<int>& number, const Query& holders)
 {
-    return m_number ? QString::number(holder[*m_number]) : holder[*m_text].trimmed();
+    m_places.push_back({.plain = &number, .holders = holders.withDeleted()});
+    return *this;
+}
+
+HeldNumbers& HeldNumbers::orIn(const Field<QString>& number, const Query& holders, const Composition& composition)
+{
+    m_places.push_back({.written = &number, .holders = holders.withDeleted(), .composition = composition});
+    return *this;
 }
 
 } // namespace tarvel

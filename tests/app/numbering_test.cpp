@@ -39,7 +39,8 @@ Numbering correspondenceOf(const char* name, correspondence::Kind kind, const Fi
                 db.updateFirst({{rekv::nn, 1}, {rekv::vkl, true}, {prefix, text}, {counter, value}});
             },
             [=, &number, &organisation](Workstation& ws) {
-                const QString given = correspondence::takeNumber(ws.db, 1, kind);
+                const QString given =
+                    correspondence::takeNumber(ws.db, 1, kind, correspondence::numberingOf(ws.db, 1, kind));
                 ws.db.insert(number.table(), {{number, given}, {organisation, 1}});
                 return given;
             }};
