@@ -9,20 +9,26 @@ QString Composition::text(int number) const
     return (prefix + QString::number(number) + suffix).trimmed();
 }
 
+QString Composition::front() const
+{
+    return (prefix + u'0').trimmed().chopped(1);
+}
+
+QString Composition::back() const
+{
+    return (u'0' + suffix).trimmed().sliced(1);
+}
+
 std::optional<int> Composition::numberIn(const QString& text) const
 {
     const QString whole = text.trimmed();
-    // The blanks around the whole are those of the prefix's start and the suffix's end.
-    const QString front = (prefix + u'0').trimmed().chopped(1);
-    const QString back = (u'0' + suffix).trimmed().sliced(1);
-    if (whole.size() <= front.size() + back.size() || !whole.startsWith(front) || !whole.endsWith(back))
+    const QString before = front();
+    const QString after = back();
+    if (whole.size() <= before.size() + after.size() || !whole.startsWith(before) || !whole.endsWith(after))
         return std::nullopt;
-    const QStringView digits = QStringView(whole).sliced(front.size(), whole.size() - front.size() - back.size());
-    if (digits.front() == u'0' && digits.size() > 1)
+    const QStringView digits = QStringView(whole).sliced(before.size(), whole.size() - before.size() - after.size());
+    if (!std::ranges::all_of(digits, [](QChar letter) { return letter >= u'0' && letter <= u'9'; }))
         return std::nullopt;
-    for (const QChar letter : digits)
-        if (letter < u'0' || letter > u'9')
-            return std::nullopt;
     bool isNumber = false;
     const int number = digits.toInt(&isNumber);
     return isNumber ? std::optional(number) : std::nullopt;
@@ -35,7 +41,10 @@ QString HeldNumbers::Place::text(int number) const
 
 Query HeldNumbers::Place::holding(int number) const
 {
-    return plain ? holders.where(*plain == number) : holders.where(sameName(*written, text(number)));
+    if (plain)
+        return holders.where(*plain == number);
+    const int before = int(composition.front().size());
+    return holders.where(numberAmid(*written, before, int(composition.back().size())) == number);
 }
 
 Query HeldNumbers::Place::carrying() const

@@ -26,8 +26,12 @@ struct Composition {
     QString suffix;
 
     QString text(int number) const;
-    /// The number that `text` was written of, or nothing: "A-42/B" gives 42, "A-042/B" and "A-42а/B" nothing.
+    /// The number that `text` was written of, or nothing: "A-42/B" and "A-042/B" give 42, "A-42а/B" nothing.
+    /// Zeros in front do not make another number: personnel number 0042 is 42.
     std::optional<int> numberIn(const QString& text) const;
+    /// What stands before and after the digits once the blanks around the whole are dropped.
+    QString front() const;
+    QString back() const;
 };
 
 /// A number that the records of a register carry, and how it stands there.
@@ -49,7 +53,7 @@ public:
         Composition composition;
 
         QString text(int number) const;
-        /// The holders that carry the number.
+        /// The holders that may carry the number: those that do are found by `carried`.
         Query holding(int number) const;
         /// The holders that may carry a number, for reading it with `carried`.
         Query carrying() const;

@@ -853,7 +853,12 @@ int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers
 int Store::firstUnheld(int number, const HeldNumbers& held) const
 {
     const auto isHeld = [&](int candidate) {
-        return std::ranges::any_of(held.places(), [&](const auto& place) { return exists(place.holding(candidate)); });
+        bool found = false;
+        for (const HeldNumbers::Place& place : held.places()) {
+            forEach(place.holding(candidate),
+                    [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
+        }
+        return found;
     };
     if (!isHeld(number))
         return number;

@@ -135,13 +135,16 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
     }
 }
 
-TEST_F(OrdersTest, ABranchWithoutItsRowNumbersEveryOrderOne)
+TEST_F(OrdersTest, ABranchWithoutItsRowGivesTheLeastNumberNotHeld)
 {
     db.removeAll(from(chbas::table));
     EXPECT_EQ(proposeOrderNumber(ws)->text, "1");
     EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
-    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
+    EXPECT_EQ(proposeOrderNumber(ws)->text, "2");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "2");
     EXPECT_EQ(numberContract(ws, employee), "1");
+    journalContract(ws, employee);
+    EXPECT_EQ(numberContract(ws, db.insert(sotr::table, {{sotr::nfil, "1"}})), "2");
     EXPECT_EQ(takePersonnelNumber(ws), std::nullopt);
 }
 
