@@ -879,7 +879,8 @@ std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
 {
     std::optional<HeldNumber> highest;
     const auto consider = [&](const HeldNumbers::Place& place, int number) {
-        if (!highest || number > highest->number)
+        // Said as the records write it, where some write it with a prefix.
+        if (!highest || number > highest->number || (number == highest->number && place.written))
             highest = HeldNumber{number, place.text(number)};
     };
     for (const HeldNumbers::Place& place : held.places()) {
