@@ -8,6 +8,7 @@
 #include "screens/directory_choice.h"
 #include "screens/journal.h"
 #include "ui/binding.h"
+#include "ui/counter_box.h"
 #include "ui/dialog.h"
 
 // The legal department's own register of outgoing documents.
@@ -90,7 +91,12 @@ Items counterControls(RecordList& list)
     auto* counter = new Selection(list.desk().db, lastn1.table);
     counter->setParent(&list);
     list.onActiveAgain([counter] { counter->reread(); });
-    Editor& last = Binding::ownedBy(*counter, *counter).field(lastn1.pn, "Номер последнего документа").locked();
+    Editor& last =
+        counterBox(Binding::ownedBy(*counter, *counter), {.counter = lastn1.pn,
+                                                          .counts = Counts::LastIssued,
+                                                          .caption = "Номер последнего документа",
+                                                          .held = [](const Row&) { return heldOutgoingNumbers(); }})
+            .locked();
     return {last, toggleButton("Изменить", "Сохранить", [&last](bool editing) { last.locked(!editing).setFocus(); })};
 }
 

@@ -1,8 +1,9 @@
 #include "contracts/contracts.h"
 #include "contracts/rules/numbering.h"
 #include "data/contracts.h"
+#include "data/settings.h"
+#include "ui/counter_box.h"
 #include "ui/dialog.h"
-#include "ui/editor.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -11,20 +12,16 @@ namespace tarvel::contracts {
 
 namespace {
 
-Item counterLine(Store& db, const Counter& counter, const Field<int>& issued, const QString& caption,
-                 const QString& column)
+Item counterLine(QObject& owner, Store& db, const Counter& counter, const CounterBox& declared, const QString& column)
 {
-    const auto stored = [&db, &counter] { return db.first(counter.table)[counter.pn]; };
-    Editor& box = input(caption, stored()).withoutCaption().locked();
-    box.onChange([&db, &counter, &issued, &box, stored] {
-        if (!attempt([&] { setCounter(db, counter, issued, box.get<int>()); }))
-            box.set(stored());
-    });
-    const auto toggle = [&box, stored](bool open) {
-        box.set(stored()); // other workstations go on issuing numbers
+    auto* row = new Selection(db, counter.table);
+    row->setParent(&owner);
+    Editor& box = counterBox(Binding::ownedBy(*row, *row), declared).withoutCaption().locked();
+    const auto toggle = [&box, row](bool open) {
+        row->reread(); // other workstations go on issuing numbers
         box.locked(!open).setFocus();
     };
-    const VBox texts{caption, hint("(Поле \"" + column + "\")")};
+    const VBox texts{declared.caption, hint("(Поле \"" + column + "\")")};
     texts.layout()->setSpacing(2);
     Button& change = toggleButton("Изменить", "Сохранить", toggle);
     change.setMinimumWidth(125); // room for either caption
@@ -36,10 +33,18 @@ Item counterLine(Store& db, const Counter& counter, const Field<int>& issued, co
 void dognom(Desk& desk)
 {
     Dialog dialog("dognom", "Изменение значений счетчиков блока регистрации договоров");
+    Store& db = desk.db;
+    const CounterBox drafts{.counter = lastn8.pn,
+                            .counts = Counts::LastIssued,
+                            .caption = "Значение счетчика регистратора по преддоговорной работе",
+                            .held = [](const Row&) { return heldDraftNumbers(); }};
+    const CounterBox registered{.counter = lnom.pn,
+                                .counts = Counts::LastIssued,
+                                .caption = "Значение счетчика регистратора договора",
+                                .held = [&db](const Row&) { return heldRegistrationNumbers(db.first(prover::table)); }};
     dialog.setContent(VBox{
-        counterLine(desk.db, lastn8, preddog::nreg, "Значение счетчика регистратора по преддоговорной работе",
-                    "Преддог. №"),
-        counterLine(desk.db, lnom, preddog::rnomer, "Значение счетчика регистратора договора", "Рег.№.Дог."),
+        counterLine(dialog, db, lastn8, drafts, "Преддог. №"),
+        counterLine(dialog, db, lnom, registered, "Рег.№.Дог."),
     });
     dialog.setPreferredSize(720);
     dialog.run();

@@ -1,28 +1,84 @@
 #include "store/counter.h"
 
+#include "store/expr.h"
+
 namespace tarvel {
 
+QString Composition::text(int number) const
+{
+    return (prefix + QString::number(number) + suffix).trimmed();
+}
+
+QString Composition::front() const
+{
+    return (prefix + u'0').trimmed().chopped(1);
+}
+
+QString Composition::back() const
+{
+    return (u'0' + suffix).trimmed().sliced(1);
+}
+
+std::optional<int> Composition::numberIn(const QString& text) const
+{
+    const QString whole = text.trimmed();
+    const QString before = front();
+    const QString after = back();
+    if (whole.size() <= before.size() + after.size() || !whole.startsWith(before) || !whole.endsWith(after))
+        return std::nullopt;
+    const QStringView digits = QStringView(whole).sliced(before.size(), whole.size() - before.size() - after.size());
+    if (!std::ranges::all_of(digits, [](QChar letter) { return letter >= u'0' && letter <= u'9'; }))
+        return std::nullopt;
+    bool isNumber = false;
+    const int number = digits.toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+QString HeldNumbers::Place::text(int number) const
+{
+    return composition.text(number);
+}
+
+Query HeldNumbers::Place::holding(int number) const
+{
+    if (plain)
+        return holders.where(*plain == number);
+    const int before = int(composition.front().size());
+    return holders.where(numberAmid(*written, before, int(composition.back().size())) == number);
+}
+
+Query HeldNumbers::Place::carrying() const
+{
+    return plain ? holders : holders.where(beginsExactlyWith(*written, composition.prefix));
+}
+
+std::optional<int> HeldNumbers::Place::carried(const Row& holder) const
+{
+    if (plain)
+        return holder[*plain];
+    return composition.numberIn(holder[*written]);
+}
+
 HeldNumbers::HeldNumbers(const Field<int>& number, const Query& holders)
-    : m_number(&number), m_holders(holders.withDeleted()), m_compose([](int n) { return QString::number(n); })
-{}
-
-HeldNumbers::HeldNumbers(const Field<QString>& number, const Query& holders, std::function<QString(int)> compose)
-    : m_text(&number), m_holders(holders.withDeleted()), m_compose(std::move(compose))
-{}
-
-QString HeldNumbers::text(int number) const
 {
-    return m_compose(number).trimmed();
+    orIn(number, holders);
 }
 
-Query HeldNumbers::holding(int number) const
+HeldNumbers::HeldNumbers(const Field<QString>& number, const Query& holders, const Composition& composition)
 {
-    return m_number ? m_holders.where(*m_number == number) : m_holders.where(sameName(*m_text, text(number)));
+    orIn(number, holders, composition);
 }
 
-QString HeldNumbers::carried(const Row& holder) const
+HeldNumbers& HeldNumbers::orIn(const Field<int>& number, const Query& holders)
 {
-    return m_number ? QString::number(holder[*m_number]) : holder[*m_text].trimmed();
+    m_places.push_back({.plain = &number, .holders = holders.withDeleted()});
+    return *this;
+}
+
+HeldNumbers& HeldNumbers::orIn(const Field<QString>& number, const Query& holders, const Composition& composition)
+{
+    m_places.push_back({.written = &number, .holders = holders.withDeleted(), .composition = composition});
+    return *this;
 }
 
 } // namespace tarvel

@@ -3,6 +3,8 @@
 #include "store/query.h"
 #include "store/row.h"
 
+#include <optional>
+
 namespace tarvel {
 
 /// A one-row table that issues running numbers: see Store::nextNumber.
@@ -14,27 +16,63 @@ struct Counter {
     const Field<int> pn1{table, "pn1"}; // 1 once a number has been issued
 };
 
-/// The numbers that a register's records already carry, deleted ones included, which its counter passes over: a
-/// counter set back, or a prefix changed back, would otherwise give one of them again.
-class HeldNumbers {
-public:
-    /// The counter's number stands in `number` as it is.
-    HeldNumbers(const Field<int>& number, const Query& holders);
-    /// `compose` writes the counter's number as `number` holds it; blanks around a stored number do not count.
-    HeldNumbers(const Field<QString>& number, const Query& holders, std::function<QString(int)> compose);
+/// What a counter's field holds, which sets the least value it may be given.
+enum class Counts { LastIssued, NextToIssue };
+
+/// How a register writes a counter's number in a text: its digits between a prefix and a suffix. The blanks around
+/// the whole do not count.
+struct Composition {
+    QString prefix;
+    QString suffix;
 
     QString text(int number) const;
-    /// The holders that carry the number.
-    Query holding(int number) const;
-    /// Every holder, for reading what they carry with `carried`.
-    const Query& holders() const { return m_holders; }
-    QString carried(const Row& holder) const;
+    /// The number that `text` was written of, or nothing: "A-42/B" and "A-042/B" give 42, "A-42а/B" nothing.
+    /// Zeros in front do not make another number: personnel number 0042 is 42.
+    std::optional<int> numberIn(const QString& text) const;
+    /// What stands before and after the digits once the blanks around the whole are dropped.
+    QString front() const;
+    QString back() const;
+};
+
+/// A number that the records of a register carry, and how it stands there.
+struct HeldNumber {
+    int number = 0;
+    QString text;
+};
+
+/// The numbers that a register's records already carry, deleted ones included. A counter passes over them when it
+/// issues, and cannot be set below the largest of them: set back, or with a prefix changed back, it would give one
+/// of them again. A register declares them once, for both.
+class HeldNumbers {
+public:
+    /// One field of some records that carries the numbers.
+    struct Place {
+        const Field<int>* plain = nullptr; // the number as it is
+        const Field<QString>* written = nullptr; // or as `composition` writes it
+        Query holders;
+        Composition composition;
+
+        QString text(int number) const;
+        /// The holders that may carry the number: those that do are found by `carried`.
+        Query holding(int number) const;
+        /// The holders that may carry a number, for reading it with `carried`.
+        Query carrying() const;
+        std::optional<int> carried(const Row& holder) const;
+    };
+
+    /// The counter's number stands in `number` as it is.
+    HeldNumbers(const Field<int>& number, const Query& holders);
+    /// It is written in `number` as `composition` writes it.
+    HeldNumbers(const Field<QString>& number, const Query& holders, const Composition& composition = {});
+
+    /// Another field, or another way of writing, that carries the same counter's numbers.
+    HeldNumbers& orIn(const Field<int>& number, const Query& holders);
+    HeldNumbers& orIn(const Field<QString>& number, const Query& holders, const Composition& composition = {});
+
+    const std::vector<Place>& places() const { return m_places; }
 
 private:
-    const Field<int>* m_number = nullptr;
-    const Field<QString>* m_text = nullptr;
-    Query m_holders;
-    std::function<QString(int)> m_compose;
+    std::vector<Place> m_places;
 };
 
 } // namespace tarvel

@@ -852,14 +852,49 @@ int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers
 
 int Store::firstUnheld(int number, const HeldNumbers& held) const
 {
-    if (!exists(held.holding(number)))
+    const auto isHeld = [&](int candidate) {
+        bool found = false;
+        for (const HeldNumbers::Place& place : held.places()) {
+            forEach(place.holding(candidate),
+                    [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
+        }
+        return found;
+    };
+    if (!isHeld(number))
         return number;
     // Set back far below what was given: what the records carry is read once, not a number at a time.
-    QSet<QString> carried;
-    forEach(held.holders(), [&](const Row& holder) { carried.insert(held.carried(holder)); });
-    while (carried.contains(held.text(number)))
+    QSet<int> carried;
+    for (const HeldNumbers::Place& place : held.places()) {
+        forEach(place.carrying(), [&](const Row& holder) {
+            if (const std::optional<int> number = place.carried(holder))
+                carried.insert(*number);
+        });
+    }
+    while (carried.contains(number))
         number = numberAfter(number);
     return number;
+}
+
+std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
+{
+    std::optional<HeldNumber> highest;
+    const auto consider = [&](const HeldNumbers::Place& place, int number) {
+        // Said as the records write it, where some write it with a prefix.
+        if (!highest || number > highest->number || (number == highest->number && place.written))
+            highest = HeldNumber{number, place.text(number)};
+    };
+    for (const HeldNumbers::Place& place : held.places()) {
+        if (place.plain) {
+            if (exists(place.holders))
+                consider(place, max(*place.plain, place.holders));
+            continue;
+        }
+        forEach(place.carrying(), [&](const Row& holder) {
+            if (const std::optional<int> number = place.carried(holder))
+                consider(place, *number);
+        });
+    }
+    return highest;
 }
 
 RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)

@@ -186,6 +186,8 @@ public:
     int takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held);
     /// `number`, or the first after it that no record carries.
     int firstUnheld(int number, const HeldNumbers& held) const;
+    /// The largest number that the records carry, or nothing.
+    std::optional<HeldNumber> highestHeld(const HeldNumbers& held) const;
     /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
     RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
 

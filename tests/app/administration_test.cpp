@@ -154,18 +154,20 @@ TEST_F(Service, NumberingFormRefusesACounterBelowANumberAlreadyIssued)
         QString typed;
         int movedMeanwhile; // by another workstation, 0 for no move
         int stored; // what stands afterwards
+        QString refusal;
     } cases[] = {
-        {"11", 0, 30}, // below the deleted document's number
-        {"12", 0, 12}, // lower than the counter, but nothing above it has been issued
-        {"15", 20, 20}, // another workstation has issued up to 20 since the form showed 12
-        {"20", 0, 20},  {"-1", 0, 20},
+        {"11", 0, 30, "Последний номер входящих не может быть меньше 12: номер ВХ-12/к уже выдан."}, // deleted
+        {"12", 0, 12, ""}, // lower than the counter, but nothing above it has been issued
+        {"15", 20, 20, "не может быть меньше 20: на другом рабочем месте с тех пор выданы номера."},
+        {"20", 0, 20, ""},
+        {"-1", 0, 20, "не может быть меньше 12"},
     };
-    for (const auto& [typed, movedMeanwhile, stored] : cases) {
+    for (const auto& [typed, movedMeanwhile, stored, refusal] : cases) {
         if (movedMeanwhile)
             Store(db.path(), wholeSchema()).updateFirst({{rekv::pn1, movedMeanwhile}});
         user.fill("последний номер", typed);
-        if (stored != typed.toInt())
-            user.answer("такой номер уже выдан");
+        if (!refusal.isEmpty())
+            user.answer(refusal);
         EXPECT_EQ(db.first(rekv::table)[rekv::pn1], stored) << typed.toStdString();
     }
     user.fill("последний номер", "45");
@@ -208,7 +210,7 @@ TEST_F(Service, NumberingFormSaysWhenTheBranchHasNoNumbering)
     desk.settings.basaooo = 3;
     open(avtozz);
     EXPECT_TRUE(user.sees("Для базы № 3 нет строки нумерации: её кадровые приказы и трудовые договоры получают "
-                          "номер 1, а табельные номера не присваиваются."));
+                          "наименьший номер, какого у них ещё нет, а табельные номера не присваиваются."));
     user.click("Выход");
 }
 

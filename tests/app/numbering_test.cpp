@@ -1,14 +1,9 @@
-#include "assignments/rules/record.h"
-#include "contracts/rules/drafting.h"
-#include "contracts/rules/numbering.h"
-#include "correspondence/rules/numbering.h"
+#include "app/numbered_records.h"
 #include "data/assignments.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
 #include "data/settings.h"
-#include "employees/staff/rules/orders.h"
-#include "employees/staff/rules/staff.h"
 #include "support/workstation_test.h"
 
 #include <set>
@@ -32,82 +27,45 @@ void setBranch(Store& db, const Values& values)
 }
 
 Numbering correspondenceOf(const char* name, correspondence::Kind kind, const Field<QString>& prefix,
-                           const Field<int>& counter, const Field<QString>& number, const Field<int>& organisation)
+                           const Field<int>& counter)
 {
     return {name,
             [&](Store& db, const QString& text, int value) {
                 db.updateFirst({{rekv::nn, 1}, {rekv::vkl, true}, {prefix, text}, {counter, value}});
             },
-            [=, &number, &organisation](Workstation& ws) {
-                const QString given = correspondence::takeNumber(ws.db, 1, kind);
-                ws.db.insert(number.table(), {{number, given}, {organisation, 1}});
-                return given;
-            }};
-}
-
-QString hrOrder(Workstation& ws)
-{
-    const RowId employee = ws.db.insert(sotr::table, {{sotr::nfil, "1"}, {sotr::family, "Иванов"}});
-    return employees::registerOrder(ws, employee, employees::hiringOrder(ws.db.row(sotr::table, employee)));
-}
-
-QString labourContract(Workstation& ws)
-{
-    return employees::numberContract(ws, ws.db.insert(sotr::table, {{sotr::nfil, "1"}})).value_or("нет номера");
-}
-
-QString personnelNumber(Workstation& ws)
-{
-    Selection employees(ws.db, from(sotr::table));
-    return ws.db.row(sotr::table, employees::addEmployee(ws, employees))[sotr::tn];
-}
-
-QString contract(Workstation& ws)
-{
-    Selection contracts(ws.db, from(preddog::table));
-    contracts::addContract(ws, contracts);
-    if (const auto refusal = contracts::registerContract(ws, contracts, contracts::RegisteredFrom::Journal))
-        return *refusal;
-    return contracts.current()[preddog::fullnom];
-}
-
-QString legalOutgoing(Workstation& ws)
-{
-    const int number = assignments::nextOutgoingNumber(ws.db);
-    ws.db.insert(ish::table, {{ish::npor, number}});
-    return QString::number(number);
+            [kind](Workstation& ws) { return numbered::document(ws, kind); }};
 }
 
 const Numbering numberings[] = {
-    correspondenceOf("incoming", correspondence::Kind::Incoming, rekv::pre1, rekv::pn1, vx::nmestonah, vx::org),
-    correspondenceOf("outgoing", correspondence::Kind::Outgoing, rekv::pre2, rekv::pn2, is::nmestonah, is::org),
-    correspondenceOf("internal", correspondence::Kind::Internal, rekv::pre3, rekv::pn3, vnu::nmestonah, vnu::org),
+    correspondenceOf("incoming", correspondence::Kind::Incoming, rekv::pre1, rekv::pn1),
+    correspondenceOf("outgoing", correspondence::Kind::Outgoing, rekv::pre2, rekv::pn2),
+    correspondenceOf("internal", correspondence::Kind::Internal, rekv::pre3, rekv::pn3),
     {"HR orders",
      [](Store& db, const QString& prefix, int counter) {
          setBranch(db, {{chbas::prefpri1, prefix}, {chbas::nompri, counter + 1}});
      },
-     hrOrder},
+     numbered::hrOrder},
     {"labour contracts",
      [](Store& db, const QString& prefix, int counter) {
          setBranch(db, {{chbas::prefdog1, prefix}, {chbas::nomdog, counter + 1}});
      },
-     labourContract},
+     numbered::labourContract},
     {"personnel numbers",
      [](Store& db, const QString&, int counter) {
          setBranch(db, {{chbas::tabn, true}, {chbas::tabno, counter}});
      },
-     personnelNumber},
+     numbered::personnelNumber},
     {"contracts",
      [](Store& db, const QString& prefix, int counter) {
          db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, prefix}});
          db.updateFirst({{lnom.pn, counter}});
      },
-     contract},
+     numbered::contract},
     {"legal department's outgoing",
      [](Store& db, const QString&, int counter) {
          db.updateFirst({{lastn1.pn, counter}});
      },
-     legalOutgoing},
+     numbered::legalOutgoing},
 };
 
 class Numberings : public WorkstationTest {

@@ -357,8 +357,10 @@ TEST_F(ContractsJournal, CountersAreCorrectedButNotBelowIssuedNumbers)
     user.click("Изменить");
     user.type(drafts, "1");
     user.click("Сохранить");
-    user.answer("не может быть меньше 2");
-    EXPECT_EQ(user.text(drafts), "2");
+    user.answer("Значение счетчика регистратора по преддоговорной работе не может быть меньше 2: номер 2 уже выдан.");
+    EXPECT_EQ(user.text(drafts), "1") << "the refused value stays to be corrected";
+    user.type(drafts, "2");
+    user.click("Сохранить");
 
     user.click("Изменить", 1);
     user.type("Значение счетчика регистратора договора", "500");

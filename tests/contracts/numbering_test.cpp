@@ -5,6 +5,7 @@
 #include "contracts/samples.h"
 #include "data/settings.h"
 #include "support/workstation_test.h"
+#include "ui/counter_box.h"
 
 #include <set>
 #include <thread>
@@ -45,6 +46,8 @@ TEST_F(NumberingTest, EachSchemeComposesItsNumber)
         // Only the blanks around the parts go; those inside them stay.
         db.updateFirst({{prover::vid, scheme}, {prover::prev, " Д - "}, {prover::prev1, " / 24 "}});
         db.updateFirst({{lnom.pn, 56}});
+        db.removeAll(from(table)); // each case afresh: a counter passes over the numbers that contracts hold
+        db.pack(table);
         const Row contract = registered({{kdog, " 12 /3 "}}, screen);
         EXPECT_EQ(contract[fullnom], number);
         EXPECT_EQ(contract[rnomer], 57);
@@ -118,15 +121,26 @@ TEST_F(NumberingTest, TypedNumberIsComparedWithOtherLiveContracts)
     EXPECT_FALSE(repeated("Д-1"));
 }
 
-TEST_F(NumberingTest, CounterIsNeverSetBelowAnIssuedNumber)
+TEST_F(NumberingTest, CountersAreHeldBelowTheNumbersThatContractsCarry)
 {
     enterContract(db);
     db.remove(table, enterContract(db).id());
-    EXPECT_THROW(setCounter(db, lastn8, nreg, 1), Error);
-    EXPECT_THROW(setCounter(db, lnom, rnomer, -1), Error);
-    setCounter(db, lastn8, nreg, 5000);
-    setCounter(db, lastn8, nreg, 500); // a slip of the finger can be taken back
-    EXPECT_EQ(enterContract(db)[nreg], 501);
+    EXPECT_EQ(floorOf(db, Counts::LastIssued, heldDraftNumbers()).least, 2) << "a deleted contract counts";
+
+    db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, "Д-"}, {prover::prev1, "/ю"}});
+    registered();
+    enterContract(db, {{fullnom, " Д-9/ю "}}); // typed by hand, as the card would write it
+    enterContract(db, {{fullnom, "Д-09"}}); // not what the counter writes
+    const CounterFloor floor = floorOf(db, Counts::LastIssued, heldRegistrationNumbers(db.first(prover::table)));
+    EXPECT_EQ(floor.least, 9);
+    EXPECT_EQ(floor.highest->text, "Д-9/ю");
+    db.updateFirst({{lnom.pn, 0}});
+    EXPECT_EQ(registered()[fullnom], "Д-2");
+    db.updateFirst({{lnom.pn, 8}});
+    EXPECT_EQ(registered()[fullnom], "Д-10") << "9 is the card's";
+    db.updateFirst({{lastn8.pn, 0}});
+    addContract(ws, contracts);
+    EXPECT_EQ(contracts.current()[nreg], 8);
 }
 
 TEST_F(NumberingTest, SecondOrderSortsNumbersByValue)

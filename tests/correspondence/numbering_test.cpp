@@ -17,7 +17,11 @@ protected:
         db.updateFirst({{rekv::nn, 1}, {rekv::vkl, true}, {rekv::pre1, " A- "}, {rekv::pos1, "/B"}, {rekv::pn1, 41}});
     }
 
-    QString take(Kind kind, int organisation = 1) { return takeNumber(db, organisation, kind); }
+    /// As a journal opened now takes it.
+    QString take(Kind kind, int organisation = 1)
+    {
+        return takeNumber(db, organisation, kind, numberingOf(db, organisation, kind));
+    }
     Row requisites(int organisation = 1) const { return db.first(rowsWith(rekv::nn, organisation)); }
 };
 
@@ -47,31 +51,37 @@ TEST_F(NumberingTest, AnOrganisationWithoutRequisitesGetsNoNumberAndWritesNothin
     EXPECT_EQ(requisites()[rekv::ppn1], 0);
 }
 
-TEST_F(NumberingTest, ANumberIsMadeOfTheSettingsAsTheyStandAndNeverOfOneHeld)
+TEST_F(NumberingTest, AnOpenJournalKeepsItsNumberingAndNeverGivesANumberHeld)
 {
     const auto document = [&](const QString& number, int organisation = 1) {
         return db.insert(vx::table, {{vx::org, organisation}, {vx::nmestonah, number}});
     };
-    const auto registered = [&] {
-        const QString number = take(Kind::Incoming);
+    const Numbering opened = numberingOf(db, 1, Kind::Incoming);
+    const auto registered = [&](const Numbering& numbering) {
+        const QString number = takeNumber(db, 1, Kind::Incoming, numbering);
         document(number);
         return number;
     };
-    db.updateFirst({{rekv::pre1, "Z-"}});
-    EXPECT_EQ(registered(), "Z-42/B"); // a change made while a journal is open counts at once
-    document(" Z-43/B "); // typed by hand
-    db.remove(vx::table, document("Z-44/B"));
-    document("Z-45/B", 2); // another organisation's
-    EXPECT_EQ(registered(), "Z-45/B");
+    db.updateFirst({{rekv::pre1, "Z-"}, {rekv::vkl, false}}); // in the settings, while the journal is open
+    EXPECT_EQ(registered(opened), "A-42/B");
+    EXPECT_EQ(registered(numberingOf(db, 1, Kind::Incoming)), ""); // opened again: numbering is off
+    db.updateFirst({{rekv::vkl, true}});
+    const Numbering reopened = numberingOf(db, 1, Kind::Incoming);
+    EXPECT_EQ(registered(reopened), "Z-43/B");
+    document(" Z-44/B "); // typed by hand
+    db.remove(vx::table, document("Z-45/B"));
+    document("Z-46/B", 2); // another organisation's
+    EXPECT_EQ(registered(reopened), "Z-46/B");
     db.updateFirst({{rekv::pn1, 40}}); // set back below documents that stand
-    EXPECT_EQ(registered(), "Z-41/B");
-    EXPECT_EQ(registered(), "Z-46/B");
+    EXPECT_EQ(registered(opened), "A-41/B");
+    EXPECT_EQ(registered(opened), "A-43/B");
+    EXPECT_EQ(registered(reopened), "Z-47/B");
     db.updateFirst({{rekv::pre1, "Y-"}, {rekv::pn1, 0}});
-    EXPECT_EQ(registered(), "Y-1/B");
-    db.updateFirst({{rekv::pre1, "Z-"}}); // back to the prefix that gave numbers before
-    EXPECT_EQ(registered(), "Z-2/B");
-    db.updateFirst({{rekv::pn1, 40}});
-    EXPECT_EQ(registered(), "Z-47/B");
+    EXPECT_EQ(registered(reopened), "Z-1/B"); // the journal opened before still writes Z-
+    EXPECT_EQ(registered(numberingOf(db, 1, Kind::Incoming)), "Y-2/B");
+    db.updateFirst({{rekv::pn1, 0}});
+    EXPECT_EQ(registered(reopened), "Z-2/B");
+    EXPECT_EQ(registered(opened), "A-3/B");
 }
 
 TEST_F(NumberingTest, EachOrganisationCountsForItself)
@@ -107,7 +117,7 @@ TEST_F(NumberingTest, WorkstationsTakingNumbersAtOnceGetDifferentOnes)
             running.emplace_back([&, started] {
                 Store own(db.path(), wholeSchema());
                 for (int made = 0; made < numbersEach; ++made)
-                    taken[started].push_back(takeNumber(own, 1, Kind::Incoming));
+                    taken[started].push_back(takeNumber(own, 1, Kind::Incoming, numberingOf(own, 1, Kind::Incoming)));
             });
     }
     std::set<QString> all;

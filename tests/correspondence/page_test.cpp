@@ -2,6 +2,7 @@
 #include "correspondence/correspondence.h"
 #include "correspondence/incoming.h"
 #include "correspondence/journal.h"
+#include "correspondence/rules/numbering.h"
 #include "data/correspondence.h"
 #include "data/settings.h"
 #include "data/users.h"
@@ -82,7 +83,7 @@ TEST_F(IncomingPage, NewAndCopyTakeTheNextNumberAndKeyAndOpenTheCard)
     EXPECT_EQ(numbers(), "ВХ-43 ВХ-42 ВХ-1");
 }
 
-TEST_F(IncomingPage, NumbersFollowTheSettingsChangedWhileTheJournalIsOpenAndNeverComeTwice)
+TEST_F(IncomingPage, AnOpenJournalKeepsTheNumberingItOpenedWithAndNeverGivesANumberTwice)
 {
     db.updateFirst({{rekv::pre1, "ВХ/"}, {rekv::pos1, "-к"}, {rekv::pn1, 100}});
     open();
@@ -93,11 +94,18 @@ TEST_F(IncomingPage, NumbersFollowTheSettingsChangedWhileTheJournalIsOpenAndNeve
     };
     EXPECT_EQ(added(), "ВХ/101-к");
     db.updateFirst({{rekv::pre1, "NEW-"}, {rekv::pn1, 100}}); // as the numbering settings write them
-    EXPECT_EQ(added(), "NEW-101-к");
-    Store elsewhere(db.path(), wholeSchema()); // the settings of another workstation, set back
-    elsewhere.updateFirst({{rekv::pre1, "ВХ/"}, {rekv::pn1, 100}});
-    EXPECT_EQ(added(), "ВХ/102-к");
-    EXPECT_EQ(numbers(), "ВХ/102-к NEW-101-к ВХ/101-к");
+    EXPECT_EQ(added(), "ВХ/102-к") << "the prefix read when the journal opened";
+    Store elsewhere(db.path(), wholeSchema()); // another workstation, whose journal opens now
+    elsewhere.updateFirst({{rekv::pn1, 100}});
+    EXPECT_EQ(takeNumber(elsewhere, 1, Kind::Incoming, numberingOf(elsewhere, 1, Kind::Incoming)), "NEW-101-к");
+    elsewhere.updateFirst({{rekv::pn1, 0}});
+    EXPECT_EQ(added(), "ВХ/1-к");
+    elsewhere.updateFirst({{rekv::pn1, 100}});
+    EXPECT_EQ(added(), "ВХ/103-к");
+    EXPECT_EQ(numbers(), "ВХ/103-к ВХ/1-к ВХ/102-к ВХ/101-к");
+    user.click("Выход");
+    open();
+    EXPECT_EQ(added(), "NEW-104-к"); // opened again: the new prefix, past what the counter gave
 }
 
 TEST_F(IncomingPage, WithNumberingOffTheNumberIsLeftEmptyAndTheKeysStillRun)

@@ -22,12 +22,14 @@
 #include "data/hr_career.h"
 #include "data/hr_details.h"
 #include "data/hr_lists.h"
+#include "data/hr_orders.h"
 #include "data/hr_personal.h"
 #include "data/hr_reminders.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "employees/staff/rules/orders.h"
 #include "platform/file_store.h"
 #include "sample/sample.h"
 #include "support/workstation_test.h"
@@ -369,6 +371,78 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
             from(tipdoc::table)
                 .where(tipdoc::ntip1 == document.text(vx::ntip) && tipdoc::tipdoc1 == document.text(vx::tip))));
     }
+}
+
+/// One register's numbers, as texts: a number that two of its records carry has been given twice.
+struct NumberedRegister {
+    const char* name;
+    Query records;
+    std::function<QString(const Row&)> number;
+};
+
+template <class T>
+NumberedRegister numbered(const char* name, const Field<T>& field, const Query& records)
+{
+    return {name, records.withDeleted(), [&field](const Row& row) { return row.text(field).trimmed(); }};
+}
+
+template <class T>
+NumberedRegister numbered(const char* name, const Field<T>& field)
+{
+    return numbered(name, field, from(field.table()));
+}
+
+TEST_F(Sample, GivesNoNumberOfAnyRegisterTwice)
+{
+    const NumberedRegister registers[] = {
+        numbered("assignments", poruch::npor),
+        numbered("legal department's outgoing", ish::npor),
+        numbered("powers of attorney", dover::ndov),
+        numbered("counterparties", prdspka::nn, from(prdspka::table).where(!prdspka::his)),
+        numbered("pre-contract numbers", preddog::nreg),
+        numbered("contract registration numbers", preddog::fullnom),
+        numbered("contract counter values", preddog::rnomer, from(preddog::table).where(preddog::rnomer != 0)),
+        numbered("complaints", shall::nreg),
+        numbered("pre-trial claims", preten::npret),
+        numbered("claims' keys", ysk::nn),
+        numbered("claims' registration numbers", ysk::nndop),
+        numbered("offers", kpvx::nom),
+        numbered("incoming documents", vx::nmestonah),
+        numbered("incoming keys", vx::nom),
+        numbered("outgoing documents", is::nmestonah),
+        numbered("outgoing keys", is::nomis),
+        numbered("internal documents", vnu::nmestonah),
+        numbered("internal keys", vnu::nomis),
+        numbered("HR orders", prikj::nom),
+        numbered("labour contracts", trudog::nom),
+        numbered("employee numbers", sotr::nfam, from(sotr::table).where(!sotr::his)),
+        numbered("personnel numbers", sotr::tn, from(sotr::table).where(!sotr::his)),
+    };
+    for (const NumberedRegister& each : registers) {
+        QSet<QString> seen;
+        QStringList twice;
+        db.forEach(each.records, [&](const Row& row) {
+            const QString number = each.number(row);
+            if (number.isEmpty())
+                return;
+            if (seen.contains(number))
+                twice += number;
+            seen.insert(number);
+        });
+        EXPECT_GT(seen.size(), 1) << each.name;
+        EXPECT_TRUE(twice.isEmpty()) << each.name << ": " << twice.join(' ').toStdString();
+    }
+}
+
+TEST_F(Sample, LeavesTheBranchsCountersPastTheNumbersTheyHaveGiven)
+{
+    const Row branch = db.first(rowsWith(chbas::nn, 1));
+    ws.settings.basaooo = 1;
+    const auto highest = [&](const HeldNumbers& held) { return db.highestHeld(held).value_or(HeldNumber{}).number; };
+    EXPECT_GT(branch[chbas::nompri], highest(employees::heldOrderNumbers(ws.settings, branch)));
+    EXPECT_GT(branch[chbas::nomdog], highest(employees::heldContractNumbers(ws.settings, branch)));
+    EXPECT_GE(branch[chbas::tabno], highest(employees::heldPersonnelNumbers(ws.settings)));
+    EXPECT_GT(highest(employees::heldOrderNumbers(ws.settings, branch)), count) << "the orders run past the hirings";
 }
 
 TEST_F(Sample, StoresEveryFileThatARecordNames)

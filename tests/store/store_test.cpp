@@ -132,6 +132,35 @@ TEST_F(StoreTest, ListenerThatFailsDoesNotMakeTheWriteLookFailed)
     EXPECT_NO_THROW(add({"целая"}));
 }
 
+TEST_F(StoreTest, HeldNumbersAreReadAsTheirCompositionWritesThem)
+{
+    const Composition written{" A-", "/B "};
+    const struct {
+        QString stored;
+        std::optional<int> number;
+    } cases[] = {{"A-42/B", 42}, {"  A-42/B ", 42}, {"A-042/B", 42}, {"A-42а/B", {}}, {"A- 42/B", {}},
+                 {"A-/B", {}},   {"A-42", {}},      {"Б-42/B", {}},  {"A--42/B", {}}, {"A-99999999999/B", {}},
+                 {"a-42/B", {}}};
+    for (const auto& [stored, number] : cases)
+        EXPECT_EQ(written.numberIn(stored), number) << stored.toStdString();
+    EXPECT_EQ(written.text(7), "A-7/B");
+
+    for (const char* stored : {"A-3/B", "A-03/B", "A-5/B", "A-6а/B", "A-8/B", "Б-7/B"})
+        db.insert(note::table, {{note::text, stored}});
+    db.remove(note::table, db.last(from(note::table).where(note::text == QString("A-8/B"))).id());
+    db.insert(note::table, {{note::number, 9}});
+    const HeldNumbers held = HeldNumbers(note::text, from(note::table), written).orIn(note::number, from(note::table));
+    const struct {
+        int start;
+        int first;
+    } unheld[] = {{1, 1}, {3, 4}, {5, 6}, {7, 7}, {8, 10}}; // 8 was deleted, 9 stands in the other field
+    for (const auto& [start, first] : unheld)
+        EXPECT_EQ(db.firstUnheld(start, held), first) << start;
+    EXPECT_EQ(db.highestHeld(held)->number, 9);
+    EXPECT_EQ(db.highestHeld(HeldNumbers(note::text, from(note::table), written))->text, "A-8/B") << "deleted";
+    EXPECT_FALSE(db.highestHeld(HeldNumbers(note::text, from(note::table), {"В-", ""})));
+}
+
 TEST_F(StoreTest, CounterNeverWrapsAround)
 {
     db.updateFirst({{noteNumbers.pn, std::numeric_limits<int>::max()}});

@@ -304,15 +304,15 @@ Values fullPersonalFile(Company& company, const Person& person, const FullFile& 
                                       {sotr::dapri, hired},         {sotr::dztk, hired}};
 }
 
-/// A dismissal with its order, as the dismissal dialog leaves it.
-Values fullDismissal(Company& company, int number)
+/// A dismissal with the date of its order, as the dismissal dialog leaves it. The order's number comes with the
+/// branch's other orders.
+Values fullDismissal(Company& company)
 {
     const Date left = company.today - 45;
     return {{sotr::duvol, left},
             {sotr::kluvol, true},
             {sotr::osuvol, "Расторжение трудового договора по инициативе работника"},
             {sotr::osuvol1, "пункт 3 части первой статьи 77 Трудового кодекса Российской Федерации"},
-            {sotr::npruvol, digits(300 + number) + "-к"},
             {sotr::dapruv, left - 3}};
 }
 
@@ -360,7 +360,7 @@ void addEmployeeRecords(Company& company)
                         + fullPersonalFile(company, person, file, false);
         values = std::move(values) + livingInTownOf(values);
         if (shape.dismissed)
-            values = std::move(values) + fullDismissal(company, number);
+            values = std::move(values) + fullDismissal(company);
         for (const Appointment& post : file.career)
             addDepartment(db, post.department);
         db.insert(sotr::table, values);

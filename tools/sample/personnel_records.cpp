@@ -108,6 +108,7 @@ void addPersonnelRecords(Company& company)
     int orders = 0;
     int contracts = 0;
     int largestOrder = 0;
+    int largestContract = 0;
     const Query hired = from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam);
     for (const Row& employee : db.rows(hired)) {
         addServicePeriods(company, employee);
@@ -120,14 +121,7 @@ void addPersonnelRecords(Company& company)
                                  {prikj::namprik, "Приказ о приеме работника на работу (Т-1)"},
                                  {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined)}});
         largestOrder = std::max(largestOrder, leadingNumber(employee[sotr::nprtru]));
-        if (!employee[sotr::npruvol].isEmpty())
-            db.insert(prikj::table, {{prikj::nn, ++orders},
-                                     {prikj::nfill, "1"},
-                                     {prikj::fill, branchName},
-                                     {prikj::nom, employee[sotr::npruvol]},
-                                     {prikj::datt, employee[sotr::dapruv]},
-                                     {prikj::namprik, "Приказ об увольнении работника (Т-8)"},
-                                     {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined) + ", "}});
+        largestContract = std::max(largestContract, leadingNumber(employee[sotr::ndtru]));
         db.insert(trudog::table,
                   {{trudog::nn, ++contracts},
                    {trudog::nfill, "1"},
@@ -140,12 +134,26 @@ void addPersonnelRecords(Company& company)
                    {trudog::prim,
                     employee[sotr::duvol].isEmpty() ? QString() : ", уволен " + Date(employee[sotr::duvol]).text()}});
     }
+    // The dismissals came after every hiring, and their orders take the branch's next numbers.
+    const Query dismissed = hired.where(!isEmpty(sotr::dapruv));
+    for (const Row& employee : db.rows(dismissed)) {
+        const QString number = digits(++largestOrder) + "-к";
+        db.updateAll(rowsWith(sotr::nfam, employee[sotr::nfam]).where(!isEmpty(sotr::dapruv)),
+                     {{sotr::npruvol, number}});
+        db.insert(prikj::table, {{prikj::nn, ++orders},
+                                 {prikj::nfill, "1"},
+                                 {prikj::fill, company.organisation.shortName()},
+                                 {prikj::nom, number},
+                                 {prikj::datt, employee[sotr::dapruv]},
+                                 {prikj::namprik, "Приказ об увольнении работника (Т-8)"},
+                                 {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined) + ", "}});
+    }
     db.updateFirst({{priklnn::pn, orders + 1}, {priklnn::pn1, 1}});
     db.updateFirst({{trulnn::pn, contracts + 1}, {trulnn::pn1, 1}});
     db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, company.organisation.shortName()},
                                           {chbas::nompri, largestOrder + 1},
                                           {chbas::prefpri2, "-к"},
-                                          {chbas::nomdog, contracts + 1},
+                                          {chbas::nomdog, largestContract + 1},
                                           {chbas::tabn, true},
                                           {chbas::tabno, db.max(sotr::nfam, from(sotr::table))}});
     db.updateFirst({{nast::avtopri, true}, {nast::sta, true}});

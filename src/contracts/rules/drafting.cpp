@@ -1,4 +1,5 @@
 #include "contracts/rules/drafting.h"
+#include "contracts/rules/numbering.h"
 
 #include "core/text.h"
 #include "data/contract_children.h"
@@ -53,7 +54,7 @@ void addContract(Workstation& ws, Selection& contracts)
 {
     int number = 0;
     contracts.appendBy([&] {
-        number = ws.db.nextNumber(lastn8);
+        number = ws.db.nextNumber(lastn8, heldDraftNumbers());
         return insertContract(ws, number, ws.settings.papam ? rememberedPicks(ws.db) : Values());
     });
     ws.log("создание договора преддог №" + digits(number));
@@ -65,7 +66,7 @@ void copyContract(Workstation& ws, Selection& contracts)
     Row source;
     contracts.appendBy([&] {
         source = ws.db.first(contracts.base().withId(contracts.currentId()).where(nreg != 0));
-        number = ws.db.nextNumber(lastn8);
+        number = ws.db.nextNumber(lastn8, heldDraftNumbers());
         if (source)
             copyParties(ws, source[nreg], number);
         return insertContract(ws, number, rememberedPicks(ws.db) + termsOf(source));

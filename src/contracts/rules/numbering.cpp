@@ -11,11 +11,15 @@ using namespace preddog;
 
 namespace {
 
-/// Registration numbers that contracts carry, deleted ones too, whatever scheme or prefix gave them or whoever typed
-/// them: none is given again.
-HeldNumbers registered(std::function<QString(int)> compose, const Query& among = from(table))
+/// The prefixed scheme's way of writing the counter; only the card's button adds the suffix.
+Composition prefixed(const Row& settings, RegisteredFrom screen)
 {
-    return HeldNumbers(fullnom, among, std::move(compose));
+    return {settings.text(prover::prev), screen == RegisteredFrom::Card ? settings.text(prover::prev1) : QString()};
+}
+
+Composition classified(const Row& contract)
+{
+    return {contract.text(kdog) + '-', {}};
 }
 
 Values numberByDay(Store& db, Date today)
@@ -25,29 +29,22 @@ Values numberByDay(Store& db, Date today)
     // The days' numbers start afresh each year.
     const Query ofTheYear = from(table).where(inYear(datareg, today.year()));
     const int last = db.max(ud, ofTheYear.where(dn == day).withDeleted());
-    const int ordinal = db.firstUnheld(last + 1, registered(compose, ofTheYear));
+    const int ordinal = db.firstUnheld(last + 1, HeldNumbers(fullnom, ofTheYear, {digits(day) + '/', {}}));
     return {{fullnom, compose(ordinal)}, {dn, day}, {ud, ordinal}};
 }
 
 Values automaticNumber(Workstation& ws, const Row& settings, const Row& contract, RegisteredFrom screen)
 {
-    const auto numbered = [&](const std::function<QString(int)>& compose) {
-        const int count = ws.db.nextNumber(lnom, registered(compose));
-        return Values{{rnomer, count}, {fullnom, compose(count)}};
+    const int count = ws.db.nextNumber(lnom, heldRegistrationNumbers(settings, contract));
+    const auto numbered = [count](const Composition& composition) {
+        return Values{{rnomer, count}, {fullnom, composition.prefix + digits(count) + composition.suffix}};
     };
     switch (Scheme(settings[prover::vid])) {
-    case Scheme::Prefixed: {
-        const QString prefix = settings.text(prover::prev);
-        const QString suffix = screen == RegisteredFrom::Card ? settings.text(prover::prev1) : QString();
-        return numbered([&](int count) { return prefix + digits(count) + suffix; });
+    case Scheme::Prefixed: return numbered(prefixed(settings, screen));
+    case Scheme::ByClassification: return numbered(classified(contract));
+    case Scheme::ByDay: return Values{{rnomer, count}} + numberByDay(ws.db, ws.today());
     }
-    case Scheme::ByClassification: {
-        const QString classification = contract.text(kdog);
-        return numbered([&](int count) { return classification + '-' + digits(count); });
-    }
-    case Scheme::ByDay: return Values{{rnomer, ws.db.nextNumber(lnom)}} + numberByDay(ws.db, ws.today());
-    }
-    return {{rnomer, ws.db.nextNumber(lnom)}};
+    return {{rnomer, count}};
 }
 
 } // namespace
@@ -84,16 +81,27 @@ bool isNumberRepeated(const Workstation& ws, const Row& contract, const Field<QS
            && ws.db.exists(from(table).where(nreg != contract[nreg] && sameName(number, typed)));
 }
 
-void setCounter(Store& db, const Counter& counter, const Field<int>& issued, int value)
+HeldNumbers heldRegistrationNumbers(const Row& settings, const Row& contract)
 {
-    db.transaction([&] {
-        // A deleted contract counts: its child rows stay, and would pass to the next owner of its number.
-        const int highest = db.max(issued, from(table).withDeleted());
-        if (value < highest) {
-            throw Error(QString("Значение счетчика не может быть меньше %1: этот номер уже выдан.").arg(highest));
-        }
-        db.updateFirst({{counter.pn, value}});
-    });
+    HeldNumbers held(rnomer, from(table));
+    switch (Scheme(settings[prover::vid])) {
+    case Scheme::Prefixed:
+        held.orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Journal))
+            .orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Card));
+        break;
+    case Scheme::ByClassification:
+        if (contract)
+            held.orIn(fullnom, from(table), classified(contract));
+        break;
+    case Scheme::ByDay: break; // the day's ordinal is its own count
+    }
+    return held;
+}
+
+HeldNumbers heldDraftNumbers()
+{
+    // A deleted contract counts: its child rows stay, and would pass to the next owner of its number.
+    return HeldNumbers(nreg, from(table));
 }
 
 } // namespace tarvel::contracts

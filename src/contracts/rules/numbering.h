@@ -21,8 +21,11 @@ enum class RegisteredFrom { Journal, Card };
 /// Never, when the settings allow repeated numbers.
 bool isNumberRepeated(const Workstation& ws, const Row& contract, const Field<QString>& number);
 
-/// Corrects the last number issued by a counter whose numbers end up in the field `issued`.
-/// Throws rather than let a number be issued twice.
-void setCounter(Store& db, const Counter& counter, const Field<int>& issued, int value);
+/// The registration numbers that contracts carry, deleted ones too: the counter's own in `rnomer` and, whoever
+/// typed it, a registration number as the settings `prover` would write it now, for `contract` where the scheme
+/// writes its classification. None is given again.
+HeldNumbers heldRegistrationNumbers(const Row& settings, const Row& contract = {});
+/// The pre-contract numbers, in `nreg`.
+HeldNumbers heldDraftNumbers();
 
 } // namespace tarvel::contracts

@@ -33,32 +33,49 @@ Query requisitesOf(int organisation)
     return rowsWith(rekv::nn, organisation);
 }
 
+Composition writtenAs(const Numbering& numbering)
+{
+    return {numbering.prefix, numbering.suffix};
+}
+
 } // namespace
 
 Numbering numberingOf(const Store& db, int organisation, Kind kind)
 {
-    const Row requisites = db.first(requisitesOf(organisation));
-    const KindFields fields = fieldsOf(kind);
-    return {.prefix = requisites.text(fields.prefix), .suffix = requisites.text(fields.suffix)};
+    return numberingIn(db.first(requisitesOf(organisation)), kind);
 }
 
-QString takeNumber(Store& db, int organisation, Kind kind)
+Numbering numberingIn(const Row& requisites, Kind kind)
 {
+    if (!requisites)
+        return {};
+    const KindFields fields = fieldsOf(kind);
+    return {.prefix = requisites.text(fields.prefix).trimmed(),
+            .suffix = requisites.text(fields.suffix).trimmed(),
+            .automatic = requisites[rekv::vkl],
+            .hasRequisites = true};
+}
+
+HeldNumbers heldNumbers(int organisation, Kind kind, const Numbering& numbering)
+{
+    const KindFields fields = fieldsOf(kind);
+    return HeldNumbers(fields.number, rowsWith(fields.organisation, organisation), writtenAs(numbering));
+}
+
+QString takeNumber(Store& db, int organisation, Kind kind, const Numbering& numbering)
+{
+    if (!numbering.hasRequisites)
+        return {};
     const KindFields fields = fieldsOf(kind);
     return db.transaction([&]() -> QString {
         const Row requisites = db.first(requisitesOf(organisation));
         if (!requisites)
             return {};
-        if (!requisites[rekv::vkl]) {
-            db.update(requisites.id(), {{fields.used, 1}});
-            return {};
-        }
-        const QString prefix = requisites.text(fields.prefix);
-        const QString suffix = requisites.text(fields.suffix);
-        const auto composed = [&](int counter) { return prefix + QString::number(counter) + suffix; };
-        const HeldNumbers held(fields.number, rowsWith(fields.organisation, organisation), composed);
         db.update(requisites.id(), {{fields.used, 1}});
-        return composed(db.nextNumber(fields.last, requisites.id(), held));
+        if (!numbering.automatic)
+            return {};
+        const HeldNumbers held = heldNumbers(organisation, kind, numbering);
+        return writtenAs(numbering).text(db.nextNumber(fields.last, requisites.id(), held));
     });
 }
 

@@ -135,13 +135,32 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
     }
 }
 
-TEST_F(OrdersTest, ABranchWithoutItsRowNumbersEveryOrderOne)
+TEST_F(OrdersTest, ACounterSetBackProposesAndGivesNoNumberHeldInAnyYear)
+{
+    setBranch({{chbas::prefpri2, "-к"}});
+    for (int order = 0; order < 3; ++order)
+        registerOrder(ws, employee, hiringOrder(row())); // 7-к to 9-к
+    db.insert(prikj::table, {{prikj::nfill, "1"}, {prikj::nom, "11-к"}, {prikj::datt, Date(2019, 12, 30)}});
+    db.insert(prikj::table, {{prikj::nfill, "2"}, {prikj::nom, "10-к"}}); // another branch's
+    setBranch({{chbas::nompri, 8}}); // as another program may leave it
+    const std::optional<ProposedNumber> shown = proposeOrderNumber(ws);
+    EXPECT_EQ(shown->text, "10-к");
+    db.update(employee, {{sotr::npruvol, shown->text}});
+    EXPECT_EQ(registerOrder(ws, employee, dismissalOrder(row()), shown), "10-к");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "12-к") << "numbers run on from year to year";
+    EXPECT_EQ(branch()[chbas::nompri], 13);
+}
+
+TEST_F(OrdersTest, ABranchWithoutItsRowGivesTheLeastNumberNotHeld)
 {
     db.removeAll(from(chbas::table));
     EXPECT_EQ(proposeOrderNumber(ws)->text, "1");
     EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
-    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "1");
+    EXPECT_EQ(proposeOrderNumber(ws)->text, "2");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "2");
     EXPECT_EQ(numberContract(ws, employee), "1");
+    journalContract(ws, employee);
+    EXPECT_EQ(numberContract(ws, db.insert(sotr::table, {{sotr::nfil, "1"}})), "2");
     EXPECT_EQ(takePersonnelNumber(ws), std::nullopt);
 }
 

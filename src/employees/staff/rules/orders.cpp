@@ -16,23 +16,21 @@ Row branchRow(const Store& db, int branch)
     return db.first(rowsWith(chbas::nn, branch));
 }
 
-QString composed(const Row& branch, const Field<QString>& prefix, int number, const Field<QString>& suffix)
+Composition orderComposition(const Row& branch)
 {
-    return branch.text(prefix).trimmed() + digits(number) + branch.text(suffix).trimmed();
+    return {branch.text(chbas::prefpri1).trimmed(), branch.text(chbas::prefpri2).trimmed()};
 }
 
-/// Takes the branch's next number of a kind whose counter holds the next to issue, passing over those that the
-/// branch's numbered rows of the year already carry: the counter may be set back, as a new year begins.
-QString takeComposed(Store& db, const Row& branch, const Field<int>& next, const Field<QString>& prefix,
-                     const Field<QString>& suffix, const Field<QString>& number, const Query& ofTheYear)
+Composition contractComposition(const Row& branch)
 {
-    const auto compose = [&](int counter) { return composed(branch, prefix, counter, suffix); };
-    return compose(db.takeNumber(next, branch.id(), HeldNumbers(number, ofTheYear, compose)));
+    return {branch.text(chbas::prefdog1).trimmed(), branch.text(chbas::prefdog2).trimmed()};
 }
 
-int yearOf(Date date, const Workstation& ws)
+/// The branch's next number of a kind whose counter holds the next to issue, passing over those held. Without a
+/// numbering row there is no counter: the first number not held.
+int takeNext(Store& db, const Row& branch, const Field<int>& next, const HeldNumbers& held)
 {
-    return (date.isEmpty() ? ws.today() : date).year();
+    return branch ? db.takeNumber(next, branch.id(), held) : db.firstUnheld(1, held);
 }
 
 /// Takes the id that a counter of the next id holds, and moves it on.
@@ -92,13 +90,31 @@ HrOrder leaveOrder(const Row& employee, const Field<QString>& number, const Fiel
     return ofEmployee("Приказ о предоставлении отпуска работнику (Т-6)", sotr::fullName(employee), number, date);
 }
 
+HeldNumbers heldOrderNumbers(const Settings& settings, const Row& branch)
+{
+    return HeldNumbers(prikj::nom, rowsWith(prikj::nfill, digits(settings.basaooo)), orderComposition(branch));
+}
+
+HeldNumbers heldContractNumbers(const Settings& settings, const Row& branch)
+{
+    // A number is given to the employee's row first, and journalled once the contract's details are in.
+    const Composition composition = contractComposition(branch);
+    return HeldNumbers(trudog::nom, rowsWith(trudog::nfill, digits(settings.basaooo)), composition)
+        .orIn(sotr::ndtru, from(sotr::table).where(sotr::ofBranch(settings.upravl)), composition);
+}
+
+HeldNumbers heldPersonnelNumbers(const Settings& settings)
+{
+    return HeldNumbers(sotr::tn, from(sotr::table).where(sotr::ofBranch(settings.upravl)));
+}
+
 std::optional<ProposedNumber> proposeOrderNumber(const Workstation& ws)
 {
     if (!ws.settings.avtoprik)
         return std::nullopt;
     const Row branch = branchRow(ws.db, ws.settings.basaooo);
-    const int counter = branch ? branch[chbas::nompri] : 1;
-    return ProposedNumber{counter, composed(branch, chbas::prefpri1, counter, chbas::prefpri2)};
+    const int counter = ws.db.firstUnheld(branch ? branch[chbas::nompri] : 1, heldOrderNumbers(ws.settings, branch));
+    return ProposedNumber{counter, orderComposition(branch).text(counter)};
 }
 
 QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std::optional<ProposedNumber>& shown)
@@ -123,11 +139,8 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
                 if (branch && shown->counter + 1 > stored)
                     db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
             } else {
-                const Query ofTheYear =
-                    rowsWith(prikj::nfill, digits(ws.settings.basaooo)).where(inYear(prikj::datt, yearOf(date, ws)));
-                number = branch ? takeComposed(db, branch, chbas::nompri, chbas::prefpri1, chbas::prefpri2, prikj::nom,
-                                               ofTheYear)
-                                : composed(branch, chbas::prefpri1, stored, chbas::prefpri2);
+                const HeldNumbers held = heldOrderNumbers(ws.settings, branch);
+                number = orderComposition(branch).text(takeNext(db, branch, chbas::nompri, held));
                 own.push_back({*order.number, number});
             }
         }
@@ -154,11 +167,8 @@ std::optional<QString> numberContract(Workstation& ws, RowId employee)
         const Row row = db.row(sotr::table, employee);
         const Row branch = branchRow(db, ws.settings.basaooo);
         const Date date = row[sotr::dztk].isEmpty() ? ws.today() : row[sotr::dztk];
-        const Query ofTheYear =
-            from(sotr::table).where(sotr::ofBranch(ws.settings.upravl) && inYear(sotr::dztk, date.year()));
-        const QString number =
-            branch ? takeComposed(db, branch, chbas::nomdog, chbas::prefdog1, chbas::prefdog2, sotr::ndtru, ofTheYear)
-                   : composed(branch, chbas::prefdog1, 1, chbas::prefdog2);
+        const HeldNumbers held = heldContractNumbers(ws.settings, branch);
+        const QString number = contractComposition(branch).text(takeNext(db, branch, chbas::nomdog, held));
         Values own{{sotr::ndtru, number}};
         if (row[sotr::dztk].isEmpty())
             own.push_back({sotr::dztk, date});
@@ -206,10 +216,7 @@ std::optional<int> takePersonnelNumber(Workstation& ws)
         const Row branch = branchRow(ws.db, ws.settings.basaooo);
         if (!branch || !branch[chbas::tabn])
             return std::nullopt;
-        // Personnel numbers are for good: one already given, to whatever version or vacancy, is passed over.
-        const HeldNumbers held(sotr::tn, from(sotr::table).where(sotr::ofBranch(ws.settings.upravl)),
-                               [](int number) { return QString::number(number); });
-        const int number = ws.db.nextNumber(chbas::tabno, branch.id(), held);
+        const int number = ws.db.nextNumber(chbas::tabno, branch.id(), heldPersonnelNumbers(ws.settings));
         ws.db.update(branch.id(), {{chbas::tabno1, 1}});
         return number;
     });

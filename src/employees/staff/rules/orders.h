@@ -59,6 +59,13 @@ void journalContract(Workstation& ws, RowId employee);
 /// contract matches.
 void noteDismissal(Workstation& ws, const Row& employee, Date dismissed);
 
+// The numbers that the branch's counters have given, as the branch's numbering row `branch` (which may be missing)
+// writes them now. Numbers run on from year to year, so every one held counts. A counter passes over them and
+// cannot be set below them.
+HeldNumbers heldOrderNumbers(const Settings& settings, const Row& branch); // in prikj
+HeldNumbers heldContractNumbers(const Settings& settings, const Row& branch); // in trudog and the employees' rows
+HeldNumbers heldPersonnelNumbers(const Settings& settings); // of the branch's employees, vacancies and versions
+
 /// The next personnel number, when the branch gives them automatically (chbas.tabn); nothing otherwise.
 std::optional<int> takePersonnelNumber(Workstation& ws);
 
