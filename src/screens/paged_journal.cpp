@@ -108,13 +108,21 @@ void PagedJournal::setCurrentPage(int page)
 
 void PagedJournal::turnTo(int page)
 {
-    if (attempt([&] { makePage(page); })) {
+    // The page left may hold a refused value in a cell, which the user either gives up or goes back to.
+    RecordList* left = m_shown >= 0 && m_shown != page ? m_lists.at(m_shown) : nullptr;
+    if ((!left || left->finishCell()) && attempt([&] { makePage(page); })) {
         m_shown = page;
         return;
     }
     // Later: the tab bar is still in the middle of its change.
     QMetaObject::invokeMethod(
-        this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            setCurrentPage(m_shown);
+            if (RecordList* shown = m_shown >= 0 ? m_lists.at(m_shown) : nullptr)
+                shown->returnToRefused();
+        },
+        Qt::QueuedConnection);
 }
 
 void PagedJournal::makePage(int number)

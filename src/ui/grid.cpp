@@ -286,8 +286,6 @@ bool Grid::commit()
         return true;
     commitData(box);
     closeEditor(box, QAbstractItemDelegate::NoHint);
-    if (m_refused)
-        box->setFocus();
     return !m_refused;
 }
 
@@ -304,6 +302,12 @@ void Grid::revert()
 {
     if (QWidget* box = openBox())
         closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+}
+
+void Grid::returnToRefused()
+{
+    if (QWidget* box = openBox())
+        box->setFocus();
 }
 
 QSize Grid::sizeHint() const
@@ -358,7 +362,7 @@ void Grid::sortOnRightClick()
 void Grid::sortOrReverse(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;
-    if (!order || !commit())
+    if (!order || !finishCell())
         return;
     m_sortedBy = column;
     const Order chosen = m_rows->order() == *order ? order->reversed() : *order;
@@ -370,7 +374,7 @@ void Grid::sortOrReverse(int column)
 void Grid::sortBy(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;
-    if (order && commit()) {
+    if (order && finishCell()) {
         m_sortedBy = column;
         attempt([&] { m_rows->setOrder(*order); });
     }
@@ -433,9 +437,8 @@ void Grid::mousePressEvent(QMouseEvent* event)
     // the cursor.
     if (event->button() == Qt::RightButton && isOnlyShown(indexAt(event->pos())))
         return event->accept();
-    if (QWidget* box = openBox(); box && (m_refused || !commit()))
-        box->setFocus(); // the refused value is corrected before the cursor moves on
-    else
+    // A refused value is corrected or given up before the cursor moves on; given up, the click goes on.
+    if (finishCell())
         QTableView::mousePressEvent(event);
 }
 
@@ -456,9 +459,6 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    // The Esc that a refused cell lets through is the window's.
-    if (isTyping() && event->key() == Qt::Key_Escape)
-        return event->ignore();
     // Qt would move the cursor on even when the open cell's value is refused.
     if (isTyping() && !(leavesCell(event->key()) && commit()))
         return;
