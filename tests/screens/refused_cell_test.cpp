@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "data/assignments.h"
 #include "data/hr.h"
+#include "screens/card.h"
 #include "screens/child_list.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
@@ -145,6 +146,48 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
                 EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));
             }
         }
+    }
+}
+
+// The card's arrows are buttons, so the same holds for a box of the card and for a cell of a list in it.
+TEST_F(RefusedCells, ACardsArrowsAskForARefusedBoxOrCellAndStepOnOnlyIfItIsGivenUp)
+{
+    auto& records = *new Selection(db, poruch::table);
+    records.setParent(window.get());
+    const struct {
+        const char* place;
+        std::function<void(Driver&)> typeRefused;
+        QString caption;
+    } places[] = {
+        {"a box", [](Driver& user) { user.fill("Дата", "32.01.2025"); }, "Дата"},
+        {"a cell", [](Driver& user) { user.typeCell(0, "Дата строки", "32132024"); }, "Дата строки"},
+    };
+    for (const auto& [place, typeRefused, caption] : places) {
+        SCOPED_TRACE(place);
+        records.moveTo(0);
+        user.run([&] {
+            Card card(desk, records, "card", "Карточка");
+            RecordList& lines =
+                recordList(desk, poruch::table, {}, {{poruch::sodpor, "Строка"}, {poruch::dpor, "Дата строки"}});
+            card.setContent(VBox{Form{{card.field(poruch::npor, "Номер").locked()}, {card.field(poruch::dpor, "Дата")}},
+                                 Item(lines)},
+                            {card.stepButtons(), card.exitButton()});
+            card.run();
+        });
+        typeRefused(user);
+        user.expectNotice("Неверная дата");
+        const QString refused = user.text(caption);
+        user.click("Следующая запись");
+        user.expectNotice("Неверная дата");
+        user.answer("Продолжить без него?", "Нет");
+        EXPECT_EQ(user.text("Номер"), "1");
+        EXPECT_EQ(user.text(caption), refused);
+        user.click("Следующая запись");
+        user.expectNotice("Неверная дата");
+        user.answer("Продолжить без него?", "Да");
+        EXPECT_EQ(user.text("Номер"), "2");
+        EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
+        user.click("Выход");
     }
 }
 
