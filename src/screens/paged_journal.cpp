@@ -108,21 +108,22 @@ void PagedJournal::setCurrentPage(int page)
 
 void PagedJournal::turnTo(int page)
 {
-    // The page left may hold a refused value in a cell, which the user either gives up or goes back to.
-    RecordList* left = m_shown >= 0 && m_shown != page ? m_lists.at(m_shown) : nullptr;
-    if ((!left || left->finishCell()) && attempt([&] { makePage(page); })) {
-        m_shown = page;
-        return;
-    }
-    // Later: the tab bar is still in the middle of its change.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
+    // Later, as the tab bar is still in the middle of its change.
+    const auto later = [this](const Action& step) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); };
+    // A cell left open on the page may hold a value that is refused, which is settled with its page in view.
+    if (RecordList* left = m_shown >= 0 && m_shown != page ? m_lists.at(m_shown) : nullptr; left && left->isTyping()) {
+        return later([this, left, page] {
             setCurrentPage(m_shown);
-            if (RecordList* shown = m_shown >= 0 ? m_lists.at(m_shown) : nullptr)
-                shown->returnToRefused();
-        },
-        Qt::QueuedConnection);
+            if (left->finishCell())
+                setCurrentPage(page);
+            else
+                left->returnToRefused();
+        });
+    }
+    if (attempt([&] { makePage(page); }))
+        m_shown = page;
+    else
+        later([this] { setCurrentPage(m_shown); });
 }
 
 void PagedJournal::makePage(int number)
