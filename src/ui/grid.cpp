@@ -21,6 +21,14 @@ bool leavesCell(int key)
            || key == Qt::Key_F4;
 }
 
+/// Another grid of the window may show the rows that follow this one's current row, so its open cell is ended too.
+bool finishCellsIn(QWidget& window)
+{
+    const QList<Grid*> grids = window.findChildren<Grid*>();
+    return std::ranges::all_of(grids,
+                               [&window](Grid* grid) { return grid->window() != &window || grid->finishCell(); });
+}
+
 } // namespace
 
 Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
@@ -438,7 +446,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton && isOnlyShown(indexAt(event->pos())))
         return event->accept();
     // A refused value is corrected or given up before the cursor moves on; given up, the click goes on.
-    if (finishCell())
+    if (finishCellsIn(*window()))
         QTableView::mousePressEvent(event);
 }
 

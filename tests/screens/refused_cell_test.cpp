@@ -6,6 +6,7 @@
 #include "screens/journal.h"
 #include "screens/record_list.h"
 #include "support/screen_test.h"
+#include "ui/dialog.h"
 
 namespace tarvel {
 namespace {
@@ -189,6 +190,31 @@ TEST_F(RefusedCells, ACardsArrowsAskForARefusedBoxOrCellAndStepOnOnlyIfItIsGiven
         EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
         user.click("Выход");
     }
+}
+
+// Where one list follows another's current row, a click on the other moves the rows under the open cell.
+TEST_F(RefusedCells, AClickOnAnotherListOfTheWindowAsksToo)
+{
+    RecordList& owners = recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+    RecordList& lines = recordList(desk, poruch::table, {}, {{poruch::dpor, "Дата строки"}});
+    user.run([&] {
+        auto& window = *new Dialog("two", "Два списка");
+        window.setContent(HBox{Item(owners), Item(lines)});
+        window.showModeless();
+    });
+    user.typeCell(0, "Дата строки", "32132024");
+    user.expectNotice("Неверная дата");
+    user.clickCell(1, "Текст");
+    user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Нет");
+    EXPECT_EQ(owners.rows().currentIndex(), 0);
+    EXPECT_EQ(user.text("Дата строки"), "32132024");
+    user.clickCell(1, "Текст");
+    user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Да");
+    EXPECT_EQ(owners.rows().currentIndex(), 1);
+    EXPECT_EQ(user.column("Дата строки"), QStringList({"20.01.2025", "10.01.2025"}));
+    user.closeWindow();
 }
 
 class RefusedChildCells : public ScreenTest {
