@@ -47,7 +47,8 @@ protected:
         user.run([&] {
             desk.workspace.closeAll();
             openJournal(list,
-                        {.filters = {list.searchBox("Поиск", prefixMatch(poruch::sodpor)), list.allRecordsButton()}});
+                        {.filters = {list.yearBox(poruch::dpor, 2025),
+                                     list.searchBox("Поиск", prefixMatch(poruch::sodpor)), list.allRecordsButton()}});
         });
         return list;
     }
@@ -103,7 +104,7 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
     const std::vector<WayOut> ways{
         {"Esc", [](Driver& user, bool) { user.press(Qt::Key_Escape); }, stillOnFirstRow},
         {"a click on another row", [](Driver& user, bool) { user.clickCell(1, "Метка"); },
-         [](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), 2); }},
+         [this](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), second); }},
         {"a click on another cell of the row", [](Driver& user, bool) { user.clickCell(0, "Метка"); },
          [](Driver&, const RecordList& list) {
              EXPECT_EQ(list.rows().currentIndex(), 0);
@@ -114,6 +115,12 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
          [](Driver& user, const RecordList&) {
              EXPECT_EQ(user.column("Текст"), QStringList({"второе", "было"}));
          }},
+        {"a filter",
+         [](Driver& user, bool) {
+             user.click("Год");
+             user.press(Qt::Key_Down);
+         },
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList()); }},
         {"the search box", [](Driver& user, bool again) { user.type("Поиск", again ? "вт" : "в"); },
          [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList({"второе"})); }},
         {"leaving the journal", [](Driver& user, bool) { user.click("Выход"); },
