@@ -180,10 +180,8 @@ private:
     Editor& searchBox()
     {
         Editor& box = input("Поиск");
-        box.onTyping([this, &box] {
-            if (commit())
-                setList({.code = m_criterion.get<int>(), .text = box.get<QString>().trimmed()}, true);
-        });
+        box.onTyping(
+            [this, &box] { setList({.code = m_criterion.get<int>(), .text = box.get<QString>().trimmed()}, true); });
         return box;
     }
 
@@ -203,6 +201,8 @@ private:
     /// Sets the list that `state` says, and the buttons and columns that go with it.
     void setList(const ListState& state, bool fromSearchBox = false)
     {
+        if (!finishCell())
+            return;
         m_state = state;
         showList(std::nullopt, fromSearchBox);
     }

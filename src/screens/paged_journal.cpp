@@ -108,13 +108,22 @@ void PagedJournal::setCurrentPage(int page)
 
 void PagedJournal::turnTo(int page)
 {
-    if (attempt([&] { makePage(page); })) {
-        m_shown = page;
-        return;
+    // Later, as the tab bar is still in the middle of its change.
+    const auto later = [this](const Action& step) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); };
+    // A cell left open on the page may hold a value that is refused, which is settled with its page in view.
+    if (RecordList* left = m_shown >= 0 && m_shown != page ? m_lists.at(m_shown) : nullptr; left && left->isTyping()) {
+        return later([this, left, page] {
+            setCurrentPage(m_shown);
+            if (left->finishCell())
+                setCurrentPage(page);
+            else
+                left->returnToRefused();
+        });
     }
-    // Later: the tab bar is still in the middle of its change.
-    QMetaObject::invokeMethod(
-        this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
+    if (attempt([&] { makePage(page); }))
+        m_shown = page;
+    else
+        later([this] { setCurrentPage(m_shown); });
 }
 
 void PagedJournal::makePage(int number)

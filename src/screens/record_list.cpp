@@ -61,7 +61,7 @@ Row RecordList::current() const
 
 void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
-    if (!commit())
+    if (!finishCell())
         return;
     focusFirstColumn(); // or typing on in a search would write over a cell of the first row found
     showFilter(filter, by, staysOnRow);
@@ -84,6 +84,9 @@ void RecordList::narrowFilter(const Filter& filter, const Narrowing& narrowing, 
 
 void RecordList::putInForce(const Filter& filter, const FilterSource& by, const Action& show)
 {
+    // Other rows would leave an open cell over a row that it does not belong to.
+    if (!finishCell())
+        return;
     m_filterInForce = by;
     m_filterApplied = filter.sql();
     show();
@@ -258,12 +261,12 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
         new QShortcut(
             key, box.box(),
             [this, by = by] {
-                if (commit())
+                if (finishCell())
                     rows().moveTo(rows().currentIndex() + by);
             },
             Qt::WidgetShortcut);
     return box.onTyping([this, &box, search = std::move(search), by, searched = std::make_shared<QString>()] {
-        if (!commit())
+        if (!finishCell())
             return;
         const auto text = box.get<QString>();
         // While this box's filter is in force and its text only grows at its end, what it finds is among what is
@@ -285,8 +288,7 @@ Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
     const FilterSource by = filterShownBy({&box});
     return box.onChoice([this, &box, date, by] {
         journalPeriod(m_desk).year = box.get<int>();
-        if (commit())
-            showFilter(yearBegins(date, box.get<int>()), by);
+        showFilter(yearBegins(date, box.get<int>()), by);
     });
 }
 

@@ -97,6 +97,7 @@ public:
     bool commit() override;
     bool endEdit() override;
     void revert() override { setValue(m_shown); }
+    void returnToRefused() override { box()->setFocus(); }
     bool writesRecord() const override { return bool(m_write); }
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;

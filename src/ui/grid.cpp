@@ -21,6 +21,14 @@ bool leavesCell(int key)
            || key == Qt::Key_F4;
 }
 
+/// Another grid of the window may show the rows that follow this one's current row, so its open cell is ended too.
+bool finishCellsIn(QWidget& window)
+{
+    const QList<Grid*> grids = window.findChildren<Grid*>();
+    return std::ranges::all_of(grids,
+                               [&window](Grid* grid) { return grid->window() != &window || grid->finishCell(); });
+}
+
 } // namespace
 
 Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
@@ -286,8 +294,6 @@ bool Grid::commit()
         return true;
     commitData(box);
     closeEditor(box, QAbstractItemDelegate::NoHint);
-    if (m_refused)
-        box->setFocus();
     return !m_refused;
 }
 
@@ -304,6 +310,12 @@ void Grid::revert()
 {
     if (QWidget* box = openBox())
         closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+}
+
+void Grid::returnToRefused()
+{
+    if (QWidget* box = openBox())
+        box->setFocus();
 }
 
 QSize Grid::sizeHint() const
@@ -358,7 +370,7 @@ void Grid::sortOnRightClick()
 void Grid::sortOrReverse(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;
-    if (!order || !commit())
+    if (!order || !finishCell())
         return;
     m_sortedBy = column;
     const Order chosen = m_rows->order() == *order ? order->reversed() : *order;
@@ -370,7 +382,7 @@ void Grid::sortOrReverse(int column)
 void Grid::sortBy(int column)
 {
     const std::optional<Order>& order = m_columns[column].order;
-    if (order && commit()) {
+    if (order && finishCell()) {
         m_sortedBy = column;
         attempt([&] { m_rows->setOrder(*order); });
     }
@@ -433,9 +445,8 @@ void Grid::mousePressEvent(QMouseEvent* event)
     // the cursor.
     if (event->button() == Qt::RightButton && isOnlyShown(indexAt(event->pos())))
         return event->accept();
-    if (QWidget* box = openBox(); box && (m_refused || !commit()))
-        box->setFocus(); // the refused value is corrected before the cursor moves on
-    else
+    // A refused value is corrected or given up before the cursor moves on; given up, the click goes on.
+    if (finishCellsIn(*window()))
         QTableView::mousePressEvent(event);
 }
 
@@ -456,9 +467,6 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    // The Esc that a refused cell lets through is the window's.
-    if (isTyping() && event->key() == Qt::Key_Escape)
-        return event->ignore();
     // Qt would move the cursor on even when the open cell's value is refused.
     if (isTyping() && !(leavesCell(event->key()) && commit()))
         return;

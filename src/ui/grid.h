@@ -63,12 +63,17 @@ public:
     bool mayChange(const QModelIndex& cell) const;
     /// Writes what was typed into a cell, if anything was. False when that is refused: the cell's box stays open.
     bool writeTyped(RowId row, int column, const std::optional<QString>& text);
+    /// A cell's box is open.
+    bool isTyping() const { return state() == EditingState; }
+    /// Before the user goes on elsewhere: an open cell is ended as `mayGoOn` ends it. False when the user stays in it.
+    bool finishCell() { return !isTyping() || mayGoOn(*this); }
     /// The gesture of a picked column made on its open box: what was typed is written first.
     void pickFromOpenBox();
 
     bool commit() override;
     bool endEdit() override;
     void revert() override;
+    void returnToRefused() override;
     bool writesRecord() const override { return true; }
     QSize sizeHint() const override;
     void keyboardSearch(const QString& text) override;
@@ -79,8 +84,6 @@ signals:
     void columnResizedByUser(int column, int width);
 
 protected:
-    bool isTyping() const { return state() == EditingState; }
-
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* event) override;

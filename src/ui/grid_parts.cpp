@@ -246,13 +246,15 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
         box->property("refused").toBool() && box->property("refusedText").toString() == textIn(box);
     if (event->type() == QEvent::FocusOut && refusedAsItStands)
         return false;
-    // Esc keeps what is typed, as leaving the cell would. Once refused, it goes on to the window, which asks before
-    // it closes without the value.
+    // Esc keeps what is typed, as leaving the cell would. Once refused, it offers to give the value up, as every other
+    // way out of the cell does, so that a journal with no window to close does not hold the user in the cell.
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (key == Qt::Key_Escape) {
-        if (!refusedAsItStands)
+        if (refusedAsItStands)
+            m_grid.finishCell();
+        else
             m_grid.commit();
-        return !refusedAsItStands;
+        return true;
     }
     // A double click is the picker's gesture whether or not the cell was already being typed into.
     if (event->type() == QEvent::MouseButtonDblClick) {

@@ -21,6 +21,21 @@ std::vector<Typing*> typingIn(QWidget& screen, Reach reach)
     return found;
 }
 
+/// One question for every way of leaving a refused value, so that the user always meets the same choice.
+bool endOrGiveUp(Typing& typing, const QString& step)
+{
+    if (typing.endEdit())
+        return true;
+    if (!typing.writesRecord())
+        return false;
+    if (!ask("Значение не сохранено", "Введённое значение не сохранено. " + step + " без него?")) {
+        typing.returnToRefused();
+        return false;
+    }
+    typing.revert();
+    return true;
+}
+
 } // namespace
 
 bool holdsFocus(const QWidget& widget)
@@ -29,22 +44,23 @@ bool holdsFocus(const QWidget& widget)
     return focus && (focus == &widget || widget.isAncestorOf(focus));
 }
 
+bool mayGoOn(Typing& typing)
+{
+    return endOrGiveUp(typing, "Продолжить");
+}
+
 bool finishTyping(QWidget& screen)
 {
-    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), &Typing::endEdit);
+    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), [](Typing* typing) { return mayGoOn(*typing); });
 }
 
 bool mayLeave(QWidget& screen)
 {
     // The modeless lists that a screen has opened close with it.
-    for (Typing* typing : typingIn(screen, Reach::WindowsAbove)) {
-        if (!typing->writesRecord() || typing->endEdit())
-            continue;
-        if (!ask("Значение не сохранено", "Введённое значение не сохранено. Закрыть окно без него?"))
-            return false;
-        typing->revert();
-    }
-    return true;
+    const auto mayClose = [](Typing* typing) {
+        return !typing->writesRecord() || endOrGiveUp(*typing, "Закрыть окно");
+    };
+    return std::ranges::all_of(typingIn(screen, Reach::WindowsAbove), mayClose);
 }
 
 } // namespace tarvel

@@ -14,7 +14,10 @@ public:
     /// Commits, and where the user is in this widget, runs what follows when it is left, as a click elsewhere would:
     /// whatever reads the row next finds it as though the focus had gone.
     virtual bool endEdit() { return commit(); }
+    /// Gives up what is typed and shows the stored value again.
     virtual void revert() = 0;
+    /// Puts the keyboard back where a refused value waits to be corrected.
+    virtual void returnToRefused() {}
     /// The value belongs in the container, so closing the window would lose work.
     virtual bool writesRecord() const = 0;
 };
@@ -22,10 +25,15 @@ public:
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
 bool holdsFocus(const QWidget& widget);
 
-/// Ends the edit under way inside `screen`, as a button does before its action; false when something is refused.
+/// Ends the edit of `typing` before the user goes on elsewhere: a value of a record that is refused is given up,
+/// and the stored one shown again, if the user agrees. False when the user stays with it.
+bool mayGoOn(Typing& typing);
+
+/// Ends the edit under way inside `screen`, as a button does before its action; false when something is refused and
+/// the user keeps it.
 bool finishTyping(QWidget& screen);
 
-/// The same for a screen about to close, where the user may instead give up what cannot be saved.
+/// The same for a screen about to close.
 bool mayLeave(QWidget& screen);
 
 } // namespace tarvel

@@ -2,6 +2,7 @@
 #include "correspondence/correspondence.h"
 #include "correspondence/incoming.h"
 #include "correspondence/journal.h"
+#include "correspondence/outgoing.h"
 #include "correspondence/rules/numbering.h"
 #include "data/correspondence.h"
 #include "data/settings.h"
@@ -175,6 +176,63 @@ TEST_F(IncomingPage, AClosedPageShowsNoRowsAndTheJournalOpensOnTheFirstOpenOne)
     EXPECT_EQ(journal->currentPage(), 1);
     EXPECT_EQ(journal->list(0).rows().size(), 0);
     EXPECT_EQ(journal->list(1).rows().size(), 1);
+}
+
+// The date of a letter mistyped in the grid holds nobody: each way out of the cell offers to give it up.
+TEST_F(IncomingPage, AnyWayOutOfACellWithAMistypedDateAsksAndLeavesTheDocumentAsItWas)
+{
+    add(1, "ВХ-1", {{datish, Date(2025, 2, 27)}});
+    add(2, "ВХ-2", {{datish, Date(2025, 2, 28)}});
+    desk.rights.incoming = {.open = true};
+    desk.rights.outgoing = {.open = true};
+    PagedJournal* journal = nullptr;
+    const struct {
+        const char* way;
+        std::function<void(Driver&)> leave;
+        std::function<void(Driver&)> wentOn;
+        QString question = "Продолжить без него?";
+    } ways[] = {
+        {"Esc", [](Driver& user) { user.press(Qt::Key_Escape); },
+         [](Driver& user) { EXPECT_EQ(user.current("Дата Исх."), "28.02.2025"); }},
+        {"a click on another row", [](Driver& user) { user.clickCell(1, "Тип"); },
+         [](Driver& user) { EXPECT_EQ(user.current("№ Входящего"), "ВХ-1"); }},
+        {"the card's button", [](Driver& user) { user.click("Карточка"); },
+         [](Driver& user) {
+             EXPECT_EQ(user.text("Дата Исходящего"), "28.02.2025");
+             user.click("Перейти в Журнал");
+         }},
+        {"a header that sorts", [](Driver& user) { user.rightClickHeader("Дата Исх."); },
+         [](Driver& user) {
+             EXPECT_EQ(user.column("№ Входящего"), QStringList({"ВХ-1", "ВХ-2"}));
+         }},
+        {"another page's tab", [](Driver& user) { user.click("Исходящие"); },
+         [&journal](Driver&) { EXPECT_EQ(journal->currentPage(), 1); }},
+        {"leaving the journal", [](Driver& user) { user.click("Выход"); },
+         [](Driver& user) { EXPECT_FALSE(user.sees("Карточка")); }, "Закрыть окно без него?"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        user.run([&] {
+            desk.workspace.closeAll();
+            startAfresh(desk, {incomingPage(), outgoingPage()});
+            journal = &vxis(desk, {incomingPage(), outgoingPage()});
+            journal->list(0).rows().moveTo(0); // a fresh start keeps the row that the last one left
+        });
+        ASSERT_EQ(user.current("№ Входящего"), "ВХ-2");
+        user.typeCell(0, "Дата Исх.", "32132024");
+        user.expectNotice("Неверная дата");
+        way.leave(user);
+        user.expectNotice("Неверная дата");
+        user.answer(way.question, "Нет");
+        EXPECT_EQ(journal->currentPage(), 0);
+        EXPECT_EQ(user.text("Дата Исх."), "32132024");
+        EXPECT_EQ(user.current("№ Входящего"), "ВХ-2");
+        way.leave(user);
+        user.expectNotice("Неверная дата");
+        user.answer(way.question, "Да");
+        way.wentOn(user);
+        EXPECT_EQ(db.first(rowsWith(nmestonah, "ВХ-2"))[datish], Date(2025, 2, 28));
+    }
 }
 
 TEST_F(IncomingPage, OverdueDocumentsOnControlTakeTheReminderColour)

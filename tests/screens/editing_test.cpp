@@ -132,7 +132,9 @@ TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
 
     user.typeCell(0, "Дата", "31.02.2025");
     user.expectNotice("Неверная дата");
-    user.press(Qt::Key_Escape);
+    user.press(Qt::Key_Escape); // tried once more, then offered to be given up
+    user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(user.text("Дата"), "31.02.2025");
     EXPECT_EQ(stored()[poruch::dpor], Date());
     user.type("Дата", "28.02.2025");
@@ -193,6 +195,7 @@ TEST_F(Editing, RefusedCellIsNotLeftByAnArrowOrAFilter)
     user.click("Год"); // a change of focus alone does not repeat the refusal
     user.press(Qt::Key_Up);
     user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(list.rows().currentId(), id);
 
     user.type("Дата", "31.01.2025");
@@ -338,6 +341,7 @@ TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)
     user.type("Дата", "32.01.2025");
     user.click("Следующая запись");
     user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(user.text("Текст"), "было");
 
     user.click("...");

@@ -1,0 +1,297 @@
+#include "core/error.h"
+#include "data/assignments.h"
+#include "data/hr.h"
+#include "screens/card.h"
+#include "screens/child_list.h"
+#include "screens/journal.h"
+#include "screens/record_list.h"
+#include "support/screen_test.h"
+#include "ui/dialog.h"
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A value that a cell refuses, and how the user is told.
+struct Refusal {
+    const char* kind;
+    QString header;
+    QString typed;
+    std::function<void(Driver&)> told;
+    bool locksTheRow = false; // the row may no longer be changed once the box is open
+    bool elsewhereWrites = false; // another workstation holds the file all the while
+};
+
+/// A way out of a cell, and what shows that it went on once the value was given up.
+struct WayOut {
+    const char* way;
+    std::function<void(Driver&, bool again)> leave;
+    std::function<void(Driver&, const RecordList&)> wentOn;
+    QString question = "Продолжить без него?";
+};
+
+class RefusedCells : public ScreenTest {
+protected:
+    RecordList& openList()
+    {
+        m_rowsLocked = false;
+        Columns columns{Column{[](const Row&) { return QString("·"); }, "Метка"}, Column{poruch::npor, "Номер"},
+                        Column{poruch::sodpor, "Текст"}.checkedBy([](const Value& value) {
+                            if (fromValue<QString>(value) == "занято")
+                                throw Error("Такое содержание уже есть");
+                        }),
+                        Column{poruch::dpor, "Дата"}.sortedBy(Order(poruch::dpor))};
+        RecordList& list = recordList(desk, from(poruch::table).orderedBy(poruch::npor), {}, columns);
+        list.rows().lockRows([this](const Row&) { return m_rowsLocked; });
+        user.run([&] {
+            desk.workspace.closeAll();
+            openJournal(list,
+                        {.filters = {list.yearBox(poruch::dpor, 2025),
+                                     list.searchBox("Поиск", prefixMatch(poruch::sodpor)), list.allRecordsButton()}});
+        });
+        return list;
+    }
+
+    /// Opens the first row's cell, types over it and presses Enter, which the cell refuses.
+    void typeRefused(const Refusal& refusal)
+    {
+        user.clickCell(0, refusal.header);
+        user.press(Qt::Key_F2);
+        m_rowsLocked = refusal.locksTheRow;
+        user.type(refusal.header, refusal.typed);
+        user.press(Qt::Key_Return);
+        refusal.told(user);
+    }
+
+    QStringList stored()
+    {
+        const Row row = db.row(poruch::table, first);
+        return {row.text(poruch::npor), row.text(poruch::sodpor), row.text(poruch::dpor)};
+    }
+
+    void whileWritingElsewhere(const Action& steps)
+    {
+        db.setLockWait(10ms);
+        elsewhere.transaction(steps);
+    }
+
+    const RowId first =
+        db.insert(poruch::table, {{poruch::npor, 1}, {poruch::sodpor, "было"}, {poruch::dpor, Date(2025, 1, 20)}});
+    const RowId second =
+        db.insert(poruch::table, {{poruch::npor, 2}, {poruch::sodpor, "второе"}, {poruch::dpor, Date(2025, 1, 10)}});
+    Store elsewhere{db.path(), wholeSchema()};
+    bool m_rowsLocked = false;
+};
+
+bool hasOpenCell(const RecordList& list)
+{
+    return list.indexWidget(list.currentIndex()) != nullptr;
+}
+
+TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
+{
+    const auto notice = [](const char* text) { return [text](Driver& user) { user.expectNotice(text); }; };
+    const auto message = [](const char* text) { return [text](Driver& user) { user.answer(text); }; };
+    const std::vector<Refusal> refusals{
+        {"a date that is no date", "Дата", "32132024", notice("Неверная дата")},
+        {"a number too large", "Номер", "99999999999", notice("Слишком большое число")},
+        {"a rule of the column", "Текст", "занято", message("Такое содержание уже есть")},
+        {"a row no longer to be changed", "Текст", "стало", message("нет права на изменение этой записи"), true},
+        {"another workstation's write", "Текст", "стало", message("занята другим рабочим местом"), false, true},
+    };
+    const auto stillOnFirstRow = [](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentIndex(), 0); };
+    const std::vector<WayOut> ways{
+        {"Esc", [](Driver& user, bool) { user.press(Qt::Key_Escape); }, stillOnFirstRow},
+        {"a click on another row", [](Driver& user, bool) { user.clickCell(1, "Метка"); },
+         [this](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), second); }},
+        {"a click on another cell of the row", [](Driver& user, bool) { user.clickCell(0, "Метка"); },
+         [](Driver&, const RecordList& list) {
+             EXPECT_EQ(list.rows().currentIndex(), 0);
+             EXPECT_EQ(list.currentIndex().column(), 0);
+         }},
+        {"a button of the journal", [](Driver& user, bool) { user.click("Все записи"); }, stillOnFirstRow},
+        {"a header that sorts", [](Driver& user, bool) { user.clickHeader("Дата"); },
+         [](Driver& user, const RecordList&) {
+             EXPECT_EQ(user.column("Текст"), QStringList({"второе", "было"}));
+         }},
+        {"a filter",
+         [](Driver& user, bool) {
+             user.click("Год");
+             user.press(Qt::Key_Down);
+         },
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList()); }},
+        {"the search box", [](Driver& user, bool again) { user.type("Поиск", again ? "вт" : "в"); },
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList({"второе"})); }},
+        {"leaving the journal", [](Driver& user, bool) { user.click("Выход"); },
+         [](Driver& user, const RecordList&) { EXPECT_FALSE(user.sees("Все записи")); }, "Закрыть окно без него?"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const WayOut& way : ways) {
+            SCOPED_TRACE(std::string(refusal.kind) + ", " + way.way);
+            const QStringList before = stored();
+            RecordList& list = openList();
+            const auto steps = [&] {
+                typeRefused(refusal);
+                way.leave(user, false); // tried once more, then the user keeps the value
+                refusal.told(user);
+                user.answer(way.question, "Нет");
+                EXPECT_EQ(user.text(refusal.header), refusal.typed);
+                EXPECT_EQ(list.rows().currentId(), first);
+
+                way.leave(user, true);
+                refusal.told(user);
+                user.answer(way.question, "Да");
+            };
+            if (refusal.elsewhereWrites)
+                whileWritingElsewhere(steps);
+            else
+                steps();
+            EXPECT_EQ(stored(), before);
+            way.wentOn(user, list);
+            if (user.sees("Все записи")) { // the cell shows the stored value again
+                EXPECT_FALSE(hasOpenCell(list));
+                EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));
+            }
+        }
+    }
+}
+
+// The card's arrows are buttons, so the same holds for a box of the card and for a cell of a list in it.
+TEST_F(RefusedCells, ACardsArrowsAskForARefusedBoxOrCellAndStepOnOnlyIfItIsGivenUp)
+{
+    auto& records = *new Selection(db, poruch::table);
+    records.setParent(window.get());
+    const struct {
+        const char* place;
+        std::function<void(Driver&)> typeRefused;
+        QString caption;
+    } places[] = {
+        {"a box", [](Driver& user) { user.fill("Дата", "32.01.2025"); }, "Дата"},
+        {"a cell", [](Driver& user) { user.typeCell(0, "Дата строки", "32132024"); }, "Дата строки"},
+    };
+    for (const auto& [place, typeRefused, caption] : places) {
+        SCOPED_TRACE(place);
+        records.moveTo(0);
+        user.run([&] {
+            Card card(desk, records, "card", "Карточка");
+            RecordList& lines =
+                recordList(desk, poruch::table, {}, {{poruch::sodpor, "Строка"}, {poruch::dpor, "Дата строки"}});
+            card.setContent(VBox{Form{{card.field(poruch::npor, "Номер").locked()}, {card.field(poruch::dpor, "Дата")}},
+                                 Item(lines)},
+                            {card.stepButtons(), card.exitButton()});
+            card.run();
+        });
+        typeRefused(user);
+        user.expectNotice("Неверная дата");
+        const QString refused = user.text(caption);
+        user.click("Следующая запись");
+        user.expectNotice("Неверная дата");
+        user.answer("Продолжить без него?", "Нет");
+        EXPECT_EQ(user.text("Номер"), "1");
+        EXPECT_EQ(user.text(caption), refused);
+        user.click("Следующая запись");
+        user.expectNotice("Неверная дата");
+        user.answer("Продолжить без него?", "Да");
+        EXPECT_EQ(user.text("Номер"), "2");
+        EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
+        user.click("Выход");
+    }
+}
+
+// Where one list follows another's current row, a click on the other moves the rows under the open cell.
+TEST_F(RefusedCells, AClickOnAnotherListOfTheWindowAsksToo)
+{
+    RecordList& owners = recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+    RecordList& lines = recordList(desk, poruch::table, {}, {{poruch::dpor, "Дата строки"}});
+    user.run([&] {
+        auto& window = *new Dialog("two", "Два списка");
+        window.setContent(HBox{Item(owners), Item(lines)});
+        window.showModeless();
+    });
+    user.typeCell(0, "Дата строки", "32132024");
+    user.expectNotice("Неверная дата");
+    user.clickCell(1, "Текст");
+    user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Нет");
+    EXPECT_EQ(owners.rows().currentIndex(), 0);
+    EXPECT_EQ(user.text("Дата строки"), "32132024");
+    user.clickCell(1, "Текст");
+    user.expectNotice("Неверная дата");
+    user.answer("Продолжить без него?", "Да");
+    EXPECT_EQ(owners.rows().currentIndex(), 1);
+    EXPECT_EQ(user.column("Дата строки"), QStringList({"20.01.2025", "10.01.2025"}));
+    user.closeWindow();
+}
+
+class RefusedChildCells : public ScreenTest {
+protected:
+    void addCourse(int number, const QString& course)
+    {
+        db.insert(povkv::table, {{povkv::detail.nn, 7},
+                                 {povkv::detail.nn1, number},
+                                 {povkv::svedpov, course},
+                                 {povkv::sdat, Date(2024, 3, number)}});
+    }
+    QStringList starts() const
+    {
+        QStringList found;
+        for (const Row& row : db.rows(rowsWith(povkv::detail.nn, 7).orderedBy(povkv::detail.nn1)))
+            found += row.text(povkv::sdat);
+        return found;
+    }
+    void openCourses()
+    {
+        ChildList list = ownedBy(povkv::detail, 7, {});
+        list.name = "courses";
+        list.title = "Повышение квалификации";
+        list.columns = {Column{povkv::detail.nn1, "№"}, Column{povkv::svedpov, "Курс"}, Column{povkv::sdat, "Начало"}};
+        list.addCaption = "Добавить";
+        user.run([&] { openChildList(desk, list); });
+    }
+};
+
+TEST_F(RefusedChildCells, EveryWayOutOfTheListsCellAsksWhetherToGiveUpARefusedValue)
+{
+    addCourse(1, "Охрана труда");
+    addCourse(2, "Делопроизводство");
+    const QStringList before = starts();
+    const auto stillOpen = [](Driver& user) { EXPECT_EQ(user.screenName(), "courses"); };
+    const auto closed = [](Driver& user) { EXPECT_NE(user.screenName(), "courses"); };
+    const struct {
+        const char* way;
+        std::function<void(Driver&)> leave;
+        std::function<void(Driver&)> wentOn;
+        QString question = "Продолжить без него?";
+    } ways[] = {
+        {"Esc", [](Driver& user) { user.press(Qt::Key_Escape); }, stillOpen},
+        {"a click on another row", [](Driver& user) { user.clickCell(1, "Курс"); },
+         [](Driver& user) { EXPECT_EQ(user.current("Курс"), "Делопроизводство"); }},
+        {"a button of the frame", [](Driver& user) { user.click("Добавить"); },
+         [](Driver& user) { EXPECT_EQ(user.column("Курс").size(), 3); }},
+        {"its way out", [](Driver& user) { user.click("Выход"); }, closed, "Закрыть окно без него?"},
+        {"the close box", [](Driver& user) { user.closeWindow(); }, closed, "Закрыть окно без него?"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        openCourses();
+        user.typeCell(0, "Начало", "32132024");
+        user.expectNotice("Неверная дата");
+        way.leave(user);
+        user.expectNotice("Неверная дата");
+        user.answer(way.question, "Нет");
+        EXPECT_EQ(user.text("Начало"), "32132024");
+        way.leave(user);
+        user.expectNotice("Неверная дата");
+        user.answer(way.question, "Да");
+        way.wentOn(user);
+        EXPECT_EQ(starts().mid(0, 2), before);
+        if (user.screenName() == "courses") {
+            EXPECT_FALSE(user.sees("Начало")); // no box is left open
+            user.click("Выход");
+        }
+    }
+}
+
+} // namespace
+} // namespace tarvel
