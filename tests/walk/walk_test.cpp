@@ -69,7 +69,7 @@ bool isRefusal(const QString& error)
 {
     static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
     static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято");
-    return error.contains(request) || error.contains(unfit) || error.endsWith("этот номер уже выдан.");
+    return error.contains(request) || error.contains(unfit) || error.endsWith(" уже выдан.");
 }
 
 /// Qt's complaints, and the failures that the program passes over in silence. There is no mail server.
