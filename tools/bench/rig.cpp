@@ -200,8 +200,8 @@ QString admitOnly(const QString& folder, bool restricted)
 }
 
 /// While it lives, signs in as soon as the program shows its sign-in screen, as a person does: types the name and
-/// the password, and presses Return in the password box. The turns from then until the screen has gone are the
-/// sign-in's.
+/// the password, and presses Return in the password box. The turns from then on are the sign-in's, the one that
+/// ends it by showing the menu too.
 class SigningIn {
 public:
     explicit SigningIn(QString name) : m_name(std::move(name))
@@ -219,7 +219,6 @@ private:
             return;
         m_watch.stop();
         m_watching.emplace("at the sign-in");
-        QObject::connect(screen, &QObject::destroyed, [this] { m_watching.reset(); });
         typeInto(*screen, "имя пользователя", m_name);
         press(typeInto(*screen, "паpоль", restrictedPassword), Qt::Key_Return);
     }
