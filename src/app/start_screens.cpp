@@ -124,8 +124,11 @@ private:
     void take(Verdict verdict)
     {
         const SignIn outcome = admit(m_ws, std::move(verdict));
-        if (outcome == SignIn::Done)
+        if (outcome == SignIn::Done) {
+            for (const Table* written : {&fill::table, &syslog::table}) // by the worker's store
+                m_ws.db.tellWritten(*written);
             return accept();
+        }
         notice(outcome == SignIn::UnknownUser ? "пользователь не найден." : "паpоль не веpен.", 1.5);
         offer({});
     }
