@@ -49,18 +49,30 @@ Row findUser(const Store& db, const QString& name, NameIs given)
 
 } // namespace
 
+Verdict checkSignIn(Store& db, Release release, const Clock& clock, const Credentials& given)
+{
+    const Row account = findUser(db, given.name, given.given);
+    if (!account)
+        return {SignIn::UnknownUser, {}};
+    if (!matchPassword(db, account, given.password))
+        return {SignIn::WrongPassword, {}};
+
+    Admission admitted = Admission::read(db, account, given.name, release);
+    tolerate([&] { db.updateAll(thisComputer(), {{fill::lastuser, admitted.user.ispp7}}); });
+    logEvent(db, clock.now(), admitted.user.usid, entryEvent);
+    return {SignIn::Done, std::move(admitted)};
+}
+
+SignIn admit(Workstation& ws, Verdict verdict)
+{
+    if (verdict.admitted)
+        ws.signIn(std::move(*verdict.admitted));
+    return verdict.outcome;
+}
+
 SignIn signIn(Workstation& ws, const QString& name, NameIs given, const QString& password)
 {
-    const Row account = findUser(ws.db, name, given);
-    if (!account)
-        return SignIn::UnknownUser;
-    if (!matchPassword(ws.db, account, password))
-        return SignIn::WrongPassword;
-
-    ws.signIn(account, name);
-    tolerate([&] { ws.db.updateAll(thisComputer(), {{fill::lastuser, ws.user.ispp7}}); });
-    ws.logAlways(entryEvent);
-    return SignIn::Done;
+    return admit(ws, checkSignIn(ws.db, ws.release, ws.clock, {name, given, password}));
 }
 
 Query usersByName()

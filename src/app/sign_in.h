@@ -9,7 +9,26 @@ enum class SignIn { Done, UnknownUser, WrongPassword };
 /// A typed name may be only the beginning of a user's; a picked one is whole.
 enum class NameIs { Typed, Picked };
 
-/// Makes the user the workstation's, remembers the name for the next start and logs the entry.
+/// What a person gives to sign in.
+struct Credentials {
+    QString name;
+    NameIs given = NameIs::Typed;
+    QString password;
+};
+
+/// What a sign-in found, and whom it lets in.
+struct Verdict {
+    SignIn outcome;
+    std::optional<Admission> admitted;
+};
+
+/// All of a sign-in that reads or writes the file, and the check of the password, which is slow by design: finds the
+/// user, checks the password, reads the user's rights, remembers the name for the next start and logs the entry.
+/// It touches neither a widget nor the workstation, so that it may run on a worker with a store of its own.
+Verdict checkSignIn(Store& db, Release release, const Clock& clock, const Credentials& given);
+/// Makes the user whom the verdict lets in the workstation's.
+SignIn admit(Workstation& ws, Verdict verdict);
+/// Both, on this thread.
 SignIn signIn(Workstation& ws, const QString& name, NameIs given, const QString& password);
 
 /// The users, in the order in which a typed beginning is looked for.

@@ -5,6 +5,7 @@
 #include "app/titles.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "screens/background.h"
 #include "ui/binding.h"
 #include "ui/dialog.h"
 
@@ -71,7 +72,7 @@ public:
           m_binding(m_settings, desk.marks())
     {
         // Enter goes on from the name to the password, and only there presses the button.
-        Button& ok = acceptButton("OK", [this] { return trySignIn(); });
+        Button& ok = button("OK", [this] { trySignIn(); }).primary();
         ok.setDefault(false);
         m_typed.onChoice([this] { m_password.setFocus(); });
         m_picked.oneOf([this] { return userNames(m_ws.db); }).onChoice([this] { m_password.setFocus(); });
@@ -104,15 +105,45 @@ private:
         (user.isEmpty() ? name() : m_password).setFocus();
     }
 
-    bool trySignIn()
+    /// The check of the password takes a tenth of a second by design, and the reads and writes around it may wait
+    /// for the disk or another workstation: the window goes on turning meanwhile, with the box up and closed.
+    void trySignIn()
     {
-        const SignIn outcome = signIn(m_ws, name().get<QString>(), picksName() ? NameIs::Picked : NameIs::Typed,
-                                      m_password.get<QString>());
-        if (outcome == SignIn::Done)
-            return true;
+        if (m_checking)
+            return;
+        auto open = m_ws.db.siblingOpener();
+        setChecking(true);
+        inBackground(
+            this,
+            [open = std::move(open), release = m_ws.release, &clock = m_ws.clock,
+             given = Credentials{name().get<QString>(), picksName() ? NameIs::Picked : NameIs::Typed,
+                                 m_password.get<QString>()}] { return checkSignIn(*open(), release, clock, given); },
+            [this](Verdict verdict) { take(std::move(verdict)); }, [this] { setChecking(false); });
+    }
+
+    void take(Verdict verdict)
+    {
+        const SignIn outcome = admit(m_ws, std::move(verdict));
+        if (outcome == SignIn::Done) {
+            for (const Table* written : {&fill::table, &syslog::table}) // by the worker's store
+                m_ws.db.tellWritten(*written);
+            return accept();
+        }
         notice(outcome == SignIn::UnknownUser ? "пользователь не найден." : "паpоль не веpен.", 1.5);
         offer({});
-        return false;
+    }
+
+    void setChecking(bool checking)
+    {
+        m_checking = checking;
+        for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->setEnabled(!checking);
+    }
+
+    void done(int result) override
+    {
+        if (!m_checking) // Esc too waits for the check
+            Dialog::done(result);
     }
 
     Workstation& m_ws;
@@ -121,6 +152,7 @@ private:
     Editor& m_typed = input("имя пользователя");
     Editor& m_picked = input("имя пользователя");
     Editor& m_password = input("паpоль");
+    bool m_checking = false;
 };
 
 } // namespace

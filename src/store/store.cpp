@@ -211,9 +211,9 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema, const
     upgrade(wait);
 }
 
-Store::Store(std::unique_ptr<Connection> connection, const Store& of)
-    : m_connection(std::move(connection)), m_schema(of.m_schema), m_generation(of.m_generation), m_note(of.m_note),
-      m_backgroundReadsFrom(of.m_backgroundReadsFrom), m_damage(of.m_damage), m_checkedWhole(of.m_checkedWhole)
+Store::Store(std::unique_ptr<Connection> connection, const Kin& kin)
+    : m_connection(std::move(connection)), m_schema(kin.schema), m_generation(kin.generation), m_note(kin.note),
+      m_backgroundReadsFrom(kin.backgroundReadsFrom), m_damage(kin.damage), m_checkedWhole(kin.checkedWhole)
 {
     m_connection->keepPages(Connection::Pages::Few);
 }
@@ -954,10 +954,18 @@ qint64 Store::version() const
 std::unique_ptr<Store> Store::sibling() const
 {
     refuseIfDamaged();
+    return siblingOpener()();
+}
+
+std::function<std::unique_ptr<Store>()> Store::siblingOpener() const
+{
     // Private, since it takes this one's generation: after a restore it refuses as this one does.
-    std::unique_ptr<Store> own(new Store(openOurs(path(), m_connection->lockWait()), *this));
-    own->moveToThread(nullptr); // used and dropped on whichever thread writes
-    return own;
+    const Kin kin{m_schema, m_generation, m_note, m_backgroundReadsFrom, m_damage, m_checkedWhole};
+    return [kin, path = path(), lockWait = m_connection->lockWait()] {
+        std::unique_ptr<Store> own(new Store(openOurs(path, lockWait), kin));
+        own->moveToThread(nullptr); // used and dropped on whichever thread writes
+        return own;
+    };
 }
 
 void Store::tellWritten(const Table& table)

@@ -207,6 +207,10 @@ public:
     /// this one would, and waits for other workstations without showing it. To this store its commits are another
     /// workstation's; `tellWritten` tells this workstation's screens of them.
     std::unique_ptr<Store> sibling() const;
+    /// Opens such a store wherever it is called: opening reads the file, which may wait for another workstation, so
+    /// that a worker may open it. What the sibling takes of this store is taken now. Unlike `sibling` it opens one
+    /// for a damaged container too, to read: its writes are refused.
+    std::function<std::unique_ptr<Store>()> siblingOpener() const;
     /// Tells this workstation's screens that rows of the table have been committed by a sibling.
     void tellWritten(const Table& table);
 
@@ -231,7 +235,16 @@ private:
     };
 
     Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait);
-    Store(std::unique_ptr<Connection> connection, const Store& of);
+    /// What a sibling takes of the store that it is made from.
+    struct Kin {
+        const Schema& schema;
+        int generation;
+        WriterNote note;
+        qint64 backgroundReadsFrom;
+        QString damage;
+        bool checkedWhole;
+    };
+    Store(std::unique_ptr<Connection> connection, const Kin& kin);
 
     void upgrade(const CheckWait& wait);
     bool lacksAnything() const;

@@ -7,6 +7,18 @@
 
 namespace tarvel {
 
+Admission Admission::read(const Store& db, const Row& account, const QString& typedName, Release release)
+{
+    // Both are read before either is taken on: a failure must not leave this user with full rights.
+    return {.user = User::load(db, account, typedName, release),
+            .rights = Rights::load(db, account[login9::usv], release)};
+}
+
+void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event)
+{
+    tolerate([&] { db.insert(syslog::table, {{syslog::dtime, moment}, {syslog::usr, user}, {syslog::inout, event}}); });
+}
+
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)
     : db(db), release(release), clock(clock), launcher(launcher), pth(QFileInfo(db.path()).absoluteDir()),
       settings(Settings::load(db, release)), rights(Rights::all(release))
@@ -14,10 +26,13 @@ Workstation::Workstation(Store& db, Release release, const Clock& clock, Launche
 
 void Workstation::signIn(const Row& account, const QString& typedName)
 {
-    // Both are read before either is taken on: a failure must not leave this user with full rights.
-    User signedIn = User::load(db, account, typedName, release);
-    rights = Rights::load(db, account[login9::usv], release);
-    user = std::move(signedIn);
+    signIn(Admission::read(db, account, typedName, release));
+}
+
+void Workstation::signIn(Admission admitted)
+{
+    user = std::move(admitted.user);
+    rights = admitted.rights;
     takeUsersChoices();
 }
 
@@ -77,9 +92,7 @@ void Workstation::log(const QString& event)
 
 void Workstation::logAlways(const QString& event)
 {
-    tolerate([&] {
-        db.insert(syslog::table, {{syslog::dtime, clock.now()}, {syslog::usr, user.usid}, {syslog::inout, event}});
-    });
+    logEvent(db, clock.now(), user.usid, event);
 }
 
 bool Workstation::isFirstTime(const QString& what)

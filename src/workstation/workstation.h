@@ -15,6 +15,17 @@
 
 namespace tarvel {
 
+/// A user's row with that user's rights, read whole before any of it is taken on, on whichever thread reads.
+struct Admission {
+    static Admission read(const Store& db, const Row& account, const QString& typedName, Release release);
+
+    User user;
+    Rights rights;
+};
+
+/// Writes a row of the event log. A failure is passed over.
+void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event);
+
 /// Everything that lasts for one run of the program.
 class Workstation {
 public:
@@ -24,6 +35,8 @@ public:
 
     /// Takes on the user of a row of login9, with that user's rights and choices.
     void signIn(const Row& account, const QString& typedName);
+    /// The same, read beforehand: reads nothing.
+    void signIn(Admission admitted);
     /// Reads the settings anew, after a settings screen has written them. Nothing else writes `settings`.
     void reloadSettings();
 

@@ -1,5 +1,6 @@
 #include "app/data_folder.h"
 #include "app/draft_user.h"
+#include "app/event_log.h"
 #include "app/migrations.h"
 #include "app/program_test.h"
 #include "app/sign_in.h"
@@ -7,13 +8,18 @@
 #include "data/assignments.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "store/background_work.h"
+#include "store/connection.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace tarvel::app {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 const QString noData = "База данных не найдена. Создать новую в этой папке?";
@@ -196,6 +202,84 @@ TEST_F(Start, LeavingTheSignInScreenEndsTheRunWithoutAMenu)
     EXPECT_EQ(outcome, Program::Start::Declined);
     EXPECT_THAT(menuTexts(), ElementsAre());
     EXPECT_FALSE(ws.db.exists(syslog::table));
+}
+
+/// What the first turn of the event loop that found a sign-in under way saw.
+struct SignInUnderWay {
+    bool onAWorker = false; // and not waiting for the file on the window's thread
+    bool busyCursor = false;
+    bool boxUp = false;
+    bool closedToTyping = false;
+};
+
+/// Presses Return in the password box while another workstation holds the file by `lock`, and lets go of it at the
+/// first turn of the event loop that finds the sign-in under way; a Return and an Esc pressed then must do nothing.
+SignInUnderWay returnWhileHeld(Driver& user, const QString& path, const QString& lock)
+{
+    Connection holder(path, Connection::Mode::Existing, 0ms);
+    holder.run({lock});
+    SignInUnderWay seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool waitsHere = modal && modal->objectName() == "lockwait";
+        if (!waitsHere && BackgroundWork::inProgress() == 0)
+            return; // the Return is yet to come
+        watch.stop();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        const bool boxUp = modal && modal->objectName() == "login";
+        seen = {.onAWorker = !waitsHere,
+                .busyCursor = cursor && cursor->shape() == Qt::BusyCursor,
+                .boxUp = boxUp,
+                .closedToTyping = boxUp && !user.canUse("паpоль") && !user.canUse("OK") && !user.canUse("Bыxод")};
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : modal, &press);
+        }
+        holder.run({"ROLLBACK"});
+    });
+    watch.start(0);
+    user.press(Qt::Key_Return);
+    return seen;
+}
+
+TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
+{
+    clock.shortPatience = 0ms; // a wait for the file on the window's thread shows its window at once
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{nast::kl1, false}});
+    saveUser(ws, draftUser(ws, "Орлов Пётр", "3", "второй"));
+    launch();
+    program->desk().db.waitForCheck(); // whose reads would keep another workstation from locking the file
+
+    // A wrong password is found out before any write, so the reads wait; a right one writes the entry after the
+    // check, so that write waits.
+    const struct {
+        QString password;
+        QString lock;
+        bool admitted;
+    } cases[] = {{"первый", "BEGIN EXCLUSIVE", false}, {"второй", "BEGIN IMMEDIATE", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        user.type("имя пользователя", "орлов");
+        user.type("паpоль", c.password);
+        const SignInUnderWay seen = returnWhileHeld(user, ws.db.path(), c.lock);
+        EXPECT_TRUE(seen.onAWorker);
+        EXPECT_TRUE(seen.busyCursor);
+        EXPECT_TRUE(seen.boxUp);
+        EXPECT_TRUE(seen.closedToTyping);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (c.admitted)
+            continue;
+        EXPECT_THAT(user.takeNotices(), ElementsAre("паpоль не веpен."));
+        EXPECT_EQ(user.screenName(), "login");
+        EXPECT_TRUE(user.canUse("имя пользователя"));
+        EXPECT_EQ(user.text("имя пользователя"), "");
+    }
+    EXPECT_EQ(outcome, Program::Start::Running);
+    EXPECT_THAT(user.title(), Mentions("ОРЛОВ: "));
+    EXPECT_EQ(ws.db.count(rowsWith(syslog::inout, entryEvent)), 1);
+    EXPECT_EQ(lastUserHere(ws.db), "Орлов Пётр");
 }
 
 TEST_F(Start, LevelAndExecutorCodeChooseTheMenu)

@@ -46,8 +46,7 @@ Figure complaints()
     std::optional<Rig> rig;
     const auto startAnew = [&] {
         rig.reset();
-        rig.emplace(folder);
-        rig->restrict();
+        rig.emplace(folder, Entrant{.isRestricted = true});
         rig->desk().rights.complaints.noReminder = false;
     };
     startAnew();

@@ -26,10 +26,9 @@ void showJournal(Rig& rig, int count)
     rig.enter(contractsItem, [count](const Grid& grid) { return grid.rows().size() == count; });
 }
 
-/// The contracts that the sample's first account sees, about a quarter of them.
+/// The contracts that the sample's first account sees, about a quarter of them, for a rig that it has entered.
 QString restrictedContracts(Rig& rig, PlainSql& sql)
 {
-    rig.restrict();
     return shownContracts + " AND " + plainVisibleBySets(sql, rig.desk().user, "preddog");
 }
 
@@ -85,15 +84,14 @@ Figure openContracts()
 
 Figure restrictedOpen()
 {
-    Rig contracts(millionContracts());
+    Rig contracts(millionContracts(), {.isRestricted = true});
     PlainSql contractSql(millionContracts());
     const QString visibleContracts = restrictedContracts(contracts, contractSql);
     const Figure ofContracts =
         openedAgain(contracts, contractSql, contractsItem, "preddog", visibleContracts, registrationOrder);
     const QString folder = dataFolder(sample::addAssignments, millionRecords);
-    Rig assignments(folder);
+    Rig assignments(folder, {.isRestricted = true});
     PlainSql assignmentSql(folder);
-    assignments.restrict();
     const Figure ofAssignments =
         openedAgain(assignments, assignmentSql, "Поручения", "poruch",
                     "_deleted = 0 AND " + plainVisibleBySets(assignmentSql, assignments.desk().user, "poruch"), "npor");
@@ -226,7 +224,7 @@ Figure searchContracts()
 
 Figure restrictedSearch()
 {
-    Rig rig(millionContracts());
+    Rig rig(millionContracts(), {.isRestricted = true});
     PlainSql sql(millionContracts());
     const QString visible = restrictedContracts(rig, sql);
     showJournal(rig, countOf(sql, "preddog", visible));
@@ -327,7 +325,7 @@ Figure sort()
 
 Figure restrictedSort()
 {
-    Rig contracts(millionContracts());
+    Rig contracts(millionContracts(), {.isRestricted = true});
     PlainSql contractSql(millionContracts());
     const QString visible = restrictedContracts(contracts, contractSql);
     showJournal(contracts, countOf(contractSql, "preddog", visible));

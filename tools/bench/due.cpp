@@ -77,15 +77,6 @@ QString detailOf(const Entry& entry)
         .arg(lists.isEmpty() ? "no list" : lists.join(", "));
 }
 
-/// Who enters, and when.
-struct Entrant {
-    Check afterStart = Check::Finished;
-    /// The sample's first account, which sees only the records that name it or its group.
-    bool isRestricted = false;
-    /// The program's clock, where it is not the real one.
-    QDateTime now;
-};
-
 /// Each run starts the program anew, and so meets the entry's reminders.
 Figure firstEntryInto(const QString& folder, const Entrant& entrant, int runs)
 {
@@ -93,9 +84,7 @@ Figure firstEntryInto(const QString& folder, const Entrant& entrant, int runs)
     std::optional<Rig> rig;
     const auto startAnew = [&] {
         rig.reset();
-        rig.emplace(folder, entrant.afterStart, entrant.now);
-        if (entrant.isRestricted)
-            rig->restrict();
+        rig.emplace(folder, entrant);
     };
     startAnew();
     const User& user = rig->desk().user;
@@ -186,7 +175,7 @@ Figure firstStart()
     std::optional<Rig> rig;
     int entered = 0;
     const auto started = [&] {
-        rig.emplace(QDir().absoluteFilePath("first-start"), Check::Running);
+        rig.emplace(QDir().absoluteFilePath("first-start"), Entrant{.afterStart = Check::Running});
         rig->enter(contractsItem, [&](const Grid& grid) { return endsAs(grid, entry.journal); });
         entered += rig->passed() == entry.due;
     };

@@ -18,8 +18,8 @@ namespace tarvel::bench {
 
 namespace {
 
-/// The time of each turn of the event loop while somebody watches: from its waking, or the start of the watch, to
-/// its waiting, its next waking, or the end of the watch. A watch within a watch goes on with it.
+/// The time of each turn of the event loop while somebody watches: from its waking, its first event, or the start of
+/// the watch, to its waiting, its next waking, or the end of the watch. A watch within a watch goes on with it.
 class TurnWatch : public QObject {
 public:
     static TurnWatch& instance()
@@ -50,10 +50,21 @@ public:
     }
     void setLine(const QString& line) { m_line = line; }
 
+protected:
+    // The loop does not say that it woke for every source: a timer of no interval, say, is handled after it has said
+    // that it waits. Such a turn begins with its first event.
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (m_depth > 0 && m_since < 0)
+            m_since = m_clock.nsecsElapsed();
+        return false;
+    }
+
 private:
     TurnWatch()
     {
         m_clock.start();
+        qApp->installEventFilter(this);
         const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread());
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
             endTurn();

@@ -1,14 +1,17 @@
 #include "bench/rig.h"
 
+#include "app/accounts.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "platform/file_store.h"
+#include "platform/secrets.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -176,15 +179,79 @@ void HandingLauncher::take(const QString& file)
     m_handed.push_back(file);
 }
 
-Rig::Rig(const QString& folder, Check afterStart, const QDateTime& now)
-    : m_clock(now), m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+namespace {
+
+const QString restrictedPassword = "скамья";
+
+/// Has the folder ask for a password at the start where the restricted account enters, and not where anybody else
+/// does: the folders serve both. That account sees only its own records and has a password of its own. Returns its
+/// name.
+QString admitOnly(const QString& folder, bool restricted)
 {
+    Store db(folder + "/lusam.dbc", wholeSchema());
+    if (db.first(nast::table)[nast::kl1] == restricted)
+        db.updateFirst({{nast::kl1, !restricted}, {nast::vima, false}});
+    const Row account = db.first(login9::users());
+    if (restricted && !account[login9::svov])
+        db.update(account.id(), {{login9::svov, true}});
+    if (restricted && !db.exists(app::passwordOf(account)))
+        db.insert(sltmp::table, {{sltmp::nn14, account[login9::key]}, {sltmp::nn24, hashPassword(restrictedPassword)}});
+    return account.text(login9::text);
+}
+
+/// While it lives, signs in as soon as the program shows its sign-in screen, as a person does: types the name and
+/// the password, and presses Return in the password box. The turns from then on are the sign-in's, the one that
+/// ends it by showing the menu too.
+class SigningIn {
+public:
+    explicit SigningIn(QString name) : m_name(std::move(name))
+    {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { signInIfAsked(); });
+        m_watch.start(0);
+    }
+    Q_DISABLE_COPY_MOVE(SigningIn)
+
+private:
+    void signInIfAsked()
+    {
+        QWidget* screen = QApplication::activeModalWidget();
+        if (!screen || screen->objectName() != "login")
+            return;
+        m_watch.stop();
+        m_watching.emplace("at the sign-in");
+        typeInto(*screen, "имя пользователя", m_name);
+        press(typeInto(*screen, "паpоль", restrictedPassword), Qt::Key_Return);
+    }
+
+    static QLineEdit& typeInto(QWidget& screen, const QString& name, const QString& text)
+    {
+        auto* box = qobject_cast<QLineEdit*>(&widgetIn(screen, name));
+        check(box, name + " is a text box");
+        box->setText(text);
+        return *box;
+    }
+
+    QString m_name;
+    QTimer m_watch;
+    std::optional<WatchingTurns> m_watching;
+};
+
+} // namespace
+
+Rig::Rig(const QString& folder, const Entrant& entrant)
+    : m_clock(entrant.now), m_program(QDir(folder), Release::V29, m_clock, m_launcher)
+{
+    const QString account = admitOnly(folder, entrant.isRestricted);
     {
         const WatchingTurns watching("at the program's start");
+        std::optional<SigningIn> signingIn;
+        if (entrant.isRestricted)
+            signingIn.emplace(account);
         check(m_program.start() == app::Program::Start::Running, "the program starts");
     }
+    check(desk().user.svrsv == entrant.isRestricted, "the restricted account signed in, or nobody");
     // The bench's own wait, which no window work of the program ever makes.
-    if (afterStart == Check::Finished)
+    if (entrant.afterStart == Check::Finished)
         desk().db.waitForCheck(); // steady work, after the check that follows a start
     window().setGeometry(0, 0, 1366, 740);
     activate(window());
@@ -234,12 +301,6 @@ QString Rig::untilHandedOver(const std::function<void()>& action)
         turnUntil([&] { return m_launcher.handed().size() > before; }, QDeadlineTimer(std::chrono::minutes(5)));
     check(handed, "the program handed over a file to open");
     return m_launcher.handed().back();
-}
-
-void Rig::restrict()
-{
-    desk().signIn(desk().db.first(login9::users()), {});
-    desk().user.svrsv = true;
 }
 
 void Rig::choose(const QString& menuItem)

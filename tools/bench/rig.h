@@ -38,6 +38,16 @@ QString copyOf(const QString& folder, const QString& name);
 /// Whether a rig waits, once started, for the background check of the data to end.
 enum class Check { Finished, Running };
 
+/// Who enters a rig's program, and when.
+struct Entrant {
+    Check afterStart = Check::Finished;
+    /// The sample's first account, which sees only the records that name it or its group. It signs in through the
+    /// sign-in screen at the start, as a person does; anybody else comes in without one.
+    bool isRestricted = false;
+    /// The program's clock, where it is not the real one.
+    QDateTime now;
+};
+
 /// A reminder list that an entry went on from: its name, and the number and the two ends of its ids.
 struct PassedList {
     QString name;
@@ -85,9 +95,9 @@ private:
 /// The real program, running in this process.
 class Rig {
 public:
-    /// Nothing is taken as seen: the first entry of a section shows its reminders, as it does to a person. The
-    /// program's clock gives `now` where it is given.
-    explicit Rig(const QString& folder, Check afterStart = Check::Finished, const QDateTime& now = {});
+    /// Nothing is taken as seen: the first entry of a section shows its reminders, as it does to a person. The turns
+    /// of the start, a sign-in included, are the program's.
+    explicit Rig(const QString& folder, const Entrant& entrant = {});
 
     Desk& desk() { return m_program.desk(); }
     QWidget& window() { return m_program.window(); }
@@ -111,9 +121,6 @@ public:
     Grid& grid();
     /// Whether the grid is this program's: a bench may keep two open, and a paint of either reaches its watch.
     bool holds(const Grid& grid) { return window().isAncestorOf(&grid); }
-
-    /// Signs in the sample's first account, which sees only the records that name it or its group.
-    void restrict();
 
 private:
     SetClock m_clock;
