@@ -590,6 +590,7 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
 
 void Store::readIdsAhead(const Query& query)
 {
+    mendOthersWrites();
     std::promise<std::shared_ptr<const RowIds>> promise;
     const Sql statement = query.selectInOrder({"_id"});
     m_ahead = ReadAhead{statement, version(), promise.get_future().share()};
@@ -761,8 +762,42 @@ void Store::reindex(const Table& table)
             for (const Sql& statement : fillSlotSets(*table.slotSet()))
                 write(table, statement);
         }
+        write(table, dropMarks(table.name()));
         write(table, {"REINDEX " + quoted(table.name())});
     });
+}
+
+void Store::mendOthersWrites()
+{
+    const qint64 now = version();
+    if (now == m_mendedAt)
+        return;
+    const Sql marked{QString("SELECT EXISTS (SELECT 1 FROM %1)").arg(quoted(staleMarks))};
+    if (!fromValue<bool>(m_connection->scalar(marked, staleMarks))) {
+        m_mendedAt = now;
+        return;
+    }
+    if (refusesWrites())
+        return; // reads go on, with the keys as they are
+    std::vector<const Table*> mended;
+    transaction([&] {
+        QStringList tables;
+        m_connection->run({QString("SELECT DISTINCT \"table\" FROM %1").arg(quoted(staleMarks))}, staleMarks,
+                          [&](const Result& row) { tables += fromValue<QString>(row.value(0)); });
+        for (const QString& name : tables) {
+            const auto table = std::ranges::find(m_schema.tables(), name, &Table::name);
+            if (table == m_schema.tables().end()) {
+                m_connection->run(dropMarks(name), staleMarks);
+                continue;
+            }
+            for (const Sql& statement : mendMarked(**table))
+                write(**table, statement);
+            mended.push_back(*table);
+        }
+    });
+    m_mendedAt = now;
+    for (const Table* table : mended)
+        emit this->mended(table);
 }
 
 void Store::trimKeptTexts()
@@ -901,6 +936,11 @@ void Store::refuseIfDamaged() const
         throw Error("Изменение не сохранено: файл базы данных повреждён.\n\nФайл: " + QDir::toNativeSeparators(path())
                     + "\n\n" + damageAdvice);
     }
+}
+
+bool Store::refusesWrites() const
+{
+    return !m_damage.isEmpty() || m_connection->sawDamage() || generationOf(*m_connection) != m_generation;
 }
 
 void Store::refuseIfRestored() const
