@@ -773,18 +773,31 @@ void Store::mendOthersWrites()
     if (now == m_mendedAt)
         return;
     const Sql marked{QString("SELECT EXISTS (SELECT 1 FROM %1)").arg(quoted(staleMarks))};
-    if (!fromValue<bool>(m_connection->scalar(marked, staleMarks))) {
-        m_mendedAt = now;
-        return;
+    if (fromValue<bool>(m_connection->scalar(marked, staleMarks))) {
+        if (refusesWrites())
+            return; // reads go on, with the keys as they are
+        std::vector<const Table*> mended;
+        try {
+            mended = mendMarkedRows();
+        } catch (const Error& error) {
+            // Such as a wait given up, or one shown already: the rows are mended before a later read.
+            qWarning("%s", error.what());
+            return;
+        }
+        for (const Table* table : mended)
+            emit this->mended(table);
     }
-    if (refusesWrites())
-        return; // reads go on, with the keys as they are
-    std::vector<const Table*> mended;
-    transaction([&] {
-        QStringList tables;
+    m_mendedAt = now;
+}
+
+std::vector<const Table*> Store::mendMarkedRows()
+{
+    return transaction([&] {
+        QStringList names;
         m_connection->run({QString("SELECT DISTINCT \"table\" FROM %1").arg(quoted(staleMarks))}, staleMarks,
-                          [&](const Result& row) { tables += fromValue<QString>(row.value(0)); });
-        for (const QString& name : tables) {
+                          [&](const Result& row) { names += fromValue<QString>(row.value(0)); });
+        std::vector<const Table*> tables;
+        for (const QString& name : names) {
             const auto table = std::ranges::find(m_schema.tables(), name, &Table::name);
             if (table == m_schema.tables().end()) {
                 m_connection->run(dropMarks(name), staleMarks);
@@ -792,12 +805,10 @@ void Store::mendOthersWrites()
             }
             for (const Sql& statement : mendMarked(**table))
                 write(**table, statement);
-            mended.push_back(*table);
+            tables.push_back(*table);
         }
+        return tables;
     });
-    m_mendedAt = now;
-    for (const Table* table : mended)
-        emit this->mended(table);
 }
 
 void Store::trimKeptTexts()

@@ -198,8 +198,8 @@ public:
 
     /// Gives the rows that another program wrote without what the store derives from their texts, as the file's
     /// triggers marked them, their keys, and tells the screens (`written`, `mended`): at the first call, and then
-    /// once another workstation has written. Does nothing where this workstation may not write. Lists call it
-    /// before they read, so that they sort and find those rows as they do the rest.
+    /// once another workstation has written. Where this workstation may not write, or the write fails, the rows wait
+    /// for a later call. Lists call it before they read, so that they sort and find those rows as they do the rest.
     void mendOthersWrites();
 
     /// Changes when another workstation has written, or the container has been restored. For the writes made here
@@ -246,6 +246,8 @@ private:
     int issue(const Counter& counter, const HeldNumbers* held);
     void refuseIfDamaged() const;
     void refuseIfRestored() const;
+    /// Gives the marked rows their keys and takes the marks away: says of which tables.
+    std::vector<const Table*> mendMarkedRows();
     /// Whether a write would be refused, for damage or a restore.
     bool refusesWrites() const;
     void noteDamage(const QString& detail);
