@@ -156,6 +156,15 @@ void addKeyTriggers(const Table& table, std::vector<Trigger>& triggers)
     trigger("_update", "UPDATE OF " + fieldNames(texts), changed);
 }
 
+/// Sets every key of the table's row from its text.
+QString keysOfTexts(const Table& table)
+{
+    QStringList keys;
+    for (const SortKey* key : table.sortKeys())
+        keys += QString("%1 = sortkey(%2)").arg(quoted(key->column()), quoted(key->text().name()));
+    return keys.join(", ");
+}
+
 } // namespace
 
 Sql createStaleMarks()
@@ -221,8 +230,19 @@ std::vector<Sql> fillDerived(const Table& table)
         statements.push_back(trimTexts(table));
     if (const SlotSet* set = table.slotSet())
         std::ranges::copy(fillSlotSets(*set), std::back_inserter(statements));
-    for (const SortKey* key : table.sortKeys())
-        statements.push_back(fillSortKey(*key, Refill::Stale));
+    // The keys in one pass through the table, which may hold a million rows.
+    QStringList keys;
+    QStringList stale;
+    for (const SortKey* key : table.sortKeys()) {
+        const QString column = quoted(key->column());
+        const QString text = quoted(key->text().name());
+        keys += QString("%1 = sortkey(%2)").arg(column, text);
+        stale += QString("%1 IS NOT sortkey(%2)").arg(column, text);
+    }
+    if (!keys.isEmpty()) {
+        statements.push_back(
+            {QString("UPDATE %1 SET %2 WHERE %3").arg(quoted(table.name()), keys.join(", "), stale.join(" OR "))});
+    }
     return statements;
 }
 
@@ -230,11 +250,8 @@ std::vector<Sql> mendMarked(const Table& table)
 {
     if (table.sortKeys().empty())
         return {dropMarks(table.name())};
-    QStringList keys;
-    for (const SortKey* key : table.sortKeys())
-        keys += QString("%1 = sortkey(%2)").arg(quoted(key->column()), quoted(key->text().name()));
     const Sql fill{QString("UPDATE %1 SET %2 WHERE _id IN (SELECT \"row\" FROM %3 WHERE \"table\" = ?)")
-                       .arg(quoted(table.name()), keys.join(", "), quoted(staleMarks)),
+                       .arg(quoted(table.name()), keysOfTexts(table), quoted(staleMarks)),
                    {table.name()}};
     return {fill, dropMarks(table.name())};
 }
