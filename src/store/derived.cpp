@@ -45,23 +45,29 @@ QString kept(const AnyField& slot, const QString& row)
     return slot.table().keepsTrimmed(slot) ? QString("trim(%1, %2)").arg(value, blanks()) : value;
 }
 
-QString slotNames(const SlotSet& set)
+QString fieldNames(const std::vector<const AnyField*>& fields)
 {
     QStringList names;
-    for (const AnyField* slot : set.fields())
-        names += quoted(slot->name());
+    for (const AnyField* field : fields)
+        names += quoted(field->name());
     return names.join(", ");
 }
 
-/// The number of the set that `row`'s slots hold, or NULL while the set is not there.
+QString slotNames(const SlotSet& set)
+{
+    return fieldNames(set.fields());
+}
+
+/// The number of the set that `row`'s slots hold as the store keeps them, or NULL while the set is not there.
 QString setOf(const SlotSet& set, const QString& row)
 {
     QStringList same;
     for (const AnyField* slot : set.fields())
-        same += QString("%1 = %2").arg(quoted(slot->name()), row.isEmpty() ? quoted(slot->name()) : kept(*slot, row));
+        same += QString("%1 = %2").arg(quoted(slot->name()), kept(*slot, row));
     return QString("(SELECT _id FROM %1 WHERE %2)").arg(quoted(set.sets()), same.join(" AND "));
 }
 
+/// The number of the set that a row of the table holds, in a statement over the whole table.
 QString setOfTable(const SlotSet& set)
 {
     QStringList same;
@@ -91,14 +97,6 @@ void addSetTriggers(const SlotSet& set, std::vector<Trigger>& triggers)
     triggers.push_back(setTrigger(set, prefix + "_insert", "INSERT"));
     triggers.push_back(
         setTrigger(set, prefix + "_update", "UPDATE OF " + slotNames(set) + ", " + quoted(SlotSet::column)));
-}
-
-QString fieldNames(const std::vector<const AnyField*>& fields)
-{
-    QStringList names;
-    for (const AnyField* field : fields)
-        names += quoted(field->name());
-    return names.join(", ");
 }
 
 /// Drops the blanks around the texts that another program writes into fields kept trimmed.
