@@ -27,6 +27,7 @@ public:
     Ahead(QObject* context, Store& db, Matters matters, Work work, QThreadPool& pool = *QThreadPool::globalInstance())
         : m_state(std::make_shared<State>(context, db, std::move(work)))
     {
+        db.mendOthersWrites(); // before the work reads by the keys
         m_state->version = db.version();
         m_state->watch =
             QObject::connect(&db, &Store::written, context,

@@ -35,6 +35,12 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
         if (written == &table())
             forgetValues(); // read when asked for: the write may not be over yet
     });
+    // Mended keys move rows without changing what they show: the rows are read again in their order.
+    connect(&db, &Store::mended, this, [this](const Table* mended) {
+        if (query().selectInOrder({}).text.contains(quoted(mended->name())))
+            QMetaObject::invokeMethod(
+                this, [this] { tolerate([this] { refresh(); }); }, Qt::QueuedConnection);
+    });
     load({});
 }
 
@@ -131,6 +137,7 @@ IdRequest Selection::request(qint64 version, const std::optional<Narrowing>& nar
 
 void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
+    m_db.mendOthersWrites(); // before the rows are read by their keys
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
     IdRequest asked = request(version, narrowing);

@@ -590,6 +590,7 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
 
 void Store::readIdsAhead(const Query& query)
 {
+    mendOthersWrites();
     std::promise<std::shared_ptr<const RowIds>> promise;
     const Sql statement = query.selectInOrder({"_id"});
     m_ahead = ReadAhead{statement, version(), promise.get_future().share()};
@@ -761,7 +762,52 @@ void Store::reindex(const Table& table)
             for (const Sql& statement : fillSlotSets(*table.slotSet()))
                 write(table, statement);
         }
+        write(table, dropMarks(table.name()));
         write(table, {"REINDEX " + quoted(table.name())});
+    });
+}
+
+void Store::mendOthersWrites()
+{
+    const qint64 now = version();
+    if (now == m_mendedAt)
+        return;
+    const Sql marked{QString("SELECT EXISTS (SELECT 1 FROM %1)").arg(quoted(staleMarks))};
+    if (fromValue<bool>(m_connection->scalar(marked, staleMarks))) {
+        if (refusesWrites())
+            return; // reads go on, with the keys as they are
+        std::vector<const Table*> mended;
+        try {
+            mended = mendMarkedRows();
+        } catch (const Error& error) {
+            // Such as a wait given up, or one shown already: the rows are mended before a later read.
+            qWarning("%s", error.what());
+            return;
+        }
+        for (const Table* table : mended)
+            emit this->mended(table);
+    }
+    m_mendedAt = now;
+}
+
+std::vector<const Table*> Store::mendMarkedRows()
+{
+    return transaction([&] {
+        QStringList names;
+        m_connection->run({QString("SELECT DISTINCT \"table\" FROM %1").arg(quoted(staleMarks))}, staleMarks,
+                          [&](const Result& row) { names += fromValue<QString>(row.value(0)); });
+        std::vector<const Table*> tables;
+        for (const QString& name : names) {
+            const auto table = std::ranges::find(m_schema.tables(), name, &Table::name);
+            if (table == m_schema.tables().end()) {
+                m_connection->run(dropMarks(name), staleMarks);
+                continue;
+            }
+            for (const Sql& statement : mendMarked(**table))
+                write(**table, statement);
+            tables.push_back(*table);
+        }
+        return tables;
     });
 }
 
@@ -936,6 +982,11 @@ void Store::refuseIfDamaged() const
         throw Error("Изменение не сохранено: файл базы данных повреждён.\n\nФайл: " + QDir::toNativeSeparators(path())
                     + "\n\n" + damageAdvice);
     }
+}
+
+bool Store::refusesWrites() const
+{
+    return !m_damage.isEmpty() || m_connection->sawDamage() || generationOf(*m_connection) != m_generation;
 }
 
 void Store::refuseIfRestored() const

@@ -198,6 +198,12 @@ public:
     /// Their row ids may mean other records from then on, so they cannot write until they open the container anew.
     void restore(const QString& snapshotPath);
 
+    /// Gives the rows that another program wrote without what the store derives from their texts, as the file's
+    /// triggers marked them, their keys, and tells the screens (`written`, `mended`): at the first call, and then
+    /// once another workstation has written. Where this workstation may not write, or the write fails, the rows wait
+    /// for a later call. Lists call it before they read, so that they sort and find those rows as they do the rest.
+    void mendOthersWrites();
+
     /// Changes when another workstation has written, or the container has been restored. For the writes made here
     /// there is `written`.
     qint64 version() const;
@@ -217,6 +223,9 @@ public:
 signals:
     /// This workstation has changed rows of the table. Sent after the transaction has been committed.
     void written(const tarvel::Table* table);
+    /// The keys of rows of the table have been mended: they may stand in another order, or be found by other
+    /// searches, though nothing that they show has changed. Sent after `written`.
+    void mended(const tarvel::Table* table);
     /// The background check has found the container damaged. The message says what to do.
     void damaged(const QString& message);
 
@@ -252,6 +261,10 @@ private:
     int issue(const Counter& counter, const HeldNumbers* held);
     void refuseIfDamaged() const;
     void refuseIfRestored() const;
+    /// Gives the marked rows their keys and takes the marks away: says of which tables.
+    std::vector<const Table*> mendMarkedRows();
+    /// Whether a write would be refused, for damage or a restore.
+    bool refusesWrites() const;
     void noteDamage(const QString& detail);
     std::vector<const Table*> tablesLackingFirstRows() const;
     std::vector<Row> read(const Query& query, const char* limit) const;
@@ -279,6 +292,7 @@ private:
     int m_generation; // as it was at opening; every restore gives the container a new one
     WriterNote m_note;
     int m_versionAtClaim = -1; // others' commits change it
+    qint64 m_mendedAt = -1; // the version as of which no row was marked
     qint64 m_backgroundReadsFrom = 20'000; // the rows read in well under a turn of the event loop
     QString m_damage; // found by the background check
     bool m_checkedWhole = false; // and found sound since it was opened

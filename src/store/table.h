@@ -135,6 +135,8 @@ public:
 /// Keeps beside a text field a key whose plain byte order is the Russian one (`russianSortKey`), written by the
 /// store with every write of the text, so that the collation runs once a write and not once a comparison. An
 /// `Order` on the field reads the key, and an index can hold it, while the schema knows nothing of the collation.
+/// A row whose text another program writes is marked by a trigger, and the store gives it its key before a list reads
+/// (`Store::mendOthersWrites`).
 class SortKey {
 public:
     explicit SortKey(const Field<QString>& text);
@@ -152,7 +154,8 @@ private:
 
 /// Has the store drop the blanks at the ends of every value written into these text fields, as QString::trimmed does,
 /// so that a trimmed name finds it by a plain comparison, which an index can serve and which calls no function per
-/// row. Values that another program wrote are trimmed by `Store::trimKeptTexts`.
+/// row. Values that another program writes are trimmed by a trigger in the file; those written before it had one, by
+/// `Store::trimKeptTexts`.
 class KeptTrimmed {
 public:
     KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);

@@ -47,64 +47,47 @@ Sql createTable(const Table& table)
     return {QString("CREATE TABLE %1 (%2)").arg(quoted(table.name()), columns.join(", "))};
 }
 
-QString slotNames(const SlotSet& set, const QString& row = {})
-{
-    QStringList names;
-    for (const AnyField* slot : set.fields())
-        names += (row.isEmpty() ? "" : row + u'.') + quoted(slot->name());
-    return names.join(", ");
-}
-
-/// The number of the set that `row`'s slots hold, or NULL while the set is not there.
-QString setOf(const SlotSet& set, const QString& row)
-{
-    QStringList same;
-    for (const AnyField* slot : set.fields())
-        same += QString("%1 = %2.%1").arg(quoted(slot->name()), row);
-    return QString("(SELECT _id FROM %1 WHERE %2)").arg(quoted(set.sets()), same.join(" AND "));
-}
-
-/// Keeps the number right in a row that is added or whose slots change, by us or by any other program: the trigger
-/// uses nothing but stock SQL, so stock SQLite runs it too.
-QString setTrigger(const SlotSet& set, const QString& name, const QString& event)
-{
-    const QString table = quoted(set.table().name());
-    return QString("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN NEW.%4 IS NOT %5 BEGIN "
-                   "INSERT OR IGNORE INTO %6 (%7) VALUES (%8); UPDATE %3 SET %4 = %5 WHERE _id = NEW._id; END")
-        .arg(quoted(name), event, table, quoted(SlotSet::column), setOf(set, "NEW"), quoted(set.sets()), slotNames(set),
-             slotNames(set, "NEW"));
-}
-
-struct SetTrigger {
-    QString name;
-    QString event;
-};
-
-std::vector<SetTrigger> setTriggers(const SlotSet& set)
-{
-    const QString prefix = "_slotset_" + set.table().name();
-    return {{prefix + "_insert", "INSERT"},
-            {prefix + "_update", "UPDATE OF " + slotNames(set) + ", " + quoted(SlotSet::column)}};
-}
-
-/// The table of the sets, its triggers and the numbers that rows written without them lack.
+/// The table of the sets of the table's slots.
 void addMissingSets(const SlotSet& set, const Structure& present, std::vector<Sql>& statements)
 {
-    if (!present.contains(set.sets())) {
-        QStringList columns{"_id INTEGER PRIMARY KEY"};
-        for (const AnyField* slot : set.fields())
-            columns += quoted(slot->name()) + " TEXT NOT NULL";
-        statements.push_back(
-            {QString("CREATE TABLE %1 (%2, UNIQUE (%3))").arg(quoted(set.sets()), columns.join(", "), slotNames(set))});
+    if (present.contains(set.sets()))
+        return;
+    QStringList columns{"_id INTEGER PRIMARY KEY"};
+    QStringList names;
+    for (const AnyField* slot : set.fields()) {
+        columns += quoted(slot->name()) + " TEXT NOT NULL";
+        names += quoted(slot->name());
     }
-    const std::vector<SetTrigger> triggers = setTriggers(set);
-    if (std::ranges::all_of(triggers, [&](const SetTrigger& trigger) { return present.contains(trigger.name); }))
+    statements.push_back(
+        {QString("CREATE TABLE %1 (%2, UNIQUE (%3))").arg(quoted(set.sets()), columns.join(", "), names.join(", "))});
+}
+
+/// Our triggers of the table as the schema declares them, in place of those that differ, and what the rows lack that
+/// the triggers would have kept.
+void addMissingTriggers(const Table& table, const Structure& present, std::vector<Sql>& statements)
+{
+    const std::vector<Trigger> triggers = derivingTriggers(table);
+    const auto stands = [&](const Trigger& trigger) { return present.value(trigger.name) == trigger.statement; };
+    if (std::ranges::all_of(triggers, stands))
         return;
     // Before the triggers, which would look again at every row that it writes.
-    std::ranges::copy(fillSlotSets(set), std::back_inserter(statements));
-    for (const SetTrigger& trigger : triggers) {
-        if (!present.contains(trigger.name))
-            statements.push_back({setTrigger(set, trigger.name, trigger.event)});
+    std::ranges::copy(fillDerived(table), std::back_inserter(statements));
+    for (const Trigger& trigger : triggers) {
+        if (stands(trigger))
+            continue;
+        if (present.contains(trigger.name))
+            statements.push_back({"DROP TRIGGER " + quoted(trigger.name)});
+        statements.push_back({trigger.statement});
+    }
+}
+
+/// Our triggers of the table that the schema no longer declares, which would keep what nothing reads.
+void dropStaleTriggers(const Table& table, const QStringList& present, std::vector<Sql>& statements)
+{
+    const std::vector<Trigger> declared = derivingTriggers(table);
+    for (const QString& name : present) {
+        if (isDerivingTrigger(name) && std::ranges::find(declared, name, &Trigger::name) == declared.end())
+            statements.push_back({"DROP TRIGGER " + quoted(name)});
     }
 }
 
@@ -197,48 +180,20 @@ void dropStaleIndexes(Connection& connection, const Table& table, std::vector<Sq
 
 } // namespace
 
-Sql fillSortKey(const SortKey& key, Refill rows)
-{
-    const QString table = quoted(key.text().table().name());
-    const QString text = quoted(key.text().name());
-    const QString column = quoted(key.column());
-    QString sql = QString("UPDATE %1 SET %2 = sortkey(%3)").arg(table, column, text);
-    if (rows == Refill::Stale)
-        sql += QString(" WHERE %1 IS NOT sortkey(%2)").arg(column, text);
-    return {sql};
-}
-
-std::vector<Sql> fillSlotSets(const SlotSet& set)
-{
-    const QString table = quoted(set.table().name());
-    const QString number = setOf(set, table);
-    return {{QString("INSERT OR IGNORE INTO %1 (%2) SELECT DISTINCT %2 FROM %3")
-                 .arg(quoted(set.sets()), slotNames(set), table)},
-            {QString("UPDATE %1 SET %2 = %3 WHERE %2 IS NOT %3").arg(table, quoted(SlotSet::column), number)}};
-}
-
-Sql trimTexts(const Table& table)
-{
-    QStringList changes;
-    QStringList untrimmed;
-    for (const AnyField* field : table.trimmedFields()) {
-        const QString text = quoted(field->name());
-        changes += QString("%1 = stripped(%1)").arg(text);
-        if (const SortKey* key = table.sortKeyOf(*field))
-            changes += QString("%1 = sortkey(stripped(%2))").arg(quoted(key->column()), text);
-        untrimmed += QString("%1 <> stripped(%1)").arg(text);
-    }
-    return {QString("UPDATE %1 SET %2 WHERE %3").arg(quoted(table.name()), changes.join(", "), untrimmed.join(" OR "))};
-}
-
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
 {
     Structure present;
-    connection.run({"SELECT name, sql FROM sqlite_master"}, {}, [&](const Result& row) {
-        present.insert(fromValue<QString>(row.value(0)), fromValue<QString>(row.value(1)));
+    QHash<QString, QStringList> triggersOn;
+    connection.run({"SELECT name, sql, type, tbl_name FROM sqlite_master"}, {}, [&](const Result& row) {
+        const QString name = fromValue<QString>(row.value(0));
+        present.insert(name, fromValue<QString>(row.value(1)));
+        if (fromValue<QString>(row.value(2)) == u"trigger")
+            triggersOn[fromValue<QString>(row.value(3))] += name;
     });
 
     std::vector<Sql> statements;
+    if (!present.contains(staleMarks))
+        statements.push_back(createStaleMarks());
     for (const Table* table : schema.tables()) {
         const Sql create = createTable(*table);
         if (!present.contains(table->name()))
@@ -247,8 +202,11 @@ std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
             addMissingColumns(*table, connection, statements);
         if (table->slotSet())
             addMissingSets(*table->slotSet(), present, statements);
-        if (present.contains(table->name()))
+        addMissingTriggers(*table, present, statements);
+        if (present.contains(table->name())) {
             dropStaleIndexes(connection, *table, statements);
+            dropStaleTriggers(*table, triggersOn.value(table->name()), statements);
+        }
         addMissingIndexes(*table, present, statements);
     }
     return statements;

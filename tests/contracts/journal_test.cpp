@@ -4,6 +4,8 @@
 #include "data/counterparties.h"
 #include "data/settings.h"
 
+#include <QProcess>
+
 namespace tarvel::contracts {
 namespace {
 
@@ -215,6 +217,29 @@ TEST_F(ContractsJournal, ASearchTypedALetterAtATimeFindsWhatTheTextFindsAtOnce)
         enterContract(other, {{krop, "роща"}});
     }
     EXPECT_EQ(found("рощ"), "5 8 21");
+}
+
+/// As an office's import script or the sqlite3 shell writes them, without the keys that the program keeps.
+TEST_F(ContractsJournal, ContractsThatAnotherProgramWroteAreSortedAndFoundAsTheProgramsOwn)
+{
+    const RowId ours = enter({{krop, "Аренда офиса"}}).id();
+    open();
+    const QString script = QString("INSERT INTO preddog (krop) VALUES ('ШИФЕР плоский'), ('шифер волнистый'), "
+                                   "('Шифер кровельный'); UPDATE preddog SET krop = 'Хладокомбинат: склад' "
+                                   "WHERE _id = %1")
+                               .arg(ours);
+    ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), script}), 0);
+
+    user.clickHeader("Краткое описание договора");
+    const QStringList sorted{"Хладокомбинат: склад", "шифер волнистый", "Шифер кровельный", "ШИФЕР плоский"};
+    EXPECT_EQ(user.column("Краткое описание договора"), sorted);
+    user.choose("Поиск по", "Краткому описанию");
+    for (const char* typed : {"ш", "ши", "шиф"})
+        user.type("Текст для поиска", typed);
+    EXPECT_EQ(user.column("Краткое описание договора"), sorted.mid(1));
+    for (const char* typed : {"а", "ар", "аре"})
+        user.type("Текст для поиска", typed);
+    EXPECT_EQ(user.column("Краткое описание договора"), QStringList()) << "nor by the text that it had";
 }
 
 TEST_F(ContractsJournal, RangesApplyOnlyWhenConfirmed)

@@ -70,11 +70,12 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
                            last = step;
                        }),
               std::nullopt);
-    EXPECT_EQ(last.done + 1, last.total); // the schema and the four trees
-    EXPECT_EQ(last.total, 5);
+    EXPECT_EQ(last.done + 1, last.total); // the schema and the five trees
+    EXPECT_EQ(last.total, 6);
     EXPECT_EQ(steps.count("is"), 7); // 3000 rows in runs of 500, and the run that finds no more
     steps.removeDuplicates();
-    EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index"));
+    EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index",
+                                                     "_stale"));
 
     overwriteMiddlePages();
     Connection damaged(path, Connection::Mode::Existing, 0ms);

@@ -140,11 +140,11 @@ TEST_F(SortKeyTest, EveryWriteOfTheTextKeepsItsKey)
 TEST_F(SortKeyTest, EveryWriteOfATextKeptTrimmedDropsItsBlanks)
 {
     std::vector<Write> ways(std::begin(writes), std::end(writes));
-    ways.push_back(
-        {"trimmed after another program", [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
-             byAnotherProgram(db, first, text, value);
-             db.trimKeptTexts();
-         }});
+    ways.push_back({"another program, then a list's read",
+                    [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
+                        byAnotherProgram(db, first, text, value);
+                        db.mendOthersWrites();
+                    }});
     const QString padded = QString::fromUtf8(" \t\u00a0я\r\n "); // as a pasted name may bring them
     for (const auto& [path, write] : ways) {
         db.removeAll(table);

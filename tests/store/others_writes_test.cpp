@@ -1,0 +1,181 @@
+// Rows that another program writes into the file are sorted, found and numbered by the same rules as our own: the
+// file trims their names and numbers their sets itself, and marks those whose keys it cannot make, which the store
+// mends before a list reads them.
+
+#include "fixture.h"
+#include "store/connection.h"
+#include "store/upgrade.h"
+#include "support/typed_search.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace tarvel {
+namespace {
+
+const Schema entriesSchema;
+
+/// Named entries that two people may read.
+namespace entry {
+const Table table{entriesSchema, "entry"};
+const Field<QString> name{table, "name"};
+const SortKey nameKey{name};
+const Field<QString> reader{table, "reader"};
+const Field<QString> deputy{table, "deputy"};
+const KeptTrimmed trimmed{reader, deputy};
+const SlotSet readers{reader, deputy};
+const IndexedOrders orders{table, {reader, deputy}, {name}};
+} // namespace entry
+
+using namespace entry;
+
+void stockSql(const QString& path, const QString& sql)
+{
+    ASSERT_EQ(QProcess::execute("sqlite3", {path, sql}), 0) << sql.toStdString();
+}
+
+class OthersWritesTest : public testing::Test {
+protected:
+    static QString created(const QString& path)
+    {
+        Store::create(path, entriesSchema);
+        return path;
+    }
+
+    void stock(const QString& sql) const { stockSql(db.path(), sql); }
+
+    qint64 marks() const
+    {
+        return std::get<qint64>(Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+                                    .scalar({"SELECT count(*) FROM _stale"}));
+    }
+
+    static QStringList names(const Selection& rows)
+    {
+        QStringList found;
+        for (int index = 0; index < rows.size(); ++index)
+            found += rows.at(index)[name];
+        return found;
+    }
+
+    QTemporaryDir folder;
+    Store db{created(folder.filePath("lusam.dbc")), entriesSchema};
+};
+
+TEST_F(OthersWritesTest, TheFileMarksTheRowsWhoseKeysAnotherProgramLeftBehind)
+{
+    const RowId ours = db.insert(table, {{name, "Аренда"}});
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        int marked;
+    };
+    const Case cases[] = {
+        {"our insert",
+         [&] {
+             db.insert(table, {{name, "Склад"}, {reader, "Юристы"}});
+         },
+         0},
+        {"our update",
+         [&] {
+             db.update(ours, {{name, "Хладокомбинат"}});
+         },
+         0},
+        {"an insert of a name", [&] { stock("INSERT INTO entry (name) VALUES ('шифер')"); }, 1},
+        {"an insert of a blank name", [&] { stock("INSERT INTO entry (name, reader) VALUES ('', 'Юристы')"); }, 0},
+        {"an update of the name", [&] { stock("UPDATE entry SET name = 'Шифер' WHERE _id = 1"); }, 1},
+        {"an update to the same name", [&] { stock("UPDATE entry SET name = name"); }, 0},
+        {"an update of the name and its key", [&] { stock("UPDATE entry SET name = 'x', _sort_name = X'58'"); }, 0},
+        {"an update of another field", [&] { stock("UPDATE entry SET reader = 'Бухгалтерия'"); }, 0},
+    };
+    for (const Case& each : cases) {
+        stock("DELETE FROM _stale");
+        each.write();
+        EXPECT_EQ(marks(), each.marked) << each.what;
+    }
+}
+
+TEST_F(OthersWritesTest, ListsSortAndFindTheRowsThatAnotherWorkstationWroteWithoutTheirKeys)
+{
+    db.insert(table, {{name, "Аренда офиса"}});
+    Selection sorted(db, from(table).orderedBy(name));
+    Selection shownBefore(db, from(table).orderedBy(name));
+    stock("INSERT INTO entry (name) VALUES ('ШИФЕР плоский'), ('шифер волнистый'), ('Шифер кровельный');"
+          "UPDATE entry SET name = 'Хладокомбинат: склад' WHERE _id = 1");
+    ASSERT_EQ(marks(), 4);
+
+    sorted.refresh(); // as a list that comes to the front
+    const QStringList expected{"Хладокомбинат: склад", "шифер волнистый", "Шифер кровельный", "ШИФЕР плоский"};
+    EXPECT_EQ(names(sorted), expected);
+    EXPECT_EQ(marks(), 0);
+    QCoreApplication::processEvents(); // a list open meanwhile reads its rows again in their order
+    EXPECT_EQ(names(shownBefore), expected);
+
+    const auto search = [&](const QStringList& typed) {
+        typedSearch(sorted, name, typed);
+        return names(sorted);
+    };
+    EXPECT_EQ(search({"ш", "ши", "шиф"}), expected.mid(1));
+    EXPECT_EQ(search({"с", "ск", "скл"}), expected.mid(0, 1));
+    EXPECT_EQ(search({"а", "ар", "аре"}), QStringList()) << "the old text is not found";
+}
+
+TEST_F(OthersWritesTest, TheFileTrimsTheSlotsAsTheProgramDoesAndNumbersTheTrimmedSet)
+{
+    QStringList padding;
+    QStringList expected;
+    QStringList inserts;
+    for (char32_t letter = 1; letter <= 0xffff; ++letter) {
+        if (QChar::isSpace(letter) || letter == 0x200b) // and one that is not a blank
+            padding += QString::number(letter);
+    }
+    for (const QString& code : padding) {
+        const QString value = QString("char(%1) || 'Юристы' || char(%1)").arg(code);
+        inserts += QString("INSERT INTO entry (name, reader) VALUES (%1, %2)").arg(code, value);
+        const QString letter = QString::fromUcs4(std::u32string(1, char32_t(code.toUInt())).data(), 1);
+        expected += (letter + "Юристы" + letter).trimmed();
+    }
+    inserts += "UPDATE entry SET deputy = ' Юристы', reader = '' WHERE name = '32'";
+    stock(inserts.join("; "));
+
+    QStringList stored;
+    for (const Row& row : db.rows(from(table)))
+        stored += row[name] == u"32" ? row[deputy] : row[reader];
+    EXPECT_EQ(stored, expected);
+    const Filter byLawyers = isOneOf(reader, {"Юристы"}) || isOneOf(deputy, {"Юристы"});
+    EXPECT_EQ(db.count(from(table).where(readers.passing(byLawyers))), expected.count("Юристы"));
+    EXPECT_EQ(db.count(from(table).where(readers.passing(byLawyers))), db.count(from(table).where(byLawyers)));
+}
+
+TEST_F(OthersWritesTest, OpeningAFileWithoutOurTriggersMendsItsRowsAndGivesItTheTriggers)
+{
+    db.insert(table, {{name, "Аренда"}, {reader, "Юристы"}});
+    QStringList triggers;
+    Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+        .run({"SELECT name FROM sqlite_master WHERE type = 'trigger'"}, {},
+             [&](const Result& row) { triggers += fromValue<QString>(row.value(0)); });
+    ASSERT_EQ(triggers.size(), 6) << "marks, trim and sets, on insert and update";
+    for (const QString& trigger : triggers)
+        stock("DROP TRIGGER " + trigger);
+    // As an earlier release left the sets: numbered from the slots as they stood.
+    stock("CREATE TRIGGER _slotset_entry_insert AFTER INSERT ON entry BEGIN "
+          "INSERT OR IGNORE INTO _slotsets_entry (reader, deputy) VALUES (NEW.reader, NEW.deputy); "
+          "UPDATE entry SET _slotset = (SELECT _id FROM _slotsets_entry WHERE reader = NEW.reader AND deputy = "
+          "NEW.deputy) WHERE _id = NEW._id; END");
+    stock("INSERT INTO entry (name, reader) VALUES ('Шифер', ' Юристы '); UPDATE entry SET name = 'Хладокомбинат' "
+          "WHERE _id = 1");
+
+    const Store opened(db.path(), entriesSchema);
+    QStringList found;
+    for (const Row& row : opened.rows(from(table).where(readers.passing(isOneOf(reader, {"Юристы"}))).orderedBy(name)))
+        found += row[name];
+    EXPECT_EQ(found, (QStringList{"Хладокомбинат", "Шифер"}));
+
+    stock("INSERT INTO entry (name, reader) VALUES ('Арбуз', 'Юристы ')");
+    Store again(db.path(), entriesSchema);
+    Selection rows(again, from(table).where(readers.passing(isOneOf(reader, {"Юристы"}))).orderedBy(name));
+    EXPECT_EQ(names(rows), (QStringList{"Арбуз", "Хладокомбинат", "Шифер"})) << "the triggers stand again";
+}
+
+} // namespace
+} // namespace tarvel
