@@ -7,6 +7,10 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <mutex>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -98,25 +102,142 @@ bool desktopHasProgramFor(const QString& path)
     return query.waitForFinished(3000) && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+const QStringList unseen{"--headless", "--norestore", "--nolockcheck"};
+
 /// How one start of the suite on a conversion ended.
 enum class Run { Done, Crashed, TooLong };
+
+/// `lock` is that of the settings folder named in the arguments, or none where this program keeps it taken.
+Run runOnce(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit, int lock = -1)
+{
+    // The suite is a chain of processes, and only as a group can they all be ended.
+    ProcessGroup suite(program, arguments, lock);
+    if (!suite.process().waitForFinished(int(limit.count()))) {
+        suite.kill();
+        return Run::TooLong;
+    }
+    const QProcess& ended = suite.process();
+    return ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0 ? Run::Done : Run::Crashed;
+}
 
 Run runSuite(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit)
 {
     Profile profile;
-    // The suite is a chain of processes, and only as a group can they all be ended.
-    ProcessGroup suite(program, QStringList{profile.option()} + arguments, profile.lock());
-    if (!suite.process().waitForFinished(int(limit.count()))) {
-        suite.kill();
-        profile.discard();
-        return Run::TooLong;
-    }
-    const QProcess& ended = suite.process();
-    if (ended.exitStatus() == QProcess::NormalExit && ended.exitCode() == 0)
-        return Run::Done;
+    const Run run = runOnce(program, QStringList{profile.option()} + arguments, limit, profile.lock());
     // A settings folder that a crash has left half made would fail every later start as well.
-    profile.discard();
-    return Run::Crashed;
+    if (run != Run::Done)
+        profile.discard();
+    return run;
+}
+
+} // namespace
+
+/// The suite with a document open: without one, it would end after the first conversion handed to it. Another start
+/// of the suite on its settings folder hands it the conversion, waits for it to be done, and ends.
+class RunningSuite {
+public:
+    explicit RunningSuite(const QString& program) : m_program(program)
+    {
+        QFile document(m_folder.filePath(documentName));
+        if (!m_folder.isValid() || !document.open(QIODevice::WriteOnly) || document.write("\n") != 1)
+            throw Error("Не удалось создать временную папку: " + m_folder.errorString());
+        document.close();
+        m_suite.emplace(program, QStringList{m_profile.option()} + unseen + QStringList{document.fileName()},
+                        m_profile.lock());
+    }
+
+    /// True once the suite has the document open, by when it takes conversions.
+    bool waitUntilOpen(std::chrono::milliseconds limit)
+    {
+        const QDeadlineTimer deadline(limit);
+        // The suite marks each document that it opens with a file beside it.
+        const QString mark = m_folder.filePath(".~lock." + documentName + '#');
+        while (!QFile::exists(mark)) {
+            if (!isRunning() || deadline.hasExpired())
+                return false;
+            m_suite->process().waitForFinished(50);
+        }
+        return true;
+    }
+
+    /// Looks again, since the process is told of its end only when the event loop turns.
+    bool isRunning()
+    {
+        return m_suite && m_suite->process().state() != QProcess::NotRunning && !m_suite->process().waitForFinished(0);
+    }
+
+    void discard()
+    {
+        m_suite.reset();
+        m_profile.discard();
+    }
+
+    Run convert(const QStringList& arguments, std::chrono::milliseconds limit) const
+    {
+        return runOnce(m_program, QStringList{m_profile.option()} + arguments, limit);
+    }
+
+private:
+    inline static const QString documentName = "kept.txt";
+
+    const QString m_program;
+    Profile m_profile;
+    QTemporaryDir m_folder;
+    std::optional<ProcessGroup> m_suite;
+};
+
+namespace {
+
+/// Conversions go to the kept suite one at a time, and it is not ended while it has one.
+std::mutex handing;
+const RunningSuite* kept = nullptr; // guarded by `handing`
+
+} // namespace
+
+KeptSuite::KeptSuite()
+{
+    const QString program = findSuite();
+    // As for a conversion, the first start on a new settings folder may crash.
+    for (int start = 0; start < 2 && !program.isEmpty() && !m_running; ++start) {
+        try {
+            auto running = std::make_unique<RunningSuite>(program);
+            if (running->waitUntilOpen(std::chrono::minutes(1)))
+                m_running = std::move(running);
+            else
+                running->discard();
+        } catch (const Error&) {
+            return; // each conversion tells of it
+        }
+    }
+    const std::lock_guard lock(handing);
+    if (m_running)
+        kept = m_running.get();
+}
+
+KeptSuite::~KeptSuite()
+{
+    const std::lock_guard lock(handing);
+    if (kept == m_running.get())
+        kept = nullptr;
+}
+
+bool KeptSuite::isRunning() const
+{
+    return m_running && m_running->isRunning();
+}
+
+namespace {
+
+/// None where there is no kept suite, or it has crashed: a suite that has failed once is handed nothing more.
+std::optional<Run> runOnKept(const QStringList& arguments, std::chrono::milliseconds limit)
+{
+    const std::lock_guard lock(handing);
+    if (!kept)
+        return std::nullopt;
+    const Run run = kept->convert(arguments, limit);
+    if (run != Run::Done)
+        kept = nullptr;
+    return run == Run::Crashed ? std::nullopt : std::optional(run);
 }
 
 } // namespace
@@ -132,15 +253,18 @@ QString convertDocument(const QString& path, OfficeFormat format, const QString&
     const QFileInfo source(path);
     const QString filter = filterOf(format);
     const QString copy = QDir(folder).filePath(source.completeBaseName() + '.' + filter.section(':', 0, 0));
-    const QStringList arguments{"--headless", "--norestore", "--nolockcheck", "--convert-to",
-                                filter,       "--outdir",    folder,          source.absoluteFilePath()};
+    const QStringList arguments =
+        unseen + QStringList{"--convert-to", filter, "--outdir", folder, source.absoluteFilePath()};
     const QString program = suiteProgram();
 
-    // The suite's first start on a new machine or settings folder may crash; the second start on a fresh folder works.
     const QDeadlineTimer deadline(limit);
-    Run run = runSuite(program, arguments, limit);
+    const auto remaining = [&deadline] { return std::chrono::milliseconds(deadline.remainingTime()); };
+    std::optional<Run> run = runOnKept(arguments, limit);
+    if (!run)
+        run = runSuite(program, arguments, remaining());
+    // The suite's first start on a new machine or settings folder may crash; the second start on a fresh folder works.
     if (run == Run::Crashed && !deadline.hasExpired())
-        run = runSuite(program, arguments, std::chrono::milliseconds(deadline.remainingTime()));
+        run = runSuite(program, arguments, remaining());
     if (run == Run::TooLong)
         throw Error("Офисный пакет не ответил вовремя.");
     // A file that the suite cannot read leaves its exit code at 0.

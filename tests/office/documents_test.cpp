@@ -235,6 +235,19 @@ TEST_F(Documents, ASuiteThatCrashesOnItsFirstStartIsStartedOnceMore)
     EXPECT_EQ(suite.starts(), 2);
 }
 
+TEST_F(Documents, AKeptSuiteConvertsOneDocumentAfterAnotherAndConversionsGoOnWithoutIt)
+{
+    const Document document = compose(list, Suite::Open, templates);
+    {
+        const KeptSuite kept;
+        ASSERT_TRUE(kept.isRunning());
+        for (const char* name : {"jdov.doc", "jdov2.doc"})
+            EXPECT_EQ(textsOf(paragraphsInSuite(templates.store(document, name))), listed) << name;
+        EXPECT_TRUE(kept.isRunning()) << "a suite handed a conversion ends with it";
+    }
+    EXPECT_EQ(textsOf(paragraphsInSuite(templates.store(document, "jdov3.doc"))), listed);
+}
+
 TEST_F(Documents, PagesComeFromPicturesTiffAndPdfAndUnreadableFilesAreNamed)
 {
     QImage photo(4000, 1000, QImage::Format_RGB32);

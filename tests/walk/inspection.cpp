@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -128,23 +129,47 @@ void settle()
         QApplication::processEvents();
 }
 
+/// The hints and limits that the window's widgets give its layouts, and which of them show.
+QByteArray layoutInputsOf(const QWidget& window)
+{
+    QByteArray inputs;
+    QDataStream out(&inputs, QIODevice::WriteOnly);
+    out << window.minimumSize() << window.maximumSize();
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        out << quintptr(widget) << quintptr(widget->parentWidget()) << widget->sizeHint() << widget->minimumSizeHint()
+            << widget->minimumSize() << widget->maximumSize() << widget->sizePolicy();
+        if (widget->hasHeightForWidth())
+            out << widget->property("text").toString();
+    }
+    return inputs;
+}
+
 } // namespace
 
-QStringList crampedParts(QWidget& screen)
+QStringList FitCheck::crampedParts(QWidget& screen)
 {
     QStringList found;
     if (!screen.isWindow() || screen.minimumSize() == screen.maximumSize()) {
         addCrampedParts(*screen.window(), "its size", found);
         return found;
     }
+    const QByteArray inputs = layoutInputsOf(screen);
+    if (const auto known = m_found.constFind(inputs); known != m_found.cend())
+        return *known;
     const QSize walkSize = screen.size();
+    // Only the layout is looked at, so the window is not painted at each width.
+    screen.setUpdatesEnabled(false);
     for (const QSize display : smallDisplays) {
         screen.resize(display.expandedTo(screen.minimumSize()));
         settle();
         addCrampedParts(screen, QString("%1 px").arg(display.width() + 16), found);
     }
     screen.resize(walkSize);
+    screen.setUpdatesEnabled(true);
     settle();
+    m_found.insert(inputs, found);
     return found;
 }
 

@@ -13,9 +13,17 @@ QStringList namelessControls(const QWidget& screen);
 /// The least size that the screen can be given, when it is more than an 800 × 600 display leaves it.
 QString excessSize(const QWidget& screen);
 
-/// What does not fit across the screen at the widths of the usual small displays: content that is cut off at the
+/// What does not fit across a screen at the widths of the usual small displays: content that is cut off at the
 /// right edge or needs a sideways scroll, and text boxes squeezed narrower than a few letters.
-QStringList crampedParts(QWidget& screen);
+class FitCheck {
+public:
+    QStringList crampedParts(QWidget& screen);
+
+private:
+    // Laying a window out at each width again after every move would take most of a walk's time, and finds the same
+    // unless something that its layout goes by has changed.
+    QHash<QByteArray, QStringList> m_found; // by all that the layout goes by
+};
 
 /// The headers of the grids that say otherwise than their rows: a header marked over rows in another order than its
 /// own, or one left unmarked over rows in its order.

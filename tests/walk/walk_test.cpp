@@ -12,6 +12,7 @@
 #include "data/hr_record.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "platform/office_programs.h"
 #include "sample/sample.h"
 #include "support/workstation_test.h"
 #include "walk/inspection.h"
@@ -200,7 +201,7 @@ protected:
                 report(name + " has a nameless " + control);
             if (const QString size = excessSize(screen); !size.isEmpty())
                 report(name + " needs " + size);
-            for (const QString& part : crampedParts(screen))
+            for (const QString& part : fitCheck.crampedParts(screen))
                 report(name + " has " + part);
             for (const QString& control : falselyEditable(screen))
                 report(name + " has an editable-seeming locked " + control);
@@ -253,11 +254,14 @@ protected:
     TestLauncher launcher;
     QTemporaryDir folder{quickPlace() + "/walk-XXXXXX"};
     QTemporaryDir outside;
+    // A walk converts documents by the dozen, each of which would otherwise start the suite anew.
+    const std::unique_ptr<KeptSuite> suite = office == Office::Suite ? std::make_unique<KeptSuite>() : nullptr;
     std::optional<Store> db;
     std::optional<RecordWatch> watch;
     std::optional<app::Program> program;
     Driver user;
     Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
+    FitCheck fitCheck;
     QSet<QString> reported;
     QSet<QString> foreignSeenIn;
     std::optional<Keeper> keeper = qEnvironmentVariableIsSet("WALK_DOCUMENTS")
