@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QSysInfo>
+#include <QThread>
 
 namespace tarvel::app {
 
@@ -61,6 +62,34 @@ QString writerName(const User& user)
     return user.isSignedIn() ? user.ispp7 + ", " + computer : computer;
 }
 
+bool writesAfterCheck(const Store& db)
+{
+    return hasStepsLeft(db) || !isEnrolled(db);
+}
+
+/// What the start learns of the file before its first screen, on a worker: opening it reads the schema, and the
+/// disk may keep the window waiting.
+struct Opening {
+    std::unique_ptr<Store> db; // nothing where the opening has to add to the file, behind its progress windows
+    bool upToDate = false; // nor has a migration work to do before the first screen
+    bool writesAfterCheck = false;
+};
+
+Opening openQuietly(const QString& path)
+{
+    Opening opening;
+    QThread* const window = QThread::currentThread();
+    waitQuietly([&] {
+        opening.db = Store::openAsIs(path, wholeSchema());
+        if (!opening.db)
+            return;
+        opening.upToDate = !hasWorkLeft(*opening.db);
+        opening.writesAfterCheck = opening.upToDate && writesAfterCheck(*opening.db);
+        opening.db->moveToThread(window);
+    });
+    return opening;
+}
+
 } // namespace
 
 Program::Program(const QDir& workingFolder, Release release, const Clock& clock, Launcher& launcher)
@@ -96,13 +125,15 @@ bool Program::openData()
     const Store::CheckWait behindProgress = [](const auto& check) {
         waitFor("Идёт проверка и обновление базы данных", check);
     };
-    m_db.emplace(*container, wholeSchema(), Store::usualLockWait, behindProgress);
+    Opening opening = openQuietly(*container);
+    m_db = opening.db ? std::move(opening.db)
+                      : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
     m_db->showWaits(m_clock.patience(quietLockWait), waitForLock);
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
     // A step that has work runs before any screen reads what it changes, once the whole file is known to be sound.
-    if (hasWorkLeft(*m_db)) {
+    if (!opening.upToDate && hasWorkLeft(*m_db)) {
         m_db->checkWhole(behindProgress);
         // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
         waitFor("Идёт обновление базы данных", [path = m_db->path()] {
@@ -115,7 +146,7 @@ bool Program::openData()
     // What else the opening writes is read by no screen before sign-in: the marks of the steps that had nothing to
     // do, and this computer's row. It waits for the check in the background, as the planner's figures do.
     Store::AfterCheck afterCheck;
-    if (hasStepsLeft(*m_db) || !isEnrolled(*m_db)) {
+    if (opening.upToDate ? opening.writesAfterCheck : writesAfterCheck(*m_db)) {
         afterCheck = [](Store& own) {
             own.setWriterName(writerName({}));
             runMigrations(own);

@@ -30,7 +30,7 @@ private:
     const Clock& m_clock;
     Launcher& m_launcher;
 
-    std::optional<Store> m_db;
+    std::unique_ptr<Store> m_db;
     std::optional<Desk> m_desk;
     MainWindow m_window; // last, so that its screens go before what they work on
 };

@@ -182,7 +182,8 @@ void Store::create(const QString& path, const Schema& schema)
     {
         auto connection = std::make_unique<Connection>(draft, Connection::Mode::Existing, usualLockWait);
         connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
-        const Store filled(std::move(connection), schema, {});
+        Store filled(std::move(connection), schema);
+        filled.upgrade({});
     }
     if (!publishUnlessTaken(draft, path))
         throw cannotCreate(path);
@@ -200,15 +201,24 @@ void Store::verifyInSteps(const QString& path, const Progress& progress)
 }
 
 Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait, const CheckWait& wait)
-    : Store(openOurs(path, lockWait), schema, wait)
-{}
+    : Store(openOurs(path, lockWait), schema)
+{
+    upgrade(wait);
+}
 
-Store::Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait)
+std::unique_ptr<Store> Store::openAsIs(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait)
+{
+    std::unique_ptr<Store> opened(new Store(openOurs(path, lockWait), schema));
+    if (opened->lacksAnything())
+        return nullptr;
+    return opened;
+}
+
+Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
     : m_connection(std::move(connection)), m_schema(schema), m_generation(generationOf(*m_connection)),
       m_note(m_connection->path())
 {
     m_connection->keepPages(Connection::Pages::Store);
-    upgrade(wait);
 }
 
 Store::Store(std::unique_ptr<Connection> connection, const Kin& kin)
@@ -969,7 +979,8 @@ void Store::restore(const QString& snapshotPath)
     auto copy = std::make_unique<Connection>(draft, Connection::Mode::Create, usualLockWait);
     openOurs(snapshotPath, usualLockWait)->copyInto(*copy);
     copy->run({QString("PRAGMA user_version = %1").arg(QRandomGenerator::system()->bounded(1, INT_MAX))});
-    const Store upgraded(std::move(copy), m_schema, {});
+    Store upgraded(std::move(copy), m_schema);
+    upgraded.upgrade({});
 
     upgraded.m_connection->copyInto(*m_connection);
     m_generation = upgraded.m_generation;

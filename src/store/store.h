@@ -48,6 +48,11 @@ public:
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait,
           const CheckWait& wait = {});
     ~Store() override;
+    /// Opens a container that its opening need not change, wherever it is called, since opening reads the file and may
+    /// wait on the disk; nothing when the opening would add to it, which the constructor then does. The store belongs
+    /// to the thread that called; `moveToThread` hands it to another.
+    static std::unique_ptr<Store> openAsIs(const QString& path, const Schema& schema,
+                                           std::chrono::milliseconds lockWait = usualLockWait);
 
     /// Checks the whole container through `wait` before the first write that its opening makes, unless this store
     /// has done so already. Throws when it is damaged, and refuses every write from then on.
@@ -243,7 +248,8 @@ private:
         bool m_committed = false;
     };
 
-    Store(std::unique_ptr<Connection> connection, const Schema& schema, const CheckWait& wait);
+    /// Adds nothing: `upgrade` does.
+    Store(std::unique_ptr<Connection> connection, const Schema& schema);
     /// What a sibling takes of the store that it is made from.
     struct Kin {
         const Schema& schema;

@@ -40,6 +40,10 @@ bool attempt(const Action& action);
 /// Runs `job` on a worker thread behind a progress window named "progress", and passes on what it throws.
 /// The job must touch neither widgets nor the workstation's Store, and must have its own time limit.
 void waitFor(const QString& text, const Action& job);
+/// Runs `job` on a worker thread while the window goes on painting, and passes on what it throws. Input waits until
+/// the job has ended, so that no screen acts meanwhile: for a step that is mostly short but reads the disk, such as
+/// opening the data, where a progress window would only flash. The same rules hold for the job as for `waitFor`.
+void waitQuietly(const Action& job);
 /// Tells the progress window what a job is doing, and what part of it is done. Safe to call from the job.
 using Progress = std::function<void(const QString& step, int done, int total)>;
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job);

@@ -1,7 +1,10 @@
 #include "core/error.h"
+#include "store/background_work.h"
 #include "ui/dialog.h"
 #include "ui/messages.h"
 
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QThread>
@@ -91,6 +94,28 @@ void waitFor(const QString& text, const Action& job)
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job)
 {
     runBehindProgress(text, job);
+}
+
+void waitQuietly(const Action& job)
+{
+    const BackgroundWork held;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QGuiApplication::restoreOverrideCursor();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job)

@@ -282,6 +282,35 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
     EXPECT_EQ(lastUserHere(ws.db), "Орлов Пётр");
 }
 
+TEST_F(Start, TheDataOpensOnAWorkerWhileTheWindowPaints)
+{
+    const QString path = prepareData().db.path();
+    // Another workstation holds the file until the window's first turn that finds the opening under way.
+    Connection holder(path, Connection::Mode::Existing, 0ms);
+    holder.run({"BEGIN EXCLUSIVE"});
+    bool shownMeanwhile = false;
+    bool busyCursor = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (BackgroundWork::inProgress() == 0)
+            return;
+        watch.stop();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyCursor = cursor && cursor->shape() == Qt::BusyCursor;
+        shownMeanwhile = program->window().isVisible() && program->window().menuBar()->actions().isEmpty();
+        holder.run({"ROLLBACK"});
+    });
+    user.run([&] {
+        watch.start(0);
+        outcome = program.emplace(folder.path(), Release::V29, clock, launcher).start();
+    });
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(outcome, Program::Start::Running);
+    EXPECT_FALSE(menuTexts().isEmpty());
+}
+
 TEST_F(Start, LevelAndExecutorCodeChooseTheMenu)
 {
     Workstation& ws = prepareData();
