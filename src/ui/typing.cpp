@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace tarvel {
 
 namespace {
@@ -21,19 +25,33 @@ std::vector<Typing*> typingIn(QWidget& screen, Reach reach)
     return found;
 }
 
-/// One question for every way of leaving a refused value, so that the user always meets the same choice.
-bool endOrGiveUp(Typing& typing, const QString& step)
+/// One question for every way of leaving refused values, so that the user always meets the same choice; yes gives
+/// them all up at once, since a window left has no box to come back to.
+bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
 {
-    if (typing.endEdit())
+    if (refused.empty())
         return true;
-    if (!typing.writesRecord())
-        return false;
     if (!ask("Значение не сохранено", "Введённое значение не сохранено. " + step + " без него?")) {
-        typing.returnToRefused();
+        refused.front()->returnToRefused();
         return false;
     }
-    typing.revert();
+    for (Typing* typing : refused)
+        typing->revert();
     return true;
+}
+
+/// Tries every value of a record once more, so that each refusal is shown once before the one question.
+bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
+{
+    std::vector<Typing*> refused;
+    for (Typing* typing : typings) {
+        if (typing->endEdit())
+            continue;
+        if (!typing->writesRecord())
+            return false;
+        refused.push_back(typing);
+    }
+    return mayGiveUp(refused, step);
 }
 
 } // namespace
@@ -46,21 +64,21 @@ bool holdsFocus(const QWidget& widget)
 
 bool mayGoOn(Typing& typing)
 {
-    return endOrGiveUp(typing, "Продолжить");
+    return endAllOrGiveUp({&typing}, "Продолжить");
 }
 
 bool finishTyping(QWidget& screen)
 {
-    return std::ranges::all_of(typingIn(screen, Reach::OwnWindow), [](Typing* typing) { return mayGoOn(*typing); });
+    return endAllOrGiveUp(typingIn(screen, Reach::OwnWindow), "Продолжить");
 }
 
 bool mayLeave(QWidget& screen)
 {
-    // The modeless lists that a screen has opened close with it.
-    const auto mayClose = [](Typing* typing) {
-        return !typing->writesRecord() || endOrGiveUp(*typing, "Закрыть окно");
-    };
-    return std::ranges::all_of(typingIn(screen, Reach::WindowsAbove), mayClose);
+    // The modeless lists that a screen has opened close with it; what they hold outside a record is no loss.
+    std::vector<Typing*> records;
+    std::ranges::copy_if(typingIn(screen, Reach::WindowsAbove), std::back_inserter(records),
+                         [](Typing* typing) { return typing->writesRecord(); });
+    return endAllOrGiveUp(records, "Закрыть окно");
 }
 
 } // namespace tarvel

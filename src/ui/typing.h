@@ -29,11 +29,11 @@ bool holdsFocus(const QWidget& widget);
 /// and the stored one shown again, if the user agrees. False when the user stays with it.
 bool mayGoOn(Typing& typing);
 
-/// Ends the edit under way inside `screen`, as a button does before its action; false when something is refused and
-/// the user keeps it.
+/// Ends the edits under way inside `screen`, as a button does before its action: one question gives up every refused
+/// value of a record at once. False when something is refused and the user keeps it.
 bool finishTyping(QWidget& screen);
 
-/// The same for a screen about to close.
+/// The same for a screen about to close, with the windows that it has opened.
 bool mayLeave(QWidget& screen);
 
 } // namespace tarvel

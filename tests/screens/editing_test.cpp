@@ -594,6 +594,56 @@ TEST_F(Editing, EscKeepsWhatIsTypedAndASecondEscClosesTheCardAsItsCloseBoxDoes)
     EXPECT_EQ(stored()[poruch::dpor], Date());
 }
 
+/// Every refusal is shown once more and one question covers them all: yes gives up every refused box at once.
+TEST_F(Editing, EveryWayOutOfACardWithTwoRefusedBoxesAsksOnceForBoth)
+{
+    const struct {
+        const char* way;
+        std::function<void(Driver&)> leave;
+        bool closes = true;
+        QString question = "Закрыть окно без него?";
+    } ways[] = {
+        {"its way out", [](Driver& user) { user.click("Выход"); }},
+        {"the close box", [](Driver& user) { user.closeWindow(); }},
+        {"Esc", [](Driver& user) { user.press(Qt::Key_Escape); }},
+        {"a button of the card", [](Driver& user) { user.click("Следующая запись"); }, false, "Продолжить без него?"},
+    };
+    db.update(id, {{poruch::dpor, Date(2025, 1, 10)}, {poruch::disp1, Date(2025, 1, 20)}});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        user.run([this] {
+            Card card(desk, rows, "card", "Карточка");
+            card.setContent(Form{{card.field(poruch::dpor, "Дата")}, {card.field(poruch::disp1, "Срок")}},
+                            {card.stepButtons(), card.exitButton()});
+            card.run();
+        });
+        user.fill("Дата", "32.01.2025");
+        user.expectNotice("Неверная дата");
+        user.fill("Срок", "33.01.2025");
+        user.expectNotice("Неверная дата");
+        for (const QString answer : {"Нет", "Да"}) {
+            way.leave(user);
+            user.expectNotice("Неверная дата");
+            user.expectNotice("Неверная дата");
+            user.answer(way.question, answer);
+            const bool gaveUp = answer == "Да";
+            EXPECT_EQ(user.screenName() == "card", !gaveUp || !way.closes);
+            EXPECT_EQ(stored()[poruch::dpor], Date(2025, 1, 10));
+            EXPECT_EQ(stored()[poruch::disp1], Date(2025, 1, 20));
+            if (!gaveUp) {
+                EXPECT_EQ(user.text("Дата"), "32.01.2025");
+                EXPECT_EQ(user.text("Срок"), "33.01.2025");
+            }
+        }
+        if (!way.closes) {
+            EXPECT_EQ(user.text("Дата"), "10.01.2025");
+            EXPECT_EQ(user.text("Срок"), "20.01.2025");
+            user.click("Выход");
+        }
+        EXPECT_NE(user.screenName(), "card");
+    }
+}
+
 TEST_F(Editing, LockedBoxesTellScreenReadersTheyAreReadOnly)
 {
     user.run([this] {
