@@ -1,6 +1,7 @@
 #include "ui/grid_parts.h"
 
 #include "core/error.h"
+#include "store/lock_wait.h"
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
 
@@ -129,10 +130,7 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
 QVariant GridModel::read(const QModelIndex& cell, int role) const
 {
     const Column& column = m_grid.columns()[cell.column()];
-    const auto text = [&] {
-        const Row row = m_grid.rows().at(cell.row());
-        return row ? column.textOf(row) : QString();
-    };
+    const auto text = [&] { return textOf(cell); };
     switch (role) {
     case Qt::DisplayRole: return text().left(mostLettersInCell);
     case Qt::EditRole:
@@ -151,6 +149,22 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
         return clipped ? Qt::convertFromPlainText(whole.left(mostLettersInTip), Qt::WhiteSpaceNormal) : QVariant();
     }
     default: return {};
+    }
+}
+
+QString GridModel::textOf(const QModelIndex& cell) const
+{
+    const std::pair key(m_grid.rows().idAt(cell.row()), cell.column());
+    try {
+        const Row row = m_grid.rows().at(cell.row());
+        QString text = row ? m_grid.columns()[cell.column()].textOf(row) : QString();
+        m_shown.insert(key, text);
+        return text;
+    } catch (const Busy&) {
+        // What the action that met the lock tells is enough; a cell never shown before has nothing to keep.
+        if (const auto shown = m_shown.constFind(key); shown != m_shown.cend())
+            return *shown;
+        throw;
     }
 }
 

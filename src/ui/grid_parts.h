@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -26,8 +27,11 @@ public:
 
 private:
     QVariant read(const QModelIndex& cell, int role) const;
+    /// The cell's text, or while the file is busy the one that it showed last, so that a lock blanks no cell.
+    QString textOf(const QModelIndex& cell) const;
 
     Grid& m_grid;
+    mutable QHash<std::pair<qint64, int>, QString> m_shown; // by row id and column
 };
 
 class GridDelegate : public QStyledItemDelegate {

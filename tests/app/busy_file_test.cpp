@@ -158,6 +158,68 @@ TEST_F(BusyFile, CardsTellOnceAndStayOnTheirRecord)
     }
 }
 
+/// A reminder whose columns show a record of another table, and the button that opens that record, if any.
+struct ReminderPlace {
+    Links::Entry Links::*entry;
+    const char* journal;
+    const char* reminder;
+    QStringList columns;
+    const char* card = nullptr;
+};
+
+const ReminderPlace reminderPlaces[] = {
+    {&Links::provv1,
+     "preddog",
+     "napds",
+     {"№ договора", "Контрагент по договору", "Краткое описание"},
+     "Карточка договора"},
+    {&Links::so, "predssoo", "otnap", {"Сотрудник"}},
+};
+
+// The button tells once and opens nothing, and the grid goes on showing what it showed; once the file is free, the
+// button opens the card.
+TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
+{
+    for (const ReminderPlace& place : reminderPlaces) {
+        SCOPED_TRACE(place.reminder);
+        user.run([&] { attempt(program->desk().links.*place.entry); });
+        for (int windows = 0; user.screenName() != place.reminder && windows < 12; ++windows) {
+            user.takeNotices();
+            user.closeWindow();
+        }
+        user.takeNotices();
+        ASSERT_EQ(user.screenName(), place.reminder);
+        const auto columns = [&] {
+            QList<QStringList> texts;
+            for (const QString& header : place.columns)
+                texts += user.column(header);
+            return texts;
+        };
+        const auto before = columns();
+        ASSERT_FALSE(before.front().isEmpty());
+        ASSERT_FALSE(before.front().front().isEmpty());
+        if (place.card) {
+            whileHeld([&] { user.click(place.card); });
+            EXPECT_EQ(user.screenName(), place.reminder);
+        }
+        EXPECT_EQ(columns(), before);
+        holder->run({"BEGIN EXCLUSIVE"});
+        EXPECT_EQ(columns(), before);
+        holder->run({"ROLLBACK"});
+        user.run([] {});
+        if (place.card) {
+            user.click(place.card);
+            EXPECT_NE(user.screenName(), place.reminder);
+        }
+        for (int windows = 0; user.screenName() != place.journal && windows < 12; ++windows) {
+            user.takeNotices();
+            user.closeWindow();
+        }
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
+
 TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
 {
     const struct {
