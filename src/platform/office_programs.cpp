@@ -99,7 +99,13 @@ bool desktopHasProgramFor(const QString& path)
     const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
     QProcess query;
     query.start("xdg-mime", {"query", "default", type});
-    return query.waitForFinished(3000) && !query.readAllStandardOutput().trimmed().isEmpty();
+    if (!query.waitForFinished(3000)) {
+        // A desktop too slow to answer has none that we can count on; nothing of the query may outlive it.
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 const QStringList unseen{"--headless", "--norestore", "--nolockcheck"};

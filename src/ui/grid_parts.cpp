@@ -14,6 +14,9 @@ namespace tarvel {
 
 namespace {
 
+/// What a grid keeps of the texts that it showed: a few screenfuls.
+constexpr qsizetype mostCellsKept = 20'000;
+
 constexpr int padding = 6;
 constexpr int markWidth = 9; // the triangle of a header that the rows are sorted by
 constexpr int widestFittedColumn = 480;
@@ -158,6 +161,9 @@ QString GridModel::textOf(const QModelIndex& cell) const
     try {
         const Row row = m_grid.rows().at(cell.row());
         QString text = row ? m_grid.columns()[cell.column()].textOf(row) : QString();
+        // A few screenfuls at most: a list scrolled through a million rows would keep them all.
+        if (m_shown.size() >= mostCellsKept)
+            m_shown.clear();
         m_shown.insert(key, text);
         return text;
     } catch (const Busy&) {

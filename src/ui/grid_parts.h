@@ -31,7 +31,7 @@ private:
     QString textOf(const QModelIndex& cell) const;
 
     Grid& m_grid;
-    mutable QHash<std::pair<qint64, int>, QString> m_shown; // by row id and column
+    mutable QHash<std::pair<qint64, int>, QString> m_shown; // by row id and column, the latest shown
 };
 
 class GridDelegate : public QStyledItemDelegate {
