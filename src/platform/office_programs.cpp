@@ -148,8 +148,8 @@ public:
         if (!m_folder.isValid() || !document.open(QIODevice::WriteOnly) || document.write("\n") != 1)
             throw Error("Не удалось создать временную папку: " + m_folder.errorString());
         document.close();
-        m_suite.emplace(program, QStringList{m_profile.option()} + unseen + QStringList{document.fileName()},
-                        m_profile.lock());
+        const QStringList suite = QStringList{program, m_profile.option()} + unseen + QStringList{document.fileName()};
+        m_suite.emplace("/bin/sh", QStringList{"-c", endsWithItsOwner, "sh"} + suite, m_profile.lock());
     }
 
     /// True once the suite has the document open, by when it takes conversions.
@@ -185,6 +185,14 @@ public:
 
 private:
     inline static const QString documentName = "kept.txt";
+    /// Runs the suite, and ends its whole group once the owner's end of our input closes, even where the owner was
+    /// killed and destroyed nothing: a suite left behind would hold the owner's error output, and whoever waits for
+    /// that to close, open. Ends when the suite does.
+    inline static const QString endsWithItsOwner = R"(exec 3<&0
+"$@" 3<&- &
+suite=$!
+(read -r _ <&3; kill -KILL 0) &
+wait "$suite")";
 
     const QString m_program;
     Profile m_profile;

@@ -5,12 +5,19 @@
 #include "office/pictures.h"
 #include "platform/office_programs.h"
 #include "platform/scan_file.h"
+#include "support/child_process.h"
 #include "support/documents.h"
 #include "support/printing.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarvel::office {
 namespace {
@@ -246,6 +253,39 @@ TEST_F(Documents, AKeptSuiteConvertsOneDocumentAfterAnotherAndConversionsGoOnWit
         EXPECT_TRUE(kept.isRunning()) << "a suite handed a conversion ends with it";
     }
     EXPECT_EQ(textsOf(paragraphsInSuite(templates.store(document, "jdov3.doc"))), listed);
+}
+
+TEST_F(Documents, AKeptSuiteEndsWithItsOwnerEvenWhenTheOwnerIsKilled)
+{
+    // Whoever runs the owner, as the test runner does, waits until its output closes; a suite left running held it.
+    int output[2];
+    int ready[2];
+    ASSERT_EQ(pipe(output), 0);
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t owner = inChildProcess([&] {
+        dup2(output[1], STDERR_FILENO);
+        const KeptSuite kept;
+        const char running = kept.isRunning() ? 'y' : 'n';
+        (void)!write(ready[1], &running, 1);
+        pause();
+    });
+    close(output[1]);
+    close(ready[1]);
+    char running = 0;
+    ASSERT_EQ(read(ready[0], &running, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(running, 'y');
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    pollfd closing{.fd = output[0], .events = POLLIN};
+    char skipped[4096];
+    const QDeadlineTimer patience(std::chrono::seconds(60));
+    bool closed = false;
+    while (!closed && poll(&closing, 1, int(patience.remainingTime())) > 0)
+        closed = read(output[0], skipped, sizeof skipped) == 0;
+    close(output[0]);
+    EXPECT_TRUE(closed) << "the suite outlived its owner";
 }
 
 TEST_F(Documents, PagesComeFromPicturesTiffAndPdfAndUnreadableFilesAreNamed)
