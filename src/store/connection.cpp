@@ -274,10 +274,11 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     }
     QElapsedTimer waited;
     waited.start();
+    int code = SQLITE_OK;
     const auto tryFor = [&](std::chrono::milliseconds patience) {
         const QScopedValueRollback shorter(m_patience, std::optional(patience));
         const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
-        const int code = statement();
+        code = statement();
         if (code == SQLITE_DONE)
             return true;
         if (!isBusy(code) || waited.hasExpired(m_lockWait.count()))
@@ -286,6 +287,8 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     };
     if (tryFor(m_shownAfter))
         return;
+    if (m_unseen)
+        fail(code, table);
     const QScopedValueRollback showing(m_showing, true);
     m_waiter(what, blocker, [&] { return tryFor(briefly); });
 }
@@ -320,6 +323,12 @@ void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)
 void Connection::hurry(const std::function<void()>& steps)
 {
     const QScopedValueRollback hurried(m_hurried, true);
+    steps();
+}
+
+void Connection::waitUnseen(const std::function<void()>& steps)
+{
+    const QScopedValueRollback unseen(m_unseen, true);
     steps();
 }
 

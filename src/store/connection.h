@@ -85,6 +85,9 @@ public:
     void showWaits(std::chrono::milliseconds after, Waiter waiter);
     /// While `steps` run, a statement that finds the file busy gives up at once, and shows no wait.
     void hurry(const std::function<void()>& steps);
+    /// While `steps` run, a statement that finds the file busy waits as long as it would before showing the wait, and
+    /// then gives up without showing it.
+    void waitUnseen(const std::function<void()>& steps);
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
     /// Runs `steps` until they end without a write of the window's thread having begun meanwhile: a commit waits for
@@ -130,6 +133,7 @@ private:
     Waiter m_waiter;
     bool m_showing = false;
     bool m_hurried = false;
+    bool m_unseen = false;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;

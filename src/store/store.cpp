@@ -254,6 +254,11 @@ void Store::withoutWaiting(const std::function<void()>& steps)
     m_connection->hurry(steps);
 }
 
+void Store::waitingUnseen(const std::function<void()>& steps)
+{
+    m_connection->waitUnseen(steps);
+}
+
 void Store::setWriterName(const QString& name)
 {
     m_note.setName(name);

@@ -70,6 +70,9 @@ public:
     /// Runs `steps`, in which what finds the container busy throws Busy at once and shows no wait: for what may as well
     /// be done another time, such as taking in others' changes when a list comes to the front.
     void withoutWaiting(const std::function<void()>& steps);
+    /// Runs `steps`, in which what finds the container busy waits without a word as long as a write would, and then
+    /// throws Busy: for what runs where no window may open, such as a paint.
+    void waitingUnseen(const std::function<void()>& steps);
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "store/lock_wait.h"
+#include "store/store.h"
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
 
@@ -118,16 +119,38 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_grid.columns().size());
 }
 
+// Asked in the middle of a paint, which no window may interrupt: a wait shown there would paint the grid again
+// within its own paint. Nor may a screenful of cells each wait.
 QVariant GridModel::data(const QModelIndex& cell, int role) const
 {
+    if (!cell.isValid() || cell.row() >= m_grid.rows().size())
+        return {};
+    QVariant value;
+    const auto reading = [&] { value = read(cell, role); };
     try {
-        return cell.isValid() && cell.row() < m_grid.rows().size() ? read(cell, role) : QVariant();
+        Store& db = m_grid.rows().db();
+        if (m_fileBusy)
+            db.withoutWaiting(reading);
+        else
+            db.waitingUnseen(reading);
     } catch (const Cancelled&) {
         return {};
+    } catch (const Busy& busy) {
+        metBusyFile();
+        showErrorLater(busy.message());
+        return {};
     } catch (const Error& error) {
-        showErrorLater(error.message()); // no window may open in the middle of painting
+        showErrorLater(error.message());
         return {};
     }
+    return value;
+}
+
+void GridModel::metBusyFile() const
+{
+    if (!std::exchange(m_fileBusy, true))
+        QMetaObject::invokeMethod(
+            const_cast<GridModel*>(this), [this] { m_fileBusy = false; }, Qt::QueuedConnection);
 }
 
 QVariant GridModel::read(const QModelIndex& cell, int role) const
@@ -168,8 +191,10 @@ QString GridModel::textOf(const QModelIndex& cell) const
         return text;
     } catch (const Busy&) {
         // What the action that met the lock tells is enough; a cell never shown before has nothing to keep.
-        if (const auto shown = m_shown.constFind(key); shown != m_shown.cend())
+        if (const auto shown = m_shown.constFind(key); shown != m_shown.cend()) {
+            metBusyFile();
             return *shown;
+        }
         throw;
     }
 }

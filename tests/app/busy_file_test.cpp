@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace tarvel::app {
@@ -97,7 +98,27 @@ protected:
         return texts;
     }
 
+    /// How many waits for the file `steps` show.
+    static int waitsShownWhile(const Action& steps)
+    {
+        WindowsShown waits("lockwait");
+        steps();
+        return waits.count;
+    }
+
     std::optional<Connection> holder; // another workstation
+
+private:
+    struct WindowsShown : QObject {
+        explicit WindowsShown(const QString& name) : name(name) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            count += event->type() == QEvent::Show && watched->objectName() == name;
+            return false;
+        }
+        QString name;
+        int count = 0;
+    };
 };
 
 /// A register's journal, and the button of its card.
@@ -204,7 +225,17 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
         }
         EXPECT_EQ(columns(), before);
         holder->run({"BEGIN EXCLUSIVE"});
-        EXPECT_EQ(columns(), before);
+        QList<QStringList> underLock;
+        EXPECT_EQ(waitsShownWhile([&] { underLock = columns(); }), 0);
+        EXPECT_EQ(underLock, before);
+        // A wait shown there would paint the grid again within its own paint, which ends the program.
+        EXPECT_EQ(waitsShownWhile([&] {
+                      for (QTableView* grid : user.screen().findChildren<QTableView*>())
+                          grid->viewport()->grab();
+                  }),
+                  0);
+        user.run([] {});
+        user.takeNotices();
         holder->run({"ROLLBACK"});
         user.run([] {});
         if (place.card) {
