@@ -15,8 +15,8 @@ namespace tarvel {
 
 namespace {
 
-/// What a grid keeps of the texts that it showed: a few screenfuls.
-constexpr qsizetype mostCellsKept = 20'000;
+/// What a grid keeps of the texts that it showed: the latest few screenfuls, and then as many before them.
+constexpr qsizetype cellsKept = 2'000;
 
 constexpr int padding = 6;
 constexpr int markWidth = 9; // the triangle of a header that the rows are sorted by
@@ -184,16 +184,18 @@ QString GridModel::textOf(const QModelIndex& cell) const
     try {
         const Row row = m_grid.rows().at(cell.row());
         QString text = row ? m_grid.columns()[cell.column()].textOf(row) : QString();
-        // A few screenfuls at most: a list scrolled through a million rows would keep them all.
-        if (m_shown.size() >= mostCellsKept)
-            m_shown.clear();
-        m_shown.insert(key, text);
+        // A list scrolled through a million rows would keep them all, and a long text as much as it holds.
+        if (m_shown.size() >= cellsKept)
+            m_shownBefore = std::exchange(m_shown, {});
+        m_shown.insert(key, text.left(mostLettersInTip));
         return text;
     } catch (const Busy&) {
         // What the action that met the lock tells is enough; a cell never shown before has nothing to keep.
-        if (const auto shown = m_shown.constFind(key); shown != m_shown.cend()) {
-            metBusyFile();
-            return *shown;
+        for (const auto* kept : {&m_shown, &m_shownBefore}) {
+            if (const auto shown = kept->constFind(key); shown != kept->cend()) {
+                metBusyFile();
+                return *shown;
+            }
         }
         throw;
     }

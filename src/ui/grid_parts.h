@@ -34,6 +34,7 @@ private:
 
     Grid& m_grid;
     mutable QHash<std::pair<qint64, int>, QString> m_shown; // by row id and column, the latest shown
+    mutable QHash<std::pair<qint64, int>, QString> m_shownBefore; // those shown before them
     mutable bool m_fileBusy = false; // found so in this turn of the event loop
 };
 
