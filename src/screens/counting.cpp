@@ -7,7 +7,8 @@ namespace tarvel {
 
 void keepCounting(QObject& caption, Selection& rows, const Table& counted, const std::function<void()>& show)
 {
-    const auto recount = [show] { tolerate(show); };
+    // A count only shows what it reads: a busy file keeps the caption as it was, after one wait of all the counts.
+    const auto recount = [show, &db = rows.db()] { tolerate([&] { db.waitingUnseen(show); }); };
     for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
         QObject::connect(&rows, signal, &caption, recount);
     QObject::connect(&rows.db(), &Store::written, &caption, [recount, &counted](const Table* written) {
@@ -36,10 +37,10 @@ Button& countingButton(Button& button, Selection& rows, const Table& counted, st
     keepCounting(button, rows, counted, [&button, &rows, count = std::move(count), caption, taken] {
         const Row current = rows.current();
         const Taken now{current.id(), rows.db().version()};
-        const Taken before = std::exchange(*taken, now);
-        if (before.row == now.row && before.version == now.version)
+        if (taken->row == now.row && taken->version == now.version)
             return;
         button.setText(withCount(caption, current ? count(current) : 0));
+        *taken = now; // a count that could not be taken is taken again
     });
     return button;
 }

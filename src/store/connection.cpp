@@ -263,13 +263,15 @@ void Connection::lockFor(const char* sql, Blocker blocker)
 
 void Connection::patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement)
 {
-    // A paint or a timer under a shown wait must neither hold the window up for the whole wait nor show another.
-    const bool atOnce = m_showing || m_hurried;
+    // A paint or a timer under a shown wait must neither hold the window up for the whole wait nor show another; nor
+    // may a screenful of cells each wait unseen while the file stays as busy as the last wait found it.
+    const bool atOnce = m_showing || m_hurried || (m_unseen && m_foundBusy);
     // A read inside a transaction holds its lock already.
     if (!m_waiter || (what == LockWait::Read && inTransaction()) || atOnce) {
         const QScopedValueRollback shorter(m_patience, atOnce ? std::optional(0ms) : m_patience);
         if (const int code = statement(); code != SQLITE_DONE)
             fail(code, table);
+        m_foundBusy = m_toldBusy = false;
         return;
     }
     QElapsedTimer waited;
@@ -279,8 +281,11 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         const QScopedValueRollback shorter(m_patience, std::optional(patience));
         const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
         code = statement();
-        if (code == SQLITE_DONE)
+        if (code == SQLITE_DONE) {
+            m_foundBusy = m_toldBusy = false;
             return true;
+        }
+        m_foundBusy = isBusy(code);
         if (!isBusy(code) || waited.hasExpired(m_lockWait.count()))
             fail(code, table);
         return false;

@@ -86,8 +86,11 @@ public:
     /// While `steps` run, a statement that finds the file busy gives up at once, and shows no wait.
     void hurry(const std::function<void()>& steps);
     /// While `steps` run, a statement that finds the file busy waits as long as it would before showing the wait, and
-    /// then gives up without showing it.
+    /// then gives up without showing it; after a wait that gave up, it tries once, until a statement finds the file
+    /// free.
     void waitUnseen(const std::function<void()>& steps);
+    /// True the first time that it is asked after a wait for the file gave up, until a statement finds it free.
+    bool tellsBusy() { return m_foundBusy && !std::exchange(m_toldBusy, true); }
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
     /// Runs `steps` until they end without a write of the window's thread having begun meanwhile: a commit waits for
@@ -134,6 +137,8 @@ private:
     bool m_showing = false;
     bool m_hurried = false;
     bool m_unseen = false;
+    bool m_foundBusy = false;
+    bool m_toldBusy = false;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;

@@ -240,7 +240,7 @@ void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 Row Selection::at(int index) const
 {
     const RowId id = m_ids->at(index);
-    if (!m_fetched.contains(id))
+    if (!m_fetched.contains(id) || m_unread.contains(id))
         fetchAround(index);
     return m_fetched.value(id);
 }
@@ -273,22 +273,14 @@ void Selection::fetchAround(int index) const
         for (const RowId id : ids)
             m_unread.remove(id);
     } catch (...) {
-        // Blank meanwhile, so that each cell on the screen does not wait for the read to fail again; but known as
-        // unread, so that nothing takes them for deleted rows.
+        // Blank meanwhile, but known as unread, so that nothing takes them for deleted rows and the next look reads
+        // them again.
         for (const RowId id : ids) {
             m_fetched.insert(id, {});
             m_unread.insert(id);
         }
         throw;
     }
-}
-
-Row Selection::readAt(int index)
-{
-    const RowId id = m_ids->at(index);
-    if (!m_fetched.contains(id) || m_unread.contains(id))
-        fetchAround(index);
-    return m_fetched.value(id);
 }
 
 void Selection::moveTo(int index)
@@ -315,7 +307,7 @@ void Selection::step(int rows)
     int index = m_current;
     for (int tries = size(); tries > 0; --tries) {
         index = ((index + rows) % size() + size()) % size();
-        if (readAt(index))
+        if (at(index))
             break;
     }
     moveTo(index);

@@ -83,7 +83,8 @@ public:
     int size() const { return int(m_ids->size()); }
     bool isEmpty() const { return m_ids->empty(); }
     RowId idAt(int index) const { return m_ids->at(index); }
-    /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile.
+    /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile. Read now
+    /// unless it has been read since the values were last dropped.
     Row at(int index) const;
 
     /// -1 while the selection is empty.
@@ -157,8 +158,6 @@ private:
     /// Reads them, as a whole or not at all.
     QHash<RowId, Row> read(const RowIds& ids) const;
     void fetchAround(int index) const;
-    /// The row, read now unless it has been read since the values were last dropped.
-    Row readAt(int index);
     /// Drops the values read, to be read again when they are asked for.
     void forgetValues();
     /// Asks the read under way to stop, and runs `next` on a thread of its own once it has ended.

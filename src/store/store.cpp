@@ -259,6 +259,11 @@ void Store::waitingUnseen(const std::function<void()>& steps)
     m_connection->waitUnseen(steps);
 }
 
+bool Store::tellsBusy()
+{
+    return m_connection->tellsBusy();
+}
+
 void Store::setWriterName(const QString& name)
 {
     m_note.setName(name);

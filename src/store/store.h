@@ -71,8 +71,12 @@ public:
     /// be done another time, such as taking in others' changes when a list comes to the front.
     void withoutWaiting(const std::function<void()>& steps);
     /// Runs `steps`, in which what finds the container busy waits without a word as long as a write would, and then
-    /// throws Busy: for what runs where no window may open, such as a paint.
+    /// throws Busy: for what runs where no window may open, such as a paint, or what only shows what it reads. Once a
+    /// wait has given up, they try once, until the container is found free again.
     void waitingUnseen(const std::function<void()>& steps);
+    /// True the first time that it is asked after a wait for the container gave up, until it is found free again: for
+    /// what tells of it where it is asked again and again, as a paint is when its box uncovers it.
+    bool tellsBusy();
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 

@@ -120,37 +120,28 @@ int GridModel::columnCount(const QModelIndex& parent) const
 }
 
 // Asked in the middle of a paint, which no window may interrupt: a wait shown there would paint the grid again
-// within its own paint. Nor may a screenful of cells each wait.
+// within its own paint.
 QVariant GridModel::data(const QModelIndex& cell, int role) const
 {
     if (!cell.isValid() || cell.row() >= m_grid.rows().size())
         return {};
+    Store& db = m_grid.rows().db();
     QVariant value;
-    const auto reading = [&] { value = read(cell, role); };
     try {
-        Store& db = m_grid.rows().db();
-        if (m_fileBusy)
-            db.withoutWaiting(reading);
-        else
-            db.waitingUnseen(reading);
+        db.waitingUnseen([&] { value = read(cell, role); });
     } catch (const Cancelled&) {
         return {};
     } catch (const Busy& busy) {
-        metBusyFile();
-        showErrorLater(busy.message());
+        // Each box would uncover the grid, have it painted again, and tell again.
+
+        if (db.tellsBusy())
+            showErrorLater(busy.message());
         return {};
     } catch (const Error& error) {
         showErrorLater(error.message());
         return {};
     }
     return value;
-}
-
-void GridModel::metBusyFile() const
-{
-    if (!std::exchange(m_fileBusy, true))
-        QMetaObject::invokeMethod(
-            const_cast<GridModel*>(this), [this] { m_fileBusy = false; }, Qt::QueuedConnection);
 }
 
 QVariant GridModel::read(const QModelIndex& cell, int role) const
@@ -192,10 +183,8 @@ QString GridModel::textOf(const QModelIndex& cell) const
     } catch (const Busy&) {
         // What the action that met the lock tells is enough; a cell never shown before has nothing to keep.
         for (const auto* kept : {&m_shown, &m_shownBefore}) {
-            if (const auto shown = kept->constFind(key); shown != kept->cend()) {
-                metBusyFile();
+            if (const auto shown = kept->constFind(key); shown != kept->cend())
                 return *shown;
-            }
         }
         throw;
     }
@@ -211,7 +200,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
     if (!cell.isValid())
         return {};
     const Column& column = m_grid.columns()[cell.column()];
-    const bool opens = column.kind() != Kind::Logical && (column.isReadable || m_grid.mayChange(cell));
+    bool opens = column.kind() != Kind::Logical && column.isReadable;
+    if (column.kind() != Kind::Logical && !opens) // asked in the middle of a paint too
+        m_grid.rows().db().waitingUnseen([&] { opens = m_grid.mayChange(cell); });
     return opens ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled;
 }
 

@@ -29,13 +29,10 @@ private:
     QVariant read(const QModelIndex& cell, int role) const;
     /// The cell's text, or while the file is busy the one that it showed last, so that a lock blanks no cell.
     QString textOf(const QModelIndex& cell) const;
-    /// Until the event loop turns, the other cells try once.
-    void metBusyFile() const;
 
     Grid& m_grid;
     mutable QHash<std::pair<qint64, int>, QString> m_shown; // by row id and column, the latest shown
     mutable QHash<std::pair<qint64, int>, QString> m_shownBefore; // those shown before them
-    mutable bool m_fileBusy = false; // found so in this turn of the event loop
 };
 
 class GridDelegate : public QStyledItemDelegate {

@@ -1,6 +1,7 @@
 #include "data/assignments.h"
 #include "data/correspondence.h"
 #include "screens/counting.h"
+#include "store/connection.h"
 #include "support/workstation_test.h"
 
 namespace tarvel {
@@ -44,6 +45,47 @@ TEST_F(Counting, IsTakenAgainForAnotherWorkstationsWritesButNotForTheRecordsOwn)
     Store(db.path(), wholeSchema()).insert(tipdoc::table, {{tipdoc::ntip1, "П"}});
     rows.refresh();
     EXPECT_EQ(button.text(), "Типы (2)");
+}
+
+// A count only shows what it reads: on a busy file the captions stay as they were, no wait is shown for any of them,
+// and each is taken again once the file is free.
+TEST_F(Counting, OnABusyFileWaitsWithoutAWordAndIsTakenAgainOnceItIsFree)
+{
+    const RowId first = db.insert(poruch::table, {{poruch::npor, 1}});
+    db.insert(poruch::table, {{poruch::npor, 2}});
+    db.insert(tipdoc::table, {{tipdoc::ntip1, "П"}});
+    Selection rows(db, from(poruch::table).orderedBy(poruch::npor));
+    rows.showAll();
+    rows.moveToRow(first);
+    int waits = 0;
+    db.setLockWait(std::chrono::milliseconds(30));
+    db.showWaits(std::chrono::milliseconds(0), [&waits](LockWait, const QString&, const std::function<bool()>& again) {
+        ++waits;
+        while (!again()) {
+        }
+    });
+    std::vector<std::unique_ptr<Button>> buttons;
+    for (const char* caption : {"Типы", "Виды", "Роды"}) {
+        buttons.push_back(std::make_unique<Button>(caption, Action{}));
+        countingButton(*buttons.back(), rows, tipdoc::table,
+                       [this](const Row& row) { return int(row[poruch::npor] * db.count(from(tipdoc::table))); });
+    }
+    const auto captions = [&] {
+        QStringList texts;
+        for (const auto& each : buttons)
+            texts += each->text();
+        return texts;
+    };
+    ASSERT_EQ(captions(), (QStringList{"Типы (1)", "Виды (1)", "Роды (1)"}));
+
+    Connection holder(db.path(), Connection::Mode::Existing, std::chrono::milliseconds(0));
+    holder.run({"BEGIN EXCLUSIVE"});
+    rows.moveTo(1);
+    EXPECT_EQ(captions(), (QStringList{"Типы (1)", "Виды (1)", "Роды (1)"}));
+    EXPECT_EQ(waits, 0);
+    holder.run({"ROLLBACK"});
+    rows.refresh();
+    EXPECT_EQ(captions(), (QStringList{"Типы (2)", "Виды (2)", "Роды (2)"}));
 }
 
 } // namespace

@@ -153,6 +153,46 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     EXPECT_EQ(rows.current()[note::text], "33");
 }
 
+// What only shows what it reads, such as a paint, waits without a word; once a wait has given up, the others try once,
+// and rows that could not be read are read at the next look once the file is free.
+TEST_F(Waiting, UnseenReadsShowNoWaitAndTryOnceUntilTheFileIsFreeAgain)
+{
+    QStringList texts;
+    for (int each = 0; each < 40; ++each)
+        texts += QString::number(each);
+    add(texts);
+    Selection rows(db, from(note::table).orderedBy(note::number));
+    db.setLockWait(30ms);
+    waiting = [](const std::function<bool()>& again) {
+        while (!again()) {
+        }
+    };
+    const auto unseen = [&](int index) {
+        Row row;
+        db.waitingUnseen([&] { row = rows.at(index); });
+        return row;
+    };
+
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    EXPECT_THROW(unseen(33), Busy);
+    EXPECT_TRUE(db.tellsBusy());
+    EXPECT_THROW(unseen(33), Busy);
+    EXPECT_FALSE(db.tellsBusy()) << "once";
+    EXPECT_THAT(waits, testing::IsEmpty());
+    EXPECT_THROW(db.count(note::table), Busy);
+    EXPECT_EQ(waits.size(), 1u) << "what a person asks for waits in sight as before";
+    unnamed.run({"ROLLBACK"});
+
+    EXPECT_EQ(unseen(33)[note::text], "33");
+    EXPECT_FALSE(db.tellsBusy());
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    EXPECT_THROW(db.waitingUnseen([&] { db.count(note::table); }), Busy);
+    unnamed.run({"ROLLBACK"});
+    EXPECT_TRUE(db.tellsBusy()) << "again, after the file was free";
+    EXPECT_EQ(db.count(note::table), 40);
+    EXPECT_FALSE(db.tellsBusy());
+}
+
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
 {
     db.setWriterName("Соколова, ЮР-1");

@@ -1,0 +1,84 @@
+#include "data/assignments.h"
+#include "screens/paged_journal.h"
+#include "store/connection.h"
+#include "support/screen_test.h"
+#include "ui/messages.h"
+
+#include <QTableView>
+
+// What a grid shows while another workstation holds the file: a paint may open no window, and a box that tells
+// uncovers the grid, which is then painted again.
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Kept<KeptPages> memory;
+
+struct BusyPaint : ScreenTest {
+    BusyPaint()
+    {
+        db.transaction([&] {
+            for (int number = 1; number <= 300; ++number) // many more than are read at once
+                db.insert(poruch::table, {{poruch::npor, number}});
+        });
+        db.setLockWait(30ms);
+        db.showWaits(0ms, waitForLock);
+    }
+
+    void open()
+    {
+        const Page page{
+            .caption = "Поручения",
+            .rows = from(poruch::table).orderedBy(poruch::npor),
+            .columns = {Column{poruch::npor, "№"}},
+        };
+        user.run([&] { openPagedJournal(desk, {.name = "journal", .heading = "Журнал"}, {page}, memory); });
+    }
+
+    /// How many waits for the file `steps` show.
+    static int waitsShownWhile(const Action& steps)
+    {
+        struct Watch : QObject {
+            Watch() { qApp->installEventFilter(this); }
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                shown += event->type() == QEvent::Show && watched->objectName() == "lockwait";
+                return false;
+            }
+            int shown = 0;
+        } watch;
+        steps();
+        return watch.shown;
+    }
+
+    Connection holder{db.path(), Connection::Mode::Existing, 0ms};
+};
+
+TEST_F(BusyPaint, RowsNeverShownTellOnceWhileTheFileStaysBusyAndAreReadOnceItIsFree)
+{
+    open();
+    holder.run({"BEGIN EXCLUSIVE"});
+    EXPECT_EQ(waitsShownWhile([&] { user.column("№"); }), 0);
+    user.run([] {});
+    user.answer("занята другим рабочим местом");
+    EXPECT_EQ(waitsShownWhile([&] {
+                  user.column("№");
+                  for (QTableView* grid : user.screen().findChildren<QTableView*>()) {
+                      grid->scrollToBottom();
+                      grid->viewport()->grab();
+                  }
+              }),
+              0);
+    user.run([] {}); // no box again
+    holder.run({"ROLLBACK"});
+
+    const QStringList numbers = user.column("№");
+    ASSERT_EQ(numbers.size(), 300);
+    EXPECT_EQ(numbers.back(), "300");
+    EXPECT_EQ(numbers.count(""), 0);
+}
+
+} // namespace
+} // namespace tarvel
