@@ -212,7 +212,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 {
     const Column& column = m_grid.columns()[cell.column()];
     painter->save();
-    painter->fillRect(option.rect, cell.data(Qt::BackgroundRole).value<QColor>());
+    // A row that could not be read has no colour, which would paint it black.
+    const QColor colour = cell.data(Qt::BackgroundRole).value<QColor>();
+    painter->fillRect(option.rect, colour.isValid() ? colour : QColor(Qt::white));
     if (column.press) {
         paintButton(painter, option.rect, cell.data().toString());
     } else if (column.kind() == Kind::Logical) {

@@ -33,6 +33,10 @@ struct BusyPaint : ScreenTest {
             .caption = "Поручения",
             .rows = from(poruch::table).orderedBy(poruch::npor),
             .columns = {Column{poruch::npor, "№"}},
+            // Coloured by what the row holds, as the contracts are.
+            .steps = {[](Frame&, RecordList& list) {
+                list.setHighlight([](const Row& row) { return row[poruch::npor] % 2 ? QColor(Qt::yellow) : QColor(); });
+            }},
         };
         user.run([&] { openPagedJournal(desk, {.name = "journal", .heading = "Журнал"}, {page}, memory); });
     }
@@ -72,6 +76,12 @@ TEST_F(BusyPaint, RowsNeverShownTellOnceWhileTheFileStaysBusyAndAreReadOnceItIsF
               }),
               0);
     user.run([] {}); // no box again
+    for (QTableView* grid : user.screen().findChildren<QTableView*>()) {
+        const QImage painted = grid->viewport()->grab().toImage();
+        const QRect unread = grid->visualRect(grid->model()->index(grid->rowAt(painted.height() / 2), 0));
+        EXPECT_NE(painted.pixelColor(unread.left() + 2, unread.center().y()), QColor(Qt::black))
+            << "a row that could not be read is painted blank";
+    }
     holder.run({"ROLLBACK"});
 
     const QStringList numbers = user.column("№");
