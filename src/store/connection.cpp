@@ -295,7 +295,12 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (m_unseen)
         fail(code, table);
     const QScopedValueRollback showing(m_showing, true);
-    m_waiter(what, blocker, [&] { return tryFor(briefly); });
+    try {
+        m_waiter(what, blocker, [&] { return tryFor(briefly); });
+    } catch (const Busy&) {
+        m_toldBusy = true; // whoever asked tells of it
+        throw;
+    }
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const

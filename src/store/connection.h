@@ -89,8 +89,9 @@ public:
     /// then gives up without showing it; after a wait that gave up, it tries once, until a statement finds the file
     /// free.
     void waitUnseen(const std::function<void()>& steps);
-    /// True the first time that it is asked after a wait for the file gave up, until a statement finds it free.
-    bool tellsBusy() { return m_foundBusy && !std::exchange(m_toldBusy, true); }
+    /// True the first time that it is asked after a wait for the file gave up, until a statement finds it free; never
+    /// while a wait is shown, nor after one shown gave up, since whoever asked for that tells.
+    bool tellsBusy() { return m_foundBusy && !m_showing && !std::exchange(m_toldBusy, true); }
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
     /// Runs `steps` until they end without a write of the window's thread having begun meanwhile: a commit waits for

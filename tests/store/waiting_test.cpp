@@ -179,8 +179,21 @@ TEST_F(Waiting, UnseenReadsShowNoWaitAndTryOnceUntilTheFileIsFreeAgain)
     EXPECT_THROW(unseen(33), Busy);
     EXPECT_FALSE(db.tellsBusy()) << "once";
     EXPECT_THAT(waits, testing::IsEmpty());
+    unnamed.run({"ROLLBACK"});
+    EXPECT_EQ(db.count(note::table), 40);
+
+    // While a wait is shown, and after it, the one who asked tells.
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    waiting = [&](const std::function<bool()>& again) {
+        EXPECT_THROW(unseen(34), Busy); // a paint under the wait
+        EXPECT_FALSE(db.tellsBusy());
+        while (!again()) {
+        }
+    };
     EXPECT_THROW(db.count(note::table), Busy);
     EXPECT_EQ(waits.size(), 1u) << "what a person asks for waits in sight as before";
+    EXPECT_THROW(unseen(33), Busy);
+    EXPECT_FALSE(db.tellsBusy());
     unnamed.run({"ROLLBACK"});
 
     EXPECT_EQ(unseen(33)[note::text], "33");
