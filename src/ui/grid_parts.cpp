@@ -133,7 +133,6 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return {};
     } catch (const Busy& busy) {
         // Each box would uncover the grid, have it painted again, and tell again.
-
         if (db.tellsBusy())
             showErrorLater(busy.message());
         return {};
@@ -200,8 +199,10 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
     if (!cell.isValid())
         return {};
     const Column& column = m_grid.columns()[cell.column()];
-    bool opens = column.kind() != Kind::Logical && column.isReadable;
-    if (column.kind() != Kind::Logical && !opens) // asked in the middle of a paint too
+    if (column.kind() == Kind::Logical)
+        return Qt::ItemIsEnabled;
+    bool opens = column.isReadable;
+    if (!opens) // asked in the middle of a paint too
         m_grid.rows().db().waitingUnseen([&] { opens = m_grid.mayChange(cell); });
     return opens ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled;
 }
