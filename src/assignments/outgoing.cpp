@@ -95,7 +95,7 @@ Items counterControls(RecordList& list)
         counterBox(Binding::ownedBy(*counter, *counter), {.counter = lastn1.pn,
                                                           .counts = Counts::LastIssued,
                                                           .caption = "Номер последнего документа",
-                                                          .held = [](const Row&) { return heldOutgoingNumbers(); }})
+                                                          .held = [](const Row&) { return lastn1.numbered(); }})
             .locked();
     return {last, toggleButton("Изменить", "Сохранить", [&last](bool editing) { last.locked(!editing).setFocus(); })};
 }

@@ -4,6 +4,7 @@
 #include "claims/name_lists.h"
 #include "claims/rules/instances.h"
 #include "core/text.h"
+#include "data/claim_files.h"
 #include "data/claim_parties.h"
 #include "data/claims.h"
 #include "platform/file_store.h"

@@ -37,7 +37,7 @@ void dognom(Desk& desk)
     const CounterBox drafts{.counter = lastn8.pn,
                             .counts = Counts::LastIssued,
                             .caption = "Значение счетчика регистратора по преддоговорной работе",
-                            .held = [](const Row&) { return heldDraftNumbers(); }};
+                            .held = [](const Row&) { return lastn8.numbered(); }};
     const CounterBox registered{.counter = lnom.pn,
                                 .counts = Counts::LastIssued,
                                 .caption = "Значение счетчика регистратора договора",

@@ -30,7 +30,8 @@ inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in 
 inline const IndexedOrders journalOrders{table, visibility.chosenWith({nispol1, nispol2}), {npor}};
 } // namespace poruch
 
-inline const Counter lastn{lusam, "lastn"}; // assignment numbers
+/// Assignment numbers.
+inline const Counter lastn{lusam, "lastn", [] { return HeldNumbers(poruch::npor, from(poruch::table)); }};
 inline const LayoutTable orpor{"orpor"}; // column order of the assignment grids
 
 /// Sources of assignments.
@@ -62,7 +63,8 @@ inline const Field<int> org{table, "org"}; // organisation number
 /// An executor as documents and other registers name one: "Орлова А. В. (Канцелярия)", or the name alone.
 QString executorText(const Row& executor);
 
-inline const Counter lnisp{lusam, "lnisp"}; // executor numbers
+/// Executor numbers.
+inline const Counter lnisp{lusam, "lnisp", [] { return HeldNumbers(ispolpor::nfam, from(ispolpor::table)); }};
 
 /// Executors with codes.
 namespace ispolp0 {
@@ -103,7 +105,8 @@ inline const Field<QString> sisppod{table, "sisppod"}; // state of execution in 
 inline const IndexedOrders journalOrders{table, {}, {npor}};
 } // namespace ish
 
-inline const Counter lastn1{lusam, "lastn1"}; // numbers of outgoing documents
+/// Numbers of outgoing documents.
+inline const Counter lastn1{lusam, "lastn1", [] { return HeldNumbers(ish::npor, from(ish::table)); }};
 
 /// Signatories of outgoing documents.
 namespace podpis {
@@ -131,7 +134,8 @@ inline const Field<int> n{table, "n"}; // number of the day
 inline const Field<Date> datt{table, "datt"}; // its date
 } // namespace prosba
 
-inline const Counter lastn7{lusam, "lastn7"}; // numbers of those days
+/// Numbers of those days.
+inline const Counter lastn7{lusam, "lastn7", [] { return HeldNumbers(prosba::n, from(prosba::table)); }};
 
 /// Small assignments.
 namespace prosba1 {

@@ -52,7 +52,10 @@ inline const Field<QString> urot{table, "urot"}; // text: the powers given
 inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {ndov}};
 } // namespace dover
 
-inline const Counter lastn3{lusam, "lastn3"}; // numbers of powers of attorney
+/// Numbers of powers of attorney.
+inline const Counter lastn3{
+    lusam, "lastn3",
+    [] { return HeldNumbers(dover::ndov, from(dover::table)).orStored("dover", R"(filep?(\d+)\..*)"); }};
 inline const LayoutTable ordov{"ordov"}; // column order of the journal
 
 /// The period last chosen in the journal of powers of attorney.
@@ -105,7 +108,8 @@ inline const Field<QString> tel{table, "tel"}; // telephone
 inline const Index byKey{nfam};
 } // namespace post
 
-inline const Counter lnpost{lusam, "lnpost"}; // keys of post
+/// Keys of post.
+inline const Counter lnpost{lusam, "lnpost", [] { return HeldNumbers(post::nfam, from(post::table)); }};
 
 /// Goods and materials.
 namespace tovar {

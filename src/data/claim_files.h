@@ -38,4 +38,11 @@ inline const Field<QString> opis{table, "opis"}; // its content
 inline const Index byClaim{np};
 } // namespace yskshab0
 
+/// Numbers of the files stored for a claim's rows.
+inline const Counter lnn32{lusam, "lnn32", [] {
+                               return HeldNumbers(yfot::dopn, from(yfot::table))
+                                   .orStored("photos", R"(fotysk\d+a(\d+)\..*)")
+                                   .orStored("photos", R"(photy\d+a(\d+)\..*)");
+                           }};
+
 } // namespace tarvel

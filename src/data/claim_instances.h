@@ -27,6 +27,4 @@ inline const InstanceTable yskapel{"yskapel"}; // appeals
 inline const InstanceTable yskkass{"yskkass"}; // cassations
 inline const InstanceTable ysknadz{"ysknadz"}; // supervisory appeals
 
-inline const Counter lnn32{lusam, "lnn32"}; // numbers of the files stored for a claim's rows
-
 } // namespace tarvel

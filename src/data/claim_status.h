@@ -35,6 +35,7 @@ inline const Field<QString> prim{table, "prim"}; // notes; long texts stand last
 inline const Index byClaim{nn, nn1};
 } // namespace yskispol
 
-inline const Counter lnnispol{lusam, "lnnispol"}; // numbers of the enforcement rows
+/// Numbers of the enforcement rows.
+inline const Counter lnnispol{lusam, "lnnispol", [] { return HeldNumbers(yskispol::nn1, from(yskispol::table)); }};
 
 } // namespace tarvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/claim_instances.h"
 #include "data/lusam.h"
 
 // The statement of claim itself and what its journal keeps. The rows that hang on a claim, the hearings and the
@@ -96,8 +97,15 @@ inline const IndexedOrders journalOrders{
     {nndop, nn, datareg, arbobsh, region, istez, otvet, treti, naimsud, ndel, fiotels, ispoln, mestomat, status}};
 } // namespace ysk
 
-inline const Counter lastn5{lusam, "lastn5"}; // keys of claims and of their appeal, cassation and supervisory rows
-inline const Counter lastn51{lusam, "lastn51"}; // registration numbers of claims
+/// Keys of claims and of their appeal, cassation and supervisory rows.
+inline const Counter lastn5{lusam, "lastn5", [] {
+                                return HeldNumbers(ysk::nn, from(ysk::table))
+                                    .orIn(yskapel.nn1, from(yskapel.table))
+                                    .orIn(yskkass.nn1, from(yskkass.table))
+                                    .orIn(ysknadz.nn1, from(ysknadz.table));
+                            }};
+/// Registration numbers of claims.
+inline const Counter lastn51{lusam, "lastn51", [] { return HeldNumbers(ysk::nndop, from(ysk::table)); }};
 /// Column order of the journal, shared by everybody.
 inline const LayoutTable orisk{"orisk", 41};
 

@@ -68,7 +68,10 @@ inline const IndexedOrders journalOrders{table,
                                           srok, isp1, result, datot, nomreg, mesto, fi, sodshal}};
 } // namespace shall
 
-inline const Counter lastn18{lusam, "lastn18"}; // keys of complaints
+/// Keys of complaints.
+inline const Counter lastn18{
+    lusam, "lastn18",
+    [] { return HeldNumbers(shall::nreg, from(shall::table)).orStored("photos", R"(filep?(\d+)sh\..*)"); }};
 /// Column order of the journal, shared by everybody: the field that keeps each column's place, in the grid's order.
 inline const LayoutTable orshal{"orshal", {1, 2, 3, 4, 5, 9, 7, 11, 8, 6, 13, 16, 12, 14, 20, 21, 22, 10, 23}};
 

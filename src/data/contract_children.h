@@ -22,7 +22,9 @@ inline const Index byContract{nnreg};
 inline const Index byCounterparty{nka};
 } // namespace prdka
 
-inline const Counter lnkont{lusam, "lnkont"}; // unlike other counters, holds the next `prdka::nom` to issue
+/// Row numbers of `prdka`. Unlike most counters, it holds the next one to issue.
+inline const Counter lnkont{lusam, "lnkont", [] { return HeldNumbers(prdka::nom, from(prdka::table)); },
+                            Counts::NextToIssue};
 
 /// Documents required from a party.
 namespace prdkaf {
@@ -98,7 +100,8 @@ inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byContract{nnreg};
 } // namespace prdofis
 
-inline const Counter lndok{lusam, "lndok"}; // file numbers of the office files
+/// File numbers of the office files.
+inline const Counter lndok{lusam, "lndok", [] { return HeldNumbers().orStored("doks", R"(DOK\d+a(\d+)\..*)"); }};
 
 /// Scanned pages.
 namespace prddopf {
@@ -111,7 +114,10 @@ inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const Index byContract{nnreg, nfoto};
 } // namespace prddopf
 
-inline const Counter lnn2{lusam, "lnn2"}; // file numbers of the scanned pages
+/// File numbers of the scanned pages.
+inline const Counter lnn2{
+    lusam, "lnn2",
+    [] { return HeldNumbers(prddopf::dopn, from(prddopf::table)).orStored("photos", R"(photo\d+a(\d+)\..*)"); }};
 
 /// A checklist that follows a contract.
 struct ChecklistTable {

@@ -104,8 +104,13 @@ inline const IndexedOrders journalOrders{
     {fullnom, byNumberValue, datzak, ispolsog, krop, dataok, datareg, nreg, klasdog, karu}};
 } // namespace preddog
 
-inline const Counter lastn8{lusam, "lastn8"}; // pre-contract numbers
-inline const Counter lnom{lusam, "lnom"}; // registration numbers
+/// Pre-contract numbers. A deleted contract counts: its child rows stay, and would pass to the next owner of its
+/// number.
+inline const Counter lastn8{
+    lusam, "lastn8",
+    [] { return HeldNumbers(preddog::nreg, from(preddog::table)).orStored("photos", R"(dog(\d+)\..*)"); }};
+/// Registration numbers.
+inline const Counter lnom{lusam, "lnom", [] { return HeldNumbers(preddog::rnomer, from(preddog::table)); }};
 inline const LayoutTable ordog{"ordog"}; // column order of the journal, per user
 inline const LayoutTable wdog{"wdog"}; // column widths of the journal, per user
 

@@ -196,11 +196,17 @@ inline const LayoutTable wis{"wis"};
 inline const LayoutTable orvn{"orvn"};
 inline const LayoutTable wvn{"wvn"};
 
-inline const Counter lastn15{lusam, "lastn15"}; // keys of incoming documents
-inline const Counter lastn16{lusam, "lastn16"}; // of outgoing documents
-inline const Counter lastn19{lusam, "lastn19"}; // of internal documents
-inline const Counter lastn31{lusam, "lastn31"}; // earlier numbers of incoming documents
-inline const Counter lastn32{lusam, "lastn32"}; // of outgoing documents
-inline const Counter lastn39{lusam, "lastn39"}; // of internal documents
+/// Keys of incoming documents.
+inline const Counter lastn15{lusam, "lastn15", [] { return HeldNumbers(vx::nom, from(vx::table)); }};
+/// Keys of outgoing documents.
+inline const Counter lastn16{lusam, "lastn16", [] { return HeldNumbers(is::nomis, from(is::table)); }};
+/// Keys of internal documents.
+inline const Counter lastn19{lusam, "lastn19", [] { return HeldNumbers(vnu::nomis, from(vnu::table)); }};
+/// Earlier numbers of incoming documents.
+inline const Counter lastn31{lusam, "lastn31", [] { return HeldNumbers(vx::nmestonah, from(vx::table)); }};
+/// Earlier numbers of outgoing documents.
+inline const Counter lastn32{lusam, "lastn32", [] { return HeldNumbers(is::nmestonah, from(is::table)); }};
+/// Earlier numbers of internal documents.
+inline const Counter lastn39{lusam, "lastn39", [] { return HeldNumbers(vnu::nmestonah, from(vnu::table)); }};
 
 } // namespace tarvel

@@ -85,10 +85,14 @@ inline const ResponsibleTable vxot2{"vxot2"}; // second level, incoming document
 inline const ResponsibleTable vnot1{"vnot1"}; // first level, internal documents
 inline const ResponsibleTable vnot2{"vnot2"}; // second level, internal documents
 
-inline const Counter lnvxot1{lusam, "lnvxot1"}; // entries of vxot1
-inline const Counter lnvxot2{lusam, "lnvxot2"}; // of vxot2
-inline const Counter lnvnot1{lusam, "lnvnot1"}; // of vnot1
-inline const Counter lnvnot2{lusam, "lnvnot2"}; // of vnot2
+/// Entries of vxot1.
+inline const Counter lnvxot1{lusam, "lnvxot1", [] { return HeldNumbers(vxot1.nn, from(vxot1.table)); }};
+/// Entries of vxot2.
+inline const Counter lnvxot2{lusam, "lnvxot2", [] { return HeldNumbers(vxot2.nn, from(vxot2.table)); }};
+/// Entries of vnot1.
+inline const Counter lnvnot1{lusam, "lnvnot1", [] { return HeldNumbers(vnot1.nn, from(vnot1.table)); }};
+/// Entries of vnot2.
+inline const Counter lnvnot2{lusam, "lnvnot2", [] { return HeldNumbers(vnot2.nn, from(vnot2.table)); }};
 
 /// A directory of texts typed by the users, which a pick copies into a document.
 struct TextList {

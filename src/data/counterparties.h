@@ -131,7 +131,10 @@ Query numbered(int number);
 QString address(const Row& counterparty);
 } // namespace prdspka
 
-inline const Counter lastn11{lusam, "lastn11"}; // counterparty numbers
+/// Counterparty numbers.
+inline const Counter lastn11{
+    lusam, "lastn11",
+    [] { return HeldNumbers(prdspka::npor, from(prdspka::table)).orIn(prdspka::nn, from(prdspka::table)); }};
 
 /// Kinds of counterparty.
 namespace prdspvl {
@@ -181,7 +184,8 @@ inline const Field<QString> namter{table, "namter"}; // territorial finance body
 inline const Field<QString> nam1{table, "nam1"}; // further name
 } // namespace spbank
 
-inline const Counter lastn13{lusam, "lastn13"}; // bank numbers
+/// Bank numbers.
+inline const Counter lastn13{lusam, "lastn13", [] { return HeldNumbers(spbank::nn, from(spbank::table)); }};
 
 /// Counterparties' bank accounts. Each keeps its own copy of the bank's requisites.
 namespace kontsch {

@@ -47,8 +47,6 @@ inline const SortKey namsudKey{namsud};
 inline const IndexedOrders listOrders{table, {}, {namsud}}; // the directory's, by name
 } // namespace dlspsud
 
-inline const Counter lnspisk3{lusam, "lnspisk3"}; // judge keys of courts
-
 /// People with a name and a phone, kept under the key of what they belong to.
 struct NamesAndPhones {
     explicit NamesAndPhones(const char* name) : table(lusam, name) {}
@@ -83,5 +81,10 @@ inline const Field<QString> ul{table, "ul"}; // street
 inline const Field<QString> dom{table, "dom"}; // house or houses
 inline const Index byCourt{nnsud};
 } // namespace dlpodved
+
+/// Judge keys of courts.
+inline const Counter lnspisk3{
+    lusam, "lnspisk3",
+    [] { return HeldNumbers(dlspsud::nono, from(dlspsud::table)).orIn(sudyi.nn, from(sudyi.table)); }};
 
 } // namespace tarvel

@@ -15,7 +15,8 @@ inline const Field<Date> kon{table, "kon"}; // last day
 inline const Index byStart{nach};
 } // namespace yskint
 
-inline const Counter lastn6{lusam, "lastn6"}; // keys of the periods
+/// Keys of the periods.
+inline const Counter lastn6{lusam, "lastn6", [] { return HeldNumbers(yskint::nn, from(yskint::table)); }};
 
 /// Hearings.
 namespace yskras {

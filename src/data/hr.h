@@ -253,7 +253,12 @@ QString famer(const Row& employee, Initials initials = Initials::Spaced);
 QString fullName(const Row& employee);
 } // namespace sotr
 
-inline const Counter lastn12{lusam, "lastn12"}; // employee numbers
+/// Employee numbers.
+inline const Counter lastn12{lusam, "lastn12", [] {
+                                 return HeldNumbers(sotr::nfam, from(sotr::table))
+                                     .orStored("fotsot", R"(photo(\d+)\..*)")
+                                     .orStored("fotdok", R"(doc\d+_(\d+)\..*)");
+                             }};
 
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.
 struct DetailRow {

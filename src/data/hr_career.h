@@ -30,7 +30,8 @@ inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Money> summ{table, "summ"}; // amount
 } // namespace poosh
 
-inline const Counter ln1{lusam, "ln1"}; // award ids
+/// Award ids.
+inline const Counter ln1{lusam, "ln1", [] { return HeldNumbers(poosh::n0, from(poosh::table)); }};
 
 /// Disciplinary penalties, each with its order and the act that records the offence.
 namespace vsiska {

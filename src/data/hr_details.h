@@ -50,7 +50,8 @@ inline const Field<double> newktu{table, "newktu"}; // labour participation coef
 inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer onto a vacancy
 } // namespace perev
 
-inline const Counter ln2{lusam, "ln2"}; // transfer ids
+/// Transfer ids.
+inline const Counter ln2{lusam, "ln2", [] { return HeldNumbers(perev::n0, from(perev::table)); }};
 
 /// The employee's pay, a period a row.
 namespace oklad {

@@ -4,13 +4,6 @@
 
 namespace tarvel {
 
-/// The id of the next row of prikj. Unlike a Counter, it holds the next id itself.
-namespace priklnn {
-inline const Table table{lusam, "priklnn", oneRow};
-inline const Field<int> pn{table, "pn", 1}; // the id that the next order gets
-inline const Field<int> pn1{table, "pn1"}; // 1 once an id has been taken
-} // namespace priklnn
-
 /// The HR orders journal: a row is appended for each registered order, and never changed.
 namespace prikj {
 inline const Table table{lusam, "prikj"};
@@ -23,13 +16,6 @@ inline const Field<QString> namprik{table, "namprik"}; // order title
 inline const Field<QString> nakogo{table, "nakogo"}; // whom it concerns
 inline const Index byBranch{nfill};
 } // namespace prikj
-
-/// The id of the next row of trudog, held as in priklnn.
-namespace trulnn {
-inline const Table table{lusam, "trulnn", oneRow};
-inline const Field<int> pn{table, "pn", 1}; // the id that the next contract gets
-inline const Field<int> pn1{table, "pn1"}; // 1 once an id has been taken
-} // namespace trulnn
 
 /// Labour contracts, a row for each registered one.
 namespace trudog {
@@ -46,5 +32,21 @@ inline const Field<Date> datdog{table, "datdog"}; // end of the contract's term
 inline const Field<QString> prim{table, "prim"}; // note: the term, and the dismissal once there is one
 inline const Index byBranch{nfill};
 } // namespace trudog
+
+/// The ids of the next rows of prikj and trudog. Unlike most counters, they hold the next id itself.
+namespace priklnn {
+inline const Counter counter{lusam, "priklnn", [] { return HeldNumbers(prikj::nn, from(prikj::table)); },
+                             Counts::NextToIssue};
+inline const Table& table = counter.table;
+inline const Field<int>& pn = counter.pn; // the id that the next order gets
+inline const Field<int>& pn1 = counter.pn1; // 1 once an id has been taken
+} // namespace priklnn
+namespace trulnn {
+inline const Counter counter{lusam, "trulnn", [] { return HeldNumbers(trudog::nn, from(trudog::table)); },
+                             Counts::NextToIssue};
+inline const Table& table = counter.table;
+inline const Field<int>& pn = counter.pn;
+inline const Field<int>& pn1 = counter.pn1;
+} // namespace trulnn
 
 } // namespace tarvel

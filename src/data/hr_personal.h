@@ -100,6 +100,9 @@ inline const Field<QString> file{table, "file"}; // a stored name in `dopsved`, 
 inline const Field<int> dopn{table, "dopn"}; // file number, unique among all employees', from lnn134
 } // namespace further
 
-inline const Counter lnn134{lusam, "lnn134"}; // file numbers of further information
+/// File numbers of further information.
+inline const Counter lnn134{
+    lusam, "lnn134",
+    [] { return HeldNumbers(further::dopn, from(further::table)).orStored("dopsved", R"(file\d+a(\d+)\..*)"); }};
 
 } // namespace tarvel

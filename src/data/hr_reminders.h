@@ -67,7 +67,8 @@ inline const Field<bool> ned{table, "ned"}; // closed
 inline const Field<QString> pdf{table, "pdf"}; // attached file, in doks
 } // namespace medob
 
-inline const Counter lnmed{lusam, "lnmed"}; // names of the files attached to medical examinations
+/// Names of the files attached to medical examinations.
+inline const Counter lnmed{lusam, "lnmed", [] { return HeldNumbers().orStored("doks", R"(medob(\d+)\..*)"); }};
 
 /// Attestations.
 namespace attest {
@@ -121,7 +122,8 @@ inline const Field<QString> dop1{table, "dop1"}; // travel days
 inline const Field<bool> ned{table, "ned"}; // closed
 } // namespace otpusk1
 
-inline const Counter ln3{lusam, "ln3"}; // ids of vacation rows
+/// Ids of vacation rows.
+inline const Counter ln3{lusam, "ln3", [] { return HeldNumbers(otpusk1::n0, from(otpusk1::table)); }};
 
 // The directories behind the picked columns of the lists above.
 inline const NamedList spattest1{"spattest1"}; // what is attested
@@ -150,16 +152,11 @@ inline const NamedList sptb{"sptb", named::briefings};
 /// on fire safety. A row is appended when an employee's instruction is registered, and never changed.
 struct InstructionRegistry {
     InstructionRegistry(const char* name, const char* ids, const char* numbers)
-        : table(lusam, name), nextId(lusam, ids), nextNumber(lusam, numbers)
+        : table(lusam, name), nextId(
+                                  lusam, ids, [this] { return HeldNumbers(nn, from(table)); }, Counts::NextToIssue),
+          nextNumber(
+              lusam, numbers, [this] { return HeldNumbers(nom, from(table)); }, Counts::NextToIssue)
     {}
-
-    /// A one-row table that holds the next value to give, unlike a Counter.
-    struct Next {
-        Next(const Schema& schema, const char* name) : table(schema, name, oneRow) {}
-        const Table table;
-        const Field<int> pn{table, "pn", 1}; // the value that the next row gets
-        const Field<int> pn1{table, "pn1"}; // 1 once a value has been taken
-    };
 
     const Table table;
     const Field<int> nn{table, "nn"}; // id of the row
@@ -172,8 +169,8 @@ struct InstructionRegistry {
     const Field<QString> dol{table, "dol"}; // the position it is for
     const Field<QString> otd{table, "otd"}; // the department
     const Field<QString> file{table, "file"}; // its copy, in the folder instruction
-    const Next nextId;
-    const Next nextNumber;
+    const Counter nextId; // of the rows
+    const Counter nextNumber; // of the registration
 };
 
 inline const InstructionRegistry instrtb{"instrtb", "instrtblnn", "instrtblnn1"}; // labour protection and safety

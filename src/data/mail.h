@@ -30,8 +30,6 @@ inline const Field<QString> soobsh{table, "soobsh"}; // plain text, with the lis
 inline const Index byParty{adresat, nn, dopnom};
 } // namespace soob
 
-inline const Counter dopfilen{lusam, "dopfilen"}; // message numbers
-
 /// Files attached to those messages.
 namespace dopfiles {
 inline const Table table{lusam, "dopfiles"};
@@ -45,6 +43,14 @@ inline const Field<QString> opis{table, "opis"}; // description
 inline const Index byMessage{nn1};
 } // namespace dopfiles
 
-inline const Counter lnattach{lusam, "lnattach"}; // attachment numbers
+/// Attachment numbers.
+inline const Counter lnattach{
+    lusam, "lnattach",
+    [] { return HeldNumbers(dopfiles::un, from(dopfiles::table)).orStored("mail", R"(.*_(\d+)(\.[^.]*)?)"); }};
+
+/// Message numbers.
+inline const Counter dopfilen{
+    lusam, "dopfilen",
+    [] { return HeldNumbers(soob::nn1, from(soob::table)).orIn(dopfiles::nn1, from(dopfiles::table)); }};
 
 } // namespace tarvel

@@ -89,7 +89,10 @@ inline constexpr int incoming = 2;
 inline constexpr int outgoing = 1;
 } // namespace kpvx
 
-inline const Counter lastn9{lusam, "lastn9"}; // numbers of offers
+/// Numbers of offers.
+inline const Counter lastn9{
+    lusam, "lastn9",
+    [] { return HeldNumbers(kpvx::nom, from(kpvx::table)).orStored("photos", R"(filekl?(\d+)\..*)"); }};
 /// Column order of the journal, shared by everybody; column N keeps its place in field N.
 inline const LayoutTable orkom{"orkom"};
 
@@ -122,7 +125,10 @@ inline const Field<int> dopn{table, "dopn"}; // file number, from lnn27
 inline const Index byOffer{nnn, nfoto};
 } // namespace kpfot
 
-inline const Counter lnn27{lusam, "lnn27"}; // file numbers of the offers' pages, for all offers
+/// File numbers of the offers' pages, for all offers.
+inline const Counter lnn27{
+    lusam, "lnn27",
+    [] { return HeldNumbers(kpfot::dopn, from(kpfot::table)).orStored("photos", R"(photok\d+a(\d+)\..*)"); }};
 inline const CodedList spopiskom{"spopiskom"}; // descriptions of the offers' pages, to choose from
 
 /// Office files of offers.

@@ -24,7 +24,8 @@ inline const SortKey kontrKey{kontr};
 inline const IndexedOrders journalOrders{table, visibility.chosenWith(), {npret, datpr, kontr, srok}};
 } // namespace preten
 
-inline const Counter lnpret{lusam, "lnpret"}; // numbers of pre-trial claims
+/// Numbers of pre-trial claims.
+inline const Counter lnpret{lusam, "lnpret", [] { return HeldNumbers(preten::npret, from(preten::table)); }};
 
 /// Scanned pages of pre-trial claims.
 namespace pretf {
@@ -37,6 +38,9 @@ inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const Index byClaim{nnreg, nfoto};
 } // namespace pretf
 
-inline const Counter lnpretf{lusam, "lnpretf"}; // file numbers of the scanned pages, never given twice
+/// File numbers of the scanned pages, never given twice.
+inline const Counter lnpretf{
+    lusam, "lnpretf",
+    [] { return HeldNumbers(pretf::dopn, from(pretf::table)).orStored("photos", R"(pret\d+a(\d+)\..*)"); }};
 
 } // namespace tarvel

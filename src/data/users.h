@@ -77,8 +77,6 @@ inline const Field<bool> nepok{table, "nepok"}; // no mail buttons
 inline const Field<bool> msopen{table, "msopen"}; // documents go to the open office suite
 } // namespace login
 
-inline const Counter lon0{lusam, "lon0"}; // user numbers of the older list
-
 /// The branches of each user of the older list.
 namespace achba {
 inline const Table table{lusam, "achba"};
@@ -98,5 +96,9 @@ inline const Field<QString> inout{table, "inout"}; // what
 inline const Field<bool> kl{table, "kl"}; // reserved mark
 inline const Index byTime{dtime};
 } // namespace syslog
+
+/// User numbers of the older list.
+inline const Counter lon0{
+    lusam, "lon0", [] { return HeldNumbers(login::n0, from(login::table)).orIn(achba::n0, from(achba::table)); }};
 
 } // namespace tarvel

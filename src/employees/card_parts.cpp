@@ -103,7 +103,8 @@ private:
         if (!employee || !rows.mayEdit(employee))
             throw Error("Снимок не сохранён: запись сотрудника удалена или недоступна для изменения.");
         const FileStore photos(m_card.desk().pth.path(), Folder::fotsot);
-        rows.write(m_employee, {{dopsv, photos.add(*picture, photoFile.stem(employee))}});
+        rows.write(m_employee,
+                   {{dopsv, photos.add(*picture, photoFile.stem(employee), FileStore::Arrival::Replacing)}});
         // The name may be the one that it had, which redraws nothing by itself.
         if (rows.currentId() == m_employee)
             m_preview.showFile(photoPath(m_card.desk(), rows.current()));

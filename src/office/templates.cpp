@@ -75,7 +75,8 @@ void TemplateFolder::install(const QString& stem) const
     const Scratch scratch;
     fromMarkup(shippedTemplate(stem)).save(scratch.filePath(name));
     try {
-        m_files.copyIn(scratch.filePath(name), name);
+        // One that another workstation has put meanwhile is the same.
+        m_files.copyIn(scratch.filePath(name), name, FileStore::Arrival::Replacing);
     } catch (const Error& error) {
         throw Error(QString("Шаблона «%1» нет, и восстановить его не удалось.\n%2").arg(stem, error.message()));
     }
@@ -112,7 +113,7 @@ QString TemplateFolder::store(const Document& document, const QString& name) con
     const Scratch scratch;
     const QString draft = scratch.filePath(stemOf(name) + ".docx");
     document.save(draft);
-    m_files.copyIn(convertDocument(draft, OfficeFormat::Word97, scratch.path()), name);
+    m_files.copyIn(convertDocument(draft, OfficeFormat::Word97, scratch.path()), name, FileStore::Arrival::Replacing);
     return path;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include <array>
 
@@ -27,20 +28,72 @@ Error cannot(const QString& verb, const QFileDevice& file)
     return Error("Не удалось " + verb + " файл " + shownPath(file.fileName()) + ": " + file.errorString());
 }
 
+Error taken(const QString& path)
+{
+    return Error("Файл " + shownPath(path) + " уже есть: новый файл не записан, чтобы не заменить чужой.");
+}
+
+template <class Device, class Fill>
+void fillWhole(Device& file, Fill&& fill)
+{
+    // A commit or rename notices neither a write that a full disk has cut short nor a failure to empty a buffer.
+    fill([&file](QByteArrayView bytes) {
+        if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+            throw Error("Не удалось записать файл " + shownPath(file.fileName())
+                        + ". Проверьте, есть ли место на диске.");
+    });
+}
+
 template <class Fill>
 void save(const QString& path, Fill&& fill)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannot("записать", file);
-    // The commit notices neither a write that a full disk has cut short nor a failure to empty its own buffer.
-    fill([&file](QByteArrayView bytes) {
-        if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
-            throw Error("Не удалось записать файл " + shownPath(file.fileName())
-                        + ". Проверьте, есть ли место на диске.");
-    });
+    fillWhole(file, fill);
     if (!file.commit())
         throw cannot("записать", file);
+}
+
+/// Writes a file whole under a name of its own, and gives it `path` only when no file has that name, which the rename
+/// checks as it renames: a file that appeared meanwhile keeps its place.
+template <class Fill>
+void saveNew(const QString& path, Fill&& fill)
+{
+    if (QFileInfo::exists(path))
+        throw taken(path);
+    const QString draft = path + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".new";
+    save(draft, fill);
+    QFile whole(draft);
+    if (!whole.rename(path)) {
+        QFile::remove(draft);
+        if (QFileInfo::exists(path))
+            throw taken(path);
+        throw cannot("записать", whole);
+    }
+}
+
+template <class Fill>
+void saveAs(const QString& path, bool replacing, Fill&& fill)
+{
+    if (replacing)
+        save(path, fill);
+    else
+        saveNew(path, fill);
+}
+
+template <class Append>
+void copyFrom(const QString& sourcePath, const Append& append)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw cannot("прочитать", source);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    while (const qint64 size = source.read(block.data(), block.size())) {
+        if (size < 0)
+            throw cannot("прочитать", source);
+        append(QByteArrayView(block).first(size));
+    }
 }
 
 } // namespace
@@ -89,17 +142,7 @@ void copyWhole(const QString& sourcePath, const QString& path)
 {
     if (!QFileInfo(sourcePath).isFile())
         throw notFound(sourcePath);
-    save(path, [&](const auto& append) {
-        QFile source(sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
-            throw cannot("прочитать", source);
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        while (const qint64 size = source.read(block.data(), block.size())) {
-            if (size < 0)
-                throw cannot("прочитать", source);
-            append(QByteArrayView(block).first(size));
-        }
-    });
+    save(path, [&](const auto& append) { copyFrom(sourcePath, append); });
 }
 
 FileStore::FileStore(const QString& dataFolder, Folder folder)
@@ -124,21 +167,26 @@ bool FileStore::has(const QString& name) const
     return isBareName(name) && QFileInfo(pathOf(name)).isFile();
 }
 
-QString FileStore::add(const QString& sourcePath, const QString& stem) const
+QString FileStore::add(const QString& sourcePath, const QString& stem, Arrival arrival) const
 {
     const QString name = stem + '.' + storedExtension(sourcePath);
-    copyIn(sourcePath, name);
+    copyIn(sourcePath, name, arrival);
     return name;
 }
 
-void FileStore::copyIn(const QString& sourcePath, const QString& name) const
+void FileStore::copyIn(const QString& sourcePath, const QString& name, Arrival arrival) const
 {
-    copyWhole(sourcePath, preparedPathOf(name));
+    if (!QFileInfo(sourcePath).isFile())
+        throw notFound(sourcePath);
+    const QString path = preparedPathOf(name);
+    if (QFileInfo(sourcePath) == QFileInfo(path))
+        return; // onto itself
+    saveAs(path, arrival == Arrival::Replacing, [&](const auto& append) { copyFrom(sourcePath, append); });
 }
 
-void FileStore::write(const QString& name, const QByteArray& content) const
+void FileStore::write(const QString& name, const QByteArray& content, Arrival arrival) const
 {
-    writeWhole(preparedPathOf(name), content);
+    saveAs(preparedPathOf(name), arrival == Arrival::Replacing, [&](const auto& append) { append(content); });
 }
 
 void FileStore::remove(const QString& name) const

@@ -63,10 +63,13 @@ public:
     QString existingPathOf(const QString& name) const;
     bool has(const QString& name) const;
 
+    /// A new file never takes the place of one of its name that the folder holds; a record's own replaces its old one.
+    enum class Arrival { New, Replacing };
+
     /// Copies a file in as `stem`, a dot and its stored extension. Returns that name, for the record to keep.
-    [[nodiscard]] QString add(const QString& sourcePath, const QString& stem) const;
-    void copyIn(const QString& sourcePath, const QString& name) const;
-    void write(const QString& name, const QByteArray& content) const;
+    [[nodiscard]] QString add(const QString& sourcePath, const QString& stem, Arrival arrival = Arrival::New) const;
+    void copyIn(const QString& sourcePath, const QString& name, Arrival arrival = Arrival::New) const;
+    void write(const QString& name, const QByteArray& content, Arrival arrival = Arrival::New) const;
     /// A file that is already gone is no failure.
     void remove(const QString& name) const;
 

@@ -100,7 +100,7 @@ std::optional<QString> Attachment::chooseSource() const
 
 void Attachment::copyInto(RowId id, const QString& sourcePath) const
 {
-    const QString name = m_store.add(sourcePath, m_field.stem(editableRow(id)));
+    const QString name = m_store.add(sourcePath, m_field.stem(editableRow(id)), FileStore::Arrival::Replacing);
     m_rows.write({{m_field.name, name}});
 }
 
@@ -110,7 +110,7 @@ void Attachment::scanInto(RowId id) const
     if (!scanned)
         return;
     const QString name = m_field.stem(editableRow(id)) + '.' + scanned->extension;
-    m_store.write(name, scanned->content);
+    m_store.write(name, scanned->content, FileStore::Arrival::Replacing);
     m_rows.write({{m_field.name, name}});
 }
 

@@ -31,7 +31,9 @@ struct FileField {
 enum class FileSource { Disk, Scanner };
 
 /// What the user can do with the file of a selection's current row. Copy it freely into actions.
-/// A file is stored whole before the row names it, so a failure leaves the old file and the old name.
+/// A file is stored whole before the row names it, so a failure leaves the old file and the old name. It replaces a
+/// file of the name that `stem` makes, which is the record's own: the counters behind the keys in stems never give a
+/// key whose files the folder holds.
 class Attachment {
 public:
     Attachment(Workstation& ws, Selection& rows, FileField field);

@@ -169,9 +169,8 @@ int MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
         if (file.name.isEmpty())
             continue;
         const int number = m_ws.db.nextNumber(lnattach);
+        // The counter passes over the names that the folder holds, so a stray file is never sent for a missing one.
         const QString copy = copyName(file.name, number);
-        // A stray file of this name must not be sent in place of one that is missing.
-        tolerate([&] { m_copies.remove(copy); });
         try {
             m_copies.copyIn(file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name, copy);
         } catch (const Error&) {

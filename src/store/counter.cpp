@@ -59,6 +59,16 @@ std::optional<int> HeldNumbers::Place::carried(const Row& holder) const
     return composition.numberIn(holder[*written]);
 }
 
+std::optional<int> HeldNumbers::Stored::carried(const QString& name) const
+{
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool isNumber = false;
+    const int number = match.captured(1).toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
 HeldNumbers::HeldNumbers(const Field<int>& number, const Query& holders)
 {
     orIn(number, holders);
@@ -79,6 +89,26 @@ HeldNumbers& HeldNumbers::orIn(const Field<QString>& number, const Query& holder
 {
     m_places.push_back({.written = &number, .holders = holders.withDeleted(), .composition = composition});
     return *this;
+}
+
+HeldNumbers& HeldNumbers::orStored(const QString& folder, const QString& pattern)
+{
+    m_stored.push_back({folder, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+    return *this;
+}
+
+HeldNumbers& HeldNumbers::orIn(const HeldNumbers& more)
+{
+    m_places.insert(m_places.end(), more.m_places.begin(), more.m_places.end());
+    m_stored.insert(m_stored.end(), more.m_stored.begin(), more.m_stored.end());
+    return *this;
+}
+
+Counter::Counter(const Schema& schema, const char* name, Numbered numbered, Counts counts)
+    : table(schema, name, oneRow), counts(counts), pn(table, "pn", counts == Counts::NextToIssue ? 1 : 0),
+      numbered(numbered)
+{
+    schema.m_counters.push_back(this);
 }
 
 } // namespace tarvel

@@ -3,18 +3,12 @@
 #include "store/query.h"
 #include "store/row.h"
 
+#include <QRegularExpression>
+
+#include <functional>
 #include <optional>
 
 namespace tarvel {
-
-/// A one-row table that issues running numbers: see Store::nextNumber.
-struct Counter {
-    Counter(const Schema& schema, const char* name) : table(schema, name, oneRow) {}
-
-    const Table table;
-    const Field<int> pn{table, "pn"}; // the last number issued
-    const Field<int> pn1{table, "pn1"}; // 1 once a number has been issued
-};
 
 /// What a counter's field holds, which sets the least value it may be given.
 enum class Counts { LastIssued, NextToIssue };
@@ -40,9 +34,10 @@ struct HeldNumber {
     QString text;
 };
 
-/// The numbers that a register's records already carry, deleted ones included. A counter passes over them when it
-/// issues, and cannot be set below the largest of them: set back, or with a prefix changed back, it would give one
-/// of them again. A register declares them once, for both.
+/// The numbers that a register's records already carry, deleted ones included, and the stored files whose names
+/// carry them. A counter passes over them when it issues, and cannot be set below the largest of them: set back by an
+/// import or by hand, or with a prefix changed back, it would give one of them again. A register declares them once,
+/// for both.
 class HeldNumbers {
 public:
     /// One field of some records that carries the numbers.
@@ -60,6 +55,17 @@ public:
         std::optional<int> carried(const Row& holder) const;
     };
 
+    /// Files of a subfolder of the data folder whose whole name `pattern` matches, its first group being the number:
+    /// a name that the counter made, so that a new file never takes an old one's name.
+    struct Stored {
+        QString folder;
+        QRegularExpression pattern;
+
+        std::optional<int> carried(const QString& name) const;
+    };
+
+    /// Holds nothing yet.
+    HeldNumbers() = default;
     /// The counter's number stands in `number` as it is.
     HeldNumbers(const Field<int>& number, const Query& holders);
     /// It is written in `number` as `composition` writes it.
@@ -68,11 +74,36 @@ public:
     /// Another field, or another way of writing, that carries the same counter's numbers.
     HeldNumbers& orIn(const Field<int>& number, const Query& holders);
     HeldNumbers& orIn(const Field<QString>& number, const Query& holders, const Composition& composition = {});
+    /// Files of `folder` whose names carry the numbers, as `pattern` reads them.
+    HeldNumbers& orStored(const QString& folder, const QString& pattern);
+    /// All that `more` names besides.
+    HeldNumbers& orIn(const HeldNumbers& more);
 
     const std::vector<Place>& places() const { return m_places; }
+    const std::vector<Stored>& stored() const { return m_stored; }
+    bool isEmpty() const { return m_places.empty() && m_stored.empty(); }
 
 private:
     std::vector<Place> m_places;
+    std::vector<Stored> m_stored;
+};
+
+/// A one-row table that issues running numbers (see Store::nextNumber), and what it numbers. The places are made when
+/// a number is issued, since they name fields of tables that may be declared after it.
+///
+///     inline const Counter lastn3{lusam, "lastn3", [] { return HeldNumbers(dover::ndov, from(dover::table)); }};
+struct Counter {
+    using Numbered = std::function<HeldNumbers()>;
+
+    Counter(const Schema& schema, const char* name, Numbered numbered, Counts counts = Counts::LastIssued);
+    Q_DISABLE_COPY_MOVE(Counter)
+
+    const Table table;
+    const Counts counts;
+    const Field<int> pn; // the last number issued, or the next to issue
+    const Field<int> pn1{table, "pn1"}; // 1 once a number has been issued
+    /// The numbers held, which issuing passes over, whatever the counter says.
+    const Numbered numbered;
 };
 
 } // namespace tarvel

@@ -11,12 +11,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QSet>
 #include <QUuid>
 
 #include <condition_variable>
 #include <future>
-#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -86,13 +84,6 @@ Error cannotCreate(const QString& path)
 {
     return Error("Не удалось создать файл базы данных. Проверьте право записи в папку.\n\nФайл: "
                  + QDir::toNativeSeparators(path));
-}
-
-int numberAfter(int number)
-{
-    if (number == std::numeric_limits<int>::max())
-        throw Error("Номер не выдан: счётчик достиг наибольшего значения.");
-    return number + 1;
 }
 
 int generationOf(Connection& connection)
@@ -848,125 +839,6 @@ int Store::write(const Table& table, const Sql& sql)
         if (std::ranges::find(m_written, &table) == m_written.end())
             m_written.push_back(&table);
         return m_connection->changedRows();
-    });
-}
-
-int Store::nextNumber(const Counter& counter)
-{
-    return issue(counter, nullptr);
-}
-
-int Store::nextNumber(const Counter& counter, const HeldNumbers& held)
-{
-    return issue(counter, &held);
-}
-
-int Store::issue(const Counter& counter, const HeldNumbers* held)
-{
-    return transaction([&] {
-        const Row row = first(counter.table);
-        if (!row) // starting afresh would issue old numbers again
-            throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
-        const int after = numberAfter(row[counter.pn]);
-        const int number = held ? firstUnheld(after, *held) : after;
-        update(row.id(), {{counter.pn, number}, {counter.pn1, 1}});
-        return number;
-    });
-}
-
-int Store::nextId(const Counter& counter)
-{
-    return transaction([&] {
-        const Row row = first(counter.table);
-        if (!row)
-            throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
-        return nextNumber(counter.pn, row.id());
-    });
-}
-
-int Store::nextNumber(const Field<int>& lastIssued, RowId id)
-{
-    return takeNumber(lastIssued, id) + 1;
-}
-
-int Store::nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held)
-{
-    return transaction([&] {
-        const int number = firstUnheld(numberAfter(row(lastIssued.table(), id)[lastIssued]), held);
-        update(id, {{lastIssued, number}});
-        return number;
-    });
-}
-
-int Store::takeNumber(const Field<int>& nextToIssue, RowId id)
-{
-    return transaction([&] {
-        const int number = row(nextToIssue.table(), id)[nextToIssue];
-        update(id, {{nextToIssue, numberAfter(number)}});
-        return number;
-    });
-}
-
-int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held)
-{
-    return transaction([&] {
-        const int number = firstUnheld(row(nextToIssue.table(), id)[nextToIssue], held);
-        update(id, {{nextToIssue, numberAfter(number)}});
-        return number;
-    });
-}
-
-int Store::firstUnheld(int number, const HeldNumbers& held) const
-{
-    const auto isHeld = [&](int candidate) {
-        bool found = false;
-        for (const HeldNumbers::Place& place : held.places()) {
-            forEach(place.holding(candidate),
-                    [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
-        }
-        return found;
-    };
-    if (!isHeld(number))
-        return number;
-    // Set back far below what was given: what the records carry is read once, not a number at a time.
-    QSet<int> carried;
-    for (const HeldNumbers::Place& place : held.places()) {
-        forEach(place.carrying(), [&](const Row& holder) {
-            if (const std::optional<int> number = place.carried(holder))
-                carried.insert(*number);
-        });
-    }
-    while (carried.contains(number))
-        number = numberAfter(number);
-    return number;
-}
-
-std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
-{
-    std::optional<HeldNumber> highest;
-    const auto consider = [&](const HeldNumbers::Place& place, int number) {
-        // Said as the records write it, where some write it with a prefix.
-        if (!highest || number > highest->number || (number == highest->number && place.written))
-            highest = HeldNumber{number, place.text(number)};
-    };
-    for (const HeldNumbers::Place& place : held.places()) {
-        if (place.plain) {
-            if (exists(place.holders))
-                consider(place, max(*place.plain, place.holders));
-            continue;
-        }
-        forEach(place.carrying(), [&](const Row& holder) {
-            if (const std::optional<int> number = place.carried(holder))
-                consider(place, *number);
-        });
-    }
-    return highest;
-}
-
-RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
-{
-    return transaction([&] {
-        return insert(number.table(), values + Values{{number, numberAfter(last(siblings)[number])}});
     });
 }
 

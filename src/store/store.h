@@ -184,17 +184,16 @@ public:
         }
     }
 
-    /// Issues the number after the last one issued.
+    /// Issues the counter's next number that none of its records or stored files carries, and moves the counter past
+    /// it, however the counter came to stand where it stands.
     int nextNumber(const Counter& counter);
+    /// The same, passing over what `alsoHeld` names besides: numbers that are written with a prefix that settings give.
+    int nextNumber(const Counter& counter, const HeldNumbers& alsoHeld);
     /// The same without the counter's mark of having issued one: for the counters of row ids.
     int nextId(const Counter& counter);
-    /// The same, for a counter that is a field of some row.
-    int nextNumber(const Field<int>& lastIssued, RowId id);
-    /// For a field that holds the next number to issue: returns it and moves it on.
-    int takeNumber(const Field<int>& nextToIssue, RowId id);
-    /// The same three, passing over the numbers that records already carry.
-    int nextNumber(const Counter& counter, const HeldNumbers& held);
+    /// For a counter that is a field of some row, which holds the last number issued: issues the next not held.
     int nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held);
+    /// For a field that holds the next number to issue: returns it, or the first after it not held, and moves it on.
     int takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held);
     /// `number`, or the first after it that no record carries.
     int firstUnheld(int number, const HeldNumbers& held) const;
@@ -270,8 +269,8 @@ private:
 
     void upgrade(const CheckWait& wait);
     bool lacksAnything() const;
-    /// Issues from the counter, passing over what `held` names where it is given.
-    int issue(const Counter& counter, const HeldNumbers* held);
+    /// Issues from the counter, passing over what it numbers and `alsoHeld`; `marks` its having issued one.
+    int issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks);
     void refuseIfDamaged() const;
     void refuseIfRestored() const;
     /// Gives the marked rows their keys and takes the marks away: says of which tables.

@@ -10,6 +10,7 @@
 namespace tarvel {
 
 class AnyField;
+struct Counter;
 class SortKey;
 class SlotSet;
 class Table;
@@ -24,10 +25,14 @@ using Values = std::vector<Assignment>;
 class Schema {
 public:
     const std::vector<const Table*>& tables() const { return m_tables; }
+    /// The counters among those tables.
+    const std::vector<const Counter*>& counters() const { return m_counters; }
 
 private:
     friend class Table;
+    friend struct Counter;
     mutable std::vector<const Table*> m_tables;
+    mutable std::vector<const Counter*> m_counters;
 };
 
 /// An index as the file holds it: of live rows only.

@@ -39,7 +39,10 @@ protected:
     }
 
     /// Writes `kept.jpg` into the folder.
-    void keep(Folder in) const { FileStore(folder.path(), in).write("kept.jpg", "kept"); }
+    void keep(Folder in) const
+    {
+        FileStore(folder.path(), in).write("kept.jpg", "kept", FileStore::Arrival::Replacing);
+    }
 
     Row record(const Table& table, const Values& values) { return db.row(table, db.insert(table, values)); }
 
@@ -66,7 +69,7 @@ TEST_F(RecordMails, CarryRecordListAndCountOnlyTheFilesFoundAndNameTheOthers)
          [&] {
              for (const char* file : {"DOKkept.jpg", "DOKlost.jpg"})
                  db.insert(prdofiss::table, {{prdofiss::nnreg, 58}, {prdofiss::foto1, file}});
-             FileStore(folder.path(), Folder::doks).write("DOKkept.jpg", "kept");
+             FileStore(folder.path(), Folder::doks).write("DOKkept.jpg", "kept", FileStore::Arrival::Replacing);
              return complaints::mailToBranch(db, record(shall::table, {{shall::nreg, 58}}));
          },
          "Файлы Office (2)", 3},

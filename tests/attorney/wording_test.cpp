@@ -90,7 +90,8 @@ TEST_F(AttorneyWording, OurTemplateStillFillsAfterTheSuiteHasSavedIt)
     const Row record = issue();
     const QString before = printdov(record);
     const FileStore shabl(folder.path(), Folder::shabl);
-    shabl.copyIn(convertDocument(shabl.pathOf("printdov.docx"), OfficeFormat::Docx, folder.path()), "printdov.docx");
+    shabl.copyIn(convertDocument(shabl.pathOf("printdov.docx"), OfficeFormat::Docx, folder.path()), "printdov.docx",
+                 FileStore::Arrival::Replacing);
 
     EXPECT_EQ(printdov(record), before);
 }

@@ -271,10 +271,10 @@ TEST_F(ClaimCard, AttachesAFileToARowAndOpensOnlyWhatIsSafe)
     EXPECT_EQ(db.row(yskkass.table, row)[yskkass.file], "photy101a1.jpeg");
     EXPECT_TRUE(photos.has("photy101a1.jpeg"));
 
-    QDir().mkpath(photos.pathOf("photy101a2.PDF"));
+    QDir().mkpath(photos.pathOf("photy101a2.PDF")); // no file, so the counter gives its number
     user.click("вставить");
     user.chooseFile(outsideFile("scan.PDF"));
-    user.answer("Не удалось записать");
+    user.answer("уже есть");
     EXPECT_EQ(db.row(yskkass.table, row)[yskkass.file], "photy101a1.jpeg") << "a failed copy keeps the file named";
 
     user.click("открыть");

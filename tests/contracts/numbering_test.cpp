@@ -125,7 +125,7 @@ TEST_F(NumberingTest, CountersAreHeldBelowTheNumbersThatContractsCarry)
 {
     enterContract(db);
     db.remove(table, enterContract(db).id());
-    EXPECT_EQ(floorOf(db, Counts::LastIssued, heldDraftNumbers()).least, 2) << "a deleted contract counts";
+    EXPECT_EQ(floorOf(db, Counts::LastIssued, lastn8.numbered()).least, 2) << "a deleted contract counts";
 
     db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, "Д-"}, {prover::prev1, "/ю"}});
     registered();

@@ -55,13 +55,13 @@ TEST_F(StoredFiles, SurviveAFailedCopyAndACopyOntoThemselves)
     const QByteArray large(3'000'000, 'x');
     const QString name = store.add(source("a.pdf", large), "file1");
 
-    EXPECT_THROW(store.copyIn(disk.filePath("gone.pdf"), name), Error);
-    EXPECT_THROW(store.copyIn(disk.path(), name), Error);
-    EXPECT_EQ(store.add(store.pathOf(name), "file1"), name);
+    EXPECT_THROW(store.copyIn(disk.filePath("gone.pdf"), name, FileStore::Arrival::Replacing), Error);
+    EXPECT_THROW(store.copyIn(disk.path(), name, FileStore::Arrival::Replacing), Error);
+    EXPECT_EQ(store.add(store.pathOf(name), "file1", FileStore::Arrival::Replacing), name);
     EXPECT_TRUE(contentOf(name) == large);
     EXPECT_EQ(names(), QStringList{name});
 
-    store.copyIn(source("b.pdf", "new"), name);
+    store.copyIn(source("b.pdf", "new"), name, FileStore::Arrival::Replacing);
     EXPECT_EQ(contentOf(name), "new");
 }
 
@@ -75,12 +75,32 @@ TEST_F(StoredFiles, AreNeverCutShortByAFullDisk)
     const rlimit full{1000, usual.rlim_max};
     signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_THROW(store.copyIn(large, "kept.pdf"), Error);
-    EXPECT_THROW(store.write("kept.pdf", QByteArray(2000, 'x')), Error); // small enough to wait in a buffer
+    EXPECT_THROW(store.copyIn(large, "kept.pdf", FileStore::Arrival::Replacing), Error);
+    EXPECT_THROW(store.write("kept.pdf", QByteArray(2000, 'x'), FileStore::Arrival::Replacing),
+                 Error); // small enough to wait in a buffer
+    EXPECT_THROW(store.copyIn(large, "new.pdf"), Error);
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_TRUE(contentOf("kept.pdf") == "whole");
     EXPECT_EQ(names(), QStringList{"kept.pdf"});
+}
+
+// A counter set back, or a file that another program left, must not cost a record its file.
+TEST_F(StoredFiles, ANewOneNeverTakesThePlaceOfAFileOfItsName)
+{
+    store.write("file7.pdf", "other's");
+    const std::function<void()> arrivals[] = {
+        [&] { store.write("file7.pdf", "new"); },
+        [&] { store.copyIn(source("a.pdf", "new"), "file7.pdf"); },
+        [&] { (void)store.add(source("b.pdf", "new"), "file7"); },
+    };
+    for (const auto& arrive : arrivals) {
+        EXPECT_THAT(arrive, testing::ThrowsMessage<Error>(testing::HasSubstr("уже есть")));
+        EXPECT_EQ(contentOf("file7.pdf"), "other's");
+        EXPECT_EQ(names(), QStringList{"file7.pdf"}) << "no draft is left behind";
+    }
+    EXPECT_EQ(store.add(source("c.pdf", "own"), "file7", FileStore::Arrival::Replacing), "file7.pdf");
+    EXPECT_EQ(contentOf("file7.pdf"), "own");
 }
 
 TEST_F(StoredFiles, AreReachedByBareNamesOnly)

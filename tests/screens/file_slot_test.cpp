@@ -242,7 +242,7 @@ TEST_F(FileSlots, OpenInTheProgramThatTheViewerRuleNames)
     db.updateFirst({{videos::n1, "viewer"}});
     for (const auto& each : cases) {
         desk.settings.ieprog = each.ieprog;
-        store.write(each.name, "x");
+        store.write(each.name, "x", FileStore::Arrival::Replacing);
         openStoredFile(desk, store, each.name, each.rule);
         EXPECT_EQ(launcher.programs.last(), each.program);
         EXPECT_EQ(launcher.opened.last(), store.pathOf(each.name));

@@ -70,12 +70,12 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
                            last = step;
                        }),
               std::nullopt);
-    EXPECT_EQ(last.done + 1, last.total); // the schema and the five trees
-    EXPECT_EQ(last.total, 6);
+    EXPECT_EQ(last.done + 1, last.total); // the schema and the seven trees
+    EXPECT_EQ(last.total, 8);
     EXPECT_EQ(steps.count("is"), 7); // 3000 rows in runs of 500, and the run that finds no more
     steps.removeDuplicates();
     EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index",
-                                                     "_stale"));
+                                                     "_stale", "tally", "tallies"));
 
     overwriteMiddlePages();
     Connection damaged(path, Connection::Mode::Existing, 0ms);
@@ -131,12 +131,12 @@ TEST_F(Damage, BackgroundCheckTellsAtOnceAndStopsWritesWhileReadsGoOn)
 {
     overwriteMiddlePages();
     Store opened(path, testSchema);
-    const int before = opened.nextNumber(noteNumbers); // nothing is known yet
+    const int before = opened.nextNumber(tallies); // nothing is known yet
 
     EXPECT_THAT(reportOf(opened).toStdString(), namesTheFileAndWhatToDo);
-    EXPECT_THAT([&] { opened.nextNumber(noteNumbers); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
+    EXPECT_THAT([&] { opened.nextNumber(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
     EXPECT_THAT([&] { opened.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("не сохранено")));
-    EXPECT_EQ(opened.first(noteNumbers.table)[noteNumbers.pn], before);
+    EXPECT_EQ(opened.first(tallies.table)[tallies.pn], before);
 }
 
 TEST_F(Damage, StatementThatMeetsTheDamageAlsoStopsWrites)
@@ -144,7 +144,7 @@ TEST_F(Damage, StatementThatMeetsTheDamageAlsoStopsWrites)
     overwriteMiddlePages();
     Store opened(path, testSchema);
     EXPECT_THAT([&] { opened.count(rowsWith(note::text, "ж")); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
-    EXPECT_THAT([&] { opened.nextNumber(noteNumbers); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
+    EXPECT_THAT([&] { opened.nextNumber(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
 }
 
 TEST_F(Damage, CheckOfASoundFileSaysNothingAndEndsWithItsStore)
@@ -155,7 +155,7 @@ TEST_F(Damage, CheckOfASoundFileSaysNothingAndEndsWithItsStore)
     opened->checkInBackground();
     opened.reset(); // stops the check, wherever it is
     EXPECT_FALSE(told);
-    EXPECT_EQ(Store(path, testSchema).nextNumber(noteNumbers), 1);
+    EXPECT_EQ(Store(path, testSchema).nextNumber(tallies), 1);
 }
 
 } // namespace

@@ -19,7 +19,14 @@ inline const Field<Date> due{table, "key"};
 inline const Index byNumber{number};
 } // namespace note
 
-inline const Counter noteNumbers{testSchema, "numbers"};
+/// A counter of a table apart, which a damage in the notes leaves readable.
+namespace tally {
+inline const Table table{testSchema, "tally"};
+inline const Field<int> number{table, "number"};
+} // namespace tally
+inline const Counter tallies{testSchema, "tallies", [] { return HeldNumbers(tally::number, from(tally::table)); }};
+
+inline const Counter noteNumbers{testSchema, "numbers", [] { return HeldNumbers(note::number, from(note::table)); }};
 
 class StoreTest : public testing::Test {
 protected:

@@ -183,7 +183,7 @@ TEST_F(StoreTest, OpeningAddsWhatIsMissingAndDropsNothing)
     const Schema later;
     const Table table{later, "is"};
     const Field<int> added{table, "added", 25};
-    const Counter counter{later, "counter"};
+    const Counter counter{later, "counter", [&] { return HeldNumbers(added, from(table)); }};
 
     Store upgraded(path, later);
     EXPECT_EQ(upgraded.first(table)[added], 25);
@@ -233,7 +233,7 @@ TEST_F(StoreTest, RefreshNoticesAWriteIntoATableThatOnlyTheFilterReads)
     Selection rows(db, note::table);
     rows.show(among(note::number, noteNumbers.pn, noteNumbers.table));
     EXPECT_EQ(rows.size(), 0);
-    db.nextNumber(noteNumbers);
+    db.updateFirst({{noteNumbers.pn, 1}});
     rows.refresh();
     EXPECT_EQ(rows.size(), 1);
 }

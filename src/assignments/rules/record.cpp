@@ -45,12 +45,7 @@ Row addAssignment(Workstation& ws, Selection& assignments, const Row& model)
 
 int nextOutgoingNumber(Store& db)
 {
-    return db.nextNumber(lastn1, heldOutgoingNumbers());
-}
-
-HeldNumbers heldOutgoingNumbers()
-{
-    return HeldNumbers(ish::npor, from(ish::table));
+    return db.nextNumber(lastn1);
 }
 
 } // namespace tarvel::assignments

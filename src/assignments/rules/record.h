@@ -18,7 +18,5 @@ Row addAssignment(Workstation& ws, Selection& assignments, const Row& model = {}
 /// The number of a new document of the legal department's outgoing register. Its counter may be set back by hand:
 /// a number that a document already carries, deleted or not, is passed over.
 int nextOutgoingNumber(Store& db);
-/// The numbers that the register's documents carry, deleted ones included.
-HeldNumbers heldOutgoingNumbers();
 
 } // namespace tarvel::assignments

@@ -33,9 +33,27 @@ Values numberByDay(Store& db, Date today)
     return {{fullnom, compose(ordinal)}, {dn, day}, {ud, ordinal}};
 }
 
+/// The registration numbers as the settings `prover` would write them now, whoever typed them.
+HeldNumbers typedRegistrationNumbers(const Row& settings, const Row& contract)
+{
+    HeldNumbers held;
+    switch (Scheme(settings[prover::vid])) {
+    case Scheme::Prefixed:
+        held.orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Journal))
+            .orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Card));
+        break;
+    case Scheme::ByClassification:
+        if (contract)
+            held.orIn(fullnom, from(table), classified(contract));
+        break;
+    case Scheme::ByDay: break; // the day's ordinal is its own count
+    }
+    return held;
+}
+
 Values automaticNumber(Workstation& ws, const Row& settings, const Row& contract, RegisteredFrom screen)
 {
-    const int count = ws.db.nextNumber(lnom, heldRegistrationNumbers(settings, contract));
+    const int count = ws.db.nextNumber(lnom, typedRegistrationNumbers(settings, contract));
     const auto numbered = [count](const Composition& composition) {
         return Values{{rnomer, count}, {fullnom, composition.prefix + digits(count) + composition.suffix}};
     };
@@ -83,25 +101,7 @@ bool isNumberRepeated(const Workstation& ws, const Row& contract, const Field<QS
 
 HeldNumbers heldRegistrationNumbers(const Row& settings, const Row& contract)
 {
-    HeldNumbers held(rnomer, from(table));
-    switch (Scheme(settings[prover::vid])) {
-    case Scheme::Prefixed:
-        held.orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Journal))
-            .orIn(fullnom, from(table), prefixed(settings, RegisteredFrom::Card));
-        break;
-    case Scheme::ByClassification:
-        if (contract)
-            held.orIn(fullnom, from(table), classified(contract));
-        break;
-    case Scheme::ByDay: break; // the day's ordinal is its own count
-    }
-    return held;
-}
-
-HeldNumbers heldDraftNumbers()
-{
-    // A deleted contract counts: its child rows stay, and would pass to the next owner of its number.
-    return HeldNumbers(nreg, from(table));
+    return lnom.numbered().orIn(typedRegistrationNumbers(settings, contract));
 }
 
 } // namespace tarvel::contracts

@@ -25,7 +25,5 @@ bool isNumberRepeated(const Workstation& ws, const Row& contract, const Field<QS
 /// typed it, a registration number as the settings `prover` would write it now, for `contract` where the scheme
 /// writes its classification. None is given again.
 HeldNumbers heldRegistrationNumbers(const Row& settings, const Row& contract = {});
-/// The pre-contract numbers, in `nreg`.
-HeldNumbers heldDraftNumbers();
 
 } // namespace tarvel::contracts

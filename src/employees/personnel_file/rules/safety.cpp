@@ -99,15 +99,9 @@ int registerInstruction(Workstation& ws, const InstructionKind& kind, const Row&
         throw Error("Отсутствует файл инструкции. Прикрепите файл!");
     const InstructionRegistry& registry = *kind.registry;
     const FileStore instructions(ws.pth.path(), Folder::instruction);
-    const auto take = [&](const InstructionRegistry::Next& next) {
-        const Row counter = ws.db.first(from(next.table));
-        const int value = ws.db.takeNumber(next.pn, counter.id());
-        ws.db.update(counter.id(), {{next.pn1, 1}});
-        return value;
-    };
     return ws.db.transaction([&] {
-        const int id = take(registry.nextId);
-        const int number = take(registry.nextNumber);
+        const int id = ws.db.nextNumber(registry.nextId);
+        const int number = ws.db.nextNumber(registry.nextNumber);
         const QString copy = kind.prefix + digits(id) + '.' + QFileInfo(stored).suffix();
         ws.db.insert(registry.table, {{registry.nn, id},
                                       {registry.nfill, digits(ws.settings.basaooo)},

@@ -33,17 +33,6 @@ int takeNext(Store& db, const Row& branch, const Field<int>& next, const HeldNum
     return branch ? db.takeNumber(next, branch.id(), held) : db.firstUnheld(1, held);
 }
 
-/// Takes the id that a counter of the next id holds, and moves it on.
-int takeId(Store& db, const Table& counter, const Field<int>& next, const Field<int>& taken)
-{
-    const Row row = db.first(from(counter));
-    if (!row)
-        throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.name());
-    const int id = row[next];
-    db.update(row.id(), {{next, id + 1}, {taken, 1}});
-    return id;
-}
-
 HrOrder ofEmployee(const QString& title, const QString& concerns, const Field<QString>& number, const Field<Date>& date)
 {
     return {.title = title, .concerns = concerns, .number = &number, .date = &date};
@@ -146,7 +135,7 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
         }
         if (!own.empty())
             db.update(id, own);
-        const int orderId = takeId(db, priklnn::table, priklnn::pn, priklnn::pn1);
+        const int orderId = db.nextNumber(priklnn::counter);
         db.insert(prikj::table, {{prikj::nn, orderId},
                                  {prikj::nfill, digits(ws.settings.basaooo)},
                                  {prikj::fill, ws.settings.basaooo1.trimmed()},
@@ -183,7 +172,7 @@ void journalContract(Workstation& ws, RowId employee)
     db.transaction([&] {
         const Row row = db.row(sotr::table, employee);
         const Date term = row[sotr::sdtru];
-        Values contract{{trudog::nn, takeId(db, trulnn::table, trulnn::pn, trulnn::pn1)},
+        Values contract{{trudog::nn, db.nextNumber(trulnn::counter)},
                         {trudog::nfill, digits(ws.settings.basaooo)},
                         {trudog::fill, ws.settings.basaooo1.trimmed()},
                         {trudog::nom, row[sotr::ndtru].trimmed()},

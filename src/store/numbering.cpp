@@ -1,0 +1,153 @@
+// Issuing from counters: a number is never one that a record or a stored file already carries, whatever the counter
+// says, since another program may have set it back or written rows without moving it.
+#include "store/store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <limits>
+
+namespace tarvel {
+namespace {
+
+int numberAfter(int number)
+{
+    if (number == std::numeric_limits<int>::max())
+        throw Error("Номер не выдан: счётчик достиг наибольшего значения.");
+    return number + 1;
+}
+
+QStringList storedNames(const QString& dataFolder, const HeldNumbers::Stored& stored)
+{
+    return QDir(QDir(dataFolder).filePath(stored.folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+int Store::nextNumber(const Counter& counter)
+{
+    return issue(counter, {}, true);
+}
+
+int Store::nextNumber(const Counter& counter, const HeldNumbers& alsoHeld)
+{
+    return issue(counter, alsoHeld, true);
+}
+
+int Store::nextId(const Counter& counter)
+{
+    return issue(counter, {}, false);
+}
+
+int Store::issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks)
+{
+    return transaction([&] {
+        const Row row = first(counter.table);
+        if (!row) // starting afresh would issue old numbers again
+            throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
+        const int stands = row[counter.pn];
+        const int after = counter.counts == Counts::LastIssued ? numberAfter(stands) : stands;
+        const int number = firstUnheld(std::max(after, 1), HeldNumbers(counter.numbered()).orIn(alsoHeld));
+        Values values{{counter.pn, counter.counts == Counts::LastIssued ? number : numberAfter(number)}};
+        if (marks)
+            values.push_back({counter.pn1, 1});
+        update(row.id(), values);
+        return number;
+    });
+}
+
+int Store::nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held)
+{
+    return transaction([&] {
+        const int number = firstUnheld(numberAfter(row(lastIssued.table(), id)[lastIssued]), held);
+        update(id, {{lastIssued, number}});
+        return number;
+    });
+}
+
+int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held)
+{
+    return transaction([&] {
+        const int number = firstUnheld(row(nextToIssue.table(), id)[nextToIssue], held);
+        update(id, {{nextToIssue, numberAfter(number)}});
+        return number;
+    });
+}
+
+int Store::firstUnheld(int number, const HeldNumbers& held) const
+{
+    const QString dataFolder = QFileInfo(path()).absolutePath();
+    const auto isHeld = [&](int candidate) {
+        bool found = false;
+        for (const HeldNumbers::Place& place : held.places()) {
+            forEach(place.holding(candidate),
+                    [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
+        }
+        for (const HeldNumbers::Stored& stored : held.stored()) {
+            found = found || std::ranges::any_of(storedNames(dataFolder, stored), [&](const QString& name) {
+                        return stored.carried(name) == candidate;
+                    });
+        }
+        return found;
+    };
+    if (!isHeld(number))
+        return number;
+    // Set back far below what was given: what the records carry is read once, not a number at a time.
+    QSet<int> carried;
+    for (const HeldNumbers::Place& place : held.places()) {
+        forEach(place.carrying(), [&](const Row& holder) {
+            if (const std::optional<int> number = place.carried(holder))
+                carried.insert(*number);
+        });
+    }
+    for (const HeldNumbers::Stored& stored : held.stored()) {
+        for (const QString& name : storedNames(dataFolder, stored)) {
+            if (const std::optional<int> number = stored.carried(name))
+                carried.insert(*number);
+        }
+    }
+    while (carried.contains(number))
+        number = numberAfter(number);
+    return number;
+}
+
+std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
+{
+    std::optional<HeldNumber> highest;
+    const auto consider = [&](int number, const QString& text, bool written) {
+        // Said as the records write it, where some write it with a prefix.
+        if (!highest || number > highest->number || (number == highest->number && written))
+            highest = HeldNumber{number, text};
+    };
+    for (const HeldNumbers::Place& place : held.places()) {
+        if (place.plain) {
+            if (exists(place.holders)) {
+                const int number = max(*place.plain, place.holders);
+                consider(number, place.text(number), false);
+            }
+            continue;
+        }
+        forEach(place.carrying(), [&](const Row& holder) {
+            if (const std::optional<int> number = place.carried(holder))
+                consider(*number, place.text(*number), true);
+        });
+    }
+    const QString dataFolder = QFileInfo(path()).absolutePath();
+    for (const HeldNumbers::Stored& stored : held.stored()) {
+        for (const QString& name : storedNames(dataFolder, stored)) {
+            if (const std::optional<int> number = stored.carried(name))
+                consider(*number, name, false);
+        }
+    }
+    return highest;
+}
+
+RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
+{
+    return transaction([&] {
+        return insert(number.table(), values + Values{{number, numberAfter(last(siblings)[number])}});
+    });
+}
+
+} // namespace tarvel

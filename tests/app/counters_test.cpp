@@ -1,0 +1,178 @@
+#include "assignments/rules/record.h"
+#include "attorney/rules/records.h"
+#include "claims/rules/courts.h"
+#include "complaints/rules/register.h"
+#include "data/assignments.h"
+#include "data/attorney.h"
+#include "data/complaints.h"
+#include "data/counterparties.h"
+#include "data/courts.h"
+#include "data/hr.h"
+#include "data/hr_orders.h"
+#include "data/oferta.h"
+#include "data/pretrial_claims.h"
+#include "employees/staff/rules/orders.h"
+#include "offers/rules/register.h"
+#include "pretrial/rules/claims.h"
+#include "support/workstation_test.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
+
+// Every counter of the file passes over the numbers that its records and stored files carry, however it came to stand
+// where it stands: an import that wrote rows and left it, or an administrator's UPDATE.
+
+namespace tarvel {
+namespace {
+
+/// Sets the counter as another program would, with the stock shell.
+void setBack(const Store& db, const Counter& counter, int value)
+{
+    const QString sql = QString(R"(UPDATE "%1" SET "pn" = %2)").arg(counter.table.name()).arg(value);
+    ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), sql}), 0) << sql.toStdString();
+}
+
+/// A name that `pattern`, as the declarations write them, reads as `number`.
+QString nameCarrying(const HeldNumbers::Stored& stored, int number)
+{
+    QString name = stored.pattern.pattern();
+    name.remove(QRegularExpression(R"(^\\A\(\?:|\)\\z$)")); // the anchors
+    name.replace(R"((\d+))", QString::number(number))
+        .replace(R"(\d+)", "7")
+        .replace(R"((\.[^.]*)?)", ".pdf")
+        .replace(R"(\..*)", ".pdf")
+        .replace(".*", "скан")
+        .remove(QRegularExpression(R"(.\?)"));
+    return name;
+}
+
+/// Every place of the counter carries 1, 2 and 3, the last one deleted, and its stored files 1 and 4.
+void holdFirstNumbers(Store& db, const QString& dataFolder, const Counter& counter)
+{
+    const HeldNumbers held = counter.numbered();
+    for (const HeldNumbers::Place& place : held.places()) {
+        for (int number = 1; number <= 3; ++number) {
+            const Values values =
+                place.plain ? Values{{*place.plain, number}} : Values{{*place.written, place.text(number)}};
+            const RowId id = db.insert(place.plain ? place.plain->table() : place.written->table(), values);
+            if (number == 3)
+                db.remove(place.plain ? place.plain->table() : place.written->table(), id);
+        }
+    }
+    for (const HeldNumbers::Stored& stored : held.stored()) {
+        for (const int number : {1, 4}) {
+            const QString name = nameCarrying(stored, number);
+            ASSERT_EQ(stored.carried(name), number) << counter.table.name().toStdString() << ": " << name.toStdString();
+            QDir(dataFolder).mkpath(stored.folder);
+            QFile file(QDir(dataFolder).filePath(stored.folder + '/' + name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+}
+
+class Counters : public WorkstationTest {};
+
+TEST_F(Counters, EveryCounterOfTheFileNamesWhatItNumbersAndPassesOverItWhenSetBack)
+{
+    const std::vector<const Counter*>& counters = wholeSchema().counters();
+    ASSERT_GT(counters.size(), 40U);
+    for (const Counter* counter : counters) {
+        const std::string name = counter->table.name().toStdString();
+        const HeldNumbers held = counter->numbered();
+        EXPECT_FALSE(held.isEmpty()) << name << " names nothing that it numbers";
+        holdFirstNumbers(db, folder.path(), *counter);
+        setBack(db, *counter, 0);
+        // Files alone hold 1 and 4; records 1 to 3, and files 4 besides.
+        const int expected = held.places().empty() ? 2 : held.stored().empty() ? 4 : 5;
+        EXPECT_EQ(db.nextNumber(*counter), expected) << name;
+        EXPECT_EQ(db.nextNumber(*counter), expected + 1) << name << ": the counter moved past what it passed over";
+    }
+}
+
+// A one-row table that keeps a number and is no declared counter would issue unchecked.
+TEST_F(Counters, EveryOneRowTableThatHoldsANumberToIssueIsADeclaredCounter)
+{
+    std::set<const Table*> declared;
+    for (const Counter* counter : wholeSchema().counters())
+        declared.insert(&counter->table);
+    for (const Table* table : wholeSchema().tables()) {
+        const auto& fields = table->fields();
+        const bool countsLikeOne = std::ranges::any_of(
+            fields, [](const AnyField* field) { return field->name() == u"pn" && field->kind() == Kind::Number; });
+        EXPECT_TRUE(!countsLikeOne || declared.contains(table)) << table->name().toStdString();
+    }
+}
+
+/// A register's own way of adding a record, and the field that shows the number it got.
+struct Register {
+    const char* name;
+    const Counter& counter;
+    std::function<int(Workstation&)> addOne;
+};
+
+template <class Add>
+int added(Workstation& ws, const Table& table, const Field<int>& number, Add&& add)
+{
+    Selection records(ws.db, from(table));
+    add(records);
+    return ws.db.row(table, records.currentId())[number];
+}
+
+const Register registers[] = {
+    {"powers of attorney", lastn3,
+     [](Workstation& ws) { return ws.db.row(dover::table, attorney::insertNew(ws, "Д"))[dover::ndov]; }},
+    {"assignments", lastn,
+     [](Workstation& ws) {
+         return added(ws, poruch::table, poruch::npor, [&](Selection& rows) { assignments::addAssignment(ws, rows); });
+     }},
+    {"pre-trial claims", lnpret,
+     [](Workstation& ws) {
+         return added(ws, preten::table, preten::npret, [&](Selection& rows) { pretrial::addClaim(ws, rows); });
+     }},
+    {"offers", lastn9,
+     [](Workstation& ws) {
+         return added(ws, kpvx::table, kpvx::nom, [&](Selection& rows) { offers::addOffer(ws, rows); });
+     }},
+    {"complaints", lastn18,
+     [](Workstation& ws) {
+         return added(ws, shall::table, shall::nreg, [&](Selection& rows) { complaints::addComplaint(ws, rows); });
+     }},
+    {"courts' judge keys", lnspisk3,
+     [](Workstation& ws) {
+         return added(ws, dlspsud::table, dlspsud::nono, [](Selection& rows) { claims::addCourt(rows); });
+     }},
+    {"HR orders' ids", priklnn::counter,
+     [](Workstation& ws) {
+         const RowId employee = ws.db.insert(sotr::table, {{sotr::nfil, "1"}, {sotr::family, "Иванов"}});
+         employees::registerOrder(ws, employee, employees::hiringOrder(ws.db.row(sotr::table, employee)));
+         return int(ws.db.last(from(prikj::table))[prikj::nn]);
+     }},
+    {"labour contracts' ids", trulnn::counter,
+     [](Workstation& ws) {
+         const RowId employee = ws.db.insert(sotr::table, {{sotr::nfil, "1"}, {sotr::family, "Петров"}});
+         employees::numberContract(ws, employee);
+         employees::journalContract(ws, employee);
+         return int(ws.db.last(from(trudog::table))[trudog::nn]);
+     }},
+};
+
+TEST_F(Counters, ARegisterSetBackByAnotherProgramGivesNoNumberThatARecordHolds)
+{
+    ws.settings.basaooo = 1;
+    ws.settings.avtoprik = true;
+    db.insert(chbas::table, {{chbas::nn, 1}});
+    for (const Register& each : registers) {
+        std::vector<int> given;
+        for (int record = 0; record < 3; ++record)
+            given.push_back(each.addOne(ws));
+        setBack(db, each.counter, each.counter.counts == Counts::LastIssued ? given.front() - 1 : given.front());
+        given.push_back(each.addOne(ws));
+        given.push_back(each.addOne(ws));
+        EXPECT_EQ(std::set(given.begin(), given.end()).size(), given.size()) << each.name;
+    }
+}
+
+} // namespace
+} // namespace tarvel
