@@ -1,5 +1,6 @@
 #include "store/counter.h"
 
+#include "store/connection.h"
 #include "store/expr.h"
 
 namespace tarvel {
@@ -102,6 +103,27 @@ HeldNumbers& HeldNumbers::orIn(const HeldNumbers& more)
     m_places.insert(m_places.end(), more.m_places.begin(), more.m_places.end());
     m_stored.insert(m_stored.end(), more.m_stored.begin(), more.m_stored.end());
     return *this;
+}
+
+void indexHeldNumbers(const Schema& schema)
+{
+    std::call_once(schema.m_heldIndexed, [&schema] {
+        for (const Counter* counter : schema.counters()) {
+            const HeldNumbers held = counter->numbered();
+            for (const HeldNumbers::Place& place : held.places()) {
+                if (!place.plain)
+                    continue;
+                const Table& table = place.plain->table();
+                const QStringList column{quoted(place.plain->name())};
+                const auto& live = table.indexes();
+                if (std::ranges::none_of(live, [&](const IndexColumns& index) {
+                        return !index.ofDeleted && index.columns.front() == column.front();
+                    }))
+                    table.addIndex({plainIndexName(table.name(), column), column});
+                table.addIndex({deletedIndexName(table.name(), column), column, true});
+            }
+        }
+    });
 }
 
 Counter::Counter(const Schema& schema, const char* name, Numbered numbered, Counts counts)

@@ -81,8 +81,12 @@ int Store::firstUnheld(int number, const HeldNumbers& held) const
     const auto isHeld = [&](int candidate) {
         bool found = false;
         for (const HeldNumbers::Place& place : held.places()) {
-            forEach(place.holding(candidate),
-                    [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
+            const Query holding = place.holding(candidate);
+            if (place.plain) { // found by the field's indexes of live and of deleted rows
+                found = found || exists(holding.liveOnly()) || exists(holding.deletedOnly());
+                continue;
+            }
+            forEach(holding, [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
         }
         for (const HeldNumbers::Stored& stored : held.stored()) {
             found = found || std::ranges::any_of(storedNames(dataFolder, stored), [&](const QString& name) {

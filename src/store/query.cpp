@@ -117,6 +117,20 @@ Query Query::withDeleted() const
     return query;
 }
 
+Query Query::liveOnly() const
+{
+    Query query = *this;
+    query.m_withDeleted = false;
+    return query;
+}
+
+Query Query::deletedOnly() const
+{
+    Query query = withDeleted();
+    query.m_filter = Filter({quoted(m_table->name()) + "._deleted <> 0"}) && m_filter;
+    return query;
+}
+
 Sql Query::condition() const
 {
     // Spelt as in the indexes, which hold live rows only and are used only when this term matches theirs.

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] Query withId(RowId id) const;
     [[nodiscard]] Query orderedBy(Order order) const;
     [[nodiscard]] Query withDeleted() const;
+    /// The live rows alone, or the deleted ones alone, whichever the query took: each kind has indexes of its own.
+    [[nodiscard]] Query liveOnly() const;
+    [[nodiscard]] Query deletedOnly() const;
 
     const Table& table() const { return *m_table; }
     const Order& order() const { return m_order; }

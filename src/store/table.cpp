@@ -79,6 +79,11 @@ QString plainIndexName(const QString& table, const QStringList& columns)
     return name;
 }
 
+QString deletedIndexName(const QString& table, const QStringList& columns)
+{
+    return plainIndexName(table + "_deleted", columns);
+}
+
 QString orderIndexName(const QString& table, const QStringList& terms)
 {
     static const QRegularExpression other("[^A-Za-z0-9]+");

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace tarvel {
@@ -31,20 +32,28 @@ public:
 private:
     friend class Table;
     friend struct Counter;
+    friend void indexHeldNumbers(const Schema& schema);
     mutable std::vector<const Table*> m_tables;
     mutable std::vector<const Counter*> m_counters;
+    mutable std::once_flag m_heldIndexed;
 };
 
-/// An index as the file holds it: of live rows only.
+/// An index as the file holds it: of live rows only, or of the rows marked deleted alone, which are few.
 struct IndexColumns {
     QString name;
     QStringList columns; // as CREATE INDEX writes them
+    bool ofDeleted = false;
 };
 
 /// How we name an index after its terms, so that an index of ours that the schema no longer declares can be told from
 /// one that somebody else made: `Index`'s after its columns, an order's after its terms but `_id` and `_deleted`.
 QString plainIndexName(const QString& table, const QStringList& columns);
 QString orderIndexName(const QString& table, const QStringList& terms);
+QString deletedIndexName(const QString& table, const QStringList& columns);
+
+/// Gives every field that a counter of the schema numbers an index of its live rows and one of its deleted rows, so
+/// that issuing finds whether a number is held at once at any size. Once for a schema, before its file is opened.
+void indexHeldNumbers(const Schema& schema);
 
 class Table {
 public:
@@ -75,6 +84,7 @@ private:
     friend class SortKey;
     friend class KeptTrimmed;
     friend class SlotSet;
+    friend void indexHeldNumbers(const Schema& schema);
 
     void addIndex(IndexColumns index) const;
 

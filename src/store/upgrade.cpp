@@ -110,17 +110,17 @@ void addMissingColumns(const Table& table, Connection& connection, std::vector<S
         statements.push_back({QString("ALTER TABLE %1 ADD %2").arg(quoted(table.name()), slotSetColumn)});
 }
 
-QString createIndex(const QString& table, const QString& name, const QStringList& columns)
+QString createIndex(const QString& table, const QString& name, const QStringList& columns, bool ofDeleted = false)
 {
-    return QString("CREATE INDEX %1 ON %2 (%3) WHERE _deleted = 0")
-        .arg(quoted(name), quoted(table), columns.join(", "));
+    return QString("CREATE INDEX %1 ON %2 (%3) WHERE _deleted %4 0")
+        .arg(quoted(name), quoted(table), columns.join(", "), ofDeleted ? "<>" : "=");
 }
 
 void addMissingIndexes(const Table& table, const Structure& present, std::vector<Sql>& statements)
 {
     for (const IndexColumns& index : table.indexes()) {
         if (!present.contains(index.name))
-            statements.push_back({createIndex(table.name(), index.name, index.columns)});
+            statements.push_back({createIndex(table.name(), index.name, index.columns, index.ofDeleted)});
     }
 }
 
@@ -156,6 +156,8 @@ QStringList termsOf(const QString& statement)
 bool isOurs(const QString& table, const QString& name, const QString& statement)
 {
     const QStringList terms = termsOf(statement);
+    if (!terms.isEmpty() && statement == createIndex(table, name, terms, true))
+        return name == deletedIndexName(table, terms);
     if (terms.isEmpty() || statement != createIndex(table, name, terms))
         return false;
     if (name == plainIndexName(table, terms))
@@ -182,6 +184,7 @@ void dropStaleIndexes(Connection& connection, const Table& table, std::vector<Sq
 
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
 {
+    indexHeldNumbers(schema);
     Structure present;
     QHash<QString, QStringList> triggersOn;
     connection.run({"SELECT name, sql, type, tbl_name FROM sqlite_master"}, {}, [&](const Result& row) {

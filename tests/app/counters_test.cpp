@@ -91,6 +91,24 @@ TEST_F(Counters, EveryCounterOfTheFileNamesWhatItNumbersAndPassesOverItWhenSetBa
     }
 }
 
+// Issuing looks a number up among the live rows and among the deleted ones: at a million rows, a scan of either would
+// hold the new record's window for a second.
+TEST_F(Counters, FindWhetherANumberIsHeldByIndexesAlone)
+{
+    for (const Counter* counter : wholeSchema().counters()) {
+        const HeldNumbers held = counter->numbered();
+        for (const HeldNumbers::Place& place : held.places()) {
+            if (!place.plain)
+                continue;
+            for (const Query& rows : {place.holding(7).liveOnly(), place.holding(7).deletedOnly()}) {
+                const QString plan = db.plan(rows).join('\n');
+                EXPECT_TRUE(plan.contains("USING") && plan.contains("INDEX"))
+                    << counter->table.name().toStdString() << ": " << plan.toStdString();
+            }
+        }
+    }
+}
+
 // A one-row table that keeps a number and is no declared counter would issue unchecked.
 TEST_F(Counters, EveryOneRowTableThatHoldsANumberToIssueIsADeclaredCounter)
 {

@@ -70,12 +70,13 @@ TEST_F(Damage, StepwiseCheckFindsOverwrittenPagesAndPassesASoundFile)
                            last = step;
                        }),
               std::nullopt);
-    EXPECT_EQ(last.done + 1, last.total); // the schema and the seven trees
-    EXPECT_EQ(last.total, 8);
+    EXPECT_EQ(last.done + 1, last.total); // the schema and the ten trees
+    EXPECT_EQ(last.total, 11);
     EXPECT_EQ(steps.count("is"), 7); // 3000 rows in runs of 500, and the run that finds no more
     steps.removeDuplicates();
     EXPECT_THAT(steps, testing::UnorderedElementsAre("sqlite_schema", "sqlite_sequence", "numbers", "is", "is_index",
-                                                     "_stale", "tally", "tallies"));
+                                                     "is_deleted_index", "_stale", "tally", "tally_number",
+                                                     "tally_deleted_number", "tallies"));
 
     overwriteMiddlePages();
     Connection damaged(path, Connection::Mode::Existing, 0ms);
