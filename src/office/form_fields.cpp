@@ -17,12 +17,22 @@ struct FormField {
     QString name;
     /// What the open suite shows as the field's hint: an input field's prompt, a text form field's name.
     QString hint;
+    /// The text that it prints as it stands.
+    QString shown;
     std::vector<pugi::xml_node> runs;
 };
 
 std::string_view markOf(pugi::xml_node run)
 {
     return run.child("w:fldChar").attribute("w:fldCharType").value();
+}
+
+QString textOf(pugi::xml_node run)
+{
+    QString text;
+    for (const pugi::xml_node piece : run.children("w:t"))
+        text += QString::fromUtf8(piece.text().get());
+    return text;
 }
 
 QString keyOf(const QString& name)
@@ -56,8 +66,12 @@ std::vector<FormField> fieldsOf(pugi::xml_node part)
         const pugi::xml_node node = found.node();
         if (is(node, "w:fldSimple")) {
             const auto prompt = depth == 0 ? promptOf(node.attribute("w:instr").value()) : std::nullopt;
-            if (prompt)
-                fields.push_back({.hint = *prompt, .runs = {node}});
+            if (prompt) {
+                QString shown;
+                for (const pugi::xml_node run : node.children("w:r"))
+                    shown += textOf(run);
+                fields.push_back({.hint = *prompt, .shown = shown, .runs = {node}});
+            }
             continue;
         }
         if (is(node.parent(), "w:fldSimple"))
@@ -88,6 +102,8 @@ std::vector<FormField> fieldsOf(pugi::xml_node part)
             }
         } else if (inInstruction && depth == 1) {
             instruction += QString::fromUtf8(node.child("w:instrText").text().get());
+        } else if (depth == 1) {
+            field.shown += textOf(node);
         }
     }
     return fields;
@@ -143,13 +159,24 @@ std::optional<int> numberAfter(const QString& prefix, const QString& text)
     return isNumber && number >= 0 && QString::number(number) == rest ? std::optional(number) : std::nullopt;
 }
 
-/// A field that gets no value is emptied: left as it stood, it would print its placeholder, which our templates make
-/// its own name.
+/// Our templates' fields show their own name in braces until they are filled, and so does a user's copy of them in
+/// either program. The suite keeps the text of a form field's result when it writes the old binary format, not its
+/// default, so the text shown is what tells.
+bool showsItsPlaceholder(const FormField& field)
+{
+    const QString shown = field.shown.trimmed();
+    return shown.startsWith('{') && shown.endsWith('}') && !keyOf(field.hint).isEmpty()
+           && keyOf(shown.sliced(1, shown.size() - 2)) == keyOf(field.hint);
+}
+
+/// A field that gets no value keeps what the user wrote in it, but not a placeholder, which would print a name.
 void fillEach(pugi::xml_node part, const std::function<const QString*(const FormField&)>& valueOf)
 {
     for (const FormField& field : fieldsOf(part)) {
-        const QString* value = valueOf(field);
-        replace(field, value ? *value : QString());
+        if (const QString* value = valueOf(field))
+            replace(field, *value);
+        else if (showsItsPlaceholder(field))
+            replace(field, {});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "employees/vacations/rules/leave_order.h"
 #include "office/markup.h"
 #include "office/package.h"
+#include "platform/office_programs.h"
 #include "screens/office_output.h"
 #include "support/documents.h"
 #include "support/workstation_test.h"
@@ -80,10 +81,25 @@ protected:
 
     Row inserted(const Table& table, const Values& values) { return db.row(table, db.insert(table, values)); }
 
-    void ownTemplate(const QString& name, const QString& markup) const
+    /// `typed` is what the user has written over a field's placeholder, by the placeholder.
+    void ownTemplate(const QString& name, const QString& markup, const QMap<QString, QString>& typed = {}) const
     {
         QDir(folder.path()).mkpath("shabl");
-        office::fromMarkup(markup).save(folder.filePath("shabl/" + name));
+        const QString path = folder.filePath("shabl/" + name);
+        office::fromMarkup(markup).save(path);
+        office::Package package = office::readPackage(path);
+        for (const auto& [placeholder, text] : typed.asKeyValueRange())
+            package["word/document.xml"].replace(">" + placeholder.toUtf8() + "<", ">" + text.toUtf8() + "<");
+        office::writePackage(package, path);
+    }
+
+    /// Puts the user's template of `shabl` in the word processor's old binary format in its place, as `name`.
+    void inWord97(const QString& template_, const QString& name) const
+    {
+        const QString path = folder.filePath("shabl/" + template_);
+        ASSERT_TRUE(QFile::rename(convertDocument(path, OfficeFormat::Word97, folder.path()),
+                                  folder.filePath("shabl/" + name)));
+        QFile::remove(path);
     }
 
     static Made named(const QString& stem, const office::FieldValues& values)
@@ -252,6 +268,68 @@ TEST_F(TemplateFields, NoDocumentOfAnyTemplateShowsAFieldThatGotNoValue)
     }
     for (const QFileInfo& shipped : QDir(":/templates").entryInfoList())
         EXPECT_TRUE(stems.contains(shipped.completeBaseName())) << "no row for " << shipped.fileName().toStdString();
+}
+
+TEST_F(TemplateFields, AFieldThatGetsNoValueKeepsTheUsersTextAndLosesOnlyItsPlaceholder)
+{
+    struct Case {
+        const char* what;
+        QString field;
+        /// Over its placeholder; none leaves the placeholder.
+        std::optional<QString> typed;
+        QString prints;
+    };
+    const std::vector<Case> cases{
+        {"its placeholder", "{ТекстовоеПоле46}", std::nullopt, ""},
+        {"the user's own text", "{ТекстовоеПоле300}", "мой текст 998", "мой текст 998"},
+        {"nothing", "{ТекстовоеПоле301}", "", ""},
+        {"another field's placeholder, the user's text too", "{ТекстовоеПоле302}", "{ТекстовоеПоле46}",
+         "{ТекстовоеПоле46}"},
+        {"its placeholder, in a copy that the suite has renamed", "{ТекстовоеПоле303 копия 1}", "{ТекстовоеПоле303}",
+         ""},
+        {"the user's text where a value comes", "{ТекстовоеПоле7}", "мой текст 7", "семь"},
+    };
+    QStringList lines;
+    QStringList printed;
+    QMap<QString, QString> typed;
+    for (const Case& row : cases) {
+        lines += QString("%1: %2").arg(lines.size()).arg(row.field);
+        printed += QString("%1: %2").arg(printed.size()).arg(row.prints);
+        if (row.typed)
+            typed.insert(row.field, *row.typed);
+    }
+    ownTemplate("svoy.docx", lines.join('\n'), typed);
+    ownTemplate("svoy97.docx", lines.join('\n'), typed);
+    inWord97("svoy97.docx", "svoy97.dot");
+
+    for (const QString stem : {"svoy", "svoy97"}) {
+        const std::vector<std::pair<const char*, DocumentMaker>> fillers{
+            {"by name", filledTemplate(stem, {{"ТекстовоеПоле7", "семь"}})},
+            {"numbered, open suite", filledNumbered(stem, {{7, "семь"}}, Suite::Open)},
+            {"numbered, word processor", filledNumbered(stem, {{7, "семь"}}, Suite::Microsoft)},
+        };
+        for (const auto& [how, make] : fillers) {
+            const QStringList paragraphs = paragraphsOf(written(make, stem + how));
+            ASSERT_EQ(paragraphs.size(), printed.size()) << stem.toStdString() << ", " << how;
+            for (qsizetype line = 0; line < printed.size(); ++line)
+                EXPECT_EQ(paragraphs[line], printed[line])
+                    << cases[line].what << "; " << stem.toStdString() << ", " << how;
+        }
+    }
+}
+
+TEST_F(TemplateFields, TheWordProcessorsPersonalCardKeepsTheUsersTextInAFieldThatItDoesNotFill)
+{
+    // 46 and 249 are numbers that the card leaves out.
+    ownTemplate("t2formw.docx",
+                office::shippedTemplate("t2formw") + "\nПримечание: {ТекстовоеПоле46}; {ТекстовоеПоле249}.",
+                {{"{ТекстовоеПоле46}", "мой текст 998"}});
+    inWord97("t2formw.docx", "t2formw.dot");
+    const QString path = written(personalCard(employees::CardForm::T2, ws, Suite::Microsoft).make, "t2");
+    const QStringList paragraphs = paragraphsOf(path);
+    EXPECT_TRUE(paragraphs.contains("Примечание: мой текст 998; ."));
+    EXPECT_TRUE(paragraphs.contains("Белова")) << "filled at all";
+    EXPECT_FALSE(documentText(path).contains('{'));
 }
 
 TEST_F(TemplateFields, ThePersonalCardsStampIsPrintedIn29AndLeftEmptyIn28)

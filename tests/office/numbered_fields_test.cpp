@@ -17,16 +17,15 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-/// A text form field as the word processor writes it, showing "шаблон".
-QString formText(const QString& name)
+/// A text form field as the word processor writes it, showing the user's text.
+QString formText(const QString& name, const QString& shown = "шаблон")
 {
-    return QString(
-               R"(<w:r><w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="%1"/><w:enabled/>)"
-               R"(<w:textInput/></w:ffData></w:fldChar></w:r>)"
-               R"(<w:r><w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>)"
-               R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>шаблон</w:t></w:r>)"
-               R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)")
-        .arg(escaped(name));
+    return QString(R"(<w:r><w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="%1"/><w:enabled/>)"
+                   R"(<w:textInput/></w:ffData></w:fldChar></w:r>)"
+                   R"(<w:r><w:instrText xml:space="preserve"> FORMTEXT </w:instrText></w:r>)"
+                   R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>%2</w:t></w:r>)"
+                   R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)")
+        .arg(escaped(name), escaped(shown));
 }
 
 /// An input field with its hint, as a prompt, split over two runs as the suites sometimes write it.
@@ -59,8 +58,8 @@ QString line(const QString& label, const QString& fields)
 
 const QString longText = QString("Очень длинное содержание письма. ").repeated(40).trimmed();
 
-/// Every way in which a template may name a field, one to a line, and one in a table cell. A page number is a field
-/// of another kind, which stays.
+/// Every way in which a template may name a field, one to a line, and one in a table cell. What a field that is not
+/// matched shows, the user's text, stays. A page number is a field of another kind, which stays too.
 class NumberedFields : public testing::Test {
 protected:
     NumberedFields()
@@ -97,18 +96,18 @@ protected:
                                 {11, longText}, {1000, "тысяча"}, {55, "нигде"}, {6, "ООО Ромашка"}};
 };
 
-TEST_F(NumberedFields, TheOpenSuiteMatchesHintsTrimmedInAnyCaseAndOnlyWholeNumbersAndEmptiesTheRest)
+TEST_F(NumberedFields, TheOpenSuiteMatchesHintsTrimmedInAnyCaseAndOnlyWholeNumbers)
 {
     EXPECT_THAT(filledIn(Suite::Open, folder.filePath("template.docx")),
-                ElementsAre("a один", "b десять", "c сто", "d ", "e ", "f один", "g ", "h ", "i   с  двумя  ",
-                            "j 7" + longText, "k тысяча", "l один", "m десять", ""));
+                ElementsAre("a один", "b десять", "c сто", "d шаблон", "e шаблон", "f один", "g шаблон", "h ",
+                            "i   с  двумя  ", "j 7" + longText, "k тысяча", "l один", "m десять", ""));
 }
 
-TEST_F(NumberedFields, TheWordProcessorMatchesTheNamesOfFormFieldsExactlyAndEmptiesTheRest)
+TEST_F(NumberedFields, TheWordProcessorMatchesTheNamesOfFormFieldsExactly)
 {
     EXPECT_THAT(filledIn(Suite::Microsoft, folder.filePath("template.docx")),
-                ElementsAre("a один", "b ", "c ", "d ", "e ", "f ", "g ", "h ", "i   с  двумя  ", "j 7" + longText,
-                            "k тысяча", "l один", "m ", ""));
+                ElementsAre("a один", "b шаблон", "c шаблон", "d шаблон", "e шаблон", "f шаблон", "g шаблон", "h ",
+                            "i   с  двумя  ", "j 7" + longText, "k тысяча", "l один", "m шаблон", ""));
 }
 
 TEST_F(NumberedFields, AHeaderAndAFooterFillAndEmptyTheirFieldsAsTheText)
@@ -120,7 +119,8 @@ TEST_F(NumberedFields, AHeaderAndAFooterFillAndEmptyTheirFieldsAsTheText)
     };
     Package package = readPackage(folder.filePath("template.docx"));
     package["word/header1.xml"] = margin("hdr", line("верх", formText("ТекстовоеПоле6")));
-    package["word/footer1.xml"] = margin("ftr", line("низ", formText("ТекстовоеПоле7") + pageField));
+    package["word/footer1.xml"] =
+        margin("ftr", line("низ", formText("ТекстовоеПоле7", "{ТекстовоеПоле7}") + pageField + formText("Своё")));
     writePackage(package, folder.filePath("margins.docx"));
     for (const Suite suite : {Suite::Open, Suite::Microsoft}) {
         Document document = Document::open(folder.filePath("margins.docx"));
@@ -129,8 +129,9 @@ TEST_F(NumberedFields, AHeaderAndAFooterFillAndEmptyTheirFieldsAsTheText)
         const QString header = QString::fromUtf8(filled.value("word/header1.xml"));
         const QString footer = QString::fromUtf8(filled.value("word/footer1.xml"));
         EXPECT_TRUE(header.contains("ООО Ромашка"));
-        EXPECT_FALSE(header.contains("шаблон") || footer.contains("шаблон"));
-        EXPECT_FALSE(header.contains("w:ffData") || footer.contains("w:ffData"));
+        EXPECT_FALSE(header.contains("шаблон") || header.contains("w:ffData"));
+        EXPECT_FALSE(footer.contains("ТекстовоеПоле7")) << "a placeholder goes with its field";
+        EXPECT_TRUE(footer.contains("шаблон")) << "the user's text stays";
         EXPECT_TRUE(footer.contains("PAGE")) << "a field of another kind stays";
     }
 }
