@@ -149,12 +149,14 @@ TEST_F(DismissalRules, RegistersTheOrderUnderTheNumberStillFreeAndNotesTheContra
     EXPECT_EQ(dismissal.npruvol, "К-7");
     EXPECT_EQ(dismissal.duvol, ws.today());
     dismissal.osuvol = "по собственному желанию";
-    db.updateAll(from(chbas::table), {{chbas::nompri, 8}}); // another workstation has registered К-7 meanwhile
+    // Another workstation has registered К-7 meanwhile.
+    db.insert(prikj::table, {{prikj::nfill, "1"}, {prikj::nom, "К-7"}});
+    db.updateAll(from(chbas::table), {{chbas::nompri, 8}});
     EXPECT_EQ(dismiss(ws, employee, dismissal), "К-8");
 
     EXPECT_EQ(db.row(sotr::table, employee)[sotr::npruvol], "К-8");
     EXPECT_EQ(db.first(from(chbas::table))[chbas::nompri], 9);
-    const Row order = db.first(from(prikj::table));
+    const Row order = db.last(from(prikj::table));
     EXPECT_EQ(order[prikj::nom], "К-8");
     EXPECT_EQ(order[prikj::namprik], "Приказ об увольнении работника (Т-8)");
     EXPECT_EQ(order[prikj::nakogo], "Соколов И.П., ");

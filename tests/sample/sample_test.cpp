@@ -31,11 +31,16 @@
 #include "data/users.h"
 #include "employees/staff/rules/orders.h"
 #include "platform/file_store.h"
+#include "sample/order_book.h"
 #include "sample/sample.h"
 #include "support/workstation_test.h"
 
 #include <QImage>
 #include <QRegularExpression>
+
+#include <map>
+#include <ranges>
+#include <span>
 
 namespace tarvel {
 namespace {
@@ -443,6 +448,98 @@ TEST_F(Sample, LeavesTheBranchsCountersPastTheNumbersTheyHaveGiven)
     EXPECT_GT(branch[chbas::nomdog], highest(employees::heldContractNumbers(ws.settings, branch)));
     EXPECT_GE(branch[chbas::tabno], highest(employees::heldPersonnelNumbers(ws.settings)));
     EXPECT_GT(highest(employees::heldOrderNumbers(ws.settings, branch)), count) << "the orders run past the hirings";
+}
+
+/// The branch's HR orders that a field of some records carries, with the date of each.
+struct OrderField {
+    const char* name;
+    Query records;
+    std::function<std::pair<QString, Date>(const Row&)> order;
+};
+
+OrderField orderField(const char* name, const Field<QString>& number, const Field<Date>& date,
+                      const Filter& records = everyRow())
+{
+    return {name, from(number.table()).where(records && !isEmpty(number)).withDeleted(),
+            [&number, &date](const Row& row) { return std::pair(row.text(number).trimmed(), Date(row[date])); }};
+}
+
+/// Orders cited with their dates in a text that `pattern` reads.
+OrderField citedOrder(const char* name, const Field<QString>& text, const QString& pattern)
+{
+    const QRegularExpression citation(pattern);
+    return {name, from(text.table()).where(!isEmpty(text)).withDeleted(), [&text, citation](const Row& row) {
+                const QRegularExpressionMatch match = citation.match(row.text(text));
+                return std::pair(match.captured("number"), Date(QDate::fromString(match.captured("on"), "dd.MM.yyyy")));
+            }};
+}
+
+/// The orders of one series by their running numbers, with their dates. Adds to `twice` each number met again.
+std::map<int, Date> ordersOf(const Store& db, std::span<const OrderField> fields, const Composition& composition,
+                             QStringList& twice)
+{
+    std::map<int, Date> orders;
+    for (const OrderField& field : fields) {
+        int numbers = 0;
+        db.forEach(field.records, [&](const Row& row) {
+            const auto [number, on] = field.order(row);
+            const std::optional<int> counter = composition.numberIn(number);
+            EXPECT_TRUE(counter) << field.name << ": " << number.toStdString();
+            if (counter && !orders.emplace(*counter, on).second)
+                twice += number;
+            ++numbers;
+        });
+        EXPECT_GT(numbers, 0) << field.name;
+    }
+    return orders;
+}
+
+// The orders that the screens number take the branch's one counter, the transfers' and the leaves' too: none twice
+// across the fields that it feeds, each after the orders of earlier dates, each once in the journal. The orders that
+// the officer types have a series of their own, which the counter cannot give again.
+TEST_F(Sample, NumbersTheBranchsOrdersFromItsOneCounterInDateOrder)
+{
+    const OrderField numbered[] = {
+        orderField("hiring", sotr::nprtru, sotr::dapri, !sotr::his),
+        orderField("dismissal", sotr::npruvol, sotr::dapruv, !sotr::his),
+        orderField("transfer", perev::npri, perev::dapri),
+        orderField("award", poosh::ndoc, poosh::datpoo),
+        orderField("penalty", vsiska::ndoc, vsiska::datvsi),
+        orderField("leave", otpusk1::plus, otpusk1::dapri),
+    };
+    const OrderField typed[] = {
+        orderField("combined duties", spsovme::nom, spsovme::datt),
+        citedOrder("trip", koma::prikaz, R"(^№ (?<number>\S+) от (?<on>\d\d\.\d\d\.\d{4})$)"),
+        citedOrder("rank", klass::osnov, R"(^Приказ от (?<on>\d\d\.\d\d\.\d{4}) № (?<number>\S+)$)"),
+    };
+    const Row branch = db.first(rowsWith(chbas::nn, 1));
+    const Composition counted{branch.text(chbas::prefpri1).trimmed(), branch.text(chbas::prefpri2).trimmed()};
+    ASSERT_NE(counted.back(), sample::OrderBook::typedOrders.back());
+    const auto fromOne = [](const std::map<int, Date>& orders) {
+        if (orders.empty())
+            return ADD_FAILURE() << "no orders";
+        EXPECT_EQ(orders.begin()->first, 1);
+        EXPECT_EQ(orders.rbegin()->first, int(orders.size())) << "no number left out";
+        EXPECT_TRUE(std::ranges::is_sorted(orders | std::views::values)) << "numbered in the order of their dates";
+    };
+    QStringList twice;
+    const std::map<int, Date> orders = ordersOf(db, numbered, counted, twice);
+    fromOne(orders);
+    EXPECT_EQ(branch[chbas::nompri], int(orders.size()) + 1);
+    fromOne(ordersOf(db, typed, sample::OrderBook::typedOrders, twice));
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(' ').toStdString();
+
+    std::map<int, Date> journal;
+    int id = 0;
+    for (const Row& order : db.rows(from(prikj::table).orderedBy(prikj::nn))) {
+        const int number = counted.numberIn(order[prikj::nom]).value_or(0);
+        EXPECT_GT(number, journal.empty() ? 0 : journal.rbegin()->first) << "registered in the order of the numbers";
+        journal.emplace(number, order[prikj::datt]);
+        EXPECT_GT(order[prikj::nn], id);
+        id = order[prikj::nn];
+    }
+    EXPECT_TRUE(journal == orders) << "each order once, with its record's date";
+    EXPECT_EQ(db.first(from(priklnn::table))[priklnn::pn], id + 1);
 }
 
 TEST_F(Sample, StoresEveryFileThatARecordNames)

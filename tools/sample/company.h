@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/lusam.h"
+#include "sample/order_book.h"
 #include "sample/vocabulary.h"
 #include "store/store.h"
 
@@ -13,13 +14,12 @@ struct Employee {
     QString position;
 };
 
-/// A post held from a day on, under an order.
+/// A post held from a day on.
 struct Appointment {
     Date on;
     QString department;
     QString position;
     Money salary;
-    QString order;
 };
 
 /// An employee whose personnel file has rows in every list, so that the personnel forms show all of their parts.
@@ -63,6 +63,8 @@ struct Company {
     std::vector<Account> authors;
     /// A few of the employees, the working and the dismissed.
     std::vector<FullFile> fullFiles;
+    /// The branch's HR orders, numbered once every register has booked its own.
+    OrderBook orders{db};
 
     const FullFile* fullFileOf(const Row& employee) const;
     /// The working employees with the dismissed ones among `fullFiles`.
@@ -105,8 +107,8 @@ void addCorrespondence(Company& company);
 /// saved earlier versions of a third of all, and a few vacancies. After the other registers, so that their records stay
 /// as they were.
 void addEmployeeRecords(Company& company);
-/// For the employees: positions and departments with their cases, earlier service, hiring orders and labour
-/// contracts, and the branch's numbering after them.
+/// For the employees: positions and departments with their cases, earlier service, the hiring and dismissal orders,
+/// labour contracts, and the branch's numbering after them.
 void addPersonnelRecords(Company& company);
 /// What the employee card picks from: birthplaces, addresses, education and military registration.
 void addEmployeeDirectories(Company& company);

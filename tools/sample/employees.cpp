@@ -91,7 +91,6 @@ Values employment(Company& company, int number, const Post& post)
             {sotr::tel1, digits(100 + number)},
             {sotr::tn, digits(number).rightJustified(4, u'0')},
             {sotr::dattru, hired},
-            {sotr::nprtru, digits(number) + "-к"},
             {sotr::dapri, hired},
             {sotr::ndtru, digits(number)},
             {sotr::dztk, hired},
@@ -220,12 +219,9 @@ FullFile careerOf(Company& company, int number, const FullFileShape& shape)
 {
     const QDate hired = company.today.toQDate().addYears(-shape.years);
     FullFile file{.number = number, .career = {}, .attestations = shape.attestations};
-    for (const Step& step : shape.career) {
-        const bool isHiring = file.career.empty();
-        file.career.push_back({Date(hired.addMonths(step.month)), step.department, step.position,
-                               Money::fromRoubles(step.salary),
-                               isHiring ? digits(number) + "-к" : digits(company.dice.between(10, 250)) + "-к"});
-    }
+    for (const Step& step : shape.career)
+        file.career.push_back(
+            {Date(hired.addMonths(step.month)), step.department, step.position, Money::fromRoubles(step.salary)});
     return file;
 }
 

@@ -15,13 +15,13 @@ public:
         : m_company(company), m_employee(employee), m_detail(detail)
     {}
 
-    void add(const Values& values)
+    RowId add(const Values& values)
     {
-        m_company.db.insert(m_detail.nn.table(), Values{{m_detail.nn, m_employee[sotr::nfam]},
-                                                        {m_detail.nn1, ++m_number},
-                                                        {m_detail.sot, sotr::fullName(m_employee)},
-                                                        {m_detail.nfil, ourBranch}}
-                                                     + values);
+        return m_company.db.insert(m_detail.nn.table(), Values{{m_detail.nn, m_employee[sotr::nfam]},
+                                                               {m_detail.nn1, ++m_number},
+                                                               {m_detail.sot, sotr::fullName(m_employee)},
+                                                               {m_detail.nfil, ourBranch}}
+                                                            + values);
     }
 
 private:
@@ -31,9 +31,17 @@ private:
     int m_number = 0;
 };
 
+/// An order of an earlier employer.
 QString orderNumber(Dice& dice)
 {
     return digits(dice.between(10, 250)) + "-к";
+}
+
+/// The entry rests on the order that `id` carries in `number`, when one was booked there.
+void citeOrder(Company& company, const Field<QString>& number, RowId id, RowId entry)
+{
+    if (const std::optional<OrderBook::Ticket> order = company.orders.of(number, id))
+        company.orders.cite(*order, inText(trud::osnov, entry));
 }
 
 /// The pay at hiring, and for some a raise later with the current pay.
@@ -83,39 +91,43 @@ void addBookEntries(Company& company, const Row& employee, Date hired)
     }
     const QString department = file ? file->career.front().department : employee.text(sotr::spod);
     const QString position = file ? file->career.front().position : employee.text(sotr::doltru);
-    rows.add({{trud::dat, hired},
-              {trud::zap, taken + " в " + company.organisation.shortName() + ", " + department.toLower()
-                              + ", на должность «" + position + "»"},
-              {trud::osnov, "Приказ от " + employee[sotr::dapri].text() + " № " + employee.text(sotr::nprtru)}});
+    citeOrder(company, sotr::nprtru, employee.id(),
+              rows.add({{trud::dat, hired},
+                        {trud::zap, taken + " в " + company.organisation.shortName() + ", " + department.toLower()
+                                        + ", на должность «" + position + "»"}}));
     if (!file)
         return;
     for (std::size_t post = 1; post < file->career.size(); ++post) {
         const Appointment& moved = file->career[post];
-        rows.add({{trud::dat, moved.on},
-                  {trud::zap, "Переведен" + ending + " в " + moved.department.toLower() + " на должность «"
-                                  + moved.position + "»"},
-                  {trud::osnov, "Приказ от " + (moved.on - 2).text() + " № " + moved.order}});
+        const Row transfer =
+            company.db.first(rowsWith(perev::detail.nn, employee[sotr::nfam]).where(perev::detail.nn1 == int(post)));
+        citeOrder(company, perev::npri, transfer.id(),
+                  rows.add({{trud::dat, moved.on},
+                            {trud::zap, "Переведен" + ending + " в " + moved.department.toLower() + " на должность «"
+                                            + moved.position + "»"}}));
     }
     if (!employee[sotr::duvol].isEmpty())
-        rows.add({{trud::dat, employee[sotr::duvol]},
-                  {trud::zap, "Трудовой договор расторгнут по инициативе работника, пункт 3 части первой статьи 77 "
-                              "Трудового кодекса Российской Федерации"},
-                  {trud::osnov, "Приказ от " + employee[sotr::dapruv].text() + " № " + employee.text(sotr::npruvol)}});
+        citeOrder(company, sotr::npruvol, employee.id(),
+                  rows.add({{trud::dat, employee[sotr::duvol]},
+                            {trud::zap, "Трудовой договор расторгнут по инициативе работника, пункт 3 части первой "
+                                        "статьи 77 Трудового кодекса Российской Федерации"}}));
 }
 
 void addTrips(Company& company, const Row& employee, bool full)
 {
     Rows rows(company, employee, koma::detail);
     const int count = full ? 3 : company.dice.chance(40) ? company.dice.between(1, 3) : 0;
+    const auto orderOn = [](const QString& number, Date on) { return "№ " + number + " от " + on.text(); };
     for (int trip = 0; trip < count; ++trip) {
         const Date first = company.lastDayOf(employee) + 1 - company.dice.between(20, 700);
-        rows.add({{koma::kuda, company.dice.oneOf({"г. Санкт-Петербург, АО «Балтийская верфь», переговоры о поставке",
-                                                   "г. Казань, филиал организации, проверка отчетности",
-                                                   "г. Екатеринбург, Арбитражный суд Свердловской области",
-                                                   "г. Нижний Новгород, обучение на курсах повышения квалификации"})},
-                  {koma::prikaz, "№ " + digits(company.dice.between(5, 90)) + "-к от " + (first - 3).text()},
-                  {koma::sdat, first},
-                  {koma::podat, first + company.dice.between(1, 6)}});
+        const RowId row = rows.add(
+            {{koma::kuda, company.dice.oneOf({"г. Санкт-Петербург, АО «Балтийская верфь», переговоры о поставке",
+                                              "г. Казань, филиал организации, проверка отчетности",
+                                              "г. Екатеринбург, Арбитражный суд Свердловской области",
+                                              "г. Нижний Новгород, обучение на курсах повышения квалификации"})},
+             {koma::sdat, first},
+             {koma::podat, first + company.dice.between(1, 6)}});
+        company.orders.typed(first - 3, inText(koma::prikaz, row, orderOn));
     }
 }
 
@@ -175,13 +187,14 @@ void addCombinations(Company& company, const Row& employee, bool full)
     if (!full && !company.dice.chance(12))
         return;
     const Date from = company.lastDayOf(employee) + 1 - company.dice.between(full ? 150 : 30, 300);
-    Rows(company, employee, spsovme::detail)
-        .add({{spsovme::nom, digits(company.dice.between(1, 40)) + "-к"},
-              {spsovme::datt, from - 2},
-              {spsovme::sovdol, company.dice.oneOf({"Делопроизводитель", "Секретарь руководителя", "Архивариус"})},
-              {spsovme::per1, from},
-              {spsovme::per2, from + company.dice.between(30, 120)},
-              {spsovme::sumdop, company.dice.roubles(3000, 12000)}});
+    const RowId row =
+        Rows(company, employee, spsovme::detail)
+            .add({{spsovme::datt, from - 2},
+                  {spsovme::sovdol, company.dice.oneOf({"Делопроизводитель", "Секретарь руководителя", "Архивариус"})},
+                  {spsovme::per1, from},
+                  {spsovme::per2, from + company.dice.between(30, 120)},
+                  {spsovme::sumdop, company.dice.roubles(3000, 12000)}});
+    company.orders.typed(from - 2, inField(spsovme::nom, row));
 }
 
 void addPartTimeJob(Company& company, const Row& employee)
@@ -216,10 +229,9 @@ void addRank(Company& company, const Row& employee, bool full)
         return;
     Rows rows(company, employee, klass::detail);
     const auto add = [&](Date awarded, const QString& rank) {
-        rows.add({{klass::datt, awarded},
-                  {klass::nam, rank},
-                  {klass::nadb, company.dice.roubles(1500, 5000)},
-                  {klass::osnov, "Приказ от " + awarded.text() + " № " + orderNumber(company.dice)}});
+        const RowId row =
+            rows.add({{klass::datt, awarded}, {klass::nam, rank}, {klass::nadb, company.dice.roubles(1500, 5000)}});
+        company.orders.typed(awarded, inText(klass::osnov, row));
     };
     if (full) { // the lower class first, the higher some years later
         const Date later = company.lastDayOf(employee) + 1 - company.dice.between(100, 600);

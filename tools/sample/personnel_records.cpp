@@ -105,22 +105,18 @@ void addPersonnelRecords(Company& company)
     addPositions(company);
     declineDepartments(company);
     Store& db = company.db;
-    int orders = 0;
+    OrderBook& orders = company.orders;
     int contracts = 0;
-    int largestOrder = 0;
     int largestContract = 0;
     const Query hired = from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam);
+    const auto versionsOf = [](const Row& employee) {
+        return rowsWith(sotr::nfam, employee[sotr::nfam]).where(sotr::his);
+    };
     for (const Row& employee : db.rows(hired)) {
         addServicePeriods(company, employee);
         const QString branchName = company.organisation.shortName();
-        db.insert(prikj::table, {{prikj::nn, ++orders},
-                                 {prikj::nfill, "1"},
-                                 {prikj::fill, branchName},
-                                 {prikj::nom, employee[sotr::nprtru]},
-                                 {prikj::datt, employee[sotr::dapri]},
-                                 {prikj::namprik, "Приказ о приеме работника на работу (Т-1)"},
-                                 {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined)}});
-        largestOrder = std::max(largestOrder, leadingNumber(employee[sotr::nprtru]));
+        orders.cite(orders.registered(employees::hiringOrder(employee), employee.id()),
+                    inRows(sotr::nprtru, versionsOf(employee)));
         largestContract = std::max(largestContract, leadingNumber(employee[sotr::ndtru]));
         db.insert(trudog::table,
                   {{trudog::nn, ++contracts},
@@ -134,24 +130,12 @@ void addPersonnelRecords(Company& company)
                    {trudog::prim,
                     employee[sotr::duvol].isEmpty() ? QString() : ", уволен " + Date(employee[sotr::duvol]).text()}});
     }
-    // The dismissals came after every hiring, and their orders take the branch's next numbers.
-    const Query dismissed = hired.where(!isEmpty(sotr::dapruv));
-    for (const Row& employee : db.rows(dismissed)) {
-        const QString number = digits(++largestOrder) + "-к";
-        db.updateAll(rowsWith(sotr::nfam, employee[sotr::nfam]).where(!isEmpty(sotr::dapruv)),
-                     {{sotr::npruvol, number}});
-        db.insert(prikj::table, {{prikj::nn, ++orders},
-                                 {prikj::nfill, "1"},
-                                 {prikj::fill, company.organisation.shortName()},
-                                 {prikj::nom, number},
-                                 {prikj::datt, employee[sotr::dapruv]},
-                                 {prikj::namprik, "Приказ об увольнении работника (Т-8)"},
-                                 {prikj::nakogo, sotr::famer(employee, sotr::Initials::Joined) + ", "}});
-    }
-    db.updateFirst({{priklnn::pn, orders + 1}, {priklnn::pn1, 1}});
+    for (const Row& employee : db.rows(hired.where(!isEmpty(sotr::dapruv))))
+        orders.cite(orders.registered(employees::dismissalOrder(employee), employee.id()),
+                    inRows(sotr::npruvol, versionsOf(employee).where(!isEmpty(sotr::dapruv))));
     db.updateFirst({{trulnn::pn, contracts + 1}, {trulnn::pn1, 1}});
+    // The orders take their numbers once all are in.
     db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, company.organisation.shortName()},
-                                          {chbas::nompri, largestOrder + 1},
                                           {chbas::prefpri2, "-к"},
                                           {chbas::nomdog, largestContract + 1},
                                           {chbas::tabn, true},

@@ -21,6 +21,7 @@ QString codeOf(Store& db, const QString& position)
 
 } // namespace
 
+/// The first post is taken under the hiring order; each later one under its transfer's order, which names it.
 void addPositionsHeld(Company& company)
 {
     Store& db = company.db;
@@ -29,24 +30,24 @@ void addPositionsHeld(Company& company)
         const Date hired = employee[sotr::dattru];
         const QString position = employee.text(sotr::doltru);
         int row = 0;
-        const auto appoint = [&](const QString& post, Date on, const QString& order) {
-            db.insert(dolsh::table, {{dolsh::detail.nn, employee[sotr::nfam]},
-                                     {dolsh::detail.nn1, ++row},
-                                     {dolsh::ndol, codeOf(db, post)},
-                                     {dolsh::dol, post},
-                                     {dolsh::dnaz, on},
-                                     {dolsh::npri, order}});
+        const auto appoint = [&](const QString& post, Date on) {
+            const RowId appointment = db.insert(dolsh::table, {{dolsh::detail.nn, employee[sotr::nfam]},
+                                                               {dolsh::detail.nn1, ++row},
+                                                               {dolsh::ndol, codeOf(db, post)},
+                                                               {dolsh::dol, post},
+                                                               {dolsh::dnaz, on}});
+            if (row == 1)
+                company.orders.cite(*company.orders.of(sotr::nprtru, employee.id()), inField(dolsh::npri, appointment));
         };
         const int served = company.today - hired;
         if (const FullFile* file = company.fullFileOf(employee)) {
             for (const Appointment& post : file->career)
-                appoint(post.position, post.on, post.order);
+                appoint(post.position, post.on);
         } else if (served > 500 && company.dice.chance(40)) {
-            appoint(company.dice.pick(firstPosts), hired, employee.text(sotr::nprtru));
-            appoint(position, hired + company.dice.between(200, served - 100),
-                    digits(company.dice.between(10, 250)) + "-к");
+            appoint(company.dice.pick(firstPosts), hired);
+            appoint(position, hired + company.dice.between(200, served - 100));
         } else {
-            appoint(position, hired, employee.text(sotr::nprtru));
+            appoint(position, hired);
         }
     }
 }

@@ -73,6 +73,7 @@ void fill(Store& db, Date today, Size size)
             company.count = add == size.large ? size.inLarge : size.each;
             add(company);
         }
+        company.orders.issue(company.organisation.shortName());
         db.updateFirst({{nast::poptrim, true}}); // every name went in through the store, which trims it
     });
 }

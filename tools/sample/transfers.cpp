@@ -50,7 +50,6 @@ void addTransfers(Company& company)
                                {perev::srokper, temporary ? on + dice.between(60, 360) : Date()},
                                {perev::svperev, dice.oneOf({"Производственная необходимость", "По заявлению работника",
                                                             "Повышение в должности", "Изменение штатного расписания"})},
-                               {perev::npri, after[dolsh::npri]},
                                {perev::dapri, on - dice.between(0, 5)},
                                {perev::osnov, dice.oneOf({"Заявление работника", "Служебная записка руководителя",
                                                           "Дополнительное соглашение к трудовому договору"})},
@@ -64,6 +63,9 @@ void addTransfers(Company& company)
                                {perev::nnadpro, employee[sotr::nadpro]},
                                {perev::nnadrub, employee[sotr::nadrub]},
                                {perev::newktu, 1.0}});
+            const OrderBook::Ticket order =
+                company.orders.registered(employees::transferOrder(employee, perev::npri, perev::dapri), transfer);
+            company.orders.cite(order, inField(dolsh::npri, after.id()));
             if (later == 1) { // what he was hired onto, as the first transfer keeps it
                 const Row first = db.row(perev::table, transfer);
                 db.update(employee.id(), {{sotr::perokl, first[perev::oldokl]},

@@ -18,14 +18,14 @@ std::vector<Date> holidaysOf(int year)
     return days;
 }
 
-/// One leave: its main part and, where it has one, its additional part.
+/// One leave: its main part and, where it has one, its additional part, and whether its order has been made.
 struct Leave {
     const char* kind;
     Date start;
     int days;
     const char* additionalKind = "";
     int additionalDays = 0;
-    const char* order = "";
+    bool ordered = false;
     const char* travel = "";
 };
 
@@ -41,17 +41,17 @@ std::vector<std::vector<Leave>> leavesByEmployee()
     const char* yearly = "Ежегодный основной оплачиваемый";
     const char* more = "Ежегодный дополнительный оплачиваемый";
     const std::vector<Leave> common{
-        {yearly, Date(2025, 6, 2), 14, "", 0, "41-о"},
-        {yearly, Date(2025, 12, 26), 14, "", 0, "97-о"},
-        {yearly, Date(2026, 4, 27), 14, more, 3, "", "2"},
+        {yearly, Date(2025, 6, 2), 14, "", 0, true},
+        {yearly, Date(2025, 12, 26), 14, "", 0, true},
+        {yearly, Date(2026, 4, 27), 14, more, 3, false, "2"},
     };
     const std::vector<Leave> others[] = {
-        {{"Учебный", Date(2026, 1, 12), 20, "", 0, "3-о"}},
+        {{"Учебный", Date(2026, 1, 12), 20, "", 0, true}},
         {{"По уходу за ребенком", Date(2026, 9, 1), 540}},
-        {{"По беременности и родам", Date(2026, 2, 16), 140, "", 0, "12-о"}},
+        {{"По беременности и родам", Date(2026, 2, 16), 140, "", 0, true}},
         {{"Без сохранения заработной платы", Date(2025, 3, 5), 5, more, 3}},
         {{"Административный", Date(2025, 11, 3), 3}, {"", Date(2026, 8, 3), 0, more, 7}},
-        {{"За свой счет", Date(2026, 4, 30), 4, "", 0, "", "1"}},
+        {{"За свой счет", Date(2026, 4, 30), 4, "", 0, false, "1"}},
     };
     std::vector<std::vector<Leave>> leaves;
     for (const std::vector<Leave>& own : others) {
@@ -68,13 +68,13 @@ std::vector<Leave> fullFileLeaves(Date until, bool working)
 {
     const char* yearly = "Ежегодный основной оплачиваемый";
     std::vector<Leave> leaves{
-        {"Учебный", until - 640, 15, "", 0, "18-о"},
-        {yearly, until - 430, 28, "", 0, "52-о"},
-        {yearly, until - 230, 14, "Ежегодный дополнительный оплачиваемый", 3, "77-о", "1"},
+        {"Учебный", until - 640, 15, "", 0, true},
+        {yearly, until - 430, 28, "", 0, true},
+        {yearly, until - 230, 14, "Ежегодный дополнительный оплачиваемый", 3, true, "1"},
         {"Без сохранения заработной платы", until - 95, 3},
     };
     if (working)
-        leaves.push_back({yearly, until + 75, 14, "", 0, "", ""});
+        leaves.push_back({yearly, until + 75, 14});
     return leaves;
 }
 
@@ -108,9 +108,11 @@ void addLeave(Company& company, const Row& employee, const Leave& leave)
                   {otpusk1::period2, yearEnd},
                   {otpusk1::dop1, QString(leave.travel)},
                   {otpusk1::ned, leave.start < company.today}};
-    if (*leave.order)
-        values = std::move(values) + Values{{otpusk1::plus, QString(leave.order)}, {otpusk1::dapri, leave.start - 14}};
-    db.insert(otpusk1::table, values);
+    if (leave.ordered)
+        values.push_back({otpusk1::dapri, leave.start - 14});
+    const RowId vacation = db.insert(otpusk1::table, values);
+    if (leave.ordered)
+        company.orders.registered(employees::leaveOrder(employee, otpusk1::plus, otpusk1::dapri), vacation);
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "employees/staff/rules/orders.h"
 
 #include "data/hr.h"
+#include "data/hr_career.h"
+#include "data/hr_details.h"
 #include "data/hr_orders.h"
+#include "data/hr_reminders.h"
 #include "support/workstation_test.h"
+
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <set>
 #include <thread>
@@ -124,6 +130,7 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
         setBranch({{chbas::nompri, 7}});
         db.removeAll(from(prikj::table)); // each case afresh: numbers that orders hold are never given again
         db.pack(prikj::table);
+        db.update(employee, {{sotr::npruvol, QString()}});
         for (int other = 0; other < takenMeanwhile; ++other)
             registerOrder(ws, employee, hiringOrder(row()));
         db.update(employee, {{sotr::npruvol, inRecord}, {sotr::dapruv, Date()}});
@@ -133,6 +140,17 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
         EXPECT_EQ(branch()[chbas::nompri], counterAfter) << "never set back";
         EXPECT_EQ(db.last(from(prikj::table))[prikj::nom], registered);
     }
+}
+
+TEST_F(OrdersTest, AProposalThatStandsInItsRecordIsPassedOverByTheOthersAndKept)
+{
+    const std::optional<ProposedNumber> shown = proposeOrderNumber(ws);
+    db.update(employee, {{sotr::npruvol, shown->text}}); // as the dialog shows it
+    const RowId other = db.insert(sotr::table, {{sotr::nfam, 5}, {sotr::nfil, "1"}, {sotr::family, "Орлов"}});
+    EXPECT_EQ(proposeOrderNumber(ws)->text, "8");
+    EXPECT_EQ(registerOrder(ws, other, hiringOrder(db.row(sotr::table, other))), "8");
+    EXPECT_EQ(registerOrder(ws, employee, dismissalOrder(row()), shown), "7");
+    EXPECT_EQ(branch()[chbas::nompri], 9) << "no number left out";
 }
 
 TEST_F(OrdersTest, ACounterSetBackProposesAndGivesNoNumberHeldInAnyYear)
@@ -150,6 +168,76 @@ TEST_F(OrdersTest, ACounterSetBackProposesAndGivesNoNumberHeldInAnyYear)
     EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "12-к") << "numbers run on from year to year";
     EXPECT_EQ(branch()[chbas::nompri], 13);
 }
+
+/// A record that holds a number of the branch's counter without the journal's knowing it: typed into its field, or
+/// written by another program.
+struct HeldElsewhere {
+    const char* where;
+    const Table* table;
+    Values holder;
+    QStringList given; // by the transfer order, then by the leave order
+};
+
+void PrintTo(const HeldElsewhere& held, std::ostream* out)
+{
+    *out << held.where;
+}
+
+class OrdersSetBack : public OrdersTest, public testing::WithParamInterface<HeldElsewhere> {};
+
+TEST_P(OrdersSetBack, TheTransferAndTheLeaveOrderPassOverEveryNumberHeld)
+{
+    const HeldElsewhere& held = GetParam();
+    setBranch({{chbas::prefpri2, "-к"}});
+    registerOrder(ws, employee, hiringOrder(row())); // 7-к
+    registerOrder(ws, employee, hiringOrder(row())); // 8-к
+    db.insert(*held.table, held.holder); // 9-к
+    ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), "UPDATE chbas SET nompri = 7 WHERE nn = 1"}), 0);
+
+    const RowId transfer = db.insert(perev::table, {{perev::detail.nn, 4}, {perev::detail.nfil, 1}});
+    const RowId leave = db.insert(otpusk1::table, {{otpusk1::detail.nn, 4}, {otpusk1::detail.nfil, 1}});
+    const QStringList given{registerOrder(ws, transfer, transferOrder(row(), perev::npri, perev::dapri)),
+                            registerOrder(ws, leave, leaveOrder(row(), otpusk1::plus, otpusk1::dapri))};
+    EXPECT_EQ(given, held.given);
+    EXPECT_EQ(db.row(perev::table, transfer)[perev::npri], given[0]);
+    EXPECT_EQ(db.row(otpusk1::table, leave)[otpusk1::plus], given[1]);
+    EXPECT_EQ(branch()[chbas::nompri], held.given[1].chopped(2).toInt() + 1);
+}
+
+const HeldElsewhere heldElsewhere[] = {
+    {"journal", &prikj::table, {{prikj::nfill, "1"}, {prikj::nom, "9-к"}}, {"10-к", "11-к"}},
+    {"transfer",
+     &perev::table,
+     {{perev::detail.nn, 5}, {perev::detail.nfil, 1}, {perev::npri, "9-к"}},
+     {"10-к", "11-к"}},
+    {"leave",
+     &otpusk1::table,
+     {{otpusk1::detail.nn, 5}, {otpusk1::detail.nfil, 1}, {otpusk1::plus, " 9-к "}},
+     {"10-к", "11-к"}},
+    {"award", &poosh::table, {{poosh::detail.nn, 5}, {poosh::detail.nfil, 1}, {poosh::ndoc, "9-к"}}, {"10-к", "11-к"}},
+    {"penalty",
+     &vsiska::table,
+     {{vsiska::detail.nn, 5}, {vsiska::detail.nfil, 1}, {vsiska::ndoc, "9-к"}},
+     {"10-к", "11-к"}},
+    {"hiring", &sotr::table, {{sotr::nfam, 5}, {sotr::nfil, "1"}, {sotr::nprtru, "9-к"}}, {"10-к", "11-к"}},
+    {"dismissal",
+     &sotr::table,
+     {{sotr::nfam, 5}, {sotr::nfil, "1"}, {sotr::his, true}, {sotr::npruvol, "9-к"}},
+     {"10-к", "11-к"}},
+    {"other branch's transfer",
+     &perev::table,
+     {{perev::detail.nn, 5}, {perev::detail.nfil, 2}, {perev::npri, "9-к"}},
+     {"9-к", "10-к"}},
+    {"other branch's employee",
+     &sotr::table,
+     {{sotr::nfam, 5}, {sotr::nfil, "2"}, {sotr::nprtru, "9-к"}},
+     {"9-к", "10-к"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, OrdersSetBack, testing::ValuesIn(heldElsewhere),
+                         [](const testing::TestParamInfo<HeldElsewhere>& info) {
+                             return QString(info.param.where).remove(QRegularExpression("[^A-Za-z]")).toStdString();
+                         });
 
 TEST_F(OrdersTest, ABranchWithoutItsRowGivesTheLeastNumberNotHeld)
 {

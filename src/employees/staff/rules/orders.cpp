@@ -3,7 +3,10 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "data/hr.h"
+#include "data/hr_career.h"
+#include "data/hr_details.h"
 #include "data/hr_orders.h"
+#include "data/hr_reminders.h"
 
 namespace tarvel::employees {
 
@@ -41,6 +44,37 @@ HrOrder ofEmployee(const QString& title, const QString& concerns, const Field<QS
 QString contractName(const Row& employee)
 {
     return sotr::fullName(employee).left(contractNameLength);
+}
+
+/// The field of the branch's records into which an order screen writes the order's number. A number stands there
+/// before it is journalled, or without being journalled when it was typed.
+struct OrderField {
+    const Field<QString>* number;
+    Query records;
+};
+
+std::vector<OrderField> orderFields(const Settings& settings)
+{
+    const Query staff = from(sotr::table).where(sotr::ofBranch(settings.upravl));
+    const auto ofBranch = [&](const DetailRow& detail) {
+        return from(detail.nn.table()).where(detail.nfil == settings.basaooo);
+    };
+    return {{&sotr::nprtru, staff},
+            {&sotr::npruvol, staff},
+            {&perev::npri, ofBranch(perev::detail)},
+            {&poosh::ndoc, ofBranch(poosh::detail)},
+            {&vsiska::ndoc, ofBranch(vsiska::detail)},
+            {&otpusk1::plus, ofBranch(otpusk1::detail)}};
+}
+
+/// The numbers held but the one in the field `number` of the record `renumbered`, which is about to be replaced.
+HeldNumbers heldBut(const Settings& settings, const Row& branch, const Field<QString>* number, RowId renumbered)
+{
+    const Composition composition = orderComposition(branch);
+    HeldNumbers held(prikj::nom, rowsWith(prikj::nfill, digits(settings.basaooo)), composition);
+    for (const auto& [field, records] : orderFields(settings))
+        held.orIn(*field, field == number ? records.where(!hasId(field->table(), renumbered)) : records, composition);
+    return held;
 }
 
 } // namespace
@@ -81,7 +115,7 @@ HrOrder leaveOrder(const Row& employee, const Field<QString>& number, const Fiel
 
 HeldNumbers heldOrderNumbers(const Settings& settings, const Row& branch)
 {
-    return HeldNumbers(prikj::nom, rowsWith(prikj::nfill, digits(settings.basaooo)), orderComposition(branch));
+    return heldBut(settings, branch, nullptr, 0);
 }
 
 HeldNumbers heldContractNumbers(const Settings& settings, const Row& branch)
@@ -124,11 +158,13 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
         if (ws.settings.avtoprik) {
             const Row branch = branchRow(db, ws.settings.basaooo);
             const int stored = branch ? branch[chbas::nompri] : 1;
-            if (shown && number != shown->text.trimmed()) { // typed over: that number, and the proposal is spent
+            const HeldNumbers held = heldBut(ws.settings, branch, order.number, id);
+            // Typed over, the proposal is spent. Standing, it is kept while no other record holds it: the records
+            // that show a proposal hold it, and the others' numbering passes over it.
+            if (shown && (number != shown->text.trimmed() || db.firstUnheld(shown->counter, held) == shown->counter)) {
                 if (branch && shown->counter + 1 > stored)
                     db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
             } else {
-                const HeldNumbers held = heldOrderNumbers(ws.settings, branch);
                 number = orderComposition(branch).text(takeNext(db, branch, chbas::nompri, held));
                 own.push_back({*order.number, number});
             }

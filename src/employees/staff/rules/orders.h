@@ -44,10 +44,10 @@ std::optional<ProposedNumber> proposeOrderNumber(const Workstation& ws);
 
 /// Registers the order of the record `id`, which holds the order's fields. While automatic numbering is on, the
 /// number is the branch's next one, written into the record: when `shown` was proposed and still stands in the
-/// record unchanged but another workstation has taken it meanwhile, the record gets the fresh number; a number
-/// typed over the proposal is registered as typed. The counter only ever grows. While numbering is off the record's
-/// number is registered as it stands, empty or not. Returns the number registered. Runs inside the caller's
-/// transaction where there is one, so that the record's other changes and the order are one step.
+/// record unchanged, it is kept unless another record holds it meanwhile, and then the record gets the fresh
+/// number; a number typed over the proposal is registered as typed. The counter only ever grows. While numbering is off
+/// the record's number is registered as it stands, empty or not. Returns the number registered. Runs inside the
+/// caller's transaction where there is one, so that the record's other changes and the order are one step.
 QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std::optional<ProposedNumber>& shown = {});
 
 /// Gives the employee `id` of sotr a labour contract number from the branch's counter while automatic numbering is
@@ -62,7 +62,9 @@ void noteDismissal(Workstation& ws, const Row& employee, Date dismissed);
 // The numbers that the branch's counters have given, as the branch's numbering row `branch` (which may be missing)
 // writes them now. Numbers run on from year to year, so every one held counts. A counter passes over them and
 // cannot be set below them.
-HeldNumbers heldOrderNumbers(const Settings& settings, const Row& branch); // in prikj
+/// In prikj, and in the fields of the branch's records that the order screens number (nprtru, npruvol, perev.npri,
+/// poosh.ndoc, vsiska.ndoc, otpusk1.plus), where a number may stand that was typed and never journalled.
+HeldNumbers heldOrderNumbers(const Settings& settings, const Row& branch);
 HeldNumbers heldContractNumbers(const Settings& settings, const Row& branch); // in trudog and the employees' rows
 HeldNumbers heldPersonnelNumbers(const Settings& settings); // of the branch's employees, vacancies and versions
 
