@@ -106,24 +106,14 @@ void PagedJournal::setCurrentPage(int page)
         m_tabs->setCurrentIndex(page);
 }
 
+// A cell left open on the page left is settled by its grid, with its page in view.
 void PagedJournal::turnTo(int page)
 {
-    // Later, as the tab bar is still in the middle of its change.
-    const auto later = [this](const Action& step) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); };
-    // A cell left open on the page may hold a value that is refused, which is settled with its page in view.
-    if (RecordList* left = m_shown >= 0 && m_shown != page ? m_lists.at(m_shown) : nullptr; left && left->isTyping()) {
-        return later([this, left, page] {
-            setCurrentPage(m_shown);
-            if (left->finishCell())
-                setCurrentPage(page);
-            else
-                left->returnToRefused();
-        });
-    }
     if (attempt([&] { makePage(page); }))
         m_shown = page;
-    else
-        later([this] { setCurrentPage(m_shown); });
+    else // later, as the tab bar is still in the middle of its change
+        QMetaObject::invokeMethod(
+            this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
 }
 
 void PagedJournal::makePage(int number)

@@ -337,14 +337,13 @@ std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation 
     return std::make_unique<Options>(options, orientation);
 }
 
-void refuseTyped(Kind kind, const QString& typed)
+QString typedRefusal(Kind kind, const QString& typed)
 {
     if (isTooLarge(kind, typed))
-        notice("Слишком большое число");
-    else if (kind == Kind::Day || kind == Kind::Moment)
-        notice("Неверная дата. Введите её в виде дд.мм.гггг");
-    else
-        notice(kind == Kind::Number ? "Введите целое число" : "Введите число");
+        return "Слишком большое число";
+    if (kind == Kind::Day || kind == Kind::Moment)
+        return "Неверная дата. Введите её в виде дд.мм.гггг";
+    return kind == Kind::Number ? "Введите целое число" : "Введите число";
 }
 
 } // namespace tarvel

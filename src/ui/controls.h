@@ -55,7 +55,7 @@ std::unique_ptr<Control> colourControl();
 std::unique_ptr<Control> listControl(std::function<Choices()> entries);
 std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation orientation);
 
-/// Tells the user that what they typed is not a value of that kind, or a number too large for it.
-void refuseTyped(Kind kind, const QString& typed);
+/// What tells the user that what they typed is not a value of that kind, or a number too large for it.
+QString typedRefusal(Kind kind, const QString& typed);
 
 } // namespace tarvel

@@ -363,8 +363,8 @@ bool Editor::commit()
     const QScopedValueRollback committing(m_committing, true);
     const std::optional<Value> typed = m_control->read();
     if (!typed)
-        refuseTyped(m_kind, m_control->typed());
-    if (!typed || (m_write && !attempt([&] { m_write(*typed); }))) {
+        m_refusal.refuseTyped(m_kind, m_control->typed());
+    if (!typed || (m_write && !m_refusal.attempt(m_control->typed(), [&] { m_write(*typed); }))) {
         if (box()->property("readOnly").isValid())
             setRefused(true);
         else
@@ -382,7 +382,7 @@ bool Editor::commit()
 
 bool Editor::endEdit()
 {
-    if (!commit())
+    if (!m_refusal.quietly([this] { return commit(); }))
         return false;
     if (!m_finished && !isReadOnly() && holdsFocus(*box()))
         finish();
@@ -469,7 +469,8 @@ void Editor::addButton(Button& button)
 
 void Editor::openPicker()
 {
-    if (commit())
+    // The picker replaces a value refused already, which is first offered to be given up, as a button does.
+    if (isRefused() ? mayGoOn(*this) : commit())
         attempt(m_pick);
 }
 
@@ -511,6 +512,8 @@ bool Editor::isRefused() const
 
 void Editor::setRefused(bool refused)
 {
+    if (!refused)
+        m_refusal.forget();
     if (isRefused() == refused)
         return;
     box()->setProperty("refused", refused);

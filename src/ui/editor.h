@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/pick.h"
+#include "ui/refusal.h"
 #include "ui/typing.h"
 
 #include <QPointer>
@@ -146,6 +147,7 @@ private:
     bool m_locked = false;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
+    Refusal m_refusal;
 
     Action m_pick;
     Gesture m_gesture = Gesture::DoubleClick;

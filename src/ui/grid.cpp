@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <numeric>
 
@@ -27,6 +30,52 @@ bool finishCellsIn(QWidget& window)
     const QList<Grid*> grids = window.findChildren<Grid*>();
     return std::ranges::all_of(grids,
                                [&window](Grid* grid) { return grid->window() != &window || grid->finishCell(); });
+}
+
+bool isPointing(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
+           || type == QEvent::Wheel || type == QEvent::ContextMenu;
+}
+
+/// Keeps the rest of the click, or of the turn of the wheel, that has just taken the focus out of a grid from the
+/// other widgets of its window until the event loop's next turn: the user has chosen to stay in the grid's cell.
+class Withheld : public QObject {
+public:
+    explicit Withheld(const QWidget& grid) : m_grid(&grid)
+    {
+        qApp->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget && m_grid && isPointing(event->type()) && widget->window() == m_grid->window() && widget != m_grid
+               && !m_grid->isAncestorOf(widget);
+    }
+
+private:
+    QPointer<const QWidget> m_grid;
+};
+
+/// The tab page that holds the widget, where another page of its tabs has just been turned to.
+struct TurnedAway {
+    QTabWidget* tabs;
+    QWidget* page;
+};
+
+std::optional<TurnedAway> turnedAway(QWidget& widget)
+{
+    for (QWidget* part = &widget; part->parentWidget(); part = part->parentWidget()) {
+        const auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget());
+        auto* tabs = pages ? qobject_cast<QTabWidget*>(pages->parentWidget()) : nullptr;
+        // The tab bar has changed already, the pages perhaps not yet.
+        if (tabs && tabs->indexOf(part) != tabs->currentIndex())
+            return TurnedAway{tabs, part};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -57,10 +106,13 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     // Whoever sets the order, a header click, the journal's own list or a kept one, the header shows it.
     connect(m_rows.get(), &Selection::orderChanged, this, &Grid::showOrder);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](QWidget* widget) { return widget == this || isAncestorOf(widget); };
-        // Not when another window comes to the front, or this one closes.
-        if (old && now && inside(old) && !inside(now) && now->window() == window() && !m_refused)
-            leave(currentIndex());
+        const auto inside = [this](QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+        // Not when another window comes to the front, such as a message on the way, or this one closes or is turned
+        // away from.
+        if (!now || now->window() != window())
+            return;
+        if (std::exchange(m_holdsFocus, inside(now)) && !m_holdsFocus && isVisible())
+            focusLeft(inside(old));
     });
     followSelection();
     showOrder();
@@ -250,18 +302,19 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
         return true;
     const Column& declared = m_columns[column];
     const std::optional<Value> value = parseValue(declared.kind(), *text);
+    const auto tried = [this, &text](const Action& step) { return m_refusal.attempt(*text, step); };
     if (!value)
-        refuseTyped(declared.kind(), *text);
-    else if (m_rows->moveToRow(row) && write(declared, *value))
+        m_refusal.refuseTyped(declared.kind(), *text);
+    else if (m_rows->moveToRow(row) && write(declared, *value, tried))
         m_refused = false;
     return !m_refused;
 }
 
-bool Grid::write(const Column& column, const Value& value)
+bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
 {
-    if (column.check && !attempt([&] { column.check(value); }))
+    if (column.check && !tried([&] { column.check(value); }))
         return false;
-    if (!attempt([&] { m_rows->write({{column.field, value}}); }))
+    if (!tried([&] { m_rows->write({{column.field, value}}); }))
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
@@ -282,9 +335,49 @@ void Grid::leave(const QModelIndex& cell)
         finish(m_columns[cell.column()]);
 }
 
+// The focus has gone to another part of the window, perhaps after the message of a refusal: the value refused is
+// offered to be given up, as a click on another row does. Kept, the click or turn of the wheel that moved the focus
+// goes no further.
+void Grid::focusLeft(bool directly)
+{
+    if (holdsRefusedValue()) {
+        if (!finishCell())
+            new Withheld(*this);
+    } else if (directly && !m_refused) {
+        leave(currentIndex());
+    }
+}
+
+// Another page of the tabs has been turned to: the open cell is settled with its own page in view, as the window goes
+// on to the page chosen only once the value is taken or given up.
+void Grid::settleOnItsPage()
+{
+    const std::optional<TurnedAway> turned = isTyping() ? turnedAway(*this) : std::nullopt;
+    if (!turned)
+        return;
+    const auto settle = [this, tabs = QPointer(turned->tabs), page = QPointer(turned->page),
+                         chosen = turned->tabs->currentIndex()] {
+        if (!tabs || !page || !isTyping())
+            return;
+        tabs->setCurrentWidget(page);
+        if (finishCell())
+            tabs->setCurrentIndex(chosen);
+        else
+            returnToRefused();
+    };
+    // Later, as the tabs are still in the middle of their change.
+    QMetaObject::invokeMethod(this, settle, Qt::QueuedConnection);
+}
+
 QWidget* Grid::openBox() const
 {
     return isTyping() ? indexWidget(currentIndex()) : nullptr;
+}
+
+bool Grid::holdsRefusedValue() const
+{
+    const QWidget* box = openBox();
+    return box && isRefusedAsTyped(*box);
 }
 
 bool Grid::commit()
@@ -299,7 +392,7 @@ bool Grid::commit()
 
 bool Grid::endEdit()
 {
-    if (!commit())
+    if (!m_refusal.quietly([this] { return commit(); }))
         return false;
     if (holdsFocus(*this))
         leave(currentIndex());
@@ -350,6 +443,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     if (m_refused && hint != QAbstractItemDelegate::RevertModelCache)
         return;
     m_refused = false;
+    m_refusal.forget();
     QTableView::closeEditor(editor, hint);
 }
 
@@ -419,7 +513,7 @@ void Grid::click(const QModelIndex& cell)
     if (column.press)
         attempt([&] { column.press(*m_rows); });
     else if (column.kind() == Kind::Logical && mayChange(cell))
-        write(column, toValue(cell.data(Qt::CheckStateRole) != Qt::Checked));
+        write(column, toValue(cell.data(Qt::CheckStateRole) != Qt::Checked), attempt);
     else if (column.gesture == Gesture::Click)
         pick(cell);
 }
@@ -427,7 +521,7 @@ void Grid::click(const QModelIndex& cell)
 void Grid::pickFromOpenBox()
 {
     const QModelIndex cell = currentIndex();
-    if (commit())
+    if (commitOrAsk())
         pick(cell);
 }
 
@@ -468,7 +562,7 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 void Grid::keyPressEvent(QKeyEvent* event)
 {
     // Qt would move the cursor on even when the open cell's value is refused.
-    if (isTyping() && !(leavesCell(event->key()) && commit()))
+    if (isTyping() && !(leavesCell(event->key()) && commitOrAsk()))
         return;
     const QModelIndex cell = currentIndex();
     if (event->key() == Qt::Key_F4 && pick(cell))
@@ -502,6 +596,12 @@ void Grid::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     if (!m_arranging && event->size().width() != event->oldSize().width())
         fitColumns();
+}
+
+void Grid::hideEvent(QHideEvent* event)
+{
+    QTableView::hideEvent(event);
+    settleOnItsPage();
 }
 
 int Grid::rowHeight() const

@@ -3,6 +3,7 @@
 #include "store/selection.h"
 #include "ui/column.h"
 #include "ui/messages.h"
+#include "ui/refusal.h"
 #include "ui/theme.h"
 #include "ui/typing.h"
 
@@ -65,8 +66,13 @@ public:
     bool writeTyped(RowId row, int column, const std::optional<QString>& text);
     /// A cell's box is open.
     bool isTyping() const { return state() == EditingState; }
+    /// The open box holds a value refused as it stands.
+    bool holdsRefusedValue() const;
     /// Before the user goes on elsewhere: an open cell is ended as `mayGoOn` ends it. False when the user stays in it.
     bool finishCell() { return !isTyping() || mayGoOn(*this); }
+    /// What a key or gesture that leaves the open cell does first: takes over what is typed, or where the value is
+    /// refused already, asks as every other way out of the cell does. False when the cell stays open.
+    bool commitOrAsk() { return holdsRefusedValue() ? finishCell() : commit(); }
     /// The gesture of a picked column made on its open box: what was typed is written first.
     void pickFromOpenBox();
 
@@ -91,6 +97,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setUpHeaders();
@@ -104,9 +111,12 @@ private:
     int columnInOrder() const;
     void click(const QModelIndex& cell);
     bool pick(const QModelIndex& cell);
-    bool write(const Column& column, const Value& value);
+    using Attempt = std::function<bool(const Action&)>;
+    bool write(const Column& column, const Value& value, const Attempt& tried);
     void finish(const Column& column);
     void leave(const QModelIndex& cell);
+    void focusLeft(bool directly);
+    void settleOnItsPage();
     QWidget* openBox() const;
 
     std::shared_ptr<Selection> m_rows;
@@ -124,6 +134,8 @@ private:
     bool m_arranging = false;
     bool m_sizingRows = false;
     bool m_refused = false;
+    Refusal m_refusal;
+    bool m_holdsFocus = false; // the last focus in the window was in the grid
     bool m_finished = false; // the edit of the current cell has been finished since the cursor came to it
 };
 

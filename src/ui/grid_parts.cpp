@@ -101,6 +101,11 @@ void paintButton(QPainter* painter, const QRect& cell, const QString& caption)
 
 } // namespace
 
+bool isRefusedAsTyped(const QWidget& box)
+{
+    return box.property("refused").toBool() && box.property("refusedText").toString() == textIn(&box);
+}
+
 GridModel::GridModel(Grid& grid) : QAbstractTableModel(&grid), m_grid(grid)
 {
     connect(&grid.rows(), &Selection::reset, this, [this] {
@@ -282,9 +287,8 @@ void GridDelegate::setModelData(QWidget* box, QAbstractItemModel*, const QModelI
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = static_cast<QWidget*>(watched);
-    // A refused value is tried again by a key or a button, not at every change of focus.
-    const bool refusedAsItStands =
-        box->property("refused").toBool() && box->property("refusedText").toString() == textIn(box);
+    // A refused value is tried again by a key or a button; a change of focus leaves it to the grid, which asks.
+    const bool refusedAsItStands = isRefusedAsTyped(*box);
     if (event->type() == QEvent::FocusOut && refusedAsItStands)
         return false;
     // Esc keeps what is typed, as leaving the cell would. Once refused, it offers to give the value up, as every other
@@ -308,8 +312,8 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
     }
     // Qt goes on to the next cell only from a box of one line.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        emit commitData(box);
-        emit closeEditor(box, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+        if (m_grid.commitOrAsk())
+            emit closeEditor(nullptr, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
         return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);

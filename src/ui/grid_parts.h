@@ -15,6 +15,9 @@ namespace tarvel {
 
 class Grid;
 
+/// A cell's box whose text was refused and has not been changed since.
+bool isRefusedAsTyped(const QWidget& box);
+
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(Grid& grid);

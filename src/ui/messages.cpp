@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <ranges>
 
@@ -223,6 +224,9 @@ void notice(const QString& text, double seconds)
 {
     auto* notice = new Notice(text, frontWindow());
     notice->show();
+    // A click meant for what lies under it goes there, and closes it all the same. Told once it is shown: the window
+    // system would not hear of it for the window that replaces the one first made.
+    notice->windowHandle()->setFlag(Qt::WindowTransparentForInput);
     QTimer::singleShot(int(seconds * 1000), notice, &QWidget::close);
 }
 
@@ -247,19 +251,24 @@ bool ask(const QString& title, const QString& question)
 
 bool attempt(const Action& action)
 {
-    QString message;
+    const std::optional<QString> failure = failureOf(action);
+    if (failure && !failure->isEmpty())
+        showError(*failure);
+    return !failure;
+}
+
+std::optional<QString> failureOf(const Action& action)
+{
     try {
         action();
-        return true;
+        return std::nullopt;
     } catch (const Cancelled&) {
-        return false;
+        return QString();
     } catch (const Error& error) {
-        message = error.message();
+        return error.message();
     } catch (const std::exception& fault) {
-        message = QString("Действие не выполнено из-за внутренней ошибки программы.\n\n") + fault.what();
+        return QString("Действие не выполнено из-за внутренней ошибки программы.\n\n") + fault.what();
     }
-    showError(message);
-    return false;
 }
 
 std::optional<QString> chooseFile(const QString& title, const QString& extensions)

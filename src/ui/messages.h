@@ -36,6 +36,9 @@ bool ask(const QString& title, const QString& question);
 /// Runs what the user asked for. When it throws, shows why in a box named "error" and returns false.
 /// Buttons, editors and grids run their actions through this; so must any other slot that can fail.
 bool attempt(const Action& action);
+/// The same, but leaves the telling to the caller: nothing when the action was done, else what `attempt` would show,
+/// which is empty when the user cancelled it.
+std::optional<QString> failureOf(const Action& action);
 
 /// Runs `job` on a worker thread behind a progress window named "progress", and passes on what it throws.
 /// The job must touch neither widgets nor the workstation's Store, and must have its own time limit.

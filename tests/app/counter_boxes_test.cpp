@@ -29,6 +29,8 @@ struct CounterCase {
 
     QString setBack; // plain SQL, as another tool may write
     QString nextAfterSetBack;
+
+    QString another; // a box of the same screen
 };
 
 void setBranch(Store& db, const Values& values)
@@ -41,7 +43,7 @@ void setBranch(Store& db, const Values& values)
 
 CounterCase correspondenceCase(const char* name, correspondence::Kind kind, const Field<QString>& prefix,
                                int (*stored)(const Store&), int nth, const QString& text, const QString& kindName,
-                               const QString& column)
+                               const QString& column, const QString& kindTitle)
 {
     return {.name = name,
             .switchOn =
@@ -57,19 +59,22 @@ CounterCase correspondenceCase(const char* name, correspondence::Kind kind, cons
             .refusal = "Последний номер " + kindName + " не может быть меньше 3: номер " + text + "3 уже выдан.",
             .least = "3",
             .setBack = "UPDATE rekv SET " + column + " = 1",
-            .nextAfterSetBack = text + "4"};
+            .nextAfterSetBack = text + "4",
+            .another = kindTitle + ": префикс"};
 }
 
 const CounterCase counters[] = {
     correspondenceCase(
         "incoming", correspondence::Kind::Incoming, rekv::pre1,
-        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn1]); }, 0, "ВХ-", "входящих", "pn1"),
+        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn1]); }, 0, "ВХ-", "входящих", "pn1", "Входящие"),
     correspondenceCase(
         "outgoing", correspondence::Kind::Outgoing, rekv::pre2,
-        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn2]); }, 1, "ИС-", "исходящих", "pn2"),
+        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn2]); }, 1, "ИС-", "исходящих", "pn2",
+        "Исходящие"),
     correspondenceCase(
         "internal", correspondence::Kind::Internal, rekv::pre3,
-        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn3]); }, 2, "ВН-", "внутренних", "pn3"),
+        [](const Store& db) { return int(db.first(rekv::table)[rekv::pn3]); }, 2, "ВН-", "внутренних", "pn3",
+        "Внутренние"),
     {.name = "HR orders",
      .switchOn =
          [](Store& db) {
@@ -83,7 +88,8 @@ const CounterCase counters[] = {
      .refusal = "Следующий номер приказа не может быть меньше 4: номер 3-к уже выдан.",
      .least = "4",
      .setBack = "UPDATE chbas SET nompri = 2",
-     .nextAfterSetBack = "4-к"},
+     .nextAfterSetBack = "4-к",
+     .another = "Приказы: префикс"},
     {.name = "labour contracts",
      .switchOn =
          [](Store& db) {
@@ -97,7 +103,8 @@ const CounterCase counters[] = {
      .refusal = "Следующий номер договора не может быть меньше 4: номер ТД-3 уже выдан.",
      .least = "4",
      .setBack = "UPDATE chbas SET nomdog = 1",
-     .nextAfterSetBack = "ТД-4"},
+     .nextAfterSetBack = "ТД-4",
+     .another = "Трудовые договоры: префикс"},
     {.name = "personnel numbers",
      .switchOn =
          [](Store& db) {
@@ -111,7 +118,8 @@ const CounterCase counters[] = {
      .refusal = "Последний табельный номер не может быть меньше 3: номер 3 уже выдан.",
      .least = "3",
      .setBack = "UPDATE chbas SET tabno = 0",
-     .nextAfterSetBack = "4"},
+     .nextAfterSetBack = "4",
+     .another = "Приказы: префикс"},
     {.name = "contracts' registration",
      .switchOn =
          [](Store& db) {
@@ -126,7 +134,8 @@ const CounterCase counters[] = {
      .refusal = "Значение счетчика регистратора договора не может быть меньше 3: номер Д-3 уже выдан.",
      .least = "3",
      .setBack = "UPDATE lnom SET pn = 0",
-     .nextAfterSetBack = "Д-4"},
+     .nextAfterSetBack = "Д-4",
+     .another = "Значение счетчика регистратора по преддоговорной работе"},
     {.name = "pre-contract numbers",
      .switchOn = [](Store&) {},
      .numberOne = numbered::draftContract,
@@ -138,7 +147,8 @@ const CounterCase counters[] = {
      .refusal = "Значение счетчика регистратора по преддоговорной работе не может быть меньше 3: номер 3 уже выдан.",
      .least = "3",
      .setBack = "UPDATE lastn8 SET pn = 0",
-     .nextAfterSetBack = "4"},
+     .nextAfterSetBack = "4",
+     .another = "Значение счетчика регистратора договора"},
     {.name = "legal department's outgoing",
      .switchOn = [](Store&) {},
      .numberOne = numbered::legalOutgoing,
@@ -150,12 +160,32 @@ const CounterCase counters[] = {
      .refusal = "Номер последнего документа не может быть меньше 3: номер 3 уже выдан.",
      .least = "3",
      .setBack = "UPDATE lastn1 SET pn = 0",
-     .nextAfterSetBack = "4"},
+     .nextAfterSetBack = "4",
+     .another = "Год"},
 };
 
 void PrintTo(const CounterCase& counter, std::ostream* out)
 {
     *out << counter.name;
+}
+
+/// A way out of the screen that shows a counter.
+struct WayOut {
+    const char* way;
+    std::function<void(Driver&)> leave;
+};
+
+/// Those that the screen has: a journal closes by its button only, and a list of counters has no button.
+std::vector<WayOut> waysOut(const CounterCase& counter)
+{
+    std::vector<WayOut> ways;
+    if (counter.screen != assignments::regish)
+        ways.push_back({"Esc", [](Driver& user) { user.press(Qt::Key_Escape); }});
+    if (counter.screen != contracts::dognom)
+        ways.push_back({"its way out", [](Driver& user) { user.click("Выход"); }});
+    if (counter.screen != assignments::regish)
+        ways.push_back({"the close box", [](Driver& user) { user.closeWindow(); }});
+    return ways;
 }
 
 class CounterBoxes : public ScreenTest, public testing::WithParamInterface<CounterCase> {
@@ -165,6 +195,13 @@ protected:
         desk.settings.basaooo = 1;
         desk.settings.avtoprik = true;
         desk.user.svrsv = true;
+    }
+
+    void open(const CounterCase& counter)
+    {
+        user.run([&] { attempt([&] { counter.screen(desk); }); });
+        if (counter.unlockedBy >= 0)
+            user.click("Изменить", counter.unlockedBy);
     }
 
     void leave(const CounterCase& counter)
@@ -188,9 +225,7 @@ TEST_P(CounterBoxes, NoCounterGivesANumberTwice)
     for (int number = 0; number < 3; ++number)
         given.push_back(counter.numberOne(desk));
 
-    user.run([&] { attempt([&] { counter.screen(desk); }); });
-    if (counter.unlockedBy >= 0)
-        user.click("Изменить", counter.unlockedBy);
+    open(counter);
     user.fill(counter.caption, counter.below, counter.nth);
     user.answer(counter.refusal);
     EXPECT_EQ(counter.stored(db), counter.least.toInt()) << "left as the numbers left it";
@@ -204,6 +239,35 @@ TEST_P(CounterBoxes, NoCounterGivesANumberTwice)
     given.push_back(counter.numberOne(desk));
     EXPECT_EQ(std::set(given.begin(), given.end()).size(), given.size())
         << QStringList(given.begin(), given.end()).join(' ').toStdString();
+}
+
+// The refusal that leaving the box brings is the only one: every way out of the screen then asks the one question,
+// and given up, the value goes and the counter keeps what it held.
+TEST_P(CounterBoxes, ARefusedValueIsToldOnceAndEveryWayOutAsksOnce)
+{
+    const CounterCase& counter = GetParam();
+    counter.switchOn(db);
+    for (int number = 0; number < 3; ++number)
+        counter.numberOne(desk);
+    for (const WayOut& way : waysOut(counter)) {
+        SCOPED_TRACE(way.way);
+        open(counter);
+        const QString screen = user.screenName();
+        user.type(counter.caption, counter.below, counter.nth);
+        user.click(counter.another);
+        user.answer(counter.refusal);
+        EXPECT_TRUE(user.widget(counter.caption, counter.nth).property("refused").toBool());
+        for (const QString answer : {"Нет", "Да"}) {
+            way.leave(user); // a second message would fail the next step
+            user.answer("Введённое значение не сохранено. Закрыть окно без него?", answer);
+            EXPECT_EQ(counter.stored(db), counter.least.toInt());
+            if (answer == "Нет") {
+                EXPECT_EQ(user.screenName(), screen);
+                EXPECT_EQ(user.text(counter.caption, counter.nth), counter.below);
+            }
+        }
+        EXPECT_NE(user.screenName(), screen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCounter, CounterBoxes, testing::ValuesIn(counters),

@@ -222,13 +222,11 @@ TEST_F(IncomingPage, AnyWayOutOfACellWithAMistypedDateAsksAndLeavesTheDocumentAs
         user.typeCell(0, "Дата Исх.", "32132024");
         user.expectNotice("Неверная дата");
         way.leave(user);
-        user.expectNotice("Неверная дата");
         user.answer(way.question, "Нет");
         EXPECT_EQ(journal->currentPage(), 0);
         EXPECT_EQ(user.text("Дата Исх."), "32132024");
         EXPECT_EQ(user.current("№ Входящего"), "ВХ-2");
         way.leave(user);
-        user.expectNotice("Неверная дата");
         user.answer(way.question, "Да");
         way.wentOn(user);
         EXPECT_EQ(db.first(rowsWith(nmestonah, "ВХ-2"))[datish], Date(2025, 2, 28));

@@ -71,8 +71,7 @@ TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
     whileLocked([&] {
         user.fill("Текст", "стало");
         user.answer("занята другим рабочим местом");
-        user.closeWindow();
-        user.answer("занята другим рабочим местом");
+        user.closeWindow(); // tried once more, and refused as it was told, only asked about
         user.answer("Закрыть окно без него?", "Нет");
     });
     EXPECT_EQ(stored()[poruch::sodpor], "было");
@@ -132,8 +131,7 @@ TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
 
     user.typeCell(0, "Дата", "31.02.2025");
     user.expectNotice("Неверная дата");
-    user.press(Qt::Key_Escape); // tried once more, then offered to be given up
-    user.expectNotice("Неверная дата");
+    user.press(Qt::Key_Escape); // offered to be given up
     user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(user.text("Дата"), "31.02.2025");
     EXPECT_EQ(stored()[poruch::dpor], Date());
@@ -192,11 +190,14 @@ TEST_F(Editing, RefusedCellIsNotLeftByAnArrowOrAFilter)
     user.type("Дата", "32.01.2025");
     user.press(Qt::Key_Down);
     user.expectNotice("Неверная дата");
-    user.click("Год"); // a change of focus alone does not repeat the refusal
-    user.press(Qt::Key_Up);
-    user.expectNotice("Неверная дата");
+    user.press(Qt::Key_Up); // refused already, the value is offered to be given up
+    user.answer("Продолжить без него?", "Нет");
+    user.click("Год");
+    user.answer("Продолжить без него?", "Нет");
+    user.press(Qt::Key_Up); // in the cell again, not in the filter
     user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(list.rows().currentId(), id);
+    EXPECT_EQ(user.text("Год"), "2020");
 
     user.type("Дата", "31.01.2025");
     user.press(Qt::Key_Down);
@@ -584,17 +585,16 @@ TEST_F(Editing, EscKeepsWhatIsTypedAndASecondEscClosesTheCardAsItsCloseBoxDoes)
     EXPECT_EQ(user.screenName(), "card");
     EXPECT_TRUE(user.widget("Дата").property("refused").toBool());
     user.press(Qt::Key_Escape);
-    user.expectNotice("Неверная дата");
     user.answer("Закрыть окно без него?", "Нет");
     EXPECT_EQ(user.text("Дата"), "32.01.2025");
     user.press(Qt::Key_Escape);
-    user.expectNotice("Неверная дата");
     user.answer("Закрыть окно без него?", "Да");
     EXPECT_NE(user.screenName(), "card");
     EXPECT_EQ(stored()[poruch::dpor], Date());
 }
 
-/// Every refusal is shown once more and one question covers them all: yes gives up every refused box at once.
+/// Every box is tried once more, and refused as before, one question covers them all: yes gives up every refused box
+/// at once.
 TEST_F(Editing, EveryWayOutOfACardWithTwoRefusedBoxesAsksOnceForBoth)
 {
     const struct {
@@ -623,8 +623,6 @@ TEST_F(Editing, EveryWayOutOfACardWithTwoRefusedBoxesAsksOnceForBoth)
         user.expectNotice("Неверная дата");
         for (const QString answer : {"Нет", "Да"}) {
             way.leave(user);
-            user.expectNotice("Неверная дата");
-            user.expectNotice("Неверная дата");
             user.answer(way.question, answer);
             const bool gaveUp = answer == "Да";
             EXPECT_EQ(user.screenName() == "card", !gaveUp || !way.closes);

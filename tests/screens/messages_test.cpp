@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 
 namespace tarvel {
 namespace {
@@ -65,8 +66,11 @@ TEST_F(Messages, NoticeShowsItsWholeTextWithinTheScreen)
         user.run([&] {
             notice(text);
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == u"notice" && window->isVisible())
-                    expectWholeText(dynamic_cast<QLabel&>(*window), window->property("text").toString());
+                if (window->objectName() != u"notice" || !window->isVisible())
+                    continue;
+                expectWholeText(dynamic_cast<QLabel&>(*window), window->property("text").toString());
+                // Over a grid, it would take the click on the row under it.
+                EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
             }
         });
         user.expectNotice(text.left(20));

@@ -8,6 +8,8 @@
 #include "support/screen_test.h"
 #include "ui/dialog.h"
 
+#include <QTabWidget>
+
 namespace tarvel {
 namespace {
 
@@ -26,9 +28,11 @@ struct Refusal {
 /// A way out of a cell, and what shows that it went on once the value was given up.
 struct WayOut {
     const char* way;
-    std::function<void(Driver&, bool again)> leave;
+    std::function<void(Driver&)> leave;
     std::function<void(Driver&, const RecordList&)> wentOn;
     QString question = "Продолжить без него?";
+    /// What the user does next where leaving took them, such as a box that the click went to.
+    std::function<void(Driver&)> then = [](Driver&) {};
 };
 
 class RefusedCells : public ScreenTest {
@@ -54,9 +58,10 @@ protected:
     }
 
     /// Opens the first row's cell, types over it and presses Enter, which the cell refuses.
-    void typeRefused(const Refusal& refusal)
+    void typeRefused(const Refusal& refusal, const RecordList& list)
     {
         user.clickCell(0, refusal.header);
+        m_refusedAt = {list.currentIndex().row(), list.currentIndex().column()};
         user.press(Qt::Key_F2);
         m_rowsLocked = refusal.locksTheRow;
         user.type(refusal.header, refusal.typed);
@@ -82,11 +87,13 @@ protected:
         db.insert(poruch::table, {{poruch::npor, 2}, {poruch::sodpor, "второе"}, {poruch::dpor, Date(2025, 1, 10)}});
     Store elsewhere{db.path(), wholeSchema()};
     bool m_rowsLocked = false;
+    std::pair<int, int> m_refusedAt; // the row and column of the cell
 };
 
-bool hasOpenCell(const RecordList& list)
+QString openCellText(const RecordList& list)
 {
-    return list.indexWidget(list.currentIndex()) != nullptr;
+    const QWidget* box = list.indexWidget(list.currentIndex());
+    return box ? box->property("text").toString() : QString();
 }
 
 TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
@@ -101,29 +108,32 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
         {"another workstation's write", "Текст", "стало", message("занята другим рабочим местом"), false, true},
     };
     const auto stillOnFirstRow = [](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentIndex(), 0); };
+    const auto onSecondRow = [this](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), second); };
     const std::vector<WayOut> ways{
-        {"Esc", [](Driver& user, bool) { user.press(Qt::Key_Escape); }, stillOnFirstRow},
-        {"a click on another row", [](Driver& user, bool) { user.clickCell(1, "Метка"); },
-         [this](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), second); }},
-        {"a click on another cell of the row", [](Driver& user, bool) { user.clickCell(0, "Метка"); },
+        {"Esc", [](Driver& user) { user.press(Qt::Key_Escape); }, stillOnFirstRow},
+        {"a click on another row", [](Driver& user) { user.clickCell(1, "Метка"); }, onSecondRow},
+        {"a click on another cell of the row", [](Driver& user) { user.clickCell(0, "Метка"); },
          [](Driver&, const RecordList& list) {
              EXPECT_EQ(list.rows().currentIndex(), 0);
              EXPECT_EQ(list.currentIndex().column(), 0);
          }},
-        {"a button of the journal", [](Driver& user, bool) { user.click("Все записи"); }, stillOnFirstRow},
-        {"a header that sorts", [](Driver& user, bool) { user.clickHeader("Дата"); },
+        {"an arrow key", [](Driver& user) { user.press(Qt::Key_Down); }, onSecondRow},
+        {"Tab", [](Driver& user) { user.press(Qt::Key_Tab); },
+         [this](Driver&, const RecordList& list) {
+             EXPECT_NE(std::pair(list.currentIndex().row(), list.currentIndex().column()), m_refusedAt);
+         }},
+        {"a button of the journal", [](Driver& user) { user.click("Все записи"); }, stillOnFirstRow},
+        {"a header that sorts", [](Driver& user) { user.clickHeader("Дата"); },
          [](Driver& user, const RecordList&) {
              EXPECT_EQ(user.column("Текст"), QStringList({"второе", "было"}));
          }},
-        {"a filter",
-         [](Driver& user, bool) {
-             user.click("Год");
-             user.press(Qt::Key_Down);
-         },
-         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList()); }},
-        {"the search box", [](Driver& user, bool again) { user.type("Поиск", again ? "вт" : "в"); },
-         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList({"второе"})); }},
-        {"leaving the journal", [](Driver& user, bool) { user.click("Выход"); },
+        {"a click in a filter's box", [](Driver& user) { user.click("Год"); },
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList()); },
+         "Продолжить без него?", [](Driver& user) { user.press(Qt::Key_Down); }},
+        {"a click in the search box", [](Driver& user) { user.click("Поиск"); },
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList({"второе"})); },
+         "Продолжить без него?", [](Driver& user) { user.type("Поиск", "в"); }},
+        {"leaving the journal", [](Driver& user) { user.click("Выход"); },
          [](Driver& user, const RecordList&) { EXPECT_FALSE(user.sees("Все записи")); }, "Закрыть окно без него?"},
     };
     for (const Refusal& refusal : refusals) {
@@ -132,16 +142,17 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
             const QStringList before = stored();
             RecordList& list = openList();
             const auto steps = [&] {
-                typeRefused(refusal);
-                way.leave(user, false); // tried once more, then the user keeps the value
-                refusal.told(user);
+                typeRefused(refusal, list);
+                // Tried once more, and refused as before, only the question comes; the user keeps the value.
+                way.leave(user);
                 user.answer(way.question, "Нет");
                 EXPECT_EQ(user.text(refusal.header), refusal.typed);
                 EXPECT_EQ(list.rows().currentId(), first);
+                EXPECT_EQ(list.window()->focusWidget(), list.indexWidget(list.currentIndex())) << "back in the cell";
 
-                way.leave(user, true);
-                refusal.told(user);
+                way.leave(user);
                 user.answer(way.question, "Да");
+                way.then(user);
             };
             if (refusal.elsewhereWrites)
                 whileWritingElsewhere(steps);
@@ -150,7 +161,7 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
             EXPECT_EQ(stored(), before);
             way.wentOn(user, list);
             if (user.sees("Все записи")) { // the cell shows the stored value again
-                EXPECT_FALSE(hasOpenCell(list));
+                EXPECT_NE(openCellText(list), refusal.typed);
                 EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));
             }
         }
@@ -186,12 +197,10 @@ TEST_F(RefusedCells, ACardsArrowsAskForARefusedBoxOrCellAndStepOnOnlyIfItIsGiven
         user.expectNotice("Неверная дата");
         const QString refused = user.text(caption);
         user.click("Следующая запись");
-        user.expectNotice("Неверная дата");
         user.answer("Продолжить без него?", "Нет");
         EXPECT_EQ(user.text("Номер"), "1");
         EXPECT_EQ(user.text(caption), refused);
         user.click("Следующая запись");
-        user.expectNotice("Неверная дата");
         user.answer("Продолжить без него?", "Да");
         EXPECT_EQ(user.text("Номер"), "2");
         EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
@@ -212,15 +221,69 @@ TEST_F(RefusedCells, AClickOnAnotherListOfTheWindowAsksToo)
     user.typeCell(0, "Дата строки", "32132024");
     user.expectNotice("Неверная дата");
     user.clickCell(1, "Текст");
-    user.expectNotice("Неверная дата");
     user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(owners.rows().currentIndex(), 0);
     EXPECT_EQ(user.text("Дата строки"), "32132024");
     user.clickCell(1, "Текст");
-    user.expectNotice("Неверная дата");
     user.answer("Продолжить без него?", "Да");
     EXPECT_EQ(owners.rows().currentIndex(), 1);
     EXPECT_EQ(user.column("Дата строки"), QStringList({"20.01.2025", "10.01.2025"}));
+    user.closeWindow();
+}
+
+// The picker replaces what is typed, so a gesture that opens it from a refused cell asks first, as a button does.
+TEST_F(RefusedCells, APickersGestureOnARefusedCellAsksBeforeThePickerOpens)
+{
+    int picked = 0;
+    RecordList& list =
+        recordList(desk, poruch::table, {},
+                   {{poruch::sodpor, "Текст"}, Column{poruch::dpor, "Дата"}.pickedBy([&](Selection&) { ++picked; })});
+    user.run([&] { openJournal(list, {}); });
+    const struct {
+        const char* gesture;
+        std::function<void(Driver&)> make;
+    } gestures[] = {
+        {"F4", [](Driver& user) { user.press(Qt::Key_F4); }},
+        {"a double click in the box", [](Driver& user) { user.doubleClick("Дата"); }},
+    };
+    for (const auto& [gesture, make] : gestures) {
+        SCOPED_TRACE(gesture);
+        picked = 0;
+        user.typeCell(0, "Дата", "32132024");
+        user.expectNotice("Неверная дата");
+        make(user);
+        user.answer("Продолжить без него?", "Нет");
+        EXPECT_EQ(picked, 0);
+        EXPECT_EQ(user.text("Дата"), "32132024");
+        make(user);
+        user.answer("Продолжить без него?", "Да");
+        EXPECT_EQ(picked, 1);
+        EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
+    }
+}
+
+// A cell is not left open on a page out of sight: turned away from, its page comes back to ask.
+TEST_F(RefusedCells, AnotherTabAsksForARefusedCellOnThePageLeft)
+{
+    RecordList& lines = recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}});
+    QTabWidget* tabs = nullptr;
+    user.run([&] {
+        auto& window = *new Dialog("pages", "Страницы");
+        const Tabs pages{{{"Строки", Item(lines)}, {"Прочее", Item(input("Примечание"))}}};
+        tabs = qobject_cast<QTabWidget*>(pages.widget());
+        window.setContent(pages);
+        window.showModeless();
+    });
+    user.typeCell(0, "Дата", "32132024");
+    user.expectNotice("Неверная дата");
+    user.click("Прочее");
+    user.answer("Продолжить без него?", "Нет");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(user.text("Дата"), "32132024");
+    user.click("Прочее");
+    user.answer("Продолжить без него?", "Да");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
     user.closeWindow();
 }
 
@@ -278,11 +341,9 @@ TEST_F(RefusedChildCells, EveryWayOutOfTheListsCellAsksWhetherToGiveUpARefusedVa
         user.typeCell(0, "Начало", "32132024");
         user.expectNotice("Неверная дата");
         way.leave(user);
-        user.expectNotice("Неверная дата");
         user.answer(way.question, "Нет");
         EXPECT_EQ(user.text("Начало"), "32132024");
         way.leave(user);
-        user.expectNotice("Неверная дата");
         user.answer(way.question, "Да");
         way.wentOn(user);
         EXPECT_EQ(starts().mid(0, 2), before);
