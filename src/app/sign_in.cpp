@@ -47,9 +47,25 @@ Row findUser(const Store& db, const QString& name, NameIs given)
     return db.first(usersByName().where(equalsInAnyCase(login9::text, name) && !isEmpty(login9::text)));
 }
 
-} // namespace
+/// Remembers the name for the next start and logs the entry in one write, so that a person who leaves before it has
+/// been committed leaves neither behind. Neither failing keeps the user out.
+void writeEntry(Store& db, const Clock& clock, const User& user, const std::stop_token& stop)
+{
+    try {
+        db.transaction([&] {
+            tolerate([&] { db.updateAll(thisComputer(), {{fill::lastuser, user.ispp7}}); });
+            logEvent(db, clock.now(), user.usid, entryEvent);
+            if (stop.stop_requested())
+                throw Cancelled("Вход прерван.");
+        });
+    } catch (const Error& error) {
+        if (stop.stop_requested())
+            throw;
+        qWarning("%s", error.what());
+    }
+}
 
-Verdict checkSignIn(Store& db, Release release, const Clock& clock, const Credentials& given)
+Verdict check(Store& db, Release release, const Clock& clock, const Credentials& given, const std::stop_token& stop)
 {
     const Row account = findUser(db, given.name, given.given);
     if (!account)
@@ -58,9 +74,22 @@ Verdict checkSignIn(Store& db, Release release, const Clock& clock, const Creden
         return {SignIn::WrongPassword, {}};
 
     Admission admitted = Admission::read(db, account, given.name, release);
-    tolerate([&] { db.updateAll(thisComputer(), {{fill::lastuser, admitted.user.ispp7}}); });
-    logEvent(db, clock.now(), admitted.user.usid, entryEvent);
+    writeEntry(db, clock, admitted.user, stop);
     return {SignIn::Done, std::move(admitted)};
+}
+
+} // namespace
+
+Verdict checkSignIn(const StoreOpener& open, Release release, const Clock& clock, const Credentials& given,
+                    std::stop_token stop)
+{
+    try {
+        return check(*open(), release, clock, given, stop);
+    } catch (const Error&) {
+        if (!stop.stop_requested())
+            throw;
+        return {SignIn::Abandoned, {}};
+    }
 }
 
 SignIn admit(Workstation& ws, Verdict verdict)
@@ -72,7 +101,7 @@ SignIn admit(Workstation& ws, Verdict verdict)
 
 SignIn signIn(Workstation& ws, const QString& name, NameIs given, const QString& password)
 {
-    return admit(ws, checkSignIn(ws.db, ws.release, ws.clock, {name, given, password}));
+    return admit(ws, check(ws.db, ws.release, ws.clock, {name, given, password}, {}));
 }
 
 Query usersByName()

@@ -4,7 +4,8 @@
 
 namespace tarvel::app {
 
-enum class SignIn { Done, UnknownUser, WrongPassword };
+/// Abandoned: the person left before the check had ended, which then neither remembered the name nor logged the entry.
+enum class SignIn { Done, UnknownUser, WrongPassword, Abandoned };
 
 /// A typed name may be only the beginning of a user's; a picked one is whole.
 enum class NameIs { Typed, Picked };
@@ -22,10 +23,15 @@ struct Verdict {
     std::optional<Admission> admitted;
 };
 
+/// Opens a store of its own for a worker.
+using StoreOpener = std::function<std::unique_ptr<Store>()>;
+
 /// All of a sign-in that reads or writes the file, and the check of the password, which is slow by design: finds the
 /// user, checks the password, reads the user's rights, remembers the name for the next start and logs the entry.
-/// It touches neither a widget nor the workstation, so that it may run on a worker with a store of its own.
-Verdict checkSignIn(Store& db, Release release, const Clock& clock, const Credentials& given);
+/// It touches neither a widget nor the workstation, so that it may run on a worker with the store that `open` gives.
+/// Once `stop` has been asked for it writes nothing more, and is Abandoned; `open` should stop its waits with it.
+Verdict checkSignIn(const StoreOpener& open, Release release, const Clock& clock, const Credentials& given,
+                    std::stop_token stop);
 /// Makes the user whom the verdict lets in the workstation's.
 SignIn admit(Workstation& ws, Verdict verdict);
 /// Both, on this thread.

@@ -10,9 +10,12 @@
 #include "ui/dialog.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+
+#include <stop_token>
 
 namespace tarvel::app {
 
@@ -84,13 +87,23 @@ public:
                         Form{{m_typed}, {m_picked}, {m_password}, {m_binding.field(nast::vima, "выбрать имя")}}},
                    {ok, leave});
         setPreferredSize(440);
-        removeCloseBox(leave);
+        // Not `leave`, which stands closed while the password is checked: a person may leave meanwhile.
+        removeCloseBox([this] { reject(); });
         setEscapeCloses(true);
         m_binding.follow([this](const Row& settings) {
             m_typed.setVisible(!settings[nast::vima]);
             m_picked.setVisible(settings[nast::vima]);
         });
         offer(lastUserHere(m_ws.db));
+    }
+
+    /// Leaving while the password is checked stops the check, which writes nothing from then on; it is waited for
+    /// here, as it holds this screen and the workstation.
+    void endCheck()
+    {
+        m_stop.request_stop();
+        while (m_checking)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
 
 private:
@@ -106,23 +119,26 @@ private:
     }
 
     /// The check of the password takes a tenth of a second by design, and the reads and writes around it may wait
-    /// for the disk or another workstation: the window goes on turning meanwhile, with the box up and closed.
+    /// for the disk or another workstation: the window goes on turning meanwhile, with the box up and closed to
+    /// typing. Esc and the window's close box still leave.
     void trySignIn()
     {
         if (m_checking)
             return;
-        auto open = m_ws.db.siblingOpener();
         setChecking(true);
         inBackground(
             this,
-            [open = std::move(open), release = m_ws.release, &clock = m_ws.clock,
+            [open = m_ws.db.siblingOpener(m_stop.get_token()), release = m_ws.release, &clock = m_ws.clock,
              given = Credentials{name().get<QString>(), picksName() ? NameIs::Picked : NameIs::Typed,
-                                 m_password.get<QString>()}] { return checkSignIn(*open(), release, clock, given); },
+                                 m_password.get<QString>()},
+             stop = m_stop.get_token()] { return checkSignIn(open, release, clock, given, stop); },
             [this](Verdict verdict) { take(std::move(verdict)); }, [this] { setChecking(false); });
     }
 
     void take(Verdict verdict)
     {
+        if (m_stop.stop_requested()) // the person has left
+            return;
         const SignIn outcome = admit(m_ws, std::move(verdict));
         if (outcome == SignIn::Done) {
             for (const Table* written : {&fill::table, &syslog::table}) // by the worker's store
@@ -142,8 +158,9 @@ private:
 
     void done(int result) override
     {
-        if (!m_checking) // Esc too waits for the check
-            Dialog::done(result);
+        if (m_checking)
+            m_stop.request_stop();
+        Dialog::done(result);
     }
 
     Workstation& m_ws;
@@ -153,6 +170,7 @@ private:
     Editor& m_picked = input("имя пользователя");
     Editor& m_password = input("паpоль");
     bool m_checking = false;
+    std::stop_source m_stop;
 };
 
 } // namespace
@@ -183,7 +201,10 @@ void anap(Desk& desk)
 
 bool login(Desk& desk)
 {
-    return SignInScreen(desk).run();
+    SignInScreen screen(desk);
+    const bool signedIn = screen.run();
+    screen.endCheck(); // a check that the screen was left during, however its run ended
+    return signedIn;
 }
 
 } // namespace tarvel::app

@@ -45,7 +45,8 @@ public:
     /// true. `again` throws when the whole wait is past; the waiter throws to give up.
     using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
 
-    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait);
+    /// The opening reads the file too: `stop` is as for `stopWhen`.
+    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {});
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 

@@ -26,9 +26,9 @@ using namespace std::chrono_literals;
 
 constexpr int applicationId = 0x5452564c; // "TRVL": tells our files from other SQLite files
 
-std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseconds lockWait)
+std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseconds lockWait, std::stop_token stop = {})
 {
-    auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait);
+    auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait, std::move(stop));
     if (fromValue<int>(connection->scalar({"PRAGMA application_id"})) != applicationId)
         throw Error("Файл повреждён или не является базой данных программы.\n\nФайл: "
                     + QDir::toNativeSeparators(path));
@@ -901,12 +901,12 @@ std::unique_ptr<Store> Store::sibling() const
     return siblingOpener()();
 }
 
-std::function<std::unique_ptr<Store>()> Store::siblingOpener() const
+std::function<std::unique_ptr<Store>()> Store::siblingOpener(std::stop_token stop) const
 {
     // Private, since it takes this one's generation: after a restore it refuses as this one does.
     const Kin kin{m_schema, m_generation, m_note, m_backgroundReadsFrom, m_damage, m_checkedWhole};
-    return [kin, path = path(), lockWait = m_connection->lockWait()] {
-        std::unique_ptr<Store> own(new Store(openOurs(path, lockWait), kin));
+    return [kin, path = path(), lockWait = m_connection->lockWait(), stop = std::move(stop)] {
+        std::unique_ptr<Store> own(new Store(openOurs(path, lockWait, stop), kin));
         own->moveToThread(nullptr); // used and dropped on whichever thread writes
         return own;
     };

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace tarvel {
@@ -226,8 +227,9 @@ public:
     std::unique_ptr<Store> sibling() const;
     /// Opens such a store wherever it is called: opening reads the file, which may wait for another workstation, so
     /// that a worker may open it. What the sibling takes of this store is taken now. Unlike `sibling` it opens one
-    /// for a damaged container too, to read: its writes are refused.
-    std::function<std::unique_ptr<Store>()> siblingOpener() const;
+    /// for a damaged container too, to read: its writes are refused. Once `stop` has been asked for, its statements
+    /// and its opening's own fail soon, and its waits for other workstations end.
+    std::function<std::unique_ptr<Store>()> siblingOpener(std::stop_token stop = {}) const;
     /// Tells this workstation's screens that rows of the table have been committed by a sibling.
     void tellWritten(const Table& table);
 

@@ -130,6 +130,8 @@ void Dialog::setVisible(bool visible)
         ensurePolished();
         resize(openingSize());
     }
+    if (visible && m_maximisable == false)
+        setFixedSize(size());
     QDialog::setVisible(visible);
 }
 

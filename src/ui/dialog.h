@@ -30,7 +30,9 @@ public:
     /// For a window that the user waits on and cannot leave: with no frame, the window manager draws no box.
     void removeFrame();
     /// A modal dialog asks for no maximise box unless it opens maximised; a modeless one does, unless this says
-    /// otherwise. A window manager that draws the box all the same maximises the dialog, whose body follows.
+    /// otherwise. A window manager that draws the box all the same maximises the dialog, whose body follows. One that
+    /// this says may not be maximised also keeps the size that it opens with: some managers draw the box, and
+    /// maximise at a double click on the title, for every window whose size can change.
     void setMaximisable(bool maximisable) { m_maximisable = maximisable; }
 
     /// Closes the dialog without a result.

@@ -61,6 +61,32 @@ TEST_F(Accounts, SigningInTakesTheTypedNameAndRemembersTheWholeOne)
     EXPECT_EQ(db.count(fill::table), 1);
 }
 
+/// A person who leaves as the time of the entry is taken: once the password has passed, as the entry is written.
+class LeavingClock : public TestClock {
+public:
+    QDateTime now() const override
+    {
+        left.request_stop();
+        return TestClock::now();
+    }
+
+    mutable std::stop_source left;
+};
+
+TEST_F(Accounts, ACheckThatThePersonLeftWhileItRanRemembersNoNameAndLogsNoEntry)
+{
+    add("Петров", "2", "пароль");
+    enrolComputer(db);
+    const LeavingClock leaving;
+
+    const Verdict verdict = checkSignIn(db.siblingOpener(leaving.left.get_token()), ws.release, leaving,
+                                        {"Петров", NameIs::Typed, "пароль"}, leaving.left.get_token());
+    EXPECT_EQ(verdict.outcome, SignIn::Abandoned);
+    EXPECT_FALSE(verdict.admitted);
+    EXPECT_EQ(lastUserHere(db), "");
+    EXPECT_THAT(eventLog(), ElementsAre());
+}
+
 TEST_F(Accounts, APastedNameCanBeTypedAtSignIn)
 {
     add("\u00a0Петров\u00a0 П.\n", "3", "пароль");

@@ -27,7 +27,9 @@ TEST_F(ServiceScreens, TheLogViewerFiltersDeletesAndSwitchesDetailedLogging)
         desk.logAlways(event);
     }
     user.run([&] { syssob(desk); });
-    EXPECT_FALSE(user.screen().windowFlags() & Qt::WindowMaximizeButtonHint); // it cannot be maximised
+    // It cannot be maximised, even where a window manager draws the box whatever the window asks for.
+    EXPECT_FALSE(user.screen().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(user.screen().minimumSize(), user.screen().maximumSize());
 
     user.click("Показать активных пользователей");
     EXPECT_THAT(user.column("Пользователь"), ElementsAre("Б"));
@@ -68,6 +70,7 @@ TEST_F(ServiceScreens, TheOlderListNumbersEditsFindsAndDeletesUsers)
     db.insert(login::table, {{login::userid, "Белов"}, {login::opis, "Пользователь"}});
     user.run([&] { chlog(desk); });
     EXPECT_FALSE(user.screen().windowFlags() & Qt::WindowMaximizeButtonHint); // it cannot be maximised
+    EXPECT_EQ(user.screen().minimumSize(), user.screen().maximumSize());
 
     user.click("Создать пользователя");
     user.click("Отмена");

@@ -10,10 +10,12 @@
 #include "data/users.h"
 #include "store/background_work.h"
 #include "store/connection.h"
+#include "support/input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tarvel::app {
@@ -190,20 +192,6 @@ TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
                 testing::ThrowsMessage<Error>(testing::HasSubstr("обратитесь к администратору")));
 }
 
-TEST_F(Start, LeavingTheSignInScreenEndsTheRunWithoutAMenu)
-{
-    Workstation& ws = prepareData();
-    ws.db.updateFirst({{nast::kl1, false}});
-    launch();
-    signInAs("Никто", "пароль");
-    user.expectNotice("пользователь не найден.");
-    user.press(Qt::Key_Escape);
-
-    EXPECT_EQ(outcome, Program::Start::Declined);
-    EXPECT_THAT(menuTexts(), ElementsAre());
-    EXPECT_FALSE(ws.db.exists(syslog::table));
-}
-
 /// What the first turn of the event loop that found a sign-in under way saw.
 struct SignInUnderWay {
     bool onAWorker = false; // and not waiting for the file on the window's thread
@@ -212,12 +200,10 @@ struct SignInUnderWay {
     bool closedToTyping = false;
 };
 
-/// Presses Return in the password box while another workstation holds the file by `lock`, and lets go of it at the
-/// first turn of the event loop that finds the sign-in under way; a Return and an Esc pressed then must do nothing.
-SignInUnderWay returnWhileHeld(Driver& user, const QString& path, const QString& lock)
+/// Presses Return in the password box, and runs `meanwhile` on the front window at the first turn of the event loop
+/// that finds the sign-in under way: another workstation holds the file, so the check waits until the test lets go.
+SignInUnderWay returnWhileHeld(Driver& user, const std::function<void(QWidget& box)>& meanwhile)
 {
-    Connection holder(path, Connection::Mode::Existing, 0ms);
-    holder.run({lock});
     SignInUnderWay seen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -232,15 +218,105 @@ SignInUnderWay returnWhileHeld(Driver& user, const QString& path, const QString&
                 .busyCursor = cursor && cursor->shape() == Qt::BusyCursor,
                 .boxUp = boxUp,
                 .closedToTyping = boxUp && !user.canUse("паpоль") && !user.canUse("OK") && !user.canUse("Bыxод")};
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : modal, &press);
-        }
-        holder.run({"ROLLBACK"});
+        meanwhile(*modal);
     });
     watch.start(0);
     user.press(Qt::Key_Return);
     return seen;
+}
+
+/// A key as the window manager gives it to the window in front.
+void pressIn(QWidget& window, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &window, &press);
+}
+
+QPushButton& buttonIn(QWidget& window, const QString& caption)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == caption)
+            return *button;
+    }
+    throw Missing("button " + caption);
+}
+
+/// Another workstation, which holds the file by `lock` until it lets go.
+class Holder {
+public:
+    Holder(const QString& path, const char* lock) : m_connection(path, Connection::Mode::Existing, 0ms)
+    {
+        m_connection.run({lock});
+    }
+    ~Holder() { letGo(); }
+    Q_DISABLE_COPY_MOVE(Holder)
+
+    void letGo()
+    {
+        if (std::exchange(m_holds, false))
+            m_connection.run({"ROLLBACK"});
+    }
+
+private:
+    Connection m_connection;
+    bool m_holds = true;
+};
+
+TEST_F(Start, EveryWayOutOfTheSignInEndsTheRunWithoutSigningInEvenWhileThePasswordIsChecked)
+{
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{nast::kl1, false}});
+    saveUser(ws, draftUser(ws, "Орлов Пётр", "3", "второй"));
+
+    const struct {
+        const char* name;
+        std::function<void(QWidget& box)> take;
+        bool whileChecked; // the button stands closed meanwhile
+    } ways[] = {
+        {"Esc", [](QWidget& box) { pressIn(box, Qt::Key_Escape); }, true},
+        {"the close box, or Alt+F4", [](QWidget& box) { clickCloseBox(*box.windowHandle()); }, true},
+        {"the program closing it", [](QWidget& box) { box.close(); }, true},
+        {"Bыxод", [](QWidget& box) { buttonIn(box, "Bыxод").click(); }, false},
+    };
+    // Another workstation holds the file from before the Return: the check waits at its first read, or, where only
+    // writes are held up, at the write of the entry once the password has passed.
+    const char* const moments[] = {nullptr, "BEGIN EXCLUSIVE", "BEGIN IMMEDIATE"};
+    for (const Release release : {Release::V29, Release::V28}) {
+        for (const char* const lock : moments) {
+            for (const auto& way : ways) {
+                if (lock && !way.whileChecked)
+                    continue;
+                SCOPED_TRACE(std::string(way.name) + (lock ? ", while checked after " + std::string(lock) : ", idle")
+                             + (release == Release::V28 ? ", 2.8" : ", 2.9"));
+                launch(release);
+                Desk& desk = program->desk();
+                desk.db.waitForCheck(); // whose reads would keep another workstation from locking the file
+                desk.db.setLockWait(std::chrono::hours(1)); // a check that went on waiting would hold the test up
+                QWidget& box = user.screen();
+                EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+                std::optional<Holder> holder;
+                if (!lock) {
+                    signInAs("Никто", "второй");
+                    user.expectNotice("пользователь не найден.");
+                    user.type("имя пользователя", "орлов");
+                    user.type("паpоль", "второй");
+                    user.run([&] { way.take(box); });
+                } else {
+                    user.type("имя пользователя", "орлов");
+                    user.type("паpоль", "второй");
+                    holder.emplace(ws.db.path(), lock);
+                    EXPECT_TRUE(returnWhileHeld(user, way.take).boxUp);
+                }
+                EXPECT_EQ(outcome, Program::Start::Declined); // while the file is still held
+                EXPECT_FALSE(desk.user.isSignedIn());
+                EXPECT_THAT(menuTexts(), ElementsAre());
+                EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+                holder.reset();
+                EXPECT_FALSE(ws.db.exists(rowsWith(syslog::inout, entryEvent)));
+                EXPECT_EQ(lastUserHere(ws.db), "");
+            }
+        }
+    }
 }
 
 TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
@@ -256,14 +332,18 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
     // check, so that write waits.
     const struct {
         QString password;
-        QString lock;
+        const char* lock;
         bool admitted;
     } cases[] = {{"первый", "BEGIN EXCLUSIVE", false}, {"второй", "BEGIN IMMEDIATE", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password.toStdString());
         user.type("имя пользователя", "орлов");
         user.type("паpоль", c.password);
-        const SignInUnderWay seen = returnWhileHeld(user, ws.db.path(), c.lock);
+        Holder holder(ws.db.path(), c.lock);
+        const SignInUnderWay seen = returnWhileHeld(user, [&](QWidget& box) {
+            pressIn(box, Qt::Key_Return); // does nothing
+            holder.letGo();
+        });
         EXPECT_TRUE(seen.onAWorker);
         EXPECT_TRUE(seen.busyCursor);
         EXPECT_TRUE(seen.boxUp);

@@ -20,7 +20,10 @@ struct Opening {
     bool asksForMaximiseBox;
 };
 
-TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedAskForAMaximiseBoxButEveryOneMaximises)
+// A window manager may draw the box all the same, and maximise at a double click on the title: there a dialog
+// maximises, as a box that did nothing would mislead, unless it may not, when it keeps one size, which such a manager
+// does not maximise.
+TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedAskForAMaximiseBoxAndEveryOneThatMayMaximises)
 {
     for (const auto& [modal, maximisable, opensMaximised, asksForMaximiseBox] : {
              Opening{.modal = true, .maximisable = {}, .opensMaximised = false, .asksForMaximiseBox = false},
@@ -46,10 +49,13 @@ TEST_F(Dialogs, OnlyModelessOnesAndThoseThatOpenMaximisedAskForAMaximiseBoxButEv
         });
         QWidget& window = user.screen();
         EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), asksForMaximiseBox);
-        window.showNormal();
-        // As a window manager that draws the box all the same would: a box that did nothing would mislead.
-        window.showMaximized();
-        EXPECT_TRUE(window.isMaximized());
+        const bool mayMaximise = maximisable != false;
+        EXPECT_EQ(window.minimumSize() == window.maximumSize(), !mayMaximise);
+        if (mayMaximise) {
+            window.showNormal();
+            window.showMaximized();
+            EXPECT_TRUE(window.isMaximized());
+        }
         user.click("Выход");
     }
 }

@@ -1,6 +1,7 @@
 #include "walk/inspection.h"
 
 #include "office/package.h"
+#include "ui/dialog.h"
 #include "ui/grid.h"
 #include "ui/page_view.h"
 #include "walk/moves.h"
@@ -226,7 +227,9 @@ QString excessSize(const QWidget& screen)
 {
     // What the window's frame leaves, and for a page also the menu bar.
     const QSize room = screen.isWindow() ? QSize(784, 560) : QSize(800, 540);
-    QSize least = screen.minimumSize();
+    // A dialog of one size takes it as it opens, from the room that the display has.
+    const bool oneSize = dynamic_cast<const Dialog*>(&screen) && screen.minimumSize() == screen.maximumSize();
+    QSize least = oneSize ? QSize() : screen.minimumSize();
     if (const QLayout* layout = screen.layout()) {
         least = least.expandedTo(layout->totalMinimumSize());
         if (layout->hasHeightForWidth())
