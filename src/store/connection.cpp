@@ -111,8 +111,8 @@ Value Result::value(int column) const
     }
 }
 
-Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWait)
-    : m_path(std::move(path)), m_lockWait(lockWait)
+Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop)
+    : m_path(std::move(path)), m_lockWait(lockWait), m_stop(std::move(stop))
 {
     auto closeOnFailure = qScopeGuard([this] { sqlite3_close(m_db); });
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);

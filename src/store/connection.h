@@ -45,7 +45,9 @@ public:
     /// true. `again` throws when the whole wait is past; the waiter throws to give up.
     using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
 
-    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait);
+    /// Opening reads the schema, which may wait for the file: `stop` cuts that wait short, and later ones as
+    /// `stopWhen` does.
+    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {});
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 
