@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -38,9 +39,9 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     earlierHandler(type, context, message);
     if (!tellsDisplayLost(type, message))
         return;
-    static bool ending = false; // a step of the end that turned the event loop would come back here
+    static std::atomic<bool> ending = false; // a step of the end that turned the event loop would come back here
     const QCoreApplication* application = QCoreApplication::instance();
-    if (!std::exchange(ending, true) && application && QThread::currentThread() == application->thread())
+    if (!ending.exchange(true) && application && QThread::currentThread() == application->thread())
         hurriedEnd();
     std::fflush(nullptr);
     // Nothing is destroyed, so no worker finds what it uses freed; what the workers had not committed, the next
