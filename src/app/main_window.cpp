@@ -66,7 +66,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_workspace->closeAll())
         event->ignore();
-    else if (const Action farewell = std::exchange(m_farewell, {}))
+    else
+        sayFarewell();
+}
+
+void MainWindow::sayFarewell()
+{
+    if (const Action farewell = std::exchange(m_farewell, {}))
         farewell();
 }
 

@@ -19,8 +19,9 @@ public:
 
     void showBackdrop();
     void installMenu(const std::vector<Pad>& pads);
-    /// Runs when the window closes, by the menu or by its title bar.
+    /// Runs when the window closes, by the menu or by its title bar, or when the desktop ends the run: once.
     void setFarewell(Action farewell) { m_farewell = std::move(farewell); }
+    void sayFarewell();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

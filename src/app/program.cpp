@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/data_folder.h"
+#include "app/ending.h"
 #include "app/event_log.h"
 #include "app/links.h"
 #include "app/migrations.h"
@@ -187,6 +188,18 @@ void Program::startWork()
         m_window.showBackdrop();
 }
 
+void Program::end()
+{
+    m_ending = true;
+    QCoreApplication::exit(EXIT_SUCCESS); // unlike quit(), which would have each window asked whether it may close
+}
+
+void Program::endUnseen()
+{
+    if (m_db) // else start-up is still opening the data, and nothing has been written
+        tolerate([this] { m_db->waitingUnseen([this] { m_window.sayFarewell(); }); });
+}
+
 int run(int argc, char** argv, Release release)
 {
     preferRussian();
@@ -200,10 +213,17 @@ int run(int argc, char** argv, Release release)
     const Clock clock;
     Launcher launcher;
     Program program(QDir::current(), release, clock, launcher);
+    const Ending ending([&] { program.end(); }, [&] { program.endUnseen(); });
     const Program::Start outcome = program.start();
-    if (outcome == Program::Start::Running)
-        return QApplication::exec();
-    return outcome == Program::Start::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    int status = outcome == Program::Start::Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (outcome == Program::Start::Running && !program.isEnding())
+        status = QApplication::exec();
+    if (program.isEnding()) {
+        // Once every event loop has been left: what the screens did on as their windows closed comes before it.
+        program.window().sayFarewell();
+        status = EXIT_SUCCESS;
+    }
+    return status;
 }
 
 } // namespace tarvel::app

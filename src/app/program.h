@@ -16,6 +16,13 @@ public:
     /// instead, or has been told of a failure, the window is closed again.
     Start start();
 
+    /// Ends the run without asking anything, since nobody may be there to answer: for SIGTERM. Every event loop is
+    /// left, and the one that start-up returns to is not begun; `run` then says the farewell that leaving says.
+    void end();
+    bool isEnding() const { return m_ending; }
+    /// Writes what leaving writes where that needs no window, for an end that can show none: the display is gone.
+    void endUnseen();
+
     MainWindow& window() { return m_window; }
     /// There once start-up has opened the data.
     Desk& desk() { return m_desk.value(); }
@@ -30,6 +37,7 @@ private:
     const Clock& m_clock;
     Launcher& m_launcher;
 
+    bool m_ending = false;
     std::unique_ptr<Store> m_db;
     std::optional<Desk> m_desk;
     MainWindow m_window; // last, so that its screens go before what they work on

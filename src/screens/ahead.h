@@ -51,9 +51,16 @@ public:
     {
         m_state->then = std::move(then);
         if (m_state->result || m_state->failed)
-            deliver(m_state);
-        else
-            m_state->awaited = m_state; // whoever asked may be gone by the time that it comes
+            return deliver(m_state);
+        m_state->awaited = m_state; // whoever asked may be gone by the time that it comes
+        // Once the context is gone, nobody can be given the result: a run that ends first leaks nothing.
+        if (m_state->context)
+            QObject::connect(m_state->context, &QObject::destroyed, [weak = std::weak_ptr(m_state)] {
+                if (const auto state = weak.lock()) {
+                    state->awaited.reset();
+                    state->then = {}; // which may hold what holds this
+                }
+            });
     }
 
 private:

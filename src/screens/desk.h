@@ -31,8 +31,13 @@ public:
         // Each scan mostly waits on its own pages, and a machine of fewer cores would only take turns.
         m_sideBySide.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
     }
-    /// Work not yet begun is dropped; what is under way ends before the store that it reads goes.
-    ~Desk() { m_sideBySide.clear(); }
+    /// Work not yet begun here is dropped; what is under way ends before the store that it reads goes, and so does
+    /// the work of the global pool, where `inBackground` and `Ahead` run what reads this desk's store and clock.
+    ~Desk()
+    {
+        m_sideBySide.clear();
+        QThreadPool::globalInstance()->waitForDone();
+    }
 
     Marks marks() const { return {.currentRow = QColor(settings.svt7), .directory = QColor(settings.svt98)}; }
     QColor reminderColour() const { return {settings.svt}; }

@@ -45,7 +45,8 @@ public:
     /// true. `again` throws when the whole wait is past; the waiter throws to give up.
     using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
 
-    /// The opening reads the file too: `stop` is as for `stopWhen`.
+    /// Opening reads the schema, which may wait for the file: `stop` cuts that wait short, and later ones as
+    /// `stopWhen` does.
     Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {});
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)

@@ -278,8 +278,7 @@ void Store::checkInBackground(const AfterCheck& afterwards)
 {
     m_check = std::jthread([this, path = path(), checked = m_checkedWhole, afterwards](std::stop_token stop) {
         try {
-            Connection own(path, Connection::Mode::Existing, usualLockWait);
-            own.stopWhen(stop);
+            Connection own(path, Connection::Mode::Existing, usualLockWait, stop);
             const auto pause = [&stop](std::chrono::nanoseconds length) {
                 std::mutex mutex;
                 std::unique_lock lock(mutex);

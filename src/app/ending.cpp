@@ -1,0 +1,90 @@
+#include "app/ending.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tarvel::app {
+
+namespace {
+
+// A signal handler and a message handler are the process's own: what they need lies here, for the one Ending.
+int signalled[2] = {-1, -1}; // SIGTERM writes a byte into the first, which the event loop reads from the second
+QSocketNotifier* notifier = nullptr;
+Action orderlyEnd;
+Action hurriedEnd;
+QtMessageHandler earlierHandler = nullptr;
+
+void onTerm(int)
+{
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(signalled[1], &byte, 1); // a pipe full already says it as well
+}
+
+/// What Qt's xcb platform says just before it calls exit(): the connection to the display server is broken.
+bool tellsDisplayLost(QtMsgType type, const QString& message)
+{
+    return type == QtWarningMsg && message.startsWith("The X11 connection broke");
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    earlierHandler(type, context, message);
+    if (!tellsDisplayLost(type, message))
+        return;
+    static std::atomic<bool> ending = false; // a step of the end that turned the event loop would come back here
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!ending.exchange(true) && application && QThread::currentThread() == application->thread())
+        hurriedEnd();
+    std::fflush(nullptr);
+    // Nothing is destroyed, so no worker finds what it uses freed; what the workers had not committed, the next
+    // opening of the file rolls back, as after a power cut.
+    _exit(EXIT_SUCCESS);
+}
+
+} // namespace
+
+Ending::Ending(Action orderly, Action hurried)
+{
+    orderlyEnd = std::move(orderly);
+    hurriedEnd = std::move(hurried);
+    earlierHandler = qInstallMessageHandler(onMessage);
+    if (pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning("SIGTERM is left to end the program at once: %s", std::strerror(errno));
+        return;
+    }
+    notifier = new QSocketNotifier(signalled[0], QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (read(signalled[0], bytes, sizeof bytes) > 0) {
+        }
+        if (orderlyEnd)
+            std::exchange(orderlyEnd, {})();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+Ending::~Ending()
+{
+    std::signal(SIGTERM, SIG_DFL);
+    delete std::exchange(notifier, nullptr);
+    for (int& end : signalled)
+        if (end >= 0)
+            close(std::exchange(end, -1));
+    qInstallMessageHandler(earlierHandler);
+    orderlyEnd = {};
+    hurriedEnd = {};
+}
+
+} // namespace tarvel::app

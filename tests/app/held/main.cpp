@@ -1,0 +1,215 @@
+// The program as `main` runs it, over a data file that, while the file "held" lies beside it, another workstation
+// holds for some of the program's threads: a worker of theirs waits for it as for any lock, and stops when asked.
+// The window's thread, and the one that opens the data for it, read as usual. Once the chosen screen is open and the
+// held threads are waiting, it writes "ready" to its output.
+//   tarvel-held HELD OPEN
+// HELD: "none", "own" (the threads that the program starts itself: the background check, the reads of lists and the
+// read ahead) or "pooled" (those of the thread pools: scans and other work in the background).
+// OPEN: "nothing", or a menu item as "Справочники/Контрагенты", which is chosen once the menu is there.
+
+#include "app/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+enum class Held { None, Own, Pooled };
+
+Held held = Held::None;
+QString menuItem;
+std::thread::id mainThread;
+std::string ownThreadName;
+
+std::mutex waitingMutex;
+std::set<std::thread::id> waiting; // the threads that have found the file held
+
+bool isHeldHere()
+{
+    if (held == Held::None || std::this_thread::get_id() == mainThread || !QFileInfo::exists("held"))
+        return false;
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return held == Held::Pooled ? std::strcmp(name, "Thread (pooled)") == 0 : name == ownThreadName;
+}
+
+int threadsWaiting()
+{
+    const std::scoped_lock lock(waitingMutex);
+    return int(waiting.size());
+}
+
+// A file of the default kind whose shared lock is refused while it is held: SQLite then waits in the busy handler.
+sqlite3_vfs* usual = nullptr;
+sqlite3_io_methods heldMethods;
+
+struct HeldFile {
+    sqlite3_file base;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+sqlite3_file* real(sqlite3_file* file)
+{
+    return reinterpret_cast<HeldFile*>(file)->real();
+}
+
+const sqlite3_io_methods& methods(sqlite3_file* file)
+{
+    return *real(file)->pMethods;
+}
+
+int lockUnlessHeld(sqlite3_file* file, int level)
+{
+    if (level == SQLITE_LOCK_SHARED && isHeldHere()) {
+        const std::scoped_lock lock(waitingMutex);
+        waiting.insert(std::this_thread::get_id());
+        return SQLITE_BUSY;
+    }
+    return methods(file).xLock(real(file), level);
+}
+
+void fillHeldMethods(const sqlite3_io_methods& from)
+{
+    heldMethods = {};
+    heldMethods.iVersion = from.iVersion;
+    heldMethods.xClose = [](sqlite3_file* f) { return methods(f).xClose(real(f)); };
+    heldMethods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        return methods(f).xRead(real(f), b, n, o);
+    };
+    heldMethods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        return methods(f).xWrite(real(f), b, n, o);
+    };
+    heldMethods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return methods(f).xTruncate(real(f), size); };
+    heldMethods.xSync = [](sqlite3_file* f, int flags) { return methods(f).xSync(real(f), flags); };
+    heldMethods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return methods(f).xFileSize(real(f), size); };
+    heldMethods.xLock = lockUnlessHeld;
+    heldMethods.xUnlock = [](sqlite3_file* f, int level) { return methods(f).xUnlock(real(f), level); };
+    heldMethods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+        return methods(f).xCheckReservedLock(real(f), out);
+    };
+    heldMethods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+        return methods(f).xFileControl(real(f), op, arg);
+    };
+    heldMethods.xSectorSize = [](sqlite3_file* f) { return methods(f).xSectorSize(real(f)); };
+    heldMethods.xDeviceCharacteristics = [](sqlite3_file* f) { return methods(f).xDeviceCharacteristics(real(f)); };
+    heldMethods.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+        return methods(f).xShmMap(real(f), region, size, extend, out);
+    };
+    heldMethods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+        return methods(f).xShmLock(real(f), offset, n, flags);
+    };
+    heldMethods.xShmBarrier = [](sqlite3_file* f) { methods(f).xShmBarrier(real(f)); };
+    heldMethods.xShmUnmap = [](sqlite3_file* f, int drop) { return methods(f).xShmUnmap(real(f), drop); };
+    heldMethods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
+        return methods(f).xFetch(real(f), o, n, out);
+    };
+    heldMethods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return methods(f).xUnfetch(real(f), o, p); };
+}
+
+int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    if (!(flags & SQLITE_OPEN_MAIN_DB))
+        return usual->xOpen(usual, name, file, flags, outFlags);
+    auto* wrapped = reinterpret_cast<HeldFile*>(file);
+    const int code = usual->xOpen(usual, name, wrapped->real(), flags, outFlags);
+    wrapped->base.pMethods = nullptr;
+    if (wrapped->real()->pMethods) {
+        if (!heldMethods.xLock)
+            fillHeldMethods(*wrapped->real()->pMethods);
+        wrapped->base.pMethods = &heldMethods;
+    }
+    return code;
+}
+
+void holdTheData()
+{
+    usual = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs heldFiles = *usual;
+    heldFiles.zName = "held";
+    heldFiles.szOsFile = int(sizeof(HeldFile)) + usual->szOsFile;
+    heldFiles.xOpen = openFile;
+    sqlite3_vfs_register(&heldFiles, 1);
+}
+
+QMainWindow* mainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QMainWindow*>(widget); window && window->objectName() == "main")
+            return window;
+    return nullptr;
+}
+
+QAction* menuAction(QMainWindow& window, const QString& path)
+{
+    const QStringList parts = path.split('/');
+    for (QAction* pad : window.menuBar()->actions())
+        if (pad->text() == parts.first() && pad->menu())
+            for (QAction* item : pad->menu()->actions())
+                if (item->text() == parts.last())
+                    return item;
+    return nullptr;
+}
+
+/// Watches the program from its event loop: opens the screen once the menu is there, and tells when all is held.
+void watch()
+{
+    auto* watcher = new QTimer(qApp);
+    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false]() mutable {
+        QMainWindow* window = mainWindow();
+        if (!window || window->menuBar()->actions().isEmpty())
+            return;
+        if (!menuItem.isEmpty() && !std::exchange(opened, true)) {
+            QAction* item = menuAction(*window, menuItem);
+            if (!item)
+                qFatal("No menu item %s", qPrintable(menuItem));
+            QTimer::singleShot(0, item, &QAction::trigger); // which may wait in windows of its own
+            return;
+        }
+        // The background check waits from the start; the screen adds a thread of its own.
+        const int wanted = held == Held::None ? 0 : held == Held::Own && !menuItem.isEmpty() ? 2 : 1;
+        if (threadsWaiting() < wanted)
+            return;
+        watcher->stop();
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+    });
+    watcher->start(5);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watch)
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fputs("Usage: tarvel-held none|own|pooled nothing|MENU/ITEM\n", stderr);
+        return 2;
+    }
+    const QString chosen = argv[1];
+    held = chosen == "own" ? Held::Own : chosen == "pooled" ? Held::Pooled : Held::None;
+    if (QString(argv[2]) != "nothing")
+        menuItem = QString::fromUtf8(argv[2]);
+    mainThread = std::this_thread::get_id();
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    ownThreadName = name; // which the threads that it starts take on
+    holdTheData();
+    argc = 1;
+    return tarvel::app::run(argc, argv, tarvel::Release::V29);
+}
