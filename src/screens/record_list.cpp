@@ -328,11 +328,9 @@ void RecordList::becomeActive()
     if (isVisible() && !m_blocked && !isTyping()) {
         // A message box would bring the list to the front once more, and so repeat a lasting failure for ever.
         try {
-            rows().db().withoutWaiting([this] {
-                rows().refresh();
-                for (const Action& hook : m_onActiveAgain)
-                    hook();
-            });
+            rows().refresh();
+            for (const Action& hook : m_onActiveAgain)
+                hook();
         } catch (const Busy&) {
             // Taken in when the list comes to the front again: a wait here would follow every other one.
         } catch (const Error& error) {

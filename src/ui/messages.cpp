@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/system_errors.h"
+#include "store/waiting.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
 
@@ -249,6 +250,7 @@ bool attempt(const Action& action)
 {
     QString message;
     try {
+        const Request asked; // its waits show, and it tells
         action();
         return true;
     } catch (const Cancelled&) {
