@@ -70,10 +70,12 @@ void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool 
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
     putInForce(filter, by, [&] {
-        if (staysOnRow)
-            rows().setFilter(filter);
-        else
+        if (!staysOnRow)
             rows().show(filter);
+        else if (rows().filter().sql() == filter.sql())
+            rows().refresh(); // as asked for again, such as "Все записи": with what others have written since
+        else
+            rows().setFilter(filter);
     });
 }
 
