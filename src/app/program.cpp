@@ -129,7 +129,7 @@ bool Program::openData()
     Opening opening = openQuietly(*container);
     m_db = opening.db ? std::move(opening.db)
                       : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
-    m_db->showWaits(m_clock.patience(quietLockWait), waitForLock);
+    m_db->showWaits(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Store::defaultRetry));
     m_db->setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });

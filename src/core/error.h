@@ -12,6 +12,8 @@ public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 
     QString message() const { return QString::fromUtf8(what()); }
+    /// Whether a failure that nobody hears of is written to the log each time.
+    virtual bool logsEachTime() const { return true; }
 };
 
 /// The user has given up what was under way, and knows it: nobody needs to be told again.
@@ -27,7 +29,8 @@ void tolerate(Step&& step)
     try {
         step();
     } catch (const Error& error) {
-        qWarning("%s", error.what());
+        if (error.logsEachTime())
+            qWarning("%s", error.what());
     }
 }
 

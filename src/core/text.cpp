@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 const QString& Noun::after(qint64 number) const
@@ -28,6 +30,17 @@ int leadingNumber(QStringView text)
 QString withCount(const QString& caption, int count)
 {
     return count > 0 ? caption + " (" + digits(count) + ')' : caption;
+}
+
+QString withoutCount(const QString& caption)
+{
+    if (!caption.endsWith(u')'))
+        return caption;
+    const qsizetype open = caption.lastIndexOf(" (");
+    const QStringView inside = QStringView(caption).sliced(open + 2).chopped(1);
+    const bool counted =
+        open >= 0 && !inside.isEmpty() && std::ranges::all_of(inside, [](QChar c) { return c.isDigit(); });
+    return counted ? caption.first(open) : caption;
 }
 
 QString capitalised(QString text)

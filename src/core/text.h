@@ -23,6 +23,8 @@ QString capitalised(QString text);
 
 /// A detail button's caption: "Счета (2)", or the bare caption while there is nothing to count.
 QString withCount(const QString& caption, int count);
+/// The caption without the count that `withCount` put after it: for a count that could not be taken.
+QString withoutCount(const QString& caption);
 
 /// Digits, for joining to a text.
 inline QString digits(qint64 number)

@@ -2,17 +2,50 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "store/waiting.h"
+
+#include <QLabel>
 
 namespace tarvel {
 
+namespace {
+
+/// A count that could not be taken shows none, rather than the number of another row.
+void dropCount(QObject& caption)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&caption))
+        button->setText(withoutCount(button->text()));
+    else if (auto* label = qobject_cast<QLabel*>(&caption))
+        label->setText(withoutCount(label->text()));
+}
+
+} // namespace
+
 void keepCounting(QObject& caption, Selection& rows, const Table& counted, const std::function<void()>& show)
 {
-    // A count only shows what it reads: a busy file keeps the caption as it was, after one wait of all the counts.
-    const auto recount = [show, &db = rows.db()] { tolerate([&] { db.waitingUnseen(show); }); };
+    // A count only shows what it reads, even as a person's step moves the row: on a busy file it shows none, and is
+    // taken again once the file is free.
+    const auto unread = std::make_shared<bool>(false);
+    const auto recount = [show, &caption, unread] {
+        try {
+            const OnlyShowing shows;
+            show();
+            *unread = false;
+        } catch (const Busy&) {
+            *unread = true;
+            dropCount(caption);
+        } catch (const Error& error) {
+            qWarning("%s", error.what());
+        }
+    };
     for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
         QObject::connect(&rows, signal, &caption, recount);
     QObject::connect(&rows.db(), &Store::written, &caption, [recount, &counted](const Table* written) {
         if (written == &counted)
+            recount();
+    });
+    QObject::connect(&rows.db(), &Store::freeAgain, &caption, [recount, unread] {
+        if (*unread)
             recount();
     });
     recount();

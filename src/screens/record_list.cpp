@@ -70,10 +70,12 @@ void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool 
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
     putInForce(filter, by, [&] {
-        if (staysOnRow)
-            rows().setFilter(filter);
-        else
+        if (!staysOnRow)
             rows().show(filter);
+        else if (rows().filter().sql() == filter.sql())
+            rows().refresh(); // as asked for again, such as "Все записи": with what others have written since
+        else
+            rows().setFilter(filter);
     });
 }
 
@@ -328,11 +330,9 @@ void RecordList::becomeActive()
     if (isVisible() && !m_blocked && !isTyping()) {
         // A message box would bring the list to the front once more, and so repeat a lasting failure for ever.
         try {
-            rows().db().withoutWaiting([this] {
-                rows().refresh();
-                for (const Action& hook : m_onActiveAgain)
-                    hook();
-            });
+            rows().refresh();
+            for (const Action& hook : m_onActiveAgain)
+                hook();
         } catch (const Busy&) {
             // Taken in when the list comes to the front again: a wait here would follow every other one.
         } catch (const Error& error) {

@@ -2,6 +2,7 @@
 
 #include "store/id_table.h"
 #include "store/russian.h"
+#include "store/waiting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,9 @@ constexpr qint64 mostCachedBytes = 32 << 20;
 constexpr qint64 mostSearchedBytes = 96 << 20;
 /// How long one more try of a shown wait may take, so that the window paints in between.
 constexpr std::chrono::milliseconds briefly = 40ms;
+/// How long what only shows what it reads waits for the lock: a write of another workstation takes a few
+/// milliseconds, and a screenful of cells must still be painted well within a turn of the event loop.
+constexpr std::chrono::milliseconds glance = 20ms;
 
 /// Transactions of the window's thread that wait for the write lock or hold it.
 std::atomic<int> writesUnderWay = 0;
@@ -263,16 +267,15 @@ void Connection::lockFor(const char* sql, Blocker blocker)
 
 void Connection::patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement)
 {
-    // A paint or a timer under a shown wait must neither hold the window up for the whole wait nor show another; nor
-    // may a screenful of cells each wait unseen while the file stays as busy as the last wait found it.
-    const bool atOnce = m_showing || m_hurried || (m_unseen && m_foundBusy);
-    // A read inside a transaction holds its lock already.
-    if (!m_waiter || (what == LockWait::Read && inTransaction()) || atOnce) {
-        const QScopedValueRollback shorter(m_patience, atOnce ? std::optional(0ms) : m_patience);
-        if (const int code = statement(); code != SQLITE_DONE)
-            fail(code, table);
-        m_foundBusy = m_toldBusy = false;
-        return;
+    // A read inside a transaction holds its lock already; a connection that shows no waits is a worker's.
+    if (!m_waiter || (what == LockWait::Read && inTransaction()))
+        return once(table, statement, m_patience);
+    // A paint or a timer under a shown wait must neither hold the window up nor show another wait; what only shows
+    // glances once, and then tries once while the file stays as busy as that glance found it, so that a screenful of
+    // cells waits once in all; a request whose wait gave up tells once, and its further reads try once.
+    if (m_showing || !Request::underWay() || Request::gaveUp()) {
+        const bool atOnce = m_showing || m_foundBusy || Request::underWay();
+        return once(table, statement, atOnce ? 0ms : glance);
     }
     QElapsedTimer waited;
     waited.start();
@@ -282,25 +285,44 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
         code = statement();
         if (code == SQLITE_DONE) {
-            m_foundBusy = m_toldBusy = false;
+            noteBusy(false);
             return true;
         }
-        m_foundBusy = isBusy(code);
-        if (!isBusy(code) || waited.hasExpired(m_lockWait.count()))
+        if (!isBusy(code) || waited.hasExpired(m_lockWait.count())) {
+            noteBusy(isBusy(code));
             fail(code, table);
+        }
         return false;
     };
     if (tryFor(m_shownAfter))
         return;
-    if (m_unseen)
-        fail(code, table);
     const QScopedValueRollback showing(m_showing, true);
     try {
         m_waiter(what, blocker, [&] { return tryFor(briefly); });
-    } catch (const Busy&) {
-        m_toldBusy = true; // whoever asked tells of it
+    } catch (const Error&) {
+        Request::giveUp(); // whoever asked tells of it
         throw;
     }
+}
+
+void Connection::once(const QString& table, const std::function<int()>& statement,
+                      std::optional<std::chrono::milliseconds> patience)
+{
+    const QScopedValueRollback shorter(m_patience, patience);
+    const int code = statement();
+    noteBusy(isBusy(code));
+    if (code != SQLITE_DONE)
+        fail(code, table);
+}
+
+void Connection::noteBusy(bool busy)
+{
+    if (std::exchange(m_foundBusy, busy) == busy || !m_waiter)
+        return;
+    if (busy)
+        qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
+    if (m_onBusy)
+        m_onBusy(busy);
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const
@@ -328,18 +350,6 @@ void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)
 {
     m_shownAfter = after;
     m_waiter = std::move(waiter);
-}
-
-void Connection::hurry(const std::function<void()>& steps)
-{
-    const QScopedValueRollback hurried(m_hurried, true);
-    steps();
-}
-
-void Connection::waitUnseen(const std::function<void()>& steps)
-{
-    const QScopedValueRollback unseen(m_unseen, true);
-    steps();
 }
 
 void Connection::stopWhen(std::stop_token stop)

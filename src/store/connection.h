@@ -82,18 +82,15 @@ public:
     void keepPages(Pages pages);
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     std::chrono::milliseconds lockWait() const { return m_lockWait; }
-    /// A statement outside a transaction that has waited `after` for the lock goes on waiting in `waiter`, which must
-    /// not use this connection for writing meanwhile. A read asked for meanwhile tries once, and a write is refused.
+    /// A statement outside a transaction, of a person's request (`Request`), that has waited `after` for the lock goes
+    /// on waiting in `waiter`, which must not use this connection for writing meanwhile. A read asked for meanwhile
+    /// tries once, and a write is refused. Any other statement only glances: it never holds the window up.
     void showWaits(std::chrono::milliseconds after, Waiter waiter);
-    /// While `steps` run, a statement that finds the file busy gives up at once, and shows no wait.
-    void hurry(const std::function<void()>& steps);
-    /// While `steps` run, a statement that finds the file busy waits as long as it would before showing the wait, and
-    /// then gives up without showing it; after a wait that gave up, it tries once, until a statement finds the file
-    /// free.
-    void waitUnseen(const std::function<void()>& steps);
-    /// True the first time that it is asked after a wait for the file gave up, until a statement finds it free; never
-    /// while a wait is shown, nor after one shown gave up, since whoever asked for that tells.
-    bool tellsBusy() { return m_foundBusy && !m_showing && !std::exchange(m_toldBusy, true); }
+    /// Told true when a statement of a connection that shows waits has found the file busy and given up, and false
+    /// when one has found it free again.
+    void onBusy(std::function<void(bool busy)> told) { m_onBusy = std::move(told); }
+    /// Whether the last statement gave up on a busy file, and none has found it free since.
+    bool foundBusy() const { return m_foundBusy; }
     /// Every statement fails soon once a stop has been asked for.
     void stopWhen(std::stop_token stop);
     /// Runs `steps` until they end without a write of the window's thread having begun meanwhile: a commit waits for
@@ -116,6 +113,10 @@ private:
     void lockFor(const char* sql, Blocker blocker);
     /// Runs `statement`, which returns SQLite's last code, and waits as `showWaits` says while it finds the file busy.
     void patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement);
+    /// Runs it once, waiting for the lock at most `patience` if given.
+    void once(const QString& table, const std::function<int()>& statement,
+              std::optional<std::chrono::milliseconds> patience);
+    void noteBusy(bool busy);
     /// SQLite's code, with the statement in `statement` when it is 0.
     int prepare(const QString& text, sqlite3_stmt*& statement);
     Error failure(int code, const QString& table) const;
@@ -138,10 +139,8 @@ private:
     std::chrono::milliseconds m_shownAfter{};
     Waiter m_waiter;
     bool m_showing = false;
-    bool m_hurried = false;
-    bool m_unseen = false;
     bool m_foundBusy = false;
-    bool m_toldBusy = false;
+    std::function<void(bool busy)> m_onBusy;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
     std::stop_token m_stop;

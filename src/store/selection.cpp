@@ -41,6 +41,11 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
             QMetaObject::invokeMethod(
                 this, [this] { tolerate([this] { refresh(); }); }, Qt::QueuedConnection);
     });
+    // A filter or order that a busy file kept from being read is what the screen shows as asked for.
+    connect(&db, &Store::freeAgain, this, [this] {
+        if (m_failed)
+            tolerate([this] { refresh(); });
+    });
     load({});
 }
 
@@ -155,6 +160,7 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
         take(m_db.findIds(asked), version, wanted);
     } catch (...) {
         m_all.reset(); // the rows shown are not what the filter found, and nothing may be narrowed among them
+        m_failed = true;
         throw;
     }
 }
@@ -207,6 +213,7 @@ void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, 
         take(std::move(*found), loading.outdated ? neverLoaded : loading.version, loading.wanted);
     } else {
         m_all.reset(); // as when a read at once fails
+        m_failed = true;
         emit failedToLoad(failure);
     }
     emit loaded();
@@ -214,6 +221,7 @@ void Selection::takeRead(std::optional<FoundIds> found, const QString& failure, 
 
 void Selection::take(FoundIds found, qint64 version, Wanted wanted)
 {
+    m_failed = false;
     m_loadedVersion = version;
     m_all = version == neverLoaded ? nullptr : std::move(found.all);
     m_allVersion = version;

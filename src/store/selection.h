@@ -175,6 +175,7 @@ private:
     int m_current = -1;
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
+    bool m_failed = false; // the rows shown are not what the filter finds: read again once the file is free
     mutable QHash<RowId, Row> m_fetched;
     mutable QSet<RowId> m_unread; // blank in m_fetched only because their read failed
     // The whole base in the order, as of a version: a filter then costs only the reading of its own rows.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QUuid>
 
 #include <condition_variable>
@@ -231,28 +232,36 @@ void Store::setLockWait(std::chrono::milliseconds wait)
     m_connection->setLockWait(wait);
 }
 
-void Store::showWaits(std::chrono::milliseconds after, Waiter waiter)
+void Store::showWaits(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry)
 {
     m_connection->showWaits(
         after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {
             // While this one commits, the others are only reading, and the note names this one.
             waiter(what, blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
         });
+    if (!m_retry) {
+        m_retry = new QTimer(this);
+        connect(m_retry, &QTimer::timeout, this, [this] {
+            if (m_connection->inTransaction())
+                return; // a commit that waits
+            try {
+                m_connection->run({"SELECT count(*) FROM sqlite_schema"}); // takes the read lock
+            } catch (const Error&) {
+            }
+        });
+        m_connection->onBusy([this](bool busy) {
+            if (busy)
+                return m_retry->start();
+            m_retry->stop();
+            QMetaObject::invokeMethod(this, &Store::freeAgain, Qt::QueuedConnection);
+        });
+    }
+    m_retry->setInterval(retry);
 }
 
-void Store::withoutWaiting(const std::function<void()>& steps)
+bool Store::foundBusy() const
 {
-    m_connection->hurry(steps);
-}
-
-void Store::waitingUnseen(const std::function<void()>& steps)
-{
-    m_connection->waitUnseen(steps);
-}
-
-bool Store::tellsBusy()
-{
-    return m_connection->tellsBusy();
+    return m_connection->foundBusy();
 }
 
 void Store::setWriterName(const QString& name)
@@ -791,7 +800,8 @@ void Store::mendOthersWrites()
             mended = mendMarkedRows();
         } catch (const Error& error) {
             // Such as a wait given up, or one shown already: the rows are mended before a later read.
-            qWarning("%s", error.what());
+            if (error.logsEachTime())
+                qWarning("%s", error.what());
             return;
         }
         for (const Table* table : mended)

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QTimer;
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -65,19 +67,15 @@ public:
     /// Told what waits and the last workstation that began a write, when known; returns when `again` has succeeded,
     /// and throws to give up.
     using Waiter = std::function<void(LockWait what, const QString& writer, const std::function<bool()>& again)>;
-    /// A read or write that has waited `after` for another workstation goes on waiting in `waiter`, which may run the
-    /// event loop. Only for a store that is used on the interface thread.
-    void showWaits(std::chrono::milliseconds after, Waiter waiter);
-    /// Runs `steps`, in which what finds the container busy throws Busy at once and shows no wait: for what may as well
-    /// be done another time, such as taking in others' changes when a list comes to the front.
-    void withoutWaiting(const std::function<void()>& steps);
-    /// Runs `steps`, in which what finds the container busy waits without a word as long as a write would, and then
-    /// throws Busy: for what runs where no window may open, such as a paint, or what only shows what it reads. Once a
-    /// wait has given up, they try once, until the container is found free again.
-    void waitingUnseen(const std::function<void()>& steps);
-    /// True the first time that it is asked after a wait for the container gave up, until it is found free again: for
-    /// what tells of it where it is asked again and again, as a paint is when its box uncovers it.
-    bool tellsBusy();
+    /// Makes this the window's store, whose waits for a busy file are decided by what is under way (`Request`): a
+    /// read or write of a person's request that has waited `after` for another workstation goes on waiting in
+    /// `waiter`, which may run the event loop; anything else waits far less than a turn of the event loop, and
+    /// throws Busy. While something has found the file busy, the store looks every `retry` whether it is free, and
+    /// then tells `freeAgain`. Only for a store that is used on the interface thread.
+    void showWaits(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry = defaultRetry);
+    static constexpr std::chrono::milliseconds defaultRetry{250};
+    /// Whether the last statement found the file busy, and none has found it free since.
+    bool foundBusy() const;
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 
@@ -241,6 +239,9 @@ signals:
     void mended(const tarvel::Table* table);
     /// The background check has found the container damaged. The message says what to do.
     void damaged(const QString& message);
+    /// The file, found busy before, is free again: what could not be read is to be read again. Queued, so that it
+    /// never comes in the middle of a paint.
+    void freeAgain();
 
 private:
     class Transaction {
@@ -314,6 +315,7 @@ private:
     mutable std::mutex m_spareMutex;
     mutable std::vector<std::unique_ptr<Connection>> m_spare;
     std::optional<ReadAhead> m_ahead;
+    QTimer* m_retry = nullptr; // while the file is found busy
     std::jthread m_aheadReader; // after the spare connections, which it may give back
     std::jthread m_check; // last, so that it ends before the rest goes
 };

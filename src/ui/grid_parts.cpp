@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "store/lock_wait.h"
 #include "store/store.h"
+#include "store/waiting.h"
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
 
@@ -112,6 +113,8 @@ GridModel::GridModel(Grid& grid) : QAbstractTableModel(&grid), m_grid(grid)
         beginResetModel();
         endResetModel();
     });
+    // Cells that a busy file left blank.
+    connect(&grid.rows().db(), &Store::freeAgain, this, [this] { m_grid.viewport()->update(); });
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
@@ -125,27 +128,22 @@ int GridModel::columnCount(const QModelIndex& parent) const
 }
 
 // Asked in the middle of a paint, which no window may interrupt: a wait shown there would paint the grid again
-// within its own paint.
+// within its own paint. A cell that a busy file leaves unread is blank, and read again once the file is free.
 QVariant GridModel::data(const QModelIndex& cell, int role) const
 {
     if (!cell.isValid() || cell.row() >= m_grid.rows().size())
         return {};
-    Store& db = m_grid.rows().db();
-    QVariant value;
     try {
-        db.waitingUnseen([&] { value = read(cell, role); });
+        const OnlyShowing shows;
+        return read(cell, role);
     } catch (const Cancelled&) {
         return {};
-    } catch (const Busy& busy) {
-        // Each box would uncover the grid, have it painted again, and tell again.
-        if (db.tellsBusy())
-            showErrorLater(busy.message());
+    } catch (const Busy&) {
         return {};
     } catch (const Error& error) {
         showErrorLater(error.message());
         return {};
     }
-    return value;
 }
 
 QVariant GridModel::read(const QModelIndex& cell, int role) const
@@ -207,8 +205,12 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& cell) const
     if (column.kind() == Kind::Logical)
         return Qt::ItemIsEnabled;
     bool opens = column.isReadable;
-    if (!opens) // asked in the middle of a paint too
-        m_grid.rows().db().waitingUnseen([&] { opens = m_grid.mayChange(cell); });
+    try {
+        const OnlyShowing shows; // asked in the middle of a paint too
+        opens = opens || m_grid.mayChange(cell);
+    } catch (const Busy&) {
+        // Asked again as the cell is edited.
+    }
     return opens ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled;
 }
 

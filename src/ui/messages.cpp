@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/system_errors.h"
+#include "store/waiting.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
 
@@ -260,6 +261,7 @@ bool attempt(const Action& action)
 std::optional<QString> failureOf(const Action& action)
 {
     try {
+        const Request asked; // its waits show, and it tells
         action();
         return std::nullopt;
     } catch (const Cancelled&) {

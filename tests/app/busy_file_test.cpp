@@ -2,16 +2,23 @@
 // once, writes nothing, and leaves the program as it was.
 
 #include "app/program_test.h"
+#include "core/text.h"
+#include "data/assignments.h"
+#include "data/contracts.h"
+#include "data/counterparties.h"
 #include "sample/sample.h"
 #include "store/connection.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 namespace tarvel::app {
 namespace {
@@ -292,6 +299,181 @@ TEST_F(BusyFile, PageNotYetShownTellsOnceAndOpensOnceTheFileIsFree)
         whileHeld([&] { user.click(page); });
         user.click(page);
         EXPECT_TRUE(user.sees("ПОИСК"));
+    }
+}
+
+/// The caption of the button that begins with `caption`, with its count if any.
+QString buttonCaption(const Driver& user, const QString& caption)
+{
+    for (const QPushButton* button : user.screen().findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text().startsWith(caption))
+            return button->text();
+    }
+    return {};
+}
+
+QString countShown(const Driver& user)
+{
+    const auto* count = user.screen().findChild<QLabel*>("count");
+    return count ? count->text() : QString();
+}
+
+QTableView* gridShown(const Driver& user)
+{
+    for (QTableView* grid : user.screen().findChildren<QTableView*>()) {
+        if (grid->isVisible())
+            return grid;
+    }
+    return nullptr;
+}
+
+/// The texts that the grid shows in the rows in sight, as a paint reads them.
+QStringList rowsInSight(const Driver& user)
+{
+    QTableView* grid = gridShown(user);
+    QStringList texts;
+    for (int row = std::max(grid->rowAt(0), 0), last = grid->rowAt(grid->viewport()->height() - 1); row <= last; ++row)
+        texts += grid->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+void scrollDown(Driver& user)
+{
+    QTableView* grid = gridShown(user);
+    user.run([grid] {
+        for (int turn = 0; turn < 3; ++turn) {
+            const QPointF at = grid->viewport()->rect().center();
+            QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), {}, {0, -120 * 10}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid->viewport(), &wheel);
+            grid->viewport()->grab(); // painted as the wheel turns
+        }
+    });
+}
+
+/// Finds a row whose count differs from the first row's and begins on the first row; the act clicks that row.
+struct OtherCount {
+    QString column;
+    QString caption;
+    int row = 0;
+
+    void find(Driver& user)
+    {
+        user.clickCell(0, column);
+        const QString first = buttonCaption(user, caption);
+        const int rows = user.column(column).size();
+        for (row = 1; row < rows; ++row) {
+            user.clickCell(row, column);
+            if (buttonCaption(user, caption) != first)
+                break;
+        }
+        user.clickCell(0, column);
+    }
+};
+
+OtherCount partyContracts{"Статус контрагента", "Договоры контрагента"};
+OtherCount contractParties{"Номер Договора", "Контрагенты"};
+
+/// A kind of place in the window: what a person does there, and what it then shows.
+struct Place {
+    const char* name;
+    Links::Entry Links::*entry;
+    const char* journal;
+    std::function<void(Driver&)> before; // where it begins
+    std::function<void(Driver&)> act;
+    std::function<QStringList(const Driver&)> shown;
+    bool asked; // a person's request, which waits in sight and tells once; else it only shows what it reads
+    /// What shows of `right` while it cannot be read: it may show so, or right, but nothing else.
+    std::function<QStringList(const QStringList& right)> unread = [](const QStringList& right) { return right; };
+};
+
+QStringList withoutCounts(const QStringList& captions)
+{
+    QStringList bare;
+    for (const QString& caption : captions)
+        bare += withoutCount(caption);
+    return bare;
+}
+
+const Place places[] = {
+    {"count of a directory's row", &Links::ka, "predspkk", [](Driver& user) { partyContracts.find(user); },
+     [](Driver& user) { user.clickCell(partyContracts.row, partyContracts.column); },
+     [](const Driver& user) { return QStringList{buttonCaption(user, "Договоры контрагента")}; }, false, withoutCounts},
+    {"count of a register's row", &Links::provv1, "preddog", [](Driver& user) { contractParties.find(user); },
+     [](Driver& user) { user.clickCell(contractParties.row, contractParties.column); },
+     [](const Driver& user) { return QStringList{buttonCaption(user, "Контрагенты")}; }, false, withoutCounts},
+    {"grid scrolled by the wheel", &Links::rp2, "regpor2",
+     [](Driver& user) { user.run([&] { gridShown(user)->scrollToTop(); }); }, scrollDown, rowsInSight, false,
+     [](const QStringList& right) { return QStringList(right.size()); }},
+    {"search box", &Links::ka, "predspkk", [](Driver& user) { user.type("Поиск", ""); },
+     [](Driver& user) { user.type("Поиск", "бет"); },
+     [](const Driver& user) {
+         return QStringList{user.text("Поиск"), countShown(user)};
+     },
+     true},
+    {"filter's choice", &Links::ka, "predspkk", [](Driver& user) { user.choose("Статус", "Юридическое лицо"); },
+     [](Driver& user) { user.choose("Статус", "Физическое лицо"); },
+     [](const Driver& user) {
+         return QStringList{user.text("Статус"), countShown(user)};
+     },
+     true},
+};
+
+// What a person asks for waits in sight and tells once; what only shows what it reads shows no wait and no box, never
+// a value that is not right, and is right once the file is free.
+TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
+{
+    // Counterparties of as many contracts as each other, so that their counts differ.
+    Store& db = program->desk().db;
+    int more = 0;
+    for (const Row& party : db.rows(from(prdspka::table))) {
+        for (int each = 0; each < more; ++each)
+            db.insert(preddog::table, {{preddog::nkol, QString::number(party[prdspka::npor])}});
+        ++more;
+    }
+    db.transaction([&] {
+        for (int number = 1000; number < 1300; ++number) // many more than are read at once
+            db.insert(poruch::table, {{poruch::npor, number}});
+    });
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        open(place.entry, place.journal);
+        place.before(user);
+        place.act(user);
+        const QStringList right = place.shown(user);
+        place.before(user);
+        ASSERT_NE(place.shown(user), right) << "the place shows something else before";
+
+        holder->run({"BEGIN EXCLUSIVE"});
+        const int waits = waitsShownWhile([&] {
+            place.act(user);
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            if (place.asked)
+                user.answer(busy);
+            user.run([] {});
+        });
+        EXPECT_EQ(waits, place.asked ? 1 : 0);
+        const QStringList underLock = place.shown(user);
+        if (!place.asked) {
+            EXPECT_THAT(underLock, testing::AnyOf(right, place.unread(right)));
+        }
+        holder->run({"ROLLBACK"});
+        user.run([] {});
+        EXPECT_EQ(place.shown(user), right) << "once the file is free";
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
+
+// A menu entry waits once in all, however many reads it meant to make.
+TEST_F(BusyFile, EveryMenuItemWaitsOnce)
+{
+    for (const QString item : {"Слушания", "Суды", "Канцелярия", "Договоры"}) {
+        SCOPED_TRACE(item.toStdString());
+        const QString pad = item == "Суды" ? "Справочники" : "Регистрация";
+        EXPECT_EQ(waitsShownWhile([&] { whileHeld([&] { user.menu(pad, item); }); }), 1);
+        user.run([&] { program->desk().workspace.closeAll(); });
     }
 }
 

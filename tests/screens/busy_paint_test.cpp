@@ -6,8 +6,8 @@
 
 #include <QTableView>
 
-// What a grid shows while another workstation holds the file: a paint may open no window, and a box that tells
-// uncovers the grid, which is then painted again.
+// What a grid shows while another workstation holds the file: a paint opens no window, neither a wait nor a box, and
+// leaves blank what it could not read.
 
 namespace tarvel {
 namespace {
@@ -24,7 +24,7 @@ struct BusyPaint : ScreenTest {
                 db.insert(poruch::table, {{poruch::npor, number}});
         });
         db.setLockWait(30ms);
-        db.showWaits(0ms, waitForLock);
+        db.showWaits(0ms, waitForLock, 0ms);
     }
 
     void open()
@@ -60,13 +60,12 @@ struct BusyPaint : ScreenTest {
     Connection holder{db.path(), Connection::Mode::Existing, 0ms};
 };
 
-TEST_F(BusyPaint, RowsNeverShownTellOnceWhileTheFileStaysBusyAndAreReadOnceItIsFree)
+TEST_F(BusyPaint, RowsNeverShownAreBlankWithoutAWordWhileTheFileStaysBusyAndAreReadOnceItIsFree)
 {
     open();
     holder.run({"BEGIN EXCLUSIVE"});
     EXPECT_EQ(waitsShownWhile([&] { user.column("№"); }), 0);
-    user.run([] {});
-    user.answer("занята другим рабочим местом");
+    user.run([] {}); // no box
     EXPECT_EQ(waitsShownWhile([&] {
                   user.column("№");
                   for (QTableView* grid : user.screen().findChildren<QTableView*>()) {
@@ -75,7 +74,7 @@ TEST_F(BusyPaint, RowsNeverShownTellOnceWhileTheFileStaysBusyAndAreReadOnceItIsF
                   }
               }),
               0);
-    user.run([] {}); // no box again
+    user.run([] {});
     for (QTableView* grid : user.screen().findChildren<QTableView*>()) {
         const QImage painted = grid->viewport()->grab().toImage();
         const QRect unread = grid->visualRect(grid->model()->index(grid->rowAt(painted.height() / 2), 0));

@@ -47,9 +47,9 @@ TEST_F(Counting, IsTakenAgainForAnotherWorkstationsWritesButNotForTheRecordsOwn)
     EXPECT_EQ(button.text(), "Типы (2)");
 }
 
-// A count only shows what it reads: on a busy file the captions stay as they were, no wait is shown for any of them,
-// and each is taken again once the file is free.
-TEST_F(Counting, OnABusyFileWaitsWithoutAWordAndIsTakenAgainOnceItIsFree)
+// A count only shows what it reads: on a busy file the captions show no number, rather than another row's, no wait is
+// shown for any of them, and each is taken again once the file is free.
+TEST_F(Counting, OnABusyFileShowsNoNumberWithoutAWordAndIsTakenAgainOnceItIsFree)
 {
     const RowId first = db.insert(poruch::table, {{poruch::npor, 1}});
     db.insert(poruch::table, {{poruch::npor, 2}});
@@ -59,11 +59,14 @@ TEST_F(Counting, OnABusyFileWaitsWithoutAWordAndIsTakenAgainOnceItIsFree)
     rows.moveToRow(first);
     int waits = 0;
     db.setLockWait(std::chrono::milliseconds(30));
-    db.showWaits(std::chrono::milliseconds(0), [&waits](LockWait, const QString&, const std::function<bool()>& again) {
-        ++waits;
-        while (!again()) {
-        }
-    });
+    db.showWaits(
+        std::chrono::milliseconds(0),
+        [&waits](LockWait, const QString&, const std::function<bool()>& again) {
+            ++waits;
+            while (!again()) {
+            }
+        },
+        std::chrono::milliseconds(0));
     std::vector<std::unique_ptr<Button>> buttons;
     for (const char* caption : {"Типы", "Виды", "Роды"}) {
         buttons.push_back(std::make_unique<Button>(caption, Action{}));
@@ -81,10 +84,13 @@ TEST_F(Counting, OnABusyFileWaitsWithoutAWordAndIsTakenAgainOnceItIsFree)
     Connection holder(db.path(), Connection::Mode::Existing, std::chrono::milliseconds(0));
     holder.run({"BEGIN EXCLUSIVE"});
     rows.moveTo(1);
-    EXPECT_EQ(captions(), (QStringList{"Типы (1)", "Виды (1)", "Роды (1)"}));
+    EXPECT_EQ(captions(), (QStringList{"Типы", "Виды", "Роды"}));
     EXPECT_EQ(waits, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(captions(), (QStringList{"Типы", "Виды", "Роды"}));
     holder.run({"ROLLBACK"});
-    rows.refresh();
+    for (int turns = 0; turns < 5; ++turns)
+        QCoreApplication::processEvents();
     EXPECT_EQ(captions(), (QStringList{"Типы (2)", "Виды (2)", "Роды (2)"}));
 }
 

@@ -1,6 +1,9 @@
 #include "store/connection.h"
 #include "store/fixture.h"
 #include "store/selection.h"
+#include "store/waiting.h"
+
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 
@@ -28,6 +31,14 @@ protected:
     /// Gives the wait up at once, as a user who cancels it.
     static void cancel(const std::function<bool()>&) { throw Cancelled("отменено"); }
 
+    /// Runs `steps` as a person's request, whose waits show.
+    template <class Steps>
+    static auto asked(Steps&& steps)
+    {
+        const Request request;
+        return steps();
+    }
+
     Store elsewhere{path, testSchema};
     Connection unnamed{path, Connection::Mode::Existing, 0ms};
     std::function<void(const std::function<bool()>&)> waiting = cancel;
@@ -37,9 +48,9 @@ protected:
 
 TEST_F(Waiting, NamesTheLastWorkstationThatBeganAWriteUnlessItGaveItUp)
 {
-    elsewhere.transaction([&] { EXPECT_THROW(db.insert(note::table), Cancelled); });
+    elsewhere.transaction([&] { EXPECT_THROW(asked([&] { db.insert(note::table); }), Cancelled); });
     unnamed.begin(); // such as stock sqlite3, which keeps no note
-    EXPECT_THROW(db.insert(note::table), Cancelled);
+    EXPECT_THROW(asked([&] { db.insert(note::table); }), Cancelled);
     unnamed.rollBack();
 
     EXPECT_THROW(elsewhere.transaction([&] {
@@ -48,7 +59,7 @@ TEST_F(Waiting, NamesTheLastWorkstationThatBeganAWriteUnlessItGaveItUp)
     }),
                  Error);
     unnamed.begin();
-    EXPECT_THROW(db.insert(note::table), Cancelled);
+    EXPECT_THROW(asked([&] { db.insert(note::table); }), Cancelled);
     unnamed.rollBack();
 
     EXPECT_EQ(writers, (QStringList{"Орлова, БУХ-2", "Орлова, БУХ-2", ""}));
@@ -66,7 +77,7 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
         }
     };
     unnamed.begin();
-    db.insert(note::table, {{note::text, "дождалась"}});
+    asked([&] { db.insert(note::table, {{note::text, "дождалась"}}); });
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(texts(note::table), QStringList{"дождалась"});
 
@@ -76,7 +87,8 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
         }
     };
     unnamed.begin();
-    EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("занята другим рабочим местом")));
+    EXPECT_THAT([&] { asked([&] { db.insert(note::table); }); },
+                ThrowsMessage<Error>(HasSubstr("занята другим рабочим местом")));
     unnamed.rollBack();
     EXPECT_EQ(Connection::writesInProgress(), 0); // the write refused under the wait was never counted
 }
@@ -98,11 +110,11 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
         }
     };
     unnamed.run({"BEGIN EXCLUSIVE"});
-    EXPECT_EQ(texts(note::table), QStringList{"первая"});
+    EXPECT_EQ(asked([&] { return texts(note::table); }), QStringList{"первая"});
     EXPECT_EQ(waits, std::vector{LockWait::Read});
 
     unnamed.run({"BEGIN EXCLUSIVE"});
-    atOnce([&] { db.withoutWaiting([&] { db.count(note::table); }); });
+    atOnce([&] { db.count(note::table); }); // what nobody asked for
     EXPECT_EQ(waits.size(), 1u) << "no wait is shown";
 
     db.setLockWait(30ms);
@@ -110,7 +122,8 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
         while (!again()) {
         }
     };
-    EXPECT_THAT([&] { db.rows(note::table); }, ThrowsMessage<Busy>(HasSubstr("занята другим рабочим местом")));
+    EXPECT_THAT([&] { asked([&] { db.rows(note::table); }); },
+                ThrowsMessage<Busy>(HasSubstr("занята другим рабочим местом")));
     unnamed.run({"ROLLBACK"});
 }
 
@@ -131,7 +144,7 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     };
     const auto held = [&](const std::function<void()>& steps) {
         unnamed.run({"BEGIN EXCLUSIVE"});
-        EXPECT_THROW(steps(), Busy);
+        EXPECT_THROW(asked(steps), Busy);
         unnamed.run({"ROLLBACK"});
         EXPECT_EQ(rows.currentIndex(), 31);
         EXPECT_EQ(rows.current()[note::text], "31");
@@ -153,64 +166,69 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     EXPECT_EQ(rows.current()[note::text], "33");
 }
 
-// What only shows what it reads, such as a paint, waits without a word; once a wait has given up, the others try once,
-// and rows that could not be read are read at the next look once the file is free.
-TEST_F(Waiting, UnseenReadsShowNoWaitAndTryOnceUntilTheFileIsFreeAgain)
+// What nobody asked for, such as a paint, shows no wait and holds the window up for far less than a turn of the event
+// loop; once it has found the file busy, the others try once, and the store says when the file is free again. A
+// request tells once: what it reads after its wait gave up tries once.
+TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
 {
     QStringList texts;
     for (int each = 0; each < 40; ++each)
         texts += QString::number(each);
     add(texts);
     Selection rows(db, from(note::table).orderedBy(note::number));
-    db.setLockWait(30ms);
-    waiting = [](const std::function<bool()>& again) {
-        while (!again()) {
-        }
-    };
-    const auto unseen = [&](int index) {
-        Row row;
-        db.waitingUnseen([&] { row = rows.at(index); });
-        return row;
-    };
+    db.showWaits(
+        0ms,
+        [this](LockWait what, const QString&, const std::function<bool()>& again) {
+            waits.push_back(what);
+            while (!again()) {
+            }
+        },
+        0ms);
+    db.setLockWait(std::chrono::minutes(1));
+    int free = 0;
+    QObject::connect(&db, &Store::freeAgain, [&free] { ++free; });
 
     unnamed.run({"BEGIN EXCLUSIVE"});
-    EXPECT_THROW(unseen(33), Busy);
-    EXPECT_TRUE(db.tellsBusy());
-    EXPECT_THROW(unseen(33), Busy);
-    EXPECT_FALSE(db.tellsBusy()) << "once";
+    QElapsedTimer took;
+    took.start();
+    EXPECT_THROW(rows.at(33), Busy);
+    EXPECT_THROW(rows.at(34), Busy);
+    EXPECT_THROW(asked([&] {
+                     const OnlyShowing shows; // within a request too
+                     return rows.at(35);
+                 }),
+                 Busy);
+    EXPECT_LT(took.elapsed(), 100) << "a turn of the event loop";
     EXPECT_THAT(waits, testing::IsEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(free, 0);
+    EXPECT_TRUE(db.foundBusy());
     unnamed.run({"ROLLBACK"});
-    EXPECT_EQ(db.count(note::table), 40);
+    for (int turns = 0; turns < 10 && free == 0; ++turns)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(free, 1) << "its own look finds the file free";
+    EXPECT_FALSE(db.foundBusy());
+    EXPECT_EQ(rows.at(33)[note::text], "33");
 
-    // While a wait is shown, and after it, the one who asked tells.
+    db.setLockWait(30ms);
     unnamed.run({"BEGIN EXCLUSIVE"});
-    waiting = [&](const std::function<bool()>& again) {
-        EXPECT_THROW(unseen(34), Busy); // a paint under the wait
-        EXPECT_FALSE(db.tellsBusy());
-        while (!again()) {
-        }
-    };
-    EXPECT_THROW(db.count(note::table), Busy);
-    EXPECT_EQ(waits.size(), 1u) << "what a person asks for waits in sight as before";
-    EXPECT_THROW(unseen(33), Busy);
-    EXPECT_FALSE(db.tellsBusy());
+    asked([&] {
+        EXPECT_THROW(db.count(note::table), Busy);
+        EXPECT_THROW(db.count(note::table), Busy);
+    });
+    EXPECT_EQ(waits.size(), 1u) << "a request waits once, and so tells once";
     unnamed.run({"ROLLBACK"});
-
-    EXPECT_EQ(unseen(33)[note::text], "33");
-    EXPECT_FALSE(db.tellsBusy());
-    unnamed.run({"BEGIN EXCLUSIVE"});
-    EXPECT_THROW(db.waitingUnseen([&] { db.count(note::table); }), Busy);
-    unnamed.run({"ROLLBACK"});
-    EXPECT_TRUE(db.tellsBusy()) << "again, after the file was free";
-    EXPECT_EQ(db.count(note::table), 40);
-    EXPECT_FALSE(db.tellsBusy());
+    EXPECT_EQ(asked([&] { return db.count(note::table); }), 40);
+    for (int turns = 0; turns < 10 && free < 2; ++turns)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(free, 2);
 }
 
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
 {
     db.setWriterName("Соколова, ЮР-1");
     unnamed.run({"SELECT * FROM numbers"}, {},
-                [&](const Result&) { EXPECT_THROW(db.nextNumber(noteNumbers), Cancelled); });
+                [&](const Result&) { EXPECT_THROW(asked([&] { db.nextNumber(noteNumbers); }), Cancelled); });
     EXPECT_EQ(writers, QStringList{""});
     EXPECT_EQ(db.nextNumber(noteNumbers), 1);
 }
