@@ -11,6 +11,7 @@
 #include "app/titles.h"
 #include "core/error.h"
 #include "data/settings.h"
+#include "store/waiting.h"
 #include "ui/double_click_guard.h"
 #include "ui/language.h"
 #include "ui/messages.h"
@@ -197,7 +198,10 @@ void Program::end()
 void Program::endUnseen()
 {
     if (m_db) // else start-up is still opening the data, and nothing has been written
-        tolerate([this] { m_db->waitingUnseen([this] { m_window.sayFarewell(); }); });
+        tolerate([this] {
+            const OnlyShowing noWindow; // there is no display to show a wait on
+            m_window.sayFarewell();
+        });
 }
 
 int run(int argc, char** argv, Release release)
