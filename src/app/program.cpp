@@ -199,7 +199,7 @@ void Program::endUnseen()
 {
     if (m_db) // else start-up is still opening the data, and nothing has been written
         tolerate([this] {
-            const OnlyShowing noWindow; // there is no display to show a wait on
+            const Unseen noDisplay;
             m_window.sayFarewell();
         });
 }
@@ -223,7 +223,9 @@ int run(int argc, char** argv, Release release)
     if (outcome == Program::Start::Running && !program.isEnding())
         status = QApplication::exec();
     if (program.isEnding()) {
-        // Once every event loop has been left: what the screens did on as their windows closed comes before it.
+        // Once every event loop has been left: what the screens did on as their windows closed comes before it. The
+        // desktop that ended the program is going, so no window is shown.
+        const Unseen endingDesktop;
         program.window().sayFarewell();
         status = EXIT_SUCCESS;
     }

@@ -14,6 +14,7 @@ struct UnderWay {
 namespace {
 
 thread_local UnderWay now;
+thread_local bool unseen = false;
 
 int loopLevel()
 {
@@ -44,6 +45,18 @@ bool Request::gaveUp()
 void Request::giveUp()
 {
     now.gaveUp = true;
+}
+
+Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}
+
+Unseen::~Unseen()
+{
+    unseen = m_outer;
+}
+
+bool Unseen::underWay()
+{
+    return unseen;
 }
 
 OnlyShowing::OnlyShowing() : m_asked(std::exchange(now.asked, false)) {}

@@ -43,4 +43,19 @@ private:
     bool m_asked;
 };
 
+/// While it lives, what runs on this thread waits for a busy file as long as a write would, without a window: for what
+/// must be written when no window can show one, as the farewell of a program whose display or desktop has gone.
+class Unseen {
+public:
+    Unseen();
+    ~Unseen();
+    Unseen(const Unseen&) = delete;
+    Unseen& operator=(const Unseen&) = delete;
+
+    static bool underWay();
+
+private:
+    bool m_outer;
+};
+
 } // namespace tarvel
