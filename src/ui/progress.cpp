@@ -3,9 +3,11 @@
 #include "ui/dialog.h"
 #include "ui/messages.h"
 
+#include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
@@ -84,6 +86,54 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
         std::rethrow_exception(failure);
 }
 
+/// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing: kept, they go
+/// on to the widget that has its focus once the wait is over, in the order typed. Escape still gives the wait up.
+class KeptKeys : public QObject {
+public:
+    explicit KeptKeys(const QWidget& notice)
+        : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~KeptKeys() override
+    {
+        qApp->removeEventFilter(this);
+        // Each key in its turn, once what the wait ended has run: a cell's box that opens then gets what follows.
+        for (std::shared_ptr<QKeyEvent>& key : m_keys) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [behind = m_behind, key = std::move(key)] {
+                    if (QWidget* focus = behind ? behind->focusWidget() : nullptr)
+                        QApplication::sendEvent(focus, key.get());
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    KeptKeys(const KeptKeys&) = delete;
+    KeptKeys& operator=(const KeptKeys&) = delete;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const auto* widget = qobject_cast<const QWidget*>(watched); // and not its window as well
+        if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && widget->window() == &m_notice)
+            return false;
+        if (type == QEvent::ShortcutOverride)
+            event->accept(); // no shortcut acts now: the key comes to be kept
+        else
+            m_keys.emplace_back(key->clone());
+        return true;
+    }
+
+    const QWidget& m_notice;
+    QPointer<QWidget> m_behind;
+    std::vector<std::shared_ptr<QKeyEvent>> m_keys;
+};
+
 } // namespace
 
 void waitFor(const QString& text, const Action& job)
@@ -137,9 +187,12 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
     const QString text =
         QString(reads ? "Чтение" : "Изменение") + " ждёт, пока другое рабочее место закончит запись в базу данных.";
     Dialog dialog("lockwait", "Подождите");
+    Button& cancel = dialog.closeButton("Отмена");
+    cancel.setFocusPolicy(Qt::NoFocus); // Enter and Space typed meanwhile are meant for the window behind
+    cancel.setAutoDefault(false);
     dialog.setContent(VBox{text, &busyBar(text),
                            hint(writer.isEmpty() ? QString() : "Последним запись начинало рабочее место: " + writer)},
-                      {Stretch{}, dialog.closeButton("Отмена")});
+                      {Stretch{}, cancel});
     std::exception_ptr failure;
     QTimer retry;
     QObject::connect(&retry, &QTimer::timeout, &dialog, [&] {
@@ -155,6 +208,7 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
         }
     });
     retry.start(0); // each try waits a little itself
+    const KeptKeys typed(dialog);
     const bool written = dialog.run();
     if (failure)
         std::rethrow_exception(failure);

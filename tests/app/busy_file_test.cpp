@@ -7,6 +7,7 @@
 #include "data/contracts.h"
 #include "data/counterparties.h"
 #include "sample/sample.h"
+#include "screens/journal.h"
 #include "store/connection.h"
 
 #include <QComboBox>
@@ -464,6 +465,104 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+const QString searchText = "Текст для поиска";
+
+/// A search that waits for the file as the person types: what makes it wait, and the keys typed while it does.
+struct TypedPlace {
+    const char* name;
+    Links::Entry Links::*entry;
+    const char* journal;
+    std::function<void(Driver&)> begin;
+    QList<Qt::Key> during;
+    std::function<void(Driver&)> atOnce; // all of it typed with the file free
+};
+
+const TypedPlace typedPlaces[] = {
+    {"typing during the wait",
+     &Links::provv1,
+     "preddog",
+     [](Driver& user) { user.type(searchText, "3"); },
+     {Qt::Key_7},
+     [](Driver& user) { user.type(searchText, "37"); }},
+    {"Enter in the search box",
+     &Links::ysk,
+     "ysk",
+     [](Driver& user) {
+         user.type(searchText, "Вектор");
+         user.press(Qt::Key_Return);
+     },
+     {},
+     [](Driver& user) {
+         user.type(searchText, "Вектор");
+         user.press(Qt::Key_Return);
+     }},
+};
+
+// The file comes free while the search waits in sight: the keys typed meanwhile reach the box, and the list shows
+// what the box shows, as if the file had been free all along.
+TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBox)
+{
+    Store& db = program->desk().db;
+    for (const TypedPlace& place : typedPlaces) {
+        SCOPED_TRACE(place.name);
+        open(place.entry, place.journal);
+        const auto shown = [&] { return QStringList{user.text(searchText), countShown(user)}; };
+        place.atOnce(user);
+        const QStringList right = shown();
+        user.type(searchText, "");
+        ASSERT_NE(shown(), right) << "the list shows something else before";
+
+        db.setLockWait(std::chrono::minutes(1));
+        holder->run({"BEGIN EXCLUSIVE"});
+        const int waits = waitsShownWhile([&] {
+            place.begin(user);
+            EXPECT_EQ(user.screenName(), "lockwait");
+            for (const Qt::Key key : place.during)
+                user.press(key);
+            holder->run({"ROLLBACK"});
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            user.run([] {});
+        });
+        db.setLockWait(shortLockWait);
+        EXPECT_EQ(waits, 1);
+        EXPECT_EQ(shown(), right) << "once the file is free";
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
+
+// F2 on a cell whose box waits to open: what is typed meanwhile, Enter too, goes to the box once it opens.
+TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
+{
+    Desk& desk = program->desk();
+    RecordList* list = nullptr;
+    user.run([&] {
+        desk.workspace.closeAll();
+        list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+        openJournal(*list, {.filters = {list->allRecordsButton()}});
+    });
+    user.clickCell(0, "Текст");
+    ASSERT_NE(user.current("Текст"), "7");
+
+    desk.db.setLockWait(std::chrono::minutes(1));
+    holder->run({"BEGIN EXCLUSIVE"});
+    user.press(Qt::Key_F2);
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_7);
+    user.press(Qt::Key_Return);
+    holder->run({"ROLLBACK"});
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.run([] {});
+    desk.db.setLockWait(shortLockWait);
+
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
+    // The box opens with its text selected, so what is typed replaces it.
+    EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
+    EXPECT_EQ(user.current("Текст"), "7");
 }
 
 // A menu entry waits once in all, however many reads it meant to make.
