@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
@@ -112,10 +113,26 @@ public:
     KeptKeys(const KeptKeys&) = delete;
     KeptKeys& operator=(const KeptKeys&) = delete;
 
+    /// Takes the keys typed while the statement waited before the notice shows: once it shows, they would come to a
+    /// window that it blocks, which drops them. A click meanwhile is dropped, as the notice would drop it.
+    void takeTypedBefore()
+    {
+        const QScopedValueRollback dropping(m_droppingClicks, true);
+        QCoreApplication::processEvents();
+    }
+
 private:
+    static bool isClick(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+               || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (m_droppingClicks && isClick(type))
+            return true;
         const auto* widget = qobject_cast<const QWidget*>(watched); // and not its window as well
         if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
             return false;
@@ -132,6 +149,7 @@ private:
     const QWidget& m_notice;
     QPointer<QWidget> m_behind;
     std::vector<std::shared_ptr<QKeyEvent>> m_keys;
+    bool m_droppingClicks = false;
 };
 
 } // namespace
@@ -207,8 +225,9 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
             dialog.reject();
         }
     });
+    KeptKeys typed(dialog);
+    typed.takeTypedBefore();
     retry.start(0); // each try waits a little itself
-    const KeptKeys typed(dialog);
     const bool written = dialog.run();
     if (failure)
         std::rethrow_exception(failure);
