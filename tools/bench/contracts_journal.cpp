@@ -1,9 +1,12 @@
 #include "bench/rig.h"
+#include "store/freed_memory.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 // The contracts journal over 1,000,000 contracts, for a user who sees them all and for one who sees only those that
 // name them or their group; and the assignments journal over 1,000,000 for such a user. Each floor reads the same ids,
@@ -141,13 +144,13 @@ public:
           m_resets(m_grid.rows())
     {}
 
-    void type(const QString& text, const std::vector<qint64>& found)
+    /// Returns when the grid shows `found` rows.
+    void type(const QString& text, size_t found)
     {
         const int before = m_resets.count();
         untilShown([&] { press(m_box, Qt::Key_A, text); },
                    [&](const Grid& shown) {
-                       return &shown == &m_grid && m_resets.count() > before
-                              && size_t(shown.rows().size()) == found.size();
+                       return &shown == &m_grid && m_resets.count() > before && size_t(shown.rows().size()) == found;
                    });
     }
     void erase()
@@ -197,10 +200,10 @@ Figure slowestLetter(Rig& rig, PlainSql& sql, const QString& where)
         const auto typeTheOthers = [&] {
             box.erase();
             for (int before = 0; before < letter; ++before)
-                box.type(searchedWord.mid(before, 1), found[before]);
+                box.type(searchedWord.mid(before, 1), found[before].size());
         };
         const Figure figure =
-            ratio(7, {[&] { box.type(searchedWord.mid(letter, 1), found[letter]); }, typeTheOthers}, readColumn);
+            ratio(7, {[&] { box.type(searchedWord.mid(letter, 1), found[letter].size()); }, typeTheOthers}, readColumn);
         check(sorted(idsOf(box.grid())) == sorted(found[letter]),
               "the search by " + searchedWord.left(letter + 1) + " finds the rows that LIKE finds");
         counts += QString::number(found[letter].size());
@@ -243,13 +246,13 @@ Figure searchNarrowing()
     const std::vector<std::vector<qint64>> found = likedByLetters(sql, shownContracts);
     constexpr int third = 2;
     Figure figure = ratio(7,
-                          {[&] { box.type(searchedWord.mid(third, 1), found[third]); },
+                          {[&] { box.type(searchedWord.mid(third, 1), found[third].size()); },
                            [&] {
                                box.erase();
                                for (int before = 0; before < third; ++before)
-                                   box.type(searchedWord.mid(before, 1), found[before]);
+                                   box.type(searchedWord.mid(before, 1), found[before].size());
                            }},
-                          {[&] { box.type(searchedWord.left(third + 1), found[third]); }, [&] { box.erase(); }});
+                          {[&] { box.type(searchedWord.left(third + 1), found[third].size()); }, [&] { box.erase(); }});
     check(sorted(idsOf(box.grid())) == sorted(found[third]), "both find the rows that LIKE finds");
     figure.detail += QString(" for «%1» after «%2» and at once, finding %3 of %4")
                          .arg(searchedWord.left(third + 1), searchedWord.left(third))
@@ -330,6 +333,106 @@ Figure restrictedSort()
     const QString visible = restrictedContracts(contracts, contractSql);
     showJournal(contracts, countOf(contractSql, "preddog", visible));
     return sortBy(contracts, contractSql, "Контрагент по договору", "preddog", visible, "_sort_ispolsog");
+}
+
+namespace {
+
+/// What this process holds in memory now, in bytes: of its own, and mapped from files such as its libraries.
+struct Resident {
+    double anonymous = 0;
+    double fileBacked = 0;
+};
+
+Resident residentNow()
+{
+    QFile status("/proc/self/status");
+    check(status.open(QIODevice::ReadOnly), "the process tells its memory");
+    const QString text = QString::fromLatin1(status.readAll());
+    const auto kibibytes = [&](const QString& name) {
+        return text.section(name + ":", 1).section("kB", 0, 0).trimmed().toDouble() * 1024;
+    };
+    return {kibibytes("RssAnon"), kibibytes("RssFile")};
+}
+
+constexpr double mebibyte = 1 << 20;
+
+/// The anonymous memory at the menu, and after each step of the work with a journal.
+struct Steps {
+    double menu = 0;
+    std::vector<std::pair<QString, double>> after;
+    double fileBacked = 0;
+};
+
+void leafThrough(Grid& grid)
+{
+    constexpr int stops = 50;
+    QScrollBar& bar = *grid.verticalScrollBar();
+    for (int stop = 1; stop <= stops; ++stop)
+        untilIdle([&] { bar.setValue(int(qint64(bar.maximum()) * stop / stops)); });
+}
+
+/// The contracts journal opened, ordered by two headers in turn and leafed through to its end, searched and the rows
+/// found leafed through, and the search erased, as a person does it. The bench's own reads are made and dropped
+/// before the menu's memory is taken.
+Steps workedThrough(const Entrant& entrant)
+{
+    Rig rig(millionContracts(), entrant);
+    int count = 0;
+    size_t found = 0;
+    {
+        PlainSql sql(millionContracts());
+        const QString visible = entrant.isRestricted ? restrictedContracts(rig, sql) : shownContracts;
+        count = countOf(sql, "preddog", visible);
+        found = size_t(countOf(sql, "preddog", visible + " AND " + plainTextSearch("krop", searchedWord)));
+    }
+    untilIdle([] {});
+    giveBackFreedMemory(); // what the bench's reads freed would otherwise hide as much of the program's
+    Steps steps{residentNow().anonymous, {}, 0};
+    const auto note = [&](const QString& step) { steps.after.emplace_back(step, residentNow().anonymous); };
+
+    showJournal(rig, count);
+    note("opened");
+    Grid& grid = rig.grid();
+    for (const QString header : {"Контрагент по договору", "Краткое описание договора"}) {
+        const int column = columnHeaded(grid, header);
+        const Resets resets(grid.rows());
+        untilShown([&] { clickHeader(grid, column); },
+                   [&](const Grid& shown) { return &shown == &grid && resets.count() > 0; });
+    }
+    note("sorted");
+    leafThrough(grid);
+    note("leafed");
+    chooseEntry(comboIn(rig.window(), "Поиск по"), "Краткому описанию");
+    SearchBox box(rig);
+    box.type(searchedWord, found);
+    leafThrough(grid);
+    note("searched");
+    box.erase(); // an emptied box shows no row
+    note("erased");
+    steps.fileBacked = residentNow().fileBacked;
+    return steps;
+}
+
+} // namespace
+
+Figure rowMemory()
+{
+    double most = 0;
+    QStringList details;
+    for (const bool restricted : {false, true}) {
+        const Steps steps = workedThrough({.isRestricted = restricted});
+        QStringList after;
+        for (const auto& [step, anonymous] : steps.after) {
+            most = std::max(most, (anonymous - steps.menu) / millionRecords);
+            after += QString("%1 %2").arg(step).arg(anonymous / mebibyte, 0, 'f', 0);
+        }
+        details += QString("%1: menu %2, %3, file-backed %4 MiB")
+                       .arg(restricted ? "restricted" : "administrator")
+                       .arg(steps.menu / mebibyte, 0, 'f', 0)
+                       .arg(after.join(", "))
+                       .arg(steps.fileBacked / mebibyte, 0, 'f', 0);
+    }
+    return {most, "bytes a row of anonymous memory over the menu's at the worst step; " + details.join("; ")};
 }
 
 } // namespace tarvel::bench

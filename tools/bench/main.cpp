@@ -44,6 +44,7 @@ constexpr Line lines[] = {
     {"restricted-open", bench::restrictedOpen, 1.2},
     {"restricted-sort", bench::restrictedSort, 1.2},
     {"restricted-search", bench::restrictedSearch, 1.3},
+    {"row-memory", bench::rowMemory, 24},
     {"search-narrowing", bench::searchNarrowing, 0.5},
     {"index-growth", bench::indexGrowth, 1.5},
     {"due", bench::due, 2},

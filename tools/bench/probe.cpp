@@ -1,6 +1,6 @@
 // Loaded into an unchanged program with LD_PRELOAD. It ends the program as soon as its menu has been painted.
 // With TARVEL_PROBE_MENU_ITEM set, it first opens that journal, past any reminders, scrolls to its end and prints the
-// peak memory.
+// peak memory, with the anonymous and the file-backed memory held then.
 // With TARVEL_PROBE_EXPORT set too, it then exports the journal of that title to a workbook and prints on a second
 // line the peak memory meanwhile, and on a third the longest turn of the event loop meanwhile, in milliseconds.
 
@@ -102,12 +102,16 @@ void forgetPeak()
         std::_Exit(EXIT_FAILURE);
 }
 
+/// The peak, and what the process holds now of its own and mapped from files, in KiB on one line.
 void printPeakKibibytes()
 {
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
-    const QString peak = QString::fromLatin1(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0);
-    std::puts(qPrintable(peak.trimmed()));
+    const QString text = QString::fromLatin1(status.readAll());
+    QStringList kibibytes;
+    for (const QString name : {"VmHWM:", "RssAnon:", "RssFile:"})
+        kibibytes += text.section(name, 1).section("kB", 0, 0).trimmed();
+    std::puts(qPrintable(kibibytes.join(' ')));
     std::fflush(stdout);
 }
 

@@ -26,22 +26,44 @@ QByteArray runProbed(const QString& program, const QString& folder, const QStrin
     return process.readAllStandardOutput();
 }
 
+/// What a probed process held, in MiB: its peak, and of its own and mapped from files when the peak was printed.
+struct Held {
+    double peak = 0;
+    double anonymous = 0;
+    double fileBacked = 0;
+
+    explicit Held(const QByteArray& printed)
+    {
+        const QList<QByteArray> kibibytes = printed.trimmed().split(' ');
+        peak = kibibytes.value(0).toDouble() / 1024;
+        anonymous = kibibytes.value(1).toDouble() / 1024;
+        fileBacked = kibibytes.value(2).toDouble() / 1024;
+    }
+    QString apart() const
+    {
+        return QString("%1 (%2 own, %3 from files)")
+            .arg(peak, 0, 'f', 0)
+            .arg(anonymous, 0, 'f', 0)
+            .arg(fileBacked, 0, 'f', 0);
+    }
+};
+
 /// Of the program with that journal open and scrolled through.
-double peakMebibytes(sample::Register large, int records, const QString& menuItem)
+Held heldWith(sample::Register large, int records, const QString& menuItem)
 {
-    const double peak = runProbed(PROGRAM, dataFolder(large, records), menuItem).toDouble();
-    check(peak > 0, "the journal was scrolled through");
-    return peak / 1024;
+    const Held held(runProbed(PROGRAM, dataFolder(large, records), menuItem).split('\n').value(0));
+    check(held.peak > 0, "the journal was scrolled through");
+    return held;
 }
 
-double peakOfAssignments(int records)
+Held heldWithAssignments(int records)
 {
-    return peakMebibytes(sample::addAssignments, records, "Поручения");
+    return heldWith(sample::addAssignments, records, "Поручения");
 }
 
-double peakOfContracts()
+Held heldWithContracts()
 {
-    return peakMebibytes(sample::addContracts, manyRecords, "Договоры");
+    return heldWith(sample::addContracts, manyRecords, "Договоры");
 }
 
 /// An office suite and a desktop that do nothing, so the workbook is left where it was written.
@@ -70,8 +92,8 @@ Figure exportMemory()
     QProcessEnvironment environment = withIdleOffice(QDir::current().absoluteFilePath("idle-office"), temporary);
     environment.insert("TARVEL_PROBE_EXPORT", "Договоры");
     const QList<QByteArray> printed = runProbed(PROGRAM, folder, "Договоры", environment).split('\n');
-    const double browsing = printed.value(0).toDouble() / 1024;
-    const double peak = printed.value(1).toDouble() / 1024;
+    const double browsing = Held(printed.value(0)).peak;
+    const double peak = Held(printed.value(1)).peak;
     check(browsing > 0 && peak > 0, "the journal was browsed and then exported");
     noteTurn(printed.value(2).toDouble()); // the export's longest turn, in that process
 
@@ -94,18 +116,24 @@ Figure start()
                  {[&] { runProbed(BARE_WINDOW, folder); }});
 }
 
+// The peak is the figure; what the process held of its own and from files at the end is told apart.
 Figure memory()
 {
-    const double assignments = peakOfAssignments(manyRecords);
-    const double contracts = peakOfContracts();
-    return {std::max(assignments, contracts), QString("MiB, of the assignments %1 and of the contracts %2")
-                                                  .arg(assignments, 0, 'f', 0)
-                                                  .arg(contracts, 0, 'f', 0)};
+    const Held assignments = heldWithAssignments(manyRecords);
+    const Held contracts = heldWithContracts();
+    return {std::max(assignments.peak, contracts.peak),
+            QString("MiB, of the assignments %1 and of the contracts %2").arg(assignments.apart(), contracts.apart())};
 }
 
 Figure growth()
 {
-    return {peakOfAssignments(millionRecords) - peakOfAssignments(manyRecords), "MiB more at 1,000,000 rows"};
+    const Held many = heldWithAssignments(manyRecords);
+    const Held million = heldWithAssignments(millionRecords);
+    return {million.peak - many.peak, QString("MiB more at 1,000,000 rows: %1 against %2 at 100,000, of which own %3 "
+                                              "and from files %4 more")
+                                          .arg(million.apart(), many.apart())
+                                          .arg(million.anonymous - many.anonymous, 0, 'f', 0)
+                                          .arg(million.fileBacked - many.fileBacked, 0, 'f', 0)};
 }
 
 } // namespace tarvel::bench

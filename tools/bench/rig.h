@@ -274,6 +274,9 @@ Figure sort();
 Figure restrictedOpen();
 Figure restrictedSort();
 Figure restrictedSearch();
+/// Anonymous memory of the contracts journal over 1,000,000 contracts worked through, over the menu's, in bytes a
+/// row, for both users.
+Figure rowMemory();
 /// The third letter of a live search over 1,000,000 contracts, against the same three letters typed at once.
 Figure searchNarrowing();
 /// The size of the million contracts' file with the program's indexes, over that of the same data without them.
