@@ -86,9 +86,12 @@ int bind(sqlite3_stmt* statement, int index, const Bound& bound)
     return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void doze(qint64 urgency)
+/// Sleeps a little, the less the more urgent, and says how long in microseconds.
+qint64 doze(qint64 urgency)
 {
-    QThread::usleep(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
+    const qint64 micro = QRandomGenerator::system()->bounded(4000, 12000) / urgency;
+    QThread::usleep(micro);
+    return micro;
 }
 
 } // namespace
@@ -220,7 +223,7 @@ void Connection::begin()
 {
     // While the lock is in demand, a run of writes leaves gaps: else it takes the lock back before anyone has looked.
     if (m_depth == 0 && m_waiting.isValid() && !m_waiting.hasExpired(m_lockWait.count()))
-        doze(2);
+        m_slept += std::chrono::microseconds(doze(2));
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
         // A paint under the shown wait of this begin may try another, which is refused and must leave it counted.
@@ -472,12 +475,15 @@ bool Connection::waitForLock(int attempts)
 {
     if (attempts == 0)
         m_waiting.start();
-    if (m_waiting.hasExpired(std::min(m_patience.value_or(m_lockWait), m_lockWait).count()) || m_stop.stop_requested())
+    // No patience tries once: a timer of no length has not expired in its first millisecond.
+    const qint64 patience = std::min(m_patience.value_or(m_lockWait), m_lockWait).count();
+    if (patience <= 0 || m_waiting.hasExpired(patience) || m_stop.stop_requested())
         return false;
     constexpr qint64 greatestUrgency = 16;
     const bool holdsUpOthers = inTransaction();
     const qint64 waited = m_waitedBefore + m_waiting.elapsed();
-    doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency));
+    m_slept +=
+        std::chrono::microseconds(doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency)));
     return true;
 }
 

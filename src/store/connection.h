@@ -103,6 +103,8 @@ public:
     /// After a stop: no longer stops, ends the read that the stop left open, and says whether the connection can
     /// serve again as if new.
     bool recoverFromStop();
+    /// How long its statements have slept in all, waiting for other connections' locks: what they held its thread up.
+    std::chrono::microseconds slept() const { return m_slept; }
     /// Some statement has found the file damaged.
     bool sawDamage() const { return m_sawDamage; }
 
@@ -143,6 +145,7 @@ private:
     std::function<void(bool busy)> m_onBusy;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
     QElapsedTimer m_waiting;
+    std::chrono::microseconds m_slept{};
     std::stop_token m_stop;
     bool m_writing = false; // counted among the window's writes
     bool m_givingWay = false;

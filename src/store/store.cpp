@@ -264,6 +264,11 @@ bool Store::foundBusy() const
     return m_connection->foundBusy();
 }
 
+std::chrono::microseconds Store::slept() const
+{
+    return m_connection->slept();
+}
+
 void Store::setWriterName(const QString& name)
 {
     m_note.setName(name);

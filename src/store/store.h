@@ -76,6 +76,8 @@ public:
     static constexpr std::chrono::milliseconds defaultRetry{250};
     /// Whether the last statement found the file busy, and none has found it free since.
     bool foundBusy() const;
+    /// How long the window's statements have slept in all for other programs' locks: what they held the window up.
+    std::chrono::microseconds slept() const;
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 

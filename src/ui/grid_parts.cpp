@@ -158,7 +158,9 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
     case Qt::CheckStateRole:
         if (column.kind() != Kind::Logical)
             return {};
-        return fromValue<bool>(m_grid.rows().at(cell.row()).value(*column.field)) ? Qt::Checked : Qt::Unchecked;
+        if (const Row row = m_grid.rows().at(cell.row()))
+            return fromValue<bool>(row.value(*column.field)) ? Qt::Checked : Qt::Unchecked;
+        return {};
     case Qt::ToolTipRole: {
         if (column.press || column.kind() == Kind::Logical)
             return {};
@@ -226,7 +228,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (column.press) {
         paintButton(painter, option.rect, cell.data().toString());
     } else if (column.kind() == Kind::Logical) {
-        paintCheck(painter, option.rect, cell.data(Qt::CheckStateRole) == Qt::Checked);
+        // A row that could not be read shows no box, which would say "no".
+        if (const QVariant state = cell.data(Qt::CheckStateRole); state.isValid())
+            paintCheck(painter, option.rect, state == Qt::Checked);
     } else if (const QString text = cell.data().toString(); !text.trimmed().isEmpty()) {
         const QRect room = option.rect.adjusted(padding, 0, -padding, 0);
         painter->setPen(colours::text);

@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
 constexpr auto shortLockWait = 50ms;
+constexpr auto oneGlance = 40ms; // the store's glance at a busy file, and the last sleep within it
 
 class BusyFile : public ProgramTest {
 protected:
@@ -338,6 +339,22 @@ QStringList rowsInSight(const Driver& user)
     return texts;
 }
 
+/// Leafs through the whole list and back to its top, so that the rows below the top are no longer kept.
+void leafThroughToTheTop(Driver& user)
+{
+    QTableView* grid = gridShown(user);
+    user.run([grid] {
+        grid->scrollToTop();
+        const int page = grid->rowAt(grid->viewport()->height() - 1) + 1;
+        for (int row = 0; row < grid->model()->rowCount(); row += page) {
+            grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+            grid->viewport()->grab();
+        }
+        grid->scrollToTop();
+        grid->viewport()->grab();
+    });
+}
+
 void scrollDown(Driver& user)
 {
     QTableView* grid = gridShown(user);
@@ -403,8 +420,7 @@ const Place places[] = {
     {"count of a register's row", &Links::provv1, "preddog", [](Driver& user) { contractParties.find(user); },
      [](Driver& user) { user.clickCell(contractParties.row, contractParties.column); },
      [](const Driver& user) { return QStringList{buttonCaption(user, "Контрагенты")}; }, false, withoutCounts},
-    {"grid scrolled by the wheel", &Links::rp2, "regpor2",
-     [](Driver& user) { user.run([&] { gridShown(user)->scrollToTop(); }); }, scrollDown, rowsInSight, false,
+    {"grid scrolled by the wheel", &Links::rp2, "regpor2", leafThroughToTheTop, scrollDown, rowsInSight, false,
      [](const QStringList& right) { return QStringList(right.size()); }},
     {"search box", &Links::ka, "predspkk", [](Driver& user) { user.type("Поиск", ""); },
      [](Driver& user) { user.type("Поиск", "бет"); },
@@ -421,7 +437,8 @@ const Place places[] = {
 };
 
 // What a person asks for waits in sight and tells once; what only shows what it reads shows no wait and no box, never
-// a value that is not right, and is right once the file is free.
+// a value that is not right, and is right once the file is free. Nor does it hold the window up: all that it may sleep
+// for the lock is one glance, however many cells it reads.
 TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
 {
     // Counterparties of as many contracts as each other, so that their counts differ.
@@ -446,6 +463,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
         holder->run({"BEGIN EXCLUSIVE"});
+        const auto sleptBefore = db.slept();
         const int waits = waitsShownWhile([&] {
             place.act(user);
             while (user.screenName() == "lockwait")
@@ -455,6 +473,9 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
             user.run([] {});
         });
         EXPECT_EQ(waits, place.asked ? 1 : 0);
+        if (!place.asked) {
+            EXPECT_LE(db.slept() - sleptBefore, oneGlance);
+        }
         const QStringList underLock = place.shown(user);
         if (!place.asked) {
             EXPECT_THAT(underLock, testing::AnyOf(right, place.unread(right)));
