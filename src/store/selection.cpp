@@ -142,6 +142,19 @@ IdRequest Selection::request(qint64 version, const std::optional<Narrowing>& nar
 
 void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
+    // Whichever read gives up, the rows shown are not what the filter found, nothing may be narrowed among them, and
+    // the filter is read again once the file is free.
+    try {
+        loadNow(wanted, narrowing);
+    } catch (...) {
+        m_all.reset();
+        m_failed = true;
+        throw;
+    }
+}
+
+void Selection::loadNow(Wanted wanted, const std::optional<Narrowing>& narrowing)
+{
     m_db.mendOthersWrites(); // before the rows are read by their keys
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.version();
@@ -156,13 +169,7 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
     replaceReader({});
     m_loading.reset();
     m_work.reset();
-    try {
-        take(m_db.findIds(asked), version, wanted);
-    } catch (...) {
-        m_all.reset(); // the rows shown are not what the filter found, and nothing may be narrowed among them
-        m_failed = true;
-        throw;
-    }
+    take(m_db.findIds(asked), version, wanted);
 }
 
 void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted wanted)

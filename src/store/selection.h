@@ -147,6 +147,7 @@ private:
     /// `narrowing`, where the new filter narrows the rows shown.
     void load(Wanted wanted, const std::optional<Narrowing>& narrowing = std::nullopt);
     IdRequest request(qint64 version, const std::optional<Narrowing>& narrowing) const;
+    void loadNow(Wanted wanted, const std::optional<Narrowing>& narrowing);
     void readInBackground(const IdRequest& request, qint64 version, Wanted wanted);
     void takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read);
     void take(FoundIds found, qint64 version, Wanted wanted);

@@ -88,7 +88,8 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
 }
 
 /// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing: kept, they go
-/// on to the widget that has its focus once the wait is over, in the order typed. Escape still gives the wait up.
+/// on to the widget that has its focus once the wait is over, in the order typed, unless it gave up. Escape still gives
+/// the wait up.
 class KeptKeys : public QObject {
 public:
     explicit KeptKeys(const QWidget& notice)
@@ -112,6 +113,9 @@ public:
     }
     KeptKeys(const KeptKeys&) = delete;
     KeptKeys& operator=(const KeptKeys&) = delete;
+
+    /// A wait that gives up tells so once: what was typed meanwhile was meant for what did not happen.
+    void drop() { m_keys.clear(); }
 
     /// Takes the keys typed while the statement waited before the notice shows: once it shows, they would come to a
     /// window that it blocks, which drops them. A click meanwhile is dropped, as the notice would drop it.
@@ -229,6 +233,8 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
     typed.takeTypedBefore();
     retry.start(0); // each try waits a little itself
     const bool written = dialog.run();
+    if (failure || !written)
+        typed.drop();
     if (failure)
         std::rethrow_exception(failure);
     if (!written)

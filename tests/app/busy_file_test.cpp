@@ -50,9 +50,19 @@ protected:
         return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
 
+    /// The other workstation writes, and then holds the container: this one finds it changed at its next read.
+    void holdTheFile()
+    {
+        writeElsewhere();
+        holder->run({"BEGIN EXCLUSIVE"});
+    }
+
+    void writeElsewhere() { holder->run({"UPDATE poruch SET npor = npor WHERE _id = (SELECT min(_id) FROM poruch)"}); }
+
     /// Runs `steps` while the other workstation holds the container, and answers the one message that they bring.
     void whileHeld(const Action& steps)
     {
+        writeElsewhere();
         const QByteArray before = checksum();
         holder->run({"BEGIN EXCLUSIVE"});
         steps();
@@ -69,7 +79,7 @@ protected:
     {
         Store& db = program->desk().db;
         db.setLockWait(std::chrono::minutes(1));
-        holder->run({"BEGIN EXCLUSIVE"});
+        holdTheFile();
         steps();
         EXPECT_EQ(user.screenName(), "lockwait");
         holder->run({"ROLLBACK"});
@@ -233,7 +243,7 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
             EXPECT_EQ(user.screenName(), place.reminder);
         }
         EXPECT_EQ(columns(), before);
-        holder->run({"BEGIN EXCLUSIVE"});
+        holdTheFile();
         QList<QStringList> underLock;
         EXPECT_EQ(waitsShownWhile([&] { underLock = columns(); }), 0);
         EXPECT_EQ(underLock, before);
@@ -392,6 +402,8 @@ struct OtherCount {
 OtherCount partyContracts{"Статус контрагента", "Договоры контрагента"};
 OtherCount contractParties{"Номер Договора", "Контрагенты"};
 
+const QString searchText = "Текст для поиска";
+
 /// A kind of place in the window: what a person does there, and what it then shows.
 struct Place {
     const char* name;
@@ -428,6 +440,12 @@ const Place places[] = {
          return QStringList{user.text("Поиск"), countShown(user)};
      },
      true},
+    {"search box of a journal read in the background", &Links::provv1, "preddog",
+     [](Driver& user) { user.type(searchText, ""); }, [](Driver& user) { user.type(searchText, "г"); },
+     [](const Driver& user) {
+         return QStringList{user.text(searchText), countShown(user)};
+     },
+     true},
     {"filter's choice", &Links::ka, "predspkk", [](Driver& user) { user.choose("Статус", "Юридическое лицо"); },
      [](Driver& user) { user.choose("Статус", "Физическое лицо"); },
      [](const Driver& user) {
@@ -462,7 +480,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         place.before(user);
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
-        holder->run({"BEGIN EXCLUSIVE"});
+        holdTheFile();
         const auto sleptBefore = db.slept();
         const int waits = waitsShownWhile([&] {
             place.act(user);
@@ -488,8 +506,6 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
     }
 }
 
-const QString searchText = "Текст для поиска";
-
 /// A search that waits for the file as the person types: what makes it wait, and the keys typed while it does.
 struct TypedPlace {
     const char* name;
@@ -505,8 +521,8 @@ const TypedPlace typedPlaces[] = {
      &Links::provv1,
      "preddog",
      [](Driver& user) { user.type(searchText, "3"); },
-     {Qt::Key_7},
-     [](Driver& user) { user.type(searchText, "37"); }},
+     {Qt::Key_7, Qt::Key_Space, Qt::Key_1}, // a space would answer a message
+     [](Driver& user) { user.type(searchText, "37 1"); }},
     {"Enter in the search box",
      &Links::ysk,
      "ysk",
@@ -521,37 +537,48 @@ const TypedPlace typedPlaces[] = {
      }},
 };
 
-// The file comes free while the search waits in sight: the keys typed meanwhile reach the box, and the list shows
-// what the box shows, as if the file had been free all along.
-TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBox)
+// Keys are typed while the search waits in sight. If the file comes free meanwhile, they reach the box, and the list
+// shows what the box shows, as if the file had been free all along. If the wait gives up, it tells so once, and what
+// was typed meanwhile, meant for what did not happen, is dropped: the box shows what was searched for, and the list
+// shows what it finds once the file is free.
+TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
 {
     Store& db = program->desk().db;
-    for (const TypedPlace& place : typedPlaces) {
-        SCOPED_TRACE(place.name);
-        open(place.entry, place.journal);
-        const auto shown = [&] { return QStringList{user.text(searchText), countShown(user)}; };
-        place.atOnce(user);
-        const QStringList right = shown();
-        user.type(searchText, "");
-        ASSERT_NE(shown(), right) << "the list shows something else before";
+    for (const bool givesUp : {false, true}) {
+        for (const TypedPlace& place : typedPlaces) {
+            SCOPED_TRACE(std::string(place.name) + (givesUp ? ", the wait gives up" : ""));
+            open(place.entry, place.journal);
+            const auto shown = [&] { return QStringList{user.text(searchText), countShown(user)}; };
+            (givesUp ? place.begin : place.atOnce)(user);
+            const QStringList right = shown();
+            user.type(searchText, "");
+            ASSERT_NE(shown(), right) << "the list shows something else before";
 
-        db.setLockWait(std::chrono::minutes(1));
-        holder->run({"BEGIN EXCLUSIVE"});
-        const int waits = waitsShownWhile([&] {
-            place.begin(user);
-            EXPECT_EQ(user.screenName(), "lockwait");
-            for (const Qt::Key key : place.during)
-                user.press(key);
-            holder->run({"ROLLBACK"});
-            while (user.screenName() == "lockwait")
+            db.setLockWait(std::chrono::minutes(1));
+            holdTheFile();
+            const int waits = waitsShownWhile([&] {
+                place.begin(user);
+                EXPECT_EQ(user.screenName(), "lockwait");
+                for (const Qt::Key key : place.during)
+                    user.press(key);
+                if (givesUp) {
+                    db.setLockWait(shortLockWait);
+                    while (user.screenName() == "lockwait")
+                        user.run([] {});
+                    user.answer(busy);
+                }
+                holder->run({"ROLLBACK"});
+                while (user.screenName() == "lockwait")
+                    user.run([] {});
                 user.run([] {});
-            user.run([] {});
-        });
-        db.setLockWait(shortLockWait);
-        EXPECT_EQ(waits, 1);
-        EXPECT_EQ(shown(), right) << "once the file is free";
-        user.takeNotices();
-        user.run([&] { program->desk().workspace.closeAll(); });
+            });
+            db.setLockWait(shortLockWait);
+            EXPECT_EQ(waits, 1);
+            EXPECT_EQ(user.screenName(), place.journal);
+            EXPECT_EQ(shown(), right) << "once the file is free";
+            user.takeNotices();
+            user.run([&] { program->desk().workspace.closeAll(); });
+        }
     }
 }
 
@@ -569,7 +596,7 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     ASSERT_NE(user.current("Текст"), "7");
 
     desk.db.setLockWait(std::chrono::minutes(1));
-    holder->run({"BEGIN EXCLUSIVE"});
+    holdTheFile();
     user.press(Qt::Key_F2);
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_7);

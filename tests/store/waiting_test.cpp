@@ -166,6 +166,35 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     EXPECT_EQ(rows.current()[note::text], "33");
 }
 
+// A filter asked for while another workstation holds the file, just after it wrote: whichever read of the load gives
+// up, the filter is read once the file is free, so that the rows are what the box asking for them shows.
+TEST_F(Waiting, AFilterThatABusyFileKeptFromBeingReadIsReadOnceTheFileIsFree)
+{
+    add({"один", "два", "три"});
+    Selection rows(db, from(note::table).orderedBy(note::number));
+    db.showWaits(
+        0ms,
+        [](LockWait, const QString&, const std::function<bool()>& again) {
+            while (!again()) {
+            }
+        },
+        0ms);
+    db.setLockWait(30ms);
+    int free = 0;
+    QObject::connect(&db, &Store::freeAgain, [&free] { ++free; });
+
+    elsewhere.updateAll(rowsWith(note::text, "один"), {{note::text, "одна"}});
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    EXPECT_THROW(asked([&] { rows.show(note::text == "два"); }), Busy);
+    EXPECT_EQ(rows.size(), 3);
+    unnamed.run({"ROLLBACK"});
+    for (int turns = 0; turns < 10 && free == 0; ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(free, 1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0)[note::text], "два");
+}
+
 // What nobody asked for, such as a paint, shows no wait and holds the window up for far less than a turn of the event
 // loop; once it has found the file busy, the others try once, and the store says when the file is free again. A
 // request tells once: what it reads after its wait gave up tries once.
