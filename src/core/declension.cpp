@@ -1,5 +1,6 @@
 #include "core/declension.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -43,7 +44,13 @@ constexpr Rule nouns[] = {
 
 QRegularExpressionMatch matchEnding(const QString& word, const QString& pattern)
 {
-    return QRegularExpression("(?:" + pattern + ")$").match(word.toLower());
+    // A name is declined in a dozen patterns or more, each of which takes longer to compile than to match. Kept for
+    // each thread, since one expression may not be matched on two threads at once.
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto found = compiled.find(pattern);
+    if (found == compiled.end())
+        found = compiled.insert(pattern, QRegularExpression("(?:" + pattern + ")$"));
+    return found->match(word.toLower());
 }
 
 bool endsIn(const QString& word, const QString& pattern)

@@ -167,17 +167,20 @@ bool isOurs(const QString& table, const QString& name, const QString& statement)
            && name == orderIndexName(table, named);
 }
 
+/// An index that the file holds: its name and the statement that made it.
+struct PresentIndex {
+    QString name;
+    QString statement;
+};
+
 /// Our indexes of the table that the schema no longer declares, which would take room and slow every write.
-void dropStaleIndexes(Connection& connection, const Table& table, std::vector<Sql>& statements)
+void dropStaleIndexes(const Table& table, const QList<PresentIndex>& present, std::vector<Sql>& statements)
 {
-    connection.run({"SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
-                    {table.name()}},
-                   table.name(), [&](const Result& row) {
-                       const QString name = fromValue<QString>(row.value(0));
-                       if (std::ranges::find(table.indexes(), name, &IndexColumns::name) == table.indexes().end()
-                           && isOurs(table.name(), name, fromValue<QString>(row.value(1))))
-                           statements.push_back({"DROP INDEX " + quoted(name)});
-                   });
+    for (const PresentIndex& index : present) {
+        if (std::ranges::find(table.indexes(), index.name, &IndexColumns::name) == table.indexes().end()
+            && isOurs(table.name(), index.name, index.statement))
+            statements.push_back({"DROP INDEX " + quoted(index.name)});
+    }
 }
 
 } // namespace
@@ -187,11 +190,17 @@ std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
     indexHeldNumbers(schema);
     Structure present;
     QHash<QString, QStringList> triggersOn;
+    // One walk through the file's structure for all the tables: it holds many hundred statements, some of them long.
+    QHash<QString, QList<PresentIndex>> indexesOn;
     connection.run({"SELECT name, sql, type, tbl_name FROM sqlite_master"}, {}, [&](const Result& row) {
         const QString name = fromValue<QString>(row.value(0));
-        present.insert(name, fromValue<QString>(row.value(1)));
-        if (fromValue<QString>(row.value(2)) == u"trigger")
+        const QString statement = fromValue<QString>(row.value(1));
+        const QString type = fromValue<QString>(row.value(2));
+        present.insert(name, statement);
+        if (type == u"trigger")
             triggersOn[fromValue<QString>(row.value(3))] += name;
+        else if (type == u"index" && !statement.isEmpty()) // an automatic index has no statement
+            indexesOn[fromValue<QString>(row.value(3))].push_back({name, statement});
     });
 
     std::vector<Sql> statements;
@@ -207,7 +216,7 @@ std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
             addMissingSets(*table->slotSet(), present, statements);
         addMissingTriggers(*table, present, statements);
         if (present.contains(table->name())) {
-            dropStaleIndexes(connection, *table, statements);
+            dropStaleIndexes(*table, indexesOn.value(table->name()), statements);
             dropStaleTriggers(*table, triggersOn.value(table->name()), statements);
         }
         addMissingIndexes(*table, present, statements);

@@ -37,7 +37,7 @@ constexpr Line lines[] = {
     {"step-counts", bench::stepWithCounts, 1.5},
     {"step-counts-growth", bench::stepWithCountsGrowth, 1.5},
     {"leave-name", bench::leaveName, 10},
-    {"leave-field", bench::leaveField, 10},
+    {"leave-field", bench::leaveField, 4},
     {"contracts-open", bench::openContracts, 1.2},
     {"contracts-search", bench::searchContracts, 1.5},
     {"sort", bench::sort, 1.2},
