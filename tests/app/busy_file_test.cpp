@@ -37,8 +37,8 @@ protected:
         sample::fill(prepareData().db, clock.today(), 6);
         launch();
         Store& db = program->desk().db;
-        db.waitForCheck(); // it tells the planner the tables' sizes
-        db.setLockWait(shortLockWait);
+        db.container().waitForCheck(); // it tells the planner the tables' sizes
+        db.waits().setLockWait(shortLockWait);
         holder.emplace(db.path(), Connection::Mode::Existing, 0ms);
     }
 
@@ -67,14 +67,14 @@ protected:
     void whileHeldForAWhile(const Action& steps)
     {
         Store& db = program->desk().db;
-        db.setLockWait(std::chrono::minutes(1));
+        db.waits().setLockWait(std::chrono::minutes(1));
         holder->run({"BEGIN EXCLUSIVE"});
         steps();
         EXPECT_EQ(user.screenName(), "lockwait");
         holder->run({"ROLLBACK"});
         while (user.screenName() == "lockwait")
             user.run([] {});
-        db.setLockWait(shortLockWait);
+        db.waits().setLockWait(shortLockWait);
     }
 
     /// Opens a journal, past the reminders that come before it.
@@ -514,7 +514,7 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBox)
         user.type(searchText, "");
         ASSERT_NE(shown(), right) << "the list shows something else before";
 
-        db.setLockWait(std::chrono::minutes(1));
+        db.waits().setLockWait(std::chrono::minutes(1));
         holder->run({"BEGIN EXCLUSIVE"});
         const int waits = waitsShownWhile([&] {
             place.begin(user);
@@ -526,7 +526,7 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBox)
                 user.run([] {});
             user.run([] {});
         });
-        db.setLockWait(shortLockWait);
+        db.waits().setLockWait(shortLockWait);
         EXPECT_EQ(waits, 1);
         EXPECT_EQ(shown(), right) << "once the file is free";
         user.takeNotices();
@@ -547,7 +547,7 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     user.clickCell(0, "Текст");
     ASSERT_NE(user.current("Текст"), "7");
 
-    desk.db.setLockWait(std::chrono::minutes(1));
+    desk.db.waits().setLockWait(std::chrono::minutes(1));
     holder->run({"BEGIN EXCLUSIVE"});
     user.press(Qt::Key_F2);
     ASSERT_EQ(user.screenName(), "lockwait");
@@ -557,7 +557,7 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     while (user.screenName() == "lockwait")
         user.run([] {});
     user.run([] {});
-    desk.db.setLockWait(shortLockWait);
+    desk.db.waits().setLockWait(shortLockWait);
 
     EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
     // The box opens with its text selected, so what is typed replaces it.
