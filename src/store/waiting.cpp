@@ -70,6 +70,18 @@ OnlyShowing::~OnlyShowing()
     now.asked = m_asked;
 }
 
+Patience patienceNow(bool showing, bool foundBusy)
+{
+    if (Unseen::underWay())
+        return Patience::Unseen;
+    // A paint or a timer under a shown wait must neither hold the window up nor show another wait; what only shows
+    // glances once, and then tries once while the file stays as busy as that glance found it, so that a screenful of
+    // cells waits once in all; a request whose wait gave up tells once, and its further reads try once.
+    if (showing || !Request::underWay() || Request::gaveUp())
+        return showing || foundBusy || Request::underWay() ? Patience::AtOnce : Patience::Glance;
+    return Patience::Shown;
+}
+
 void Waits::show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry)
 {
     Connection& connection = m_store.connection();

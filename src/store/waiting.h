@@ -67,6 +67,17 @@ private:
     bool m_outer;
 };
 
+/// How a statement of the window's store waits for a busy file now.
+enum class Patience {
+    Unseen, // as long as a write would, without a window
+    AtOnce, // tries once
+    Glance, // for far less than a turn of the event loop
+    Shown, // behind the notice, once it has waited a while unseen
+};
+/// Taken from what is under way here, for a statement that is not a read inside a transaction, which holds its lock
+/// already: `showing` while a wait of this store shows, `foundBusy` while its last statement found the file busy.
+Patience patienceNow(bool showing, bool foundBusy);
+
 /// How the store waits for a busy file, and how this workstation is named to the others while it writes, so that
 /// theirs can say whom they wait for.
 class Waits {
