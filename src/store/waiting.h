@@ -11,7 +11,6 @@ class QTimer;
 
 namespace tarvel {
 
-class Connection;
 class Store;
 struct UnderWay;
 
