@@ -110,10 +110,10 @@ void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now,
     copyData(data, draft.dir(), now, progress);
     progress("Проверка базы данных", 0, 0);
     try {
-        Store::verify(draft.dir().filePath(containerName));
+        Container::verify(draft.dir().filePath(containerName));
     } catch (const Error&) {
         // The copy has each page as it was; the user needs to hear of the data file, which is where to mend it.
-        Store::verifyInSteps(data.filePath(containerName));
+        Container::verifyInSteps(data.filePath(containerName));
         throw;
     }
     keepOtherFiles(places.backup, draft.dir());
@@ -130,7 +130,7 @@ Inventory copyData(const QDir& data, const QDir& copy, const QDateTime& now, con
     // file that the snapshot names is there.
     progress("Копирование базы данных", 0, 0);
     const Store db(data.filePath(containerName), wholeSchema());
-    db.snapshot(copy.filePath(containerName), [&] { files.catchUp(progress); });
+    db.copies().snapshot(copy.filePath(containerName), [&] { files.catchUp(progress); });
 
     const Inventory inventory = Inventory::take(copy, now, progress);
     inventory.save(copy);

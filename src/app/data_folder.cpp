@@ -34,7 +34,7 @@ QString createDataFolder(const QDir& folder)
     createDataSubfolders(folder.absolutePath());
     office::TemplateFolder(folder).install();
     const QString path = folder.absoluteFilePath(containerName);
-    Store::create(path, wholeSchema());
+    Container::create(path, wholeSchema());
     return path;
 }
 

@@ -33,7 +33,7 @@ void clearEventLog(Store& db, Date day)
 {
     db.transaction([&] {
         db.removeAll(from(syslog::table).where(day.isEmpty() ? everyRow() : dateOf(syslog::dtime) < day));
-        db.pack(syslog::table);
+        db.upkeep().pack(syslog::table);
     });
 }
 

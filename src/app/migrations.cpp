@@ -128,7 +128,7 @@ bool documentsAreElsewhere(const Store& db)
 /// with blanks around them.
 void trimAccessNames(Store& db)
 {
-    db.trimKeptTexts();
+    db.upkeep().trimKeptTexts();
 }
 
 struct OnceStep {

@@ -124,38 +124,38 @@ bool Program::openData()
     }
     // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
     // that the opening need not change before its first screen opens at once and is checked in the background.
-    const Store::CheckWait behindProgress = [](const auto& check) {
+    const Container::CheckWait behindProgress = [](const auto& check) {
         waitFor("Идёт проверка и обновление базы данных", check);
     };
     Opening opening = openQuietly(*container);
     m_db = opening.db ? std::move(opening.db)
                       : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
-    m_db->showWaits(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Store::defaultRetry));
-    m_db->setWriterName(writerName({}));
+    m_db->waits().show(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Waits::defaultRetry));
+    m_db->waits().setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
     // A step that has work runs before any screen reads what it changes, once the whole file is known to be sound.
     if (!opening.upToDate && hasWorkLeft(*m_db)) {
-        m_db->checkWhole(behindProgress);
+        m_db->container().checkWhole(behindProgress);
         // A migration may rewrite whole tables in one transaction, which a check beside it would wait on for too long.
         waitFor("Идёт обновление базы данных", [path = m_db->path()] {
             // A store of its own, as the window's waits for other workstations belong to the window's thread.
             Store own(path, wholeSchema());
-            own.setWriterName(writerName({}));
+            own.waits().setWriterName(writerName({}));
             runMigrations(own);
         });
     }
     // What else the opening writes is read by no screen before sign-in: the marks of the steps that had nothing to
     // do, and this computer's row. It waits for the check in the background, as the planner's figures do.
-    Store::AfterCheck afterCheck;
+    Container::AfterCheck afterCheck;
     if (opening.upToDate ? opening.writesAfterCheck : writesAfterCheck(*m_db)) {
         afterCheck = [](Store& own) {
-            own.setWriterName(writerName({}));
+            own.waits().setWriterName(writerName({}));
             runMigrations(own);
             enrolComputer(own);
         };
     }
-    m_db->checkInBackground(afterCheck);
+    m_db->container().checkInBackground(afterCheck);
     fillLinks(m_desk.emplace(*m_db, m_release, m_clock, m_launcher, m_window.workspace()));
     return true;
 }
@@ -170,7 +170,7 @@ bool Program::admitUser()
     if (!m_db->first(nast::table)[nast::kl1]) { // read anew: the notice may have stood open for long
         if (!login(*m_desk))
             return false;
-        m_db->setWriterName(writerName(m_desk->user));
+        m_db->waits().setWriterName(writerName(m_desk->user));
         return true;
     }
     m_desk->log(entryEvent);

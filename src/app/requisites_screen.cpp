@@ -46,7 +46,7 @@ void rebuildIndexes(const QString& container, const Progress& progress)
     for (int done = 0; const Table* table : tables) {
         progress("Таблица " + table->name(), done++, int(tables.size()));
         if (!table->indexes().empty())
-            db.reindex(*table);
+            db.upkeep().reindex(*table);
     }
 }
 

@@ -66,7 +66,7 @@ Restorable examine(const QDir& data, const QDir& chosen, const Progress& progres
         source.inventory.check(folder, progress);
     }
     progress("Проверка базы данных", 0, 0);
-    Store::verify(container);
+    Container::verify(container);
     if (!source.isBackup)
         source.inventory = Inventory::take(folder, QFileInfo(container).lastModified(), progress);
     return source;
@@ -82,7 +82,7 @@ QString restore(const QDir& data, const Restorable& source, const QDateTime& now
         createDataSubfolders(data.path());
         replaced = copyData(data, safety, now, progress); // not verified: damage is the usual reason to restore
         progress("Замена базы данных", 0, 0);
-        Store(data.filePath(containerName), wholeSchema()).restore(staging.dir().filePath(containerName));
+        Store(data.filePath(containerName), wholeSchema()).copies().restore(staging.dir().filePath(containerName));
     } catch (const Error& error) {
         if (replaced.checksums.isEmpty())
             tolerate([&] { removeFolder(safety.path()); });

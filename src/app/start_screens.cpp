@@ -128,7 +128,7 @@ private:
         setChecking(true);
         inBackground(
             this,
-            [open = m_ws.db.siblingOpener(m_stop.get_token()), release = m_ws.release, &clock = m_ws.clock,
+            [open = m_ws.db.copies().siblingOpener(m_stop.get_token()), release = m_ws.release, &clock = m_ws.clock,
              given = Credentials{name().get<QString>(), picksName() ? NameIs::Picked : NameIs::Typed,
                                  m_password.get<QString>()},
              stop = m_stop.get_token()] { return checkSignIn(open, release, clock, given, stop); },
@@ -142,7 +142,7 @@ private:
         const SignIn outcome = admit(m_ws, std::move(verdict));
         if (outcome == SignIn::Done) {
             for (const Table* written : {&fill::table, &syslog::table}) // by the worker's store
-                m_ws.db.tellWritten(*written);
+                m_ws.db.copies().tellWritten(*written);
             return accept();
         }
         notice(outcome == SignIn::UnknownUser ? "пользователь не найден." : "паpоль не веpен.", 1.5);

@@ -85,7 +85,7 @@ std::optional<Values> chlog01(const Row& user)
 int startUser(Store& db)
 {
     return db.transaction([&] {
-        const int number = db.nextNumber(lon0);
+        const int number = db.numbers().next(lon0);
         for (const Row& branch : db.rows(chbas::table)) {
             db.insert(achba::table, {{achba::n0, number},
                                      {achba::nn, branch[chbas::nn]},

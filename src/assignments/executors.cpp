@@ -45,7 +45,7 @@ Pick spotdel(Desk& desk)
 
 Values newExecutor(Desk& desk, const Row& employee = {})
 {
-    return {{ispolpor::nfam, desk.db.nextNumber(lnisp)},
+    return {{ispolpor::nfam, desk.db.numbers().next(lnisp)},
             {ispolpor::nispol, nextCode(desk.db, ispolpor::nispol)},
             {ispolpor::org, desk.settings.basaooo},
             {ispolpor::ispol, employeeName(employee)},

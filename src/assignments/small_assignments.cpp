@@ -49,7 +49,7 @@ void prosba(Desk& desk)
                             .access = access(desk),
                             .newRow =
                                 [&] {
-                                    return Values{{prosba::n, desk.db.nextNumber(lastn7)}};
+                                    return Values{{prosba::n, desk.db.numbers().next(lastn7)}};
                                 },
                             .deletion = deletion,
                             .exitCaption = "ВЫХОД",

@@ -30,7 +30,7 @@ void yskfoto(Desk& desk, const Row& claim, bool readOnly)
     list.rows = list.rows.orderedBy(nfoto);
     list.columns = {Column{nfoto, "№пп"}.wide(5), Column{opfoto, "Описание изображения"}.wide(30),
                     fileColumn(dop1, "Файл")};
-    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnn32)}}; };
+    list.newRow = [&desk] { return Values{{dopn, desk.db.numbers().next(lnn32)}}; };
     list.logText = "фото " + aboutClaim(claim);
     list.addCaption = "Добавить фото";
     list.deleteCaption = "Удалить фото";

@@ -81,7 +81,7 @@ void attach(Desk& desk, InstanceRows& page, const InstanceTable& table)
     const std::optional<QString> path = chooseFile("Выбор файла", "JPG;PDF;TIFF");
     if (!path)
         return;
-    const QString name = attachedName(row[table.nn], desk.db.nextNumber(lnn32), *path);
+    const QString name = attachedName(row[table.nn], desk.db.numbers().next(lnn32), *path);
     photos(desk).copyIn(*path, name);
     page.rows.write(row.id(), {{table.file, name}});
 }
@@ -137,7 +137,7 @@ void showRows(Desk& desk, InstanceRows& page, const Instance& instance)
     list.title = texts.page + ": все по иску";
     list.rows = instanceRows(instance, claim);
     list.columns = rowColumns(instance);
-    list.newRow = [&desk, &instance] { return Values{{instance.rows.nn1, desk.db.nextNumber(lastn5)}}; };
+    list.newRow = [&desk, &instance] { return Values{{instance.rows.nn1, desk.db.numbers().next(lastn5)}}; };
     list.addCaption = "Добавить";
     list.deleteCaption = "Удалить";
     list.size = {1180, 460};

@@ -180,7 +180,9 @@ void Analytics::calculate(const Calculated& then)
     const Query contracts = selectedContracts(m_desk, criteria);
     inBackground(
         this,
-        [own = std::shared_ptr<const Store>(m_desk.db.sibling()), contracts] { return totalsOf(*own, contracts); },
+        [own = std::shared_ptr<const Store>(m_desk.db.copies().sibling()), contracts] {
+            return totalsOf(*own, contracts);
+        },
         [this, contracts, then](const Totals& totals) {
             m_income.show(totals.income);
             m_expense.show(totals.expense);

@@ -43,7 +43,7 @@ void showScannedPages(const Owner& owner)
     list.columns = {Column{nfoto, "№пп"}.wide(5),
                     Column{opfoto, "Описание изображения"}.wide(26).pickedBy(pageDescriptions(desk)),
                     fileColumn(dop1, "Файл")};
-    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnn2)}}; };
+    list.newRow = [&desk] { return Values{{dopn, desk.db.numbers().next(lnn2)}}; };
     list.logText = "фото договора " + numberLabel(owner.contract);
     list.addCaption = "Добавить фото";
     list.deleteCaption = "Удалить фото";

@@ -258,7 +258,7 @@ void showResponsible(Desk& desk, const Document& document, int levelNumber, bool
     list.rows = list.rows.orderedBy(Order(table.nn));
     list.columns = responsibleColumns(table, responsibleEmployee(desk, table));
     list.newRow = [&db = desk.db, &counter = level.counter, &table] {
-        return Values{{table.nn, db.nextNumber(counter)}};
+        return Values{{table.nn, db.numbers().next(counter)}};
     };
     list.logText = (isReadOnly ? "просмотр ответственных " : "ответственные ") + levelText + of + document.number;
     list.deletion.noMovesOn = false;

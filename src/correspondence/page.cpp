@@ -57,7 +57,7 @@ void addDocument(RecordList& list, const Context& page, bool isCopy)
         // The registration number first, then the key: the order in which every workstation takes them.
         number = takeNumber(desk.db, organisation, description.kind, page->numbering);
         const bool keepsDate = isCopy && description.rules.copyDate == PageRules::CopyDate::Source;
-        const Values own{{fields.key, desk.db.nextNumber(fields.counter)},
+        const Values own{{fields.key, desk.db.numbers().next(fields.counter)},
                          {fields.date, keepsDate ? model[fields.date] : desk.today()},
                          {fields.organisation, organisation},
                          {fields.number, number}};

@@ -66,7 +66,7 @@ void exportRows(RecordList& page, const JournalPrint& print)
     // The rows are read on the worker, on a connection of its own: a page may hold many thousands.
     const auto make = [&, shown = page.rows().query()](const office::TemplateFolder& templates) {
         std::vector<QStringList> rows;
-        desk.db.forEachInOrderOnOwnConnection(shown, [&](const Row& row) { rows.push_back(printedRow(print, row)); });
+        desk.db.apart().forEachInOrder(shown, [&](const Row& row) { rows.push_back(printedRow(print, row)); });
         office::Document document =
             suite == office::Suite::Open ? templates.open(office::blankTemplate) : office::Document(wordJournalPage());
         writeJournal(document, suite, journalList(print, suite, ours, std::move(rows)));

@@ -83,7 +83,7 @@ Directory banks(Desk& desk)
         .logText = "справочник банков",
         .newRow =
             [&desk] {
-                return Values{{nn, digits(desk.db.nextNumber(lastn13)).rightJustified(10)}};
+                return Values{{nn, digits(desk.db.numbers().next(lastn13)).rightJustified(10)}};
             },
         .deletion = {.noMovesOn = true},
         .steps = {[](Frame& frame, RecordList& list) { frame.filters = bankSearch(list); },

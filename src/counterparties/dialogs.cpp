@@ -80,7 +80,7 @@ void vvchs(Desk& desk, const Row& counterparty)
 bool addCounterparty(RecordList& list, const QString& dialogName)
 {
     Desk& desk = list.desk();
-    const int number = desk.db.nextNumber(lastn11);
+    const int number = desk.db.numbers().next(lastn11);
     list.applyFilter(!his);
     const std::optional<Newcomer> newcomer = vvspka(desk, dialogName);
     if (!newcomer)

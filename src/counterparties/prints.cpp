@@ -31,7 +31,7 @@ Item outputControls(const QString& caption, const QString& officeCaption, Action
 office::LabelledLines listLines(const Desk& desk)
 {
     QStringList lines;
-    desk.db.forEachInOrderOnOwnConnection(live(), [&lines](const Row& row) {
+    desk.db.apart().forEachInOrder(live(), [&lines](const Row& row) {
         lines += digits(lines.size() + 1).rightJustified(10) + ". " + row.text(namek) + " - " + row.text(sdel);
     });
     return {desk.settings.oof ? "Список контрагентов" : "Список контрагентов.", {lines}, "dokkont.doc"};

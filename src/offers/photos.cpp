@@ -54,7 +54,7 @@ void offoto(Desk& desk, Selection& offers, From from)
     list.columns = {Column{nfoto, "№ пп"}.wide(5),
                     Column{opfoto, "Описание изображения"}.wide(30).pickedBy(spopiskom(desk)),
                     fileColumn(dop1, "Файл фото").locked()};
-    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnn27)}}; };
+    list.newRow = [&desk] { return Values{{dopn, desk.db.numbers().next(lnn27)}}; };
     list.logText = "фото коммерческого предложения № " + digits(number);
     showChildList(desk, withPages(list, pagesOf(desk, number)));
 }

@@ -54,7 +54,7 @@ void fotpret(Desk& desk, const Row& claim, bool editable)
     list.rows = list.rows.orderedBy(nfoto);
     list.columns = {Column{nfoto, "№пп"}.wide(5).locked(), Column{opfoto, "Описание изображения"}.wide(30),
                     fileColumn(dop1, "Файл").locked()};
-    list.newRow = [&desk] { return Values{{dopn, desk.db.nextNumber(lnpretf)}}; };
+    list.newRow = [&desk] { return Values{{dopn, desk.db.numbers().next(lnpretf)}}; };
     list.logText = "изображения претензии № " + claim.text(npret);
     list.addCaption = "Добавить изображение";
     list.deleteCaption = "Удалить изображение";

@@ -27,8 +27,8 @@ public:
     Ahead(QObject* context, Store& db, Matters matters, Work work, QThreadPool& pool = *QThreadPool::globalInstance())
         : m_state(std::make_shared<State>(context, db, std::move(work)))
     {
-        db.mendOthersWrites(); // before the work reads by the keys
-        m_state->version = db.version();
+        db.upkeep().mendOthersWrites(); // before the work reads by the keys
+        m_state->version = db.copies().version();
         m_state->watch =
             QObject::connect(&db, &Store::written, context,
                              [weak = std::weak_ptr(m_state), matters = std::move(matters)](const Table* t) {
@@ -112,7 +112,7 @@ private:
         state->awaited.reset();
         QObject::disconnect(state->watch);
         Then then = std::exchange(state->then, {});
-        const bool stands = !state->failed && !state->stale && state->db.version() == state->version;
+        const bool stands = !state->failed && !state->stale && state->db.copies().version() == state->version;
         if (stands)
             attempt([&] { then(std::move(*state->result)); });
         else

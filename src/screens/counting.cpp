@@ -69,7 +69,7 @@ Button& countingButton(Button& button, Selection& rows, const Table& counted, st
     });
     keepCounting(button, rows, counted, [&button, &rows, count = std::move(count), caption, taken] {
         const Row current = rows.current();
-        const Taken now{current.id(), rows.db().version()};
+        const Taken now{current.id(), rows.db().copies().version()};
         if (taken->row == now.row && taken->version == now.version)
             return;
         button.setText(withCount(caption, current ? count(current) : 0));

@@ -8,7 +8,7 @@ namespace tarvel {
 
 namespace {
 
-using Scanned = Store::Scanned;
+using Scanned = ReadsApart::Scanned;
 
 /// Counts the entries, so that a scan that comes back after another entry has begun goes no further.
 int entries = 0;
@@ -42,10 +42,10 @@ struct Round {
         const auto matters = [](const Table& table) { return &table != &syslog::table; };
         for (const Reminder& reminder : reminders) {
             const Query& due = reminder.due;
-            if (reminder.isOn && desk.db.readsInBackground(due.table()))
+            if (reminder.isOn && desk.db.apart().readsInBackground(due.table()))
                 scans.emplace_back(
                     std::in_place, &desk.workspace, desk.db, matters,
-                    [&db = desk.db, due] { return db.scanOnOwnConnection(due); }, desk.sideBySide());
+                    [&db = desk.db, due] { return db.apart().scan(due); }, desk.sideBySide());
             else
                 scans.emplace_back();
         }
@@ -150,8 +150,8 @@ void enter(Desk& desk, const SectionEntry& entry)
     ++entries;
     if (entry.section.isEmpty() || desk.isFirstTime(entry.section)) {
         auto round = std::make_shared<Round>(desk, entry.reminders);
-        if (entry.journal && desk.db.readsInBackground(entry.journal->table()))
-            round->readJournalAhead = [&db = desk.db, journal = *entry.journal] { db.readIdsAhead(journal); };
+        if (entry.journal && desk.db.apart().readsInBackground(entry.journal->table()))
+            round->readJournalAhead = [&db = desk.db, journal = *entry.journal] { db.apart().readIdsAhead(journal); };
         remindFrom(desk, round, 0, entry.openJournal);
     } else
         entry.openJournal();

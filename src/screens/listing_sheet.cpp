@@ -48,7 +48,7 @@ office::SheetRows sheetRowsOf(const Store& db, const Listing& listing)
 {
     return [&db, rows = listing.rows, columns = shownColumns(listing)](const auto& put) {
         office::SheetRow values;
-        db.forEachOnOwnConnection(
+        db.apart().forEach(
             rows,
             [&](const Row& row) {
                 values.clear();

@@ -57,7 +57,7 @@ QString asHtml(const QString& text)
 } // namespace
 
 MailMessage::MailMessage(Workstation& ws, RecordMail mail)
-    : m_ws(ws), m_mail(std::move(mail)), m_copies(ws.pth.path(), Folder::mail), m_number(ws.db.nextNumber(dopfilen))
+    : m_ws(ws), m_mail(std::move(mail)), m_copies(ws.pth.path(), Folder::mail), m_number(ws.db.numbers().next(dopfilen))
 {}
 
 MailMessage::~MailMessage()
@@ -87,7 +87,7 @@ Query MailMessage::files() const
 
 void MailMessage::addFile(const QString& path)
 {
-    const int number = m_ws.db.nextNumber(lnattach);
+    const int number = m_ws.db.numbers().next(lnattach);
     const MailFile file{.folder = {}, .name = path, .op = "файл", .opis = QFileInfo(path).completeBaseName()};
     m_copies.copyIn(path, copyName(path, number));
     list(file, addedByHand, number);
@@ -168,7 +168,7 @@ int MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
     for (const MailFile& file : kind.files) {
         if (file.name.isEmpty())
             continue;
-        const int number = m_ws.db.nextNumber(lnattach);
+        const int number = m_ws.db.numbers().next(lnattach);
         // The counter passes over the names that the folder holds, so a stray file is never sent for a missing one.
         const QString copy = copyName(file.name, number);
         try {

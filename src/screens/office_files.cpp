@@ -26,7 +26,7 @@ void add(const OfficeFileTable& table, int owner, RecordList& list)
         return;
     Desk& desk = list.desk();
     // The number is shared by the office files of every register, so two records never store one name.
-    const QString stem = "DOK" + digits(owner) + 'a' + digits(desk.db.nextNumber(lndok));
+    const QString stem = "DOK" + digits(owner) + 'a' + digits(desk.db.numbers().next(lndok));
     const QString name = copies(desk).add(*path, stem);
     list.rows().append(
         {{table.owner, owner}, {table.file, name}, {table.description, QFileInfo(*path).completeBaseName()}});

@@ -33,7 +33,7 @@ bool showInWordProcessor(Desk& desk, const QString& title, const DocumentMaker& 
 
 bool showLines(Desk& desk, const office::LabelledLines& lines);
 /// The same, for lines of many records: `read` gives them on the worker, and so reads the container only on
-/// connections of its own (`Store::forEachOnOwnConnection`).
+/// connections of its own (`ReadsApart::forEach`).
 bool showLines(Desk& desk, const std::function<office::LabelledLines()>& read);
 
 /// The template of that name from `shabl`, its fields filled.

@@ -36,7 +36,7 @@ struct Pages {
 ///         .name = "preddf",
 ///         .rows = rowsWith(prddopf::nnreg, key).orderedBy(prddopf::nfoto),
 ///         .columns = {…, Column{prddopf::opfoto, "Описание"}.pickedBy(…), fileColumn(prddopf::dop1, "Файл")},
-///         .newRow = [&] { return Values{{prddopf::nnreg, key}, {prddopf::dopn, desk.db.nextNumber(lnn2)}}; },
+///         .newRow = [&] { return Values{{prddopf::nnreg, key}, {prddopf::dopn, desk.db.numbers().next(lnn2)}}; },
 ///         .number = &prddopf::nfoto,
 ///     }, {.file = pageFile, .description = prddopf::opfoto}));
 ChildList withPages(ChildList list, const Pages& pages);

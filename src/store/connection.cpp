@@ -273,14 +273,11 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     // A read inside a transaction holds its lock already; a connection that shows no waits is a worker's.
     if (!m_waiter || (what == LockWait::Read && inTransaction()))
         return once(table, statement, m_patience);
-    if (Unseen::underWay())
-        return once(table, statement, m_lockWait);
-    // A paint or a timer under a shown wait must neither hold the window up nor show another wait; what only shows
-    // glances once, and then tries once while the file stays as busy as that glance found it, so that a screenful of
-    // cells waits once in all; a request whose wait gave up tells once, and its further reads try once.
-    if (m_showing || !Request::underWay() || Request::gaveUp()) {
-        const bool atOnce = m_showing || m_foundBusy || Request::underWay();
-        return once(table, statement, atOnce ? 0ms : glance);
+    switch (patienceNow(m_showing, m_foundBusy)) {
+    case Patience::Unseen: return once(table, statement, m_lockWait);
+    case Patience::AtOnce: return once(table, statement, 0ms);
+    case Patience::Glance: return once(table, statement, glance);
+    case Patience::Shown: break;
     }
     QElapsedTimer waited;
     waited.start();

@@ -88,7 +88,7 @@ private:
     std::vector<Stored> m_stored;
 };
 
-/// A one-row table that issues running numbers (see Store::nextNumber), and what it numbers. The places are made when
+/// A one-row table that issues running numbers (see Numbers::next), and what it numbers. The places are made when
 /// a number is issued, since they name fields of tables that may be declared after it.
 ///
 ///     inline const Counter lastn3{lusam, "lastn3", [] { return HeldNumbers(dover::ndov, from(dover::table)); }};

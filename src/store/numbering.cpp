@@ -1,5 +1,5 @@
-// Issuing from counters: a number is never one that a record or a stored file already carries, whatever the counter
-// says, since another program may have set it back or written rows without moving it.
+#include "store/numbering.h"
+
 #include "store/store.h"
 
 #include <QDir>
@@ -25,25 +25,25 @@ QStringList storedNames(const QString& dataFolder, const HeldNumbers::Stored& st
 
 } // namespace
 
-int Store::nextNumber(const Counter& counter)
+int Numbers::next(const Counter& counter)
 {
     return issue(counter, {}, true);
 }
 
-int Store::nextNumber(const Counter& counter, const HeldNumbers& alsoHeld)
+int Numbers::next(const Counter& counter, const HeldNumbers& alsoHeld)
 {
     return issue(counter, alsoHeld, true);
 }
 
-int Store::nextId(const Counter& counter)
+int Numbers::nextId(const Counter& counter)
 {
     return issue(counter, {}, false);
 }
 
-int Store::issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks)
+int Numbers::issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks)
 {
-    return transaction([&] {
-        const Row row = first(counter.table);
+    return m_store.transaction([&] {
+        const Row row = m_store.first(counter.table);
         if (!row) // starting afresh would issue old numbers again
             throw Error("Номер не выдан: в счётчике нет записи.\n\nТаблица: " + counter.table.name());
         const int stands = row[counter.pn];
@@ -52,41 +52,41 @@ int Store::issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks
         Values values{{counter.pn, counter.counts == Counts::LastIssued ? number : numberAfter(number)}};
         if (marks)
             values.push_back({counter.pn1, 1});
-        update(row.id(), values);
+        m_store.update(row.id(), values);
         return number;
     });
 }
 
-int Store::nextNumber(const Field<int>& lastIssued, RowId id, const HeldNumbers& held)
+int Numbers::next(const Field<int>& lastIssued, RowId id, const HeldNumbers& held)
 {
-    return transaction([&] {
-        const int number = firstUnheld(numberAfter(row(lastIssued.table(), id)[lastIssued]), held);
-        update(id, {{lastIssued, number}});
+    return m_store.transaction([&] {
+        const int number = firstUnheld(numberAfter(m_store.row(lastIssued.table(), id)[lastIssued]), held);
+        m_store.update(id, {{lastIssued, number}});
         return number;
     });
 }
 
-int Store::takeNumber(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held)
+int Numbers::take(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held)
 {
-    return transaction([&] {
-        const int number = firstUnheld(row(nextToIssue.table(), id)[nextToIssue], held);
-        update(id, {{nextToIssue, numberAfter(number)}});
+    return m_store.transaction([&] {
+        const int number = firstUnheld(m_store.row(nextToIssue.table(), id)[nextToIssue], held);
+        m_store.update(id, {{nextToIssue, numberAfter(number)}});
         return number;
     });
 }
 
-int Store::firstUnheld(int number, const HeldNumbers& held) const
+int Numbers::firstUnheld(int number, const HeldNumbers& held) const
 {
-    const QString dataFolder = QFileInfo(path()).absolutePath();
+    const QString dataFolder = QFileInfo(m_store.path()).absolutePath();
     const auto isHeld = [&](int candidate) {
         bool found = false;
         for (const HeldNumbers::Place& place : held.places()) {
             const Query holding = place.holding(candidate);
             if (place.plain) { // found by the field's indexes of live and of deleted rows
-                found = found || exists(holding.liveOnly()) || exists(holding.deletedOnly());
+                found = found || m_store.exists(holding.liveOnly()) || m_store.exists(holding.deletedOnly());
                 continue;
             }
-            forEach(holding, [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
+            m_store.forEach(holding, [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
         }
         for (const HeldNumbers::Stored& stored : held.stored()) {
             found = found || std::ranges::any_of(storedNames(dataFolder, stored), [&](const QString& name) {
@@ -100,7 +100,7 @@ int Store::firstUnheld(int number, const HeldNumbers& held) const
     // Set back far below what was given: what the records carry is read once, not a number at a time.
     QSet<int> carried;
     for (const HeldNumbers::Place& place : held.places()) {
-        forEach(place.carrying(), [&](const Row& holder) {
+        m_store.forEach(place.carrying(), [&](const Row& holder) {
             if (const std::optional<int> number = place.carried(holder))
                 carried.insert(*number);
         });
@@ -116,7 +116,7 @@ int Store::firstUnheld(int number, const HeldNumbers& held) const
     return number;
 }
 
-std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
+std::optional<HeldNumber> Numbers::highestHeld(const HeldNumbers& held) const
 {
     std::optional<HeldNumber> highest;
     const auto consider = [&](int number, const QString& text, bool written) {
@@ -126,18 +126,18 @@ std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
     };
     for (const HeldNumbers::Place& place : held.places()) {
         if (place.plain) {
-            if (exists(place.holders)) {
-                const int number = max(*place.plain, place.holders);
+            if (m_store.exists(place.holders)) {
+                const int number = m_store.max(*place.plain, place.holders);
                 consider(number, place.text(number), false);
             }
             continue;
         }
-        forEach(place.carrying(), [&](const Row& holder) {
+        m_store.forEach(place.carrying(), [&](const Row& holder) {
             if (const std::optional<int> number = place.carried(holder))
                 consider(*number, place.text(*number), true);
         });
     }
-    const QString dataFolder = QFileInfo(path()).absolutePath();
+    const QString dataFolder = QFileInfo(m_store.path()).absolutePath();
     for (const HeldNumbers::Stored& stored : held.stored()) {
         for (const QString& name : storedNames(dataFolder, stored)) {
             if (const std::optional<int> number = stored.carried(name))
@@ -147,10 +147,10 @@ std::optional<HeldNumber> Store::highestHeld(const HeldNumbers& held) const
     return highest;
 }
 
-RowId Store::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
+RowId Numbers::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)
 {
-    return transaction([&] {
-        return insert(number.table(), values + Values{{number, numberAfter(last(siblings)[number])}});
+    return m_store.transaction([&] {
+        return m_store.insert(number.table(), values + Values{{number, numberAfter(m_store.last(siblings)[number])}});
     });
 }
 

@@ -81,7 +81,7 @@ void Selection::showKnown(const Filter& filter, RowIds ids)
     m_filter = filter;
     m_newRow = 0;
     const auto known = std::make_shared<const RowIds>(std::move(ids));
-    take({known, known}, m_db.version(), {});
+    take({known, known}, m_db.copies().version(), {});
 }
 
 void Selection::setFilter(const Filter& filter)
@@ -100,7 +100,7 @@ void Selection::setOrder(const Order& order)
 
 void Selection::refresh()
 {
-    const qint64 version = m_db.version();
+    const qint64 version = m_db.copies().version();
     if (m_loading && m_loading->version == version && !m_loading->outdated)
         return; // what is being read is as new
     if (version != m_loadedVersion)
@@ -155,13 +155,13 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 
 void Selection::loadNow(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
-    m_db.mendOthersWrites(); // before the rows are read by their keys
+    m_db.upkeep().mendOthersWrites(); // before the rows are read by their keys
     m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
-    const qint64 version = m_db.version();
+    const qint64 version = m_db.copies().version();
     IdRequest asked = request(version, narrowing);
-    if (m_reading == Reading::InBackground && m_db.readsInBackground(table())) {
+    if (m_reading == Reading::InBackground && m_db.apart().readsInBackground(table())) {
         if (!asked.all)
-            asked.allAhead = m_db.takeIdsAhead(m_base.orderedBy(m_order)).value_or(IdsAhead());
+            asked.allAhead = m_db.apart().takeIdsAhead(m_base.orderedBy(m_order)).value_or(IdsAhead());
         readInBackground(asked, version, wanted);
         m_loading->amongShown = asked.among != nullptr;
         return;
@@ -181,7 +181,7 @@ void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted 
         QString failure;
         std::optional<FoundIds> found;
         try {
-            found = m_db.findIdsOnOwnConnection(asked, stop);
+            found = m_db.apart().findIds(asked, stop);
         } catch (const Error& error) {
             failure = error.what();
         }

@@ -151,7 +151,7 @@ public:
 /// store with every write of the text, so that the collation runs once a write and not once a comparison. An
 /// `Order` on the field reads the key, and an index can hold it, while the schema knows nothing of the collation.
 /// A row whose text another program writes is marked by a trigger, and the store gives it its key before a list reads
-/// (`Store::mendOthersWrites`).
+/// (`Upkeep::mendOthersWrites`).
 class SortKey {
 public:
     explicit SortKey(const Field<QString>& text);
@@ -170,7 +170,7 @@ private:
 /// Has the store drop the blanks at the ends of every value written into these text fields, as QString::trimmed does,
 /// so that a trimmed name finds it by a plain comparison, which an index can serve and which calls no function per
 /// row. Values that another program writes are trimmed by a trigger in the file; those written before it had one, by
-/// `Store::trimKeptTexts`.
+/// `Upkeep::trimKeptTexts`.
 class KeptTrimmed {
 public:
     KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);

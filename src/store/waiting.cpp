@@ -1,6 +1,10 @@
 #include "store/waiting.h"
 
+#include "store/connection.h"
+#include "store/store.h"
+
 #include <QThread>
+#include <QTimer>
 
 namespace tarvel {
 
@@ -64,6 +68,79 @@ OnlyShowing::OnlyShowing() : m_asked(std::exchange(now.asked, false)) {}
 OnlyShowing::~OnlyShowing()
 {
     now.asked = m_asked;
+}
+
+Patience patienceNow(bool showing, bool foundBusy)
+{
+    if (Unseen::underWay())
+        return Patience::Unseen;
+    // A paint or a timer under a shown wait must neither hold the window up nor show another wait; what only shows
+    // glances once, and then tries once while the file stays as busy as that glance found it, so that a screenful of
+    // cells waits once in all; a request whose wait gave up tells once, and its further reads try once.
+    if (showing || !Request::underWay() || Request::gaveUp())
+        return showing || foundBusy || Request::underWay() ? Patience::AtOnce : Patience::Glance;
+    return Patience::Shown;
+}
+
+void Waits::show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry)
+{
+    Connection& connection = m_store.connection();
+    connection.showWaits(
+        after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {
+            // While this one commits, the others are only reading, and the note names this one.
+            waiter(what, blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
+        });
+    if (!m_retry) {
+        m_retry = new QTimer(&m_store);
+        QObject::connect(m_retry, &QTimer::timeout, &m_store, [&connection] {
+            if (connection.inTransaction())
+                return; // a commit that waits
+            try {
+                connection.run({"SELECT count(*) FROM sqlite_schema"}); // takes the read lock
+            } catch (const Error&) {
+            }
+        });
+        connection.onBusy([this](bool busy) {
+            if (busy)
+                return m_retry->start();
+            m_retry->stop();
+            QMetaObject::invokeMethod(&m_store, &Store::freeAgain, Qt::QueuedConnection);
+        });
+    }
+    m_retry->setInterval(retry);
+}
+
+bool Waits::foundBusy() const
+{
+    return m_store.connection().foundBusy();
+}
+
+std::chrono::microseconds Waits::slept() const
+{
+    return m_store.connection().slept();
+}
+
+void Waits::setLockWait(std::chrono::milliseconds wait)
+{
+    m_store.connection().setLockWait(wait);
+}
+
+void Waits::setWriterName(const QString& name)
+{
+    m_note.setName(name);
+}
+
+void Waits::claimNote()
+{
+    if (m_note.isNamed()) {
+        const int version = fromValue<int>(m_store.connection().scalar({"PRAGMA data_version"}));
+        m_note.claim(std::exchange(m_versionAtClaim, version) != version);
+    }
+}
+
+void Waits::withdrawNote()
+{
+    m_note.withdraw(); // while the lock is still held, so that it is nobody else's note yet
 }
 
 } // namespace tarvel

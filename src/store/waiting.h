@@ -1,9 +1,17 @@
 #pragma once
 
+#include "store/lock_wait.h"
+#include "store/writer_note.h"
+
+#include <chrono>
+#include <functional>
 #include <memory>
+
+class QTimer;
 
 namespace tarvel {
 
+class Store;
 struct UnderWay;
 
 // How a statement of the window's store waits for a busy file is decided here, from what is under way on the window's
@@ -56,6 +64,59 @@ public:
 
 private:
     bool m_outer;
+};
+
+/// How a statement of the window's store waits for a busy file now.
+enum class Patience {
+    Unseen, // as long as a write would, without a window
+    AtOnce, // tries once
+    Glance, // for far less than a turn of the event loop
+    Shown, // behind the notice, once it has waited a while unseen
+};
+/// Taken from what is under way here, for a statement that is not a read inside a transaction, which holds its lock
+/// already: `showing` while a wait of this store shows, `foundBusy` while its last statement found the file busy.
+Patience patienceNow(bool showing, bool foundBusy);
+
+/// How the store waits for a busy file, and how this workstation is named to the others while it writes, so that
+/// theirs can say whom they wait for.
+class Waits {
+public:
+    /// Told what waits and the last workstation that began a write, when known; returns when `again` has succeeded,
+    /// and throws to give up.
+    using Waiter = std::function<void(LockWait what, const QString& writer, const std::function<bool()>& again)>;
+    static constexpr std::chrono::milliseconds defaultRetry{250};
+
+    Waits(Store& store, WriterNote note) : m_store(store), m_note(std::move(note)) {}
+    Q_DISABLE_COPY_MOVE(Waits)
+
+    /// Makes this the window's store, whose waits for a busy file are decided by what is under way (`Request`): a
+    /// read or write of a person's request that has waited `after` for another workstation goes on waiting in
+    /// `waiter`, which may run the event loop; anything else waits far less than a turn of the event loop, and
+    /// throws Busy. While something has found the file busy, the store looks every `retry` whether it is free, and
+    /// then tells `freeAgain`. Only for a store that is used on the interface thread.
+    void show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry = defaultRetry);
+    /// Whether the last statement found the file busy, and none has found it free since.
+    bool foundBusy() const;
+    /// How long the window's statements have slept in all for other programs' locks: what they held the window up.
+    std::chrono::microseconds slept() const;
+    /// How long a statement waits for the lock at most.
+    void setLockWait(std::chrono::milliseconds wait);
+    /// How this workstation is named to the others while it writes; empty for not at all.
+    void setWriterName(const QString& name);
+
+private:
+    friend class Writing;
+    friend class Copies;
+
+    /// At the outermost transaction's start: names this workstation, where it is named.
+    void claimNote();
+    /// When that transaction is given up.
+    void withdrawNote();
+
+    Store& m_store;
+    WriterNote m_note;
+    int m_versionAtClaim = -1; // others' commits change it
+    QTimer* m_retry = nullptr; // while the file is found busy
 };
 
 } // namespace tarvel

@@ -22,7 +22,7 @@ QString refusal(const CounterBox& box, const CounterFloor& floor, int moved)
 CounterFloor floorOf(const Store& db, Counts counts, const HeldNumbers& held)
 {
     const int first = counts == Counts::NextToIssue ? 1 : 0;
-    const std::optional<HeldNumber> highest = db.highestHeld(held);
+    const std::optional<HeldNumber> highest = db.numbers().highestHeld(held);
     if (!highest)
         return {first, {}};
     const int least = counts == Counts::NextToIssue ? highest->number + 1 : highest->number;

@@ -54,7 +54,7 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
 
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
-/// returns true. Throws Cancelled when the user gives it up. For `Store::showWaits`.
+/// returns true. Throws Cancelled when the user gives it up. For `Waits::show`.
 void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.

@@ -34,7 +34,7 @@ void History::purge(Workstation& ws, int daysKept, const Filter& which) const
         return;
     ws.db.removeAll(old);
     if (!othersHaveWorkedToday(ws))
-        tolerate([&] { ws.db.pack(his.table()); });
+        tolerate([&] { ws.db.upkeep().pack(his.table()); });
 }
 
 } // namespace tarvel

@@ -79,7 +79,7 @@ TEST_F(Accounts, ACheckThatThePersonLeftWhileItRanRemembersNoNameAndLogsNoEntry)
     enrolComputer(db);
     const LeavingClock leaving;
 
-    const Verdict verdict = checkSignIn(db.siblingOpener(leaving.left.get_token()), ws.release, leaving,
+    const Verdict verdict = checkSignIn(db.copies().siblingOpener(leaving.left.get_token()), ws.release, leaving,
                                         {"Петров", NameIs::Typed, "пароль"}, leaving.left.get_token());
     EXPECT_EQ(verdict.outcome, SignIn::Abandoned);
     EXPECT_FALSE(verdict.admitted);

@@ -71,7 +71,7 @@ void limitFilesTo(rlim_t bytes)
 void work(Store& db, const QDir& data)
 {
     const FileStore photos(data.path(), Folder::photos);
-    const int number = db.nextNumber(lastn18);
+    const int number = db.numbers().next(lastn18);
     const QString image = digits(number) + ".jpg";
     photos.write(image, image.toUtf8().repeated(1000));
     const Row older = db.transaction([&] {
@@ -337,10 +337,10 @@ TEST_F(Backup, AnEarlierVersionsDataFolderReplacesADamagedContainer)
     db.insert(poruch::table, {{poruch::sporpod, QString(50'000, u'x')}});
     QByteArray damaged = contentOf(db.path());
     writeWhole(db.path(), damaged.replace(damaged.size() - 20'000, 20'000, QByteArray(20'000, '\xff')));
-    ASSERT_THROW(Store::verify(db.path()), Error);
+    ASSERT_THROW(Container::verify(db.path()), Error);
 
     restoreInto(data, destination);
-    Store::verify(db.path());
+    Container::verify(db.path());
     EXPECT_EQ(Store(db.path(), wholeSchema()).first(poruch::table)[poruch::npor], 77);
     EXPECT_TRUE(contentOf(older) == untouched);
 }

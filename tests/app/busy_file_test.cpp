@@ -38,8 +38,8 @@ protected:
         sample::fill(prepareData().db, clock.today(), 6);
         launch();
         Store& db = program->desk().db;
-        db.waitForCheck(); // it tells the planner the tables' sizes
-        db.setLockWait(shortLockWait);
+        db.container().waitForCheck(); // it tells the planner the tables' sizes
+        db.waits().setLockWait(shortLockWait);
         holder.emplace(db.path(), Connection::Mode::Existing, 0ms);
     }
 
@@ -78,14 +78,14 @@ protected:
     void whileHeldForAWhile(const Action& steps)
     {
         Store& db = program->desk().db;
-        db.setLockWait(std::chrono::minutes(1));
+        db.waits().setLockWait(std::chrono::minutes(1));
         holdTheFile();
         steps();
         EXPECT_EQ(user.screenName(), "lockwait");
         holder->run({"ROLLBACK"});
         while (user.screenName() == "lockwait")
             user.run([] {});
-        db.setLockWait(shortLockWait);
+        db.waits().setLockWait(shortLockWait);
     }
 
     /// Opens a journal, past the reminders that come before it.
@@ -481,7 +481,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
         holdTheFile();
-        const auto sleptBefore = db.slept();
+        const auto sleptBefore = db.waits().slept();
         const int waits = waitsShownWhile([&] {
             place.act(user);
             while (user.screenName() == "lockwait")
@@ -492,7 +492,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         });
         EXPECT_EQ(waits, place.asked ? 1 : 0);
         if (!place.asked) {
-            EXPECT_LE(db.slept() - sleptBefore, oneGlance);
+            EXPECT_LE(db.waits().slept() - sleptBefore, oneGlance);
         }
         const QStringList underLock = place.shown(user);
         if (!place.asked) {
@@ -554,7 +554,7 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
             user.type(searchText, "");
             ASSERT_NE(shown(), right) << "the list shows something else before";
 
-            db.setLockWait(std::chrono::minutes(1));
+            db.waits().setLockWait(std::chrono::minutes(1));
             holdTheFile();
             const int waits = waitsShownWhile([&] {
                 place.begin(user);
@@ -562,7 +562,7 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
                 for (const Qt::Key key : place.during)
                     user.press(key);
                 if (givesUp) {
-                    db.setLockWait(shortLockWait);
+                    db.waits().setLockWait(shortLockWait);
                     while (user.screenName() == "lockwait")
                         user.run([] {});
                     user.answer(busy);
@@ -572,7 +572,7 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
                     user.run([] {});
                 user.run([] {});
             });
-            db.setLockWait(shortLockWait);
+            db.waits().setLockWait(shortLockWait);
             EXPECT_EQ(waits, 1);
             EXPECT_EQ(user.screenName(), place.journal);
             EXPECT_EQ(shown(), right) << "once the file is free";
@@ -595,7 +595,7 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     user.clickCell(0, "Текст");
     ASSERT_NE(user.current("Текст"), "7");
 
-    desk.db.setLockWait(std::chrono::minutes(1));
+    desk.db.waits().setLockWait(std::chrono::minutes(1));
     holdTheFile();
     user.press(Qt::Key_F2);
     ASSERT_EQ(user.screenName(), "lockwait");
@@ -605,7 +605,7 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     while (user.screenName() == "lockwait")
         user.run([] {});
     user.run([] {});
-    desk.db.setLockWait(shortLockWait);
+    desk.db.waits().setLockWait(shortLockWait);
 
     EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
     // The box opens with its text selected, so what is typed replaces it.

@@ -86,8 +86,8 @@ TEST_F(Counters, EveryCounterOfTheFileNamesWhatItNumbersAndPassesOverItWhenSetBa
         setBack(db, *counter, 0);
         // Files alone hold 1 and 4; records 1 to 3, and files 4 besides.
         const int expected = held.places().empty() ? 2 : held.stored().empty() ? 4 : 5;
-        EXPECT_EQ(db.nextNumber(*counter), expected) << name;
-        EXPECT_EQ(db.nextNumber(*counter), expected + 1) << name << ": the counter moved past what it passed over";
+        EXPECT_EQ(db.numbers().next(*counter), expected) << name;
+        EXPECT_EQ(db.numbers().next(*counter), expected + 1) << name << ": the counter moved past what it passed over";
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Migrations, AStepHasWorkOnlyWhereItWouldChangeSomething)
     };
     for (size_t change = 0; change < std::size(changes); ++change) {
         const QString copy = folder.filePath(QString("copy%1.dbc").arg(change));
-        db.snapshot(copy);
+        db.copies().snapshot(copy);
         Store other(copy, wholeSchema());
         changes[change](other);
         EXPECT_TRUE(hasWorkLeft(other)) << "change " << change;

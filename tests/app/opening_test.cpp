@@ -55,8 +55,8 @@ protected:
             for (int row = 0; row < 900; ++row) // on pages of its own after those of the assignments
                 db.insert(syslog::table, {{syslog::inout, QString(1000, u'ж')}});
         });
-        db.checkInBackground(); // which gives the figures
-        db.waitForCheck();
+        db.container().checkInBackground(); // which gives the figures
+        db.container().waitForCheck();
         path = db.path();
         Connection raw(path, Connection::Mode::Existing, 0ms);
         raw.run({"SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'poruch' AND sql LIKE "
@@ -104,7 +104,7 @@ TEST_P(Opening, WritesNothingIntoADamagedFileAndSaysWhatToDo)
     launch();
     if (GetParam().opensAtOnce) {
         ASSERT_EQ(outcome, Program::Start::Running);
-        program->desk().db.waitForCheck();
+        program->desk().db.container().waitForCheck();
         if (!QApplication::activeModalWidget()) // the check may have ended while start-up was idle, or only now
             user.run([] {});
         user.answer("Файл базы данных повреждён:\n" + QDir::toNativeSeparators(path));
@@ -124,7 +124,7 @@ TEST_P(Opening, ASoundFileGetsWhatItLacked)
 {
     launch();
     ASSERT_EQ(outcome, Program::Start::Running);
-    program->desk().db.waitForCheck();
+    program->desk().db.container().waitForCheck();
     program.reset();
 
     Connection raw(path, Connection::Mode::Existing, 0ms);

@@ -184,7 +184,7 @@ TEST_F(Start, DamageInTheMiddleOfTheContainerIsToldAtOnceAndStopsWrites)
 
     launch();
     ASSERT_EQ(outcome, Program::Start::Running);
-    program->desk().db.waitForCheck();
+    program->desk().db.container().waitForCheck();
     if (!QApplication::activeModalWidget()) // the check may have ended while start-up was idle, or only now
         user.run([] {});
     user.answer("Файл базы данных повреждён:\n" + QDir::toNativeSeparators(db.path()));
@@ -290,8 +290,9 @@ TEST_F(Start, EveryWayOutOfTheSignInEndsTheRunWithoutSigningInEvenWhileThePasswo
                              + (release == Release::V28 ? ", 2.8" : ", 2.9"));
                 launch(release);
                 Desk& desk = program->desk();
-                desk.db.waitForCheck(); // whose reads would keep another workstation from locking the file
-                desk.db.setLockWait(std::chrono::hours(1)); // a check that went on waiting would hold the test up
+                desk.db.container().waitForCheck(); // whose reads would keep another workstation from locking the file
+                desk.db.waits().setLockWait(
+                    std::chrono::hours(1)); // a check that went on waiting would hold the test up
                 QWidget& box = user.screen();
                 EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
                 std::optional<Holder> holder;
@@ -326,7 +327,7 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
     ws.db.updateFirst({{nast::kl1, false}});
     saveUser(ws, draftUser(ws, "Орлов Пётр", "3", "второй"));
     launch();
-    program->desk().db.waitForCheck(); // whose reads would keep another workstation from locking the file
+    program->desk().db.container().waitForCheck(); // whose reads would keep another workstation from locking the file
 
     // A wrong password is found out before any write, so the reads wait; a right one writes the entry after the
     // check, so that write waits.

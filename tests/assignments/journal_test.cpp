@@ -22,7 +22,7 @@ protected:
 
     RowId add(const Values& values = {})
     {
-        return db.insert(poruch::table, Values{{poruch::npor, db.nextNumber(lastn)}} + values);
+        return db.insert(poruch::table, Values{{poruch::npor, db.numbers().next(lastn)}} + values);
     }
     Row stored(int number) { return db.first(rowsWith(poruch::npor, number)); }
     QString shown() { return user.column("№поруч.").join(u' '); }

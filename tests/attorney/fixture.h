@@ -13,13 +13,13 @@ protected:
         db.insert(
             spruf::table,
             {{spruf::nnn, 7}, {spruf::naim, "Север"}, {spruf::urad, "Вологда"}, {spruf::email, "north@example.org"}});
-        db.insert(post::table, {{post::nfam, db.nextNumber(lnpost)}, {post::post, "ООО «Нить»"}});
+        db.insert(post::table, {{post::nfam, db.numbers().next(lnpost)}, {post::post, "ООО «Нить»"}});
     }
 
     /// A complete legal one, issued today and far from its end.
     RowId add(const Values& values = {})
     {
-        const Values usual{{dover::ndov, db.nextNumber(lastn3)},
+        const Values usual{{dover::ndov, db.numbers().next(lastn3)},
                            {dover::razdel, "юр"},
                            {dover::datdov, clock.today()},
                            {dover::podat, clock.today() + 90},

@@ -13,9 +13,9 @@ using testing::ElementsAre;
 
 RowId addClaimRow(Store& db, const Values& values)
 {
-    const Values usual{{ysk::nn, db.nextNumber(lastn5)}, {ysk::vid, "Исковое"},
-                       {ysk::istez, "ООО «Нить»"},       {ysk::otvet, "АО «Лен»"},
-                       {ysk::sodtreb, "Взыскать долг"},  {ysk::summa, Money::fromRoubles(1500)}};
+    const Values usual{{ysk::nn, db.numbers().next(lastn5)}, {ysk::vid, "Исковое"},
+                       {ysk::istez, "ООО «Нить»"},           {ysk::otvet, "АО «Лен»"},
+                       {ysk::sodtreb, "Взыскать долг"},      {ysk::summa, Money::fromRoubles(1500)}};
     return db.insert(ysk::table, usual + values);
 }
 
@@ -165,7 +165,7 @@ protected:
 
     int addPeriod(Date start, Date end)
     {
-        const int key = db.nextNumber(lastn6);
+        const int key = db.numbers().next(lastn6);
         db.insert(yskint::table, {{yskint::nn, key}, {yskint::nach, start}, {yskint::kon, end}});
         return key;
     }

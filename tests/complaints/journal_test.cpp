@@ -35,7 +35,7 @@ TEST_F(ComplaintNumbering, FollowsTheHighestInternalNumberWhoeverMaySeeItDeleted
     };
     for (const auto& [numbers, deleted, next] : cases) {
         db.removeAll(from(table));
-        db.pack(table);
+        db.upkeep().pack(table);
         for (const QString& each : numbers)
             db.insert(table, {{nomvnu, each}, {visibility.pop1, "Другой"}});
         if (!deleted.isEmpty())

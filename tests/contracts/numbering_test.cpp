@@ -47,7 +47,7 @@ TEST_F(NumberingTest, EachSchemeComposesItsNumber)
         db.updateFirst({{prover::vid, scheme}, {prover::prev, " Д - "}, {prover::prev1, " / 24 "}});
         db.updateFirst({{lnom.pn, 56}});
         db.removeAll(from(table)); // each case afresh: a counter passes over the numbers that contracts hold
-        db.pack(table);
+        db.upkeep().pack(table);
         const Row contract = registered({{kdog, " 12 /3 "}}, screen);
         EXPECT_EQ(contract[fullnom], number);
         EXPECT_EQ(contract[rnomer], 57);

@@ -10,7 +10,7 @@ namespace tarvel::contracts {
 /// Enters a contract under the next pre-contract number.
 inline Row enterContract(Store& db, const Values& values = {})
 {
-    const Values number{{preddog::nreg, db.nextNumber(lastn8)}};
+    const Values number{{preddog::nreg, db.numbers().next(lastn8)}};
     return db.row(preddog::table, db.insert(preddog::table, number + values));
 }
 

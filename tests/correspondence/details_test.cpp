@@ -135,7 +135,7 @@ TEST_F(Details, ResponsiblePersonsAreNumberedPickedFromTheStaffAndPrinted)
     desk.settings.loklok = true;
     document(incoming, 7, "ВХ-7", {{vx::datt, Date(2025, 3, 4)}, {vx::otpr, "  ООО Ромашка"}, {vx::ktr, true}});
     employee(15, "Орлова", "Анна", "Канцелярия");
-    db.nextNumber(lnvxot1); // entries of other documents took the first number
+    db.numbers().next(lnvxot1); // entries of other documents took the first number
     open(incoming);
     user.click("Ответственные 1-го уровня");
     EXPECT_EQ(user.screenName(), "vxot10");

@@ -22,7 +22,7 @@ protected:
 
     void add(const Newcomer& newcomer, const Values& values = {})
     {
-        this->db.insert(prdspka::table, newRecord(this->desk, this->db.nextNumber(lastn11), newcomer) + values);
+        this->db.insert(prdspka::table, newRecord(this->desk, this->db.numbers().next(lastn11), newcomer) + values);
     }
     Row stored(int number) const { return this->db.first(prdspka::numbered(number)); }
 

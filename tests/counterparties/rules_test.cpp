@@ -16,7 +16,7 @@ class CounterpartyRules : public WorkstationTest {
 protected:
     Row add(const QString& kind, const Values& values)
     {
-        return db.row(table, db.insert(table, newRecord(ws, db.nextNumber(lastn11), {"Имя", kind}) + values));
+        return db.row(table, db.insert(table, newRecord(ws, db.numbers().next(lastn11), {"Имя", kind}) + values));
     }
 
     Row written(const Row& row, const Values& values)

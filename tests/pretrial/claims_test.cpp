@@ -75,7 +75,7 @@ protected:
 
     RowId add(const Values& values = {})
     {
-        const Values usual{{npret, db.nextNumber(lnpret)},
+        const Values usual{{npret, db.numbers().next(lnpret)},
                            {datpr, clock.today()},
                            {kontr, "ООО «Нить»"},
                            {predm, "Оплата поставки"},

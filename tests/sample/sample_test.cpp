@@ -68,8 +68,8 @@ TEST_F(Sample, CanBeWorkedOn)
     EXPECT_EQ(db.count(poruch::table), count);
     EXPECT_EQ(db.max(poruch::dpor, poruch::table), ws.today());
     EXPECT_TRUE(db.exists(from(poruch::table).where(poruch::kontr && poruch::disp1 < ws.today())));
-    EXPECT_EQ(db.nextNumber(lastn), count + 1);
-    EXPECT_EQ(db.nextNumber(lastn1), db.max(ish::npor, ish::table) + 1);
+    EXPECT_EQ(db.numbers().next(lastn), count + 1);
+    EXPECT_EQ(db.numbers().next(lastn1), db.max(ish::npor, ish::table) + 1);
     EXPECT_FALSE(db.exists(sltmp::table));
 }
 
@@ -199,12 +199,12 @@ TEST_F(Sample, KeepsEachClaimAsItsCardWouldLeaveIt)
 
     // Some registration numbers were given to claims since deleted, so that a number is not the key.
     EXPECT_TRUE(db.exists(from(ysk::table).where(ysk::nndop != ysk::nn)));
-    EXPECT_GT(db.nextNumber(lastn51), db.max(ysk::nndop, from(ysk::table)));
+    EXPECT_GT(db.numbers().next(lastn51), db.max(ysk::nndop, from(ysk::table)));
     int keys = db.max(ysk::nn, from(ysk::table));
     for (const Level& level : levels)
         keys = std::max(keys, db.max(level.rows.nn1, from(level.rows.table)));
-    EXPECT_GT(db.nextNumber(lastn5), keys);
-    EXPECT_GT(db.nextNumber(lnnispol), db.max(yskispol::nn1, from(yskispol::table)));
+    EXPECT_GT(db.numbers().next(lastn5), keys);
+    EXPECT_GT(db.numbers().next(lnnispol), db.max(yskispol::nn1, from(yskispol::table)));
     for (const Table* table : {&yskapel.table, &yskkass.table, &ysk1::table, &dopistez.table, &dopotvet.table,
                                &doptreti.table, &yskdopsudia.table})
         EXPECT_TRUE(db.exists(from(*table))) << table->name().toStdString();
@@ -326,7 +326,7 @@ TEST_F(Sample, KeepsEachOfferAsItsPickersWouldLeaveIt)
     }
     EXPECT_EQ(directions, (std::set{kpvx::outgoing, kpvx::incoming}));
     EXPECT_THAT(due, testing::AllOf(testing::Gt(0), testing::Lt(controlled)));
-    EXPECT_EQ(db.nextNumber(lastn9), count + 1);
+    EXPECT_EQ(db.numbers().next(lastn9), count + 1);
     EXPECT_TRUE(db.exists(from(kpls::table).where(kpls::prisut)));
     EXPECT_TRUE(db.exists(from(kpls::table).where(!kpls::prisut)));
     for (const Row& contract : db.rows(from(preddog::table).where(preddog::nompred != 0)))
@@ -356,7 +356,7 @@ TEST_F(Sample, NumbersTheCorrespondenceWhereItsCountersStandAndPutsSomeOfItOverd
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.table.name().toStdString());
         EXPECT_EQ(db.count(kind.table), count);
-        EXPECT_EQ(db.nextNumber(kind.keys), count + 1);
+        EXPECT_EQ(db.numbers().next(kind.keys), count + 1);
         const auto numbered = [&](int counter) {
             const QString number = requisites.text(kind.prefix) + digits(counter) + requisites.text(kind.suffix);
             return db.exists(from(kind.table).where(kind.number == number));
@@ -443,7 +443,9 @@ TEST_F(Sample, LeavesTheBranchsCountersPastTheNumbersTheyHaveGiven)
 {
     const Row branch = db.first(rowsWith(chbas::nn, 1));
     ws.settings.basaooo = 1;
-    const auto highest = [&](const HeldNumbers& held) { return db.highestHeld(held).value_or(HeldNumber{}).number; };
+    const auto highest = [&](const HeldNumbers& held) {
+        return db.numbers().highestHeld(held).value_or(HeldNumber{}).number;
+    };
     EXPECT_GT(branch[chbas::nompri], highest(employees::heldOrderNumbers(ws.settings, branch)));
     EXPECT_GT(branch[chbas::nomdog], highest(employees::heldContractNumbers(ws.settings, branch)));
     EXPECT_GE(branch[chbas::tabno], highest(employees::heldPersonnelNumbers(ws.settings)));
@@ -592,7 +594,7 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
           Pages{yfot::dop1, yfot::dopn, lnn32}, Pages{pretf::dop1, pretf::dopn, lnpretf}}) {
         for (const Row& page : db.rows(from(file.table())))
             EXPECT_EQ(page.text(file).section('a', -1).section('.', 0, 0).toInt(), page[dopn]);
-        EXPECT_GT(db.nextNumber(counter), db.max(dopn, from(file.table())));
+        EXPECT_GT(db.numbers().next(counter), db.max(dopn, from(file.table())));
     }
 }
 

@@ -23,8 +23,8 @@ struct BusyPaint : ScreenTest {
             for (int number = 1; number <= 300; ++number) // many more than are read at once
                 db.insert(poruch::table, {{poruch::npor, number}});
         });
-        db.setLockWait(30ms);
-        db.showWaits(0ms, waitForLock, 0ms);
+        db.waits().setLockWait(30ms);
+        db.waits().show(0ms, waitForLock, 0ms);
     }
 
     void open()

@@ -58,8 +58,8 @@ TEST_F(Counting, OnABusyFileShowsNoNumberWithoutAWordAndIsTakenAgainOnceItIsFree
     rows.showAll();
     rows.moveToRow(first);
     int waits = 0;
-    db.setLockWait(std::chrono::milliseconds(30));
-    db.showWaits(
+    db.waits().setLockWait(std::chrono::milliseconds(30));
+    db.waits().show(
         std::chrono::milliseconds(0),
         [&waits](LockWait, const QString&, const std::function<bool()>& again) {
             ++waits;

@@ -55,7 +55,7 @@ protected:
     /// Another workstation holds the write lock for as long as `steps` take.
     void whileLocked(const Action& steps)
     {
-        db.setLockWait(10ms);
+        db.waits().setLockWait(10ms);
         elsewhere.transaction(steps);
     }
     Row stored() { return db.row(poruch::table, id); }
@@ -82,8 +82,8 @@ TEST_F(Editing, RefusedWriteStaysInTheCardsBoxUntilItCanBeSaved)
 
 TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
 {
-    db.showWaits(0ms, waitForLock);
-    elsewhere.setWriterName("Орлова, компьютер БУХ-2");
+    db.waits().show(0ms, waitForLock);
+    elsewhere.waits().setWriterName("Орлова, компьютер БУХ-2");
     openCard();
     elsewhere.transaction([&] {
         user.fill("Текст", "стало");
@@ -106,7 +106,7 @@ TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
 
 TEST_F(Editing, ShownWaitEndsByItselfWhenTheLockComesFree)
 {
-    db.showWaits(0ms, waitForLock);
+    db.waits().show(0ms, waitForLock);
     Connection other(db.path(), Connection::Mode::Existing, 0ms);
     openCard();
     other.begin();
@@ -713,7 +713,7 @@ TEST_F(Editing, RemindersComeOnceARunAndInTurn)
     };
     for (const qint64 scannedAside : {qint64(1) << 62, qint64(0)}) {
         SCOPED_TRACE(scannedAside ? "scanned here" : "scanned on a thread of its own");
-        desk.db.setBackgroundReadsFrom(scannedAside);
+        desk.db.apart().setBackgroundReadsFrom(scannedAside);
         int journals = 0;
         SectionEntry entry{
             .section = scannedAside ? "here" : "aside",
@@ -744,11 +744,11 @@ TEST_F(Editing, TheJournalOfALargeTableIsReadWhileTheRemindersShow)
     const Reminder due{.name = "due", .due = from(poruch::table), .columns = {{poruch::sodpor, "Текст"}}};
     for (const qint64 readsFrom : {qint64(0), qint64(1) << 62}) {
         SCOPED_TRACE(readsFrom ? "a small table" : "a large table");
-        desk.db.setBackgroundReadsFrom(readsFrom);
+        desk.db.apart().setBackgroundReadsFrom(readsFrom);
         std::optional<IdsAhead> ahead;
         const SectionEntry entry{.isUnlogged = true,
                                  .reminders = {due},
-                                 .openJournal = [&] { ahead = db.takeIdsAhead(journal); },
+                                 .openJournal = [&] { ahead = db.apart().takeIdsAhead(journal); },
                                  .journal = journal};
         user.run([&] { enter(desk, entry); });
         user.click("Продолжить");
@@ -761,7 +761,7 @@ TEST_F(Editing, TheJournalOfALargeTableIsReadWhileTheRemindersShow)
 
 TEST_F(Editing, AnEntryGoesNoFurtherOnceAnotherHasBegun)
 {
-    desk.db.setBackgroundReadsFrom(0);
+    desk.db.apart().setBackgroundReadsFrom(0);
     int journals = 0;
     const SectionEntry first{
         .section = "first",

@@ -23,7 +23,7 @@ struct PageLists : ScreenTest {
             .access = access,
             .newRow =
                 [this] {
-                    return Values{{prddopf::nnreg, contract}, {prddopf::dopn, db.nextNumber(lnn2)}};
+                    return Values{{prddopf::nnreg, contract}, {prddopf::dopn, db.numbers().next(lnn2)}};
                 },
             .number = &prddopf::nfoto,
             .addCaption = "Добавить",

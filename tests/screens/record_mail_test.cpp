@@ -50,7 +50,7 @@ TEST_F(RecordMailTest, ARefusedWriteLeavesTheTextInTheDialog)
 {
     compose();
     user.fill("Текст сообщения", "Долго писал");
-    db.setLockWait({});
+    db.waits().setLockWait({});
     Store other(db.path(), wholeSchema());
     other.transaction([this] {
         user.click("Отправить");

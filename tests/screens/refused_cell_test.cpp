@@ -77,7 +77,7 @@ protected:
 
     void whileWritingElsewhere(const Action& steps)
     {
-        db.setLockWait(10ms);
+        db.waits().setLockWait(10ms);
         elsewhere.transaction(steps);
     }
 

@@ -16,7 +16,7 @@ protected:
 
     BackgroundTest()
     {
-        db.setBackgroundReadsFrom(0);
+        db.apart().setBackgroundReadsFrom(0);
         add({"в", "а", "Ё", "б", "е", "ж", "аб"});
     }
 
@@ -208,12 +208,12 @@ TEST_F(BackgroundTest, AStoppedReadHoldsNoLockAndItsConnectionServesTheNextRead)
     const IdRequest request{from(note::table), contains(note::text, "щ"), Order(note::text)};
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(db.findIdsOnOwnConnection(request, stop.get_token()));
+    EXPECT_FALSE(db.apart().findIds(request, stop.get_token()));
 
     // Another workstation writes at once: the read that was stopped left no transaction open.
     Store elsewhere(path, testSchema, std::chrono::milliseconds(50));
     elsewhere.insert(note::table, {{note::text, "щи"}});
-    const std::optional<FoundIds> found = db.findIdsOnOwnConnection(request, {});
+    const std::optional<FoundIds> found = db.apart().findIds(request, {});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->shown->size(), 5001);
 }
@@ -237,7 +237,7 @@ TEST_F(BackgroundTest, AReminderScanCountsTheRowsEnteredAfterTheFirstItFinds)
         SCOPED_TRACE(c.due.sql().text.toStdString());
         // Read once in the order of entry, or in another order and counted apart: the same rows and count.
         for (const Order& order : {Order(), Order(note::number)}) {
-            const Store::Scanned scanned = db.scanOnOwnConnection(from(note::table).where(c.due).orderedBy(order));
+            const ReadsApart::Scanned scanned = db.apart().scan(from(note::table).where(c.due).orderedBy(order));
             EXPECT_EQ(scanned.ids, c.ids);
             EXPECT_EQ(scanned.first, c.ids.empty() ? 0 : c.ids.front());
             EXPECT_EQ(scanned.enteredAfter, c.enteredAfter);
@@ -249,13 +249,13 @@ TEST_F(BackgroundTest, IdsReadAheadAreTakenOnceByTheirOwnQueryUnlessWhatTheyRead
 {
     const Query journal = from(note::table).where(note::text != "б").orderedBy(note::text);
     const Query other = from(note::table).orderedBy(note::number);
-    db.readIdsAhead(journal);
-    EXPECT_FALSE(db.takeIdsAhead(other)) << "another query's";
-    db.nextNumber(noteNumbers); // a table that the query does not read
-    const std::optional<IdsAhead> ahead = db.takeIdsAhead(journal);
+    db.apart().readIdsAhead(journal);
+    EXPECT_FALSE(db.apart().takeIdsAhead(other)) << "another query's";
+    db.numbers().next(noteNumbers); // a table that the query does not read
+    const std::optional<IdsAhead> ahead = db.apart().takeIdsAhead(journal);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(*ahead->get(), db.ids(journal));
-    EXPECT_FALSE(db.takeIdsAhead(journal)) << "taken once";
+    EXPECT_FALSE(db.apart().takeIdsAhead(journal)) << "taken once";
 
     // Written here or by another workstation, once the read ahead has ended or while it runs: a list that asks
     // then reads its rows anew.
@@ -271,13 +271,13 @@ TEST_F(BackgroundTest, IdsReadAheadAreTakenOnceByTheirOwnQueryUnlessWhatTheyRead
         for (const bool ended : {true, false}) {
             SCOPED_TRACE(std::string(where) + (ended ? ", ended" : ", running"));
             const auto readAhead = [&] {
-                db.readIdsAhead(journal);
+                db.apart().readIdsAhead(journal);
                 while (ended && BackgroundWork::inProgress() > 0)
                     std::this_thread::yield();
             };
             readAhead();
             write();
-            EXPECT_FALSE(db.takeIdsAhead(journal));
+            EXPECT_FALSE(db.apart().takeIdsAhead(journal));
             readAhead();
             write();
             Selection rows(db, journal, {}, inBackground);
@@ -303,8 +303,8 @@ TEST_F(StoreTest, AFilterThatNoIndexServesIsReadThroughTheTable)
         return steps;
     };
     EXPECT_EQ(plan(), "SCAN is USING INDEX is_index") << "the planner's own guess, which fetches each row by id";
-    db.checkInBackground();
-    db.waitForCheck();
+    db.container().checkInBackground();
+    db.container().waitForCheck();
     EXPECT_EQ(plan(), "SCAN is");
     EXPECT_EQ(db.ids(from(note::table).where(note::number == 5)).size(), 1U) << "an index still serves its field";
 }
@@ -317,8 +317,8 @@ TEST_F(StoreTest, TheCheckThatWaitsForTheScreensEndsWhenItIsWaitedFor)
     });
     {
         const BackgroundWork reading; // such as a list that a wait on this thread would keep from being taken
-        db.checkInBackground();
-        db.waitForCheck();
+        db.container().checkInBackground();
+        db.container().waitForCheck();
     }
     const Value stat = Connection(path, Connection::Mode::Existing, std::chrono::seconds(1))
                            .scalar({"SELECT stat FROM sqlite_stat1 WHERE idx = 'is_index'"});
@@ -331,8 +331,8 @@ TEST_F(StoreTest, AnIndexSampledAsSmallerThanItsTableIsGivenTheTableSizeOnEveryC
         for (int row = 0; row < 3000; ++row)
             db.insert(note::table, {{note::number, row}, {note::text, QString::number(row)}});
     });
-    db.checkInBackground();
-    db.waitForCheck();
+    db.container().checkInBackground();
+    db.container().waitForCheck();
     {
         // As a sample of a few hundred rows may guess it: near enough to the table's size not to be sampled again.
         Connection sampled(path, Connection::Mode::Existing, std::chrono::seconds(1));
@@ -352,8 +352,8 @@ TEST_F(StoreTest, AnIndexSampledAsSmallerThanItsTableIsGivenTheTableSizeOnEveryC
         return steps;
     };
     ASSERT_EQ(plan(), "SCAN is USING INDEX is_index");
-    db.checkInBackground();
-    db.waitForCheck();
+    db.container().checkInBackground();
+    db.container().waitForCheck();
     EXPECT_EQ(plan(), "SCAN is");
     EXPECT_EQ(fromValue<QString>(early.scalar({"SELECT stat FROM sqlite_stat1 WHERE idx = 'is_index'"})), "3000 1");
 }

@@ -50,7 +50,7 @@ protected:
             loop.quit();
         });
         QTimer::singleShot(60s, &loop, &QEventLoop::quit); // a bound, not a pace: the check reports long before
-        opened.checkInBackground();
+        opened.container().checkInBackground();
         loop.exec();
         return report;
     }
@@ -132,10 +132,10 @@ TEST_F(Damage, BackgroundCheckTellsAtOnceAndStopsWritesWhileReadsGoOn)
 {
     overwriteMiddlePages();
     Store opened(path, testSchema);
-    const int before = opened.nextNumber(tallies); // nothing is known yet
+    const int before = opened.numbers().next(tallies); // nothing is known yet
 
     EXPECT_THAT(reportOf(opened).toStdString(), namesTheFileAndWhatToDo);
-    EXPECT_THAT([&] { opened.nextNumber(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
+    EXPECT_THAT([&] { opened.numbers().next(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
     EXPECT_THAT([&] { opened.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("не сохранено")));
     EXPECT_EQ(opened.first(tallies.table)[tallies.pn], before);
 }
@@ -145,7 +145,7 @@ TEST_F(Damage, StatementThatMeetsTheDamageAlsoStopsWrites)
     overwriteMiddlePages();
     Store opened(path, testSchema);
     EXPECT_THAT([&] { opened.count(rowsWith(note::text, "ж")); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
-    EXPECT_THAT([&] { opened.nextNumber(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
+    EXPECT_THAT([&] { opened.numbers().next(tallies); }, ThrowsMessage<Error>(namesTheFileAndWhatToDo));
 }
 
 TEST_F(Damage, CheckOfASoundFileSaysNothingAndEndsWithItsStore)
@@ -153,10 +153,10 @@ TEST_F(Damage, CheckOfASoundFileSaysNothingAndEndsWithItsStore)
     auto opened = std::make_unique<Store>(path, testSchema);
     bool told = false;
     QObject::connect(opened.get(), &Store::damaged, [&] { told = true; });
-    opened->checkInBackground();
+    opened->container().checkInBackground();
     opened.reset(); // stops the check, wherever it is
     EXPECT_FALSE(told);
-    EXPECT_EQ(Store(path, testSchema).nextNumber(tallies), 1);
+    EXPECT_EQ(Store(path, testSchema).numbers().next(tallies), 1);
 }
 
 } // namespace

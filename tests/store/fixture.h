@@ -32,14 +32,14 @@ class StoreTest : public testing::Test {
 protected:
     static QString created(const QString& path)
     {
-        Store::create(path, testSchema);
+        Container::create(path, testSchema);
         return path;
     }
 
     void add(const QStringList& texts)
     {
         for (const QString& text : texts)
-            db.insert(note::table, {{note::number, db.nextNumber(noteNumbers)}, {note::text, text}});
+            db.insert(note::table, {{note::number, db.numbers().next(noteNumbers)}, {note::text, text}});
     }
 
     QStringList texts(const Query& query) const

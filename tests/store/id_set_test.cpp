@@ -37,8 +37,7 @@ protected:
     {
         std::vector<RowId> ids;
         std::thread([&] {
-            db.forEachOnOwnConnection(from(note::table).where(filter),
-                                      [&](const Row& row) { ids.push_back(row.id()); });
+            db.apart().forEach(from(note::table).where(filter), [&](const Row& row) { ids.push_back(row.id()); });
         }).join();
         return ids;
     }

@@ -38,7 +38,7 @@ class OthersWritesTest : public testing::Test {
 protected:
     static QString created(const QString& path)
     {
-        Store::create(path, entriesSchema);
+        Container::create(path, entriesSchema);
         return path;
     }
 

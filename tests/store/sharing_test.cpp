@@ -50,7 +50,7 @@ TEST_F(StoreTest, TwentyWorkstationsNeverShareANumber)
     for (int i = 0; i < workstations; ++i) {
         children.push_back(startWorkstation(path, [](Store& own) {
             for (int row = 0; row < rowsEach; ++row)
-                own.insert(note::table, {{note::number, own.nextNumber(noteNumbers)}});
+                own.insert(note::table, {{note::number, own.numbers().next(noteNumbers)}});
         }));
     }
     for (const pid_t child : children)
@@ -97,10 +97,10 @@ TEST_F(StoreTest, LockHeldPastTheWaitRefusesTheWrite)
 {
     Store impatient(path, testSchema, 20ms);
     db.transaction([&] {
-        EXPECT_THAT([&] { impatient.nextNumber(noteNumbers); },
+        EXPECT_THAT([&] { impatient.numbers().next(noteNumbers); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("занята другим рабочим местом")));
     });
-    EXPECT_EQ(impatient.nextNumber(noteNumbers), 1);
+    EXPECT_EQ(impatient.numbers().next(noteNumbers), 1);
 }
 
 TEST_F(StoreTest, FullDiskRefusesTheWriteAndChangesNothing)
@@ -123,7 +123,7 @@ TEST_F(StoreTest, StepsAfterSqliteHasGivenUpTheTransactionAreNotStoredAlone)
         .run(
             {R"(CREATE TRIGGER fault BEFORE INSERT ON "is" WHEN new."index" < 0 BEGIN SELECT RAISE(ROLLBACK, ''); END)"});
     const auto steps = [&] {
-        const int number = db.nextNumber(noteNumbers);
+        const int number = db.numbers().next(noteNumbers);
         tolerate([&] { db.insert(note::table, {{note::number, -1}}); });
         db.insert(note::table, {{note::number, number}});
     };
@@ -134,12 +134,12 @@ TEST_F(StoreTest, StepsAfterSqliteHasGivenUpTheTransactionAreNotStoredAlone)
 
 TEST_F(StoreTest, CommitHeldUpByAReaderChangesNothing)
 {
-    db.setLockWait(20ms);
+    db.waits().setLockWait(20ms);
     Connection(path, Connection::Mode::Existing, 0ms).run({"SELECT * FROM numbers"}, {}, [&](const Result&) {
-        EXPECT_THROW(db.nextNumber(noteNumbers), Error);
+        EXPECT_THROW(db.numbers().next(noteNumbers), Error);
     });
-    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
-    EXPECT_EQ(Store(path, testSchema, 0ms).nextNumber(noteNumbers), 2);
+    EXPECT_EQ(db.numbers().next(noteNumbers), 1);
+    EXPECT_EQ(Store(path, testSchema, 0ms).numbers().next(noteNumbers), 2);
 }
 
 TEST_F(StoreTest, WorkstationsThatCreateTheContainerAtOnceShareOne)
@@ -159,24 +159,26 @@ TEST_F(StoreTest, ASiblingWritesOnAnotherThreadForItsStoreAndRefusesWhereItWould
 {
     std::vector<const Table*> told;
     QObject::connect(&db, &Store::written, [&](const Table* table) { told.push_back(table); });
-    const qint64 before = db.version();
-    std::thread([own = db.sibling()] { own->insert(note::table, {{note::text, "из потока"}}); }).join();
+    const qint64 before = db.copies().version();
+    std::thread([own = db.copies().sibling()] { own->insert(note::table, {{note::text, "из потока"}}); }).join();
     EXPECT_EQ(texts(from(note::table)), QStringList{"из потока"});
-    EXPECT_NE(db.version(), before) << "its commit is another's, as far as the store can tell";
+    EXPECT_NE(db.copies().version(), before) << "its commit is another's, as far as the store can tell";
     EXPECT_TRUE(told.empty());
-    db.tellWritten(note::table);
+    db.copies().tellWritten(note::table);
     EXPECT_EQ(told, std::vector<const Table*>{&note::table});
 
     // A sibling made before or after another workstation restores the container refuses as its store does, where
     // a store newly opened would write.
-    const auto early = db.sibling();
+    const auto early = db.copies().sibling();
     const QString copy = folder.filePath("copy.dbc");
-    db.snapshot(copy);
-    Store(path, testSchema).restore(copy);
+    db.copies().snapshot(copy);
+    Store(path, testSchema).copies().restore(copy);
     const auto refused = testing::ThrowsMessage<Error>(testing::HasSubstr("восстановлена"));
     EXPECT_THAT([&] { db.insert(note::table); }, refused);
     EXPECT_THAT([&] { early->insert(note::table); }, refused);
-    std::thread([own = db.sibling(), &refused] { EXPECT_THAT([&] { own->insert(note::table); }, refused); }).join();
+    std::thread([own = db.copies().sibling(), &refused] {
+        EXPECT_THAT([&] { own->insert(note::table); }, refused);
+    }).join();
     EXPECT_NO_THROW(Store(path, testSchema).insert(note::table));
 }
 

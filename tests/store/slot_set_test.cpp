@@ -53,7 +53,7 @@ class SlotSetTest : public testing::Test {
 protected:
     static QString created(const QString& path)
     {
-        Store::create(path, slottedSchema);
+        Container::create(path, slottedSchema);
         return path;
     }
 
@@ -85,7 +85,7 @@ TEST_F(SlotSetTest, EveryWayOfWritingTheSlotsKeepsTheRowsSet)
     check("update", {1, 2}, {3});
     db.updateAll(from(table).where(number <= 2), {{third, "Сидоров"}});
     check("updateAll", {1, 2}, {1, 2, 3});
-    db.insertNumbered(number, from(table), {{second, "Сидоров"}});
+    db.numbers().insertNumbered(number, from(table), {{second, "Сидоров"}});
     check("insertNumbered", {1, 2}, {1, 2, 3, 4});
 
     stockSql(db.path(), "INSERT INTO paper (number, second) VALUES (5, 'Иванов')");
@@ -112,7 +112,7 @@ TEST_F(SlotSetTest, OpeningAFileFromBeforeTheSetsNumbersItsRowsAndDropsOurIndexe
         const Field<QString> two{papers, "second"};
         const Index byFirst{one};
         const IndexedOrders covering{papers, {one, two}, {numbered}};
-        Store::create(earlier, before);
+        Container::create(earlier, before);
         Store old(earlier, before);
         old.insert(papers, {{numbered, 1}, {one, "Иванов"}});
         old.insert(papers, {{numbered, 2}, {two, "Иванов"}});

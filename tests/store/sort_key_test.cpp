@@ -47,7 +47,7 @@ protected:
 
     static QString created(const QString& path)
     {
-        Store::create(path, sortedSchema);
+        Container::create(path, sortedSchema);
         return path;
     }
 
@@ -117,12 +117,12 @@ const Write writes[] = {
     {"insertNumbered",
      [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
          const Values others = db.row(table, first).values({&text == &name ? nick : name});
-         db.remove(table, first), db.insertNumbered(number, from(table), others + Values{{text, value}});
+         db.remove(table, first), db.numbers().insertNumbered(number, from(table), others + Values{{text, value}});
      }},
     {"reindex after another program",
      [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
          byAnotherProgram(db, first, text, value);
-         db.reindex(table);
+         db.upkeep().reindex(table);
      }},
 };
 
@@ -143,7 +143,7 @@ TEST_F(SortKeyTest, EveryWriteOfATextKeptTrimmedDropsItsBlanks)
     ways.push_back({"another program, then a list's read",
                     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
                         byAnotherProgram(db, first, text, value);
-                        db.mendOthersWrites();
+                        db.upkeep().mendOthersWrites();
                     }});
     const QString padded = QString::fromUtf8(" \t\u00a0я\r\n "); // as a pasted name may bring them
     for (const auto& [path, write] : ways) {
@@ -166,7 +166,7 @@ TEST_F(SortKeyTest, OpeningAFileFromBeforeTheKeyFillsItInAndIndexesIt)
         const Schema before;
         const Table people{before, "person"};
         const Field<QString> unkeyed{people, "name"};
-        Store::create(earlier, before);
+        Container::create(earlier, before);
         Store old(earlier, before);
         for (const char* text : {"Ёлкин", "ежов", "Жуков", "Ершов"})
             old.insert(people, {{unkeyed, text}});

@@ -75,7 +75,7 @@ TEST_F(StoreTest, AReadOfSomeFieldsLeavesTheOthersBlank)
         {"on its own connection",
          [&](const auto& only) {
              std::vector<Row> visited;
-             db.forEachOnOwnConnection(
+             db.apart().forEach(
                  from(note::table), [&](const Row& row) { visited.push_back(row); }, only);
              return visited;
          }},
@@ -123,7 +123,7 @@ TEST_F(StoreTest, FailedTransactionLeavesNothing)
     };
     EXPECT_THROW(db.transaction(failing), Error);
     EXPECT_EQ(db.count(note::table), 0);
-    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+    EXPECT_EQ(db.numbers().next(noteNumbers), 1);
 }
 
 TEST_F(StoreTest, ListenerThatFailsDoesNotMakeTheWriteLookFailed)
@@ -155,16 +155,17 @@ TEST_F(StoreTest, HeldNumbersAreReadAsTheirCompositionWritesThem)
         int first;
     } unheld[] = {{1, 1}, {3, 4}, {5, 6}, {7, 7}, {8, 10}}; // 8 was deleted, 9 stands in the other field
     for (const auto& [start, first] : unheld)
-        EXPECT_EQ(db.firstUnheld(start, held), first) << start;
-    EXPECT_EQ(db.highestHeld(held)->number, 9);
-    EXPECT_EQ(db.highestHeld(HeldNumbers(note::text, from(note::table), written))->text, "A-8/B") << "deleted";
-    EXPECT_FALSE(db.highestHeld(HeldNumbers(note::text, from(note::table), {"В-", ""})));
+        EXPECT_EQ(db.numbers().firstUnheld(start, held), first) << start;
+    EXPECT_EQ(db.numbers().highestHeld(held)->number, 9);
+    EXPECT_EQ(db.numbers().highestHeld(HeldNumbers(note::text, from(note::table), written))->text, "A-8/B")
+        << "deleted";
+    EXPECT_FALSE(db.numbers().highestHeld(HeldNumbers(note::text, from(note::table), {"В-", ""})));
 }
 
 TEST_F(StoreTest, CounterNeverWrapsAround)
 {
     db.updateFirst({{noteNumbers.pn, std::numeric_limits<int>::max()}});
-    EXPECT_THROW(db.nextNumber(noteNumbers), Error);
+    EXPECT_THROW(db.numbers().next(noteNumbers), Error);
 }
 
 TEST_F(StoreTest, IdsAreNotReusedAfterPacking)
@@ -172,7 +173,7 @@ TEST_F(StoreTest, IdsAreNotReusedAfterPacking)
     const RowId id = db.insert(note::table);
     db.remove(note::table, id);
     EXPECT_THROW(db.update(id, {{note::text, "поздно"}}), Error);
-    db.pack(note::table);
+    db.upkeep().pack(note::table);
     EXPECT_EQ(db.count(from(note::table).withDeleted()), 0);
     EXPECT_GT(db.insert(note::table), id);
 }
@@ -187,7 +188,7 @@ TEST_F(StoreTest, OpeningAddsWhatIsMissingAndDropsNothing)
 
     Store upgraded(path, later);
     EXPECT_EQ(upgraded.first(table)[added], 25);
-    EXPECT_EQ(upgraded.nextNumber(counter), 1);
+    EXPECT_EQ(upgraded.numbers().next(counter), 1);
     EXPECT_EQ(texts(note::table), QStringList{"старая"});
 }
 

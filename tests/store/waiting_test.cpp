@@ -20,8 +20,8 @@ class Waiting : public StoreTest {
 protected:
     Waiting()
     {
-        elsewhere.setWriterName("Орлова, БУХ-2");
-        db.showWaits(0ms, [this](LockWait what, const QString& writer, const std::function<bool()>& again) {
+        elsewhere.waits().setWriterName("Орлова, БУХ-2");
+        db.waits().show(0ms, [this](LockWait what, const QString& writer, const std::function<bool()>& again) {
             writers += writer;
             waits.push_back(what);
             waiting(again);
@@ -81,7 +81,7 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(texts(note::table), QStringList{"дождалась"});
 
-    db.setLockWait(30ms);
+    db.waits().setLockWait(30ms);
     waiting = [](const std::function<bool()>& again) {
         while (!again()) {
         }
@@ -117,7 +117,7 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
     atOnce([&] { db.count(note::table); }); // what nobody asked for
     EXPECT_EQ(waits.size(), 1u) << "no wait is shown";
 
-    db.setLockWait(30ms);
+    db.waits().setLockWait(30ms);
     waiting = [](const std::function<bool()>& again) {
         while (!again()) {
         }
@@ -137,7 +137,7 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     add(texts);
     Selection rows(db, from(note::table).orderedBy(note::number));
     rows.moveTo(31);
-    db.setLockWait(30ms);
+    db.waits().setLockWait(30ms);
     waiting = [](const std::function<bool()>& again) {
         while (!again()) {
         }
@@ -172,14 +172,14 @@ TEST_F(Waiting, AFilterThatABusyFileKeptFromBeingReadIsReadOnceTheFileIsFree)
 {
     add({"один", "два", "три"});
     Selection rows(db, from(note::table).orderedBy(note::number));
-    db.showWaits(
+    db.waits().show(
         0ms,
         [](LockWait, const QString&, const std::function<bool()>& again) {
             while (!again()) {
             }
         },
         0ms);
-    db.setLockWait(30ms);
+    db.waits().setLockWait(30ms);
     int free = 0;
     QObject::connect(&db, &Store::freeAgain, [&free] { ++free; });
 
@@ -205,7 +205,7 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
         texts += QString::number(each);
     add(texts);
     Selection rows(db, from(note::table).orderedBy(note::number));
-    db.showWaits(
+    db.waits().show(
         0ms,
         [this](LockWait what, const QString&, const std::function<bool()>& again) {
             waits.push_back(what);
@@ -213,7 +213,7 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
             }
         },
         0ms);
-    db.setLockWait(std::chrono::minutes(1));
+    db.waits().setLockWait(std::chrono::minutes(1));
     int free = 0;
     QObject::connect(&db, &Store::freeAgain, [&free] { ++free; });
 
@@ -231,15 +231,15 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
     EXPECT_THAT(waits, testing::IsEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(free, 0);
-    EXPECT_TRUE(db.foundBusy());
+    EXPECT_TRUE(db.waits().foundBusy());
     unnamed.run({"ROLLBACK"});
     for (int turns = 0; turns < 10 && free == 0; ++turns)
         QCoreApplication::processEvents();
     EXPECT_EQ(free, 1) << "its own look finds the file free";
-    EXPECT_FALSE(db.foundBusy());
+    EXPECT_FALSE(db.waits().foundBusy());
     EXPECT_EQ(rows.at(33)[note::text], "33");
 
-    db.setLockWait(30ms);
+    db.waits().setLockWait(30ms);
     unnamed.run({"BEGIN EXCLUSIVE"});
     asked([&] {
         EXPECT_THROW(db.count(note::table), Busy);
@@ -255,11 +255,11 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
 
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)
 {
-    db.setWriterName("Соколова, ЮР-1");
+    db.waits().setWriterName("Соколова, ЮР-1");
     unnamed.run({"SELECT * FROM numbers"}, {},
-                [&](const Result&) { EXPECT_THROW(asked([&] { db.nextNumber(noteNumbers); }), Cancelled); });
+                [&](const Result&) { EXPECT_THROW(asked([&] { db.numbers().next(noteNumbers); }), Cancelled); });
     EXPECT_EQ(writers, QStringList{""});
-    EXPECT_EQ(db.nextNumber(noteNumbers), 1);
+    EXPECT_EQ(db.numbers().next(noteNumbers), 1);
 }
 
 } // namespace

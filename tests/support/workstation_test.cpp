@@ -51,7 +51,7 @@ QString DataFolderTest::outsideFile(const QString& name, const QByteArray& conte
 QString DataFolderTest::newContainer()
 {
     const QString path = folder.filePath("lusam.dbc");
-    Store::create(path, wholeSchema());
+    Container::create(path, wholeSchema());
     return path;
 }
 

@@ -252,7 +252,7 @@ Rig::Rig(const QString& folder, const Entrant& entrant)
     check(desk().user.svrsv == entrant.isRestricted, "the restricted account signed in, or nobody");
     // The bench's own wait, which no window work of the program ever makes.
     if (entrant.afterStart == Check::Finished)
-        desk().db.waitForCheck(); // steady work, after the check that follows a start
+        desk().db.container().waitForCheck(); // steady work, after the check that follows a start
     window().setGeometry(0, 0, 1366, 740);
     activate(window());
 }

@@ -293,7 +293,7 @@ void Details::addResponsible(const ResponsibleTable& table, const Counter& count
     for (int entry = 0, count = m_dice.between(1, 2); entry < count; ++entry) {
         const Employee& employee = m_dice.pick(m_company.staff);
         const Date due = registered + m_dice.between(3, 20);
-        m_db.insert(table.table, {{table.nn, m_db.nextNumber(counter)},
+        m_db.insert(table.table, {{table.nn, m_db.numbers().next(counter)},
                                   {table.nomm, number},
                                   {table.otv, employee.person.fullName()},
                                   {table.notv, employee.number},
@@ -306,7 +306,7 @@ void Details::addResponsible(const ResponsibleTable& table, const Counter& count
 
 void Details::addOfficeFile(const OfficeFilesTable& table, int number, const QString& about)
 {
-    const QString name = "DOK" + digits(number) + 'a' + digits(m_db.nextNumber(lndok)) + ".docx";
+    const QString name = "DOK" + digits(number) + 'a' + digits(m_db.numbers().next(lndok)) + ".docx";
     const QString description = m_dice.pick(officeDescriptions);
     storeDocument(store(Folder::doks), name, description, {about});
     m_db.insert(table.table, {{table.nnreg, number}, {table.foto1, name}, {table.nam, description}});

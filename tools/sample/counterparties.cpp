@@ -129,7 +129,7 @@ QString enteredBank(Store& db, const BankAccount& account)
 {
     if (const Row known = db.first(rowsWith(spbank::bik, account.bik)))
         return known[spbank::nn];
-    const QString number = digits(db.nextNumber(lastn13)).rightJustified(10);
+    const QString number = digits(db.numbers().next(lastn13)).rightJustified(10);
     db.insert(spbank::table, {{spbank::nn, number},
                               {spbank::nam, account.bank},
                               {spbank::bik, account.bik},

@@ -190,7 +190,7 @@ void addVacation(Company& company, const Row& employee)
     const Date start = company.today + company.dice.between(-20, 200);
     const int days = company.dice.chance(50) ? 14 : 28;
     company.db.insert(otpusk1::table, ownedBy(otpusk1::detail, employee, 1)
-                                          + Values{{otpusk1::n0, company.db.nextNumber(ln3)},
+                                          + Values{{otpusk1::n0, company.db.numbers().next(ln3)},
                                                    {otpusk1::vidot, "Ежегодный основной оплачиваемый"},
                                                    {otpusk1::nach, start},
                                                    {otpusk1::koldn, days},

@@ -300,7 +300,7 @@ void Offers::addFiles(int number)
         m_db.update(offer.id(), stored);
 
     for (int page = 1, pages = m_dice.between(0, 3); page <= pages; ++page) {
-        const int file = m_db.nextNumber(lnn27);
+        const int file = m_db.numbers().next(lnn27);
         const QString name = "photok" + digits(number) + 'a' + digits(file) + ".jpg";
         photos.write(name, pageImage(number * 7 + page));
         m_db.insert(kpfot::table, {{kpfot::nnn, number},
@@ -311,7 +311,7 @@ void Offers::addFiles(int number)
     }
     const FileStore documents = store(Folder::doks);
     for (int file = 1, files = m_dice.between(0, 2); file <= files; ++file) {
-        const QString name = "DOK" + digits(number) + 'a' + digits(m_db.nextNumber(lndok)) + ".docx";
+        const QString name = "DOK" + digits(number) + 'a' + digits(m_db.numbers().next(lndok)) + ".docx";
         const QString description = officeDescriptions[(number + file) % std::size(officeDescriptions)];
         storeDocument(documents, name, description,
                       {"К коммерческому предложению № " + digits(number), offer.text(kpvx::tema)});

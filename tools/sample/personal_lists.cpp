@@ -133,7 +133,7 @@ void addPassportPages(Company& company, const Row& employee, const FileStore& fo
 void addFurtherInformation(Company& company, const Row& employee, const FileStore& dopsved, bool full)
 {
     Numbered rows{company.db, employee[sotr::nfam]};
-    const int file = company.db.nextNumber(lnn134);
+    const int file = company.db.numbers().next(lnn134);
     const QString name = "file" + digits(rows.employee) + 'a' + digits(file) + ".jpg";
     dopsved.write(name, pageImage(rows.employee * 13));
     rows.add(further::table, further::detail,
@@ -143,7 +143,7 @@ void addFurtherInformation(Company& company, const Row& employee, const FileStor
     if (full || company.dice.chance(50)) {
         rows.add(further::table, further::detail,
                  {{further::sved, QString("Имеет допуск к работе в электроустановках до 1000 В")},
-                  {further::dopn, company.db.nextNumber(lnn134)}});
+                  {further::dopn, company.db.numbers().next(lnn134)}});
     }
 }
 

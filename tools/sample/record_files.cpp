@@ -50,7 +50,7 @@ void addPages(Company& company, const ScannedPages& pages, int owner)
 {
     const FileStore photos = storeOf(company, Folder::photos);
     for (int page = 1, count = company.dice.between(0, 3); page <= count; ++page) {
-        const int file = company.db.nextNumber(pages.counter);
+        const int file = company.db.numbers().next(pages.counter);
         const QString name = fileName(pages.prefix, owner, file, ".jpg");
         photos.write(name, pageImage(owner * 7 + page));
         company.db.insert(pages.table, {{pages.owner, owner},
@@ -68,7 +68,7 @@ void addOfficeFiles(Company& company, const Field<int>& owner, const Field<QStri
 {
     const FileStore documents = storeOf(company, Folder::doks);
     for (int made = 0, count = company.dice.between(0, 2); made < count; ++made) {
-        const QString name = fileName("DOK", number, company.db.nextNumber(lndok), ".docx");
+        const QString name = fileName("DOK", number, company.db.numbers().next(lndok), ".docx");
         const QString kind = std::data(kinds)[made % kinds.size()];
         storeDocument(documents, name, kind, {about});
         company.db.insert(owner.table(), {{owner, number}, {file, name}, {description, kind}});

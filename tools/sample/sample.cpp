@@ -85,7 +85,7 @@ void createFolder(const QString& folder, Date today, Size size)
         throw Error(QString("В папке %1 уже есть база данных.").arg(folder));
 
     createDataSubfolders(folder);
-    Store::create(path, wholeSchema());
+    Container::create(path, wholeSchema());
     const InMemory inMemory;
     Store db(path, wholeSchema());
     fill(db, today, size);

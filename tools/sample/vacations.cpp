@@ -96,7 +96,7 @@ void addLeave(Company& company, const Row& employee, const Leave& leave)
                   {otpusk1::detail.nn1, number},
                   {otpusk1::detail.sot, sotr::fullName(employee)},
                   {otpusk1::detail.nfil, ourBranch},
-                  {otpusk1::n0, db.nextNumber(ln3)},
+                  {otpusk1::n0, db.numbers().next(ln3)},
                   {otpusk1::vidot, QString(leave.kind)},
                   {otpusk1::neop, isUnpaid(db, leave.kind)},
                   {otpusk1::nach, leave.start},

@@ -37,7 +37,7 @@ bool isNearDeadline(const Row& assignment, Date today, int leadDays)
 Row addAssignment(Workstation& ws, Selection& assignments, const Row& model)
 {
     assignments.appendBy([&] {
-        const Values own{{poruch::npor, ws.db.nextNumber(lastn)}, {poruch::dpor, ws.today()}};
+        const Values own{{poruch::npor, ws.db.numbers().next(lastn)}, {poruch::dpor, ws.today()}};
         return ws.db.insert(poruch::table, contentOf(model) + own + ws.creatorStamp(poruch::visibility));
     });
     return assignments.current();
@@ -45,7 +45,7 @@ Row addAssignment(Workstation& ws, Selection& assignments, const Row& model)
 
 int nextOutgoingNumber(Store& db)
 {
-    return db.nextNumber(lastn1);
+    return db.numbers().next(lastn1);
 }
 
 } // namespace tarvel::assignments

@@ -89,13 +89,13 @@ Values holderValues(const Row& holder)
 Values blankSender(Store& db)
 {
     const int highest = db.max(asNumber(post::npost), post::table);
-    return {{post::nfam, db.nextNumber(lnpost)}, {post::npost, digits(highest + 1LL).rightJustified(10)}};
+    return {{post::nfam, db.numbers().next(lnpost)}, {post::npost, digits(highest + 1LL).rightJustified(10)}};
 }
 
 Values senderFromCounterparty(Store& db, const Row& counterparty)
 {
     return {
-        {post::nfam, db.nextNumber(lnpost)},         {post::npost, counterparty.text(prdspka::nn)},
+        {post::nfam, db.numbers().next(lnpost)},     {post::npost, counterparty.text(prdspka::nn)},
         {post::post, counterparty[prdspka::namek]},  {post::email, counterparty[prdspka::email]},
         {post::adr, prdspka::address(counterparty)}, {post::tel, counterparty.text(prdspka::tel)},
     };

@@ -12,7 +12,7 @@ RowId insertNumbered(Workstation& ws, const QString& type, const Field<QString>&
     const QString name = own.text(orgas::org);
     const QString address = own.text(ownAddress);
     const Values common{
-        {ndov, ws.db.nextNumber(lastn3)},
+        {ndov, ws.db.numbers().next(lastn3)},
         {razdel, type},
         {kl1, type.startsWith(accountingType)},
         {org, name},

@@ -39,7 +39,7 @@ office::LabelledLines listed(const Workstation& ws, int year, int month, int num
 {
     std::vector<QStringList> records;
     // On a connection of its own, so that the list may be made on a worker.
-    ws.db.forEachOnOwnConnection(visibleRecords(ws).where(issuedIn(year, month)), [&](const Row& record) {
+    ws.db.apart().forEach(visibleRecords(ws).where(issuedIn(year, month)), [&](const Row& record) {
         records.push_back({
             digits(std::ssize(records) + 1).rightJustified(numberWidth) + ". Доверенность №" + digits(record[ndov])
                 + typeLabel + record.text(razdel) + ";",

@@ -15,7 +15,7 @@ Row addCourt(Selection& courts)
     courts.setFilter(everyRow());
     courts.appendBy([&db] {
         const int number = db.max(dlspsud::nsud, from(dlspsud::table).withDeleted()) + 1;
-        return db.insert(dlspsud::table, {{dlspsud::nsud, number}, {dlspsud::nono, db.nextNumber(lnspisk3)}});
+        return db.insert(dlspsud::table, {{dlspsud::nsud, number}, {dlspsud::nono, db.numbers().next(lnspisk3)}});
     });
     return courts.current();
 }
@@ -28,7 +28,7 @@ void giveJudgeKeys(Store& db)
     db.transaction([&db, &keyless] {
         // Read again inside the write, where another workstation can no longer be giving the same keys.
         for (const Row& court : db.rows(keyless))
-            db.update(court.id(), {{dlspsud::nono, db.nextNumber(lnspisk3)}});
+            db.update(court.id(), {{dlspsud::nono, db.numbers().next(lnspisk3)}});
     });
 }
 

@@ -22,7 +22,7 @@ Values basicEnforcement(Workstation& ws, const Row& claim)
 {
     using namespace yskispol;
     return {{nn, claim[ysk::nn]},
-            {nn1, ws.db.nextNumber(lnnispol)},
+            {nn1, ws.db.numbers().next(lnnispol)},
             {namvsis, claim[ysk::istez]},
             {namdol, claim[ysk::otvet]},
             {sumdol, claim[ysk::ressum]}};

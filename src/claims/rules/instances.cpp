@@ -44,7 +44,7 @@ int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim,
             if (ws.db.exists(rowsWith(rows.nn, key)))
                 return;
             ws.db.insert(rows.table, {{rows.nn, key},
-                                      {rows.nn1, ws.db.nextNumber(lastn5)},
+                                      {rows.nn1, ws.db.numbers().next(lastn5)},
                                       {rows.nam, claim[instance.nam]},
                                       {rows.datt, claim[instance.datt]},
                                       {rows.mesto, claim[instance.mesto]},

@@ -84,7 +84,7 @@ office::LabelledLines monthJournal(const Workstation& ws, int year, int month, o
     std::vector<QStringList> claims;
     const Field<int>& number = registrationNumber(ws);
     const Query registered = ws.visibleRows(ysk::visibility).where(inMonth(ysk::datareg, year, month));
-    ws.db.forEachOnOwnConnection(registered, [&](const Row& claim) { claims.push_back(linesOf(claim, number)); });
+    ws.db.apart().forEach(registered, [&](const Row& claim) { claims.push_back(linesOf(claim, number)); });
     const QString title = suite == office::Suite::Open ? "Журнал исков за " : "Журнал исков  за ";
     return {.heading = title + monthName(month) + " " + digits(year) + " года",
             .blocks = std::move(claims),

@@ -44,8 +44,8 @@ Values copiedValues(const Row& model)
 Row addClaim(Workstation& ws, Selection& claims, Date registered, const Row& model)
 {
     claims.appendBy([&] {
-        const Values own{{ysk::nn, ws.db.nextNumber(lastn5)},
-                         {ysk::nndop, ws.db.nextNumber(lastn51)},
+        const Values own{{ysk::nn, ws.db.numbers().next(lastn5)},
+                         {ysk::nndop, ws.db.numbers().next(lastn51)},
                          {ysk::datareg, registered},
                          {ysk::datvnes, ws.today()}};
         return ws.db.insert(ysk::table, copiedValues(model) + own + ws.creatorStamp(ysk::visibility));

@@ -40,7 +40,7 @@ office::LabelledLines monthJournal(const Workstation& ws, int year, int month)
     std::vector<QStringList> complaints;
     // Deleted complaints stay out, as everywhere else.
     const Query registered = ws.visibleRows(shall::visibility).where(inMonth(shall::datareg, year, month));
-    ws.db.forEachOnOwnConnection(registered, [&](const Row& complaint) { complaints.push_back(linesOf(complaint)); });
+    ws.db.apart().forEach(registered, [&](const Row& complaint) { complaints.push_back(linesOf(complaint)); });
     return {.heading = "Журнал жалоб за " + monthName(month) + " " + digits(year) + " года",
             .blocks = std::move(complaints),
             .storedAs = "jkom.doc"};

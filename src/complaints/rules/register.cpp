@@ -30,7 +30,7 @@ NewComplaint addComplaint(Workstation& ws, Selection& complaints, const Row& mod
     complaints.appendBy([&] {
         next = nextInternalNumber(ws.db);
         const bool numbered = ws.db.first(rekv::table)[rekv::avtoshall];
-        const Values own{{shall::nreg, ws.db.nextNumber(lastn18)},
+        const Values own{{shall::nreg, ws.db.numbers().next(lastn18)},
                          {shall::datareg, ws.today()},
                          {shall::nomvnu, numbered ? next : QString()}};
         return ws.db.insert(shall::table, model.values(copiedFields()) + own + ws.creatorStamp(shall::visibility));

@@ -54,7 +54,7 @@ void addContract(Workstation& ws, Selection& contracts)
 {
     int number = 0;
     contracts.appendBy([&] {
-        number = ws.db.nextNumber(lastn8);
+        number = ws.db.numbers().next(lastn8);
         return insertContract(ws, number, ws.settings.papam ? rememberedPicks(ws.db) : Values());
     });
     ws.log("создание договора преддог №" + digits(number));
@@ -66,7 +66,7 @@ void copyContract(Workstation& ws, Selection& contracts)
     Row source;
     contracts.appendBy([&] {
         source = ws.db.first(contracts.base().withId(contracts.currentId()).where(nreg != 0));
-        number = ws.db.nextNumber(lastn8);
+        number = ws.db.numbers().next(lastn8);
         if (source)
             copyParties(ws, source[nreg], number);
         return insertContract(ws, number, rememberedPicks(ws.db) + termsOf(source));
@@ -76,7 +76,7 @@ void copyContract(Workstation& ws, Selection& contracts)
 
 int nextPartyNumber(Store& db)
 {
-    return db.nextNumber(lnkont);
+    return db.numbers().next(lnkont);
 }
 
 } // namespace tarvel::contracts

@@ -55,8 +55,8 @@ QStringList linesOf(const Row& contract, office::Suite suite, bool withVat)
 office::LabelledLines journalLines(const Store& db, const Query& contracts, office::Suite suite, bool withVat)
 {
     office::LabelledLines lines{.heading = title, .storedAs = "dokdog.doc"};
-    db.forEachOnOwnConnection(contracts,
-                              [&](const Row& contract) { lines.blocks.push_back(linesOf(contract, suite, withVat)); });
+    db.apart().forEach(contracts,
+                       [&](const Row& contract) { lines.blocks.push_back(linesOf(contract, suite, withVat)); });
     return lines;
 }
 
@@ -81,7 +81,7 @@ office::Sheet journalSheetHead()
 office::SheetRows journalSheetRows(const Store& db, const Query& contracts)
 {
     return [&db, contracts](const auto& put) {
-        db.forEachOnOwnConnection(contracts, [&put](const Row& contract) {
+        db.apart().forEach(contracts, [&put](const Row& contract) {
             put({contract.text(fullnom), contract[datzak].printed(), contract[dataok].printed(), contract.text(klasdog),
                  contract.text(krop), contract.text(karu), contract.text(ispolsog), contract[summa], contract[nds],
                  contract.text(dohras), stateOf(contract)});

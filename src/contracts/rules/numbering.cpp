@@ -29,7 +29,7 @@ Values numberByDay(Store& db, Date today)
     // The days' numbers start afresh each year.
     const Query ofTheYear = from(table).where(inYear(datareg, today.year()));
     const int last = db.max(ud, ofTheYear.where(dn == day).withDeleted());
-    const int ordinal = db.firstUnheld(last + 1, HeldNumbers(fullnom, ofTheYear, {digits(day) + '/', {}}));
+    const int ordinal = db.numbers().firstUnheld(last + 1, HeldNumbers(fullnom, ofTheYear, {digits(day) + '/', {}}));
     return {{fullnom, compose(ordinal)}, {dn, day}, {ud, ordinal}};
 }
 
@@ -53,7 +53,7 @@ HeldNumbers typedRegistrationNumbers(const Row& settings, const Row& contract)
 
 Values automaticNumber(Workstation& ws, const Row& settings, const Row& contract, RegisteredFrom screen)
 {
-    const int count = ws.db.nextNumber(lnom, typedRegistrationNumbers(settings, contract));
+    const int count = ws.db.numbers().next(lnom, typedRegistrationNumbers(settings, contract));
     const auto numbered = [count](const Composition& composition) {
         return Values{{rnomer, count}, {fullnom, composition.prefix + digits(count) + composition.suffix}};
     };

@@ -75,7 +75,7 @@ QString takeNumber(Store& db, int organisation, Kind kind, const Numbering& numb
         if (!numbering.automatic)
             return {};
         const HeldNumbers held = heldNumbers(organisation, kind, numbering);
-        return writtenAs(numbering).text(db.nextNumber(fields.last, requisites.id(), held));
+        return writtenAs(numbering).text(db.numbers().next(fields.last, requisites.id(), held));
     });
 }
 

@@ -37,7 +37,7 @@ RowId addContact(Workstation& ws, const Row& counterparty)
 {
     const int number = counterparty[prdspka::npor];
     const QString name = counterparty.text(prdspka::namek);
-    return ws.db.insertNumbered(
+    return ws.db.numbers().insertNumbered(
         nnn, contactsOf(ws, number),
         {{idd, number}, {namkomp, name}, {dop1, name}, {menager, ws.user.ispp7}, {ispol, ws.user.ispp7}});
 }

@@ -130,7 +130,7 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
         .newRow =
             [&db = desk.db](const Row&) {
-                return Values{{dopn, db.nextNumber(lnn134)}};
+                return Values{{dopn, db.numbers().next(lnn134)}};
             },
         .print = DetailPrint{.heading = "Дополнительные сведения о сотруднике: ",
                              .columns = {{"№пп", printedText(detail.nn1), 40},

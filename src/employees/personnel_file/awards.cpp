@@ -56,7 +56,7 @@ void sppoosh(Desk& desk, const Row& employee, bool editable)
         // The id is never given again, whoever's award is deleted.
         .newRow =
             [&desk](const Row&) {
-                return Values{{n0, desk.db.nextId(ln1)}};
+                return Values{{n0, desk.db.numbers().nextId(ln1)}};
             },
         .print = DetailPrint{.heading = "Сведения о поощрениях, награждениях сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},

@@ -24,7 +24,7 @@ FileField examinationFile(Desk& desk)
     return {.name = pdf,
             .key = detail.nn,
             .folder = Folder::doks,
-            .stem = [&desk](const Row&) { return "medob" + QString::number(desk.db.nextNumber(lnmed)); },
+            .stem = [&desk](const Row&) { return "medob" + QString::number(desk.db.numbers().next(lnmed)); },
             .fileTypes = "",
             .viewer = desk.isRelease28() ? ViewerRule::Explorer : ViewerRule::Image,
             .erasing = "Удалить эту запись?"};

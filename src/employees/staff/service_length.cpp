@@ -20,7 +20,7 @@ void write(Desk& desk, std::shared_ptr<const LengthChanges> changes, const Actio
 {
     inBackground(
         &desk.workspace,
-        [own = std::shared_ptr<Store>(desk.db.sibling()), changes, today = desk.today()] {
+        [own = std::shared_ptr<Store>(desk.db.copies().sibling()), changes, today = desk.today()] {
             const std::span<const LengthChange> rows(changes->rows);
             try {
                 for (size_t next = 0; next < rows.size(); next += rowsInAWrite)
@@ -33,8 +33,8 @@ void write(Desk& desk, std::shared_ptr<const LengthChanges> changes, const Actio
         },
         [&desk, then](const std::optional<QString>& failure) {
             // What was written before a failure stands as well.
-            desk.db.tellWritten(sotr::table);
-            desk.db.tellWritten(ldds::table);
+            desk.db.copies().tellWritten(sotr::table);
+            desk.db.copies().tellWritten(ldds::table);
             if (failure)
                 throw Error(*failure);
             // The journal opens in a turn of its own.

@@ -175,7 +175,7 @@ void spotpusk(Desk& desk, const Row& employee, bool editable)
         // The id is never given again, whoever's vacation is deleted.
         .newRow =
             [&desk](const Row&) {
-                return Values{{n0, desk.db.nextId(ln3)}};
+                return Values{{n0, desk.db.numbers().nextId(ln3)}};
             },
         .print = vacationPrint(),
         .printCaption = {},

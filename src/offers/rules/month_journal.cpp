@@ -31,8 +31,7 @@ office::LabelledLines monthJournal(const Workstation& ws, int year, int month)
 {
     std::vector<QStringList> offers;
     const Query dated = ws.visibleRows(kpvx::visibility).where(inMonth(kpvx::dat, year, month));
-    ws.db.forEachOnOwnConnection(dated,
-                                 [&](const Row& offer) { offers.push_back(linesOf(int(offers.size()) + 1, offer)); });
+    ws.db.apart().forEach(dated, [&](const Row& offer) { offers.push_back(linesOf(int(offers.size()) + 1, offer)); });
     return {.heading = "Журнал коммерческих предложений за " + monthName(month) + " " + digits(year) + " года",
             .blocks = std::move(offers),
             .storedAs = "jkom.doc"};

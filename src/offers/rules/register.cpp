@@ -31,8 +31,10 @@ std::vector<FieldRef> copiedFields()
 Row addOffer(Workstation& ws, Selection& offers, const std::optional<Row>& model)
 {
     offers.appendBy([&] {
-        Values values{
-            {nom, ws.db.nextNumber(lastn9)}, {user1, ws.user.usid}, {levv, ws.user.lev}, {nfil, ws.settings.upravl}};
+        Values values{{nom, ws.db.numbers().next(lastn9)},
+                      {user1, ws.user.usid},
+                      {levv, ws.user.lev},
+                      {nfil, ws.settings.upravl}};
         if (model)
             values =
                 values + (*model ? model->values(copiedFields()) : direction(incoming)) + Values{{dat, ws.today()}};

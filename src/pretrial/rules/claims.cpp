@@ -26,7 +26,7 @@ Row addClaim(Workstation& ws, Selection& claims, const Row& model)
     claims.appendBy([&] {
         // What the claim is about is copied; its outcome and its pages are its own.
         const Values matter = model.values({nkon, kontr, predm, summa, srok, nisp, isp});
-        const Values own{{npret, ws.db.nextNumber(lnpret)}, {datpr, ws.today()}};
+        const Values own{{npret, ws.db.numbers().next(lnpret)}, {datpr, ws.today()}};
         return ws.db.insert(table, matter + own + ws.creatorStamp(visibility));
     });
     return claims.current();

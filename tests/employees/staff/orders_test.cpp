@@ -129,7 +129,7 @@ TEST_F(OrdersTest, AProposedNumberStandsUnlessTakenMeanwhileAndATypedOneIsKept)
     for (const auto& [inRecord, takenMeanwhile, registered, counterAfter] : cases) {
         setBranch({{chbas::nompri, 7}});
         db.removeAll(from(prikj::table)); // each case afresh: numbers that orders hold are never given again
-        db.pack(prikj::table);
+        db.upkeep().pack(prikj::table);
         db.update(employee, {{sotr::npruvol, QString()}});
         for (int other = 0; other < takenMeanwhile; ++other)
             registerOrder(ws, employee, hiringOrder(row()));

@@ -100,8 +100,8 @@ int registerInstruction(Workstation& ws, const InstructionKind& kind, const Row&
     const InstructionRegistry& registry = *kind.registry;
     const FileStore instructions(ws.pth.path(), Folder::instruction);
     return ws.db.transaction([&] {
-        const int id = ws.db.nextNumber(registry.nextId);
-        const int number = ws.db.nextNumber(registry.nextNumber);
+        const int id = ws.db.numbers().next(registry.nextId);
+        const int number = ws.db.numbers().next(registry.nextNumber);
         const QString copy = kind.prefix + digits(id) + '.' + QFileInfo(stored).suffix();
         ws.db.insert(registry.table, {{registry.nn, id},
                                       {registry.nfill, digits(ws.settings.basaooo)},

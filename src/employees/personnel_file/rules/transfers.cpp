@@ -77,20 +77,20 @@ Values vacancyOf(const Workstation& ws, const Row& transfer)
 /// The salary history's period of the new pay. The previous period keeps its end.
 void addPeriod(Store& db, int employee, const Row& transfer)
 {
-    db.insertNumbered(oklad::detail.nn1, rowsWith(oklad::detail.nn, employee),
-                      {{oklad::detail.nn, employee},
-                       {oklad::detail.sot, transfer[detail.sot]},
-                       {oklad::detail.nfil, transfer[detail.nfil]},
-                       {oklad::dat1, transfer[dperev]},
-                       {oklad::dat2, transfer[srokper]},
-                       {oklad::okl, transfer[newokl]},
-                       {oklad::proktu, transfer[nnadpro]},
-                       {oklad::ktu, transfer[nnadrub]},
-                       {oklad::nadpro1, transfer[nnadpro1]},
-                       {oklad::nadrub1, transfer[nnadrub1]},
-                       {oklad::nadpro2, transfer[nnadpro2]},
-                       {oklad::nadrub2, transfer[nnadrub2]},
-                       {oklad::dop1, transfer[newktu]}});
+    db.numbers().insertNumbered(oklad::detail.nn1, rowsWith(oklad::detail.nn, employee),
+                                {{oklad::detail.nn, employee},
+                                 {oklad::detail.sot, transfer[detail.sot]},
+                                 {oklad::detail.nfil, transfer[detail.nfil]},
+                                 {oklad::dat1, transfer[dperev]},
+                                 {oklad::dat2, transfer[srokper]},
+                                 {oklad::okl, transfer[newokl]},
+                                 {oklad::proktu, transfer[nnadpro]},
+                                 {oklad::ktu, transfer[nnadrub]},
+                                 {oklad::nadpro1, transfer[nnadpro1]},
+                                 {oklad::nadrub1, transfer[nnadrub1]},
+                                 {oklad::nadpro2, transfer[nnadpro2]},
+                                 {oklad::nadrub2, transfer[nnadrub2]},
+                                 {oklad::dop1, transfer[newktu]}});
 }
 
 } // namespace
@@ -107,7 +107,7 @@ RowId appendTransfer(Workstation& ws, RowId employee)
                                {detail.nn1, db.last(his)[detail.nn1] + 1},
                                {detail.sot, sotr::fullName(row)},
                                {detail.nfil, ws.settings.basaooo},
-                               {n0, db.nextId(ln2)},
+                               {n0, db.numbers().nextId(ln2)},
                                {fir, first}}
                         + oldSide(row);
         if (first) // whatever the transfer turns out to be, he was hired onto these

@@ -33,7 +33,7 @@ Composition contractComposition(const Row& branch)
 /// numbering row there is no counter: the first number not held.
 int takeNext(Store& db, const Row& branch, const Field<int>& next, const HeldNumbers& held)
 {
-    return branch ? db.takeNumber(next, branch.id(), held) : db.firstUnheld(1, held);
+    return branch ? db.numbers().take(next, branch.id(), held) : db.numbers().firstUnheld(1, held);
 }
 
 HrOrder ofEmployee(const QString& title, const QString& concerns, const Field<QString>& number, const Field<Date>& date)
@@ -136,7 +136,8 @@ std::optional<ProposedNumber> proposeOrderNumber(const Workstation& ws)
     if (!ws.settings.avtoprik)
         return std::nullopt;
     const Row branch = branchRow(ws.db, ws.settings.basaooo);
-    const int counter = ws.db.firstUnheld(branch ? branch[chbas::nompri] : 1, heldOrderNumbers(ws.settings, branch));
+    const int counter =
+        ws.db.numbers().firstUnheld(branch ? branch[chbas::nompri] : 1, heldOrderNumbers(ws.settings, branch));
     return ProposedNumber{counter, orderComposition(branch).text(counter)};
 }
 
@@ -161,7 +162,9 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
             const HeldNumbers held = heldBut(ws.settings, branch, order.number, id);
             // Typed over, the proposal is spent. Standing, it is kept while no other record holds it: the records
             // that show a proposal hold it, and the others' numbering passes over it.
-            if (shown && (number != shown->text.trimmed() || db.firstUnheld(shown->counter, held) == shown->counter)) {
+            if (shown
+                && (number != shown->text.trimmed()
+                    || db.numbers().firstUnheld(shown->counter, held) == shown->counter)) {
                 if (branch && shown->counter + 1 > stored)
                     db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
             } else {
@@ -171,7 +174,7 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
         }
         if (!own.empty())
             db.update(id, own);
-        const int orderId = db.nextNumber(priklnn::counter);
+        const int orderId = db.numbers().next(priklnn::counter);
         db.insert(prikj::table, {{prikj::nn, orderId},
                                  {prikj::nfill, digits(ws.settings.basaooo)},
                                  {prikj::fill, ws.settings.basaooo1.trimmed()},
@@ -208,7 +211,7 @@ void journalContract(Workstation& ws, RowId employee)
     db.transaction([&] {
         const Row row = db.row(sotr::table, employee);
         const Date term = row[sotr::sdtru];
-        Values contract{{trudog::nn, db.nextNumber(trulnn::counter)},
+        Values contract{{trudog::nn, db.numbers().next(trulnn::counter)},
                         {trudog::nfill, digits(ws.settings.basaooo)},
                         {trudog::fill, ws.settings.basaooo1.trimmed()},
                         {trudog::nom, row[sotr::ndtru].trimmed()},
@@ -241,7 +244,7 @@ std::optional<int> takePersonnelNumber(Workstation& ws)
         const Row branch = branchRow(ws.db, ws.settings.basaooo);
         if (!branch || !branch[chbas::tabn])
             return std::nullopt;
-        const int number = ws.db.nextNumber(chbas::tabno, branch.id(), heldPersonnelNumbers(ws.settings));
+        const int number = ws.db.numbers().next(chbas::tabno, branch.id(), heldPersonnelNumbers(ws.settings));
         ws.db.update(branch.id(), {{chbas::tabno1, 1}});
         return number;
     });

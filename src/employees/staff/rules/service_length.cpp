@@ -248,12 +248,12 @@ void recalculate(Workstation& ws, RowId employee)
 LengthChanges lengthChanges(const Store& db, Date today, Release release)
 {
     std::vector<Row> employees;
-    db.forEachOnOwnConnection(
+    db.apart().forEach(
         from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol)), [&](const Row& row) { employees.push_back(row); },
         lengthInputs);
     QHash<int, std::vector<ServicePeriod>> periods;
-    db.forEachOnOwnConnection(from(intsta::table),
-                              [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
+    db.apart().forEach(from(intsta::table),
+                       [&](const Row& period) { periods[period[intsta::nn]].push_back(servicePeriod(period)); });
     for (auto& own : periods) // as insa1 gives them
         std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.from > b.from; });
 

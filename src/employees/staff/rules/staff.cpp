@@ -21,7 +21,7 @@ QString nextPersonnelNumber(Workstation& ws)
 Values newEmployee(Workstation& ws)
 {
     const QString personnelNumber = nextPersonnelNumber(ws);
-    Values values{{nfam, ws.db.nextNumber(lastn12)},
+    Values values{{nfam, ws.db.numbers().next(lastn12)},
                   {user1, ws.user.usid},
                   {levv, ws.user.lev},
                   {nfil, ws.settings.upravl},

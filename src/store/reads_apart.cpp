@@ -1,0 +1,242 @@
+#include "store/reads_apart.h"
+
+#include "store/background_work.h"
+#include "store/connection.h"
+#include "store/store.h"
+
+#include <future>
+
+namespace tarvel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Waits while the window writes, but no longer than a write that waits on a worker's read could take: says whether
+/// the writes have ended.
+bool waitOutWrites(const std::stop_token& stop)
+{
+    constexpr auto longest = 200ms;
+    for (auto waited = 0ms; Connection::writesInProgress() > 0; waited += 1ms) {
+        if (stop.stop_requested() || waited >= longest)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+/// A worker's read gives way to each write of the window's that begins meanwhile, and is then read again whole: a
+/// commit waits for every reader, and the window that writes a row of the event log must not wait for a journal or a
+/// scan to be read. A write that outlasts the wait may itself wait on the read, which then goes on to its end.
+template <typename Read>
+auto besideWrites(Connection& own, const std::stop_token& stop, const Read& read)
+{
+    std::optional<std::invoke_result_t<Read>> result;
+    own.givingWayToWrites([&] { result.emplace(read()); }, [&] { return waitOutWrites(stop); });
+    return std::move(*result);
+}
+
+/// The rows of a scan in the order of entry from the one after `after` to `upTo`, or to the end where it is 0.
+struct ScannedPart {
+    RowIds ids;
+    int enteredAfterFirst = 0;
+    int rows = 0;
+};
+
+ScannedPart scanPart(Connection& own, const Query& query, RowId after, RowId upTo)
+{
+    const Table& table = query.table();
+    // A large table is read once, not once for the rows and again for the count. A test gives up at its first
+    // false term only as a condition, as here, and not as a value.
+    Sql eachRow = Sql::compose("SELECT _id, CASE WHEN %1 THEN 1 ELSE 0 END FROM %2 WHERE _id > %3",
+                               {query.condition(), {quoted(table.name())}, Sql::bound(Value(after))});
+    if (upTo)
+        eachRow += Sql::compose(" AND _id <= %1", {Sql::bound(Value(upTo))});
+    eachRow += {" ORDER BY _id"};
+    ScannedPart part;
+    own.run(eachRow, table.name(), [&](const Result& row) {
+        ++part.rows;
+        if (!part.ids.empty())
+            ++part.enteredAfterFirst;
+        if (row.number(1) == 1)
+            part.ids.push_back(row.number(0));
+    });
+    return part;
+}
+
+} // namespace
+
+ReadsApart::ReadsApart(Store& store, qint64 backgroundReadsFrom)
+    : m_store(store), m_backgroundReadsFrom(backgroundReadsFrom)
+{}
+
+ReadsApart::~ReadsApart() = default;
+
+void ReadsApart::forEachInOrder(const Query& query, const std::function<void(const Row&)>& visit) const
+{
+    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    Reading(own).forEach(query, visit);
+}
+
+void ReadsApart::forEach(const Query& query, const std::function<void(const Row&)>& visit,
+                         const std::vector<const AnyField*>& only) const
+{
+
+    constexpr size_t rowsInBlock = 1000; // as the limit below says
+    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    // Each block starts after the last row of the one before, so a block costs the same wherever it lies.
+    const Query inOrderOfEntry = query.orderedBy({});
+    std::vector<Row> block;
+    RowId last = 0;
+    do {
+        block = Reading(own).read(inOrderOfEntry.where(enteredAfter(query.table(), last)), "%1 LIMIT 1000", only);
+        for (const Row& row : block)
+            visit(row);
+        if (!block.empty())
+            last = block.back().id();
+    } while (block.size() == rowsInBlock);
+}
+
+std::optional<FoundIds> ReadsApart::findIds(const IdRequest& request, std::stop_token stop) const
+{
+    std::unique_ptr<Connection> own = spareConnection();
+    try {
+        // A search reads its table again at the next letter; the ids of a whole journal are read once.
+        own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
+        own->stopWhen(stop);
+        FoundIds found = besideWrites(*own, stop, [&] { return tarvel::findIds(*own, request); });
+        own->stopWhen({});
+        keepSpare(std::move(own));
+        return found;
+    } catch (const Error&) {
+        if (!stop.stop_requested())
+            throw;
+        // Kept for the newer read that stopped this one: a connection newly opened reads the whole schema first.
+        if (own->recoverFromStop())
+            keepSpare(std::move(own));
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<Connection> ReadsApart::spareConnection() const
+{
+    {
+        const std::scoped_lock lock(m_spareMutex);
+        if (!m_spare.empty()) {
+            std::unique_ptr<Connection> spare = std::move(m_spare.back());
+            m_spare.pop_back();
+            return spare;
+        }
+    }
+    return std::make_unique<Connection>(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+}
+
+void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
+{
+    constexpr size_t mostSpare = 2;
+    const std::scoped_lock lock(m_spareMutex);
+    if (m_spare.size() < mostSpare)
+        m_spare.push_back(std::move(connection));
+}
+
+ReadsApart::Scanned ReadsApart::scan(const Query& query) const
+{
+    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    const Table& table = query.table();
+    Scanned scanned;
+    if (query.order().sql(table).text == Order().sql(table).text) {
+        // A table many times larger than a list read in the background is read in two halves side by side, where
+        // there is a core for each: the first list of an entry waits on its scan.
+        const RowId halvedFrom = m_backgroundReadsFrom * 10;
+        const RowId largest = Reading(own).largestId(table);
+        const RowId middle = largest >= halvedFrom && std::thread::hardware_concurrency() > 1 ? largest / 2 : 0;
+        std::future<ScannedPart> later;
+        if (middle) {
+            later = std::async(std::launch::async, [path = m_store.path(), query, middle] {
+                Connection second(path, Connection::Mode::Existing, Store::usualLockWait);
+                return besideWrites(second, {}, [&] { return scanPart(second, query, middle, 0); });
+            });
+        }
+        const auto join = [&scanned](const ScannedPart& part) {
+            if (scanned.first)
+                scanned.enteredAfter += part.rows;
+            else if (!part.ids.empty())
+                scanned.enteredAfter = part.enteredAfterFirst;
+            scanned.ids.insert(scanned.ids.end(), part.ids.begin(), part.ids.end());
+            if (!scanned.ids.empty())
+                scanned.first = scanned.ids.front();
+        };
+        join(besideWrites(own, {}, [&] { return scanPart(own, query, 0, middle); }));
+        if (later.valid())
+            join(later.get());
+        return scanned;
+    }
+    return besideWrites(own, {}, [&] {
+        Scanned whole;
+        own.run(query.selectInOrder({"_id"}), table.name(),
+                [&](const Result& row) { whole.ids.push_back(row.number(0)); });
+        if (!whole.ids.empty()) {
+            whole.first = *std::ranges::min_element(whole.ids);
+            const Query after = from(table).withDeleted().where(enteredAfter(table, whole.first));
+            whole.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+        }
+        return whole;
+    });
+}
+
+void ReadsApart::readIdsAhead(const Query& query)
+{
+    m_store.upkeep().mendOthersWrites();
+    std::promise<std::shared_ptr<const RowIds>> promise;
+    const Sql statement = query.selectInOrder({"_id"});
+    m_ahead = ReadAhead{statement, m_store.copies().version(), promise.get_future().share()};
+    m_aheadReader.request_stop();
+    // The reader before may be opening its connection, which no stop cuts short: it ends on this thread.
+    m_aheadReader = std::jthread([this, before = std::move(m_aheadReader), statement, table = query.table().name(),
+                                  promise = std::move(promise),
+                                  held = std::make_shared<BackgroundWork>()](std::stop_token stop) mutable {
+        if (before.joinable())
+            before.join();
+        try {
+            std::unique_ptr<Connection> own = spareConnection();
+            own->keepPages(Connection::Pages::Few);
+            own->stopWhen(stop);
+            auto ids = std::make_shared<const RowIds>(
+                besideWrites(*own, stop, [&] { return own->numbers(statement, table); }));
+            own->stopWhen({});
+            keepSpare(std::move(own));
+            promise.set_value(std::move(ids));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+std::optional<IdsAhead> ReadsApart::takeIdsAhead(const Query& query)
+{
+    if (!m_ahead)
+        return std::nullopt;
+    if (m_ahead->version != m_store.copies().version()) {
+        m_ahead.reset(); // of another moment, for whoever asks
+        return std::nullopt;
+    }
+    if (m_ahead->statement != query.selectInOrder({"_id"}))
+        return std::nullopt;
+    return std::exchange(m_ahead, std::nullopt)->ids;
+}
+
+void ReadsApart::dropAheadOf(const Table& written)
+{
+    // As a selection tells whether a write concerns it: a write of the event log does not.
+    if (m_ahead && m_ahead->statement.text.contains(quoted(written.name())))
+        m_ahead.reset();
+}
+
+bool ReadsApart::readsInBackground(const Table& table) const
+{
+    constexpr double usualFields = 50;
+    const double width = std::max(1.0, double(table.fields().size()) / usualFields);
+    return double(m_store.largestId(table)) * width >= double(m_backgroundReadsFrom);
+}
+
+} // namespace tarvel
