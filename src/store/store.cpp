@@ -518,6 +518,7 @@ std::unique_ptr<Connection> Store::spareConnection() const
 void Store::keepSpare(std::unique_ptr<Connection> connection) const
 {
     constexpr size_t mostSpare = 2;
+    connection->letPagesGo();
     const std::scoped_lock lock(m_spareMutex);
     if (m_spare.size() < mostSpare)
         m_spare.push_back(std::move(connection));
@@ -610,7 +611,7 @@ Store::Scanned Store::scanOnOwnConnection(const Query& query) const
 void Store::readIdsAhead(const Query& query)
 {
     mendOthersWrites();
-    std::promise<std::shared_ptr<const RowIds>> promise;
+    std::promise<std::shared_ptr<const IdList>> promise;
     const Sql statement = query.selectInOrder({"_id"});
     m_ahead = ReadAhead{statement, version(), promise.get_future().share()};
     m_aheadReader.request_stop();
@@ -624,8 +625,8 @@ void Store::readIdsAhead(const Query& query)
             std::unique_ptr<Connection> own = spareConnection();
             own->keepPages(Connection::Pages::Few);
             own->stopWhen(stop);
-            auto ids = std::make_shared<const RowIds>(
-                besideWrites(*own, stop, [&] { return own->numbers(statement, table); }));
+            auto ids =
+                std::make_shared<const IdList>(besideWrites(*own, stop, [&] { return own->ids(statement, table); }));
             own->stopWhen({});
             keepSpare(std::move(own));
             promise.set_value(std::move(ids));

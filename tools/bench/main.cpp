@@ -1,5 +1,6 @@
 #include "bench/rig.h"
 #include "core/error.h"
+#include "core/heap.h"
 
 #include <QApplication>
 
@@ -100,6 +101,7 @@ bool keepsToItsLimit(const Line& line)
 /// Measures the lines named on the command line, or all. Its data folders are made in the working folder.
 int main(int argc, char** argv)
 {
+    keepHeapNearItsUse(); // as the program does
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
