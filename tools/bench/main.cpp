@@ -25,7 +25,7 @@ constexpr Line lines[] = {
     {"write", bench::write, 2},
     {"export", bench::exportJournal, 1.5},
     {"export-memory", bench::exportMemory, 20},
-    {"memory", bench::memory, 120},
+    {"memory", bench::memory, 100},
     {"growth", bench::growth, 40},
     {"document", bench::document, 3},
     {"document-growth", bench::documentGrowth, 12},
