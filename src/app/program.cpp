@@ -10,6 +10,7 @@
 #include "app/start_screens.h"
 #include "app/titles.h"
 #include "core/error.h"
+#include "core/heap.h"
 #include "data/settings.h"
 #include "store/waiting.h"
 #include "ui/double_click_guard.h"
@@ -206,6 +207,7 @@ void Program::endUnseen()
 
 int run(int argc, char** argv, Release release)
 {
+    keepHeapNearItsUse();
     preferRussian();
     GuardedApplication application(argc, argv);
     QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");

@@ -1,5 +1,6 @@
 #include "store/connection.h"
 
+#include "core/heap.h"
 #include "store/id_table.h"
 #include "store/russian.h"
 #include "store/waiting.h"
@@ -23,10 +24,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qsizetype mostStatements = 200;
-// What the page cache of a long-lived connection may hold: room for a new container to grow, and at most a part of
-// what the program may take while it shows lists.
-constexpr qint64 fewestCachedBytes = 8 << 20;
-constexpr qint64 mostCachedBytes = 32 << 20;
+// What the page cache of the store's own connection holds: the upper levels of the tables that the screens fetch
+// their rows through, and room for a new container to grow. No more, though a page not in memory is a trip over the
+// network: the cache stays for the whole run, beside the ids of a long list, and paging through a million rows meets
+// each of their pages about once.
+constexpr qint64 storeCachedBytes = 8 << 20;
 // A searching connection holds a container of up to this whole. A larger one is only read through again, and a
 // cache that it overflows costs more than it saves.
 constexpr qint64 mostSearchedBytes = 96 << 20;
@@ -168,29 +170,28 @@ int Connection::execute(const Sql& sql, const QString& table, const std::functio
     });
 }
 
-std::vector<qint64> Connection::numbers(const Sql& sql, const QString& table)
+IdList Connection::ids(const Sql& sql, const QString& table)
 {
-    // A journal's ids read again are mostly as many as before. A list that grows as it reads takes twice its size
-    // in new memory, which the system hands over a page at a time (about 15 ms for a million ids); a list of that
-    // size at once mostly takes the memory that the list of the last time has left.
-    const size_t foundBefore = m_numbersFound.value(sql.text);
-    std::vector<qint64> numbers;
+    // A journal's ids read again are mostly as many as before. A list that grows as it reads is copied at each
+    // doubling into new memory, which the system hands over a page at a time (about 15 ms for a million ids); a list
+    // of that size at once takes its memory once.
+    const size_t foundBefore = m_idsFound.value(sql.text);
+    IdList ids;
     patiently(LockWait::Read, Blocker::Writer, table, [&] {
-        numbers.clear();
-        numbers.reserve(foundBefore);
+        ids = {};
+        ids.reserve(foundBefore);
         return withStatement(sql, table, [&](sqlite3_stmt* statement) {
             int code = 0;
             while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-                numbers.push_back(sqlite3_column_int64(statement, 0));
+                ids.push_back(sqlite3_column_int64(statement, 0));
             return code;
         });
     });
-    if (m_numbersFound.size() >= mostStatements)
-        m_numbersFound.clear();
-    m_numbersFound.insert(sql.text, numbers.size());
-    if (numbers.size() < numbers.capacity() / 2)
-        numbers.shrink_to_fit(); // far fewer than the last time, such as a search
-    return numbers;
+    if (m_idsFound.size() >= mostStatements)
+        m_idsFound.clear();
+    m_idsFound.insert(sql.text, ids.size());
+    ids.fitIfLoose(); // far fewer than the last time, such as a search
+    return ids;
 }
 
 int Connection::withStatement(const Sql& sql, const QString& table, const std::function<int(sqlite3_stmt*)>& steps)
@@ -332,10 +333,10 @@ qint64 Connection::cachedKibibytes(Pages pages) const
     const qint64 size = QFileInfo(m_path).size();
     switch (pages) {
     case Pages::Few: break;
-    case Pages::Store: return std::clamp(size, fewestCachedBytes, mostCachedBytes) / 1024;
+    case Pages::Store: return storeCachedBytes / 1024;
     case Pages::Searched:
         if (size <= mostSearchedBytes)
-            return std::max(size, fewestCachedBytes) / 1024;
+            return std::max(size, storeCachedBytes) / 1024;
         break;
     }
     return defaultCachedKibibytes;
@@ -346,6 +347,14 @@ void Connection::keepPages(Pages pages)
     const qint64 kibibytes = cachedKibibytes(pages);
     if (std::exchange(m_cachedKibibytes, kibibytes) != kibibytes)
         run({QString("PRAGMA cache_size = -%1").arg(kibibytes)}); // negative: in KiB
+}
+
+void Connection::letPagesGo()
+{
+    if (m_cachedKibibytes != defaultCachedKibibytes)
+        return; // a small container whole, which the next letter of a search reads again
+    sqlite3_db_release_memory(m_db);
+    giveBackFreedMemory(); // else the pages stay, between what lives on in the heap
 }
 
 void Connection::showWaits(std::chrono::milliseconds after, Waiter waiter)

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "store/expr.h"
+#include "store/id_list.h"
 #include "store/lock_wait.h"
 
 #include <QElapsedTimer>
@@ -53,8 +54,8 @@ public:
 
     /// `table` is named in the message of a failure.
     void run(const Sql& sql, const QString& table = {}, const std::function<void(const Result&)>& onRow = {});
-    /// The first column of every row, as integers: for the ids of a whole journal, read without a call for each.
-    std::vector<qint64> numbers(const Sql& sql, const QString& table = {});
+    /// The first column of every row, as row ids: for the ids of a whole journal, read without a call for each.
+    IdList ids(const Sql& sql, const QString& table = {});
     /// The first column of the last row; 0 when there is none.
     Value scalar(const Sql& sql, const QString& table = {});
 
@@ -75,11 +76,14 @@ public:
     /// What a connection's page cache may hold when it reads the same pages again.
     enum class Pages {
         Few, // SQLite's small default, for reads that meet each page once
-        Store, // the whole container, up to a bound: the store's own connection, which every list fetches through
+        Store, // a part of the container: the store's own connection, which every list fetches through
         Searched, // a small container whole: a worker's connection that searches reads it again at the next letter
     };
     /// Holding fewer pages than before drops those beyond the new bound.
     void keepPages(Pages pages);
+    /// Frees the pages cached, unless they are a small container whole: those of a spare connection only stay, since
+    /// its next read meets each page about once.
+    void letPagesGo();
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     std::chrono::milliseconds lockWait() const { return m_lockWait; }
     /// A statement outside a transaction, of a person's request (`Request`), that has waited `after` for the lock goes
@@ -135,7 +139,7 @@ private:
     qint64 m_cachedKibibytes = defaultCachedKibibytes;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
-    QHash<QString, size_t> m_numbersFound; // by `numbers`, the last time that each statement ran
+    QHash<QString, size_t> m_idsFound; // by `ids`, the last time that each statement ran
     std::chrono::milliseconds m_lockWait;
     std::optional<std::chrono::milliseconds> m_patience; // of the statement that runs now, when shorter
     std::chrono::milliseconds m_shownAfter{};

@@ -10,24 +10,36 @@ namespace tarvel {
 
 namespace {
 
-RowIds read(Connection& connection, const Query& query, const Sql& sql)
+IdList read(Connection& connection, const Query& query, const Sql& sql)
 {
-    return connection.numbers(sql, query.table().name());
+    return connection.ids(sql, query.table().name());
 }
 
-/// Those of `all` that are among `some`, in the order of `all`.
-RowIds keepAmong(const RowIds& all, RowIds some)
+/// Those of `all` that are among `some` or `more`, in the order of `all`.
+IdList keepAmong(const IdList& all, const IdList& some, const IdList& more = {})
 {
-    if (some.empty())
+    std::vector<RowId> among(some.begin(), some.end());
+    among.insert(among.end(), more.begin(), more.end());
+    if (among.empty())
         return {};
-    const RowId largest = *std::ranges::max_element(some);
-    std::vector<bool> isAmong(size_t(largest) + 1);
-    for (const RowId id : some)
-        isAmong[size_t(id)] = true;
-    RowIds kept;
-    kept.reserve(some.size());
+    const RowId largest = *std::ranges::max_element(among);
+    IdList kept;
+    kept.reserve(among.size());
+    // A bit for each id up to the largest, while that takes no more than the list: entry order makes ids dense, but
+    // another program may have written any id.
+    if (size_t(largest) / 64 <= all.size()) {
+        std::vector<bool> isAmong(size_t(largest) + 1);
+        for (const RowId id : among)
+            isAmong[size_t(id)] = true;
+        for (const RowId id : all) {
+            if (id <= largest && isAmong[size_t(id)])
+                kept.push_back(id);
+        }
+        return kept;
+    }
+    std::ranges::sort(among);
     for (const RowId id : all) {
-        if (id <= largest && isAmong[size_t(id)])
+        if (std::ranges::binary_search(among, id))
             kept.push_back(id);
     }
     return kept;
@@ -45,27 +57,25 @@ FoundIds readIds(Connection& connection, const IdRequest& request)
         }
     }
     if (!found.all)
-        found.all = std::make_shared<const RowIds>(read(connection, ordered, ordered.selectInOrder({"_id"})));
+        found.all = std::make_shared<const IdList>(read(connection, ordered, ordered.selectInOrder({"_id"})));
     if (passesAll(request.filter)) {
         found.shown = found.all;
         return found;
     }
-    const RowIds& candidates = request.among ? *request.among : *found.all;
+    const IdList& candidates = request.among ? *request.among : *found.all;
     const Narrowing& narrowing = request.narrowing;
     Query filtered = request.base.where(request.among ? narrowing.amongShown.value_or(request.filter) : request.filter);
     // Few candidates are looked up by id; many cost no more read through, or through an index that is quicker.
     if (request.among && !narrowing.amongShown && candidates.size() < found.all->size() / 4)
-        filtered = filtered.where(hasIdAmong(filtered.table(), candidates));
-    RowIds shown = keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered)));
+        filtered = filtered.where(hasIdAmong(filtered.table(), {candidates.begin(), candidates.end()}));
+    IdList shown = keepAmong(candidates, read(connection, filtered, unorderedIds(connection, filtered)));
     if (request.among && !passesNone(narrowing.besides)) {
         const Query rest = request.base.where(request.filter && narrowing.besides);
-        RowIds more = read(connection, rest, rest.select({"_id"}));
-        if (!more.empty()) {
-            more.insert(more.end(), shown.begin(), shown.end());
-            shown = keepAmong(*found.all, std::move(more));
-        }
+        const IdList more = read(connection, rest, rest.select({"_id"}));
+        if (!more.empty())
+            shown = keepAmong(*found.all, shown, more);
     }
-    found.shown = std::make_shared<const RowIds>(std::move(shown));
+    found.shown = std::make_shared<const IdList>(std::move(shown));
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/id_list.h"
 #include "store/query.h"
 
 #include <future>
@@ -20,7 +21,7 @@ struct Narrowing {
 };
 
 /// The ids of a query's rows in its order, read on another thread; what failed there throws from `get`.
-using IdsAhead = std::shared_future<std::shared_ptr<const RowIds>>;
+using IdsAhead = std::shared_future<std::shared_ptr<const IdList>>;
 
 /// What a list asks for: the rows of `base` that pass `filter`, in `order`.
 struct IdRequest {
@@ -28,20 +29,20 @@ struct IdRequest {
     Filter filter;
     Order order;
     /// The ids of the whole base in that order, when they are known still: only the filter is read then.
-    std::shared_ptr<const RowIds> all;
+    std::shared_ptr<const IdList> all;
     /// The same ids being read ahead, where `all` is not known; read anew where that read fails.
     IdsAhead allAhead;
     /// Where no other rows can pass the filter: those of `all` that are shown now, when the filter narrows them.
-    std::shared_ptr<const RowIds> among;
+    std::shared_ptr<const IdList> among;
     /// With `among`.
     Narrowing narrowing;
 };
 
 /// The answer, as of one moment.
 struct FoundIds {
-    std::shared_ptr<const RowIds> all;
+    std::shared_ptr<const IdList> all;
     /// The same list as `all` where the filter passes every row.
-    std::shared_ptr<const RowIds> shown;
+    std::shared_ptr<const IdList> shown;
 };
 
 class Connection;

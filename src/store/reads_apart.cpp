@@ -134,6 +134,7 @@ std::unique_ptr<Connection> ReadsApart::spareConnection() const
 void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
 {
     constexpr size_t mostSpare = 2;
+    connection->letPagesGo();
     const std::scoped_lock lock(m_spareMutex);
     if (m_spare.size() < mostSpare)
         m_spare.push_back(std::move(connection));
@@ -187,7 +188,7 @@ ReadsApart::Scanned ReadsApart::scan(const Query& query) const
 void ReadsApart::readIdsAhead(const Query& query)
 {
     m_store.upkeep().mendOthersWrites();
-    std::promise<std::shared_ptr<const RowIds>> promise;
+    std::promise<std::shared_ptr<const IdList>> promise;
     const Sql statement = query.selectInOrder({"_id"});
     m_ahead = ReadAhead{statement, m_store.copies().version(), promise.get_future().share()};
     m_aheadReader.request_stop();
@@ -201,8 +202,8 @@ void ReadsApart::readIdsAhead(const Query& query)
             std::unique_ptr<Connection> own = spareConnection();
             own->keepPages(Connection::Pages::Few);
             own->stopWhen(stop);
-            auto ids = std::make_shared<const RowIds>(
-                besideWrites(*own, stop, [&] { return own->numbers(statement, table); }));
+            auto ids =
+                std::make_shared<const IdList>(besideWrites(*own, stop, [&] { return own->ids(statement, table); }));
             own->stopWhen({});
             keepSpare(std::move(own));
             promise.set_value(std::move(ids));

@@ -80,7 +80,7 @@ void Selection::showKnown(const Filter& filter, RowIds ids)
     m_work.reset();
     m_filter = filter;
     m_newRow = 0;
-    const auto known = std::make_shared<const RowIds>(std::move(ids));
+    const auto known = std::make_shared<const IdList>(ids);
     take({known, known}, m_db.copies().version(), {});
 }
 
@@ -364,7 +364,7 @@ RowId Selection::appendBy(const std::function<RowId()>& steps)
 void Selection::showAppended(RowId id)
 {
     const RowId before = currentId();
-    auto ids = std::make_shared<RowIds>(*m_ids);
+    auto ids = std::make_shared<IdList>(*m_ids);
     ids->push_back(id); // at the end until the read puts it in its place
     m_ids = std::move(ids);
     m_current = size() - 1;
@@ -376,8 +376,8 @@ void Selection::showAppended(RowId id)
 void Selection::showRemoved()
 {
     const RowId before = currentId();
-    auto ids = std::make_shared<RowIds>(*m_ids);
-    ids->erase(ids->begin() + m_current);
+    auto ids = std::make_shared<IdList>(*m_ids);
+    ids->removeAt(size_t(m_current));
     m_ids = std::move(ids);
     m_current = std::min(m_current, size() - 1);
     emit reset();

@@ -172,7 +172,7 @@ private:
     Order m_order;
     std::function<bool(const Row&)> m_isLocked;
 
-    std::shared_ptr<const RowIds> m_ids = std::make_shared<const RowIds>(); // often the same list as m_all
+    std::shared_ptr<const IdList> m_ids = std::make_shared<const IdList>(); // often the same list as m_all
     int m_current = -1;
     RowId m_newRow = 0;
     qint64 m_loadedVersion = -1;
@@ -180,7 +180,7 @@ private:
     mutable QHash<RowId, Row> m_fetched;
     mutable QSet<RowId> m_unread; // blank in m_fetched only because their read failed
     // The whole base in the order, as of a version: a filter then costs only the reading of its own rows.
-    std::shared_ptr<const RowIds> m_all;
+    std::shared_ptr<const IdList> m_all;
     qint64 m_allVersion = -1;
     QString m_allOrder;
     std::optional<Loading> m_loading;

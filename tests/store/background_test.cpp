@@ -170,6 +170,38 @@ TEST_F(BackgroundTest, AnAppendedOrRemovedRowShowsSoAtOnce)
     EXPECT_EQ(rows.current()[note::text], "аб");
 }
 
+// A list holds ids in four bytes each while they fit; another program may write any id.
+TEST_F(BackgroundTest, ARowWhoseIdDoesNotFitInFourBytesIsShownFoundAndSteppedToInItsPlace)
+{
+    constexpr RowId far = RowId(1) << 40;
+    Connection(path, Connection::Mode::Existing, std::chrono::milliseconds(0))
+        .run({QString(R"(INSERT INTO "is" (_id, "of") VALUES (%1, 'аз'))").arg(far)});
+    for (const Selection::Reading reading : {Selection::Reading::AtOnce, inBackground}) {
+        SCOPED_TRACE(reading == inBackground ? "in the background" : "at once");
+        Selection rows(db, from(note::table).orderedBy(note::text), {}, reading);
+        waitFor(rows);
+        EXPECT_EQ(shown(rows), QStringList({"а", "аб", "аз", "б", "в", "е", "Ё", "ж"}));
+        EXPECT_EQ(rows.idAt(2), far);
+        rows.show(contains(note::text, "а"));
+        waitFor(rows);
+        rows.narrow(contains(note::text, "аз"));
+        waitFor(rows);
+        EXPECT_EQ(shown(rows), QStringList({"аз"}));
+
+        rows.showAll();
+        waitFor(rows);
+        ASSERT_TRUE(rows.moveToRow(far));
+        const RowId added = rows.append({{note::text, "ав"}});
+        EXPECT_GT(added, far);
+        EXPECT_EQ(rows.currentId(), added);
+        waitFor(rows);
+        EXPECT_EQ(rows.currentIndex(), 2) << "in its place in the order";
+        rows.removeCurrent();
+        waitFor(rows);
+        EXPECT_EQ(rows.currentId(), far);
+    }
+}
+
 TEST_F(BackgroundTest, AWriteWhileReadingIsTakenInAtTheNextRefresh)
 {
     Selection rows(db, note::table, {}, inBackground);

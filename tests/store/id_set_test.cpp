@@ -97,7 +97,7 @@ TEST_F(StoreTest, PageCacheHoldsASmallContainerWholeButNoMoreThanItsBoundAndNoth
     };
     EXPECT_EQ(cachedKibibytes(Store), 8 * 1024) << "room for a new container to grow";
     db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});
-    EXPECT_EQ(cachedKibibytes(Store), 32 * 1024);
+    EXPECT_EQ(cachedKibibytes(Store), 8 * 1024) << "beside a long list's ids, for the whole run";
     EXPECT_GT(cachedKibibytes(Searched), 33 * 1024) << "a searched container is held whole";
     for (int more = 0; more < 2; ++more)
         db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});

@@ -1,4 +1,5 @@
 #include "bench/rig.h"
+#include "core/heap.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include <malloc.h>
-
 // The contracts journal over 1,000,000 contracts, for a user who sees them all and for one who sees only those that
 // name them or their group; and the assignments journal over 1,000,000 for such a user. Each floor reads the same ids,
 // or the same column, of the same rows by stock SQLite, and the grid's ids are checked against what plain SQL finds.
@@ -16,13 +15,6 @@
 namespace tarvel::bench {
 
 namespace {
-
-/// Hands back to the system what the heap keeps after large blocks have gone, such as the bench's own reads, which
-/// would otherwise count as the program's.
-void giveBackFreedMemory()
-{
-    malloc_trim(0);
-}
 
 const QString contractsItem = "Договоры";
 

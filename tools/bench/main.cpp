@@ -1,5 +1,6 @@
 #include "bench/rig.h"
 #include "core/error.h"
+#include "core/heap.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ constexpr Line lines[] = {
     {"write", bench::write, 2},
     {"export", bench::exportJournal, 1.5},
     {"export-memory", bench::exportMemory, 20},
-    {"memory", bench::memory, 120},
+    {"memory", bench::memory, 100},
     {"growth", bench::growth, 40},
     {"document", bench::document, 3},
     {"document-growth", bench::documentGrowth, 12},
@@ -100,6 +101,7 @@ bool keepsToItsLimit(const Line& line)
 /// Measures the lines named on the command line, or all. Its data folders are made in the working folder.
 int main(int argc, char** argv)
 {
+    keepHeapNearItsUse(); // as the program does
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
