@@ -22,6 +22,8 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <future>
+
 namespace tarvel::app {
 
 namespace {
@@ -78,17 +80,44 @@ struct Opening {
     bool writesAfterCheck = false;
 };
 
+Opening openOn(const QString& path, QThread* window)
+{
+    Opening opening;
+    opening.db = Store::openAsIs(path, wholeSchema());
+    if (!opening.db)
+        return opening;
+    opening.upToDate = !hasWorkLeft(*opening.db);
+    opening.writesAfterCheck = opening.upToDate && writesAfterCheck(*opening.db);
+    opening.db->moveToThread(window);
+    return opening;
+}
+
+/// Begun on the working folder's file before the application is made, which takes about as long, on a worker as
+/// `waitQuietly`'s.
+struct EarlyOpening {
+    EarlyOpening(const QString& path, QThread* window) : path(path)
+    {
+        auto task = std::make_shared<std::packaged_task<Opening()>>([path, window] { return openOn(path, window); });
+        opening = task->get_future();
+        thread.reset(QThread::create([task] { (*task)(); }));
+        thread->start();
+    }
+    ~EarlyOpening() { thread->wait(); }
+    Q_DISABLE_COPY_MOVE(EarlyOpening)
+
+    QString path;
+    std::future<Opening> opening;
+    std::unique_ptr<QThread> thread;
+};
+EarlyOpening* early = nullptr;
+
 Opening openQuietly(const QString& path)
 {
     Opening opening;
     QThread* const window = QThread::currentThread();
     waitQuietly([&] {
-        opening.db = Store::openAsIs(path, wholeSchema());
-        if (!opening.db)
-            return;
-        opening.upToDate = !hasWorkLeft(*opening.db);
-        opening.writesAfterCheck = opening.upToDate && writesAfterCheck(*opening.db);
-        opening.db->moveToThread(window);
+        const bool begun = early && early->path == path && early->opening.valid();
+        opening = begun ? early->opening.get() : openOn(path, window);
     });
     return opening;
 }
@@ -209,6 +238,11 @@ int run(int argc, char** argv, Release release)
 {
     keepHeapNearItsUse();
     preferRussian();
+    std::optional<EarlyOpening> opening;
+    if (const std::optional<QString> container = findContainer(QDir::current())) {
+        QThread* const window = QThread::currentThread(); // first, so that Qt takes this thread for the main one
+        early = &opening.emplace(*container, window);
+    }
     GuardedApplication application(argc, argv);
     QApplication::setDesktopFileName(release == Release::V28 ? "tarvel28" : "tarvel");
     QApplication::setWindowIcon(programIcon());

@@ -40,10 +40,9 @@ bool refuses(QStringView reply)
 
 } // namespace
 
-Transfer::Transfer(QString failure) : m_failure(std::move(failure))
+Transfer::Transfer(QString failure) : m_failure(std::move(failure)), m_curl(curlLibrary(m_failure))
 {
-    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    m_handle.reset(started ? curl_easy_init() : nullptr);
+    m_handle.reset(m_curl.easyInit());
     check(m_handle ? CURLE_OK : CURLE_FAILED_INIT);
     set(CURLOPT_ERRORBUFFER, m_reason);
     set(CURLOPT_NOSIGNAL, 1L);
@@ -60,7 +59,7 @@ Transfer::Transfer(QString failure) : m_failure(std::move(failure))
 
 void Transfer::append(CURLoption list, const QByteArray& item)
 {
-    m_list.reset(curl_slist_append(m_list.release(), item.constData()));
+    m_list.reset(m_curl.slistAppend(m_list.release(), item.constData()));
     set(list, m_list.get());
 }
 
@@ -82,7 +81,7 @@ void Transfer::upload(const QByteArray& content)
     set(CURLOPT_READFUNCTION, read);
     set(CURLOPT_READDATA, &source);
     set(CURLOPT_INFILESIZE_LARGE, curl_off_t(content.size()));
-    check(curl_easy_perform(m_handle.get()));
+    check(m_curl.easyPerform(m_handle.get()));
 }
 
 QByteArray Transfer::download()
@@ -94,14 +93,14 @@ QByteArray Transfer::download()
     };
     set(CURLOPT_WRITEFUNCTION, write);
     set(CURLOPT_WRITEDATA, &content);
-    check(curl_easy_perform(m_handle.get()));
+    check(m_curl.easyPerform(m_handle.get()));
     return content;
 }
 
 int Transfer::responseCode() const
 {
     long code = 0;
-    check(curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code));
+    check(m_curl.easyGetinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code));
     return int(code);
 }
 
@@ -117,7 +116,7 @@ QString Transfer::reason(CURLcode code) const
         return "сервер отказал: " + m_refusal;
     if (const char* words = russian(code))
         return QString::fromUtf8(words);
-    return QString::fromUtf8(m_reason[0] ? m_reason : curl_easy_strerror(code));
+    return QString::fromUtf8(m_reason[0] ? m_reason : m_curl.easyStrerror(code));
 }
 
 } // namespace tarvel

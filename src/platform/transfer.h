@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <curl/curl.h>
+#include "platform/curl_library.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ public:
     template <class T>
     void set(CURLoption option, T value)
     {
-        check(curl_easy_setopt(m_handle.get(), option, value));
+        check(m_curl.easySetopt(m_handle.get(), option, value));
     }
     /// Adds to the transfer's one list: a mail's recipients or a request's headers.
     void append(CURLoption list, const QByteArray& item);
@@ -34,10 +34,11 @@ private:
     QString reason(CURLcode code) const;
 
     QString m_failure;
+    const CurlLibrary& m_curl;
     QString m_refusal; // the last reply of a mail server that said no
     char m_reason[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_list{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)> m_list{nullptr, m_curl.slistFreeAll};
+    std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> m_handle{nullptr, m_curl.easyCleanup};
 };
 
 } // namespace tarvel

@@ -20,6 +20,12 @@ void WriterNote::claim(bool othersHaveWritten)
 {
     if (m_name.isEmpty() || (m_claimed && !othersHaveWritten))
         return;
+    // Another connection's write, such as one of this workstation's own workers, often leaves it naming us, and
+    // reading it costs a small part of writing it anew.
+    if (writer() == m_name) {
+        m_claimed = true;
+        return;
+    }
     QFile note(m_path);
     // Always of one length. Opening for writing cuts the file short first; writing over it in place instead
     // made a later commit of the container wait for it now and then.

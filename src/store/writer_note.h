@@ -14,7 +14,8 @@ public:
 
     void setName(const QString& name);
     bool isNamed() const { return !m_name.isEmpty(); }
-    /// At the start of a write. Rewritten only when another workstation may have written it since the last claim.
+    /// At the start of a write. Rewritten only when another workstation may have written it since the last claim, and
+    /// then only when it names another.
     void claim(bool othersHaveWritten);
     /// When a write is given up: whoever began a write since the last commit may be named, and none of them writes.
     void withdraw();

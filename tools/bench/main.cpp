@@ -17,12 +17,12 @@ struct Line {
 };
 
 constexpr Line lines[] = {
-    {"start", bench::start, 5},
+    {"start", bench::start, 2},
     {"open", bench::open, 2},
     {"search", bench::search, 1.5},
     {"step", bench::step, 1.5},
     {"step-growth", bench::stepGrowth, 1.5},
-    {"write", bench::write, 2},
+    {"write", bench::write, 1.3},
     {"export", bench::exportJournal, 1.5},
     {"export-memory", bench::exportMemory, 20},
     {"memory", bench::memory, 100},
