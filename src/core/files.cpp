@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+
+#include <sys/vfs.h>
 
 namespace tarvel {
 
@@ -16,6 +20,19 @@ bool publishUnlessTaken(const QString& draft, const QString& path)
         QFile::rename(draft, path);
     QFile::remove(draft);
     return QFile::exists(path);
+}
+
+bool liesOnShare(const QString& path)
+{
+    constexpr std::array shares{
+        0x6969L, // NFS
+        0x517bL, // SMB
+        0xff534d42L, // CIFS
+        0xfe534d42L, // SMB2 and later
+    };
+    struct statfs system {};
+    return statfs(QFile::encodeName(path).constData(), &system) == 0
+           && std::ranges::find(shares, long(system.f_type)) != shares.end();
 }
 
 } // namespace tarvel

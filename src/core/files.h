@@ -8,4 +8,7 @@ namespace tarvel {
 /// is. The draft is gone afterwards. False when there is still no file at `path`.
 bool publishUnlessTaken(const QString& draft, const QString& path);
 
+/// Whether the file at `path` lies on a network file system, such as a shared folder of a server.
+bool liesOnShare(const QString& path);
+
 } // namespace tarvel

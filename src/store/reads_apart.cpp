@@ -4,6 +4,8 @@
 #include "store/connection.h"
 #include "store/store.h"
 
+#include "core/files.h"
+
 #include <future>
 
 namespace tarvel {
@@ -101,8 +103,11 @@ std::optional<FoundIds> ReadsApart::findIds(const IdRequest& request, std::stop_
 {
     std::unique_ptr<Connection> own = spareConnection();
     try {
-        // A search reads its table again at the next letter; the ids of a whole journal are read once.
-        own->keepPages(passesAll(request.filter) ? Connection::Pages::Few : Connection::Pages::Searched);
+        // A search reads its table again at the next letter, which over a share is a trip over the network for each
+        // page not in memory; the ids of a whole journal are read once. On a disk of its own the system holds the
+        // file, and reads through a small cache come out quicker than through one that far outgrows the processor's.
+        const bool readsAgain = !passesAll(request.filter) && liesOnShare(m_store.path());
+        own->keepPages(readsAgain ? Connection::Pages::Searched : Connection::Pages::Few);
         own->stopWhen(stop);
         FoundIds found = besideWrites(*own, stop, [&] { return tarvel::findIds(*own, request); });
         own->stopWhen({});
