@@ -5,10 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <vector>
 
-// These run for every row of a search or a sort, so they read UTF-8 in place and allocate nothing.
+// These run for every row of a search or a sort, so they read UTF-8 in place and allocate nothing a row.
 
 namespace tarvel {
 
@@ -35,13 +38,25 @@ char32_t capital(char32_t letter)
     return letter < 0x80 || (letter >= U'А' && letter <= U'Я') ? letter : QChar::toUpper(letter);
 }
 
-bool begins(Bytes text, Bytes start)
+/// Appends a letter in UTF-8.
+template <typename Text>
+void appendLetter(Text& text, char32_t letter)
 {
-    while (!start.empty()) {
-        if (text.empty() || capital(takeLetter(text)) != capital(takeLetter(start)))
-            return false;
+    if (letter < 0x80) {
+        text += char(letter);
+    } else if (letter < 0x800) {
+        text += char(0xc0 | letter >> 6);
+        text += char(0x80 | (letter & 0x3f));
+    } else if (letter < 0x10000) {
+        text += char(0xe0 | letter >> 12);
+        text += char(0x80 | (letter >> 6 & 0x3f));
+        text += char(0x80 | (letter & 0x3f));
+    } else { // a broken text decodes to no more than 21 bits, which four bytes hold
+        text += char(0xf0 | letter >> 18);
+        text += char(0x80 | (letter >> 12 & 0x3f));
+        text += char(0x80 | (letter >> 6 & 0x3f));
+        text += char(0x80 | (letter & 0x3f));
     }
-    return true;
 }
 
 /// The last byte of a letter in UTF-8: unlike the first, it differs between Cyrillic letters.
@@ -50,37 +65,98 @@ char lastByte(char32_t letter)
     return char(letter < 0x80 ? letter : 0x80 | (letter & 0x3f));
 }
 
-bool contains(Bytes text, Bytes part)
-{
-    if (part.empty())
-        return false;
-    Bytes rest = part;
-    const char32_t first = capital(takeLetter(rest));
-    const size_t lead = part.size() - rest.size() - 1;
-    const char upper = lastByte(first);
-    const char lower = lastByte(QChar::toLower(first));
-    if (text.size() <= lead)
-        return false;
-    // Long texts are searched by memchr for either byte, each found once: a search runs over a whole table.
-    const char* const end = text.data() + text.size();
-    const auto next = [end](const char* from, char byte) {
-        const auto* found =
-            from < end ? static_cast<const char*>(std::memchr(from, byte, size_t(end - from))) : nullptr;
-        return found ? found : end;
-    };
-    const char* nextUpper = next(text.data() + lead, upper);
-    const char* nextLower = upper == lower ? end : next(text.data() + lead, lower);
-    while (nextUpper != end || nextLower != end) {
-        const char* at = std::min(nextUpper, nextLower);
-        if (begins(text.substr(size_t(at - text.data()) - lead), part))
-            return true;
-        if (at == nextUpper)
-            nextUpper = next(at + 1, upper);
-        if (at == nextLower)
-            nextLower = next(at + 1, lower);
+/// A part that a search looks for in every row of a table, taken apart once for the whole search: each of its
+/// letters as a capital, with the spellings of that letter in either case, which a row's letter is compared with as
+/// bytes before it is decoded.
+class Sought {
+public:
+    explicit Sought(Bytes part)
+    {
+        for (Bytes rest = part; !rest.empty();) {
+            const char32_t letter = capital(takeLetter(rest));
+            Letter& taken = m_letters.emplace_back(Letter{letter, {}, {}});
+            // Only a spelling that is this letter once decoded is compared as bytes.
+            if (capital(letter) == letter)
+                appendLetter(taken.capital, letter);
+            if (const char32_t small = QChar::toLower(letter); small != letter && capital(small) == letter)
+                appendLetter(taken.small, small);
+            if (m_letters.size() == 1) {
+                m_lead = part.size() - rest.size() - 1;
+                m_upper = lastByte(letter);
+                m_lower = lastByte(QChar::toLower(letter));
+            }
+        }
     }
-    return false;
-}
+
+    bool begins(Bytes text) const
+    {
+        for (const Letter& letter : m_letters) {
+            if (text.empty())
+                return false;
+            if (letter.capital.begins(text))
+                text.remove_prefix(letter.capital.size);
+            else if (letter.small.begins(text))
+                text.remove_prefix(letter.small.size);
+            else if (capital(takeLetter(text)) != letter.letter)
+                return false;
+        }
+        return true;
+    }
+
+    bool isIn(Bytes text) const
+    {
+        if (m_letters.empty() || text.size() <= m_lead)
+            return false;
+        // Long texts are searched by memchr for either last byte of the first letter, each found once: a search
+        // runs over a whole table.
+        const char* const end = text.data() + text.size();
+        const auto next = [end](const char* from, char byte) {
+            const auto* found =
+                from < end ? static_cast<const char*>(std::memchr(from, byte, size_t(end - from))) : nullptr;
+            return found ? found : end;
+        };
+        const char* nextUpper = next(text.data() + m_lead, m_upper);
+        const char* nextLower = m_upper == m_lower ? end : next(text.data() + m_lead, m_lower);
+        while (nextUpper != end || nextLower != end) {
+            const char* at = std::min(nextUpper, nextLower);
+            if (begins(text.substr(size_t(at - text.data()) - m_lead)))
+                return true;
+            if (at == nextUpper)
+                nextUpper = next(at + 1, m_upper);
+            if (at == nextLower)
+                nextLower = next(at + 1, m_lower);
+        }
+        return false;
+    }
+
+private:
+    /// A letter in UTF-8, compared in place: a call of memcmp for each would cost more than the compare.
+    struct Spelling {
+        std::array<char, 4> bytes{};
+        size_t size = 0;
+
+        void operator+=(char byte) { bytes[size++] = byte; }
+        bool begins(Bytes text) const
+        {
+            if (size == 0 || text.size() < size)
+                return false;
+            for (size_t at = 0; at < size; ++at) {
+                if (text[at] != bytes[at])
+                    return false;
+            }
+            return true;
+        }
+    };
+    struct Letter {
+        char32_t letter;
+        Spelling capital;
+        Spelling small; // none where the letter has no other case
+    };
+    std::vector<Letter> m_letters;
+    size_t m_lead = 0; // the bytes of the first letter before its last
+    char m_upper = 0;
+    char m_lower = 0;
+};
 
 /// Ё stands between Е and Ж, and letter case does not count.
 quint64 rank(char32_t letter)
@@ -100,21 +176,7 @@ void appendKey(QByteArray& key, char32_t letter)
     const bool isYo = letter == U'Ё';
     if (isYo)
         letter = U'Е';
-    if (letter < 0x80) {
-        key += char(letter);
-    } else if (letter < 0x800) {
-        key += char(0xc0 | letter >> 6);
-        key += char(0x80 | (letter & 0x3f));
-    } else if (letter < 0x10000) {
-        key += char(0xe0 | letter >> 12);
-        key += char(0x80 | (letter >> 6 & 0x3f));
-        key += char(0x80 | (letter & 0x3f));
-    } else { // a broken text decodes to no more than 21 bits, which four bytes hold
-        key += char(0xf0 | letter >> 18);
-        key += char(0x80 | (letter >> 12 & 0x3f));
-        key += char(0x80 | (letter >> 6 & 0x3f));
-        key += char(0x80 | (letter & 0x3f));
-    }
+    appendLetter(key, letter);
     if (isYo)
         key += yoMark;
 }
@@ -157,6 +219,18 @@ template <bool (*test)(Bytes, Bytes)>
 void textTest(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     sqlite3_result_int(context, test(bytesOf(arguments[0]), bytesOf(arguments[1])));
+}
+
+/// A test of each row's text against a part that stays the same for the whole statement, taken apart at its first row.
+template <bool (Sought::*test)(Bytes) const>
+void partTest(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* kept = static_cast<const Sought*>(sqlite3_get_auxdata(context, 1));
+    auto made = kept ? nullptr : std::make_unique<Sought>(bytesOf(arguments[1]));
+    const Sought& sought = kept ? *kept : *made;
+    sqlite3_result_int(context, (sought.*test)(bytesOf(arguments[0])));
+    if (made) // which SQLite may free at once, where the part is not the same for every row
+        sqlite3_set_auxdata(context, 1, made.release(), [](void* sought) { delete static_cast<Sought*>(sought); });
 }
 
 void capitals(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -238,8 +312,8 @@ void addRussianText(sqlite3* db)
 {
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
     sqlite3_create_collation(db, "russian", SQLITE_UTF8, nullptr, compare);
-    sqlite3_create_function(db, "contains", 2, flags, nullptr, textTest<contains>, nullptr, nullptr);
-    sqlite3_create_function(db, "begins", 2, flags, nullptr, textTest<begins>, nullptr, nullptr);
+    sqlite3_create_function(db, "contains", 2, flags, nullptr, partTest<&Sought::isIn>, nullptr, nullptr);
+    sqlite3_create_function(db, "begins", 2, flags, nullptr, partTest<&Sought::begins>, nullptr, nullptr);
     sqlite3_create_function(db, "capitals", 1, flags, nullptr, capitals, nullptr, nullptr);
     sqlite3_create_function(db, "stripped", 1, flags, nullptr, stripped, nullptr, nullptr);
     sqlite3_create_function(db, "sortkey", 1, flags, nullptr, sortKey, nullptr, nullptr);

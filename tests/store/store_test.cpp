@@ -25,9 +25,10 @@ TEST_F(StoreTest, SearchesIgnoreCaseAndKnowNoWildcards)
 
 TEST_F(StoreTest, SearchesLookPastEveryFalseStartOfEitherCase)
 {
-    add({"пПпП пр ПРиказ", "ППППП", "ПрИкА", "аааа приказ", "ЯЯЯ", "Über Émile"});
+    add({"пПпП пр ПРиказ", "ППППП", "ПрИкА", "аааа приказ", "ЯЯЯ", "Über Émile", "Straſse"});
     const std::pair<QString, QStringList> cases[] = {
         {"üBER é", {"Über Émile"}},
+        {"AS", {"Straſse"}}, // a letter whose capital is another's, spelled neither way
         {"приказ", {"пПпП пр ПРиказ", "аааа приказ"}},
         {"пп", {"пПпП пр ПРиказ", "ППППП"}},
         {"ика", {"пПпП пр ПРиказ", "ПрИкА", "аааа приказ"}},
