@@ -33,6 +33,8 @@ scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop
     for (;;) {
         if (stop.stop_requested())
             throw Error("Сканирование прервано.");
+        // What the helper has written is taken in before its silence is judged: this thread may have been held up.
+        process.waitForReadyRead(20);
         const bool ended = process.state() == QProcess::NotRunning;
         const QByteArray output = process.readAllStandardOutput();
         if (!output.isEmpty())
@@ -45,7 +47,6 @@ scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop
             throw Error("Программа сканирования прервала работу.");
         if (SteadyClock::now() - lastSign >= patience)
             throw Error("Сканер не отвечает. Проверьте, включён ли он.");
-        process.waitForReadyRead(20);
     }
 }
 

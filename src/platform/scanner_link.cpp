@@ -67,9 +67,9 @@ QByteArray found(const Scanner& scanner)
     return line("scanner", oneField(scanner.id) + '\t' + oneField(scanner.name));
 }
 
-QByteArray file(const QByteArray& content)
+QByteArray file(qsizetype size)
 {
-    return line("file", QByteArray::number(content.size())) + content;
+    return line("file", QByteArray::number(size));
 }
 
 QByteArray failed(const QString& reason)

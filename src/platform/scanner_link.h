@@ -24,7 +24,8 @@ std::optional<ScanOptions> readRequest(const QStringList& arguments);
 
 QByteArray alive();
 QByteArray found(const Scanner& scanner);
-QByteArray file(const QByteArray& content);
+/// The line before the file's bytes, which follow as they are: a copy of a large file would take a while.
+QByteArray file(qsizetype size);
 QByteArray failed(const QString& reason);
 QByteArray done();
 

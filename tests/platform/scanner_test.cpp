@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "platform/file_store.h"
+#include "platform/signs_of_life.h"
 #include "support/printing.h"
 #include "support/test_scanner.h"
 
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace tarvel {
 namespace {
@@ -89,6 +93,31 @@ TEST(Scanning, SaysWhyItFailedAndWorksAgainAfterwards)
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     EXPECT_FALSE(maps.readAll().contains("libsane")) << "a driver runs only in the helper, which can be killed";
+}
+
+TEST(Scanning, TellsThatTheHelperLivesAllThroughItsOwnWork)
+{
+    std::mutex mutex;
+    std::condition_variable told;
+    int signs = 0;
+    const SignsOfLife pulse([&] {
+        const std::lock_guard lock(mutex);
+        ++signs;
+        told.notify_all();
+    });
+    const auto signsSoFar = [&] {
+        const std::lock_guard lock(mutex);
+        return signs;
+    };
+
+    pulse();
+    EXPECT_EQ(signsSoFar(), 1) << "a sign of the scanner's is told at once";
+    {
+        const std::jthread working = pulse.throughOwnWork();
+        std::unique_lock lock(mutex);
+        told.wait(lock, [&] { return signs >= 4; }); // work that would outlast any patience
+    }
+    EXPECT_GE(signsSoFar(), 4);
 }
 
 } // namespace

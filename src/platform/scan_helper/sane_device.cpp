@@ -203,7 +203,7 @@ bool SaneDevice::prepare(const ScanOptions& options)
     return feeding;
 }
 
-std::optional<QImage> SaneDevice::nextPage(const Pulse& pulse)
+std::optional<QImage> SaneDevice::nextPage(const SignsOfLife& pulse)
 {
     pulse();
     SANE_Status status = sane_start(m_handle);
@@ -225,6 +225,7 @@ std::optional<QImage> SaneDevice::nextPage(const Pulse& pulse)
     if (status != SANE_STATUS_EOF)
         check(status);
 
+    const std::jthread decoding = pulse.throughOwnWork();
     QImage page = decode(frame, bytes);
     const int dotsPerMetre = qRound(m_dpi / 0.0254);
     page.setDotsPerMeterX(dotsPerMetre);

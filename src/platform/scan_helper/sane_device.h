@@ -1,16 +1,13 @@
 #pragma once
 
 #include "platform/scanner.h"
+#include "platform/signs_of_life.h"
 
 #include <QImage>
 
-#include <functional>
 #include <optional>
 
 namespace tarvel {
-
-/// Called whenever the scanner shows a sign of life.
-using Pulse = std::function<void()>;
 
 // SANE runs only in the scanning helper, which the program kills if a driver hangs.
 
@@ -34,7 +31,7 @@ public:
     /// Applies those of the options that the device has. Returns whether pages will come from a feeder.
     bool prepare(const ScanOptions& options);
     /// A grey or RGB image that knows its resolution; nothing when the feeder is empty.
-    std::optional<QImage> nextPage(const Pulse& pulse);
+    std::optional<QImage> nextPage(const SignsOfLife& pulse);
 
 private:
     void* m_handle = nullptr;

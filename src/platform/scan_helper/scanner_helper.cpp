@@ -40,16 +40,18 @@ QByteArray scanPages(SaneDevice& device, const ScanOptions& options)
 {
     const bool feeding = device.prepare(options);
     const bool allPages = options.output == ScanOutput::AllPagesPdf || options.output == ScanOutput::AllPagesTiff;
-    const Pulse pulse = [] { tell(scanner_link::alive()); };
+    const SignsOfLife pulse([] { tell(scanner_link::alive()); });
 
     std::optional<QImage> page = device.nextPage(pulse);
     if (!page)
         throw Error("В лотке сканера нет бумаги.");
     const auto file = ScanFile::create(options.output);
     do {
+        const std::jthread adding = pulse.throughOwnWork();
         file->add(*page);
-        pulse(); // putting a page into the file takes a while too, and the scanner has not gone silent meanwhile
     } while (feeding && allPages && (page = device.nextPage(pulse)));
+    // Told only once this has stopped, so that no sign of life comes into the middle of the file.
+    const std::jthread finishing = pulse.throughOwnWork();
     return file->finish();
 }
 
@@ -72,7 +74,9 @@ int runScannerHelper(const QStringList& arguments)
             return 0;
         }
         device.emplace(*sane, options->scanner);
-        tell(scanner_link::file(scanPages(*device, *options)));
+        const QByteArray content = scanPages(*device, *options);
+        tell(scanner_link::file(content.size()));
+        tell(content);
         return 0;
     } catch (const Error& error) {
         tell(scanner_link::failed(error.message()));
