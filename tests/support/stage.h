@@ -26,8 +26,9 @@ public:
     bool isBusy() const { return m_openSteps > 0; }
 
     /// A progress window that stays up longer fails the test and ends the test program, since the job behind it
-    /// can be neither waited for nor left behind.
-    std::chrono::milliseconds progressDeadline = std::chrono::minutes(2);
+    /// can be neither waited for nor left behind. It outlasts the program's own patience with the office suite (three
+    /// minutes), so that on a busy machine the program gives up first and tells why.
+    std::chrono::milliseconds progressDeadline = std::chrono::minutes(4);
 
 private:
     using Moment = std::chrono::steady_clock::time_point;
