@@ -2,17 +2,8 @@
 
 #include <QLabel>
 #include <QLayout>
-#include <QTimer>
 
 namespace tarvel {
-
-namespace {
-
-/// A journal whose rows come within this shows with them, as a table filled before it is shown would; one that reads
-/// longer shows at once, with its rows to follow.
-constexpr std::chrono::milliseconds rowsAwaited(100);
-
-} // namespace
 
 void Journal::setUp(QWidget& centre, const Frame& frame, Kind kind)
 {
@@ -46,20 +37,8 @@ Journal& openJournal(RecordList& list, const Frame& frame, const Item& centre)
     desk.declarations.journal(frame.name, rows.base().orderedBy(rows.order()), list.columns());
     QWidget* widget = centre.toWidget();
     auto* journal = new Journal(*widget, frame, Journal::Kind::Window, &desk.workspace);
-    showWithFirstRows(*journal, rows);
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
-}
-
-void showWithFirstRows(QWidget& page, const Selection& rows)
-{
-    if (!rows.isLoading())
-        return;
-    page.setUpdatesEnabled(false);
-    const auto show = [&page] { page.setUpdatesEnabled(true); }; // once: the second call finds it so
-    QObject::connect(&rows, &Selection::loaded, &page, show, Qt::SingleShotConnection);
-    QObject::connect(&rows, &Selection::failedToLoad, &page, show, Qt::SingleShotConnection);
-    QTimer::singleShot(rowsAwaited, &page, show);
 }
 
 Item directoryLegend(const Desk& desk, const QString& meaning)

@@ -31,10 +31,6 @@ Journal& openJournal(RecordList& list, const Frame& frame);
 /// The same where the list stands among other things of the journal's own, which `centre` lays out.
 Journal& openJournal(RecordList& list, const Frame& frame, const Item& centre);
 
-/// Holds back the paint of a page that is about to show until its rows have been read, for a moment at most: painted
-/// empty and again with its rows, a journal takes a whole paint longer to open.
-void showWithFirstRows(QWidget& page, const Selection& rows);
-
 /// The legend of the columns that are filled from directories.
 Item directoryLegend(const Desk& desk, const QString& meaning = "- Поля с заполнением из справочников");
 

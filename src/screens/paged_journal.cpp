@@ -166,8 +166,6 @@ PagedJournal& openPagedJournal(Desk& desk, const Frame& frame, const std::vector
                                const Kept<KeptPages>& memory, bool isReadOnly)
 {
     auto* journal = new PagedJournal(desk, frame, pages, memory, isReadOnly);
-    if (!pages.empty())
-        showWithFirstRows(*journal, journal->list(journal->currentPage()).rows());
     desk.workspace.open(journal, frame.extent.value_or(desk.journalExtent()));
     return *journal;
 }
