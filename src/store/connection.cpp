@@ -120,9 +120,18 @@ Value Result::value(int column) const
     }
 }
 
+void Connection::setUpLibrary()
+{
+    // Nothing reads SQLite's memory figures, and keeping them takes one lock for every allocation on every thread:
+    // the reminders' scans, each parsing the schema on its new connection, spent a fifth of their time waiting on it.
+    static const int unmetered = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(unmetered); // refused once the library is in use, as it is by then for good
+}
+
 Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop)
     : m_path(std::move(path)), m_lockWait(lockWait), m_stop(std::move(stop))
 {
+    setUpLibrary();
     auto closeOnFailure = qScopeGuard([this] { sqlite3_close(m_db); });
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
     if (const int code = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr))

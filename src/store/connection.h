@@ -49,6 +49,8 @@ public:
     /// Opening reads the schema, which may wait for the file: `stop` cuts that wait short, and later ones as
     /// `stopWhen` does.
     Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {});
+    /// Sets SQLite up, which only counts before its first use: opening a connection does it first.
+    static void setUpLibrary();
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 

@@ -133,6 +133,10 @@ std::unique_ptr<Connection> ReadsApart::spareConnection() const
             return spare;
         }
     }
+    // One at a time: parsing the schema allocates much, and the workers share one heap (`keepHeapNearItsUse`), so
+    // that the scans of an entry opening theirs side by side took four times as long each.
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
     return std::make_unique<Connection>(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
 }
 
@@ -147,22 +151,24 @@ void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
 
 ReadsApart::Scanned ReadsApart::scan(const Query& query) const
 {
-    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
     const Table& table = query.table();
-    Scanned scanned;
     if (query.order().sql(table).text == Order().sql(table).text) {
         // A table many times larger than a list read in the background is read in two halves side by side, where
         // there is a core for each: the first list of an entry waits on its scan.
+        std::unique_ptr<Connection> own = scanningConnection();
         const RowId halvedFrom = m_backgroundReadsFrom * 10;
-        const RowId largest = Reading(own).largestId(table);
+        const RowId largest = Reading(*own).largestId(table);
         const RowId middle = largest >= halvedFrom && std::thread::hardware_concurrency() > 1 ? largest / 2 : 0;
         std::future<ScannedPart> later;
         if (middle) {
-            later = std::async(std::launch::async, [path = m_store.path(), query, middle] {
-                Connection second(path, Connection::Mode::Existing, Store::usualLockWait);
-                return besideWrites(second, {}, [&] { return scanPart(second, query, middle, 0); });
+            later = std::async(std::launch::async, [this, query, middle] {
+                std::unique_ptr<Connection> second = scanningConnection();
+                ScannedPart part = besideWrites(*second, {}, [&] { return scanPart(*second, query, middle, 0); });
+                keepSpare(std::move(second));
+                return part;
             });
         }
+        Scanned scanned;
         const auto join = [&scanned](const ScannedPart& part) {
             if (scanned.first)
                 scanned.enteredAfter += part.rows;
@@ -172,22 +178,33 @@ ReadsApart::Scanned ReadsApart::scan(const Query& query) const
             if (!scanned.ids.empty())
                 scanned.first = scanned.ids.front();
         };
-        join(besideWrites(own, {}, [&] { return scanPart(own, query, 0, middle); }));
+        join(besideWrites(*own, {}, [&] { return scanPart(*own, query, 0, middle); }));
+        keepSpare(std::move(own));
         if (later.valid())
             join(later.get());
         return scanned;
     }
-    return besideWrites(own, {}, [&] {
-        Scanned whole;
-        own.run(query.selectInOrder({"_id"}), table.name(),
-                [&](const Result& row) { whole.ids.push_back(row.number(0)); });
-        if (!whole.ids.empty()) {
-            whole.first = *std::ranges::min_element(whole.ids);
-            const Query after = from(table).withDeleted().where(enteredAfter(table, whole.first));
-            whole.enteredAfter = fromValue<int>(own.scalar(after.select({"count(*)"}), table.name()));
+    std::unique_ptr<Connection> own = scanningConnection();
+    Scanned whole = besideWrites(*own, {}, [&] {
+        Scanned read;
+        own->run(query.selectInOrder({"_id"}), table.name(),
+                 [&](const Result& row) { read.ids.push_back(row.number(0)); });
+        if (!read.ids.empty()) {
+            read.first = *std::ranges::min_element(read.ids);
+            const Query after = from(table).withDeleted().where(enteredAfter(table, read.first));
+            read.enteredAfter = fromValue<int>(own->scalar(after.select({"count(*)"}), table.name()));
         }
-        return whole;
+        return read;
     });
+    keepSpare(std::move(own));
+    return whole;
+}
+
+std::unique_ptr<Connection> ReadsApart::scanningConnection() const
+{
+    std::unique_ptr<Connection> own = spareConnection();
+    own->keepPages(Connection::Pages::Few); // it meets each page once
+    return own;
 }
 
 void ReadsApart::readIdsAhead(const Query& query)

@@ -66,6 +66,8 @@ private:
     /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection() const;
     void keepSpare(std::unique_ptr<Connection> connection) const;
+    /// A spare connection, holding no more pages than a scan that meets each once needs.
+    std::unique_ptr<Connection> scanningConnection() const;
     /// Forgets the ids read ahead where the table's rows may change them.
     void dropAheadOf(const Table& written);
 

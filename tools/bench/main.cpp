@@ -1,6 +1,7 @@
 #include "bench/rig.h"
 #include "core/error.h"
 #include "core/heap.h"
+#include "store/connection.h"
 
 #include <QApplication>
 
@@ -102,6 +103,7 @@ bool keepsToItsLimit(const Line& line)
 int main(int argc, char** argv)
 {
     keepHeapNearItsUse(); // as the program does
+    Connection::setUpLibrary(); // before the floors' first use, as the program's first connection does
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
