@@ -130,7 +130,6 @@ void Container::checkInBackground(const AfterCheck& afterwards)
             Store checking(std::make_unique<Connection>(path, Connection::Mode::Existing, Store::usualLockWait, stop),
                            m_store.m_schema);
             Connection& own = checking.connection();
-            own.keepPages(Connection::Pages::Few); // the check, and some steps, read each page about once
             const auto pause = [&stop](std::chrono::nanoseconds length) {
                 std::mutex mutex;
                 std::unique_lock lock(mutex);
