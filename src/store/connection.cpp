@@ -24,11 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qsizetype mostStatements = 200;
-// What the page cache of the store's own connection holds: the upper levels of the tables that the screens fetch
-// their rows through, and room for a new container to grow. No more, though a page not in memory is a trip over the
-// network: the cache stays for the whole run, beside the ids of a long list, and paging through a million rows meets
-// each of their pages about once.
-constexpr qint64 storeCachedBytes = 8 << 20;
 // A searching connection holds a container of up to this whole. A larger one is only read through again, and a
 // cache that it overflows costs more than it saves.
 constexpr qint64 mostSearchedBytes = 96 << 20;
@@ -342,10 +337,9 @@ qint64 Connection::cachedKibibytes(Pages pages) const
     const qint64 size = QFileInfo(m_path).size();
     switch (pages) {
     case Pages::Few: break;
-    case Pages::Store: return storeCachedBytes / 1024;
     case Pages::Searched:
         if (size <= mostSearchedBytes)
-            return std::max(size, storeCachedBytes) / 1024;
+            return std::max(size / 1024, defaultCachedKibibytes);
         break;
     }
     return defaultCachedKibibytes;

@@ -77,8 +77,9 @@ public:
     const QString& path() const { return m_path; }
     /// What a connection's page cache may hold when it reads the same pages again.
     enum class Pages {
-        Few, // SQLite's small default, for reads that meet each page once
-        Store, // a part of the container: the store's own connection, which every list fetches through
+        // SQLite's small default, for reads that meet each page about once: the store's own connection too, whose
+        // lists fetch a screenful at a time, and whose cache every other workstation's commit empties
+        Few,
         Searched, // a small container whole: a worker's connection that searches reads it again at the next letter
     };
     /// Holding fewer pages than before drops those beyond the new bound.

@@ -125,7 +125,11 @@ void Container::checkInBackground(const AfterCheck& afterwards)
 {
     m_check = std::jthread([this, path = m_store.path(), checked = m_checkedWhole, afterwards](std::stop_token stop) {
         try {
-            Connection own(path, Connection::Mode::Existing, Store::usualLockWait, stop);
+            // One connection for the check, the steps and the figures: each holds a copy of the whole schema, which
+            // would otherwise stand beside the screens' while they read.
+            Store checking(std::make_unique<Connection>(path, Connection::Mode::Existing, Store::usualLockWait, stop),
+                           m_store.m_schema);
+            Connection& own = checking.connection();
             const auto pause = [&stop](std::chrono::nanoseconds length) {
                 std::mutex mutex;
                 std::unique_lock lock(mutex);
@@ -158,8 +162,7 @@ void Container::checkInBackground(const AfterCheck& afterwards)
             yieldToScreens();
             if (afterwards) {
                 try {
-                    Store others(path, m_store.m_schema);
-                    afterwards(others);
+                    afterwards(checking);
                 } catch (const Error& error) {
                     qWarning("%s", error.what()); // done at a later start
                 }

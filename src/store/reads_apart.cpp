@@ -127,11 +127,8 @@ std::unique_ptr<Connection> ReadsApart::spareConnection() const
 {
     {
         const std::scoped_lock lock(m_spareMutex);
-        if (!m_spare.empty()) {
-            std::unique_ptr<Connection> spare = std::move(m_spare.back());
-            m_spare.pop_back();
-            return spare;
-        }
+        if (m_spare)
+            return std::move(m_spare);
     }
     // One at a time: parsing the schema allocates much, and the workers share one heap (`keepHeapNearItsUse`), so
     // that the scans of an entry opening theirs side by side took four times as long each.
@@ -142,11 +139,10 @@ std::unique_ptr<Connection> ReadsApart::spareConnection() const
 
 void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
 {
-    constexpr size_t mostSpare = 2;
     connection->letPagesGo();
     const std::scoped_lock lock(m_spareMutex);
-    if (m_spare.size() < mostSpare)
-        m_spare.push_back(std::move(connection));
+    if (!m_spare)
+        m_spare = std::move(connection);
 }
 
 ReadsApart::Scanned ReadsApart::scan(const Query& query) const

@@ -18,8 +18,8 @@ class Connection;
 class Store;
 
 /// Reads on connections of their own, so that they may run on other threads while the store goes on working: the
-/// lists of large tables, scans, exports, and the ids of a journal read ahead. The connections that such reads leave
-/// are kept for the next, whose schema is read already.
+/// lists of large tables, scans, exports, and the ids of a journal read ahead. A connection that such a read leaves is
+/// kept for the next, whose schema is read already.
 class ReadsApart {
 public:
     /// Reads lists of `backgroundReadsFrom` rows and more apart: those read in well under a turn of the event loop.
@@ -63,7 +63,7 @@ private:
     friend class Writing;
     friend class Copies;
 
-    /// A connection for another thread: one that such a read has left, whose schema is read already, or a new one.
+    /// A connection for another thread: the one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection() const;
     void keepSpare(std::unique_ptr<Connection> connection) const;
     /// A spare connection, holding no more pages than a scan that meets each once needs.
@@ -80,7 +80,9 @@ private:
     Store& m_store;
     qint64 m_backgroundReadsFrom;
     mutable std::mutex m_spareMutex;
-    mutable std::vector<std::unique_ptr<Connection>> m_spare;
+    // One: reads apart seldom overlap, and each connection holds a copy of the whole schema, about 2 MiB, while the
+    // lists are idle. One that overlaps opens a connection of its own, which is closed after.
+    mutable std::unique_ptr<Connection> m_spare;
     std::optional<ReadAhead> m_ahead;
     std::jthread m_aheadReader; // after the spare connections, which it may give back
 };

@@ -23,17 +23,13 @@ Store::Store(std::unique_ptr<Connection> connection, const Schema& schema)
     : Reading(*connection), Writing(*connection, *this), m_connection(std::move(connection)), m_schema(schema),
       m_waits(*this, WriterNote(m_connection->path())), m_copies(*this), m_upkeep(*this), m_numbers(*this),
       m_apart(*this), m_container(*this, Container::generationOf(*m_connection))
-{
-    m_connection->keepPages(Connection::Pages::Store);
-}
+{}
 
 Store::Store(std::unique_ptr<Connection> connection, const Kin& kin)
     : Reading(*connection), Writing(*connection, *this), m_connection(std::move(connection)), m_schema(kin.schema),
       m_waits(*this, kin.note), m_copies(*this), m_upkeep(*this), m_numbers(*this),
       m_apart(*this, kin.backgroundReadsFrom), m_container(*this, kin.generation, kin.damage, kin.checkedWhole)
-{
-    m_connection->keepPages(Connection::Pages::Few);
-}
+{}
 
 Store::~Store() = default;
 

@@ -95,9 +95,8 @@ TEST_F(StoreTest, PageCacheHoldsASmallContainerWholeButNoMoreThanItsBoundAndNoth
         EXPECT_EQ(fromValue<int>(connection.scalar({"PRAGMA mmap_size"})), 0);
         return -fromValue<int>(connection.scalar({"PRAGMA cache_size"}));
     };
-    EXPECT_EQ(cachedKibibytes(Store), 8 * 1024) << "room for a new container to grow";
+    EXPECT_EQ(cachedKibibytes(Searched), 2000) << "no less than the default, for a container that grows";
     db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});
-    EXPECT_EQ(cachedKibibytes(Store), 8 * 1024) << "beside a long list's ids, for the whole run";
     EXPECT_GT(cachedKibibytes(Searched), 33 * 1024) << "a searched container is held whole";
     for (int more = 0; more < 2; ++more)
         db.insert(note::table, {{note::text, QString(33 << 20, u'x')}});

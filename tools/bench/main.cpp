@@ -27,7 +27,7 @@ constexpr Line lines[] = {
     {"export", bench::exportJournal, 1.5},
     {"export-memory", bench::exportMemory, 20},
     {"memory", bench::memory, 100},
-    {"growth", bench::growth, 40},
+    {"growth", bench::growth, 15},
     {"document", bench::document, 3},
     {"document-growth", bench::documentGrowth, 12},
     {"table-document", bench::tableDocument, 3},
