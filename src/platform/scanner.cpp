@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace tarvel {
 namespace {
 
@@ -15,6 +17,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// How long the helper may take to close the scanner once it has answered, before it is killed.
 constexpr auto closingTime = 2s;
+/// How long each look at the helper's output waits for more.
+constexpr std::chrono::milliseconds look(20);
 
 /// The helper is installed beside the programs.
 QString helperProgram()
@@ -33,8 +37,9 @@ scanner_link::Answer ask(const QStringList& request, const std::stop_token& stop
     for (;;) {
         if (stop.stop_requested())
             throw Error("Сканирование прервано.");
-        // What the helper has written is taken in before its silence is judged: this thread may have been held up.
-        process.waitForReadyRead(20);
+        // What the helper has written is taken in before its silence is judged, since this thread may have been held
+        // up; but the look waits no longer than the patience, so that a patience of none gives up at the first look.
+        process.waitForReadyRead(int(std::min(patience, look).count()));
         const bool ended = process.state() == QProcess::NotRunning;
         const QByteArray output = process.readAllStandardOutput();
         if (!output.isEmpty())
