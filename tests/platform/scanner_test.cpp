@@ -113,7 +113,7 @@ TEST(Scanning, TellsThatTheHelperLivesAllThroughItsOwnWork)
     pulse();
     EXPECT_EQ(signsSoFar(), 1) << "a sign of the scanner's is told at once";
     {
-        const std::jthread working = pulse.throughOwnWork();
+        const SignsOfLife::Working working = pulse.throughOwnWork();
         std::unique_lock lock(mutex);
         told.wait(lock, [&] { return signs >= 4; }); // work that would outlast any patience
     }

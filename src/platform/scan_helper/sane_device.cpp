@@ -225,7 +225,7 @@ std::optional<QImage> SaneDevice::nextPage(const SignsOfLife& pulse)
     if (status != SANE_STATUS_EOF)
         check(status);
 
-    const std::jthread decoding = pulse.throughOwnWork();
+    const SignsOfLife::Working decoding = pulse.throughOwnWork();
     QImage page = decode(frame, bytes);
     const int dotsPerMetre = qRound(m_dpi / 0.0254);
     page.setDotsPerMeterX(dotsPerMetre);

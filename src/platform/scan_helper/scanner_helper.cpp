@@ -36,22 +36,21 @@ void tell(const QByteArray& message)
     }
 }
 
-QByteArray scanPages(SaneDevice& device, const ScanOptions& options)
+QByteArray scanPages(SaneDevice& device, const ScanOptions& options, const SignsOfLife& pulse)
 {
     const bool feeding = device.prepare(options);
     const bool allPages = options.output == ScanOutput::AllPagesPdf || options.output == ScanOutput::AllPagesTiff;
-    const SignsOfLife pulse([] { tell(scanner_link::alive()); });
 
     std::optional<QImage> page = device.nextPage(pulse);
     if (!page)
         throw Error("В лотке сканера нет бумаги.");
     const auto file = ScanFile::create(options.output);
     do {
-        const std::jthread adding = pulse.throughOwnWork();
+        const SignsOfLife::Working adding = pulse.throughOwnWork();
         file->add(*page);
     } while (feeding && allPages && (page = device.nextPage(pulse)));
     // Told only once this has stopped, so that no sign of life comes into the middle of the file.
-    const std::jthread finishing = pulse.throughOwnWork();
+    const SignsOfLife::Working finishing = pulse.throughOwnWork();
     return file->finish();
 }
 
@@ -62,6 +61,7 @@ int runScannerHelper(const QStringList& arguments)
     answerStream();
     // The answer, whatever it is, is given while SANE and the scanner are still open: a driver may hang in closing
     // them, after a jam say, and the program then kills the helper without waiting for it.
+    const SignsOfLife pulse([] { tell(scanner_link::alive()); }); // before SANE, whose threads it may outlive
     std::optional<SaneLibrary> sane;
     std::optional<SaneDevice> device;
     try {
@@ -74,7 +74,7 @@ int runScannerHelper(const QStringList& arguments)
             return 0;
         }
         device.emplace(*sane, options->scanner);
-        const QByteArray content = scanPages(*device, *options);
+        const QByteArray content = scanPages(*device, *options, pulse);
         tell(scanner_link::file(content.size()));
         tell(content);
         return 0;
