@@ -67,6 +67,14 @@ QString lineSaying(QProcess& process, const QString& word)
     return {};
 }
 
+/// A display of its own has no session bus. Without an address, the first window shown has D-Bus start a launcher
+/// from a thread of the program, and a child forked under the sanitizers can wait for good on a lock of their
+/// allocator that another thread held: the program never shows its menu.
+QString noSessionBus(const QTemporaryDir& folder)
+{
+    return "unix:path=" + folder.filePath("no-session-bus");
+}
+
 /// An X server and a window manager of their own, which draw nothing anybody sees.
 class Display {
 public:
@@ -141,6 +149,7 @@ TEST_P(Ends, EndsWithStatusZeroAndTheFileSound)
     QProcessEnvironment environment = display.environment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("XDG_RUNTIME_DIR", folder.path());
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", noSessionBus(folder));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
     program.start(HELD_PROGRAM, {running.held, running.open});
