@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -422,9 +423,24 @@ QSize Grid::sizeHint() const
 void Grid::followSelection()
 {
     executeDelayedItemsLayout(); // or the scroll bar would not yet reach a row that has just been added
+    showScrollBarsAsNeeded();
     if (!isTyping() || currentIndex().row() != m_rows->currentIndex())
         setCurrentIndex(model()->index(m_rows->currentIndex(), m_column));
     viewport()->update();
+}
+
+// Qt shows a scroll bar that the rows now need a turn of the event loop after the new range, and the whole grid is then
+// painted again on its narrower viewport: rows that come in paint once, with their bars.
+void Grid::showScrollBarsAsNeeded()
+{
+    const auto needsChange = [](const QScrollBar& bar, Qt::ScrollBarPolicy policy) {
+        return policy == Qt::ScrollBarAsNeeded && bar.isVisibleTo(bar.window()) != (bar.maximum() > bar.minimum());
+    };
+    // Setting the policy again lays the bars out at once.
+    if (needsChange(*verticalScrollBar(), verticalScrollBarPolicy()))
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    if (needsChange(*horizontalScrollBar(), horizontalScrollBarPolicy()))
+        setHorizontalScrollBarPolicy(horizontalScrollBarPolicy());
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
