@@ -45,6 +45,22 @@ std::optional<QString> damageInFile(const QString& path, const Container::Progre
     });
 }
 
+/// Gives the triggers of an earlier spelling their present one, which every connection opened later parses quicker.
+void respell(Store& store, Connection& own, const Schema& schema)
+{
+    try {
+        if (respelling(own, schema).empty())
+            return; // as nearly always: no lock taken
+        store.transaction([&] {
+            // Looked at under the lock, since another workstation may have been quicker.
+            for (const Sql& statement : respelling(own, schema))
+                own.run(statement);
+        });
+    } catch (const Error& error) {
+        qWarning("%s", error.what()); // done at a later start
+    }
+}
+
 Error cannotCreate(const QString& path)
 {
     return Error("Не удалось создать файл базы данных. Проверьте право записи в папку.\n\nФайл: "
@@ -160,6 +176,7 @@ void Container::checkInBackground(const AfterCheck& afterwards)
             }
             // The figures are a write like any other, so they wait until the file is known to be sound.
             yieldToScreens();
+            respell(checking, own, m_store.m_schema);
             if (afterwards) {
                 try {
                     afterwards(checking);

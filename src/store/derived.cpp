@@ -13,24 +13,48 @@ const QString keyMarksPrefix = "_stale_";
 const QString trimPrefix = "_trim_";
 const QString setPrefix = "_slotset_";
 
+QString literal(const QString& text)
+{
+    return u'\'' + QString(text).replace("'", "''") + u'\'';
+}
+
 /// The letters that QString::trimmed drops, which SQL's trim() is given: its default drops blanks alone, and would
 /// keep the line ends and hard blanks of pasted text.
+const std::vector<char16_t>& blankLetters()
+{
+    static const std::vector<char16_t> letters = [] {
+        std::vector<char16_t> found;
+        for (char32_t letter = 0; letter <= 0xffff; ++letter) {
+            if (QChar::isSpace(letter))
+                found.push_back(char16_t(letter));
+        }
+        return found;
+    }();
+    return letters;
+}
+
+/// Written out as one literal: every connection parses each trigger that holds them, and char() of their codes, as
+/// files made earlier have it, made the whole schema take half as long again to read.
 const QString& blanks()
 {
     static const QString list = [] {
-        QStringList codes;
-        for (char32_t letter = 0; letter <= 0xffff; ++letter) {
-            if (QChar::isSpace(letter))
-                codes += QString::number(letter);
-        }
-        return "char(" + codes.join(", ") + u')';
+        QString letters;
+        for (const char16_t letter : blankLetters())
+            letters += QChar(letter);
+        return literal(letters);
     }();
     return list;
 }
 
-QString literal(const QString& text)
+const QString& formerBlanks()
 {
-    return u'\'' + QString(text).replace("'", "''") + u'\'';
+    static const QString list = [] {
+        QStringList codes;
+        for (const char16_t letter : blankLetters())
+            codes += QString::number(letter);
+        return "char(" + codes.join(", ") + u')';
+    }();
+    return list;
 }
 
 QString blobLiteral(const QByteArray& bytes)
@@ -179,6 +203,11 @@ std::vector<Trigger> derivingTriggers(const Table& table)
     if (const SlotSet* set = table.slotSet())
         addSetTriggers(*set, triggers);
     return triggers;
+}
+
+QString formerSpelling(const QString& statement)
+{
+    return QString(statement).replace(blanks(), formerBlanks());
 }
 
 bool isDerivingTrigger(const QString& name)

@@ -21,6 +21,8 @@ struct Trigger {
 
 /// The triggers that keep or mark the table's derived columns: none where it has none.
 std::vector<Trigger> derivingTriggers(const Table& table);
+/// The trigger's statement as files made before its blanks were one literal hold it: a trigger that does the same.
+QString formerSpelling(const QString& statement);
 /// Whether we made the trigger: by its name.
 bool isDerivingTrigger(const QString& name);
 

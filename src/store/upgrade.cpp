@@ -67,7 +67,11 @@ void addMissingSets(const SlotSet& set, const Structure& present, std::vector<Sq
 void addMissingTriggers(const Table& table, const Structure& present, std::vector<Sql>& statements)
 {
     const std::vector<Trigger> triggers = derivingTriggers(table);
-    const auto stands = [&](const Trigger& trigger) { return present.value(trigger.name) == trigger.statement; };
+    // One of the former spelling keeps the same values, and is spelt anew after the check (`respelling`).
+    const auto stands = [&](const Trigger& trigger) {
+        const QString held = present.value(trigger.name);
+        return held == trigger.statement || held == formerSpelling(trigger.statement);
+    };
     if (std::ranges::all_of(triggers, stands))
         return;
     // Before the triggers, which would look again at every row that it writes.
@@ -220,6 +224,25 @@ std::vector<Sql> missingStructure(Connection& connection, const Schema& schema)
             dropStaleTriggers(*table, triggersOn.value(table->name()), statements);
         }
         addMissingIndexes(*table, present, statements);
+    }
+    return statements;
+}
+
+std::vector<Sql> respelling(Connection& connection, const Schema& schema)
+{
+    Structure present;
+    connection.run({"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"}, {}, [&](const Result& row) {
+        present.insert(fromValue<QString>(row.value(0)), fromValue<QString>(row.value(1)));
+    });
+    std::vector<Sql> statements;
+    for (const Table* table : schema.tables()) {
+        for (const Trigger& trigger : derivingTriggers(*table)) {
+            const QString held = present.value(trigger.name);
+            if (held != trigger.statement && held == formerSpelling(trigger.statement)) {
+                statements.push_back({"DROP TRIGGER " + quoted(trigger.name)});
+                statements.push_back({trigger.statement});
+            }
+        }
     }
     return statements;
 }

@@ -10,5 +10,8 @@ class Connection;
 /// to date, and drop the indexes and triggers of ours that the schema no longer declares. Nothing else is ever dropped:
 /// an index that somebody else made stays.
 std::vector<Sql> missingStructure(Connection& connection, const Schema& schema);
+/// The statements that would spell our triggers that the file holds in an earlier spelling of the same work as they
+/// are made now, which other connections then read quicker. None of them is missing structure.
+std::vector<Sql> respelling(Connection& connection, const Schema& schema);
 
 } // namespace tarvel

@@ -177,5 +177,39 @@ TEST_F(OthersWritesTest, OpeningAFileWithoutOurTriggersMendsItsRowsAndGivesItThe
     EXPECT_EQ(names(rows), (QStringList{"Арбуз", "Хладокомбинат", "Шифер"})) << "the triggers stand again";
 }
 
+TEST_F(OthersWritesTest, TriggersOfTheFormerSpellingStandUntilTheCheckHasEndedAndAreThenSpeltAnew)
+{
+    const auto held = [&] {
+        QHash<QString, QString> statements;
+        Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+            .run({"SELECT name, sql FROM sqlite_master WHERE type = 'trigger'"}, {}, [&](const Result& row) {
+                statements.insert(fromValue<QString>(row.value(0)), fromValue<QString>(row.value(1)));
+            });
+        return statements;
+    };
+    QHash<QString, QString> made;
+    QHash<QString, QString> former;
+    for (const Trigger& trigger : derivingTriggers(table)) {
+        made.insert(trigger.name, trigger.statement);
+        former.insert(trigger.name, formerSpelling(trigger.statement));
+        if (former[trigger.name] != trigger.statement)
+            stock(QString("DROP TRIGGER %1; %2").arg(quoted(trigger.name), former[trigger.name]));
+    }
+    ASSERT_EQ(held(), former);
+    ASSERT_NE(former, made) << "the trim and set triggers hold the blanks";
+
+    const std::unique_ptr<Store> opened = Store::openAsIs(db.path(), entriesSchema);
+    ASSERT_TRUE(opened) << "nothing for the opening to add before the first screen, so no check behind it";
+    stock("INSERT INTO entry (name, reader) VALUES ('Шифер', char(160) || 'Юристы' || char(13, 10))");
+    opened->container().checkInBackground();
+    opened->container().waitForCheck();
+    EXPECT_EQ(held(), made);
+    stock("INSERT INTO entry (name, reader) VALUES ('Арбуз', char(8233) || 'Юристы' || char(9))");
+    QStringList found;
+    for (const Row& row : opened->rows(from(table).where(readers.passing(isOneOf(reader, {"Юристы"})))))
+        found += row[name];
+    EXPECT_EQ(found, (QStringList{"Шифер", "Арбуз"})) << "trimmed and numbered in either spelling";
+}
+
 } // namespace
 } // namespace tarvel
