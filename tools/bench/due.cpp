@@ -174,14 +174,15 @@ Figure firstStart()
 
     std::optional<Rig> rig;
     int entered = 0;
+    const Entrant starting{.afterStart = Check::Running, .admitted = true};
     const auto started = [&] {
-        rig.emplace(QDir().absoluteFilePath("first-start"), Entrant{.afterStart = Check::Running});
+        rig.emplace(QDir().absoluteFilePath("first-start"), starting);
         rig->enter(contractsItem, [&](const Grid& grid) { return endsAs(grid, entry.journal); });
         entered += rig->passed() == entry.due;
     };
     const auto anew = [&] {
         rig.reset();
-        copyOf(fresh, "first-start");
+        admit(copyOf(fresh, "first-start"), starting);
     };
     // The floor opens the file and reads its structure, every row of the small tables that hold the settings and
     // directories, the reminders' scans and the journal's ids, showing each in a stock table as the entry does.

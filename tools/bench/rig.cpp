@@ -238,10 +238,16 @@ private:
 
 } // namespace
 
+QString admit(const QString& folder, const Entrant& entrant)
+{
+    return admitOnly(folder, entrant.isRestricted);
+}
+
 Rig::Rig(const QString& folder, const Entrant& entrant)
     : m_clock(entrant.now), m_program(QDir(folder), Release::V29, m_clock, m_launcher)
 {
-    const QString account = admitOnly(folder, entrant.isRestricted);
+    check(!entrant.admitted || !entrant.isRestricted, "an entrant let in beforehand signs in by no name");
+    const QString account = entrant.admitted ? QString() : admit(folder, entrant);
     {
         const WatchingTurns watching("at the program's start");
         std::optional<SigningIn> signingIn;

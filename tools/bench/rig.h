@@ -46,7 +46,13 @@ struct Entrant {
     bool isRestricted = false;
     /// The program's clock, where it is not the real one.
     QDateTime now;
+    /// The folder was made ready for this entrant beforehand, by `admit`: where the start itself is timed, the
+    /// bench's own setting up is not.
+    bool admitted = false;
 };
+
+/// Has the folder let in `entrant`, and nobody else, at the start. Returns the name of the account that signs in.
+QString admit(const QString& folder, const Entrant& entrant);
 
 /// A reminder list that an entry went on from: its name, and the number and the two ends of its ids.
 struct PassedList {
