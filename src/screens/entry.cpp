@@ -34,7 +34,8 @@ bool tellScanned(const Reminder& reminder, const Scanned& scanned)
 
 /// The reminders of one entry. Every large table is scanned on a thread of its own, all of them queued as the entry
 /// begins and run side by side, so that the window goes on turning meanwhile and the lists after the first are mostly
-/// found by the time that it is over.
+/// found by the time that it is over. They open their connections in the reminders' order, so that the first list's
+/// scan, which the entry waits on, is not the last to begin.
 struct Round {
     Round(Desk& desk, std::vector<Reminder> all) : reminders(std::move(all))
     {
@@ -45,7 +46,8 @@ struct Round {
             if (reminder.isOn && desk.db.apart().readsInBackground(due.table()))
                 scans.emplace_back(
                     std::in_place, &desk.workspace, desk.db, matters,
-                    [&db = desk.db, due] { return db.apart().scan(due); }, desk.sideBySide());
+                    [&db = desk.db, due, turn = desk.db.apart().nextTurn()] { return db.apart().scan(due, turn); },
+                    desk.sideBySide());
             else
                 scans.emplace_back();
         }

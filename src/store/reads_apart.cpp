@@ -6,6 +6,8 @@
 
 #include "core/files.h"
 
+#include <QScopeGuard>
+
 #include <future>
 
 namespace tarvel {
@@ -123,8 +125,34 @@ std::optional<FoundIds> ReadsApart::findIds(const IdRequest& request, std::stop_
     }
 }
 
-std::unique_ptr<Connection> ReadsApart::spareConnection() const
+void ReadsApart::Turn::awaitIt() const
 {
+    std::unique_lock lock(m_queue->mutex);
+    m_queue->turnEnded.wait(lock, [this] { return m_queue->waiting.empty() || *m_queue->waiting.begin() >= m_place; });
+}
+
+void ReadsApart::Turn::end()
+{
+    {
+        const std::scoped_lock lock(m_queue->mutex);
+        if (!m_queue->waiting.erase(m_place))
+            return;
+    }
+    m_queue->turnEnded.notify_all();
+}
+
+std::shared_ptr<ReadsApart::Turn> ReadsApart::nextTurn()
+{
+    const std::scoped_lock lock(m_turns->mutex);
+    const quint64 place = m_turns->next++;
+    m_turns->waiting.insert(place);
+    return std::shared_ptr<Turn>(new Turn(m_turns, place));
+}
+
+std::unique_ptr<Connection> ReadsApart::spareConnection(const Turn* turn) const
+{
+    if (turn)
+        turn->awaitIt();
     {
         const std::scoped_lock lock(m_spareMutex);
         if (m_spare)
@@ -145,20 +173,30 @@ void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
         m_spare = std::move(connection);
 }
 
-ReadsApart::Scanned ReadsApart::scan(const Query& query) const
+ReadsApart::Scanned ReadsApart::scan(const Query& query, const std::shared_ptr<Turn>& turn) const
 {
+    // At the latest, whatever the scan meets: else the later scans would wait for good.
+    const auto turnEnds = qScopeGuard([&turn] {
+        if (turn)
+            turn->end();
+    });
     const Table& table = query.table();
     if (query.order().sql(table).text == Order().sql(table).text) {
         // A table many times larger than a list read in the background is read in two halves side by side, where
         // there is a core for each: the first list of an entry waits on its scan.
-        std::unique_ptr<Connection> own = scanningConnection();
+        std::unique_ptr<Connection> own = scanningConnection(turn.get());
         const RowId halvedFrom = m_backgroundReadsFrom * 10;
         const RowId largest = Reading(*own).largestId(table);
         const RowId middle = largest >= halvedFrom && std::thread::hardware_concurrency() > 1 ? largest / 2 : 0;
         std::future<ScannedPart> later;
+        if (!middle && turn)
+            turn->end();
         if (middle) {
-            later = std::async(std::launch::async, [this, query, middle] {
-                std::unique_ptr<Connection> second = scanningConnection();
+            // Within the same turn, which ends once the second half has its connection too.
+            later = std::async(std::launch::async, [this, query, middle, turn] {
+                std::unique_ptr<Connection> second = scanningConnection(turn.get());
+                if (turn)
+                    turn->end();
                 ScannedPart part = besideWrites(*second, {}, [&] { return scanPart(*second, query, middle, 0); });
                 keepSpare(std::move(second));
                 return part;
@@ -180,7 +218,9 @@ ReadsApart::Scanned ReadsApart::scan(const Query& query) const
             join(later.get());
         return scanned;
     }
-    std::unique_ptr<Connection> own = scanningConnection();
+    std::unique_ptr<Connection> own = scanningConnection(turn.get());
+    if (turn)
+        turn->end();
     Scanned whole = besideWrites(*own, {}, [&] {
         Scanned read;
         own->run(query.selectInOrder({"_id"}), table.name(),
@@ -196,9 +236,9 @@ ReadsApart::Scanned ReadsApart::scan(const Query& query) const
     return whole;
 }
 
-std::unique_ptr<Connection> ReadsApart::scanningConnection() const
+std::unique_ptr<Connection> ReadsApart::scanningConnection(const Turn* turn) const
 {
-    std::unique_ptr<Connection> own = spareConnection();
+    std::unique_ptr<Connection> own = spareConnection(turn);
     own->keepPages(Connection::Pages::Few); // it meets each page once
     return own;
 }

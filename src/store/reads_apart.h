@@ -3,10 +3,12 @@
 #include "store/found_ids.h"
 #include "store/row.h"
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -43,7 +45,34 @@ public:
         RowId first = 0;
         int enteredAfter = 0;
     };
-    Scanned scan(const Query& query) const;
+    /// A place in the order in which scans open their connections, one at a time: a scan given a turn opens its
+    /// connections, or takes the spare one, only once every scan given an earlier turn has. Taken in the order in which
+    /// the scans' results are wanted, as an entry's reminders, so that the first list's scan does not open last.
+    /// A turn is over once its scan holds its connections, or once it is dropped unused.
+    class Turn {
+    public:
+        ~Turn() { end(); }
+        Q_DISABLE_COPY_MOVE(Turn)
+        /// Lets the later turns go on.
+        void end();
+
+    private:
+        friend class ReadsApart;
+        struct Queue {
+            std::mutex mutex;
+            std::condition_variable turnEnded;
+            std::set<quint64> waiting;
+            quint64 next = 0;
+        };
+        Turn(std::shared_ptr<Queue> queue, quint64 place) : m_queue(std::move(queue)), m_place(place) {}
+        void awaitIt() const;
+
+        std::shared_ptr<Queue> m_queue; // so that a turn outlasting the store ends all the same
+        quint64 m_place;
+    };
+    /// The next turn to open: taken on one thread, in the order wanted.
+    std::shared_ptr<Turn> nextTurn();
+    Scanned scan(const Query& query, const std::shared_ptr<Turn>& turn = {}) const;
     /// Begins to read the ids of the query's rows in its order on a thread of its own, for a list that will ask for
     /// them soon, such as a journal while the reminders before it show. It replaces a read ahead that nobody has
     /// taken.
@@ -64,10 +93,10 @@ private:
     friend class Copies;
 
     /// A connection for another thread: the one that such a read has left, whose schema is read already, or a new one.
-    std::unique_ptr<Connection> spareConnection() const;
+    std::unique_ptr<Connection> spareConnection(const Turn* turn = nullptr) const;
     void keepSpare(std::unique_ptr<Connection> connection) const;
     /// A spare connection, holding no more pages than a scan that meets each once needs.
-    std::unique_ptr<Connection> scanningConnection() const;
+    std::unique_ptr<Connection> scanningConnection(const Turn* turn = nullptr) const;
     /// Forgets the ids read ahead where the table's rows may change them.
     void dropAheadOf(const Table& written);
 
@@ -83,6 +112,7 @@ private:
     // One: reads apart seldom overlap, and each connection holds a copy of the whole schema, about 2 MiB, while the
     // lists are idle. One that overlaps opens a connection of its own, which is closed after.
     mutable std::unique_ptr<Connection> m_spare;
+    std::shared_ptr<Turn::Queue> m_turns = std::make_shared<Turn::Queue>();
     std::optional<ReadAhead> m_ahead;
     std::jthread m_aheadReader; // after the spare connections, which it may give back
 };

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <future>
+
 namespace tarvel {
 namespace {
 
@@ -275,6 +277,21 @@ TEST_F(BackgroundTest, AReminderScanCountsTheRowsEnteredAfterTheFirstItFinds)
             EXPECT_EQ(scanned.enteredAfter, c.enteredAfter);
         }
     }
+}
+
+TEST_F(BackgroundTest, AScanOpensAfterTheEarlierTurnsWhetherTheyAreTakenOrDropped)
+{
+    const Query due = from(note::table).where(contains(note::text, "а"));
+    const RowIds found = db.ids(due);
+    // Taken on a thread that reaches its connection first, the last turn waits for the two before it: one that its
+    // scan takes, and one that is dropped unused, as a scan that the program's end drops before it begins.
+    std::shared_ptr<ReadsApart::Turn> taken = db.apart().nextTurn();
+    std::shared_ptr<ReadsApart::Turn> dropped = db.apart().nextTurn();
+    auto last = std::async(std::launch::async,
+                           [this, &due, turn = db.apart().nextTurn()] { return db.apart().scan(due, turn).ids; });
+    EXPECT_EQ(db.apart().scan(due, std::exchange(taken, nullptr)).ids, found);
+    dropped.reset();
+    EXPECT_EQ(last.get(), found);
 }
 
 TEST_F(BackgroundTest, IdsReadAheadAreTakenOnceByTheirOwnQueryUnlessWhatTheyReadIsWrittenMeanwhile)
