@@ -3,6 +3,7 @@
 #include "store/store.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
@@ -18,9 +19,17 @@ int numberAfter(int number)
     return number + 1;
 }
 
+/// In the folder's own order: a register's folder of documents holds tens of thousands, and sorting them by name took
+/// three quarters of each number issued (100 ms for 44,000 files, against 25 unsorted).
 QStringList storedNames(const QString& dataFolder, const HeldNumbers::Stored& stored)
 {
-    return QDir(QDir(dataFolder).filePath(stored.folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList names;
+    QDirIterator found(QDir(dataFolder).filePath(stored.folder), QDir::Files | QDir::Hidden | QDir::System);
+    while (found.hasNext()) {
+        found.next();
+        names += found.fileName();
+    }
+    return names;
 }
 
 } // namespace
@@ -139,7 +148,9 @@ std::optional<HeldNumber> Numbers::highestHeld(const HeldNumbers& held) const
     }
     const QString dataFolder = QFileInfo(m_store.path()).absolutePath();
     for (const HeldNumbers::Stored& stored : held.stored()) {
-        for (const QString& name : storedNames(dataFolder, stored)) {
+        QStringList names = storedNames(dataFolder, stored);
+        names.sort(Qt::CaseInsensitive); // of two files with the same number, the same one is named each time
+        for (const QString& name : std::as_const(names)) {
             if (const std::optional<int> number = stored.carried(name))
                 consider(*number, name, false);
         }
