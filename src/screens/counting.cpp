@@ -68,10 +68,11 @@ Button& countingButton(Button& button, Selection& rows, const Table& counted, st
             *taken = {};
     });
     keepCounting(button, rows, counted, [&button, &rows, count = std::move(count), caption, taken] {
-        const Row current = rows.current();
-        const Taken now{current.id(), rows.db().copies().version()};
+        // Checked before the row is read: after a write to the record itself, reading it again would be the cost.
+        const Taken now{rows.currentId(), rows.db().copies().version()};
         if (taken->row == now.row && taken->version == now.version)
             return;
+        const Row current = rows.current();
         button.setText(withCount(caption, current ? count(current) : 0));
         *taken = now; // a count that could not be taken is taken again
     });

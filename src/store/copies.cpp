@@ -67,7 +67,7 @@ std::function<std::unique_ptr<Store>()> Copies::siblingOpener(std::stop_token st
 void Copies::tellWritten(const Table& table)
 {
     m_store.m_apart.dropAheadOf(table);
-    emit m_store.written(&table);
+    emit m_store.written(&table, std::nullopt);
 }
 
 } // namespace tarvel

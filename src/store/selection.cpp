@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "store/connection.h"
 
+#include <QScopeGuard>
+
 #include <stdexcept>
 
 namespace tarvel {
@@ -24,7 +26,7 @@ void require(bool allowed, const QString& what)
 Selection::Selection(Store& db, Query base, Access access, Reading reading)
     : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
 {
-    connect(&db, &Store::written, this, [this](const Table* written) {
+    connect(&db, &Store::written, this, [this](const Table* written, const std::optional<RowIds>& rows) {
         // A write into a table that the query does not read, such as an event log row, is no reason to load again.
         if (query().selectInOrder({}).text.contains(quoted(written->name()))) {
             m_loadedVersion = neverLoaded;
@@ -32,8 +34,11 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
             if (m_loading)
                 m_loading->outdated = true;
         }
-        if (written == &table())
-            forgetValues(); // read when asked for: the write may not be over yet
+        // Read when asked for: the write may not be over yet.
+        if (written == &table() && rows)
+            forgetRows(*rows);
+        else if (written == &table())
+            forgetValues();
     });
     // Mended keys move rows without changing what they show: the rows are read again in their order.
     connect(&db, &Store::mended, this, [this](const Table* mended) {
@@ -122,6 +127,16 @@ void Selection::forgetValues()
 {
     m_fetched.clear();
     m_unread.clear();
+    emit rowsChanged();
+}
+
+void Selection::forgetRows(const RowIds& ids)
+{
+    for (const RowId id : ids)
+        if (m_fetched.contains(id))
+            m_unread.insert(id);
+    m_changedOnly = ids;
+    const auto over = qScopeGuard([this] { m_changedOnly.reset(); });
     emit rowsChanged();
 }
 
@@ -278,11 +293,13 @@ QHash<RowId, Row> Selection::read(const RowIds& ids) const
 
 void Selection::fetchAround(int index) const
 {
-    const RowIds ids = blockAround(index);
     if (m_fetched.size() > mostFetchedRows) {
         m_fetched.clear();
         m_unread.clear();
     }
+    // Those of the block that are still as read stay: after a write, only the written row is read again.
+    RowIds ids = blockAround(index);
+    std::erase_if(ids, [this](RowId id) { return m_fetched.contains(id) && !m_unread.contains(id); });
     try {
         m_fetched.insert(read(ids));
         for (const RowId id : ids)

@@ -83,6 +83,8 @@ public:
     int size() const { return int(m_ids->size()); }
     bool isEmpty() const { return m_ids->empty(); }
     RowId idAt(int index) const { return m_ids->at(index); }
+    /// While `rowsChanged` is being sent for a write of certain rows, those rows: no other row holds other values.
+    const std::optional<RowIds>& changedOnly() const { return m_changedOnly; }
     /// No row when another workstation has deleted it, or put it out of this user's sight, meanwhile. Read now
     /// unless it has been read since the values were last dropped.
     Row at(int index) const;
@@ -120,7 +122,7 @@ public:
 signals:
     /// Other rows are shown now, or in another order.
     void reset();
-    /// The same rows may hold other values.
+    /// The same rows may hold other values: those of `changedOnly` alone, while it says so.
     void rowsChanged();
     void currentChanged();
     /// Another order has been asked for; the rows follow when they have been read.
@@ -161,6 +163,8 @@ private:
     void fetchAround(int index) const;
     /// Drops the values read, to be read again when they are asked for.
     void forgetValues();
+    /// The same for these rows alone.
+    void forgetRows(const RowIds& ids);
     /// Asks the read under way to stop, and runs `next` on a thread of its own once it has ended.
     void replaceReader(std::function<void(std::stop_token)> next);
 
@@ -178,7 +182,8 @@ private:
     qint64 m_loadedVersion = -1;
     bool m_failed = false; // the rows shown are not what the filter finds: read again once the file is free
     mutable QHash<RowId, Row> m_fetched;
-    mutable QSet<RowId> m_unread; // blank in m_fetched only because their read failed
+    mutable QSet<RowId> m_unread; // to be read again: their read failed, or they have been written since
+    std::optional<RowIds> m_changedOnly;
     // The whole base in the order, as of a version: a filter then costs only the reading of its own rows.
     std::shared_ptr<const IdList> m_all;
     qint64 m_allVersion = -1;

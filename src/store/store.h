@@ -53,8 +53,9 @@ public:
     const Waits& waits() const { return m_waits; }
 
 signals:
-    /// This workstation has changed rows of the table. Sent after the transaction has been committed.
-    void written(const tarvel::Table* table);
+    /// This workstation has changed rows of the table: those of `rows` alone, where they are known. Sent after the
+    /// transaction has been committed.
+    void written(const tarvel::Table* table, const std::optional<tarvel::RowIds>& rows);
     /// The keys of rows of the table have been mended: they may stand in another order, or be found by other
     /// searches, though nothing that they show has changed. Sent after `written`.
     void mended(const tarvel::Table* table);

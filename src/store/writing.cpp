@@ -73,7 +73,7 @@ RowId Writing::insert(const Table& table, const Values& values)
 
 void Writing::update(RowId id, const Values& values)
 {
-    if (!values.empty() && assign(from(tableOf(values)).withId(id), values) == 0)
+    if (!values.empty() && assign(from(tableOf(values)).withId(id), values, id) == 0)
         throw Error("Изменение не сохранено: запись уже удалена.\n\nТаблица: " + tableOf(values).name());
 }
 
@@ -89,7 +89,7 @@ void Writing::updateAll(const Query& query, const Values& values)
         assign(query, values);
 }
 
-int Writing::assign(const Query& query, const Values& values)
+int Writing::assign(const Query& query, const Values& values, std::optional<RowId> row)
 {
     const Table& table = query.table();
     Sql changes;
@@ -99,8 +99,8 @@ int Writing::assign(const Query& query, const Values& values)
         if (const SortKey* key = sortKeyOf(assignment))
             changes += {", " + quoted(key->column()) + " = sortkey(?)", {value}};
     }
-    return write(table,
-                 Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}));
+    return write(table, Sql::compose("UPDATE %1 SET %2 WHERE %3", {{quoted(table.name())}, changes, query.condition()}),
+                 row);
 }
 
 void Writing::remove(const Table& table, RowId id)
@@ -114,14 +114,25 @@ void Writing::removeAll(const Query& query)
     write(table, Sql::compose("UPDATE %1 SET _deleted = 1 WHERE %2", {{quoted(table.name())}, query.condition()}));
 }
 
-int Writing::write(const Table& table, const Sql& sql)
+int Writing::write(const Table& table, const Sql& sql, std::optional<RowId> row)
 {
     return transaction([&] {
         m_connection.run(sql, table.name());
-        if (std::ranges::find(m_written, &table) == m_written.end())
-            m_written.push_back(&table);
+        note(table, row);
         return m_connection.changedRows();
     });
+}
+
+void Writing::note(const Table& table, std::optional<RowId> row)
+{
+    // The file's triggers change only the row that they fire for, so a write by id changes that row alone.
+    const auto known = std::ranges::find(m_written, &table, &Written::table);
+    if (known == m_written.end())
+        m_written.push_back({&table, row ? std::optional(RowIds{*row}) : std::nullopt});
+    else if (known->rows && row)
+        known->rows->push_back(*row);
+    else
+        known->rows.reset();
 }
 
 void Writing::refuseIfDamaged() const
@@ -149,9 +160,9 @@ void Writing::Transaction::commit()
     if (!m_outermost)
         return;
     // The write is made: a screen that fails to read it back must not make the writer believe otherwise.
-    for (const Table* table : std::exchange(m_writing.m_written, {})) {
-        m_writing.m_store.apart().dropAheadOf(*table);
-        tolerate([&] { emit m_writing.m_store.written(table); });
+    for (const Written& written : std::exchange(m_writing.m_written, {})) {
+        m_writing.m_store.apart().dropAheadOf(*written.table);
+        tolerate([&] { emit m_writing.m_store.written(written.table, written.rows); });
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "store/query.h"
+#include "store/found_ids.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 #include <type_traits>
 #include <vector>
@@ -64,13 +66,19 @@ private:
 
     void refuseIfDamaged() const;
     void refuseIfRestored() const;
-    /// Runs the statement, which writes into the table, and says how many rows it changed.
-    int write(const Table& table, const Sql& sql);
-    int assign(const Query& query, const Values& values);
+    /// Runs the statement, which writes into the table, and says how many rows it changed: `row` alone where it is
+    /// given, any rows otherwise.
+    int write(const Table& table, const Sql& sql, std::optional<RowId> row = std::nullopt);
+    int assign(const Query& query, const Values& values, std::optional<RowId> row = std::nullopt);
+    void note(const Table& table, std::optional<RowId> row);
 
     Connection& m_connection;
     Store& m_store;
-    std::vector<const Table*> m_written; // by the transaction under way
+    struct Written {
+        const Table* table;
+        std::optional<RowIds> rows; // nothing where any row may have changed
+    };
+    std::vector<Written> m_written; // by the transaction under way
 };
 
 } // namespace tarvel

@@ -102,7 +102,7 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     connect(this, &QTableView::clicked, this, &Grid::click);
     connect(m_rows.get(), &Selection::reset, this, &Grid::followSelection);
     connect(m_rows.get(), &Selection::currentChanged, this, &Grid::followSelection);
-    connect(m_rows.get(), &Selection::rowsChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_rows.get(), &Selection::rowsChanged, this, &Grid::showChangedRows);
     connect(m_rows.get(), &Selection::failedToLoad, this, &showError);
     // Whoever sets the order, a header click, the journal's own list or a kept one, the header shows it.
     connect(m_rows.get(), &Selection::orderChanged, this, &Grid::showOrder);
@@ -427,6 +427,21 @@ void Grid::followSelection()
     if (!isTyping() || currentIndex().row() != m_rows->currentIndex())
         setCurrentIndex(model()->index(m_rows->currentIndex(), m_column));
     viewport()->update();
+}
+
+void Grid::showChangedRows()
+{
+    const std::optional<RowIds>& changed = m_rows->changedOnly();
+    if (!changed) {
+        viewport()->update();
+        return;
+    }
+    // A write of a few rows repaints those alone: the rest of a wide grid costs as much as the write.
+    const int first = std::max(rowAt(0), 0);
+    const int last = rowAt(viewport()->height() - 1);
+    for (int row = first; row <= (last < 0 ? m_rows->size() - 1 : last); ++row)
+        if (std::ranges::find(*changed, m_rows->idAt(row)) != changed->end())
+            viewport()->update(0, rowViewportPosition(row), viewport()->width(), QTableView::rowHeight(row));
 }
 
 // Qt shows a scroll bar that the rows now need a turn of the event loop after the new range, and the whole grid is then

@@ -102,6 +102,7 @@ protected:
 private:
     void setUpHeaders();
     void followSelection();
+    void showChangedRows();
     void showScrollBarsAsNeeded();
     void fitColumns();
     void sortBy(int column);

@@ -240,6 +240,53 @@ TEST_F(StoreTest, RefreshNoticesAWriteIntoATableThatOnlyTheFilterReads)
     EXPECT_EQ(rows.size(), 1);
 }
 
+TEST_F(StoreTest, AWriteTellsTheRowsThatItChangedWhereEachOfItsStepsNamedItsRow)
+{
+    add({"а", "б"});
+    const RowId first = db.first(note::table).id();
+    const RowId last = db.last(note::table).id();
+    const struct {
+        const char* write;
+        std::function<void()> steps;
+        std::optional<RowIds> told;
+    } writes[] = {
+        {"one row",
+         [&] {
+             db.update(first, {{note::text, "в"}});
+         },
+         RowIds{first}},
+        {"two rows in one transaction",
+         [&] {
+             db.transaction([&] {
+                 db.update(first, {{note::text, "г"}});
+                 db.update(last, {{note::text, "д"}});
+             });
+         },
+         RowIds{first, last}},
+        {"one row and then any",
+         [&] {
+             db.transaction([&] {
+                 db.update(first, {{note::text, "е"}});
+                 db.updateAll(from(note::table), {{note::due, Date()}});
+             });
+         },
+         std::nullopt},
+        {"a new row", [&] { add({"ж"}); }, std::nullopt},
+        {"a removed row", [&] { db.remove(note::table, last); }, std::nullopt},
+    };
+    for (const auto& [write, steps, told] : writes) {
+        std::vector<std::optional<RowIds>> heard;
+        const QMetaObject::Connection listening =
+            QObject::connect(&db, &Store::written, [&](const Table* table, const std::optional<RowIds>& rows) {
+                if (table == &note::table)
+                    heard.push_back(rows);
+            });
+        steps();
+        QObject::disconnect(listening);
+        EXPECT_EQ(heard, std::vector{told}) << write;
+    }
+}
+
 TEST_F(StoreTest, UserWhoMayOnlyAddEditsOnlyTheNewRow)
 {
     add({"старая"});

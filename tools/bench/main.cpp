@@ -38,7 +38,7 @@ constexpr Line lines[] = {
     {"totals", bench::totals, 2},
     {"step-counts", bench::stepWithCounts, 1.5},
     {"step-counts-growth", bench::stepWithCountsGrowth, 1.5},
-    {"leave-name", bench::leaveName, 10},
+    {"leave-name", bench::leaveName, 4},
     {"leave-field", bench::leaveField, 4},
     {"contracts-open", bench::openContracts, 1.2},
     {"contracts-search", bench::searchContracts, 1.5},
