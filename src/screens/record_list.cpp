@@ -150,8 +150,11 @@ void RecordList::markFiltersInForce()
                 continue;
             box->setProperty("inForce", inForce);
             box->setAccessibleDescription(inForce ? QString() : "не применяется");
-            box->style()->unpolish(box);
-            box->style()->polish(box);
+            // A box not yet shown takes its look at its first polish: polished here too, it would be styled twice.
+            if (box->testAttribute(Qt::WA_WState_Polished)) {
+                box->style()->unpolish(box);
+                box->style()->polish(box);
+            }
         }
     }
 }

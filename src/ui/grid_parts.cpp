@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 
 namespace tarvel {
 
@@ -360,13 +361,17 @@ const GridHeader::CaptionWidths& GridHeader::captionWidths(int column) const
     if (known.whole > 0)
         return known;
     const QString& caption = m_grid.columns()[column].header;
-    const QFontMetrics& metrics = captionMetrics();
-    known.least = metrics.horizontalAdvance(caption);
+    // Shaped once, where measuring each part on either side of each blank shaped a caption of five words eleven times.
+    QTextLayout shaped(caption, captionFont());
+    shaped.beginLayout();
+    const QTextLine line = shaped.createLine();
+    shaped.endLayout();
+    const auto upTo = [&line](qsizetype end) { return line.cursorToX(int(end)); };
+    const qreal whole = upTo(caption.size());
+    known.least = qRound(whole);
     known.whole = std::max(known.least, 1);
-    for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1)) {
-        known.least = std::min(known.least, std::max(metrics.horizontalAdvance(caption.first(blank)),
-                                                     metrics.horizontalAdvance(caption.sliced(blank + 1))));
-    }
+    for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1))
+        known.least = std::min(known.least, std::max(qRound(upTo(blank)), qRound(whole - upTo(blank + 1))));
     return known;
 }
 

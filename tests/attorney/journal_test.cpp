@@ -62,6 +62,11 @@ TEST_F(AttorneyJournal, FiltersReplaceOneAnotherAndThePeriodIsRemembered)
     open();
 
     const auto inForce = [&](const QString& caption) { return user.widget(caption).property("inForce").toBool(); };
+    // The look, not only the property: a box out of force from the start takes it when it is first shown.
+    const auto looksOutOfForce = [&](const QString& caption) {
+        return user.widget(caption).palette().color(QPalette::Text) == QColor(0x8a, 0x94, 0xa3);
+    };
+    EXPECT_TRUE(looksOutOfForce("Показать по филиалу"));
     user.choose("Мес.", "январь");
     EXPECT_EQ(shown(), "3");
     user.type("Год", "2024");
@@ -72,6 +77,7 @@ TEST_F(AttorneyJournal, FiltersReplaceOneAnotherAndThePeriodIsRemembered)
     user.click("Не возвращенные");
     EXPECT_EQ(shown() + "/" + user.text("Кол-во"), "1 2/2");
     EXPECT_FALSE(inForce("Год") || inForce("Мес."));
+    EXPECT_TRUE(looksOutOfForce("Год") && !looksOutOfForce("Показать по филиалу"));
     EXPECT_TRUE(inForce("Кол-во"));
     user.choose("Показать по филиалу", "Север");
     EXPECT_EQ(shown() + "/" + user.text("Кол-во"), "1/1");
