@@ -54,16 +54,53 @@ Reminder proverd(Desk& desk, const Access& access)
     };
 }
 
+/// The contract of the child row painted last, read once for the columns that show it: a grid paints a row's cells
+/// one after another. It is read again for another row, after a write of the contracts here, or when another
+/// workstation has written.
+class LastContract {
+public:
+    LastContract(Desk& desk, std::function<Query(const Row& child)> contractOf, const Field<int>& key)
+        : m_desk(desk), m_contractOf(std::move(contractOf)), m_key(key)
+    {
+        m_forgetting = QObject::connect(&desk.db, &Store::written, [this](const Table* written) {
+            if (written == &preddog::table)
+                m_read.reset();
+        });
+    }
+    Q_DISABLE_COPY_MOVE(LastContract)
+    ~LastContract() { QObject::disconnect(m_forgetting); }
+
+    const Row& of(const Row& child)
+    {
+        const int number = child[m_key];
+        const qint64 version = m_desk.db.copies().version();
+        if (!m_read || m_read->number != number || m_read->version != version)
+            m_read = Read{number, version, m_desk.db.first(m_contractOf(child))};
+        return m_read->contract;
+    }
+
+private:
+    struct Read {
+        int number;
+        qint64 version;
+        Row contract;
+    };
+    Desk& m_desk;
+    std::function<Query(const Row& child)> m_contractOf;
+    const Field<int>& m_key;
+    std::optional<Read> m_read;
+    QMetaObject::Connection m_forgetting;
+};
+
 /// Makes a reminder of child rows show whose they are, and open that contract's card.
 Reminder ofContract(Desk& desk, const Access& access, const Field<int>& key, Reminder reminder)
 {
     const auto contractOf = [&desk, &key](const Row& child) {
         return desk.visibleRows(preddog::visibility).where(preddog::nreg == child[key]);
     };
-    const auto its = [&desk, contractOf](const AnyField& field, const QString& header) {
-        return Column{
-            [&desk, &field, contractOf](const Row& child) { return desk.db.first(contractOf(child)).text(field); },
-            header};
+    const auto last = std::make_shared<LastContract>(desk, contractOf, key);
+    const auto its = [last](const AnyField& field, const QString& header) {
+        return Column{[&field, last](const Row& child) { return last->of(child).text(field); }, header};
     };
     reminder.columns.insert(reminder.columns.begin(),
                             {Column{key, "Преддог. №"}, its(preddog::fullnom, "№ договора").wide(9),

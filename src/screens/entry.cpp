@@ -77,9 +77,9 @@ RecordList& dueRecords(Desk& desk, const Reminder& reminder, RowIds scanned)
 {
     const Query& due = reminder.due;
     const Query atFirst = from(due.table()).where(hasIdInSet(due.table(), IdSet(scanned))).orderedBy(due.order());
-    RecordList& list = recordList(desk, atFirst, reminder.access, reminder.columns);
-    list.rows().showKnown(Filter(due.condition()), std::move(scanned));
-    return list;
+    auto rows = std::make_shared<Selection>(desk.db, atFirst, reminder.access, Selection::Reading::InBackground,
+                                            Filter(due.condition()), std::move(scanned));
+    return *new RecordList(desk, std::move(rows), reminder.columns);
 }
 
 std::unique_ptr<Dialog> reminderList(Desk& desk, const Reminder& reminder, RowIds scanned)

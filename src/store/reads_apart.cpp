@@ -167,10 +167,24 @@ std::unique_ptr<Connection> ReadsApart::spareConnection(const Turn* turn) const
 
 void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
 {
-    connection->letPagesGo();
+    if (!hasSpare()) {
+        connection->letPagesGo();
+        const std::scoped_lock lock(m_spareMutex);
+        if (!m_spare)
+            return void(m_spare = std::move(connection));
+    }
+    // Closing one frees its whole schema, some milliseconds that the read's result need not wait for.
     const std::scoped_lock lock(m_spareMutex);
-    if (!m_spare)
-        m_spare = std::move(connection);
+    std::erase_if(m_closing,
+                  [](const std::future<void>& closing) { return closing.wait_for(0s) == std::future_status::ready; });
+    m_closing.push_back(
+        std::async(std::launch::async, [surplus = std::move(connection)]() mutable { surplus.reset(); }));
+}
+
+bool ReadsApart::hasSpare() const
+{
+    const std::scoped_lock lock(m_spareMutex);
+    return m_spare != nullptr;
 }
 
 ReadsApart::Scanned ReadsApart::scan(const Query& query, const std::shared_ptr<Turn>& turn) const

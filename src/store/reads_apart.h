@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,7 +95,10 @@ private:
 
     /// A connection for another thread: the one that such a read has left, whose schema is read already, or a new one.
     std::unique_ptr<Connection> spareConnection(const Turn* turn = nullptr) const;
+    /// Keeps the connection for the next read, unless another is kept already: then it is closed on a thread of its
+    /// own.
     void keepSpare(std::unique_ptr<Connection> connection) const;
+    bool hasSpare() const;
     /// A spare connection, holding no more pages than a scan that meets each once needs.
     std::unique_ptr<Connection> scanningConnection(const Turn* turn = nullptr) const;
     /// Forgets the ids read ahead where the table's rows may change them.
@@ -112,6 +116,7 @@ private:
     // One: reads apart seldom overlap, and each connection holds a copy of the whole schema, about 2 MiB, while the
     // lists are idle. One that overlaps opens a connection of its own, which is closed after.
     mutable std::unique_ptr<Connection> m_spare;
+    mutable std::vector<std::future<void>> m_closing; // surplus connections, each closing on a thread of its own
     std::shared_ptr<Turn::Queue> m_turns = std::make_shared<Turn::Queue>();
     std::optional<ReadAhead> m_ahead;
     std::jthread m_aheadReader; // after the spare connections, which it may give back

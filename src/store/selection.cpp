@@ -26,7 +26,20 @@ void require(bool allowed, const QString& what)
 Selection::Selection(Store& db, Query base, Access access, Reading reading)
     : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
 {
-    connect(&db, &Store::written, this, [this](const Table* written, const std::optional<RowIds>& rows) {
+    followTheStore();
+    load({});
+}
+
+Selection::Selection(Store& db, Query base, Access access, Reading reading, const Filter& filter, RowIds known)
+    : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
+{
+    followTheStore();
+    showKnown(filter, std::move(known));
+}
+
+void Selection::followTheStore()
+{
+    connect(&m_db, &Store::written, this, [this](const Table* written, const std::optional<RowIds>& rows) {
         // A write into a table that the query does not read, such as an event log row, is no reason to load again.
         if (query().selectInOrder({}).text.contains(quoted(written->name()))) {
             m_loadedVersion = neverLoaded;
@@ -41,17 +54,16 @@ Selection::Selection(Store& db, Query base, Access access, Reading reading)
             forgetValues();
     });
     // Mended keys move rows without changing what they show: the rows are read again in their order.
-    connect(&db, &Store::mended, this, [this](const Table* mended) {
+    connect(&m_db, &Store::mended, this, [this](const Table* mended) {
         if (query().selectInOrder({}).text.contains(quoted(mended->name())))
             QMetaObject::invokeMethod(
                 this, [this] { tolerate([this] { refresh(); }); }, Qt::QueuedConnection);
     });
     // A filter or order that a busy file kept from being read is what the screen shows as asked for.
-    connect(&db, &Store::freeAgain, this, [this] {
+    connect(&m_db, &Store::freeAgain, this, [this] {
         if (m_failed)
             tolerate([this] { refresh(); });
     });
-    load({});
 }
 
 Selection::~Selection()

@@ -45,6 +45,8 @@ public:
     };
 
     Selection(Store& db, Query base, Access access = {}, Reading reading = Reading::AtOnce);
+    /// Shows from the start what `showKnown` would, with nothing read first.
+    Selection(Store& db, Query base, Access access, Reading reading, const Filter& filter, RowIds known);
     ~Selection() override;
 
     Store& db() const { return m_db; }
@@ -153,6 +155,8 @@ private:
     void readInBackground(const IdRequest& request, qint64 version, Wanted wanted);
     void takeRead(std::optional<FoundIds> found, const QString& failure, quint64 read);
     void take(FoundIds found, qint64 version, Wanted wanted);
+    /// Follows the writes and the mends of the rows, and the file coming free again.
+    void followTheStore();
     /// Shows an appended or removed row as such while the rows are being read.
     void showAppended(RowId id);
     void showRemoved();

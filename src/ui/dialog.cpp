@@ -149,8 +149,11 @@ void Dialog::showTitleButtons()
     flags.setFlag(Qt::FramelessWindowHint, !m_hasFrame);
     flags.setFlag(Qt::WindowCloseButtonHint, m_hasCloseBox);
     flags.setFlag(Qt::WindowMinMaxButtonsHint, asksForMaximiseBox());
-    if (flags != windowFlags())
+    // Before the window is first made they are only noted: setting them has the whole content take its style anew.
+    if (flags != windowFlags() && testAttribute(Qt::WA_WState_Created))
         setWindowFlags(flags);
+    else if (flags != windowFlags())
+        overrideWindowFlags(flags);
     if (!m_hasFrame && m_body)
         m_body->setFrameShape(QFrame::Box); // the window's edge, which no manager draws
 }

@@ -78,5 +78,23 @@ TEST_F(ContractReminders, LeadToTheCardWhichAReaderCannotChange)
     user.expectNotice("Этот договор удален");
 }
 
+TEST_F(ContractReminders, ShowEachRowsContractAsItIsNow)
+{
+    const int second = enter({{ispolsog, "Ясень"}})[nreg];
+    db.insert(dss::table, {{dss::nnreg, second}, {dss::dn1, desk.today()}});
+    db.insert(dss::table, {{dss::nnreg, 1}, {dss::dn1, desk.today()}});
+    open();
+    user.click("Продолжить");
+    EXPECT_THAT(user.column("Контрагент по договору"), ElementsAre("Ольха", "Ясень", "Ольха"));
+
+    db.update(stored(1).id(), {{ispolsog, "Клён"}});
+    EXPECT_THAT(user.column("Контрагент по договору"), ElementsAre("Клён", "Ясень", "Клён"));
+    {
+        Store other(db.path(), wholeSchema());
+        other.update(stored(1).id(), {{ispolsog, "Дуб"}});
+    }
+    EXPECT_THAT(user.column("Контрагент по договору"), ElementsAre("Дуб", "Ясень", "Дуб"));
+}
+
 } // namespace
 } // namespace tarvel::contracts

@@ -34,7 +34,7 @@ constexpr Line lines[] = {
     {"table-document-growth", bench::tableDocumentGrowth, 12},
     {"t2", bench::personalCard, 3},
     {"pick", bench::pick, 1.5},
-    {"reminders", bench::reminders, 2},
+    {"reminders", bench::reminders, 1.4},
     {"totals", bench::totals, 2},
     {"step-counts", bench::stepWithCounts, 1.5},
     {"step-counts-growth", bench::stepWithCountsGrowth, 1.5},
