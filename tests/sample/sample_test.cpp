@@ -24,6 +24,7 @@
 #include "data/hr_lists.h"
 #include "data/hr_orders.h"
 #include "data/hr_personal.h"
+#include "data/hr_record.h"
 #include "data/hr_reminders.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"
@@ -555,6 +556,7 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
     const FileStore outgoing(data, Folder::phis);
     const FileStore internal(data, Folder::phvn);
     const FileStore counterparties(data, Folder::kdoks);
+    const FileStore instructions(data, Folder::instruction);
     const auto stored = [](const FileStore& store, const QString& name, bool picture) {
         if (!isBareName(name) || !store.has(name))
             return false;
@@ -566,17 +568,30 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
         const FileStore& store;
         bool picture;
     };
-    const Named named[] = {
-        {kpvx::table, kpvx::pdf, photos, false},          {kpvx::table, kpvx::pdf1, photos, true},
-        {kpfot::table, kpfot::dop1, photos, true},        {prdofiso::table, prdofiso::foto1, documents, false},
-        {prddopf::table, prddopf::dop1, photos, true},    {prdofis::table, prdofis::foto1, documents, false},
-        {yfot::table, yfot::dop1, photos, true},          {prdofisy::table, prdofisy::foto1, documents, false},
-        {sotr::table, sotr::dopsv, employeePhotos, true}, {shall::table, shall::pdf, photos, true},
-        {shall::table, shall::pdf1, photos, true},        {prdofiss::table, prdofiss::foto1, documents, false},
-        {pretf::table, pretf::dop1, photos, true},        {dover::table, dover::pdf, powers, true},
-        {dover::table, dover::pdf1, powers, true},        {fotvx.table, fotvx.put, incoming, true},
-        {fotis.table, fotis.put, outgoing, true},         {fotvnu.table, fotvnu.put, internal, true},
-        {ustav.table, ustav.pdf, counterparties, true},   {prdspka::table, prdspka::file1, counterparties, true}};
+    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
+                           {kpvx::table, kpvx::pdf1, photos, true},
+                           {kpfot::table, kpfot::dop1, photos, true},
+                           {prdofiso::table, prdofiso::foto1, documents, false},
+                           {prddopf::table, prddopf::dop1, photos, true},
+                           {prdofis::table, prdofis::foto1, documents, false},
+                           {yfot::table, yfot::dop1, photos, true},
+                           {prdofisy::table, prdofisy::foto1, documents, false},
+                           {sotr::table, sotr::dopsv, employeePhotos, true},
+                           {shall::table, shall::pdf, photos, true},
+                           {shall::table, shall::pdf1, photos, true},
+                           {prdofiss::table, prdofiss::foto1, documents, false},
+                           {pretf::table, pretf::dop1, photos, true},
+                           {dover::table, dover::pdf, powers, true},
+                           {dover::table, dover::pdf1, powers, true},
+                           {fotvx.table, fotvx.put, incoming, true},
+                           {fotis.table, fotis.put, outgoing, true},
+                           {fotvnu.table, fotvnu.put, internal, true},
+                           {ustav.table, ustav.pdf, counterparties, true},
+                           {prdspka::table, prdspka::file1, counterparties, true},
+                           {sotrdop::table, sotrdop::instb, documents, false},
+                           {sotrdop::table, sotrdop::inspg, documents, false},
+                           {instrtb.table, instrtb.file, instructions, false},
+                           {instrpg.table, instrpg.file, instructions, false}};
     for (const auto& [table, name, store, picture] : named) {
         const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
         EXPECT_FALSE(rows.empty()) << name.name().toStdString();

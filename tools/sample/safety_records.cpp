@@ -71,7 +71,7 @@ void addInstructions(Company& company)
             const InstructionRegistry& registry = *kind.registry;
             const int id = positions.size();
             const QString copy = kind.prefix + digits(id) + ".docx";
-            instruction.copyIn(doks.pathOf(own), copy);
+            copyStored(doks, own, instruction, copy);
             company.db.insert(registry.table, {{registry.nn, id},
                                                {registry.nfill, "1"},
                                                {registry.fill, company.organisation.shortName()},

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "platform/file_store.h"
 #include "sample/company.h"
+#include "sample/stored_files.h"
 
 #include <QDir>
 
@@ -66,6 +67,7 @@ constexpr Register registers[] = {
 void fill(Store& db, Date today, Size size)
 {
     Company company{.db = db, .today = today};
+    DocumentsLater documents;
     db.transaction([&] {
         // Fresh dice for each register, so that a change to one leaves the records of the others as they were.
         for (unsigned seed = 1; const auto add : registers) {
@@ -76,6 +78,7 @@ void fill(Store& db, Date today, Size size)
         company.orders.issue(company.organisation.shortName());
         db.updateFirst({{nast::poptrim, true}}); // every name went in through the store, which trims it
     });
+    documents.write();
 }
 
 void createFolder(const QString& folder, Date today, Size size)

@@ -55,15 +55,55 @@ QByteArray portrait(int seed, bool female)
     return bytes;
 }
 
+namespace {
+
+DocumentsLater* s_later = nullptr; // the tool fills on one thread
+
+} // namespace
+
+DocumentsLater::DocumentsLater()
+{
+    Q_ASSERT(!s_later);
+    s_later = this;
+}
+
+DocumentsLater::~DocumentsLater()
+{
+    s_later = nullptr;
+}
+
+void DocumentsLater::write()
+{
+    s_later = nullptr;
+    for (const auto& step : m_steps)
+        step();
+    m_steps.clear();
+}
+
+void DocumentsLater::whenWritten(std::function<void()> step)
+{
+    if (s_later)
+        s_later->m_steps.push_back(std::move(step));
+    else
+        step();
+}
+
 void storeDocument(const FileStore& store, const QString& name, const QString& heading, const QStringList& lines)
 {
-    office::Document document;
-    document.append(office::paragraph(heading, {.bold = true}, office::Align::Centre));
-    for (const QString& line : lines)
-        document.append(office::paragraph(line));
-    const QTemporaryDir made;
-    document.save(made.filePath(name));
-    store.copyIn(made.filePath(name), name);
+    DocumentsLater::whenWritten([=] {
+        office::Document document;
+        document.append(office::paragraph(heading, {.bold = true}, office::Align::Centre));
+        for (const QString& line : lines)
+            document.append(office::paragraph(line));
+        const QTemporaryDir made;
+        document.save(made.filePath(name));
+        store.copyIn(made.filePath(name), name);
+    });
+}
+
+void copyStored(const FileStore& from, const QString& name, const FileStore& to, const QString& copy)
+{
+    DocumentsLater::whenWritten([=] { to.copyIn(from.pathOf(name), copy); });
 }
 
 } // namespace tarvel::sample
