@@ -11,6 +11,7 @@
 #include "app/titles.h"
 #include "core/error.h"
 #include "core/heap.h"
+#include "core/workers.h"
 #include "data/settings.h"
 #include "store/waiting.h"
 #include "ui/double_click_guard.h"
@@ -99,15 +100,13 @@ struct EarlyOpening {
     {
         auto task = std::make_shared<std::packaged_task<Opening()>>([path, window] { return openOn(path, window); });
         opening = task->get_future();
-        thread.reset(QThread::create([task] { (*task)(); }));
-        thread->start();
+        work = Work([task](std::stop_token) { (*task)(); });
     }
-    ~EarlyOpening() { thread->wait(); }
     Q_DISABLE_COPY_MOVE(EarlyOpening)
 
     QString path;
     std::future<Opening> opening;
-    std::unique_ptr<QThread> thread;
+    Work work;
 };
 EarlyOpening* early = nullptr;
 

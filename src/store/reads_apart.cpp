@@ -158,7 +158,7 @@ std::unique_ptr<Connection> ReadsApart::spareConnection(const Turn* turn) const
         if (m_spare)
             return std::move(m_spare);
     }
-    // One at a time: parsing the schema allocates much, and the workers share one heap (`keepHeapNearItsUse`), so
+    // One at a time: parsing the schema allocates much, and the threads share a few heaps (`keepHeapNearItsUse`), so
     // that the scans of an entry opening theirs side by side took four times as long each.
     static std::mutex opening;
     const std::scoped_lock lock(opening);
@@ -175,10 +175,8 @@ void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const
     }
     // Closing one frees its whole schema, some milliseconds that the read's result need not wait for.
     const std::scoped_lock lock(m_spareMutex);
-    std::erase_if(m_closing,
-                  [](const std::future<void>& closing) { return closing.wait_for(0s) == std::future_status::ready; });
-    m_closing.push_back(
-        std::async(std::launch::async, [surplus = std::move(connection)]() mutable { surplus.reset(); }));
+    std::erase_if(m_closing, [](const Work& closing) { return closing.hasEnded(); });
+    m_closing.emplace_back([surplus = std::move(connection)](std::stop_token) mutable { surplus.reset(); });
 }
 
 bool ReadsApart::hasSpare() const
@@ -263,11 +261,11 @@ void ReadsApart::readIdsAhead(const Query& query)
     std::promise<std::shared_ptr<const IdList>> promise;
     const Sql statement = query.selectInOrder({"_id"});
     m_ahead = ReadAhead{statement, m_store.copies().version(), promise.get_future().share()};
-    m_aheadReader.request_stop();
-    // The reader before may be opening its connection, which no stop cuts short: it ends on this thread.
-    m_aheadReader = std::jthread([this, before = std::move(m_aheadReader), statement, table = query.table().name(),
-                                  promise = std::move(promise),
-                                  held = std::make_shared<BackgroundWork>()](std::stop_token stop) mutable {
+    m_aheadReader.requestStop();
+    // The reader before may be opening its connection, which no stop cuts short: this one waits for it.
+    m_aheadReader = Work([this, before = std::move(m_aheadReader), statement, table = query.table().name(),
+                          promise = std::move(promise),
+                          held = std::make_shared<BackgroundWork>()](std::stop_token stop) mutable {
         if (before.joinable())
             before.join();
         try {

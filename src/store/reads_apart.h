@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workers.h"
 #include "store/found_ids.h"
 #include "store/row.h"
 
@@ -116,10 +117,10 @@ private:
     // One: reads apart seldom overlap, and each connection holds a copy of the whole schema, about 2 MiB, while the
     // lists are idle. One that overlaps opens a connection of its own, which is closed after.
     mutable std::unique_ptr<Connection> m_spare;
-    mutable std::vector<std::future<void>> m_closing; // surplus connections, each closing on a thread of its own
+    mutable std::vector<Work> m_closing; // surplus connections, each closing on a worker
     std::shared_ptr<Turn::Queue> m_turns = std::make_shared<Turn::Queue>();
     std::optional<ReadAhead> m_ahead;
-    std::jthread m_aheadReader; // after the spare connections, which it may give back
+    Work m_aheadReader; // after the spare connections, which it may give back
 };
 
 } // namespace tarvel

@@ -221,15 +221,15 @@ void Selection::readInBackground(const IdRequest& asked, qint64 version, Wanted 
     });
 }
 
-// The read under way may be opening its connection, which no stop cuts short, so it ends on the next reader's thread
-// and not here. The next read then takes over its connection, whose schema is read already.
+// The read under way may be opening its connection, which no stop cuts short, so the next reader waits for it, and
+// not the window. The next read then takes over its connection, whose schema is read already.
 void Selection::replaceReader(std::function<void(std::stop_token)> next)
 {
     if (!m_reader.joinable() && !next)
         return;
-    m_reader.request_stop();
-    std::jthread before = std::move(m_reader);
-    m_reader = std::jthread([before = std::move(before), next = std::move(next)](std::stop_token stop) mutable {
+    m_reader.requestStop();
+    Work before = std::move(m_reader);
+    m_reader = Work([before = std::move(before), next = std::move(next)](std::stop_token stop) mutable {
         if (before.joinable())
             before.join();
         if (next && !stop.stop_requested()) // else a newer read has taken its place already

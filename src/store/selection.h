@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workers.h"
 #include "store/background_work.h"
 #include "store/store.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace tarvel {
 
@@ -195,7 +195,7 @@ private:
     std::optional<Loading> m_loading;
     std::optional<BackgroundWork> m_work; // while m_loading
     quint64 m_reads = 0; // numbers the reads, so that an older one that comes late is dropped
-    std::jthread m_reader; // last, so that it ends before the rest goes
+    Work m_reader; // last, so that it ends before the rest goes
 };
 
 } // namespace tarvel
