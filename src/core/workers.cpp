@@ -19,11 +19,11 @@ public:
     {
         std::latch allocated(workerThreads);
         for (int i = 0; i < workerThreads; ++i)
-            m_threads.emplace_back([this, &allocated](const std::stop_token& stop) {
+            m_threads.emplace_back([this, &allocated] {
                 void* volatile first = std::malloc(1); // NOLINT: volatile, so that it is not left out
                 std::free(first);
                 allocated.count_down();
-                serve(stop);
+                serve();
             });
         allocated.wait();
     }
@@ -38,14 +38,13 @@ public:
     }
 
 private:
-    void serve(const std::stop_token& stop)
+    [[noreturn]] void serve()
     {
         for (;;) {
             std::function<void()> task;
             {
                 std::unique_lock lock(m_mutex);
-                if (!m_woken.wait(lock, stop, [this] { return !m_tasks.empty(); }))
-                    return;
+                m_woken.wait(lock, [this] { return !m_tasks.empty(); });
                 task = std::move(m_tasks.front());
                 m_tasks.pop_front();
             }
@@ -54,14 +53,15 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable_any m_woken;
+    std::condition_variable m_woken;
     std::deque<std::function<void()>> m_tasks;
-    std::vector<std::jthread> m_threads; // last: they use the above
+    std::vector<std::thread> m_threads; // last: they use the above
 };
 
+// Never destroyed: the program may end while a worker still waits on the file, as a thread of its own did.
 Workers& workers()
 {
-    static Workers started;
+    static Workers& started = *new Workers;
     return started;
 }
 

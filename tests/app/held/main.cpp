@@ -1,7 +1,7 @@
 // The program as `main` runs it, over a data file that, while the file "held" lies beside it, another workstation
 // holds for some of the program's threads: a worker of theirs waits for it as for any lock, and stops when asked.
-// The window's thread, and the one that opens the data for it, read as usual. Once the chosen screen is open and the
-// held threads are waiting, it writes "ready" to its output.
+// The window's thread, and the data that a worker opens for it at the start, read as usual. Once the chosen screen is
+// open and the held threads are waiting, it writes "ready" to its output.
 //   tarvel-held HELD OPEN
 // HELD: "none", "own" (the threads that the program starts itself: the background check, the reads of lists and the
 // read ahead) or "pooled" (those of the thread pools: scans and other work in the background).
@@ -21,6 +21,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -60,6 +61,7 @@ sqlite3_io_methods heldMethods;
 
 struct HeldFile {
     sqlite3_file base;
+    bool forTheWindow; // the first opened on another thread: the start opens the window's data on a worker
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -75,7 +77,7 @@ const sqlite3_io_methods& methods(sqlite3_file* file)
 
 int lockUnlessHeld(sqlite3_file* file, int level)
 {
-    if (level == SQLITE_LOCK_SHARED && isHeldHere()) {
+    if (level == SQLITE_LOCK_SHARED && !reinterpret_cast<HeldFile*>(file)->forTheWindow && isHeldHere()) {
         const std::scoped_lock lock(waitingMutex);
         waiting.insert(std::this_thread::get_id());
         return SQLITE_BUSY;
@@ -126,6 +128,8 @@ int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
     if (!(flags & SQLITE_OPEN_MAIN_DB))
         return usual->xOpen(usual, name, file, flags, outFlags);
     auto* wrapped = reinterpret_cast<HeldFile*>(file);
+    static std::atomic<bool> windowsOpened = false;
+    wrapped->forTheWindow = std::this_thread::get_id() != mainThread && !windowsOpened.exchange(true);
     const int code = usual->xOpen(usual, name, wrapped->real(), flags, outFlags);
     wrapped->base.pMethods = nullptr;
     if (wrapped->real()->pMethods) {
