@@ -7,6 +7,8 @@
 #include "support/test_scanner.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +17,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+
+#include <pthread.h>
 
 namespace tarvel {
 namespace {
@@ -66,6 +71,25 @@ TEST(Scanning, PutsTheFeedersPagesIntoOnePdfOfTheirSize)
     ASSERT_TRUE(pdfinfo.waitForFinished());
     EXPECT_THAT(pdfinfo.readAll().toStdString(),
                 AllOf(ContainsRegex("Pages: +10\n"), ContainsRegex("Page size: +567 x 567")));
+}
+
+TEST(Scanning, ADriversThreadIsCancelledOnlyWhereItWaits)
+{
+    // The test device's reader asks for it at each page, as a driver may.
+    int afterwards = -1;
+    std::thread([&] {
+        int before = -1;
+        pthread_setcanceltype(PTHREAD_CANCEL_ASYNCHRONOUS, &before);
+        pthread_setcanceltype(PTHREAD_CANCEL_DEFERRED, &afterwards);
+    }).join();
+    EXPECT_EQ(afterwards, PTHREAD_CANCEL_DEFERRED);
+
+    // The drivers, loaded by SANE, find the helper's own call before the library's.
+    QProcess symbols;
+    symbols.start(
+        "nm", {"--dynamic", "--defined-only", QDir(QCoreApplication::applicationDirPath()).filePath("tarvel-scan")});
+    ASSERT_TRUE(symbols.waitForFinished());
+    EXPECT_THAT(symbols.readAll().toStdString(), ContainsRegex(" T pthread_setcanceltype\n"));
 }
 
 TEST(Scanning, SaysWhyItFailedAndWorksAgainAfterwards)
