@@ -60,11 +60,28 @@ struct Round {
 };
 using Reminders = std::shared_ptr<Round>;
 
+QString rowsLeft(const QString& text, int left)
+{
+    return text + digits(left).rightJustified(10);
+}
+
+/// Done while the window waits on a scan for the first time: what the first list pays once whatever is found.
+void useTheWait(const Reminder& reminder)
+{
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    if (!reminder.scanNotice.isEmpty())
+        warmNotice(rowsLeft(reminder.scanNotice, 1234567890));
+}
+
 void scan(Desk& desk, const Reminders& round, size_t next, std::function<void(const Scanned&)> then)
 {
     std::optional<Ahead<Scanned>>& ahead = round->scans[next];
+    const Reminder& reminder = round->reminders[next];
     if (!ahead)
-        return then(scanHere(desk.db, round->reminders[next].due));
+        return then(scanHere(desk.db, reminder.due));
+    useTheWait(reminder);
     ahead->take([then = std::move(then), entry = entries](const Scanned& scanned) {
         if (entry == entries)
             then(scanned);
@@ -135,7 +152,7 @@ void remindFrom(Desk& desk, const Reminders& reminders, size_t next, const Actio
 
 void tellRowsLeft(const QString& text, int left)
 {
-    notice(text + digits(left).rightJustified(10), 0.7);
+    notice(rowsLeft(text, left), 0.7);
 }
 
 void enter(Desk& desk, const SectionEntry& entry)

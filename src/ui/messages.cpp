@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -53,8 +54,13 @@ public:
         setTextFormat(Qt::PlainText);
         setText(shown(text));
         fitText(screen()->availableGeometry());
+    }
+
+    void showOver(QWidget* over)
+    {
         place(over ? over->geometry() : screen()->availableGeometry());
         qApp->installEventFilter(this);
+        show();
     }
 
 private:
@@ -223,12 +229,21 @@ QWidget* frontWindow()
 
 void notice(const QString& text, double seconds)
 {
-    auto* notice = new Notice(text, frontWindow());
-    notice->show();
+    QWidget* over = frontWindow();
+    auto* notice = new Notice(text, over);
+    notice->showOver(over);
     // A click meant for what lies under it goes there, and closes it all the same. Told once it is shown: the window
     // system would not hear of it for the window that replaces the one first made.
     notice->windowHandle()->setFlag(Qt::WindowTransparentForInput);
     QTimer::singleShot(int(seconds * 1000), notice, &QWidget::close);
+}
+
+void warmNotice(const QString& text)
+{
+    // Painted off screen: what the first showing would load, its style, font and glyphs, stays loaded.
+    Notice notice(text, frontWindow());
+    QImage image(notice.size(), QImage::Format_RGB32);
+    notice.render(&image);
 }
 
 void inform(const QString& title, const QString& text)

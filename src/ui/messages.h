@@ -21,6 +21,8 @@ QWidget* frontWindow();
 
 /// A line that closes itself, or at a key or a click. Returns at once.
 void notice(const QString& text, double seconds = 3);
+/// Does ahead, while the window waits, the first showing's own cost of a notice like `text`; nothing is shown.
+void warmNotice(const QString& text);
 
 // Message boxes. Each waits for its answer, and is named "message".
 void inform(const QString& title, const QString& text);

@@ -77,6 +77,24 @@ TEST_F(Messages, NoticeShowsItsWholeTextWithinTheScreen)
     }
 }
 
+// Warmed while a list's scan runs: whatever the scan finds, nothing of it may show or close what is shown.
+TEST_F(Messages, WarmingANoticeShowsNothingAndClosesNoneShown)
+{
+    user.run([] {
+        notice("Осталось записей");
+        warmNotice("Осталось записей");
+        warmNotice("Другая");
+        QStringList notices;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"notice" && window->isVisible())
+                notices << window->property("text").toString();
+            EXPECT_NE(window->property("text").toString(), "Другая");
+        }
+        EXPECT_THAT(notices, ElementsAre("Осталось записей"));
+    });
+    user.expectNotice("Осталось записей");
+}
+
 TEST_F(Messages, SystemErrorsInThemAreRussian)
 {
     QFile missing(folder.filePath("нет/такого"));
