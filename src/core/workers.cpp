@@ -1,5 +1,6 @@
 #include "core/workers.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -11,6 +12,11 @@
 namespace tarvel {
 
 namespace {
+
+struct Task {
+    std::function<void()> run;
+    std::function<void()> done;
+};
 
 class Workers {
 public:
@@ -28,33 +34,52 @@ public:
         allocated.wait();
     }
 
-    void run(std::function<void()> task)
+    void run(Task task)
     {
         {
             const std::scoped_lock lock(m_mutex);
-            m_tasks.push_back(std::move(task));
+            if (m_free > int(m_tasks.size())) {
+                m_tasks.push_back(std::move(task));
+                m_woken.notify_one();
+                return;
+            }
         }
-        m_woken.notify_one();
+        // Seldom: a thread started now may share the window's heap, but nothing waits behind work under way.
+        std::thread([task = std::move(task)] {
+            task.run();
+            task.done();
+        }).detach();
     }
 
 private:
     [[noreturn]] void serve()
     {
         for (;;) {
-            std::function<void()> task;
+            Task task = next();
+            task.run();
             {
-                std::unique_lock lock(m_mutex);
-                m_woken.wait(lock, [this] { return !m_tasks.empty(); });
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
+                // Free before the work is seen to end, so that work given once it has finds this worker free.
+                const std::scoped_lock lock(m_mutex);
+                ++m_free;
             }
-            task();
+            task.done();
         }
+    }
+
+    Task next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_woken.wait(lock, [this] { return !m_tasks.empty(); });
+        Task task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        --m_free;
+        return task;
     }
 
     std::mutex m_mutex;
     std::condition_variable m_woken;
-    std::deque<std::function<void()>> m_tasks;
+    std::deque<Task> m_tasks;
+    int m_free = workerThreads; // those waiting for work, or about to
     std::vector<std::thread> m_threads; // last: they use the above
 };
 
@@ -72,9 +97,14 @@ void startWorkers()
     workers();
 }
 
-void onWorker(std::function<void()> task)
+void onWorker(std::function<void()> task, std::function<void()> done)
 {
-    workers().run(std::move(task));
+    workers().run({std::move(task), std::move(done)});
+}
+
+bool Work::hasEnded() const
+{
+    return !joinable() || m_done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace tarvel

@@ -2,7 +2,7 @@
 
 // The threads that do the work beside the window's, such as the reads of a list's ids.
 
-#include <chrono>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -18,25 +18,33 @@ constexpr int workerThreads = 3;
 /// Starts the workers, if they have not started yet. `keepHeapNearItsUse` does it before any other thread starts.
 void startWorkers();
 
-/// Runs `task` on the first worker free, in the order given.
-void onWorker(std::function<void()> task);
+/// Runs `task` on a worker, and `done` once the worker is free again, or both on a thread of its own if none is
+/// free: work never waits for other work to end, which may be a read waiting on a file that another workstation
+/// holds.
+void onWorker(std::function<void()> task, std::function<void()> done);
 
 /// Work run on a worker, asked to stop and waited for as a std::jthread is: when it is replaced, and when it goes.
-/// Work that waits for other work waits only for work begun before it, so that the workers cannot all wait.
 class Work {
 public:
     Work() = default;
     template <class F>
     explicit Work(F work)
     {
-        // What the work holds goes before it is over, as a thread's does.
-        auto task =
-            std::make_shared<std::packaged_task<void()>>([work = std::move(work), stop = m_stop.get_token()]() mutable {
-                auto running = std::move(work);
-                running(stop);
-            });
-        m_done = task->get_future();
-        onWorker([task] { (*task)(); });
+        auto held = std::make_shared<F>(std::move(work)); // shared, as a task is copied and a work may not be
+        auto ended = std::make_shared<std::promise<void>>();
+        auto failed = std::make_shared<std::exception_ptr>();
+        m_done = ended->get_future();
+        onWorker(
+            [held, stop = m_stop.get_token(), failed] {
+                // What the work holds goes before it is over, as a thread's does.
+                auto running = std::move(*held);
+                try {
+                    running(stop);
+                } catch (...) {
+                    *failed = std::current_exception();
+                }
+            },
+            [ended, failed] { *failed ? ended->set_exception(*failed) : ended->set_value(); });
     }
     Work(Work&&) noexcept = default;
     Work& operator=(Work&& other) noexcept
@@ -51,10 +59,7 @@ public:
     bool joinable() const { return m_done.valid(); }
     void requestStop() { m_stop.request_stop(); }
     void join() { std::exchange(m_done, {}).get(); }
-    bool hasEnded() const
-    {
-        return !joinable() || m_done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool hasEnded() const;
 
 private:
     void end()

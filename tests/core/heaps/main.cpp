@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <latch>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -50,25 +51,26 @@ TEST(Heaps, NoWorkerSharesTheWindowThreads)
             allAllocated.arrive_and_wait();
         });
 
-    // Work as the reads do, each replacing the one before, beside work of its own, and all while those threads live.
+    // Work as the reads do, a read of ids replacing the one before beside a read ahead, while those threads live.
     std::atomic<int> done = 0;
     std::atomic<int> workOnMainHeap = 0;
-    {
-        std::vector<Work> side;
-        Work last;
-        for (int i = 0; i < 50; ++i) {
-            last = Work([&, before = std::move(last)](std::stop_token) mutable {
-                if (before.joinable())
-                    before.join();
-                workOnMainHeap += allocatesFromMainHeap();
-                ++done;
-            });
-            side.emplace_back([&](std::stop_token) {
-                workOnMainHeap += allocatesFromMainHeap();
-                ++done;
-            });
-        }
+    const auto allocate = [&](std::stop_token) {
+        workOnMainHeap += allocatesFromMainHeap();
+        ++done;
+    };
+    Work read;
+    for (int i = 0; i < 50; ++i) {
+        read = Work([&, before = std::move(read)](std::stop_token stop) mutable {
+            if (before.joinable())
+                before.join();
+            allocate(stop);
+        });
+        const Work ahead(allocate);
+        // No more under way than there are workers: work beyond them runs on a thread of its own.
+        while (!read.hasEnded())
+            std::this_thread::yield();
     }
+    read = Work();
     allAllocated.arrive_and_wait();
     others.clear();
     EXPECT_EQ(done, 100);
@@ -92,6 +94,29 @@ TEST(Heaps, WorkIsWaitedForAsAThreadIs)
         EXPECT_FALSE(stopped);
     }
     EXPECT_TRUE(stopped) << "asked to stop when it went";
+}
+
+TEST(Heaps, WorkBeyondTheWorkersRunsAtOnce)
+{
+    // Each waits until all have begun, as reads held by a busy file wait: queued behind them, the last would never.
+    constexpr int works = workerThreads + 2;
+    std::latch allBegun(works);
+    std::atomic<int> ended = 0;
+    {
+        std::vector<Work> all;
+        for (int i = 0; i < works; ++i)
+            all.emplace_back([&](std::stop_token) {
+                allBegun.arrive_and_wait();
+                ++ended;
+            });
+    }
+    EXPECT_EQ(ended, works);
+}
+
+TEST(Heaps, WhatWorkThrowsReachesWhoWaitsForIt)
+{
+    Work failing([](std::stop_token) { throw std::runtime_error("failed"); });
+    EXPECT_THROW(failing.join(), std::runtime_error);
 }
 
 } // namespace
