@@ -1,4 +1,5 @@
-// Checks of the source tree that the compiler cannot make: which layer may include which, and the icons in use.
+// Checks of the source tree that the compiler cannot make: which layer may include which, the icons in use, and
+// where threads start.
 
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 namespace tarvel {
 namespace {
@@ -139,6 +141,42 @@ TEST(Sources, ShowOnlyIconsThatAreBuiltIn)
     }
     EXPECT_GT(seen, 30);
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
+}
+
+// Work beside the window's runs on the workers (`Work`), whose heaps are never the window thread's; a thread started
+// anywhere else takes the next heap in turn, the window's among them. So each other place (a file, header and source
+// as one) says why it starts its own.
+const std::map<QString, std::string> threadsOfTheirOwn = {
+    {"core/workers", "the workers, and work that finds none of them free"},
+    {"store/container", "the check of the whole file after a start, as long as its reading: it would hold a worker"},
+    {"store/reads_apart", "the second half of a long scan, beside the first: not yet measured on a worker"},
+    {"screens/desk", "the entry's reminder scans, up to four side by side: more than the workers"},
+    {"screens/background", "a screen's work under a busy cursor, such as a document: the desk waits for the pool"},
+    {"screens/ahead",
+     "work begun before its result is wanted, such as the entry's scans, in the pool that its screen gives"},
+    {"ui/progress", "a job that the window waits for behind its progress, as long as a backup"},
+    {"platform/signs_of_life", "the scanning helper's signs of life, told for as long as its work"},
+};
+
+TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
+{
+    static const QRegularExpression start(
+        R"(\bstd::(?:j?thread\b(?!::)|async\b))"
+        R"(|\bQThread::create\b|\bQThreadPool\b|\bQtConcurrent\b|public\s+QThread\b)");
+    static const QRegularExpression aside(R"(//[^\n]*|#include[^\n]*)");
+    std::set<QString> starting;
+    for (const QString& path : sourceFiles())
+        if (contentsOf(path).remove(aside).contains(start))
+            starting.insert(QDir(sources).relativeFilePath(path).section('.', 0, 0));
+    QStringList strays;
+    for (const QString& place : starting)
+        if (!threadsOfTheirOwn.contains(place))
+            strays += place + " starts a thread of its own and says not why";
+    for (const auto& [place, why] : threadsOfTheirOwn)
+        if (!starting.contains(place))
+            strays += place + " starts no thread of its own any more";
+    EXPECT_GE(starting.size(), 2u);
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
 } // namespace
