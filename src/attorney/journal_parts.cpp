@@ -30,7 +30,7 @@ Columns journalColumns(Desk& desk)
     };
 }
 
-FileField pictureField(const Field<QString>& name)
+FileField pictureField(const FileName& name)
 {
     return {name, ndov, Folder::dover, followedBy(name.name() + "_", ndov)};
 }

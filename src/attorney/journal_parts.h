@@ -12,7 +12,7 @@ inline const QString journalTitle = "Журнал доверенностей";
 /// The fifteen columns, in the order in which `ordov` counts them.
 Columns journalColumns(Desk& desk);
 /// `foto1` or `foto2`.
-FileField pictureField(const Field<QString>& name);
+FileField pictureField(const FileName& name);
 
 ListLayout jourdov();
 

@@ -77,7 +77,7 @@ Commands recordCommands(RecordList& list, const Variant& variant)
         const Date issued = vvnew(desk.today());
         list.rows().appendBy([&] { return insertOlderCopy(desk, source, issued); });
     };
-    const auto pictureButton = [&](const QString& caption, const Field<QString>& name) -> Item {
+    const auto pictureButton = [&](const QString& caption, const FileName& name) -> Item {
         FileField picture = pictureField(name);
         picture.fileTypes = variant.pictureTypes;
         const auto insert = [file = Attachment(desk, list.rows(), picture)] { file.insert(FileSource::Disk); };

@@ -22,7 +22,7 @@ namespace {
 using namespace shall;
 
 /// The image of the document, or of the answer: "file57sh.pdf", "filep57sh.pdf".
-FileField image(const Field<QString>& field, const QString& prefix)
+FileField image(const FileName& field, const QString& prefix)
 {
     const auto stem = [prefix](const Row& complaint) { return prefix + digits(complaint[nreg]) + "sh"; };
     return {field, nreg, Folder::photos, stem, "JPG;PDF;TIFF"};

@@ -12,8 +12,8 @@ using namespace prdspka;
 namespace {
 
 struct Slot {
-    const Field<QString>& file;
-    const Field<QString>& object;
+    const FileName& file;
+    const FileName& object;
     const char* caption;
 };
 
@@ -87,7 +87,7 @@ Item slotLine(CounterpartyCard& card, const Slot& slot, int number)
 /// One list of a counterparty's numbered document pages.
 struct PageList {
     const DocumentPages& pages;
-    const Field<QString>& object;
+    const FileName& object;
     char letter; // in the names of its files
     QString name;
     QString title;

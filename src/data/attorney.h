@@ -41,10 +41,10 @@ inline const Field<QString> otkg{table, "otkg"}; // the other organisation, or t
 inline const Field<QString> nfil{table, "nfil"}; // code of the branch
 inline const Field<QString> fil{table, "fil"}; // branch
 inline const Field<QString> schet{table, "schet"}; // basis
-inline const Field<QString> pdf{table, "pdf"}; // stored file of the agreed copy
-inline const Field<QString> pdf1{table, "pdf1"}; // stored file of the signed copy
-inline const Field<QString> foto1{table, "foto1"}; // stored picture of the agreed copy (older journals)
-inline const Field<QString> foto2{table, "foto2"}; // stored picture of the signed copy (older journals)
+inline const FileName pdf{table, "pdf", "dover"}; // stored file of the agreed copy
+inline const FileName pdf1{table, "pdf1", "dover"}; // stored file of the signed copy
+inline const FileName foto1{table, "foto1", "dover"}; // stored picture of the agreed copy (older journals)
+inline const FileName foto2{table, "foto2", "dover"}; // stored picture of the signed copy (older journals)
 inline const Field<QString> levv{table, "levv"}; // the creator's executor code
 inline const Visibility visibility{table};
 inline const Field<QString> nevoz{table, "nevoz"}; // why it was not returned

@@ -12,7 +12,7 @@ inline const Table table{lusam, "yfot"};
 inline const Field<int> nnn{table, "nnn"}; // the claim (`ysk.nn`)
 inline const Field<int> nfoto{table, "nfoto"}; // number within the claim
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnn32`
-inline const Field<QString> dop1{table, "dop1"}; // the stored image in `photos`
+inline const FileName dop1{table, "dop1", "photos"}; // the stored image in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const Index byClaim{nnn, nfoto};
 } // namespace yfot
@@ -21,7 +21,8 @@ inline const Index byClaim{nnn, nfoto};
 namespace prdofisy {
 inline const Table table{lusam, "prdofisy"};
 inline const Field<int> nnreg{table, "nnreg"}; // the claim (`ysk.nn`)
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byClaim{nnreg};
 } // namespace prdofisy

@@ -19,7 +19,7 @@ struct InstanceTable {
     const Field<QString> result{table, "result"}; // what came of it
     const Field<QString> sudja{table, "sudja"}; // judge: name, a comma, a blank and the phone
     const Field<QString> ndel{table, "ndel"}; // case number at this instance
-    const Field<QString> file{table, "file"}; // a stored name in `photos`, or a link typed by the user
+    const FileName file{table, "file", "photos"}; // a stored name in `photos`, or a link typed by the user
     const Index byClaim{nn, nn1};
 };
 

@@ -38,8 +38,8 @@ inline const Field<QString> mesto{table, "mesto"}; // where the paper lies
 inline const Field<int> nmesto{table, "nmesto"}; // code of that place
 inline const Field<bool> zakr{table, "zakr"}; // closed
 inline const Field<Date> dat2{table, "dat2"}; // when it was closed from the reminder list
-inline const Field<QString> pdf{table, "pdf"}; // file of the document's image
-inline const Field<QString> pdf1{table, "pdf1"}; // file of the answer's image
+inline const FileName pdf{table, "pdf", "photos"}; // file of the document's image
+inline const FileName pdf1{table, "pdf1", "photos"}; // file of the answer's image
 inline const Visibility visibility{table};
 inline const Field<QString> soder{table, "soder"}; // text beside the document's image
 inline const Field<QString> otvet{table, "otvet"}; // text beside the answer's image
@@ -86,7 +86,8 @@ inline const Field<QString> mes{table, "mes"}; // name of the month
 namespace prdofiss {
 inline const Table table{lusam, "prdofiss"};
 inline const Field<int> nnreg{table, "nnreg"}; // the complaint
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byComplaint{nnreg};
 } // namespace prdofiss

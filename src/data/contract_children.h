@@ -36,7 +36,7 @@ inline const Field<int> nn1{table, "nn1"}; // number within the party
 inline const Field<int> dopn{table, "dopn"}; // second running number within the party
 inline const Field<QString> ndoc{table, "ndoc"}; // code of the required document
 inline const Field<QString> doc{table, "doc"}; // required document
-inline const Field<QString> pdf{table, "pdf"}; // stored file, in `fotdok`
+inline const FileName pdf{table, "pdf", "fotdok"}; // stored file, in `fotdok`
 inline const Field<bool> nalich{table, "nalich"}; // verified
 inline const Field<QString> fotodoc{table, "fotodoc"}; // typed reference to the document
 inline const Index byParty{nnnreg, nncik, nn1};
@@ -86,7 +86,7 @@ inline const Table table{lusam, "prddops"};
 inline const Field<int> nnreg{table, "nnreg"}; // the contract
 inline const Field<Date> datt1{table, "datt1"}; // due on
 inline const Field<bool> kl{table, "kl"}; // done: needs no more reminding
-inline const Field<QString> pdf{table, "pdf"}; // stored file, in `dops`
+inline const FileName pdf{table, "pdf", "dops", FileName::Naming::ByRowId}; // stored file, in `dops`
 inline const Field<QString> dop1{table, "dop1"}; // description
 inline const Index byContract{nnreg};
 } // namespace prddops
@@ -95,7 +95,8 @@ inline const Index byContract{nnreg};
 namespace prdofis {
 inline const Table table{lusam, "prdofis"};
 inline const Field<int> nnreg{table, "nnreg"}; // the contract
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byContract{nnreg};
 } // namespace prdofis
@@ -109,7 +110,7 @@ inline const Table table{lusam, "prddopf"};
 inline const Field<int> nnreg{table, "nnreg"}; // the contract
 inline const Field<int> nfoto{table, "nfoto"}; // number within the contract
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnn2`
-inline const Field<QString> dop1{table, "dop1"}; // stored file, in `photos`
+inline const FileName dop1{table, "dop1", "photos"}; // stored file, in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const Index byContract{nnreg, nfoto};
 } // namespace prddopf

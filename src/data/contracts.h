@@ -79,7 +79,7 @@ inline const Field<QString> mestvhod{table, "mestvhod"}; // correspondence journ
 inline const Field<QString> nvhod{table, "nvhod"}; // number in that journal
 inline const Field<QString> gosnomer{table, "gosnomer"}; // number and name of the folder
 inline const Field<QString> goschin{table, "goschin"}; // number and date of the supplementary agreement
-inline const Field<QString> file{table, "file"}; // its own document, in `photos`
+inline const FileName file{table, "file", "photos"}; // its own document, in `photos`
 
 inline const Field<QString> krop{table, "krop"}; // short description
 inline const Field<QString> uslov{table, "uslov"}; // terms

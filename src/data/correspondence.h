@@ -38,7 +38,7 @@ inline const Field<QString> mestonah{table, "mestonah"}; // where the paper is k
 inline const Field<QString> dop1{table, "dop1"}; // number of copies
 inline const Field<QString> dop2{table, "dop2"}; // number of sheets
 inline const Field<QString> dop3{table, "dop3"}; // page numbers
-inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile
+inline const FileName foto2{table, "foto2", "prfile"}; // the document's own file in prfile
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
 inline const SortKey nmestonahKey{nmestonah};
@@ -96,7 +96,7 @@ inline const Field<Date> dpol{table, "dpol"}; // when the recipient received it
 inline const Field<QString> dop1{table, "dop1"}; // number of copies
 inline const Field<QString> dop2{table, "dop2"}; // number of sheets
 inline const Field<QString> dop3{table, "dop3"}; // page numbers
-inline const Field<QString> foto2{table, "foto2"}; // the document's own file in prfile1
+inline const FileName foto2{table, "foto2", "prfile1"}; // the document's own file in prfile1
 inline const Visibility visibility{table};
 inline const Field<QString> tema{table, "tema"}; // summary
 inline const SortKey nmestonahKey{nmestonah};
@@ -197,9 +197,11 @@ inline const LayoutTable orvn{"orvn"};
 inline const LayoutTable wvn{"wvn"};
 
 /// Keys of incoming documents.
-inline const Counter lastn15{lusam, "lastn15", [] { return HeldNumbers(vx::nom, from(vx::table)); }};
+inline const Counter lastn15{lusam, "lastn15",
+                             [] { return HeldNumbers(vx::nom, from(vx::table)).orStored("prfile", R"(vx(\d+)\..*)"); }};
 /// Keys of outgoing documents.
-inline const Counter lastn16{lusam, "lastn16", [] { return HeldNumbers(is::nomis, from(is::table)); }};
+inline const Counter lastn16{
+    lusam, "lastn16", [] { return HeldNumbers(is::nomis, from(is::table)).orStored("prfile1", R"(is(\d+)\..*)"); }};
 /// Keys of internal documents.
 inline const Counter lastn19{lusam, "lastn19", [] { return HeldNumbers(vnu::nomis, from(vnu::table)); }};
 /// Earlier numbers of incoming documents.

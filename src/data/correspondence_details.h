@@ -9,35 +9,40 @@ namespace tarvel {
 
 /// Scanned pages of one kind of document, each a file in the kind's folder.
 struct PageTable {
-    explicit PageTable(const char* name) : table(lusam, name) {}
+    PageTable(const char* name, const char* folder)
+        : table(lusam, name), put(table, "put", folder, FileName::Naming::ByRowId)
+    {}
 
     const Table table;
     const Field<int> nnreg{table, "nnreg"}; // the document's key
-    const Field<QString> put{table, "put"}; // bare name of the file
+    const FileName put; // bare name of the file
     const Field<QString> nam{table, "nam"}; // description
     const Index byDocument{nnreg};
 };
 
-inline const PageTable fotvx{"fotvx"}; // of incoming documents, in phvx
-inline const PageTable fotis{"fotis"}; // of outgoing documents, in phis
-inline const PageTable fotvnu{"fotvnu"}; // of internal documents, in phvn
+inline const PageTable fotvx{"fotvx", "phvx"}; // of incoming documents
+inline const PageTable fotis{"fotis", "phis"}; // of outgoing documents
+inline const PageTable fotvnu{"fotvnu", "phvn"}; // of internal documents
 
 /// Enclosures of one kind of document, each with a file of its own.
 struct EnclosureTable {
-    explicit EnclosureTable(const char* name) : table(lusam, name) {}
+    EnclosureTable(const char* name, const char* folder)
+        : table(lusam, name), pdf(table, "pdf", folder, FileName::Naming::WithinOwner),
+          foto(table, "foto", folder, FileName::Naming::WithinOwner)
+    {}
 
     const Table table;
     const Field<int> nomm{table, "nomm"}; // the document's key
     const Field<int> dopn{table, "dopn"}; // sequence number within the document, which names its file
     const Field<QString> nnam{table, "nnam"}; // the number shown, proposed and editable
     const Field<QString> namepril{table, "namepril"}; // name
-    const Field<QString> pdf{table, "pdf"}; // bare name of the file
-    const Field<QString> foto{table, "foto"}; // release 2.8's embedded picture, a bare name beside the file
+    const FileName pdf; // bare name of the file
+    const FileName foto; // release 2.8's embedded picture, a bare name beside the file
     const Index byDocument{nomm};
 };
 
-inline const EnclosureTable vxpril{"vxpril"}; // of incoming documents, in prilvx
-inline const EnclosureTable vnpril{"vnpril"}; // of internal documents, in prilvn
+inline const EnclosureTable vxpril{"vxpril", "prilvx"}; // of incoming documents
+inline const EnclosureTable vnpril{"vnpril", "prilvn"}; // of internal documents
 
 /// Enclosures of outgoing documents, which carry no file.
 namespace ispril {
@@ -55,7 +60,7 @@ struct OfficeFilesTable {
 
     const Table table;
     const Field<int> nnreg{table, "nnreg"}; // the document's key
-    const Field<QString> foto1{table, "foto1"}; // a copy in `doks` if it begins with "DOK", else a full path
+    const FileName foto1{table, "foto1", "doks"}; // a copy if it begins with "DOK", else a full path
     const Field<QString> nam{table, "nam"}; // description
     const Index byDocument{nnreg};
 };

@@ -103,17 +103,17 @@ inline const Field<QString> nomdov{table, "nomdov"}; // signatory's power of att
 inline const Field<Date> datdov{table, "datdov"}; // its date
 inline const Field<Date> datpodov{table, "datpodov"}; // its last day
 
-inline const Field<QString> file1{table,
-                                  "file1"}; // registration certificate: this and the next nine are bare names in kdoks
-inline const Field<QString> file2{table, "file2"}; // appointment of the head | business permit
-inline const Field<QString> file3{table, "file3"}; // appointment of the chief accountant
-inline const Field<QString> file4{table, "file4"}; // tax registration certificate
-inline const Field<QString> file5{table, "file5"}; // decision on state registration
-inline const Field<QString> file6{table, "file6"}; // certificate of state registration
-inline const Field<QString> file7{table, "file7"}; // letter of the statistics office
-inline const Field<QString> file8{table, "file8"}; // statement of requisites
-inline const Field<QString> file9{table, "file9"}; // statement of addresses
-inline const Field<QString> file10{table, "file10"}; // statement of no tax arrears
+inline const FileName file1{table, "file1",
+                            "kdoks"}; // registration certificate: this and the next nine are stored files
+inline const FileName file2{table, "file2", "kdoks"}; // appointment of the head | business permit
+inline const FileName file3{table, "file3", "kdoks"}; // appointment of the chief accountant
+inline const FileName file4{table, "file4", "kdoks"}; // tax registration certificate
+inline const FileName file5{table, "file5", "kdoks"}; // decision on state registration
+inline const FileName file6{table, "file6", "kdoks"}; // certificate of state registration
+inline const FileName file7{table, "file7", "kdoks"}; // letter of the statistics office
+inline const FileName file8{table, "file8", "kdoks"}; // statement of requisites
+inline const FileName file9{table, "file9", "kdoks"}; // statement of addresses
+inline const FileName file10{table, "file10", "kdoks"}; // statement of no tax arrears
 inline const Field<QString> oschs{table, "oschs"}; // why it was blacklisted
 inline const Index byNumber{npor};
 inline const Index byLiveNumber{nn};
@@ -132,9 +132,15 @@ QString address(const Row& counterparty);
 } // namespace prdspka
 
 /// Counterparty numbers.
-inline const Counter lastn11{
-    lusam, "lastn11",
-    [] { return HeldNumbers(prdspka::npor, from(prdspka::table)).orIn(prdspka::nn, from(prdspka::table)); }};
+inline const Counter lastn11{lusam, "lastn11", [] {
+                                 // Its documents' files carry it: "file12a3.jpg", a page's "foto12s2.jpg", an object's
+                                 // "mrp_12.doc".
+                                 return HeldNumbers(prdspka::npor, from(prdspka::table))
+                                     .orIn(prdspka::nn, from(prdspka::table))
+                                     .orStored("kdoks", R"(file(\d+)[a-z]\d+\..*)")
+                                     .orStored("kdoks", R"(foto(\d+)[a-z]\d+\..*)")
+                                     .orStored("kdoks", R"([a-z]+_(\d+)\..*)");
+                             }};
 
 /// Kinds of counterparty.
 namespace prdspvl {
@@ -251,7 +257,7 @@ struct DocumentPages {
     const Field<int> dopn{table, "dopn"}; // number among its pages; part of the file name
     const Field<QString> nf{table, "nf"}; // the number as shown
     const Field<QString> namef{table, "namef"}; // name
-    const Field<QString> pdf{table, "pdf"}; // bare name of the file in kdoks
+    const FileName pdf{table, "pdf", "kdoks", FileName::Naming::WithinOwner}; // bare name of the file
     const Index byCounterparty{nnn};
 };
 

@@ -7,26 +7,26 @@
 namespace tarvel {
 
 namespace prdspka {
-inline const Field<QString> mrp{table, "mrp"}; // beside file1
-inline const Field<QString> protgen{table, "protgen"}; // beside file2
-inline const Field<QString> protbux{table, "protbux"}; // beside file3
-inline const Field<QString> postuch{table, "postuch"}; // beside file4
-inline const Field<QString> reshimns{table, "reshimns"}; // beside file5
-inline const Field<QString> svimns{table, "svimns"}; // beside file6
-inline const Field<QString> pisogrn{table, "pisogrn"}; // beside file7
-inline const Field<QString> rekvisit{table, "rekvisit"}; // beside file8
-inline const Field<QString> spadr{table, "spadr"}; // beside file9
-inline const Field<QString> spotz{table, "spotz"}; // beside file10
+inline const FileName mrp{table, "mrp", "kdoks"}; // beside file1
+inline const FileName protgen{table, "protgen", "kdoks"}; // beside file2
+inline const FileName protbux{table, "protbux", "kdoks"}; // beside file3
+inline const FileName postuch{table, "postuch", "kdoks"}; // beside file4
+inline const FileName reshimns{table, "reshimns", "kdoks"}; // beside file5
+inline const FileName svimns{table, "svimns", "kdoks"}; // beside file6
+inline const FileName pisogrn{table, "pisogrn", "kdoks"}; // beside file7
+inline const FileName rekvisit{table, "rekvisit", "kdoks"}; // beside file8
+inline const FileName spadr{table, "spadr", "kdoks"}; // beside file9
+inline const FileName spotz{table, "spotz", "kdoks"}; // beside file10
 } // namespace prdspka
 
 /// The object of a document page, in each table of pages.
 namespace foto {
-inline const Field<QString> ofUstav{ustav.table, "foto"};
-inline const Field<QString> ofUchdog{uchdog.table, "foto"};
-inline const Field<QString> ofLicens{licens.table, "foto"};
-inline const Field<QString> ofBalans{balans.table, "foto"};
-inline const Field<QString> ofFor2{for2.table, "foto"};
-inline const Field<QString> ofProch{proch.table, "foto"};
+inline const FileName ofUstav{ustav.table, "foto", "kdoks", FileName::Naming::WithinOwner};
+inline const FileName ofUchdog{uchdog.table, "foto", "kdoks", FileName::Naming::WithinOwner};
+inline const FileName ofLicens{licens.table, "foto", "kdoks", FileName::Naming::WithinOwner};
+inline const FileName ofBalans{balans.table, "foto", "kdoks", FileName::Naming::WithinOwner};
+inline const FileName ofFor2{for2.table, "foto", "kdoks", FileName::Naming::WithinOwner};
+inline const FileName ofProch{proch.table, "foto", "kdoks", FileName::Naming::WithinOwner};
 } // namespace foto
 
 } // namespace tarvel

@@ -152,12 +152,12 @@ inline const Field<Date> voditpo{table, "voditpo"}; // valid until
 inline const Field<QString> inn{table, "inn"}; // taxpayer number
 inline const Field<QString> npens{table, "npens"}; // pension insurance number
 inline const Field<QString> medpolis{table, "medpolis"}; // medical insurance policy
-inline const Field<QString> dopsv{table, "dopsv"}; // photo, a file in fotsot
-inline const Field<QString> pdf1{table, "pdf1"}; // scans in fotdok: birth certificate
-inline const Field<QString> pdf2{table, "pdf2"}; // signature
-inline const Field<QString> pdf3{table, "pdf3"}; // diploma 1
-inline const Field<QString> pdf4{table, "pdf4"}; // diploma 2
-inline const Field<QString> pdf5{table, "pdf5"}; // diploma 3
+inline const FileName dopsv{table, "dopsv", "fotsot"}; // photo, a file in fotsot
+inline const FileName pdf1{table, "pdf1", "fotdok"}; // scans in fotdok: birth certificate
+inline const FileName pdf2{table, "pdf2", "fotdok"}; // signature
+inline const FileName pdf3{table, "pdf3", "fotdok"}; // diploma 1
+inline const FileName pdf4{table, "pdf4", "fotdok"}; // diploma 2
+inline const FileName pdf5{table, "pdf5", "fotdok"}; // diploma 3
 
 // Education
 inline const Field<QString> tipob1{table, "tipob1"}; // education 1: type
@@ -257,7 +257,9 @@ QString fullName(const Row& employee);
 inline const Counter lastn12{lusam, "lastn12", [] {
                                  return HeldNumbers(sotr::nfam, from(sotr::table))
                                      .orStored("fotsot", R"(photo(\d+)\..*)")
-                                     .orStored("fotdok", R"(doc\d+_(\d+)\..*)");
+                                     .orStored("fotdok", R"(doc\d+_(\d+)\..*)")
+                                     .orStored("doks", R"(doktb(\d+)\..*)")
+                                     .orStored("doks", R"(dokpg(\d+)\..*)");
                              }};
 
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.

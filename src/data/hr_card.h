@@ -86,7 +86,8 @@ inline const Field<int> dney{table, "dney"}; // vacation days a year
 namespace dolinstr {
 inline const Table table{lusam, "dolinstr"};
 inline const Field<int> nn{table, "nn"}; // the employee
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byEmployee{nn};
 } // namespace dolinstr
@@ -95,7 +96,8 @@ inline const Index byEmployee{nn};
 namespace dopdok {
 inline const Table table{lusam, "dopdok"};
 inline const Field<int> nn{table, "nn"}; // the employee
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byEmployee{nn};
 } // namespace dopdok

@@ -37,8 +37,8 @@ struct PersonalPages {
     const DetailRow detail{table};
     const Field<QString> nam{table, "nam"}; // name of the page
     const Field<int> dopn{table, "dopn"}; // file number among the employee's pages: the highest + 1
-    const Field<QString> pdf{table, "pdf"}; // stored file, a bare name in `fotdok`; empty until it is written
-    const Field<QString> foto{table, "foto"}; // an older file column, shown in release 2.8 where the settings ask
+    const FileName pdf{table, "pdf", "fotdok", FileName::Naming::WithinOwner}; // empty until it is written
+    const FileName foto{table, "foto", "fotdok", FileName::Naming::WithinOwner}; // older, shown in 2.8 as settings ask
 };
 
 inline const PersonalPages fpas{"fpas"}; // civil passport
@@ -96,7 +96,7 @@ namespace further {
 inline const Table table{lusam, "dopsv"};
 inline const DetailRow detail{table};
 inline const Field<QString> sved{table, "sved"}; // the item's text
-inline const Field<QString> file{table, "file"}; // a stored name in `dopsved`, or a full path to a file elsewhere
+inline const FileName file{table, "file", "dopsved"}; // a stored name, or a full path to a file elsewhere
 inline const Field<int> dopn{table, "dopn"}; // file number, unique among all employees', from lnn134
 } // namespace further
 

@@ -29,8 +29,8 @@ inline const Table table{lusam, "sotrdop"};
 inline const Field<int> nfam{table, "nfam"}; // employee number
 inline const Field<Date> sdati{table, "sdati"}; // the vacation balance is counted from this day
 inline const Field<int> sgoda{table, "sgoda"}; // read with sdati by the vacations
-inline const Field<QString> instb{table, "instb"}; // safety document, a file in doks
-inline const Field<QString> inspg{table, "inspg"}; // the other safety document, a file in doks
+inline const FileName instb{table, "instb", "doks"}; // safety document, a file in doks
+inline const FileName inspg{table, "inspg", "doks"}; // the other safety document, a file in doks
 inline const Index byEmployee{nfam};
 } // namespace sotrdop
 

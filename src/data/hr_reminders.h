@@ -64,7 +64,7 @@ inline const Field<QString> zakvra{table, "zakvra"}; // the doctors' conclusion
 inline const Field<Date> srokdsp{table, "srokdsp"}; // the certificate is valid until
 inline const Field<QString> sernom{table, "sernom"}; // its series and number
 inline const Field<bool> ned{table, "ned"}; // closed
-inline const Field<QString> pdf{table, "pdf"}; // attached file, in doks
+inline const FileName pdf{table, "pdf", "doks"}; // attached file, in doks
 } // namespace medob
 
 /// Names of the files attached to medical examinations.
@@ -151,9 +151,15 @@ inline const NamedList sptb{"sptb", named::briefings};
 /// An organisation's registry of safety instructions: `instrtb` of those on labour protection, `instrpg` of those
 /// on fire safety. A row is appended when an employee's instruction is registered, and never changed.
 struct InstructionRegistry {
-    InstructionRegistry(const char* name, const char* ids, const char* numbers)
-        : table(lusam, name), nextId(
-                                  lusam, ids, [this] { return HeldNumbers(nn, from(table)); }, Counts::NextToIssue),
+    /// The registry's copies are named by `filePrefix` and the row's id.
+    InstructionRegistry(const char* name, const char* ids, const char* numbers, const char* filePrefix)
+        : table(lusam, name),
+          nextId(
+              lusam, ids,
+              [this, filePrefix] {
+                  return HeldNumbers(nn, from(table)).orStored("instruction", filePrefix + QString(R"((\d+)\..*)"));
+              },
+              Counts::NextToIssue),
           nextNumber(
               lusam, numbers, [this] { return HeldNumbers(nom, from(table)); }, Counts::NextToIssue)
     {}
@@ -168,12 +174,12 @@ struct InstructionRegistry {
     const Field<QString> naim{table, "naim"}; // title of the instruction
     const Field<QString> dol{table, "dol"}; // the position it is for
     const Field<QString> otd{table, "otd"}; // the department
-    const Field<QString> file{table, "file"}; // its copy, in the folder instruction
+    const FileName file{table, "file", "instruction"}; // its copy
     const Counter nextId; // of the rows
     const Counter nextNumber; // of the registration
 };
 
-inline const InstructionRegistry instrtb{"instrtb", "instrtblnn", "instrtblnn1"}; // labour protection and safety
-inline const InstructionRegistry instrpg{"instrpg", "instrpglnn", "instrpglnn1"}; // fire safety
+inline const InstructionRegistry instrtb{"instrtb", "instrtblnn", "instrtblnn1", "doktb"}; // labour protection
+inline const InstructionRegistry instrpg{"instrpg", "instrpglnn", "instrpglnn1", "dokpg"}; // fire safety
 
 } // namespace tarvel

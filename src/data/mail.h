@@ -36,7 +36,7 @@ inline const Table table{lusam, "dopfiles"};
 inline const Field<int> un{table, "un"}; // attachment number
 inline const Field<int> nn{table, "nn"}; // number of the record
 inline const Field<int> nn1{table, "nn1"}; // message number
-inline const Field<QString> file{table, "file"}; // name of the copy in the folder mail
+inline const FileName file{table, "file", "mail"}; // name of the copy in the folder mail
 inline const Field<int> tip{table, "tip"}; // attachment kind, 1 to 4
 inline const Field<QString> op{table, "op"}; // the kind in words
 inline const Field<QString> opis{table, "opis"}; // description

@@ -55,8 +55,8 @@ inline const Field<QString> vid{table, "vid"}; // kind of activity
 inline const Field<QString> kdog{table, "kdog"}; // code of the classification, such as 12.3
 inline const Field<QString> klasdog{table, "klasdog"}; // classification
 inline const Field<QString> ispls{table, "ispls"}; // executor of the approval sheet
-inline const Field<QString> pdf{table, "pdf"}; // draft contract, in `photos`
-inline const Field<QString> pdf1{table, "pdf1"}; // scanned approval sheet, in `photos`
+inline const FileName pdf{table, "pdf", "photos"}; // draft contract, in `photos`
+inline const FileName pdf1{table, "pdf1", "photos"}; // scanned approval sheet, in `photos`
 inline const Field<QString> fotls{table, "fotls"}; // typed reference to the approval sheet
 inline const Field<QString> project{table, "project"}; // typed reference to the draft contract
 
@@ -120,7 +120,7 @@ inline const Table table{lusam, "kpfot"};
 inline const Field<int> nnn{table, "nnn"}; // the offer's number
 inline const Field<int> nfoto{table, "nfoto"}; // running number within the offer
 inline const Field<QString> opfoto{table, "opfoto"}; // description
-inline const Field<QString> dop1{table, "dop1"}; // stored name: photok<offer>a<dopn>.<extension>
+inline const FileName dop1{table, "dop1", "photos"}; // stored name: photok<offer>a<dopn>.<extension>
 inline const Field<int> dopn{table, "dopn"}; // file number, from lnn27
 inline const Index byOffer{nnn, nfoto};
 } // namespace kpfot
@@ -135,7 +135,8 @@ inline const CodedList spopiskom{"spopiskom"}; // descriptions of the offers' pa
 namespace prdofiso {
 inline const Table table{lusam, "prdofiso"};
 inline const Field<int> nnreg{table, "nnreg"}; // the offer's number
-inline const Field<QString> foto1{table, "foto1"}; // a stored file in `doks` if it begins with "DOK", else a full path
+inline const FileName foto1{table, "foto1",
+                            "doks"}; // a stored file in `doks` if it begins with "DOK", else a full path
 inline const Field<QString> nam{table, "nam"}; // description
 inline const Index byOffer{nnreg};
 } // namespace prdofiso

@@ -33,7 +33,7 @@ inline const Table table{lusam, "pretf"};
 inline const Field<int> nnreg{table, "nnreg"}; // the claim, by its number
 inline const Field<int> nfoto{table, "nfoto"}; // number within the claim
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnpretf`
-inline const Field<QString> dop1{table, "dop1"}; // stored file, in `photos`
+inline const FileName dop1{table, "dop1", "photos"}; // stored file, in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const Index byClaim{nnreg, nfoto};
 } // namespace pretf

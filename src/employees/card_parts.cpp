@@ -131,7 +131,7 @@ void takePhoto(EmployeeCard& card, PhotoSource source, CameraWait& camera)
 
 /// Where a scanned personal document of the employee is kept, and what its button says.
 struct ScannedDocument {
-    const Field<QString>& file;
+    const FileName& file;
     const char* caption;
     const char* viewCaption; // of its box on the view card
 };

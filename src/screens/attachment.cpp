@@ -23,7 +23,11 @@ bool isNamedBy(const QString& name, const QString& stem)
 
 Attachment::Attachment(Workstation& ws, Selection& rows, FileField field)
     : m_ws(ws), m_rows(rows), m_field(std::move(field)), m_store(ws.pth.path(), m_field.folder)
-{}
+{
+    // The field's own folder is the one whose counters pass over its names.
+    if (folderName(m_field.folder) != m_field.name.folder())
+        throw std::logic_error(m_field.name.name().toStdString() + " names files of another folder");
+}
 
 QString Attachment::pathOf(const Row& row) const
 {

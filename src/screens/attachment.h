@@ -11,9 +11,10 @@ namespace tarvel {
 ///
 ///     FileField{dover::pdf, dover::ndov, Folder::dover, [](const Row& row) { return "file" + row.text(dover::ndov); }}
 struct FileField {
-    const Field<QString>& name;
+    const FileName& name;
     /// A row in which this is 0 can have no file.
     const Field<int>& key;
+    /// The field's own, which `Attachment` checks.
     Folder folder;
     /// The stored name up to its dot.
     std::function<QString(const Row&)> stem;

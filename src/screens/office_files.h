@@ -8,7 +8,7 @@ namespace tarvel {
 /// A register's table of office files: each row one file of one record.
 struct OfficeFileTable {
     const Field<int>& owner; // the record's number
-    const Field<QString>& file; // a copy in `doks` when it begins with "DOK", else a full path
+    const FileName& file; // a copy in `doks` when it begins with "DOK", else a full path
     const Field<QString>& description;
 };
 

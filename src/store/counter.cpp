@@ -40,12 +40,14 @@ QString HeldNumbers::Place::text(int number) const
     return composition.text(number);
 }
 
+Expr<int> HeldNumbers::Place::amid() const
+{
+    return numberAmid(*written, int(composition.front().size()), int(composition.back().size()));
+}
+
 Query HeldNumbers::Place::holding(int number) const
 {
-    if (plain)
-        return holders.where(*plain == number);
-    const int before = int(composition.front().size());
-    return holders.where(numberAmid(*written, before, int(composition.back().size())) == number);
+    return holders.where(plain ? *plain == number : amid() == number);
 }
 
 Query HeldNumbers::Place::carrying() const

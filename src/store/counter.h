@@ -48,6 +48,8 @@ public:
         Composition composition;
 
         QString text(int number) const;
+        /// For a written number: the number that the file reads amid the text, which `carried` may refuse.
+        Expr<int> amid() const;
         /// The holders that may carry the number: those that do are found by `carried`.
         Query holding(int number) const;
         /// The holders that may carry a number, for reading it with `carried`.

@@ -1,11 +1,11 @@
 #include "store/numbering.h"
 
 #include "store/store.h"
+#include "store/table.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSet>
 
 #include <limits>
 
@@ -86,76 +86,94 @@ int Numbers::take(const Field<int>& nextToIssue, RowId id, const HeldNumbers& he
 
 int Numbers::firstUnheld(int number, const HeldNumbers& held) const
 {
-    const QString dataFolder = QFileInfo(m_store.path()).absolutePath();
-    const auto isHeld = [&](int candidate) {
-        bool found = false;
-        for (const HeldNumbers::Place& place : held.places()) {
-            const Query holding = place.holding(candidate);
-            if (place.plain) { // found by the field's indexes of live and of deleted rows
-                found = found || m_store.exists(holding.liveOnly()) || m_store.exists(holding.deletedOnly());
-                continue;
-            }
-            m_store.forEach(holding, [&](const Row& holder) { found = found || place.carried(holder) == candidate; });
-        }
-        for (const HeldNumbers::Stored& stored : held.stored()) {
-            found = found || std::ranges::any_of(storedNames(dataFolder, stored), [&](const QString& name) {
-                        return stored.carried(name) == candidate;
-                    });
-        }
-        return found;
-    };
-    if (!isHeld(number))
-        return number;
-    // Set back far below what was given: what the records carry is read once, not a number at a time.
-    QSet<int> carried;
-    for (const HeldNumbers::Place& place : held.places()) {
-        m_store.forEach(place.carrying(), [&](const Row& holder) {
-            if (const std::optional<int> number = place.carried(holder))
-                carried.insert(*number);
-        });
-    }
-    for (const HeldNumbers::Stored& stored : held.stored()) {
-        for (const QString& name : storedNames(dataFolder, stored)) {
-            if (const std::optional<int> number = stored.carried(name))
-                carried.insert(*number);
-        }
-    }
-    while (carried.contains(number))
-        number = numberAfter(number);
-    return number;
+    // Numbers only grow: a counter set back below what it gave goes on past the highest, not into the gaps below it,
+    // where a removed record's number may still be named by the rows that cited it.
+    const std::optional<HeldNumber> highest = highestHeld(held);
+    return highest && highest->number >= number ? numberAfter(highest->number) : number;
 }
 
 std::optional<HeldNumber> Numbers::highestHeld(const HeldNumbers& held) const
 {
     std::optional<HeldNumber> highest;
-    const auto consider = [&](int number, const QString& text, bool written) {
-        // Said as the records write it, where some write it with a prefix.
-        if (!highest || number > highest->number || (number == highest->number && written))
+    Source foundIn = Source::Field;
+    const Consider consider = [&](int number, const QString& text, Source source) {
+        // Said as the records write it, where some write it with a prefix; of two files, the same one each time.
+        const bool before = highest && number == highest->number
+                            && (source == Source::Written
+                                || (source == Source::File && foundIn == Source::File
+                                    && text.compare(highest->text, Qt::CaseInsensitive) < 0));
+        if (!highest || number > highest->number || before) {
             highest = HeldNumber{number, text};
-    };
-    for (const HeldNumbers::Place& place : held.places()) {
-        if (place.plain) {
-            if (m_store.exists(place.holders)) {
-                const int number = m_store.max(*place.plain, place.holders);
-                consider(number, place.text(number), false);
-            }
-            continue;
+            foundIn = source;
         }
-        m_store.forEach(place.carrying(), [&](const Row& holder) {
-            if (const std::optional<int> number = place.carried(holder))
-                consider(*number, place.text(*number), true);
+    };
+    for (const HeldNumbers::Place& place : held.places())
+        considerPlace(place, consider);
+    for (const HeldNumbers::Stored& stored : held.stored()) {
+        forEachName(stored, [&](const QString& name) {
+            if (const std::optional<int> number = stored.carried(name))
+                consider(*number, name, Source::File);
         });
     }
-    const QString dataFolder = QFileInfo(m_store.path()).absolutePath();
-    for (const HeldNumbers::Stored& stored : held.stored()) {
-        QStringList names = storedNames(dataFolder, stored);
-        names.sort(Qt::CaseInsensitive); // of two files with the same number, the same one is named each time
-        for (const QString& name : std::as_const(names)) {
-            if (const std::optional<int> number = stored.carried(name))
-                consider(*number, name, false);
-        }
-    }
     return highest;
+}
+
+bool Numbers::holds(const HeldNumbers& held, int number) const
+{
+    bool found = false;
+    for (const HeldNumbers::Place& place : held.places()) {
+        const Query holding = place.holding(number);
+        if (place.plain) { // found by the field's indexes of live and of deleted rows
+            found = found || m_store.exists(holding.liveOnly()) || m_store.exists(holding.deletedOnly());
+            continue;
+        }
+        m_store.forEach(holding, [&](const Row& holder) { found = found || place.carried(holder) == number; });
+    }
+    for (const HeldNumbers::Stored& stored : held.stored())
+        forEachName(stored, [&](const QString& name) { found = found || stored.carried(name) == number; });
+    return found;
+}
+
+void Numbers::forEachName(const HeldNumbers::Stored& stored, const std::function<void(const QString&)>& visit) const
+{
+    for (const QString& name : storedNames(QFileInfo(m_store.path()).absolutePath(), stored))
+        visit(name);
+    // A row whose file is gone still owns its name.
+    for (const FileName* field : m_store.schema().fileNames()) {
+        if (field->folder() != stored.folder)
+            continue;
+        for (const Row& row : m_store.rows(from(field->table()).withDeleted().where(field->namesSomething()), {field}))
+            visit(row.text(*field));
+    }
+}
+
+void Numbers::considerPlace(const HeldNumbers::Place& place, const Consider& consider) const
+{
+    if (place.plain) { // by the field's indexes of live and of deleted rows
+        for (const Query& rows : {place.holders.liveOnly(), place.holders.deletedOnly()}) {
+            if (m_store.exists(rows)) {
+                const int number = m_store.max(*place.plain, rows);
+                consider(number, place.text(number), Source::Field);
+            }
+        }
+        return;
+    }
+    // The file reads a number amid every text, malformed ones too, which the composition then refuses: the highest
+    // that it reads and the composition takes is found by the file alone, without a row brought over for each.
+    const Expr<int> amid = place.amid();
+    for (int below = std::numeric_limits<int>::max();;) {
+        const int number = m_store.max(amid, place.carrying().where(amid > 0 && amid < below));
+        if (number <= 0)
+            return;
+        bool carried = false;
+        m_store.forEach(place.holding(number),
+                        [&](const Row& holder) { carried = carried || place.carried(holder) == number; });
+        if (carried) {
+            consider(number, place.text(number), Source::Written);
+            return;
+        }
+        below = number;
+    }
 }
 
 RowId Numbers::insertNumbered(const Field<int>& number, const Query& siblings, const Values& values)

@@ -25,14 +25,22 @@ public:
     int next(const Field<int>& lastIssued, RowId id, const HeldNumbers& held);
     /// For a field that holds the next number to issue: returns it, or the first after it not held, and moves it on.
     int take(const Field<int>& nextToIssue, RowId id, const HeldNumbers& held);
-    /// `number`, or the first after it that no record carries.
+    /// `number`, or where a record or stored file carries it or one above it, the number after the highest held.
     int firstUnheld(int number, const HeldNumbers& held) const;
-    /// The largest number that the records carry, or nothing.
+    /// Whether a record or stored file carries the number.
+    bool holds(const HeldNumbers& held, int number) const;
+    /// The largest number that the records and stored files carry, or nothing.
     std::optional<HeldNumber> highestHeld(const HeldNumbers& held) const;
     /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
     RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
 
 private:
+    /// Where a held number stands: as a field holds it, written with a prefix, or in a file's name.
+    enum class Source { Field, Written, File };
+    using Consider = std::function<void(int number, const QString& text, Source source)>;
+    void considerPlace(const HeldNumbers::Place& place, const Consider& consider) const;
+    /// The names of the folder's files, and those that the fields naming its files hold in live and deleted rows.
+    void forEachName(const HeldNumbers::Stored& stored, const std::function<void(const QString&)>& visit) const;
     /// Issues from the counter, passing over what it numbers and `alsoHeld`; `marks` its having issued one.
     int issue(const Counter& counter, const HeldNumbers& alsoHeld, bool marks);
 

@@ -40,6 +40,7 @@ public:
                                            std::chrono::milliseconds lockWait = usualLockWait);
 
     const QString& path() const;
+    const Schema& schema() const { return m_schema; }
 
     Numbers& numbers() { return m_numbers; }
     const Numbers& numbers() const { return m_numbers; }

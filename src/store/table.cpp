@@ -11,6 +11,14 @@ Table::Table(const Schema& schema, const char* name, FirstRows firstRows) : m_na
     schema.m_tables.push_back(this);
 }
 
+std::vector<const FileName*> Schema::fileNames() const
+{
+    std::vector<const FileName*> fields;
+    for (const Table* table : m_tables)
+        fields.insert(fields.end(), table->fileNames().begin(), table->fileNames().end());
+    return fields;
+}
+
 std::vector<Values> Table::firstRows() const
 {
     return m_firstRows ? m_firstRows() : std::vector<Values>();
@@ -84,6 +92,11 @@ QString deletedIndexName(const QString& table, const QStringList& columns)
     return plainIndexName(table + "_deleted", columns);
 }
 
+QString namedIndexName(const QString& table, const QString& column)
+{
+    return plainIndexName(table + "_named", {column});
+}
+
 QString orderIndexName(const QString& table, const QStringList& terms)
 {
     static const QRegularExpression other("[^A-Za-z0-9]+");
@@ -111,6 +124,19 @@ SortKey::SortKey(const Field<QString>& text) : m_text(text), m_column("_sort_" +
 Sql SortKey::qualifiedName() const
 {
     return {quoted(m_text.table().name()) + u'.' + quoted(m_column)};
+}
+
+FileName::FileName(const Table& table, const char* name, const char* folder, Naming naming)
+    : Field<QString>(table, name), m_folder(folder), m_naming(naming)
+{
+    table.m_fileNames.push_back(this);
+    table.addIndex({namedIndexName(table.name(), quoted(this->name())), {quoted(this->name())}, false, true});
+}
+
+Filter FileName::namesSomething() const
+{
+    // Written out, not bound, so that the planner sees the condition of the field's index.
+    return Filter(Sql::compose("(%1 <> '')", {sql()}));
 }
 
 KeptTrimmed::KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts)

@@ -12,6 +12,7 @@ namespace tarvel {
 
 class AnyField;
 struct Counter;
+class FileName;
 class SortKey;
 class SlotSet;
 class Table;
@@ -28,6 +29,8 @@ public:
     const std::vector<const Table*>& tables() const { return m_tables; }
     /// The counters among those tables.
     const std::vector<const Counter*>& counters() const { return m_counters; }
+    /// The fields of those tables that name stored files.
+    std::vector<const FileName*> fileNames() const;
 
 private:
     friend class Table;
@@ -43,6 +46,8 @@ struct IndexColumns {
     QString name;
     QStringList columns; // as CREATE INDEX writes them
     bool ofDeleted = false;
+    /// Of the rows, deleted ones too, whose first column is not empty: the few that name a file.
+    bool ofNamed = false;
 };
 
 /// How we name an index after its terms, so that an index of ours that the schema no longer declares can be told from
@@ -50,6 +55,7 @@ struct IndexColumns {
 QString plainIndexName(const QString& table, const QStringList& columns);
 QString orderIndexName(const QString& table, const QStringList& terms);
 QString deletedIndexName(const QString& table, const QStringList& columns);
+QString namedIndexName(const QString& table, const QString& column);
 
 /// Gives every field that a counter of the schema numbers an index of its live rows and one of its deleted rows, so
 /// that issuing finds whether a number is held at once at any size. Once for a schema, before its file is opened.
@@ -72,6 +78,8 @@ public:
     /// The text fields that the store keeps without blanks at their ends (`KeptTrimmed`).
     const std::vector<const AnyField*>& trimmedFields() const { return m_trimmed; }
     bool keepsTrimmed(const AnyField& field) const;
+    /// The fields that name stored files (`FileName`).
+    const std::vector<const FileName*>& fileNames() const { return m_fileNames; }
     /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
     const SlotSet* slotSet() const { return m_slotSet; }
     bool hasFirstRows() const { return m_firstRows != nullptr; }
@@ -84,6 +92,7 @@ private:
     friend class SortKey;
     friend class KeptTrimmed;
     friend class SlotSet;
+    friend class FileName;
     friend void indexHeldNumbers(const Schema& schema);
 
     void addIndex(IndexColumns index) const;
@@ -94,6 +103,7 @@ private:
     mutable std::vector<IndexColumns> m_indexes;
     mutable std::vector<const SortKey*> m_sortKeys;
     mutable std::vector<const AnyField*> m_trimmed;
+    mutable std::vector<const FileName*> m_fileNames;
     mutable const SlotSet* m_slotSet = nullptr;
 };
 
@@ -137,6 +147,30 @@ extern template class Field<Money>;
 extern template class Field<QString>;
 extern template class Field<Date>;
 extern template class Field<QDateTime>;
+
+/// A text field that holds the bare name of a file in a subfolder of the data folder, or nothing (or, where a register
+/// allows it, a path elsewhere). A counter that names files of that folder (`HeldNumbers::orStored`) passes over the
+/// numbers that these names carry in live and deleted rows as it passes over the folder's own files: a row whose file
+/// is lost, moved or left behind by a restore still owns its name, and a new file of that name would be taken for its.
+///
+///     inline const FileName foto1{table, "foto1", "doks"}; // an office file
+class FileName : public Field<QString> {
+public:
+    /// What makes the names unique: a counter's number; the row's own id, which is never given again; or a number
+    /// among the rows of one owner.
+    enum class Naming { ByCounter, ByRowId, WithinOwner };
+
+    FileName(const Table& table, const char* name, const char* folder, Naming naming = Naming::ByCounter);
+
+    const QString& folder() const { return m_folder; }
+    Naming naming() const { return m_naming; }
+    /// The rows whose field names something, which an index of the field's own serves.
+    Filter namesSomething() const;
+
+private:
+    QString m_folder;
+    Naming m_naming;
+};
 
 /// Lets a list of fields be written as `{poruch::nsodp, poruch::sodpor}`.
 using FieldRef = std::reference_wrapper<const AnyField>;

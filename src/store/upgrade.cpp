@@ -120,11 +120,23 @@ QString createIndex(const QString& table, const QString& name, const QStringList
         .arg(quoted(name), quoted(table), columns.join(", "), ofDeleted ? "<>" : "=");
 }
 
+/// As `FileName::namesSomething` asks for them.
+QString createNamedIndex(const QString& table, const QString& name, const QString& column)
+{
+    return QString("CREATE INDEX %1 ON %2 (%3) WHERE %3 <> ''").arg(quoted(name), quoted(table), column);
+}
+
+QString createIndex(const QString& table, const IndexColumns& index)
+{
+    return index.ofNamed ? createNamedIndex(table, index.name, index.columns.front())
+                         : createIndex(table, index.name, index.columns, index.ofDeleted);
+}
+
 void addMissingIndexes(const Table& table, const Structure& present, std::vector<Sql>& statements)
 {
     for (const IndexColumns& index : table.indexes()) {
         if (!present.contains(index.name))
-            statements.push_back({createIndex(table.name(), index.name, index.columns, index.ofDeleted)});
+            statements.push_back({createIndex(table.name(), index)});
     }
 }
 
@@ -160,6 +172,8 @@ QStringList termsOf(const QString& statement)
 bool isOurs(const QString& table, const QString& name, const QString& statement)
 {
     const QStringList terms = termsOf(statement);
+    if (terms.size() == 1 && statement == createNamedIndex(table, name, terms.front()))
+        return name == namedIndexName(table, terms.front());
     if (!terms.isEmpty() && statement == createIndex(table, name, terms, true))
         return name == deletedIndexName(table, terms);
     if (terms.isEmpty() || statement != createIndex(table, name, terms))

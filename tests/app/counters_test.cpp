@@ -27,11 +27,15 @@
 namespace tarvel {
 namespace {
 
-/// Sets the counter as another program would, with the stock shell.
+/// Writes as another program would, with the stock shell.
+void writeAsAnother(const Store& db, const QString& sql)
+{
+    ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), sql}), 0) << sql.toStdString();
+}
+
 void setBack(const Store& db, const Counter& counter, int value)
 {
-    const QString sql = QString(R"(UPDATE "%1" SET "pn" = %2)").arg(counter.table.name()).arg(value);
-    ASSERT_EQ(QProcess::execute("sqlite3", {db.path(), sql}), 0) << sql.toStdString();
+    writeAsAnother(db, QString(R"(UPDATE "%1" SET "pn" = %2)").arg(counter.table.name()).arg(value));
 }
 
 /// A name that `pattern`, as the declarations write them, reads as `number`.
@@ -39,7 +43,9 @@ QString nameCarrying(const HeldNumbers::Stored& stored, int number)
 {
     QString name = stored.pattern.pattern();
     name.remove(QRegularExpression(R"(^\\A\(\?:|\)\\z$)")); // the anchors
-    name.replace(R"((\d+))", QString::number(number))
+    name.replace("[a-z]+", "mrp")
+        .replace("[a-z]", "s")
+        .replace(R"((\d+))", QString::number(number))
         .replace(R"(\d+)", "7")
         .replace(R"((\.[^.]*)?)", ".pdf")
         .replace(R"(\..*)", ".pdf")
@@ -84,10 +90,66 @@ TEST_F(Counters, EveryCounterOfTheFileNamesWhatItNumbersAndPassesOverItWhenSetBa
         EXPECT_FALSE(held.isEmpty()) << name << " names nothing that it numbers";
         holdFirstNumbers(db, folder.path(), *counter);
         setBack(db, *counter, 0);
-        // Files alone hold 1 and 4; records 1 to 3, and files 4 besides.
-        const int expected = held.places().empty() ? 2 : held.stored().empty() ? 4 : 5;
+        // Records hold up to 3, files up to 4, and the counter goes on past the highest, whatever gaps lie below.
+        const int expected = held.stored().empty() ? 4 : 5;
         EXPECT_EQ(db.numbers().next(*counter), expected) << name;
         EXPECT_EQ(db.numbers().next(*counter), expected + 1) << name << ": the counter moved past what it passed over";
+    }
+}
+
+/// Stands the counter at 0, below all that it has given, as another program may.
+void standAtZero(Store& db, const Counter& counter)
+{
+    db.update(db.first(counter.table).id(), {{counter.pn, counter.counts == Counts::NextToIssue ? 1 : 0}});
+}
+
+// A row whose file is gone (lost, moved, a restore without its folder) still owns its name: a new file of that name
+// would open as that row's, and deleting either row would delete the other's.
+TEST_F(Counters, PassOverTheNamesThatRowsHoldInEveryFieldThatNamesFilesOfTheirFolder)
+{
+    const std::vector<const FileName*> fields = wholeSchema().fileNames();
+    ASSERT_GT(fields.size(), 60U);
+    for (const FileName* field : fields) {
+        const std::string name = field->table().name().toStdString() + '.' + field->name().toStdString();
+        int counters = 0;
+        for (const Counter* counter : wholeSchema().counters()) {
+            const HeldNumbers held = counter->numbered();
+            for (const HeldNumbers::Stored& stored : held.stored()) {
+                if (stored.folder != field->folder())
+                    continue;
+                ++counters;
+                const int stands = db.numbers().next(*counter);
+                db.insert(field->table(), {{*field, nameCarrying(stored, stands + 4)}});
+                const RowId gone = db.insert(field->table(), {{*field, nameCarrying(stored, stands + 9)}});
+                db.remove(field->table(), gone);
+                standAtZero(db, *counter);
+                EXPECT_EQ(db.numbers().next(*counter), stands + 10)
+                    << name << " by " << counter->table.name().toStdString();
+            }
+        }
+        // A name made of the row's id, or of a number among one owner's rows, is no counter's to give.
+        if (field->naming() == FileName::Naming::ByCounter) {
+            EXPECT_GT(counters, 0) << name << " names files of " << field->folder().toStdString()
+                                   << ", whose names no counter gives";
+        }
+    }
+}
+
+// A counter set back below what it gave goes on from the highest number held, not into a gap that a removed record
+// left: other rows may still cite that record by its number.
+TEST_F(Counters, SetBackBelowWhatTheyGaveGoOnFromTheHighestHeld)
+{
+    const struct {
+        std::vector<int> held;
+        int standsAt;
+        int next;
+    } cases[] = {{{}, 0, 1}, {{1, 2, 5}, 0, 6}, {{1, 2, 5}, 3, 6}, {{1, 2, 5}, 5, 6}, {{1, 2, 5}, 7, 8}, {{4}, 1, 5}};
+    for (const auto& [held, standsAt, next] : cases) {
+        writeAsAnother(db, R"(DELETE FROM "dover")");
+        for (const int number : held)
+            db.insert(dover::table, {{dover::ndov, number}});
+        setBack(db, lastn3, standsAt);
+        EXPECT_EQ(db.numbers().next(lastn3), next) << standsAt;
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(ContractCard, RegistersAndWarnsOfRepeatedNumbers)
     db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, "Д-"}, {prover::prev1, "/Ю"}});
     openCard();
     user.click("Зарегистрировать");
-    EXPECT_EQ(user.text("Регистрационный номер"), "Д-1/Ю");
+    EXPECT_EQ(user.text("Регистрационный номер"), "Д-8/Ю") << "past the other contract's Д-7";
     EXPECT_EQ(user.text("Дата регистрации"), "14.03.2025");
     user.click("Зарегистрировать");
     user.expectNotice("Договор уже зарегистрирован");

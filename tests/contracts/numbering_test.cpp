@@ -135,9 +135,9 @@ TEST_F(NumberingTest, CountersAreHeldBelowTheNumbersThatContractsCarry)
     EXPECT_EQ(floor.least, 9);
     EXPECT_EQ(floor.highest->text, "Д-9/ю");
     db.updateFirst({{lnom.pn, 0}});
-    EXPECT_EQ(registered()[fullnom], "Д-2");
+    EXPECT_EQ(registered()[fullnom], "Д-10") << "past the highest held, the card's 9";
     db.updateFirst({{lnom.pn, 8}});
-    EXPECT_EQ(registered()[fullnom], "Д-10") << "9 is the card's";
+    EXPECT_EQ(registered()[fullnom], "Д-11");
     db.updateFirst({{lastn8.pn, 0}});
     addContract(ws, contracts);
     EXPECT_EQ(contracts.current()[nreg], 8);

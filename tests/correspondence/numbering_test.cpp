@@ -72,16 +72,16 @@ TEST_F(NumberingTest, AnOpenJournalKeepsItsNumberingAndNeverGivesANumberHeld)
     db.remove(vx::table, document("Z-45/B"));
     document("Z-46/B", 2); // another organisation's
     EXPECT_EQ(registered(reopened), "Z-46/B");
-    db.updateFirst({{rekv::pn1, 40}}); // set back below documents that stand
-    EXPECT_EQ(registered(opened), "A-41/B");
+    db.updateFirst({{rekv::pn1, 40}}); // set back below documents that stand: it goes on past the highest of them
     EXPECT_EQ(registered(opened), "A-43/B");
+    EXPECT_EQ(registered(opened), "A-44/B");
     EXPECT_EQ(registered(reopened), "Z-47/B");
     db.updateFirst({{rekv::pre1, "Y-"}, {rekv::pn1, 0}});
-    EXPECT_EQ(registered(reopened), "Z-1/B"); // the journal opened before still writes Z-
-    EXPECT_EQ(registered(numberingOf(db, 1, Kind::Incoming)), "Y-2/B");
+    EXPECT_EQ(registered(reopened), "Z-48/B"); // the journal opened before still writes Z-
+    EXPECT_EQ(registered(numberingOf(db, 1, Kind::Incoming)), "Y-49/B");
     db.updateFirst({{rekv::pn1, 0}});
-    EXPECT_EQ(registered(reopened), "Z-2/B");
-    EXPECT_EQ(registered(opened), "A-3/B");
+    EXPECT_EQ(registered(reopened), "Z-49/B");
+    EXPECT_EQ(registered(opened), "A-50/B");
 }
 
 TEST_F(NumberingTest, EachOrganisationCountsForItself)

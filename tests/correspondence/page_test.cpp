@@ -100,13 +100,13 @@ TEST_F(IncomingPage, AnOpenJournalKeepsTheNumberingItOpenedWithAndNeverGivesANum
     elsewhere.updateFirst({{rekv::pn1, 100}});
     EXPECT_EQ(takeNumber(elsewhere, 1, Kind::Incoming, numberingOf(elsewhere, 1, Kind::Incoming)), "NEW-101-к");
     elsewhere.updateFirst({{rekv::pn1, 0}});
-    EXPECT_EQ(added(), "ВХ/1-к");
+    EXPECT_EQ(added(), "ВХ/103-к") << "set back, past the highest held";
     elsewhere.updateFirst({{rekv::pn1, 100}});
-    EXPECT_EQ(added(), "ВХ/103-к");
-    EXPECT_EQ(numbers(), "ВХ/103-к ВХ/1-к ВХ/102-к ВХ/101-к");
+    EXPECT_EQ(added(), "ВХ/104-к");
+    EXPECT_EQ(numbers(), "ВХ/104-к ВХ/103-к ВХ/102-к ВХ/101-к");
     user.click("Выход");
     open();
-    EXPECT_EQ(added(), "NEW-104-к"); // opened again: the new prefix, past what the counter gave
+    EXPECT_EQ(added(), "NEW-105-к"); // opened again: the new prefix, past what the counter gave
 }
 
 TEST_F(IncomingPage, WithNumberingOffTheNumberIsLeftEmptyAndTheKeysStillRun)

@@ -47,7 +47,8 @@ TEST_F(OfferRegister, ACopyTakesTheTextsWithTheirCodesButNoFilesOrAccessAndIsDat
     EXPECT_EQ(copy.text(nvid), "12");
     EXPECT_EQ(copy.text(kdog), "5.02");
     EXPECT_EQ(copy.text(nresol), "3");
-    for (const auto* empty : {&pdf, &pdf1, &ispls, &visibility.pop2})
+    for (const Field<QString>* empty :
+         std::initializer_list<const Field<QString>*>{&pdf, &pdf1, &ispls, &visibility.pop2})
         EXPECT_EQ(copy.text(*empty), "") << empty->name().toStdString();
 
     const Row fromNothing = addOffer(ws, offers, Row());

@@ -36,7 +36,9 @@
 #include "sample/sample.h"
 #include "support/workstation_test.h"
 
+#include <QDir>
 #include <QImage>
+#include <QMultiHash>
 #include <QRegularExpression>
 
 #include <map>
@@ -611,6 +613,53 @@ TEST_F(Sample, StoresEveryFileThatARecordNames)
             EXPECT_EQ(page.text(file).section('a', -1).section('.', 0, 0).toInt(), page[dopn]);
         EXPECT_GT(db.numbers().next(counter), db.max(dopn, from(file.table())));
     }
+}
+
+/// Whether a counter that names files of the field's folder reads a number in the name.
+bool isCarriedByACounter(const FileName& field, const QString& name)
+{
+    return std::ranges::any_of(wholeSchema().counters(), [&](const Counter* counter) {
+        const HeldNumbers held = counter->numbered();
+        return std::ranges::any_of(held.stored(), [&](const HeldNumbers::Stored& stored) {
+            return stored.folder == field.folder() && stored.carried(name);
+        });
+    });
+}
+
+// A field that names stored files is declared so, with its folder, and the counter whose number its names carry
+// passes over them: found from the files that the sample's records name, each under the name its screen gives.
+TEST_F(Sample, DeclaresEveryFieldThatNamesAStoredFileWithItsFolderAndTheCounterThatNumbersIt)
+{
+    const QDir data = QFileInfo(db.path()).absoluteDir();
+    QMultiHash<QString, QString> foldersOf;
+    for (const QString& folder : dataSubfolders()) {
+        for (const QString& name : QDir(data.filePath(folder)).entryList(QDir::Files))
+            foldersOf.insert(name, folder);
+    }
+    int named = 0;
+    for (const Table* table : wholeSchema().tables()) {
+        for (const AnyField* field : table->fields()) {
+            if (field->kind() != Kind::Text)
+                continue;
+            const auto declared = std::ranges::find_if(table->fileNames(),
+                                                       [field](const FileName* fileName) { return fileName == field; });
+            const FileName* fileName = declared == table->fileNames().end() ? nullptr : *declared;
+            const std::string place = table->name().toStdString() + '.' + field->name().toStdString();
+            for (const Row& row : db.rows(from(*table).withDeleted(), {field})) {
+                const QString name = row.text(*field);
+                if (name.isEmpty() || !foldersOf.contains(name))
+                    continue;
+                ++named;
+                ASSERT_TRUE(fileName) << place << " names " << name.toStdString() << " and is no FileName";
+                EXPECT_TRUE(foldersOf.values(name).contains(fileName->folder()))
+                    << place << ": " << name.toStdString() << " is not in " << fileName->folder().toStdString();
+                EXPECT_TRUE(fileName->naming() != FileName::Naming::ByCounter || isCarriedByACounter(*fileName, name))
+                    << place << ": no counter of " << fileName->folder().toStdString() << " reads "
+                    << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace tarvel {
 namespace {
 
-FileField copyIn(const Field<QString>& name, const QString& prefix)
+FileField copyIn(const FileName& name, const QString& prefix)
 {
     return {name, dover::ndov, Folder::dover, [prefix](const Row& row) { return prefix + row.text(dover::ndov); }};
 }

@@ -154,7 +154,7 @@ TEST_F(StoreTest, HeldNumbersAreReadAsTheirCompositionWritesThem)
     const struct {
         int start;
         int first;
-    } unheld[] = {{1, 1}, {3, 4}, {5, 6}, {7, 7}, {8, 10}}; // 8 was deleted, 9 stands in the other field
+    } unheld[] = {{1, 10}, {3, 10}, {8, 10}, {10, 10}, {11, 11}}; // 8 was deleted, 9 stands in the other field
     for (const auto& [start, first] : unheld)
         EXPECT_EQ(db.numbers().firstUnheld(start, held), first) << start;
     EXPECT_EQ(db.numbers().highestHeld(held)->number, 9);
@@ -189,7 +189,7 @@ TEST_F(StoreTest, OpeningAddsWhatIsMissingAndDropsNothing)
 
     Store upgraded(path, later);
     EXPECT_EQ(upgraded.first(table)[added], 25);
-    EXPECT_EQ(upgraded.numbers().next(counter), 1);
+    EXPECT_EQ(upgraded.numbers().next(counter), 26); // past the row that the new column gave 25
     EXPECT_EQ(texts(note::table), QStringList{"старая"});
 }
 

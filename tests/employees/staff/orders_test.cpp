@@ -162,11 +162,11 @@ TEST_F(OrdersTest, ACounterSetBackProposesAndGivesNoNumberHeldInAnyYear)
     db.insert(prikj::table, {{prikj::nfill, "2"}, {prikj::nom, "10-к"}}); // another branch's
     setBranch({{chbas::nompri, 8}}); // as another program may leave it
     const std::optional<ProposedNumber> shown = proposeOrderNumber(ws);
-    EXPECT_EQ(shown->text, "10-к");
+    EXPECT_EQ(shown->text, "12-к") << "past the highest held, of an earlier year";
     db.update(employee, {{sotr::npruvol, shown->text}});
-    EXPECT_EQ(registerOrder(ws, employee, dismissalOrder(row()), shown), "10-к");
-    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "12-к") << "numbers run on from year to year";
-    EXPECT_EQ(branch()[chbas::nompri], 13);
+    EXPECT_EQ(registerOrder(ws, employee, dismissalOrder(row()), shown), "12-к");
+    EXPECT_EQ(registerOrder(ws, employee, hiringOrder(row())), "13-к") << "numbers run on from year to year";
+    EXPECT_EQ(branch()[chbas::nompri], 14);
 }
 
 /// A record that holds a number of the branch's counter without the journal's knowing it: typed into its field, or

@@ -25,7 +25,7 @@ QString kindInTitle(BriefingKind kind);
 struct InstructionKind {
     /// Of the employee's copy in doks and of the registry's copy in instruction.
     QString prefix;
-    const Field<QString>* file;
+    const FileName* file;
     const InstructionRegistry* registry;
     /// The registry row's title.
     QString title;

@@ -162,9 +162,7 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
             const HeldNumbers held = heldBut(ws.settings, branch, order.number, id);
             // Typed over, the proposal is spent. Standing, it is kept while no other record holds it: the records
             // that show a proposal hold it, and the others' numbering passes over it.
-            if (shown
-                && (number != shown->text.trimmed()
-                    || db.numbers().firstUnheld(shown->counter, held) == shown->counter)) {
+            if (shown && (number != shown->text.trimmed() || !db.numbers().holds(held, shown->counter))) {
                 if (branch && shown->counter + 1 > stored)
                     db.update(branch.id(), {{chbas::nompri, shown->counter + 1}});
             } else {
