@@ -3,6 +3,7 @@
 #include "ui/dialog.h"
 #include "ui/messages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -13,9 +14,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <deque>
+
 namespace tarvel {
 
 namespace {
+
+/// What a person only waits on, as a wait or a progress window: keys typed ahead are not meant for it.
+constexpr const char* onlyWaitedOn = "onlyWaitedOn";
 
 QProgressBar& busyBar(const QString& name)
 {
@@ -56,6 +62,7 @@ private:
 void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr)
 {
     Dialog dialog("progress", "Подождите");
+    dialog.setProperty(onlyWaitedOn, true);
     auto& step = *new StepLabel;
     QProgressBar* bar = &busyBar(text);
     dialog.setContent(VBox{text, bar, step}, cancel ? Items{*cancel} : Items{});
@@ -87,29 +94,126 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
         std::rethrow_exception(failure);
 }
 
-/// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing: kept, they go
-/// on to the widget that has its focus once the wait is over, in the order typed, unless it gave up. Escape still gives
-/// the wait up.
+using Keys = std::deque<std::shared_ptr<QKeyEvent>>;
+
+/// Keys kept while a wait showed, on their way on once it is over, as they would have gone had the file been free: to
+/// the window that the waiting command opens next (a picker, a card, a dialog), once that window has its focus; else,
+/// once the command is over, to the window behind the wait. Each key goes in its turn to the widget that then has the
+/// focus there: a cell's box that opens then gets what follows. It lives only until its keys are on.
+class KeysAhead : public QObject {
+public:
+    /// Those that a command's earlier wait kept and that are not on yet, which a later wait of it takes over.
+    static Keys takePending()
+    {
+        auto* pending = qApp->findChild<KeysAhead*>(name, Qt::FindDirectChildrenOnly);
+        if (!pending)
+            return {};
+        Keys keys = std::move(pending->m_keys);
+        delete pending;
+        return keys;
+    }
+
+    /// `behind` is the window behind the wait; the command waited at the event loop's `level`.
+    static void sendOn(Keys keys, QWidget* behind, int level)
+    {
+        if (!keys.empty())
+            new KeysAhead(std::move(keys), behind, level);
+    }
+
+private:
+    static constexpr const char* name = "keysAhead";
+
+    KeysAhead(Keys keys, QWidget* behind, int level)
+        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_level(level)
+    {
+        setObjectName(name);
+        qApp->installEventFilter(this);
+        // The command may go on into a loop of its own that opens nothing, such as a progress window: the keys wait
+        // until it is over.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &KeysAhead::beginIfDue);
+        later(&KeysAhead::beginIfDue);
+    }
+    ~KeysAhead() override { qApp->removeEventFilter(this); }
+
+    void later(void (KeysAhead::*step)()) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); }
+
+    static bool takesKeys(const QWidget& window)
+    {
+        return window.isWindow() && !window.property(onlyWaitedOn).toBool()
+               && !window.testAttribute(Qt::WA_ShowWithoutActivating)
+               && !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && window.windowType() != Qt::Popup
+               && window.windowType() != Qt::ToolTip;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::FocusIn)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (type == QEvent::Show && widget && takesKeys(*widget)) {
+            m_window = widget; // what follows goes to the window opened last
+            m_opened = true;
+            later(&KeysAhead::beginIfDue);
+        } else if (type == QEvent::FocusIn && m_opened && widget && widget->window() == m_window) {
+            later(&KeysAhead::beginIfDue); // as the window that it opened comes to the front
+        }
+        return false;
+    }
+
+    /// Once it is known where the keys go: the window opened, as soon as it has its focus, else the window behind,
+    /// once the command has ended.
+    void beginIfDue()
+    {
+        if (m_delivering)
+            return;
+        if (m_opened && !m_window)
+            m_opened = false; // closed before it took them
+        const bool due =
+            m_opened ? m_window->focusWidget() != nullptr : QThread::currentThread()->loopLevel() <= m_level;
+        if (!due)
+            return;
+        m_delivering = true;
+        disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+        deliverNext();
+    }
+
+    void deliverNext()
+    {
+        if (m_keys.empty())
+            return deleteLater();
+        const std::shared_ptr<QKeyEvent> key = std::move(m_keys.front());
+        m_keys.pop_front();
+        // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
+        later(&KeysAhead::deliverNext);
+        QWidget* window = m_window && m_window->isVisible() ? m_window.data() : frontWindow();
+        if (QWidget* focus = window ? window->focusWidget() : nullptr)
+            QApplication::sendEvent(focus, key.get());
+    }
+
+    Keys m_keys;
+    QPointer<QWidget> m_window;
+    int m_level;
+    bool m_opened = false;
+    bool m_delivering = false;
+};
+
+/// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing, or for what the
+/// waiting command opens: kept, they go on once the wait is over, in the order typed (`KeysAhead`), unless it gave
+/// up. Escape still gives the wait up.
 class KeptKeys : public QObject {
 public:
     explicit KeptKeys(const QWidget& notice)
-        : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr)
+        : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
+          m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending())
     {
         qApp->installEventFilter(this);
     }
     ~KeptKeys() override
     {
         qApp->removeEventFilter(this);
-        // Each key in its turn, once what the wait ended has run: a cell's box that opens then gets what follows.
-        for (std::shared_ptr<QKeyEvent>& key : m_keys) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [behind = m_behind, key = std::move(key)] {
-                    if (QWidget* focus = behind ? behind->focusWidget() : nullptr)
-                        QApplication::sendEvent(focus, key.get());
-                },
-                Qt::QueuedConnection);
-        }
+        KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
     }
     KeptKeys(const KeptKeys&) = delete;
     KeptKeys& operator=(const KeptKeys&) = delete;
@@ -152,7 +256,10 @@ private:
 
     const QWidget& m_notice;
     QPointer<QWidget> m_behind;
-    std::vector<std::shared_ptr<QKeyEvent>> m_keys;
+    // The command's, which the wait's own loop runs above; before the program's loop runs, its first turn ends the
+    // command.
+    int m_level;
+    Keys m_keys;
     bool m_droppingClicks = false;
 };
 
@@ -209,6 +316,7 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
     const QString text =
         QString(reads ? "Чтение" : "Изменение") + " ждёт, пока другое рабочее место закончит запись в базу данных.";
     Dialog dialog("lockwait", "Подождите");
+    dialog.setProperty(onlyWaitedOn, true);
     Button& cancel = dialog.closeButton("Отмена");
     cancel.setFocusPolicy(Qt::NoFocus); // Enter and Space typed meanwhile are meant for the window behind
     cancel.setAutoDefault(false);

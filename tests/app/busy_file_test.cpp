@@ -9,6 +9,8 @@
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "store/connection.h"
+#include "ui/editor.h"
+#include "ui/grid.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -612,6 +614,158 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
     EXPECT_EQ(user.current("Текст"), "7");
 }
+
+/// A command that opens a window after a wait, and the keys typed at once: as it opens, or while it waits.
+struct OpeningPlace {
+    QString name;
+    Links::Entry Links::*entry;
+    QString journal;
+    std::function<void(Driver&)> before; // where it begins, with the file free
+    std::function<void(Driver&)> opens;
+    QList<Qt::Key> typed;
+};
+
+const QList<Qt::Key> searched{Qt::Key_A, Qt::Key_B, Qt::Key_1};
+const QList<Qt::Key> tabbed{Qt::Key_Tab, Qt::Key_Tab}; // into no box of a record, which would change it
+
+/// Every picker that F4 opens in the screen in sight, from a column of its grid or a box, as they are declared.
+/// `before` is how the screen is reached from its journal.
+std::vector<OpeningPlace> pickersOf(
+    const Driver& user, const CardPlace& journal, const QString& screen,
+    const std::function<void(Driver&)>& before = [](Driver&) {})
+{
+    std::vector<OpeningPlace> found;
+    const auto add = [&](const QString& where, std::function<void(Driver&, QWidget & screen)> focus) {
+        found.push_back({QString("%1, %2, F4 in \"%3\"").arg(journal.name, screen, where), journal.entry,
+                         journal.journal,
+                         [before, focus](Driver& user) {
+                             before(user);
+                             focus(user, user.screen()); // as opened again
+                         },
+                         [](Driver& user) { user.press(Qt::Key_F4); }, searched});
+    };
+    auto* grid = qobject_cast<Grid*>(gridShown(user));
+    for (int column = 0; grid && !grid->isLocked() && column < int(grid->columns().size()); ++column) {
+        const Column& declared = grid->columns()[column];
+        if (!declared.pick || declared.isHidden || grid->isColumnHidden(column))
+            continue;
+        add(declared.header, [column](Driver& user, QWidget&) {
+            QTableView* shown = gridShown(user);
+            user.run([shown, column] {
+                shown->setFocus();
+                shown->setCurrentIndex(shown->model()->index(0, column));
+            });
+        });
+    }
+    const QList<QWidget*> widgets = user.screen().findChildren<QWidget*>(); // an Editor has no meta-object of its own
+    for (int nth = 0; nth < widgets.size(); ++nth) {
+        const auto* declared = dynamic_cast<const Editor*>(widgets[nth]);
+        if (!declared)
+            continue;
+        const Editor& editor = *declared;
+        const bool picks = std::ranges::any_of(editor.findChildren<QAbstractButton*>(), [](const QAbstractButton* b) {
+            return b->toolTip() == "Выбрать из справочника (F4)";
+        });
+        if (!picks || editor.isReadOnly() || !editor.isVisible() || !editor.isEnabled())
+            continue;
+        add(editor.caption(), [nth](Driver& user, QWidget& screen) {
+            QWidget* editor = screen.findChildren<QWidget*>().value(nth);
+            user.run([editor] { editor->setFocus(); }); // its box, in which F4 opens the picker
+        });
+    }
+    return found;
+}
+
+/// The window in front: its name, the place of the widget that has its focus, and what its boxes show.
+QStringList typedInto(const Driver& user, const QStringList& boxes)
+{
+    const QList<QWidget*> widgets = user.screen().findChildren<QWidget*>();
+    return QStringList{user.screenName(), QString::number(widgets.indexOf(user.screen().focusWidget()))} + boxes;
+}
+
+/// Closes the windows above `screen` as a person who chooses nothing does.
+void closeDownTo(Driver& user, const QString& screen)
+{
+    for (int windows = 0; user.screenName() != screen && windows < 4; ++windows) {
+        if (auto* dialog = qobject_cast<QDialog*>(&user.screen()))
+            user.run([dialog] { dialog->reject(); });
+        else
+            user.closeWindow();
+    }
+    ASSERT_EQ(user.screenName(), screen);
+}
+
+// F4 there opens neither the wait nor the picker while another workstation holds the file, and tells nothing.
+const QStringList opensNothingUnderALock{"offers, journal, F4 in \"Получатель\""};
+
+class OpeningAfterAWait : public BusyFile, public testing::WithParamInterface<CardPlace> {};
+
+// What is typed while the command that opens a window waits goes to that window, as it goes there when typed at once
+// with the file free: the search of a picker holds it, a card's focus has moved on. For each journal: its card, and
+// the pickers that F4 opens from its columns and boxes and from those of its card, found as they are declared.
+TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
+{
+    Store& db = program->desk().db;
+    const CardPlace& journal = GetParam();
+    const auto card = [caption = QString(journal.card)](Driver& user) { user.click(caption); };
+    std::vector<OpeningPlace> opening{{QString("%1, \"%2\"").arg(journal.name, journal.card), journal.entry,
+                                       journal.journal, [](Driver&) {}, card, tabbed}};
+    open(journal.entry, journal.journal);
+    if (&journal == cardPlaces || journal.journal != (&journal - 1)->journal)
+        std::ranges::copy(pickersOf(user, journal, "journal"), std::back_inserter(opening));
+    card(user);
+    std::ranges::copy(pickersOf(user, journal, user.screenName(), card), std::back_inserter(opening));
+    closeDownTo(user, journal.journal);
+    user.run([&] { program->desk().workspace.closeAll(); });
+    if (journal.name == QString("offers")) {
+        EXPECT_TRUE(std::ranges::any_of(opening, [](const OpeningPlace& place) {
+            return place.name == "offers, journal, F4 in \"Отправитель\"";
+        })) << "the pickers are found";
+    }
+
+    for (const OpeningPlace& place : opening) {
+        SCOPED_TRACE(place.name.toStdString());
+        open(place.entry, place.journal);
+        place.before(user);
+        const QString from = user.screenName();
+
+        place.opens(user);
+        ASSERT_NE(user.screenName(), from) << "it opens a window";
+        for (const Qt::Key key : place.typed)
+            user.press(key);
+        const QStringList right = typedInto(user, shown());
+        closeDownTo(user, from);
+
+        db.waits().setLockWait(std::chrono::minutes(1));
+        holdTheFile();
+        place.opens(user);
+        if (opensNothingUnderALock.contains(place.name)) {
+            EXPECT_EQ(user.screenName(), from) << "it now opens: take it off the list";
+            holder->run({"ROLLBACK"});
+            closeDownTo(user, place.journal);
+            continue;
+        }
+        // One that reads nothing first opens at once, as "Дата контроля" does: the keys go straight to it.
+        for (const Qt::Key key : place.typed)
+            user.press(key);
+        holder->run({"ROLLBACK"});
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.run([] {});
+        db.waits().setLockWait(shortLockWait);
+        EXPECT_EQ(typedInto(user, shown()), right);
+
+        closeDownTo(user, place.journal);
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCard, OpeningAfterAWait, testing::ValuesIn(cardPlaces),
+                         [](const testing::TestParamInfo<CardPlace>& info) {
+                             QString name = info.param.name;
+                             return name.replace(' ', '_').remove('-').toStdString();
+                         });
 
 // A menu entry waits once in all, however many reads it meant to make.
 TEST_F(BusyFile, EveryMenuItemWaitsOnce)
