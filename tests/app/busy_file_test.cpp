@@ -624,5 +624,42 @@ TEST_F(BusyFile, EveryMenuItemWaitsOnce)
     }
 }
 
+/// What the person does while the start waits for a file that another workstation holds.
+enum class AtStart { LetGo, Cancel };
+
+void PrintTo(AtStart then, std::ostream* out)
+{
+    *out << (then == AtStart::LetGo ? "LetGo" : "Cancel");
+}
+
+class BusyAtStart : public ProgramTest, public testing::WithParamInterface<AtStart> {};
+
+// The window says what the start waits for, rather than stand blank: it goes on once the file is let go, and a wait
+// given up ends the start without a word, having written nothing.
+TEST_P(BusyAtStart, SaysWhatItWaitsFor)
+{
+    clock.shortPatience = 0ms; // the wait shows at once
+    Connection holder(prepareData().db.path(), Connection::Mode::Existing, 0ms);
+    holder.run({"BEGIN EXCLUSIVE"});
+    launch();
+    ASSERT_EQ(user.screenName(), "lockwait");
+    EXPECT_TRUE(user.sees("Чтение ждёт, пока другое рабочее место закончит запись в базу данных."));
+    if (GetParam() == AtStart::LetGo) {
+        holder.run({"ROLLBACK"});
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        EXPECT_EQ(outcome, Program::Start::Running);
+        EXPECT_THAT(menuTexts(), testing::Contains("Регистрация"));
+    } else {
+        user.click("Отмена");
+        holder.run({"ROLLBACK"});
+        EXPECT_EQ(outcome, Program::Start::Failed);
+        EXPECT_FALSE(program->window().isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, BusyAtStart, testing::Values(AtStart::LetGo, AtStart::Cancel),
+                         [](const auto& info) { return info.param == AtStart::LetGo ? "LetGo" : "Cancel"; });
+
 } // namespace
 } // namespace tarvel::app
