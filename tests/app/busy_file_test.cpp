@@ -349,6 +349,13 @@ QStringList rowsInSight(const Driver& user)
     return texts;
 }
 
+/// Whether the screen says, without a box, that rows could not be read.
+bool saysRowsUnread(const Driver& user)
+{
+    const auto* note = user.screen().findChild<QLabel*>("unread");
+    return note && note->isVisible() && note->text().startsWith("Записи не прочитаны");
+}
+
 /// Leafs through the whole list and back to its top, so that the rows below the top are no longer kept.
 void leafThroughToTheTop(Driver& user)
 {
@@ -477,6 +484,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         place.before(user);
         place.act(user);
         const QStringList right = place.shown(user);
+        const QStringList rowsRight = gridShown(user) ? rowsInSight(user) : QStringList();
         place.before(user);
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
@@ -494,13 +502,18 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         if (!place.asked) {
             EXPECT_LE(db.waits().slept() - sleptBefore, oneGlance);
         }
+        const bool saysUnread = saysRowsUnread(user); // before the test's own reads below
         const QStringList underLock = place.shown(user);
         if (!place.asked) {
             EXPECT_THAT(underLock, testing::AnyOf(right, place.unread(right)));
+            if (gridShown(user) && rowsInSight(user) != rowsRight) {
+                EXPECT_TRUE(saysUnread) << "rows left unread say why, without a box";
+            }
         }
         holder->run({"ROLLBACK"});
         user.run([] {});
         EXPECT_EQ(place.shown(user), right) << "once the file is free";
+        EXPECT_FALSE(saysRowsUnread(user)) << "once the rows are read";
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
