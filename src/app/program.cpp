@@ -14,6 +14,7 @@
 #include "core/workers.h"
 #include "data/settings.h"
 #include "store/waiting.h"
+#include "store/writer_note.h"
 #include "ui/double_click_guard.h"
 #include "ui/language.h"
 #include "ui/messages.h"
@@ -81,8 +82,10 @@ struct Opening {
     bool writesAfterCheck = false;
 };
 
-Opening openOn(const QString& path, QThread* window)
+/// `watched` learns whether the opening waits for another workstation, and can have it give up.
+Opening openOn(const QString& path, QThread* window, WatchedWaits& watched)
 {
+    const Watching watching(watched);
     Opening opening;
     opening.db = Store::openAsIs(path, wholeSchema());
     if (!opening.db)
@@ -98,26 +101,29 @@ Opening openOn(const QString& path, QThread* window)
 struct EarlyOpening {
     EarlyOpening(const QString& path, QThread* window) : path(path)
     {
-        auto task = std::make_shared<std::packaged_task<Opening()>>([path, window] { return openOn(path, window); });
+        auto task = std::make_shared<std::packaged_task<Opening()>>(
+            [path, window, &watched = watched] { return openOn(path, window, watched); });
         opening = task->get_future();
         work = Work([task](std::stop_token) { (*task)(); });
     }
     Q_DISABLE_COPY_MOVE(EarlyOpening)
 
     QString path;
+    WatchedWaits watched;
     std::future<Opening> opening;
     Work work;
 };
 EarlyOpening* early = nullptr;
 
-Opening openQuietly(const QString& path)
+/// Says what it waits for once another workstation has held the file for `after`, as the window's store does later.
+Opening openQuietly(const QString& path, std::chrono::milliseconds after)
 {
     Opening opening;
     QThread* const window = QThread::currentThread();
-    waitQuietly([&] {
-        const bool begun = early && early->path == path && early->opening.valid();
-        opening = begun ? early->opening.get() : openOn(path, window);
-    });
+    const bool begun = early && early->path == path && early->opening.valid();
+    WatchedWaits own;
+    waitQuietly([&] { opening = begun ? early->opening.get() : openOn(path, window, own); },
+                begun ? early->watched : own, after, [&path] { return WriterNote(path).writer(); });
     return opening;
 }
 
@@ -156,7 +162,7 @@ bool Program::openData()
     const Container::CheckWait behindProgress = [](const auto& check) {
         waitFor("Идёт проверка и обновление базы данных", check);
     };
-    Opening opening = openQuietly(*container);
+    Opening opening = openQuietly(*container, m_clock.patience(quietLockWait));
     m_db = opening.db ? std::move(opening.db)
                       : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
     m_db->waits().show(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Waits::defaultRetry));

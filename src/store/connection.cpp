@@ -482,11 +482,15 @@ void Connection::fail(int code, const QString& table) const
 // does the opposite, and starves whoever has waited longest.
 bool Connection::waitForLock(int attempts)
 {
-    if (attempts == 0)
+    WatchedWaits* const watched = Watching::here();
+    if (attempts == 0) {
         m_waiting.start();
+        if (watched)
+            watched->m_foundHeld = true;
+    }
     // No patience tries once: a timer of no length has not expired in its first millisecond.
     const qint64 patience = std::min(m_patience.value_or(m_lockWait), m_lockWait).count();
-    if (patience <= 0 || m_waiting.hasExpired(patience) || m_stop.stop_requested())
+    if (patience <= 0 || m_waiting.hasExpired(patience) || m_stop.stop_requested() || (watched && watched->m_givenUp))
         return false;
     constexpr qint64 greatestUrgency = 16;
     const bool holdsUpOthers = inTransaction();

@@ -19,6 +19,7 @@ namespace {
 
 thread_local UnderWay now;
 thread_local bool unseen = false;
+thread_local WatchedWaits* watched = nullptr;
 
 int loopLevel()
 {
@@ -61,6 +62,18 @@ Unseen::~Unseen()
 bool Unseen::underWay()
 {
     return unseen;
+}
+
+Watching::Watching(WatchedWaits& waits) : m_outer(std::exchange(watched, &waits)) {}
+
+Watching::~Watching()
+{
+    watched = m_outer;
+}
+
+WatchedWaits* Watching::here()
+{
+    return watched;
 }
 
 OnlyShowing::OnlyShowing() : m_asked(std::exchange(now.asked, false)) {}

@@ -3,6 +3,7 @@
 #include "store/lock_wait.h"
 #include "store/writer_note.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -64,6 +65,34 @@ public:
 
 private:
     bool m_outer;
+};
+
+/// What a window that waits on a worker without a window of its own learns of the worker's waits for another
+/// workstation: whether it has found the file held, so that the window can say so, and a way to have it give up.
+/// Safe to use from both threads.
+class WatchedWaits {
+public:
+    bool foundHeld() const { return m_foundHeld; }
+    void giveUp() { m_givenUp = true; }
+
+private:
+    friend class Connection;
+    std::atomic<bool> m_foundHeld = false;
+    std::atomic<bool> m_givenUp = false;
+};
+
+/// While it lives, every connection's waits for a busy file on this thread tell `watched`, and give up when asked.
+class Watching {
+public:
+    explicit Watching(WatchedWaits& watched);
+    ~Watching();
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+
+    static WatchedWaits* here();
+
+private:
+    WatchedWaits* m_outer;
 };
 
 /// How a statement of the window's store waits for a busy file now.

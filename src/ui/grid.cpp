@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -622,9 +623,50 @@ void Grid::keyboardSearch(const QString&)
     // Qt would read every row of the selection at each key pressed in a locked grid.
 }
 
+void Grid::noteUnread(bool unread)
+{
+    if (std::exchange(m_unreadNoted, unread) == unread)
+        return; // each cell of a paint finds the file busy
+    if (!unread) {
+        if (m_unread)
+            m_unread->hide();
+        return;
+    }
+    // Later, since it comes in the middle of a paint, which must not show a widget.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_unreadNoted)
+                return;
+            if (!m_unread) {
+                m_unread = new QLabel("Записи не прочитаны: база данных занята другим рабочим местом. Они появятся, "
+                                      "когда она освободится.",
+                                      this);
+                m_unread->setObjectName("unread");
+                m_unread->setWordWrap(true);
+                m_unread->setContentsMargins(8, 4, 8, 4); // which its height for a width counts, unlike a padding
+                m_unread->setStyleSheet("background: #fdf3d8;");
+            }
+            placeUnreadNote();
+            m_unread->show();
+            m_unread->raise();
+        },
+        Qt::QueuedConnection);
+}
+
+/// Over the last rows of the list, which stand blank.
+void Grid::placeUnreadNote()
+{
+    const QRect area = viewport()->geometry();
+    const int height = std::min(m_unread->heightForWidth(area.width()), area.height());
+    m_unread->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+}
+
 void Grid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    if (m_unread && m_unread->isVisible())
+        placeUnreadNote();
     if (!m_arranging && event->size().width() != event->oldSize().width())
         fitColumns();
 }

@@ -9,6 +9,8 @@
 
 #include <QTableView>
 
+class QLabel;
+
 namespace tarvel {
 
 /// The background of a row that is not the current one; an invalid colour for white.
@@ -76,6 +78,10 @@ public:
     /// The gesture of a picked column made on its open box: what was typed is written first.
     void pickFromOpenBox();
 
+    /// Whether cells shown could not be read, as the file is busy: the grid says so in a line of its own, not in a
+    /// box, until the file is found free and they are read again.
+    void noteUnread(bool unread);
+
     bool commit() override;
     bool endEdit() override;
     void revert() override;
@@ -120,6 +126,7 @@ private:
     void focusLeft(bool directly);
     void settleOnItsPage();
     QWidget* openBox() const;
+    void placeUnreadNote();
 
     std::shared_ptr<Selection> m_rows;
     Columns m_columns;
@@ -137,6 +144,8 @@ private:
     bool m_sizingRows = false;
     bool m_refused = false;
     Refusal m_refusal;
+    QLabel* m_unread = nullptr; // says why rows stand blank, until the file is free again
+    bool m_unreadNoted = false;
     bool m_holdsFocus = false; // the last focus in the window was in the grid
     bool m_finished = false; // the edit of the current cell has been finished since the cursor came to it
 };

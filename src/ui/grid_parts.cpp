@@ -115,7 +115,10 @@ GridModel::GridModel(Grid& grid) : QAbstractTableModel(&grid), m_grid(grid)
         endResetModel();
     });
     // Cells that a busy file left blank.
-    connect(&grid.rows().db(), &Store::freeAgain, this, [this] { m_grid.viewport()->update(); });
+    connect(&grid.rows().db(), &Store::freeAgain, this, [this] {
+        m_grid.noteUnread(false);
+        m_grid.viewport()->update();
+    });
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const
@@ -140,6 +143,7 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     } catch (const Cancelled&) {
         return {};
     } catch (const Busy&) {
+        m_grid.noteUnread(true);
         return {};
     } catch (const Error& error) {
         showErrorLater(error.message());

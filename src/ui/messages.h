@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -13,6 +14,8 @@ class QWidget;
 // Everything here appears over the window that the user is working in, so callers name no parent.
 
 namespace tarvel {
+
+class WatchedWaits;
 
 using Action = std::function<void()>;
 
@@ -48,7 +51,10 @@ void waitFor(const QString& text, const Action& job);
 /// Runs `job` on a worker thread while the window goes on painting, and passes on what it throws. Input waits until
 /// the job has ended, so that no screen acts meanwhile: for a step that is mostly short but reads the disk, such as
 /// opening the data, where a progress window would only flash. The same rules hold for the job as for `waitFor`.
-void waitQuietly(const Action& job);
+/// A job that has found the file held by another workstation (a `Watching` of `watched` on its thread) shows so after
+/// `after`, as the window store's waits do, naming `writer()`; "Отмена" then has it give up, and throws Cancelled.
+void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::milliseconds after,
+                 const std::function<QString()>& writer);
 /// Tells the progress window what a job is doing, and what part of it is done. Safe to call from the job.
 using Progress = std::function<void(const QString& step, int done, int total)>;
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job);

@@ -1,20 +1,24 @@
 #include "core/error.h"
 #include "store/background_work.h"
+#include "store/waiting.h"
 #include "ui/dialog.h"
 #include "ui/messages.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
 
 #include <deque>
+#include <optional>
 
 namespace tarvel {
 
@@ -275,10 +279,14 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
     runBehindProgress(text, job);
 }
 
-void waitQuietly(const Action& job)
+void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::milliseconds after,
+                 const std::function<QString()>& writer)
 {
-    const BackgroundWork held;
+    using namespace std::chrono_literals;
+    constexpr auto briefly = 40ms; // a look at the job, so that the notice paints in between
+    std::optional<BackgroundWork> held(std::in_place);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    auto busyCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     std::exception_ptr failure;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
@@ -289,10 +297,31 @@ void waitQuietly(const Action& job)
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // A job that has found the file held says so after the while that the window's own waits keep quiet.
+    constexpr int foundHeld = 1;
+    QTimer look;
+    look.setInterval(after);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (watched.foundHeld())
+            loop.exit(foundHeld);
+        look.setInterval(std::max(after, std::chrono::milliseconds(briefly)));
+    });
     worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    look.start();
+    if (loop.exec(QEventLoop::ExcludeUserInputEvents) == foundHeld && !worker->isFinished()) {
+        // What it waits for now is a person or the other workstation.
+        held.reset();
+        busyCursor.dismiss();
+        QGuiApplication::restoreOverrideCursor(); // over a window that has a button
+        try {
+            waitForLock(LockWait::Read, writer(), [&] { return worker->wait(QDeadlineTimer(briefly)); });
+        } catch (const Cancelled&) {
+            watched.giveUp();
+            worker->wait();
+            throw;
+        }
+    }
     worker->wait();
-    QGuiApplication::restoreOverrideCursor();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -351,6 +351,13 @@ QStringList rowsInSight(const Driver& user)
     return texts;
 }
 
+/// Whether the screen says, without a box, that rows could not be read.
+bool saysRowsUnread(const Driver& user)
+{
+    const auto* note = user.screen().findChild<QLabel*>("unread");
+    return note && note->isVisible() && note->text().startsWith("Записи не прочитаны");
+}
+
 /// Leafs through the whole list and back to its top, so that the rows below the top are no longer kept.
 void leafThroughToTheTop(Driver& user)
 {
@@ -479,6 +486,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         place.before(user);
         place.act(user);
         const QStringList right = place.shown(user);
+        const QStringList rowsRight = gridShown(user) ? rowsInSight(user) : QStringList();
         place.before(user);
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
@@ -496,13 +504,18 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         if (!place.asked) {
             EXPECT_LE(db.waits().slept() - sleptBefore, oneGlance);
         }
+        const bool saysUnread = saysRowsUnread(user); // before the test's own reads below
         const QStringList underLock = place.shown(user);
         if (!place.asked) {
             EXPECT_THAT(underLock, testing::AnyOf(right, place.unread(right)));
+            if (gridShown(user) && rowsInSight(user) != rowsRight) {
+                EXPECT_TRUE(saysUnread) << "rows left unread say why, without a box";
+            }
         }
         holder->run({"ROLLBACK"});
         user.run([] {});
         EXPECT_EQ(place.shown(user), right) << "once the file is free";
+        EXPECT_FALSE(saysRowsUnread(user)) << "once the rows are read";
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
@@ -777,6 +790,43 @@ TEST_F(BusyFile, EveryMenuItemWaitsOnce)
         user.run([&] { program->desk().workspace.closeAll(); });
     }
 }
+
+/// What the person does while the start waits for a file that another workstation holds.
+enum class AtStart { LetGo, Cancel };
+
+void PrintTo(AtStart then, std::ostream* out)
+{
+    *out << (then == AtStart::LetGo ? "LetGo" : "Cancel");
+}
+
+class BusyAtStart : public ProgramTest, public testing::WithParamInterface<AtStart> {};
+
+// The window says what the start waits for, rather than stand blank: it goes on once the file is let go, and a wait
+// given up ends the start without a word, having written nothing.
+TEST_P(BusyAtStart, SaysWhatItWaitsFor)
+{
+    clock.shortPatience = 0ms; // the wait shows at once
+    Connection holder(prepareData().db.path(), Connection::Mode::Existing, 0ms);
+    holder.run({"BEGIN EXCLUSIVE"});
+    launch();
+    ASSERT_EQ(user.screenName(), "lockwait");
+    EXPECT_TRUE(user.sees("Чтение ждёт, пока другое рабочее место закончит запись в базу данных."));
+    if (GetParam() == AtStart::LetGo) {
+        holder.run({"ROLLBACK"});
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        EXPECT_EQ(outcome, Program::Start::Running);
+        EXPECT_THAT(menuTexts(), testing::Contains("Регистрация"));
+    } else {
+        user.click("Отмена");
+        holder.run({"ROLLBACK"});
+        EXPECT_EQ(outcome, Program::Start::Failed);
+        EXPECT_FALSE(program->window().isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, BusyAtStart, testing::Values(AtStart::LetGo, AtStart::Cancel),
+                         [](const auto& info) { return info.param == AtStart::LetGo ? "LetGo" : "Cancel"; });
 
 } // namespace
 } // namespace tarvel::app
