@@ -118,7 +118,6 @@ private:
     void finish(const Column& column);
     void leave(const QModelIndex& cell);
     void focusLeft(bool directly);
-    void settleOnItsPage();
     QWidget* openBox() const;
 
     std::shared_ptr<Selection> m_rows;
