@@ -327,6 +327,7 @@ TEST_F(RefusedCells, AnotherTabAsksForARefusedCellOrBoxOnThePageLeft)
         {"a box left for another", "Срок", "32.01.2025", fill, notice("Неверная дата")},
         {"a box whose write is refused", "Содержание", "занято", typeAndEnter, message("Такое содержание уже есть")},
         {"a box refused as the page turns", "Содержание", "занято", type, message("Такое содержание уже есть"), true},
+        {"a date refused as the page turns", "Срок", "32.01.2025", type, notice("Неверная дата"), true},
     };
     const struct {
         const char* way;
