@@ -441,11 +441,12 @@ void Editor::leave()
         return;
     // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned
     // away from hides the box as it takes the focus elsewhere.
-    const bool leftForAnotherField = window()->isActiveWindow() && (isVisible() || isTurnedAway(*this));
+    const bool turnedAway = isTurnedAway(*this);
+    const bool leftForAnotherField = window()->isActiveWindow() && (isVisible() || turnedAway);
     // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
     // is no value would only be refused again, and a window that merely lost the focus asks for nothing. A page turned
     // away from comes back to settle it.
-    if (isRefused() && (!(leftForAnotherField && m_control->read()) || isTurnedAway(*this)))
+    if (isRefused() && (!(leftForAnotherField && m_control->read()) || turnedAway))
         return;
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
