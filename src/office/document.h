@@ -37,14 +37,14 @@ public:
     void append(const Block& block);
     /// Puts each value in the place of every form field of its name, in that field's type. Each line of a value
     /// becomes a paragraph. A text form field or input field that no value names keeps the text that the user put in
-    /// it, but one that shows its placeholder, its own name in braces as our templates write it ("{Истец}"), is
-    /// emptied, so that it prints nothing; fields of other kinds stay as they are. So a document is filled once,
-    /// with all its values.
+    /// it, but one that shows a placeholder, a name in braces as our templates write it ("{Истец}"), is emptied
+    /// whatever its own name, so that it prints nothing; fields of other kinds stay as they are. So a document is
+    /// filled once, with all its values.
     void fill(const FieldValues& values);
     /// Puts each value, whole however long, in the place of every field of its number, as the suite finds the fields
     /// of a card template: the open suite's by their hint, trimmed and in any letter case ("ТЕКСТОВОЕПОЛЕ12"), which
     /// is an input field's prompt or a text form field's name; the word processor's by the name of a text form field
-    /// exactly ("ТекстовоеПоле12"). Any other text form field or input field that shows its placeholder is emptied,
+    /// exactly ("ТекстовоеПоле12"). Any other text form field or input field that shows a placeholder is emptied,
     /// as with `fill`.
     void fillNumbered(const NumberedValues& values, Suite suite);
 

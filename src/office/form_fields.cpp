@@ -1,5 +1,6 @@
 #include "office/form_fields.h"
 
+#include "office/markup.h"
 #include "office/wordml.h"
 
 #include <QRegularExpression>
@@ -159,14 +160,15 @@ std::optional<int> numberAfter(const QString& prefix, const QString& text)
     return isNumber && number >= 0 && QString::number(number) == rest ? std::optional(number) : std::nullopt;
 }
 
-/// Our templates' fields show their own name in braces until they are filled, and so does a user's copy of them in
-/// either program. The suite keeps the text of a form field's result when it writes the old binary format, not its
-/// default, so the text shown is what tells.
-bool showsItsPlaceholder(const FormField& field)
+/// Our templates' fields show a name in braces until they are filled, and so does a user's copy of them in either
+/// program, also once the field has been renamed there, which leaves the text shown as it was. The suite keeps the
+/// text of a form field's result when it writes the old binary format, not its default, so the text shown is what
+/// tells.
+bool showsAPlaceholder(const FormField& field)
 {
-    const QString shown = field.shown.trimmed();
-    return shown.startsWith('{') && shown.endsWith('}') && !keyOf(field.hint).isEmpty()
-           && keyOf(shown.sliced(1, shown.size() - 2)) == keyOf(field.hint);
+    static const QRegularExpression placeholder(QRegularExpression::anchoredPattern(fieldMark),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    return placeholder.match(field.shown.trimmed()).hasMatch();
 }
 
 /// A field that gets no value keeps what the user wrote in it, but not a placeholder, which would print a name.
@@ -175,7 +177,7 @@ void fillEach(pugi::xml_node part, const std::function<const QString*(const Form
     for (const FormField& field : fieldsOf(part)) {
         if (const QString* value = valueOf(field))
             replace(field, *value);
-        else if (showsItsPlaceholder(field))
+        else if (showsAPlaceholder(field))
             replace(field, {});
     }
 }

@@ -9,7 +9,7 @@ constexpr double firstLineIndent = 12.5;
 
 std::vector<Run> runsOf(const QString& text, Font font)
 {
-    static const QRegularExpression mark(R"(\*\*|\{\s*([\w.][\w. -]*?)\s*\})",
+    static const QRegularExpression mark(QString(R"(\*\*|)") + fieldMark,
                                          QRegularExpression::UseUnicodePropertiesOption);
     std::vector<Run> runs;
     qsizetype done = 0;

@@ -19,6 +19,10 @@ namespace tarvel::office {
 /// What is none of these is plain text, so no text is ever refused.
 Document fromMarkup(const QString& text);
 
+/// A field as the markup writes it, its name in braces, which is also what the field shows until it is filled. The
+/// name is the first capture.
+inline constexpr const char* fieldMark = R"(\{\s*([\w.][\w. -]*?)\s*\})";
+
 /// The marks, explained in Russian for an editor of templates.
 QString markupHelp();
 

@@ -422,10 +422,10 @@ bool Editor::eventFilter(QObject*, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Esc keeps what is typed in a box of a record, as leaving the box would; only then may it close the window.
-        // A value refused already goes with the Esc to the window, which asks before it closes without it.
+        // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it.
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
-            commit();
-        else if (key == Qt::Key_F4 && m_pick && !isReadOnly())
+            return commit() || !isRefused();
+        if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else
             return false;
@@ -439,17 +439,29 @@ void Editor::leave()
 {
     if (m_committing || isReadOnly())
         return;
-    // Not when another window comes to the front (a message, the calendar) or this one closes.
-    const bool leftForAnotherField = window()->isActiveWindow() && isVisible();
+    // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned
+    // away from hides the box as it takes the focus elsewhere.
+    const bool turnedAway = isTurnedAway(*this);
+    const bool leftForAnotherField = window()->isActiveWindow() && (isVisible() || turnedAway);
     // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
-    // is no value would only be refused again, and a window that merely lost the focus asks for nothing.
-    if (isRefused() && !(leftForAnotherField && m_control->read()))
+    // is no value would only be refused again, and a window that merely lost the focus asks for nothing. A page turned
+    // away from comes back to settle it.
+    if (isRefused() && (!(leftForAnotherField && m_control->read()) || turnedAway))
         return;
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
             finish();
         m_finished = false;
+    } else if (isRefused()) {
+        settleOnItsPage(*this, *this, [this] { return isRefused(); }); // refused as its page was turned away from
     }
+}
+
+void Editor::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (isRefused())
+        settleOnItsPage(*this, *this, [this] { return isRefused(); });
 }
 
 void Editor::finish()

@@ -98,7 +98,7 @@ public:
     bool commit() override;
     bool endEdit() override;
     void revert() override { setValue(m_shown); }
-    void returnToRefused() override { box()->setFocus(); }
+    void returnToRefused() override { returnTo(*box()); }
     bool writesRecord() const override { return bool(m_write); }
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
@@ -107,6 +107,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class Binding;

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 #include <numeric>
 
@@ -61,24 +59,6 @@ protected:
 private:
     QPointer<const QWidget> m_grid;
 };
-
-/// The tab page that holds the widget, where another page of its tabs has just been turned to.
-struct TurnedAway {
-    QTabWidget* tabs;
-    QWidget* page;
-};
-
-std::optional<TurnedAway> turnedAway(QWidget& widget)
-{
-    for (QWidget* part = &widget; part->parentWidget(); part = part->parentWidget()) {
-        const auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget());
-        auto* tabs = pages ? qobject_cast<QTabWidget*>(pages->parentWidget()) : nullptr;
-        // The tab bar has changed already, the pages perhaps not yet.
-        if (tabs && tabs->indexOf(part) != tabs->currentIndex())
-            return TurnedAway{tabs, part};
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -350,27 +330,6 @@ void Grid::focusLeft(bool directly)
     }
 }
 
-// Another page of the tabs has been turned to: the open cell is settled with its own page in view, as the window goes
-// on to the page chosen only once the value is taken or given up.
-void Grid::settleOnItsPage()
-{
-    const std::optional<TurnedAway> turned = isTyping() ? turnedAway(*this) : std::nullopt;
-    if (!turned)
-        return;
-    const auto settle = [this, tabs = QPointer(turned->tabs), page = QPointer(turned->page),
-                         chosen = turned->tabs->currentIndex()] {
-        if (!tabs || !page || !isTyping())
-            return;
-        tabs->setCurrentWidget(page);
-        if (finishCell())
-            tabs->setCurrentIndex(chosen);
-        else
-            returnToRefused();
-    };
-    // Later, as the tabs are still in the middle of their change.
-    QMetaObject::invokeMethod(this, settle, Qt::QueuedConnection);
-}
-
 QWidget* Grid::openBox() const
 {
     return isTyping() ? indexWidget(currentIndex()) : nullptr;
@@ -410,7 +369,7 @@ void Grid::revert()
 void Grid::returnToRefused()
 {
     if (QWidget* box = openBox())
-        box->setFocus();
+        returnTo(*box);
 }
 
 QSize Grid::sizeHint() const
@@ -674,7 +633,9 @@ void Grid::resizeEvent(QResizeEvent* event)
 void Grid::hideEvent(QHideEvent* event)
 {
     QTableView::hideEvent(event);
-    settleOnItsPage();
+    // Turned away from, the open cell is settled with its own page in view.
+    if (isTyping())
+        settleOnItsPage(*this, *this, [this] { return isTyping(); });
 }
 
 int Grid::rowHeight() const

@@ -124,7 +124,6 @@ private:
     void finish(const Column& column);
     void leave(const QModelIndex& cell);
     void focusLeft(bool directly);
-    void settleOnItsPage();
     QWidget* openBox() const;
     void placeUnreadNote();
 

@@ -302,14 +302,13 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
     const bool refusedAsItStands = isRefusedAsTyped(*box);
     if (event->type() == QEvent::FocusOut && refusedAsItStands)
         return false;
-    // Esc keeps what is typed, as leaving the cell would. Once refused, it offers to give the value up, as every other
-    // way out of the cell does, so that a journal with no window to close does not hold the user in the cell.
+    // Esc keeps what is typed, as leaving the cell would. Refused, already or now, it offers to give the value up, as
+    // every other way out of the cell does, so that a journal with no window to close does not hold the user in the
+    // cell.
     const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (key == Qt::Key_Escape) {
-        if (refusedAsItStands)
+        if (refusedAsItStands || !m_grid.commit())
             m_grid.finishCell();
-        else
-            m_grid.commit();
         return true;
     }
     // A double click is the picker's gesture whether or not the cell was already being typed into.

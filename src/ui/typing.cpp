@@ -2,10 +2,13 @@
 
 #include "ui/messages.h"
 
-#include <QWidget>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace tarvel {
@@ -54,6 +57,35 @@ bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
     return mayGiveUp(refused, step);
 }
 
+/// The tab page that holds the widget, where another page of its tabs has just been turned to.
+struct TurnedAway {
+    QTabWidget* tabs;
+    QWidget* page;
+};
+
+/// Each tab page that holds the widget, from the innermost out.
+template <class Visit>
+void forEachPageAround(QWidget& widget, Visit visit)
+{
+    for (QWidget* part = &widget; part->parentWidget(); part = part->parentWidget()) {
+        const auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget());
+        if (auto* tabs = pages ? qobject_cast<QTabWidget*>(pages->parentWidget()) : nullptr;
+            tabs && !visit(*tabs, *part))
+            return;
+    }
+}
+
+std::optional<TurnedAway> turnedAway(QWidget& widget)
+{
+    std::optional<TurnedAway> turned;
+    forEachPageAround(widget, [&turned](QTabWidget& tabs, QWidget& page) {
+        if (tabs.indexOf(&page) != tabs.currentIndex())
+            turned = TurnedAway{&tabs, &page};
+        return !turned;
+    });
+    return turned;
+}
+
 } // namespace
 
 bool holdsFocus(const QWidget& widget)
@@ -79,6 +111,39 @@ bool mayLeave(QWidget& screen)
     std::ranges::copy_if(typingIn(screen, Reach::WindowsAbove), std::back_inserter(records),
                          [](Typing* typing) { return typing->writesRecord(); });
     return endAllOrGiveUp(records, "Закрыть окно");
+}
+
+bool isTurnedAway(QWidget& widget)
+{
+    return turnedAway(widget).has_value();
+}
+
+void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unsettled)
+{
+    const std::optional<TurnedAway> turned = turnedAway(widget);
+    if (!turned)
+        return;
+    const auto settle = [&typing, tabs = QPointer(turned->tabs), page = QPointer(turned->page),
+                         chosen = turned->tabs->currentIndex(), unsettled = std::move(unsettled)] {
+        if (!tabs || !page || tabs->currentWidget() == page || !unsettled())
+            return;
+        tabs->setCurrentWidget(page);
+        if (finishTyping(*page))
+            tabs->setCurrentIndex(chosen);
+        else
+            typing.returnToRefused();
+    };
+    // Later, as the tabs are still in the middle of their change; the widget's going cancels it.
+    QMetaObject::invokeMethod(&widget, settle, Qt::QueuedConnection);
+}
+
+void returnTo(QWidget& box)
+{
+    forEachPageAround(box, [](QTabWidget& tabs, QWidget& page) {
+        tabs.setCurrentWidget(&page);
+        return true;
+    });
+    box.setFocus();
 }
 
 } // namespace tarvel

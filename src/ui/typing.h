@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace tarvel {
@@ -35,5 +37,17 @@ bool finishTyping(QWidget& screen);
 
 /// The same for a screen about to close, with the windows that it has opened.
 bool mayLeave(QWidget& screen);
+
+/// Another page of the tabs that hold `widget` has just been turned to: the tab bar has changed, the pages perhaps
+/// not yet.
+bool isTurnedAway(QWidget& widget);
+
+/// Where `widget` is turned away while `unsettled` holds, comes back to its page later and ends the edits there as a
+/// button does, so that no value is left unsettled out of sight; the page chosen follows once they are taken or given
+/// up, and kept, `typing` has the keyboard again.
+void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unsettled);
+
+/// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it.
+void returnTo(QWidget& box);
 
 } // namespace tarvel

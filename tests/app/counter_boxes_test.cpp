@@ -241,32 +241,38 @@ TEST_P(CounterBoxes, NoCounterGivesANumberTwice)
         << QStringList(given.begin(), given.end()).join(' ').toStdString();
 }
 
-// The refusal that leaving the box brings is the only one: every way out of the screen then asks the one question,
-// and given up, the value goes and the counter keeps what it held.
+// The refusal that leaving the box brings, or the way out taken at once, is the only one: every way out of the screen
+// then asks the one question, and given up, the value goes and the counter keeps what it held.
 TEST_P(CounterBoxes, ARefusedValueIsToldOnceAndEveryWayOutAsksOnce)
 {
     const CounterCase& counter = GetParam();
     counter.switchOn(db);
     for (int number = 0; number < 3; ++number)
         counter.numberOne(desk);
-    for (const WayOut& way : waysOut(counter)) {
-        SCOPED_TRACE(way.way);
-        open(counter);
-        const QString screen = user.screenName();
-        user.type(counter.caption, counter.below, counter.nth);
-        user.click(counter.another);
-        user.answer(counter.refusal);
-        EXPECT_TRUE(user.widget(counter.caption, counter.nth).property("refused").toBool());
-        for (const QString answer : {"Нет", "Да"}) {
-            way.leave(user); // a second message would fail the next step
-            user.answer("Введённое значение не сохранено. Закрыть окно без него?", answer);
-            EXPECT_EQ(counter.stored(db), counter.least.toInt());
-            if (answer == "Нет") {
-                EXPECT_EQ(user.screenName(), screen);
-                EXPECT_EQ(user.text(counter.caption, counter.nth), counter.below);
+    for (const bool leftFirst : {true, false}) {
+        for (const WayOut& way : waysOut(counter)) {
+            SCOPED_TRACE(std::string(way.way) + (leftFirst ? ", the box left first" : ", at once"));
+            open(counter);
+            const QString screen = user.screenName();
+            user.type(counter.caption, counter.below, counter.nth);
+            if (leftFirst) {
+                user.click(counter.another);
+                user.answer(counter.refusal);
+                EXPECT_TRUE(user.widget(counter.caption, counter.nth).property("refused").toBool());
             }
+            for (const QString answer : {"Нет", "Да"}) {
+                way.leave(user); // a second message would fail the next step
+                if (!leftFirst && answer == "Нет")
+                    user.answer(counter.refusal);
+                user.answer("Введённое значение не сохранено. Закрыть окно без него?", answer);
+                EXPECT_EQ(counter.stored(db), counter.least.toInt());
+                if (answer == "Нет") {
+                    EXPECT_EQ(user.screenName(), screen);
+                    EXPECT_EQ(user.text(counter.caption, counter.nth), counter.below);
+                }
+            }
+            EXPECT_NE(user.screenName(), screen);
         }
-        EXPECT_NE(user.screenName(), screen);
     }
 }
 

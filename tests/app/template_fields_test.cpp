@@ -81,15 +81,20 @@ protected:
 
     Row inserted(const Table& table, const Values& values) { return db.row(table, db.insert(table, values)); }
 
-    /// `typed` is what the user has written over a field's placeholder, by the placeholder.
-    void ownTemplate(const QString& name, const QString& markup, const QMap<QString, QString>& typed = {}) const
+    /// `typed` is what the user has written over a field's placeholder, by the placeholder; `renamed` the new names
+    /// that the user has given fields, by their old ones, which leaves what they show as it was.
+    void ownTemplate(const QString& name, const QString& markup, const QMap<QString, QString>& typed = {},
+                     const QMap<QString, QString>& renamed = {}) const
     {
         QDir(folder.path()).mkpath("shabl");
         const QString path = folder.filePath("shabl/" + name);
         office::fromMarkup(markup).save(path);
         office::Package package = office::readPackage(path);
-        for (const auto& [placeholder, text] : typed.asKeyValueRange())
-            package["word/document.xml"].replace(">" + placeholder.toUtf8() + "<", ">" + text.toUtf8() + "<");
+        QByteArray& text = package["word/document.xml"];
+        for (const auto& [placeholder, shown] : typed.asKeyValueRange())
+            text.replace(">" + placeholder.toUtf8() + "<", ">" + shown.toUtf8() + "<");
+        for (const auto& [old, now] : renamed.asKeyValueRange())
+            text.replace("<w:name w:val=\"" + old.toUtf8() + "\"", "<w:name w:val=\"" + now.toUtf8() + "\"");
         office::writePackage(package, path);
     }
 
@@ -278,28 +283,36 @@ TEST_F(TemplateFields, AFieldThatGetsNoValueKeepsTheUsersTextAndLosesOnlyItsPlac
         /// Over its placeholder; none leaves the placeholder.
         std::optional<QString> typed;
         QString prints;
+        /// The name that the user has given the field in the word processor.
+        QString renamed = {};
     };
     const std::vector<Case> cases{
         {"its placeholder", "{ТекстовоеПоле46}", std::nullopt, ""},
         {"the user's own text", "{ТекстовоеПоле300}", "мой текст 998", "мой текст 998"},
         {"nothing", "{ТекстовоеПоле301}", "", ""},
-        {"another field's placeholder, the user's text too", "{ТекстовоеПоле302}", "{ТекстовоеПоле46}",
-         "{ТекстовоеПоле46}"},
+        {"another field's placeholder", "{ТекстовоеПоле302}", "{ТекстовоеПоле46}", ""},
         {"its placeholder, in a copy that the suite has renamed", "{ТекстовоеПоле303 копия 1}", "{ТекстовоеПоле303}",
          ""},
+        {"its old placeholder, renamed", "{ТекстовоеПоле241}", std::nullopt, "", "ТекстовоеПоле9"},
+        {"the user's text, renamed", "{ТекстовоеПоле304}", "мой текст 304", "мой текст 304", "Своё"},
+        {"a placeholder of another name, renamed", "{Истец}", std::nullopt, "", "ТекстовоеПоле305"},
+        {"braces round the user's own words", "{ТекстовоеПоле306}", "{см. приложение, с. 2}", "{см. приложение, с. 2}"},
         {"the user's text where a value comes", "{ТекстовоеПоле7}", "мой текст 7", "семь"},
     };
     QStringList lines;
     QStringList printed;
     QMap<QString, QString> typed;
+    QMap<QString, QString> renamed;
     for (const Case& row : cases) {
         lines += QString("%1: %2").arg(lines.size()).arg(row.field);
         printed += QString("%1: %2").arg(printed.size()).arg(row.prints);
         if (row.typed)
             typed.insert(row.field, *row.typed);
+        if (!row.renamed.isEmpty())
+            renamed.insert(row.field.sliced(1, row.field.size() - 2), row.renamed);
     }
-    ownTemplate("svoy.docx", lines.join('\n'), typed);
-    ownTemplate("svoy97.docx", lines.join('\n'), typed);
+    ownTemplate("svoy.docx", lines.join('\n'), typed, renamed);
+    ownTemplate("svoy97.docx", lines.join('\n'), typed, renamed);
     inWord97("svoy97.docx", "svoy97.dot");
 
     for (const QString stem : {"svoy", "svoy97"}) {
@@ -320,10 +333,10 @@ TEST_F(TemplateFields, AFieldThatGetsNoValueKeepsTheUsersTextAndLosesOnlyItsPlac
 
 TEST_F(TemplateFields, TheWordProcessorsPersonalCardKeepsTheUsersTextInAFieldThatItDoesNotFill)
 {
-    // 46 and 249 are numbers that the card leaves out.
+    // 46 and 249 are numbers that the card leaves out; 241, renamed, is one more.
     ownTemplate("t2formw.docx",
                 office::shippedTemplate("t2formw") + "\nПримечание: {ТекстовоеПоле46}; {ТекстовоеПоле249}.",
-                {{"{ТекстовоеПоле46}", "мой текст 998"}});
+                {{"{ТекстовоеПоле46}", "мой текст 998"}}, {{"ТекстовоеПоле241", "Гражданство"}});
     inWord97("t2formw.docx", "t2formw.dot");
     const QString path = written(personalCard(employees::CardForm::T2, ws, Suite::Microsoft).make, "t2");
     const QStringList paragraphs = paragraphsOf(path);

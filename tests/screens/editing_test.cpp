@@ -577,13 +577,18 @@ TEST_F(Editing, EscKeepsWhatIsTypedAndASecondEscClosesTheCardAsItsCloseBoxDoes)
     user.press(Qt::Key_Escape);
     EXPECT_NE(user.screenName(), "card");
 
-    // A value that cannot be stored stays, framed red; the Esc after it asks before closing without it.
+    // A value that cannot be stored stays, framed red; the Esc that meets it, and each Esc after it, asks before
+    // closing without it.
     openCard();
     user.type("Дата", "32.01.2025");
     user.press(Qt::Key_Escape);
     user.expectNotice("Неверная дата");
+    user.answer("Закрыть окно без него?", "Нет");
     EXPECT_EQ(user.screenName(), "card");
     EXPECT_TRUE(user.widget("Дата").property("refused").toBool());
+    user.press(Qt::Key_Escape);
+    user.answer("Закрыть окно без него?", "Нет");
+    EXPECT_EQ(user.text("Дата"), "32.01.2025");
     user.press(Qt::Key_Escape);
     user.answer("Закрыть окно без него?", "Нет");
     EXPECT_EQ(user.text("Дата"), "32.01.2025");

@@ -75,6 +75,20 @@ protected:
         return {row.text(poruch::npor), row.text(poruch::sodpor), row.text(poruch::dpor)};
     }
 
+    /// Every kind of refusal that a cell meets.
+    static std::vector<Refusal> refusals()
+    {
+        const auto notice = [](const char* text) { return [text](Driver& user) { user.expectNotice(text); }; };
+        const auto message = [](const char* text) { return [text](Driver& user) { user.answer(text); }; };
+        return {
+            {"a date that is no date", "Дата", "32132024", notice("Неверная дата")},
+            {"a number too large", "Номер", "99999999999", notice("Слишком большое число")},
+            {"a rule of the column", "Текст", "занято", message("Такое содержание уже есть")},
+            {"a row no longer to be changed", "Текст", "стало", message("нет права на изменение этой записи"), true},
+            {"another workstation's write", "Текст", "стало", message("занята другим рабочим местом"), false, true},
+        };
+    }
+
     void whileWritingElsewhere(const Action& steps)
     {
         db.waits().setLockWait(10ms);
@@ -98,15 +112,6 @@ QString openCellText(const RecordList& list)
 
 TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
 {
-    const auto notice = [](const char* text) { return [text](Driver& user) { user.expectNotice(text); }; };
-    const auto message = [](const char* text) { return [text](Driver& user) { user.answer(text); }; };
-    const std::vector<Refusal> refusals{
-        {"a date that is no date", "Дата", "32132024", notice("Неверная дата")},
-        {"a number too large", "Номер", "99999999999", notice("Слишком большое число")},
-        {"a rule of the column", "Текст", "занято", message("Такое содержание уже есть")},
-        {"a row no longer to be changed", "Текст", "стало", message("нет права на изменение этой записи"), true},
-        {"another workstation's write", "Текст", "стало", message("занята другим рабочим местом"), false, true},
-    };
     const auto stillOnFirstRow = [](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentIndex(), 0); };
     const auto onSecondRow = [this](Driver&, const RecordList& list) { EXPECT_EQ(list.rows().currentId(), second); };
     const std::vector<WayOut> ways{
@@ -136,7 +141,7 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
         {"leaving the journal", [](Driver& user) { user.click("Выход"); },
          [](Driver& user, const RecordList&) { EXPECT_FALSE(user.sees("Все записи")); }, "Закрыть окно без него?"},
     };
-    for (const Refusal& refusal : refusals) {
+    for (const Refusal& refusal : refusals()) {
         for (const WayOut& way : ways) {
             SCOPED_TRACE(std::string(refusal.kind) + ", " + way.way);
             const QStringList before = stored();
@@ -165,6 +170,36 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
                 EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));
             }
         }
+    }
+}
+
+// Esc pressed at once, before the cell is left, tells the refusal and asks in one go, as a click elsewhere does.
+TEST_F(RefusedCells, EscAtOnceTellsTheRefusalAndAsks)
+{
+    for (const Refusal& refusal : refusals()) {
+        SCOPED_TRACE(refusal.kind);
+        const QStringList before = stored();
+        RecordList& list = openList();
+        const auto steps = [&] {
+            user.clickCell(0, refusal.header);
+            user.press(Qt::Key_F2);
+            m_rowsLocked = refusal.locksTheRow;
+            user.type(refusal.header, refusal.typed);
+            user.press(Qt::Key_Escape);
+            refusal.told(user);
+            user.answer("Продолжить без него?", "Нет");
+            EXPECT_EQ(user.text(refusal.header), refusal.typed);
+            EXPECT_EQ(list.window()->focusWidget(), list.indexWidget(list.currentIndex())) << "back in the cell";
+            user.press(Qt::Key_Escape); // told already, only asked
+            user.answer("Продолжить без него?", "Да");
+        };
+        if (refusal.elsewhereWrites)
+            whileWritingElsewhere(steps);
+        else
+            steps();
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(openCellText(list), QString()) << "the cell is left";
+        EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));
     }
 }
 
@@ -262,29 +297,97 @@ TEST_F(RefusedCells, APickersGestureOnARefusedCellAsksBeforeThePickerOpens)
     }
 }
 
-// A cell is not left open on a page out of sight: turned away from, its page comes back to ask.
-TEST_F(RefusedCells, AnotherTabAsksForARefusedCellOnThePageLeft)
+// Nothing refused is left on a page out of sight: turned away from, a refused cell or box brings its page back to ask,
+// the refusal told once; kept, the value has the keyboard on its page, and so after the window's way out.
+TEST_F(RefusedCells, AnotherTabAsksForARefusedCellOrBoxOnThePageLeft)
 {
-    RecordList& lines = recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}});
-    QTabWidget* tabs = nullptr;
-    user.run([&] {
-        auto& window = *new Dialog("pages", "Страницы");
-        const Tabs pages{{{"Строки", Item(lines)}, {"Прочее", Item(input("Примечание"))}}};
-        tabs = qobject_cast<QTabWidget*>(pages.widget());
-        window.setContent(pages);
-        window.showModeless();
-    });
-    user.typeCell(0, "Дата", "32132024");
-    user.expectNotice("Неверная дата");
-    user.click("Прочее");
-    user.answer("Продолжить без него?", "Нет");
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(user.text("Дата"), "32132024");
-    user.click("Прочее");
-    user.answer("Продолжить без него?", "Да");
-    EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
-    user.closeWindow();
+    const auto notice = [](const char* text) { return [text](Driver& user) { user.expectNotice(text); }; };
+    const auto message = [](const char* text) { return [text](Driver& user) { user.answer(text); }; };
+    const auto typeCell = [](Driver& user, const QString& header, const QString& text) {
+        user.typeCell(0, header, text);
+    };
+    const auto typeAndEnter = [](Driver& user, const QString& caption, const QString& text) {
+        user.type(caption, text);
+        user.press(Qt::Key_Return);
+    };
+    const auto fill = [](Driver& user, const QString& caption, const QString& text) { user.fill(caption, text); };
+    const auto type = [](Driver& user, const QString& caption, const QString& text) { user.type(caption, text); };
+    const struct {
+        const char* place;
+        QString caption;
+        QString typed;
+        /// Types the value and ends the typing, in a cell by Enter.
+        std::function<void(Driver&, const QString&, const QString&)> type;
+        std::function<void(Driver&)> told;
+        bool toldAtTheTurn = false; // the typing is not ended before the page is turned
+        bool keysTurn = true; // an open cell takes Ctrl+Tab for Tab, a way out of the cell of its own
+    } places[] = {
+        {"a cell", "Дата", "32132024", typeCell, notice("Неверная дата"), false, false},
+        {"a box that keeps the keyboard", "Срок", "32.01.2025", typeAndEnter, notice("Неверная дата")},
+        {"a box left for another", "Срок", "32.01.2025", fill, notice("Неверная дата")},
+        {"a box whose write is refused", "Содержание", "занято", typeAndEnter, message("Такое содержание уже есть")},
+        {"a box refused as the page turns", "Содержание", "занято", type, message("Такое содержание уже есть"), true},
+        {"a date refused as the page turns", "Срок", "32.01.2025", type, notice("Неверная дата"), true},
+    };
+    const struct {
+        const char* way;
+        std::function<void(Driver&)> turn;
+        bool outer;
+    } turns[] = {
+        {"a click on another page's tab", [](Driver& user) { user.click("Прочее"); }, true},
+        {"Ctrl+Tab to the next page within the page",
+         [](Driver& user) { user.press(Qt::Key_Tab, Qt::ControlModifier); }, false},
+    };
+    for (const auto& place : places) {
+        for (const auto& turn : turns) {
+            if (!place.keysTurn && !turn.outer)
+                continue;
+            SCOPED_TRACE(std::string(place.place) + ", " + turn.way);
+            RecordList& lines =
+                recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}});
+            QTabWidget* outer = nullptr;
+            QTabWidget* inner = nullptr;
+            user.run([&] {
+                auto& window = *new Dialog("pages", "Страницы");
+                Editor& content = input("Содержание").writtenBy([](const Value& value) {
+                    if (fromValue<QString>(value) == "занято")
+                        throw Error("Такое содержание уже есть");
+                });
+                const Tabs within{
+                    {{"Даты", VBox{Item(lines), Form{{input<Date>("Срок").writtenBy([](const Value&) {})}, {content}}}},
+                     {"Ещё", Item(input("Другое"))}}};
+                const Tabs pages{{{"Строки", within}, {"Прочее", Item(input("Примечание"))}}};
+                outer = qobject_cast<QTabWidget*>(pages.widget());
+                inner = qobject_cast<QTabWidget*>(within.widget());
+                window.setContent(pages, {window.closeButton()});
+                window.showModeless();
+            });
+            QTabWidget* turned = turn.outer ? outer : inner;
+            const auto refusedHasTheKeyboard = [&] {
+                EXPECT_EQ(turned->currentIndex(), 0);
+                EXPECT_EQ(user.text(place.caption), place.typed) << "in sight";
+                const QWidget* focus = outer->window()->focusWidget();
+                EXPECT_TRUE(focus && focus->property("refused").toBool()) << "back in it";
+            };
+            place.type(user, place.caption, place.typed);
+            if (!place.toldAtTheTurn)
+                place.told(user);
+            turn.turn(user);
+            if (place.toldAtTheTurn)
+                place.told(user);
+            user.answer("Продолжить без него?", "Нет");
+            refusedHasTheKeyboard();
+            user.click("Выход");
+            user.answer("Закрыть окно без него?", "Нет");
+            refusedHasTheKeyboard();
+            turn.turn(user);
+            user.answer("Продолжить без него?", "Да");
+            EXPECT_EQ(turned->currentIndex(), 1);
+            EXPECT_EQ(db.row(poruch::table, first)[poruch::dpor], Date(2025, 1, 20));
+            user.click("Выход");
+            EXPECT_NE(user.screenName(), "pages");
+        }
+    }
 }
 
 class RefusedChildCells : public ScreenTest {
