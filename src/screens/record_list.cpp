@@ -51,6 +51,11 @@ RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns colu
 {
     requireOwnColumns(this->rows().table(), this->columns());
     rememberLayout(*this, memory);
+    // Not while a cell is open: the filter would close it unasked. It is made on the next freeing then.
+    connect(&this->rows().db(), &Store::freeAgain, this, [this] {
+        if (m_unmade && !isTyping())
+            tolerate([this, unmade = *m_unmade] { makeAndShow(unmade.making, unmade.by, unmade.shown); });
+    });
 }
 
 Row RecordList::current() const
@@ -67,8 +72,39 @@ void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool 
     showFilter(filter, by, staysOnRow);
 }
 
+void RecordList::applyFilter(const FilterMaking& making, const FilterSource& by, bool staysOnRow)
+{
+    if (!finishCell())
+        return;
+    focusFirstColumn();
+    showFilter(making, by, staysOnRow);
+}
+
+void RecordList::showFilter(const FilterMaking& making, const FilterSource& by, bool staysOnRow)
+{
+    makeAndShow(making, by, staysOnRow ? Shown::OnTheRow : Shown::FromTheTop);
+}
+
+void RecordList::makeAndShow(const FilterMaking& making, const FilterSource& by, Shown shown)
+{
+    if (!finishCell())
+        return;
+    m_unmade.reset(); // whatever was asked for before is asked for no longer
+    std::optional<Filter> made;
+    try {
+        made = making();
+    } catch (const Error&) {
+        // The boxes show what was asked for, so the list is to show it too as soon as it can be read.
+        if (rows().db().waits().foundBusy())
+            m_unmade = Unmade{making, by, shown};
+        throw;
+    }
+    showFilter(*made, by, shown == Shown::OnTheRow);
+}
+
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
+    m_unmade.reset();
     putInForce(filter, by, [&] {
         if (!staysOnRow)
             rows().show(filter);
@@ -81,6 +117,7 @@ void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool s
 
 void RecordList::narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by)
 {
+    m_unmade.reset();
     putInForce(filter, by, [&] { rows().narrow(filter, narrowing); });
 }
 
