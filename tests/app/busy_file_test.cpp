@@ -8,15 +8,19 @@
 #include "data/counterparties.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
+#include "screens/record_list.h"
 #include "store/connection.h"
+#include "ui/editor.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -622,6 +626,137 @@ TEST_F(BusyFile, EveryMenuItemWaitsOnce)
         EXPECT_EQ(waitsShownWhile([&] { whileHeld([&] { user.menu(pad, item); }); }), 1);
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+/// The rows of each list in sight, by id.
+QList<QList<RowId>> listsShown(const Driver& user)
+{
+    QList<QList<RowId>> lists;
+    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
+        if (!list->isVisible())
+            continue;
+        QList<RowId>& ids = lists.emplace_back();
+        for (int row = 0; row < list->rows().size(); ++row)
+            ids += list->rows().idAt(row);
+    }
+    return lists;
+}
+
+/// The search boxes and filters of the screen in front, in the order of its form: every box that is not in a list,
+/// as the screen's declaration lays it out. Dates and picked boxes are left to their own tests.
+QList<Editor*> filterBoxes(const Driver& user)
+{
+    QList<Editor*> boxes;
+    for (QWidget* widget : user.screen().findChildren<QWidget*>()) {
+        auto* editor = dynamic_cast<Editor*>(widget); // which declares no meta-object of its own
+        if (!editor)
+            continue;
+        QWidget* box = editor->box();
+        const auto* line = qobject_cast<QLineEdit*>(box);
+        const auto* list = qobject_cast<QComboBox*>(box);
+        if (!editor->isVisible() || !box->isEnabled() || (line && (line->isReadOnly() || !line->inputMask().isEmpty())))
+            continue;
+        if ((list && !list->isEditable() && list->count() > 1) || qobject_cast<QSpinBox*>(box) || line)
+            boxes += editor;
+    }
+    return boxes;
+}
+
+/// Changes the box as a person would: the next entry of a list, the next year, a text ended by Enter. `undone`
+/// takes the change back first, so that the box asks for the same again.
+void change(Driver& user, Editor& editor, bool undone = false)
+{
+    QWidget* box = editor.box();
+    // A filter applied hands the keyboard to the list.
+    const auto press = [&user, box](Qt::Key key) {
+        user.run([box] { box->setFocus(Qt::TabFocusReason); });
+        user.press(key);
+    };
+    if (qobject_cast<QLineEdit*>(box)) {
+        if (undone)
+            press(Qt::Key_Backspace);
+        press(Qt::Key_1);
+        // A search as the person types has told of its wait already.
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            press(Qt::Key_Return);
+        return;
+    }
+    // Back and forth, from the first entry forth and back.
+    const auto* list = qobject_cast<QComboBox*>(box);
+    const bool backFirst = list ? list->currentIndex() > 0 : true;
+    const Qt::Key back = list ? Qt::Key_Up : Qt::Key_Down;
+    const Qt::Key forth = list ? Qt::Key_Down : Qt::Key_Up;
+    if (undone)
+        press(backFirst ? back : forth);
+    press(backFirst || !undone ? forth : back);
+}
+
+/// A screen with search boxes or filters, and how it opens.
+struct Searched {
+    QString name;
+    std::function<void(Driver&)> open;
+};
+
+// A search or filter whose wait gives up leaves its box showing what was typed or chosen. Once the file is free, the
+// list shows what the box asks for, whichever read gave up and whether the other workstation wrote before it took the
+// lock: every box of every journal and directory, as their screens lay them out.
+TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
+{
+    std::vector<Searched> screens;
+    for (const CardPlace& place : cardPlaces) // every register's journal, and the directories kept as journals
+        screens.push_back({place.name, [this, place](Driver&) { open(place.entry, place.journal); }});
+    // A directory is a window of its own over the journals.
+    const auto closeAll = [this] {
+        for (int windows = 0; QApplication::activeModalWidget() && windows < 4; ++windows)
+            user.closeWindow();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    };
+    int boxes = 0;
+    int changing = 0;
+    for (const Searched& screen : screens) {
+        screen.open(user);
+        const QString name = user.screenName();
+        const int count = int(filterBoxes(user).size());
+        closeAll();
+        for (int each = 0; each < count; ++each) {
+            for (const bool writesFirst : {false, true}) {
+                SCOPED_TRACE(QString("%1 (%2), box %3%4")
+                                 .arg(screen.name, name)
+                                 .arg(each)
+                                 .arg(writesFirst ? ", written before the lock" : "")
+                                 .toStdString());
+                screen.open(user);
+                Editor* box = filterBoxes(user).value(each);
+                ASSERT_TRUE(box);
+                const QList<QList<RowId>> before = listsShown(user);
+                if (writesFirst)
+                    writeElsewhere();
+                holder->run({"BEGIN EXCLUSIVE"});
+                change(user, *box);
+                while (user.screenName() == "lockwait")
+                    user.run([] {});
+                int messages = 0;
+                for (; qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); ++messages)
+                    user.answer(busy);
+                EXPECT_LE(messages, 1);
+                holder->run({"ROLLBACK"});
+                user.run([] {});
+                user.takeNotices();
+                const QList<QList<RowId>> shown = listsShown(user);
+                const auto* list = qobject_cast<QComboBox*>(box->box());
+                const QString asked = list ? list->currentText() : user.text(box->caption());
+                change(user, *box, true); // as the box asks, with the file free
+                user.takeNotices();
+                const QList<QList<RowId>> right = listsShown(user);
+                EXPECT_EQ(shown, right) << qPrintable(box->caption())
+                                        << " once the file is free: " << qPrintable(asked);
+                changing += !writesFirst && right != before;
+                closeAll();
+            }
+            ++boxes;
+        }
+    }
+    EXPECT_GE(changing * 2, boxes) << "most boxes change what their list shows, or the table proves little";
 }
 
 } // namespace
