@@ -160,7 +160,9 @@ private:
     /// How a filter replaces the one before.
     enum class Shown { FromTheTop, OnTheRow };
     void putInForce(const Filter& filter, const FilterSource& by, const Action& show);
-    void makeAndShow(const FilterMaking& making, const FilterSource& by, Shown shown);
+    /// Where `narrowing` tells how the filter narrows the one in force, the rows are narrowed so.
+    void makeAndShow(const FilterMaking& making, const FilterSource& by, Shown shown,
+                     const std::function<std::optional<Narrowing>()>& narrowing = {});
     void becomeActive();
 
     Desk& m_desk;
