@@ -30,7 +30,8 @@ Editor& directoryList(RecordList& list, const RowChoice& entries, const Field<QS
 {
     const FilterSource by = list.filterShownBy({&entries.box()});
     return entries.box().wide(width).onChoice([&list, entries, &named, &field, by] {
-        list.applyFilter(beginsExactlyWith(field, entries.chosen().text(named)), by, true);
+        list.applyFilter([entries, &named, &field] { return beginsExactlyWith(field, entries.chosen().text(named)); },
+                         by, true);
     });
 }
 

@@ -24,7 +24,7 @@ Editor& typeChoice(RecordList& list)
     const RowChoice type(list.desk().db, "Тип Договора", from(table).orderedBy(nn), {nn, nn1, pol, pol1, pol2, pol3});
     const FilterSource by = list.filterShownBy({&type.box()});
     return type.box().wide(18).onChoice([&list, type, by] {
-        list.showFilter(ofClassification(type.chosen()), by, true);
+        list.showFilter([type] { return ofClassification(type.chosen()); }, by, true);
         list.setFocus();
     });
 }

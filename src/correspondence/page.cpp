@@ -150,11 +150,11 @@ Item typeFilter(RecordList& list, const Context& page)
         if (!list.isInForce(by) || types.box().get<int>() == shared)
             return;
         types.box().setValue(shared);
-        list.showFilter(byType(), by, true);
+        list.showFilter(byType, by, true);
     });
     return types.box().wide(24).onChoice([&list, types, by, byType, &shared] {
         shared = types.box().get<int>();
-        list.applyFilter(byType(), by);
+        list.applyFilter(byType, by);
     });
 }
 

@@ -211,9 +211,12 @@ private:
     {
         Desk& desk = this->desk();
         const bool isRelease28 = desk.isRelease28();
-        if (const std::optional<Order> order = kept ? kept : orderOf(m_state, isRelease28))
-            rows().setOrder(*order);
-        const Filter filter = listOf(m_state, desk.settings.upravl, isRelease28);
+        // The order is read with the filter before it: should that read give up, both are read once the file is free.
+        const FilterMaking filter = [this, &desk, kept, isRelease28, state = m_state] {
+            if (const std::optional<Order> order = kept ? kept : orderOf(state, isRelease28))
+                rows().setOrder(*order);
+            return listOf(state, desk.settings.upravl, isRelease28);
+        };
         if (fromSearchBox)
             showFilter(filter);
         else

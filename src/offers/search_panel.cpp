@@ -30,7 +30,7 @@ Editor& activityChoice(RecordList& list)
     const FilterSource by = list.filterShownBy({&kinds.box()});
     // Wide enough for the code and the usual names of a kind.
     return kinds.box().wide(28).onChoice(
-        [&list, kinds, by] { list.applyFilter(ofActivity(kinds.chosen().text(viddof::nnn)), by); });
+        [&list, kinds, by] { list.applyFilter([kinds] { return ofActivity(kinds.chosen().text(viddof::nnn)); }, by); });
 }
 
 Editor& directionChoice(RecordList& list)

@@ -51,6 +51,11 @@ RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns colu
 {
     requireOwnColumns(this->rows().table(), this->columns());
     rememberLayout(*this, memory);
+    // Not while a cell is open: the filter would close it unasked. It is made on the next freeing then.
+    connect(&this->rows().db(), &Store::freeAgain, this, [this] {
+        if (m_unmade && !isTyping())
+            tolerate([this, unmade = *m_unmade] { makeAndShow(unmade.making, unmade.by, unmade.shown); });
+    });
 }
 
 Row RecordList::current() const
@@ -67,8 +72,46 @@ void RecordList::applyFilter(const Filter& filter, const FilterSource& by, bool 
     showFilter(filter, by, staysOnRow);
 }
 
+void RecordList::applyFilter(const FilterMaking& making, const FilterSource& by, bool staysOnRow)
+{
+    if (!finishCell())
+        return;
+    focusFirstColumn();
+    showFilter(making, by, staysOnRow);
+}
+
+void RecordList::showFilter(const FilterMaking& making, const FilterSource& by, bool staysOnRow)
+{
+    makeAndShow(making, by, staysOnRow ? Shown::OnTheRow : Shown::FromTheTop);
+}
+
+void RecordList::makeAndShow(const FilterMaking& making, const FilterSource& by, Shown shown,
+                             const std::function<std::optional<Narrowing>()>& narrowing)
+{
+    if (!finishCell())
+        return;
+    m_unmade.reset(); // whatever was asked for before is asked for no longer
+    std::optional<Filter> made;
+    std::optional<Narrowing> narrowed;
+    try {
+        made = making();
+        narrowed = narrowing ? narrowing() : std::nullopt;
+    } catch (const Error&) {
+        // The boxes show what was asked for, so the list is to show it too as soon as it can be read: whole, as the
+        // rows that a narrowing would have begun from may have changed by then.
+        if (rows().db().waits().foundBusy())
+            m_unmade = Unmade{making, by, shown};
+        throw;
+    }
+    if (narrowed)
+        narrowFilter(*made, *narrowed, by);
+    else
+        showFilter(*made, by, shown == Shown::OnTheRow);
+}
+
 void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool staysOnRow)
 {
+    m_unmade.reset();
     putInForce(filter, by, [&] {
         if (!staysOnRow)
             rows().show(filter);
@@ -81,6 +124,7 @@ void RecordList::showFilter(const Filter& filter, const FilterSource& by, bool s
 
 void RecordList::narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by)
 {
+    m_unmade.reset();
     putInForce(filter, by, [&] { rows().narrow(filter, narrowing); });
 }
 
@@ -274,16 +318,18 @@ Editor& RecordList::searchBox(const QString& caption, Search search, const Filte
         if (!finishCell())
             return;
         const auto text = box.get<QString>();
+        const QString before = std::exchange(*searched, text);
+        // A search may read as it makes its filter, such as the order that it finds in: made again once the file is
+        // free, from what the box holds then.
+        const FilterMaking making = [search, &box] { return search(box.get<QString>()); };
         // While this box's filter is in force and its text only grows at its end, what it finds is among what is
         // shown, but for what the search may find besides. A blank text may have found nothing at all.
-        const bool grown = !searched->trimmed().isEmpty() && text.startsWith(*searched)
-                           && rows().filter().sql() == search(*searched).sql();
-        const std::optional<Narrowing> narrowing = grown ? search.narrowing(*searched, text) : std::nullopt;
-        *searched = text;
-        if (narrowing)
-            narrowFilter(search(text), *narrowing, by);
-        else
-            showFilter(search(text), by);
+        const auto narrowing = [this, &search, &before, &text]() -> std::optional<Narrowing> {
+            const bool grown =
+                !before.trimmed().isEmpty() && text.startsWith(before) && rows().filter().sql() == search(before).sql();
+            return grown ? search.narrowing(before, text) : std::nullopt;
+        };
+        makeAndShow(making, by, Shown::FromTheTop, narrowing);
     });
 }
 

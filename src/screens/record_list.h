@@ -64,6 +64,8 @@ struct FilterBoxes {
 };
 /// An empty one stands for none.
 using FilterSource = std::shared_ptr<FilterBoxes>;
+/// Makes a filter from what its boxes show.
+using FilterMaking = std::function<Filter()>;
 
 /// What the filter boxes of a list show, and which of them are in force. A journal closed for a while keeps it and
 /// hands it to the next one, whose boxes are made in the same order.
@@ -94,9 +96,13 @@ public:
     /// Replaces the filter and hands the keyboard back to the grid, on the first row or, `staysOnRow`, on the current
     /// one while that is shown.
     void applyFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
+    /// The same for a filter whose making reads, such as the row chosen in a directory's drop-down list: when that
+    /// read gives up, the filter is made and shown once the file is free, as its boxes ask.
+    void applyFilter(const FilterMaking& making, const FilterSource& by = {}, bool staysOnRow = false);
     /// Replaces the filter and leaves the keyboard where it is, such as in a box that the user is typing into. Goes
     /// to the first row, unless it is to stay on the current one while that is shown.
     void showFilter(const Filter& filter, const FilterSource& by = {}, bool staysOnRow = false);
+    void showFilter(const FilterMaking& making, const FilterSource& by = {}, bool staysOnRow = false);
     /// The same for a filter that finds, of the rows that are not shown now, only those that `narrowing.besides` finds.
     void narrowFilter(const Filter& filter, const Narrowing& narrowing, const FilterSource& by);
     /// Names the boxes that show what one of the list's filters is made of. While any other filter is in force,
@@ -151,7 +157,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// How a filter replaces the one before.
+    enum class Shown { FromTheTop, OnTheRow };
     void putInForce(const Filter& filter, const FilterSource& by, const Action& show);
+    /// Where `narrowing` tells how the filter narrows the one in force, the rows are narrowed so.
+    void makeAndShow(const FilterMaking& making, const FilterSource& by, Shown shown,
+                     const std::function<std::optional<Narrowing>()>& narrowing = {});
     void becomeActive();
 
     Desk& m_desk;
@@ -160,6 +171,13 @@ private:
     // By `m_filterInForce`, whose boxes look in force only while the rows are filtered so, and again once a screen that
     // filtered them otherwise, such as a card that narrows what its arrows walk, has put the filter back.
     Sql m_filterApplied;
+    /// A filter asked for whose making gave up on a busy file: it is made and shown once the file is free.
+    struct Unmade {
+        FilterMaking making;
+        FilterSource by;
+        Shown shown;
+    };
+    std::optional<Unmade> m_unmade;
     Action m_adding;
     Action m_removing;
     std::vector<Action> m_onActiveAgain;

@@ -196,7 +196,9 @@ SearchPanel::SearchPanel(RecordList& list, std::vector<SearchMode> modes, const 
             Editor& rows = choosing->rows->box().withoutCaption();
             if (m_look.boxWidth)
                 fitToEntries(rows, m_look.boxWidth);
-            rows.onChoice([this, choosing] { find(choosing->finds(choosing->rows->chosen())); });
+            rows.onChoice([this, choosing] {
+                m_list.applyFilter([choosing] { return choosing->finds(choosing->rows->chosen()); }, m_source);
+            });
             m_shown->addWidget(&rows);
             m_source->boxes.push_back(&rows);
         }

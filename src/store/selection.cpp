@@ -182,8 +182,10 @@ void Selection::load(Wanted wanted, const std::optional<Narrowing>& narrowing)
 
 void Selection::loadNow(Wanted wanted, const std::optional<Narrowing>& narrowing)
 {
+    // Before anything is read, the version among it: if any read fails, the next refresh reads the filter, though
+    // nobody has written since the rows shown were read.
+    m_loadedVersion = neverLoaded;
     m_db.upkeep().mendOthersWrites(); // before the rows are read by their keys
-    m_loadedVersion = neverLoaded; // if the read fails, the next refresh makes up for it
     const qint64 version = m_db.copies().version();
     IdRequest asked = request(version, narrowing);
     if (m_reading == Reading::InBackground && m_db.apart().readsInBackground(table())) {

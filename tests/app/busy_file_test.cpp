@@ -8,17 +8,21 @@
 #include "data/counterparties.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
+#include "screens/record_list.h"
 #include "store/connection.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -827,6 +831,245 @@ TEST_P(BusyAtStart, SaysWhatItWaitsFor)
 
 INSTANTIATE_TEST_SUITE_P(Both, BusyAtStart, testing::Values(AtStart::LetGo, AtStart::Cancel),
                          [](const auto& info) { return info.param == AtStart::LetGo ? "LetGo" : "Cancel"; });
+
+/// The rows of each list in sight, by id.
+QList<QList<RowId>> listsShown(const Driver& user)
+{
+    QList<QList<RowId>> lists;
+    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
+        if (!list->isVisible())
+            continue;
+        QList<RowId>& ids = lists.emplace_back();
+        for (int row = 0; row < list->rows().size(); ++row)
+            ids += list->rows().idAt(row);
+    }
+    return lists;
+}
+
+/// The search boxes and filters of the screen in front, in the order of its form: every box that is not in a list,
+/// as the screen's declaration lays it out. Dates and picked boxes are left to their own tests.
+QList<Editor*> filterBoxes(const Driver& user)
+{
+    QList<Editor*> boxes;
+    for (QWidget* widget : user.screen().findChildren<QWidget*>()) {
+        auto* editor = dynamic_cast<Editor*>(widget); // which declares no meta-object of its own
+        if (!editor)
+            continue;
+        QWidget* box = editor->box();
+        const auto* line = qobject_cast<QLineEdit*>(box);
+        const auto* list = qobject_cast<QComboBox*>(box);
+        if (!editor->isVisible() || !box->isEnabled() || (line && (line->isReadOnly() || !line->inputMask().isEmpty())))
+            continue;
+        if ((list && !list->isEditable() && list->count() > 1) || qobject_cast<QSpinBox*>(box) || line)
+            boxes += editor;
+    }
+    return boxes;
+}
+
+/// Changes the box as a person would: the next entry of a list, the next year, a text ended by its find button or
+/// Enter unless the search as the person types has told of its wait already. `undone` takes the change back first, so
+/// that the box asks for the same again, with Enter as before. True when Enter was pressed.
+bool change(Driver& user, Editor& editor, bool undone = false, bool entered = false)
+{
+    QWidget* box = editor.box();
+    // A filter applied hands the keyboard to the list.
+    const auto press = [&user, box](Qt::Key key) {
+        user.run([box] { box->setFocus(Qt::TabFocusReason); });
+        user.press(key);
+    };
+    if (qobject_cast<QLineEdit*>(box)) {
+        if (undone)
+            press(Qt::Key_Backspace);
+        press(Qt::Key_1);
+        entered = undone ? entered : !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // In a directory's window, Enter would pick besides: its button finds.
+        QAbstractButton* finding = nullptr;
+        for (QAbstractButton* button : editor.findChildren<QAbstractButton*>())
+            finding = button->toolTip() == u"Найти" && qobject_cast<QDialog*>(box->window()) ? button : finding;
+        if (entered && finding)
+            user.run([finding] { finding->click(); });
+        else if (entered)
+            press(Qt::Key_Return);
+        return entered;
+    }
+    // Back and forth, from the first entry forth and back.
+    const auto* list = qobject_cast<QComboBox*>(box);
+    const bool backFirst = list ? list->currentIndex() > 0 : true;
+    const Qt::Key back = list ? Qt::Key_Up : Qt::Key_Down;
+    const Qt::Key forth = list ? Qt::Key_Down : Qt::Key_Up;
+    if (undone)
+        press(backFirst ? back : forth);
+    press(backFirst || !undone ? forth : back);
+    return false;
+}
+
+/// A screen with search boxes or filters, and how it opens.
+struct Searched {
+    QString name;
+    Action open;
+};
+
+// A search or filter whose wait gives up leaves its box showing what was typed or chosen. Once the file is free, the
+// list shows what the box asks for, whichever read gave up and whether the other workstation wrote before it took the
+// lock: every box of every journal and directory of the menus, and of every directory that their columns pick from,
+// as their screens lay them out.
+TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
+{
+    // What the reminders of a section's first entry leave in front, and a directory that is a window of its own.
+    const auto closeAll = [this] {
+        for (int windows = 0; QApplication::activeModalWidget() && windows < 12; ++windows) {
+            user.takeNotices();
+            user.closeWindow();
+        }
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    };
+    std::vector<Searched> screens;
+    for (const QString pad : {"Регистрация", "Справочники"}) {
+        for (const QString& item : menuTexts(pad)) {
+            const Action enter = [this, pad, item] {
+                user.menu(pad, item);
+                user.takeNotices();
+            };
+            enter(); // past the reminders, which come only once
+            closeAll();
+            screens.push_back({item, enter});
+        }
+    }
+    // A directory that a journal's column picks from opens by F4 on its first row, once the journal is unlocked.
+    const std::vector<Searched> journals = screens;
+    QSet<QString> directories;
+    for (const Searched& journal : journals) {
+        journal.open();
+        std::vector<std::pair<int, QString>> picked; // the columns, by place and header
+        if (const auto* list = user.screen().findChild<RecordList*>(); list && list->rows().size() > 0) {
+            for (int column = 0; column < int(list->columns().size()); ++column) {
+                const Column& declared = list->columns()[column];
+                if (declared.pick && !declared.isHidden)
+                    picked.emplace_back(column, declared.header);
+            }
+        }
+        closeAll();
+        for (const auto& [column, header] : picked) {
+            const Action pick = [this, open = journal.open, column] {
+                open();
+                if (user.sees("Редактировать") && user.canUse("Редактировать"))
+                    user.click("Редактировать");
+                auto* list = user.screen().findChild<RecordList*>();
+                user.run([list, column] {
+                    list->setCurrentIndex(list->model()->index(0, column));
+                    list->setFocus();
+                });
+                user.press(Qt::Key_F4);
+                user.takeNotices();
+            };
+            pick();
+            const auto* directory = user.screen().findChild<RecordList*>("directory");
+            const QString name = directory ? user.screenName() : QString();
+            closeAll();
+            if (directory && !directories.contains(name)) {
+                directories += name;
+                screens.push_back({QString("%1, %2").arg(journal.name, header), pick});
+            }
+        }
+    }
+    // And one that a card's box picks from, by F4 in the box, each box in turn while the card stays open.
+    for (const CardPlace& place : cardPlaces) {
+        const auto editors = [this] {
+            QList<Editor*> picking;
+            for (QWidget* widget : user.screen().findChildren<QWidget*>()) {
+                auto* editor = dynamic_cast<Editor*>(widget);
+                if (editor && editor->isVisible() && editor->writesRecord() && !editor->isReadOnly())
+                    picking += editor;
+            }
+            return picking;
+        };
+        const Action card = [this, place] {
+            open(place.entry, place.journal);
+            user.click(place.card);
+            if (user.sees("Редактировать") && user.canUse("Редактировать"))
+                user.click("Редактировать");
+        };
+        card();
+        const QWidget* shown = &user.screen();
+        const auto press = [this](Editor* editor) {
+            user.run([editor] { editor->box()->setFocus(Qt::TabFocusReason); });
+            user.press(Qt::Key_F4);
+            user.takeNotices();
+        };
+        const QList<Editor*> boxes = editors();
+        for (int each = 0; each < boxes.size(); ++each) {
+            press(boxes[each]);
+            const auto* directory = user.screen().findChild<RecordList*>("directory");
+            const QString name = directory ? user.screenName() : QString();
+            for (int windows = 0; &user.screen() != shown && windows < 4; ++windows) {
+                if (const auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    user.answer(message->text(), message->buttons().size() == 1 ? "OK" : "Нет");
+                else
+                    user.closeWindow();
+                user.takeNotices();
+            }
+            if (directory && !directories.contains(name)) {
+                directories += name;
+                screens.push_back(
+                    {QString("%1, %2").arg(place.card, boxes[each]->caption()), [card, editors, press, each] {
+                         card();
+                         press(editors().value(each));
+                     }});
+            }
+            if (&user.screen() != shown)
+                break; // what the box opened did not let the card be
+        }
+        closeAll();
+    }
+    EXPECT_GE(directories.size(), 40) << "the journals' columns and the cards' boxes pick from many directories";
+    int boxes = 0;
+    int changing = 0;
+    for (const Searched& screen : screens) {
+        screen.open();
+        const QString name = user.screenName();
+        const int count = int(filterBoxes(user).size());
+        closeAll();
+        for (int each = 0; each < count; ++each) {
+            for (const bool writesFirst : {false, true}) {
+                SCOPED_TRACE(QString("%1 (%2), box %3%4")
+                                 .arg(screen.name, name)
+                                 .arg(each)
+                                 .arg(writesFirst ? ", written before the lock" : "")
+                                 .toStdString());
+                screen.open();
+                Editor* box = filterBoxes(user).value(each);
+                ASSERT_TRUE(box);
+                const QList<QList<RowId>> before = listsShown(user);
+                if (writesFirst)
+                    writeElsewhere();
+                holder->run({"BEGIN EXCLUSIVE"});
+                const bool entered = change(user, *box);
+                while (user.screenName() == "lockwait")
+                    user.run([] {});
+                int messages = 0;
+                for (; qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); ++messages)
+                    user.answer(busy);
+                EXPECT_LE(messages, 1);
+                holder->run({"ROLLBACK"});
+                user.run([] {});
+                user.takeNotices();
+                const QList<QList<RowId>> shown = listsShown(user);
+                const auto* list = qobject_cast<QComboBox*>(box->box());
+                const QString asked = list ? list->currentText() : user.text(box->caption());
+                change(user, *box, true, entered); // as the box asks, with the file free
+                user.takeNotices();
+                const QList<QList<RowId>> right = listsShown(user);
+                EXPECT_EQ(shown, right) << qPrintable(box->caption())
+                                        << " once the file is free: " << qPrintable(asked);
+                changing += !writesFirst && right != before;
+                closeAll();
+            }
+            ++boxes;
+        }
+    }
+    EXPECT_GE(changing * 2, boxes) << "most boxes change what their list shows, or the table proves little";
+}
 
 } // namespace
 } // namespace tarvel::app
