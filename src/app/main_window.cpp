@@ -72,8 +72,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::sayFarewell()
 {
-    if (const Action farewell = std::exchange(m_farewell, {}))
-        farewell();
+    if (!m_farewell)
+        return;
+    m_farewell(); // one that fails is kept, for the end that may follow while it waits: the desktop's
+    m_farewell = {};
 }
 
 } // namespace tarvel::app

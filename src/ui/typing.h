@@ -36,4 +36,8 @@ bool finishTyping(QWidget& screen);
 /// The same for a screen about to close, with the windows that it has opened.
 bool mayLeave(QWidget& screen);
 
+/// Takes over what is typed where the user is, as the focus leaving a window that closes would: for an end that asks
+/// nothing, before its farewell, whether or not the box would have been left on the way.
+void keepTyped();
+
 } // namespace tarvel
