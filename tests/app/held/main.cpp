@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -235,7 +235,8 @@ bool typeInto(const QMainWindow& main)
     return false;
 }
 
-/// The menu's "Выход", answered yes.
+/// The menu's "Выход", answered yes. A window that comes up meanwhile or after, as a reminder's once its scan could
+/// read, is closed, as a person would close it to answer or to be gone.
 void leave()
 {
     QTimer::singleShot(0, [] {
@@ -247,15 +248,17 @@ void leave()
                 QTimer::singleShot(0, pad, &QAction::trigger);
     });
     auto* answer = new QTimer(qApp);
-    QObject::connect(answer, &QTimer::timeout, [answer] {
-        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!question)
+    QObject::connect(answer, &QTimer::timeout, [] {
+        QWidget* front = QApplication::activeModalWidget();
+        auto* question = qobject_cast<QMessageBox*>(front);
+        if (!question || question->windowTitle() != "Выход") {
+            if (auto* other = qobject_cast<QDialog*>(front))
+                other->close();
             return;
+        }
         for (QAbstractButton* button : question->buttons())
-            if (button->text() == "Да") {
-                answer->stop();
+            if (button->text() == "Да")
                 button->click();
-            }
     });
     answer->start(5);
 }
