@@ -16,13 +16,15 @@ namespace tarvel::app {
 namespace {
 
 // A signal handler and a message handler are the process's own: what they need lies here, for the one Ending.
-int signalled[2] = {-1, -1}; // SIGTERM writes a byte into the first, which the event loop reads from the second
+int signalled[2] = {-1,
+                    -1}; // an ending signal writes a byte into the first, which the event loop reads from the second
 QSocketNotifier* notifier = nullptr;
 Action orderlyEnd;
 Action hurriedEnd;
+std::array<struct sigaction, endingSignals.size()> earlierActions;
 QtMessageHandler earlierHandler = nullptr;
 
-void onTerm(int)
+void onEndingSignal(int)
 {
     const char byte = 0;
     [[maybe_unused]] const ssize_t written = write(signalled[1], &byte, 1); // a pipe full already says it as well
@@ -57,7 +59,7 @@ Ending::Ending(Action orderly, Action hurried)
     hurriedEnd = std::move(hurried);
     earlierHandler = qInstallMessageHandler(onMessage);
     if (pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("SIGTERM is left to end the program at once: %s", std::strerror(errno));
+        qWarning("Signals are left to end the program at once: %s", std::strerror(errno));
         return;
     }
     notifier = new QSocketNotifier(signalled[0], QSocketNotifier::Read);
@@ -69,15 +71,22 @@ Ending::Ending(Action orderly, Action hurried)
             std::exchange(orderlyEnd, {})();
     });
     struct sigaction action = {};
-    action.sa_handler = onTerm;
+    action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
+    for (size_t i = 0; i < endingSignals.size(); ++i) {
+        sigaction(endingSignals[i], nullptr, &earlierActions[i]);
+        // One ignored by whoever started the program, as nohup ignores the hanging up, stays ignored.
+        if (earlierActions[i].sa_handler != SIG_IGN)
+            sigaction(endingSignals[i], &action, nullptr);
+    }
 }
 
 Ending::~Ending()
 {
-    std::signal(SIGTERM, SIG_DFL);
+    if (notifier) // else the signals were left as they were
+        for (size_t i = 0; i < endingSignals.size(); ++i)
+            sigaction(endingSignals[i], &earlierActions[i], nullptr);
     delete std::exchange(notifier, nullptr);
     for (int& end : signalled)
         if (end >= 0)

@@ -2,10 +2,17 @@
 
 #include "ui/messages.h"
 
+#include <array>
+#include <csignal>
+
 namespace tarvel::app {
 
-/// How a run ends when the desktop ends it instead of the user: on SIGTERM, as a logout sends, and when the display
-/// goes away. While one lives, SIGTERM runs `orderly` from the event loop, and a lost display runs `hurried` and then
+/// The signals that end a run in order: a logout's SIGTERM, and a terminal's Ctrl+C and hanging up, which would
+/// otherwise end the process where it stands, without the farewell.
+inline constexpr std::array endingSignals{SIGTERM, SIGINT, SIGHUP};
+
+/// How a run ends when the desktop ends it instead of the user: on one of `endingSignals`, and when the display goes
+/// away. While one lives, such a signal runs `orderly` from the event loop, and a lost display runs `hurried` and then
 /// ends the process with status 0 at once. Qt's window system would instead call exit() there, from the middle of the
 /// event loop, whose destructors of static objects, the tables and fields of the schema among them, would run while the
 /// workers still read them.

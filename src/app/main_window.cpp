@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -64,16 +65,21 @@ void MainWindow::addPad(const Pad& pad)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_workspace->closeAll())
+    if (!m_workspace->closeAll()) {
         event->ignore();
-    else
-        sayFarewell();
+        return;
+    }
+    sayFarewell();
+    // The run ends with its frame, though a window that came up while it closed, as a reminder, still shows.
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void MainWindow::sayFarewell()
 {
-    if (const Action farewell = std::exchange(m_farewell, {}))
-        farewell();
+    if (!m_farewell)
+        return;
+    m_farewell(); // one that fails is kept, for the end that may follow while it waits: the desktop's
+    m_farewell = {};
 }
 
 } // namespace tarvel::app

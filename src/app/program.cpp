@@ -19,6 +19,7 @@
 #include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/theme.h"
+#include "ui/typing.h"
 
 #include <QApplication>
 #include <QSysInfo>
@@ -43,6 +44,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         try {
+            if (event->type() != QEvent::Close || !event->spontaneous())
+                return QApplication::notify(receiver, event);
+            // A window's close box or Alt+F4 is a person's request as much as a button is: what closing writes, the
+            // farewell among it, waits for another workstation as their writes do.
+            const Request asked;
             return QApplication::notify(receiver, event);
         } catch (const Cancelled&) {
         } catch (const Error& error) {
@@ -227,16 +233,26 @@ void Program::startWork()
 void Program::end()
 {
     m_ending = true;
-    QCoreApplication::exit(EXIT_SUCCESS); // unlike quit(), which would have each window asked whether it may close
+    // Unlike quit(), which would have each window asked whether it may close. Every event loop is left, and one begun
+    // from now on returns at once, so that what is typed goes in without a question or a wait shown.
+    QCoreApplication::exit(EXIT_SUCCESS);
+    if (m_db)
+        tolerate([] {
+            const Unseen endingDesktop;
+            keepTyped();
+        });
 }
 
 void Program::endUnseen()
 {
-    if (m_db) // else start-up is still opening the data, and nothing has been written
-        tolerate([this] {
-            const Unseen noDisplay;
-            m_window.sayFarewell();
-        });
+    if (!m_db) // start-up is still opening the data, and nothing has been written
+        return;
+    QCoreApplication::exit(EXIT_SUCCESS); // nothing may show, and nobody is there to answer
+    tolerate([this] {
+        const Unseen noDisplay;
+        keepTyped();
+        m_window.sayFarewell();
+    });
 }
 
 int run(int argc, char** argv, Release release)

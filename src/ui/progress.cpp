@@ -92,7 +92,10 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     }));
     QObject::connect(worker.get(), &QThread::finished, &dialog, &QDialog::accept);
     worker->start();
-    dialog.exec();
+    // Left before the job ended and not by its button, the event loop is ending the run: the job is stopped as the
+    // button would stop it, so that the end comes as soon as the job lets it.
+    if (dialog.exec() != QDialog::Accepted && cancel)
+        cancel->click();
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);

@@ -2,9 +2,11 @@
 
 #include "ui/messages.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -102,6 +104,15 @@ bool mayGoOn(Typing& typing)
 bool finishTyping(QWidget& screen)
 {
     return endAllOrGiveUp(typingIn(screen, Reach::OwnWindow), "Продолжить");
+}
+
+void keepTyped()
+{
+    // Only where the focus is can something be typed and not left: every other box took its value over as it was left.
+    QWidget* const focus = QApplication::focusWidget();
+    for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
+        if (auto* typing = dynamic_cast<Typing*>(widget))
+            typing->commit();
 }
 
 bool mayLeave(QWidget& screen)

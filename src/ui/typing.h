@@ -50,4 +50,8 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 /// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it.
 void returnTo(QWidget& box);
 
+/// Takes over what is typed where the user is, as the focus leaving a window that closes would: for an end that asks
+/// nothing, before its farewell, whether or not the box would have been left on the way.
+void keepTyped();
+
 } // namespace tarvel

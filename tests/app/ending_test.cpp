@@ -1,7 +1,11 @@
-// The program ends cleanly however it is ended, whatever runs meanwhile: SIGTERM, the display gone and the close box,
-// while the background check, a list's read, a read ahead or the reminders' scans wait for a file held by another
-// workstation. Each case is the program as its main runs it, on a display of its own; under the sanitizers a use of
-// what the end has freed, or of what exit() has destroyed, shows as a report.
+// The program ends cleanly, and says its farewell once, however it is ended, whatever runs meanwhile: each signal that
+// ends it in order, the display gone, the close box and the menu's way out, while the background check, a list's
+// read, a read ahead or the reminders' scans wait for a file held by another workstation, while the window's own
+// writes wait for it, while a job runs behind the progress window, and with a value typed into a box not yet left.
+// Each case is the program as its main runs it, on a display of its own; under the sanitizers a use of what the end
+// has freed, or of what exit() has destroyed, shows as a report.
+
+#include "app/ending.h"
 
 #include "app/data_folder.h"
 #include "app/event_log.h"
@@ -17,6 +21,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstring>
+
 namespace tarvel::app {
 namespace {
 
@@ -26,18 +33,37 @@ using namespace std::chrono_literals;
 /// comes to it.
 constexpr int patience = 120'000;
 
-enum class Way { Term, DisplayLost, CloseBox };
-const std::array<const char*, 3> wayNames{"Term", "DisplayLost", "CloseBox"};
+struct Way {
+    enum Kind { Signal, DisplayLost, CloseBox, Menu } kind;
+    int signal = 0;
+    std::string name;
+};
 
-void PrintTo(Way way, std::ostream* out)
+void PrintTo(const Way& way, std::ostream* out)
 {
-    *out << wayNames.at(size_t(way));
+    *out << way.name;
 }
+
+/// Each signal that the program takes as an end in order, and the ends that do not come by a signal.
+std::vector<Way> ways()
+{
+    std::vector<Way> all;
+    for (const int signal : endingSignals)
+        all.push_back({Way::Signal, signal, sigabbrev_np(signal)});
+    all.push_back({Way::DisplayLost, 0, "DisplayLost"});
+    all.push_back({Way::CloseBox, 0, "CloseBox"}); // the title bar's close box and Alt+F4 alike
+    all.push_back({Way::Menu, 0, "Menu"});
+    return all;
+}
+
+constexpr const char* typedText = "typednotleft";
 
 struct Running {
     const char* name;
     const char* held; // the threads that find the file held, as the program under test names them
-    const char* open; // the menu item chosen once the menu is there
+    const char* open; // the menu item chosen once the menu is there, or "job"
+    const char* typed = nullptr; // into the first box of the window that opens, which is not left
+    bool modal = false; // a modal window stands in front, out of which the menu cannot be reached
 };
 
 void PrintTo(const Running& running, std::ostream* out)
@@ -51,12 +77,17 @@ const Running runnings[] = {
     {"ListRead", "own", "Справочники/Контрагенты"}, // a list that reads on a thread of its own
     {"ReadAhead", "own", "Регистрация/Договоры"}, // the contracts' ids, read ahead while the reminders show
     {"Scans", "pooled", "Регистрация/Договоры"}, // the reminders' scans, in the desk's pool
+    {"Writes", "writes", "nothing"}, // the window's writes, the farewell's among them
+    {"Job", "none", "job", nullptr, true}, // behind the progress window, until the job is asked to stop
+    {"JobWrites", "writes", "job", nullptr, true},
+    {"Typed", "none", "Сервис/Реквизиты организации", typedText, true},
+    {"TypedWrites", "writes", "Сервис/Реквизиты организации", typedText, true},
 };
 
 /// The first line that the process writes, or the first that says `word` where given: else an empty one.
-QString lineSaying(QProcess& process, const QString& word)
+QString lineSaying(QProcess& process, const QString& word, int wait = patience)
 {
-    const QDeadlineTimer deadline(patience);
+    const QDeadlineTimer deadline(wait);
     while (process.canReadLine() || process.waitForReadyRead(int(deadline.remainingTime()))) {
         if (!process.canReadLine())
             continue;
@@ -137,7 +168,7 @@ protected:
     QString path;
 };
 
-TEST_P(Ends, EndsWithStatusZeroAndTheFileSound)
+TEST_P(Ends, EndsWithStatusZeroTheFileSoundAndTheFarewellOnce)
 {
     const auto [way, running] = GetParam();
     if (QString(running.held) != "none") {
@@ -152,17 +183,24 @@ TEST_P(Ends, EndsWithStatusZeroAndTheFileSound)
     environment.insert("DBUS_SESSION_BUS_ADDRESS", noSessionBus(folder));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
-    program.start(HELD_PROGRAM, {running.held, running.open});
+    QStringList arguments{running.held, running.open};
+    if (running.typed)
+        arguments += running.typed;
+    program.start(HELD_PROGRAM, arguments);
     ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
 
-    switch (way) {
-    case Way::Term: program.terminate(); break;
+    switch (way.kind) {
+    case Way::Signal: ::kill(pid_t(program.processId()), way.signal); break;
     case Way::DisplayLost: display.goAway(); break;
+    case Way::Menu: program.write("leave\n"); break;
     case Way::CloseBox:
-        // Each press closes the window in front: a reminder's list first, then the main window.
+        // Each press closes the window in front: a reminder's list or a form first, then the main window.
         for (int press = 0; press < 10 && !program.waitForFinished(1000); ++press)
             display.closeFrontWindow();
         break;
+    }
+    if (QString(running.held) == "writes") {
+        EXPECT_EQ(lineSaying(program, "refused"), "refused") << "the other workstation held a write";
     }
     QFile::remove(held()); // the other workstation lets go, so that what waits on without a stop goes on
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
@@ -174,19 +212,30 @@ TEST_P(Ends, EndsWithStatusZeroAndTheFileSound)
         EXPECT_FALSE(errors.contains(report)) << errors.toStdString();
     Store db(path, wholeSchema());
     EXPECT_EQ(db.count(from(syslog::table).where(syslog::inout == exitEvent)), 1) << "the farewell, once";
+    if (running.typed) {
+        EXPECT_EQ(db.count(from(rekv::table).where(rekv::naim == QString(running.typed))), 1) << "what was typed";
+    }
     EXPECT_EQ(fromValue<QString>(Connection(path, Connection::Mode::Existing, 1s).scalar({"PRAGMA integrity_check"})),
               "ok");
 }
 
 std::string caseName(const testing::TestParamInfo<Ends::ParamType>& info)
 {
-    return std::string(wayNames.at(size_t(std::get<Way>(info.param)))) + '_' + std::get<Running>(info.param).name;
+    return std::get<Way>(info.param).name + '_' + std::get<Running>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Ends,
-                         testing::Combine(testing::Values(Way::Term, Way::DisplayLost, Way::CloseBox),
-                                          testing::ValuesIn(runnings)),
-                         caseName);
+/// Every way with every running, but the menu while a modal window keeps it out of reach.
+std::vector<std::tuple<Way, Running>> cases()
+{
+    std::vector<std::tuple<Way, Running>> all;
+    for (const Way& way : ways())
+        for (const Running& running : runnings)
+            if (way.kind != Way::Menu || !running.modal)
+                all.emplace_back(way, running);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Ends, testing::ValuesIn(cases()), caseName);
 
 } // namespace
 } // namespace tarvel::app

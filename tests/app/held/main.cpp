@@ -2,19 +2,30 @@
 // holds for some of the program's threads: a worker of theirs waits for it as for any lock, and stops when asked.
 // The window's thread, and the data that a worker opens for it at the start, read as usual. Once the chosen screen is
 // open and the held threads are waiting, it writes "ready" to its output.
-//   tarvel-held HELD OPEN
+//   tarvel-held HELD OPEN [TYPED]
 // HELD: "none", "own" (the threads that the program starts itself: the background check, the reads of lists and the
-// read ahead) or "pooled" (those of the thread pools: scans and other work in the background).
-// OPEN: "nothing", or a menu item as "Справочники/Контрагенты", which is chosen once the menu is there.
+// read ahead), "pooled" (those of the thread pools: scans and other work in the background) or "writes" (the window's
+// writes once it is ready, as while another workstation writes: the first refusal writes "refused", and the writes
+// go through once they have been refused more often than a glance can try, so that only one that waits comes through).
+// OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
+// behind the progress window with "Отмена", which ends only when asked to stop.
+// TYPED: typed into the first box of the window that the menu item opens, which is not left.
+// A line "leave" on its input leaves by the menu's "Выход", answering its question yes.
 
 #include "app/program.h"
+#include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -27,13 +38,17 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
-enum class Held { None, Own, Pooled };
+enum class Held { None, Own, Pooled, Writes };
 
 Held held = Held::None;
 QString menuItem;
+bool job = false;
+QString typed;
+std::atomic<bool> ready = false;
 std::thread::id mainThread;
 std::string ownThreadName;
 
@@ -75,8 +90,28 @@ const sqlite3_io_methods& methods(sqlite3_file* file)
     return *real(file)->pMethods;
 }
 
+/// Far more tries than a glance of the store makes in its 20 ms (half a dozen, a try at least 4 ms after the one
+/// before), and fewer than a person's write makes in the half second before its wait shows a window (a try comes more
+/// often the longer it has waited), so that no window of the program's waits meanwhile.
+constexpr int refusedWrites = 50;
+
+/// A write of the window's, once it is ready.
+bool isWriteHeldHere(int level)
+{
+    return held == Held::Writes && level == SQLITE_LOCK_RESERVED && ready && std::this_thread::get_id() == mainThread
+           && QFileInfo::exists("held");
+}
+
 int lockUnlessHeld(sqlite3_file* file, int level)
 {
+    static int refused = 0; // on the window's thread alone
+    if (isWriteHeldHere(level) && refused < refusedWrites) {
+        if (refused++ == 0) {
+            std::fputs("refused\n", stdout);
+            std::fflush(stdout);
+        }
+        return SQLITE_BUSY;
+    }
     if (level == SQLITE_LOCK_SHARED && !reinterpret_cast<HeldFile*>(file)->forTheWindow && isHeldHere()) {
         const std::scoped_lock lock(waitingMutex);
         waiting.insert(std::this_thread::get_id());
@@ -169,11 +204,86 @@ QAction* menuAction(QMainWindow& window, const QString& path)
     return nullptr;
 }
 
+bool showsProgress()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "progress" && widget->isVisible())
+            return true;
+    return false;
+}
+
+/// Types into the first box of the window in front, once it is another than the main one: false until then.
+bool typeInto(const QMainWindow& main)
+{
+    QWidget* front = QApplication::activeWindow();
+    if (!front || front == &main)
+        return false;
+    for (auto* box : front->findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        box->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != box)
+            return false;
+        for (const QChar letter : typed) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, letter);
+                QApplication::sendEvent(box, &key);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+/// The menu's "Выход", answered yes. A window that comes up meanwhile or after, as a reminder's once its scan could
+/// read, is closed, as a person would close it to answer or to be gone.
+void leave()
+{
+    QTimer::singleShot(0, [] {
+        QMainWindow* window = mainWindow();
+        if (!window)
+            qFatal("No window to leave");
+        for (QAction* pad : window->menuBar()->actions())
+            if (pad->text() == "Выход")
+                QTimer::singleShot(0, pad, &QAction::trigger);
+    });
+    auto* answer = new QTimer(qApp);
+    QObject::connect(answer, &QTimer::timeout, [] {
+        QWidget* front = QApplication::activeModalWidget();
+        auto* question = qobject_cast<QMessageBox*>(front);
+        if (!question || question->windowTitle() != "Выход") {
+            if (auto* other = qobject_cast<QDialog*>(front))
+                other->close();
+            return;
+        }
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == "Да")
+                button->click();
+    });
+    answer->start(5);
+}
+
+void listenForLeaving()
+{
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        char line[64] = {};
+        const ssize_t got = read(STDIN_FILENO, line, sizeof line - 1);
+        if (got <= 0) {
+            input->setEnabled(false);
+            return;
+        }
+        if (std::strncmp(line, "leave", 5) == 0)
+            leave();
+    });
+}
+
 /// Watches the program from its event loop: opens the screen once the menu is there, and tells when all is held.
 void watch()
 {
+    listenForLeaving();
     auto* watcher = new QTimer(qApp);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false]() mutable {
+    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false, typedIn = false]() mutable {
         QMainWindow* window = mainWindow();
         if (!window || window->menuBar()->actions().isEmpty())
             return;
@@ -184,11 +294,29 @@ void watch()
             QTimer::singleShot(0, item, &QAction::trigger); // which may wait in windows of its own
             return;
         }
+        if (job && !std::exchange(opened, true)) {
+            QTimer::singleShot(0, [] {
+                tarvel::attempt([] {
+                    tarvel::waitUnlessCancelled("Идёт сканирование…", [](std::stop_token stop) {
+                        while (!stop.stop_requested())
+                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    });
+                });
+            });
+            return;
+        }
+        if (job && !showsProgress())
+            return;
+        if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
+            return;
         // The background check waits from the start; the screen adds a thread of its own.
-        const int wanted = held == Held::None ? 0 : held == Held::Own && !menuItem.isEmpty() ? 2 : 1;
+        const int wanted = held == Held::None || held == Held::Writes ? 0
+                           : held == Held::Own && !menuItem.isEmpty() ? 2
+                                                                      : 1;
         if (threadsWaiting() < wanted)
             return;
         watcher->stop();
+        ready = true;
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
     });
@@ -202,13 +330,20 @@ Q_COREAPP_STARTUP_FUNCTION(watch)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: tarvel-held none|own|pooled nothing|MENU/ITEM\n", stderr);
+        std::fputs("Usage: tarvel-held none|own|pooled|writes nothing|job|MENU/ITEM [TYPED]\n", stderr);
         return 2;
     }
     const QString chosen = argv[1];
-    held = chosen == "own" ? Held::Own : chosen == "pooled" ? Held::Pooled : Held::None;
-    if (QString(argv[2]) != "nothing")
-        menuItem = QString::fromUtf8(argv[2]);
+    held = chosen == "own"      ? Held::Own
+           : chosen == "pooled" ? Held::Pooled
+           : chosen == "writes" ? Held::Writes
+                                : Held::None;
+    const QString open = QString::fromUtf8(argv[2]);
+    job = open == "job";
+    if (open != "nothing" && !job)
+        menuItem = open;
+    if (argc > 3)
+        typed = QString::fromUtf8(argv[3]);
     mainThread = std::this_thread::get_id();
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
