@@ -638,7 +638,7 @@ struct OpeningPlace {
     Links::Entry Links::*entry;
     QString journal;
     std::function<void(Driver&)> before; // where it begins, with the file free
-    std::function<void(Driver&)> opens;
+    std::function<void(Driver&)> opens; // from where it begins: a pick may have moved the focus on
     QList<Qt::Key> typed;
 };
 
@@ -654,12 +654,12 @@ std::vector<OpeningPlace> pickersOf(
     std::vector<OpeningPlace> found;
     const auto add = [&](const QString& where, std::function<void(Driver&, QWidget & screen)> focus) {
         found.push_back({QString("%1, %2, F4 in \"%3\"").arg(journal.name, screen, where), journal.entry,
-                         journal.journal,
-                         [before, focus](Driver& user) {
-                             before(user);
+                         journal.journal, before,
+                         [focus](Driver& user) {
                              focus(user, user.screen()); // as opened again
+                             user.press(Qt::Key_F4);
                          },
-                         [](Driver& user) { user.press(Qt::Key_F4); }, searched});
+                         searched});
     };
     auto* grid = qobject_cast<Grid*>(gridShown(user));
     for (int column = 0; grid && !grid->isLocked() && column < int(grid->columns().size()); ++column) {
@@ -712,9 +712,6 @@ void closeDownTo(Driver& user, const QString& screen)
     ASSERT_EQ(user.screenName(), screen);
 }
 
-// F4 there opens neither the wait nor the picker while another workstation holds the file, and tells nothing.
-const QStringList opensNothingUnderALock{"offers, journal, F4 in \"Получатель\""};
-
 class OpeningAfterAWait : public BusyFile, public testing::WithParamInterface<CardPlace> {};
 
 // What is typed while the command that opens a window waits goes to that window, as it goes there when typed at once
@@ -756,12 +753,6 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
         db.waits().setLockWait(std::chrono::minutes(1));
         holdTheFile();
         place.opens(user);
-        if (opensNothingUnderALock.contains(place.name)) {
-            EXPECT_EQ(user.screenName(), from) << "it now opens: take it off the list";
-            holder->run({"ROLLBACK"});
-            closeDownTo(user, place.journal);
-            continue;
-        }
         // One that reads nothing first opens at once, as "Дата контроля" does: the keys go straight to it.
         for (const Qt::Key key : place.typed)
             user.press(key);
