@@ -16,8 +16,8 @@ namespace tarvel::app {
 namespace {
 
 // A signal handler and a message handler are the process's own: what they need lies here, for the one Ending.
-int signalled[2] = {-1,
-                    -1}; // an ending signal writes a byte into the first, which the event loop reads from the second
+// An ending signal writes a byte into the first, which the event loop reads from the second.
+int signalled[2] = {-1, -1};
 QSocketNotifier* notifier = nullptr;
 Action orderlyEnd;
 Action hurriedEnd;
