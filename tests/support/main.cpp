@@ -16,11 +16,21 @@ void printUnlessNoise(QtMsgType, const QMessageLogContext&, const QString& messa
         std::cerr << message.toStdString() << '\n';
 }
 
+/// A test program that ends in the middle of a test, as an `exit` in the code under test would end it, has not passed.
+void failAnEndWithinATest()
+{
+    if (testing::UnitTest::GetInstance()->current_test_info()) {
+        std::cerr << "The test program ended within a test.\n";
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    std::atexit(failAnEndWithinATest);
 
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
