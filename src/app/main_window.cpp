@@ -3,7 +3,7 @@
 #include "app/artwork.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -70,8 +70,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     sayFarewell();
-    // The run ends with its frame, though a window that came up while it closed, as a reminder, still shows.
-    QCoreApplication::exit(EXIT_SUCCESS);
+    // The run ends with its frame, though a window that came up while it closed, as a reminder, still shows. Where the
+    // application outlives its windows, as a test's does, the frame's closing ends no run.
+    if (QGuiApplication::quitOnLastWindowClosed())
+        QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void MainWindow::sayFarewell()

@@ -604,7 +604,6 @@ void Grid::noteUnread(bool unread)
                 m_unread->setObjectName("unread");
                 m_unread->setWordWrap(true);
                 m_unread->setContentsMargins(8, 4, 8, 4); // which its height for a width counts, unlike a padding
-                m_unread->setStyleSheet("background: #fdf3d8;");
             }
             placeUnreadNote();
             m_unread->show();

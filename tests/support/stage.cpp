@@ -47,8 +47,6 @@ Stage::Stage() : m_stack(stackSize)
 
 Stage::~Stage()
 {
-    if (m_ended)
-        return;
     m_loop.quit();
     resume();
 }
@@ -58,20 +56,11 @@ void Stage::enter()
     Stage& stage = *entering;
     __sanitizer_finish_switch_fiber(nullptr, &stage.m_testStack, &stage.m_testStackSize);
     stage.m_loop.exec();
-    stage.m_ended = true;
     stage.yield(true);
 }
 
 void Stage::play(std::function<void()> step)
 {
-    if (m_ended) {
-        try {
-            step();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "escaped after the program's end: " << error.what();
-        }
-        return;
-    }
     QTimer::singleShot(0, &m_loop, [this, step = std::move(step)] {
         yieldWhenIdle(turnsToSettle);
         ++m_openSteps;

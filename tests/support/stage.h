@@ -46,9 +46,6 @@ private:
     size_t m_testStackSize = 0;
     QEventLoop m_loop;
     int m_openSteps = 0;
-    /// The program ended its run, which leaves every event loop, the stage's too: what follows runs on the test's
-    /// stack, where every loop begun returns at once, as it would in the program.
-    bool m_ended = false;
 };
 
 } // namespace tarvel
