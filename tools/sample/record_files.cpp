@@ -75,10 +75,12 @@ void addOfficeFiles(Company& company, const Field<int>& owner, const Field<QStri
     }
 }
 
-/// The latest records of a register, by their number.
+/// The latest records of a register, by their number. Counted from the register's own highest: these are added
+/// last, when the count is no longer the large register's.
 std::vector<Row> latest(const Company& company, const Field<int>& number)
 {
-    return company.db.rows(from(number.table()).where(number > company.count - recordsWithFiles));
+    const Query records = from(number.table());
+    return company.db.rows(records.where(number > company.db.max(number, records) - recordsWithFiles));
 }
 
 /// "vx12n345.jpg": the document, then the page row's own id, as the document's pages name a file.
