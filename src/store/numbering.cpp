@@ -142,8 +142,9 @@ void Numbers::forEachName(const HeldNumbers::Stored& stored, const std::function
     for (const FileName* field : m_store.schema().fileNames()) {
         if (field->folder() != stored.folder)
             continue;
-        for (const Row& row : m_store.rows(from(field->table()).withDeleted().where(field->namesSomething()), {field}))
-            visit(row.text(*field));
+        for (const QString& name :
+             m_store.texts(*field, from(field->table()).withDeleted().where(field->namesSomething())))
+            visit(name);
     }
 }
 

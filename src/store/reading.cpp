@@ -67,6 +67,16 @@ std::vector<RowId> Reading::ids(const Query& query) const
     return ids;
 }
 
+QStringList Reading::texts(const Field<QString>& field, const Query& query) const
+{
+    if (&field.table() != &query.table())
+        throw std::logic_error("a field of another table is read: " + field.name().toStdString());
+    QStringList texts;
+    m_connection.run(query.select({quoted(field.name())}), query.table().name(),
+                     [&](const Result& result) { texts += fromValue<QString>(result.value(0)); });
+    return texts;
+}
+
 QStringList Reading::plan(const Query& query) const
 {
     QStringList lines;

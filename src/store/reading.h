@@ -28,6 +28,8 @@ public:
     /// Visits the rows in order, holding only a few at a time. Nothing is locked while `visit` runs.
     void forEach(const Query& query, const std::function<void(const Row&)>& visit) const;
     std::vector<RowId> ids(const Query& query) const;
+    /// One field of the rows, in no order, with no row made for each: for a column of many rows.
+    QStringList texts(const Field<QString>& field, const Query& query) const;
     FoundIds findIds(const IdRequest& request) const;
     /// The largest id that the table has held, whether its row stands or not: a bound of its size, known at once.
     RowId largestId(const Table& table) const;

@@ -77,10 +77,14 @@ void addOfficeFiles(Company& company, const Field<int>& owner, const Field<QStri
 
 /// The latest records of a register, by their number. Counted from the register's own highest: these are added
 /// last, when the count is no longer the large register's.
+std::vector<Row> latest(const Company& company, const Field<int>& number, const Query& records)
+{
+    return company.db.rows(records.where(number > company.db.max(number, records) - recordsWithFiles));
+}
+
 std::vector<Row> latest(const Company& company, const Field<int>& number)
 {
-    const Query records = from(number.table());
-    return company.db.rows(records.where(number > company.db.max(number, records) - recordsWithFiles));
+    return latest(company, number, from(number.table()));
 }
 
 /// "vx12n345.jpg": the document, then the page row's own id, as the document's pages name a file.
@@ -149,8 +153,7 @@ void addScannedDocuments(Company& company)
 
     // Companies keep the pages of their charter and a registration certificate; persons, those of the passport.
     const FileStore documents = storeOf(company, Folder::kdoks);
-    for (const Row& counterparty :
-         company.db.rows(prdspka::live().where(prdspka::nn > company.count - recordsWithFiles))) {
+    for (const Row& counterparty : latest(company, prdspka::nn, prdspka::live())) {
         if (!dice.chance(60))
             continue;
         const int number = counterparty[prdspka::npor];
@@ -176,8 +179,7 @@ void addContractFiles(Company& company)
 {
     const ScannedPages pages{prddopf::table, prddopf::nnreg,  prddopf::nfoto, prddopf::dopn,
                              prddopf::dop1,  prddopf::opfoto, lnn2,           "photo"};
-    for (const Row& contract :
-         company.db.rows(from(preddog::table).where(preddog::nreg > company.count - recordsWithFiles))) {
+    for (const Row& contract : latest(company, preddog::nreg)) {
         const int number = contract[preddog::nreg];
         addPages(company, pages, number);
         const QString about = "К договору № " + contract.text(preddog::nomvnu) + " от "
@@ -191,7 +193,7 @@ void addClaimFiles(Company& company)
 {
     const ScannedPages pages{yfot::table, yfot::nnn,    yfot::nfoto, yfot::dopn,
                              yfot::dop1,  yfot::opfoto, lnn32,       "fotysk"};
-    for (const Row& claim : company.db.rows(from(ysk::table).where(ysk::nn > company.count - recordsWithFiles))) {
+    for (const Row& claim : latest(company, ysk::nn)) {
         const int key = claim[ysk::nn];
         addPages(company, pages, key);
         const QString about = "К иску рег. № " + digits(claim[ysk::nndop]) + ", дело " + claim.text(ysk::ndel);
