@@ -27,6 +27,8 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+#include <string_view>
+
 namespace tarvel::app {
 namespace {
 
@@ -714,6 +716,16 @@ void closeDownTo(Driver& user, const QString& screen)
 
 class OpeningAfterAWait : public BusyFile, public testing::WithParamInterface<CardPlace> {};
 
+/// Whether the place before it in the table opens the same journal, whose pickers that place then tries. Found by
+/// name: the test's parameter is a copy, not the table's own entry.
+bool sharesItsJournalWithThePlaceBefore(const CardPlace& place)
+{
+    const auto* at = std::ranges::find(cardPlaces, std::string_view(place.name),
+                                       [](const CardPlace& each) { return std::string_view(each.name); });
+    return at != std::begin(cardPlaces) && at != std::end(cardPlaces)
+           && std::string_view(at->journal) == std::string_view((at - 1)->journal);
+}
+
 // What is typed while the command that opens a window waits goes to that window, as it goes there when typed at once
 // with the file free: the search of a picker holds it, a card's focus has moved on. For each journal: its card, and
 // the pickers that F4 opens from its columns and boxes and from those of its card, found as they are declared.
@@ -725,7 +737,7 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
     std::vector<OpeningPlace> opening{{QString("%1, \"%2\"").arg(journal.name, journal.card), journal.entry,
                                        journal.journal, [](Driver&) {}, card, tabbed}};
     open(journal.entry, journal.journal);
-    if (&journal == cardPlaces || journal.journal != (&journal - 1)->journal)
+    if (!sharesItsJournalWithThePlaceBefore(journal))
         std::ranges::copy(pickersOf(user, journal, "journal"), std::back_inserter(opening));
     card(user);
     std::ranges::copy(pickersOf(user, journal, user.screenName(), card), std::back_inserter(opening));
