@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
+#include "ui/messages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -69,7 +70,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    sayFarewell();
+    // A farewell that cannot be written, the file held past the wait, is told, and the program stays, as after any
+    // write refused: ended without it, the user would stay signed in for the other workstations.
+    if (!attempt([this] { sayFarewell(); })) {
+        event->ignore();
+        return;
+    }
     // The run ends with its frame, though a window that came up while it closed, as a reminder, still shows. Where the
     // application outlives its windows, as a test's does, the frame's closing ends no run.
     if (QGuiApplication::quitOnLastWindowClosed())

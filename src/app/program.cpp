@@ -220,7 +220,7 @@ bool Program::admitUser()
 
 void Program::startWork()
 {
-    m_window.setFarewell([this] { m_desk->logAlways(exitEvent); });
+    m_window.setFarewell([this] { m_desk->logOrFail(exitEvent); });
     const std::optional<Menu> menu = menuOf(m_desk->user);
     if (!menu)
         throw Error("Для Вашей учётной записи не задан интерфейс или код исполнителя. Обратитесь к администратору.");
@@ -283,7 +283,7 @@ int run(int argc, char** argv, Release release)
         // Once every event loop has been left: what the screens did on as their windows closed comes before it. The
         // desktop that ended the program is going, so no window is shown.
         const Unseen endingDesktop;
-        program.window().sayFarewell();
+        tolerate([&] { program.window().sayFarewell(); }); // nobody is left to tell of a file held past the wait
         status = EXIT_SUCCESS;
     }
     return status;

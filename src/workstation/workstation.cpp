@@ -14,9 +14,14 @@ Admission Admission::read(const Store& db, const Row& account, const QString& ty
             .rights = Rights::load(db, account[login9::usv], release)};
 }
 
+void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const QString& event)
+{
+    db.insert(syslog::table, {{syslog::dtime, moment}, {syslog::usr, user}, {syslog::inout, event}});
+}
+
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event)
 {
-    tolerate([&] { db.insert(syslog::table, {{syslog::dtime, moment}, {syslog::usr, user}, {syslog::inout, event}}); });
+    tolerate([&] { writeLogRow(db, moment, user, event); });
 }
 
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)
@@ -93,6 +98,11 @@ void Workstation::log(const QString& event)
 void Workstation::logAlways(const QString& event)
 {
     logEvent(db, clock.now(), user.usid, event);
+}
+
+void Workstation::logOrFail(const QString& event)
+{
+    writeLogRow(db, clock.now(), user.usid, event);
 }
 
 bool Workstation::isFirstTime(const QString& what)

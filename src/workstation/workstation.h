@@ -23,7 +23,9 @@ struct Admission {
     Rights rights;
 };
 
-/// Writes a row of the event log. A failure is passed over.
+/// Writes a row of the event log, and throws where the write fails.
+void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const QString& event);
+/// The same, passing over a failure.
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event);
 
 /// Everything that lasts for one run of the program.
@@ -55,6 +57,8 @@ public:
     /// Writes an event log row when detailed logging is on. A failure is passed over.
     void log(const QString& event);
     void logAlways(const QString& event);
+    /// Failing as a write fails: for the row that the run may not end without, its farewell.
+    void logOrFail(const QString& event);
 
     /// True the first time that it is asked about `what` in this run.
     bool isFirstTime(const QString& what);

@@ -1,11 +1,13 @@
 // Another workstation holds the whole container for longer than this one waits: every way into a screen tells so
 // once, writes nothing, and leaves the program as it was.
 
+#include "app/event_log.h"
 #include "app/program_test.h"
 #include "core/text.h"
 #include "data/assignments.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "data/users.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
@@ -173,6 +175,34 @@ const CardPlace cardPlaces[] = {
     {"courts", &Links::su, "dlsud", "Карточка суда"},
     {"branches", &Links::fll, "spfil", "Карточка", false},
 };
+
+// A person's way out writes the farewell as any write: where the file stays held past the wait, it is told, and the
+// program stays, signed in, until a later way out can write it. Each of them: the menu's, and the close box, whose
+// event the window system sends.
+TEST_F(BusyFile, AWayOutThatCannotWriteTheFarewellTellsItAndStays)
+{
+    const std::vector<std::pair<QString, Action>> ways{
+        {"menu",
+         [this] {
+             user.menu("Выход");
+             user.answer("Выйти из программы?", "Да");
+         }},
+        {"close box", [this] { user.run([this] { attempt([this] { program->window().close(); }); }); }},
+    };
+    Store& db = program->desk().db;
+    const auto farewells = [&, before = db.count(from(syslog::table).where(syslog::inout == exitEvent))] {
+        return db.count(from(syslog::table).where(syslog::inout == exitEvent)) - before; // the sample's own besides
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name.toStdString());
+        whileHeld(leave);
+        EXPECT_TRUE(program->window().isVisible());
+        EXPECT_EQ(farewells(), 0);
+    }
+    ways.back().second(); // the file free
+    EXPECT_FALSE(program->window().isVisible());
+    EXPECT_EQ(farewells(), 1);
+}
 
 // A card that cannot be read does not open, and one that cannot read the next record stays where it was. A step that
 // has waited goes where it would have gone at once.
