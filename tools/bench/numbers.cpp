@@ -20,10 +20,9 @@ QString folderOfNamedDocuments()
     const QString folder = copyOf(dataFolder(sample::addContracts, manyRecords), "named-documents");
     PlainSql(folder).run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                  "INSERT INTO prdofis (nnreg, foto1, nam, _deleted) "
-                                 "SELECT i %% 1000 + 1, 'DOK' || (i %% 1000 + 1) || 'a' || i || '.docx', "
-                                 "'Протокол разногласий', i %% 10 = 0 FROM n")
-                             .arg(namedDocuments)
-                             .replace("%%", "%"));
+                                 "SELECT i % 1000 + 1, 'DOK' || (i % 1000 + 1) || 'a' || i || '.docx', "
+                                 "'Протокол разногласий', i % 10 = 0 FROM n")
+                             .arg(namedDocuments));
     return folder;
 }
 
