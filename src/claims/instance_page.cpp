@@ -82,7 +82,7 @@ void attach(Desk& desk, InstanceRows& page, const InstanceTable& table)
     if (!path)
         return;
     const QString name = attachedName(row[table.nn], desk.db.numbers().next(lnn32), *path);
-    photos(desk).copyIn(*path, name);
+    desk.files(Folder::photos).putAs({table.file, row.id()}, name, Content::copyOf(*path));
     page.rows.write(row.id(), {{table.file, name}});
 }
 

@@ -137,7 +137,7 @@ void showAgreements(const Owner& owner)
     const ChildList list = owner.list(nnreg, "Дополнительные соглашения",
                                       {Column{dop1, "Описание соглашения"}.wide(40).multiline(), Column{datt1, "Срок"},
                                        Column{kl, "Исполнено"}, fileColumn(pdf, "Документ").locked()});
-    const auto stem = [](const Row& row) { return "dop" + digits(row[nnreg]) + 'a' + digits(row.id()); };
+    const auto stem = [](const Row& row) { return Stem("dop" + digits(row[nnreg]) + 'a', row.id()); };
     showChildList(owner.desk, withFileSlot(list, {pdf, nnreg, Folder::dops, stem, ""}, "Вставить файл"));
 }
 

@@ -110,7 +110,7 @@ FileField pageFile(const PagesOf& pages, const QString& prefix)
 {
     const PageTable& table = pages.table;
     const auto stem = [&table, prefix](const Row& page) {
-        return prefix + digits(page[table.nnreg]) + 'n' + digits(page.id());
+        return Stem(prefix + digits(page[table.nnreg]) + 'n', page.id());
     };
     return {table.put, table.nnreg, pages.folder, stem};
 }
@@ -153,7 +153,7 @@ EnclosuresOf enclosuresOf(Kind kind)
 FileField enclosureFile(const EnclosureTable& table, Folder folder, const QString& prefix)
 {
     const auto stem = [&table, prefix](const Row& enclosure) {
-        return prefix + digits(enclosure[table.nomm]) + 'u' + digits(enclosure[table.dopn]);
+        return Stem(prefix + digits(enclosure[table.nomm]) + 'u', enclosure[table.dopn]);
     };
     return {table.pdf, table.nomm, folder, stem};
 }

@@ -127,7 +127,7 @@ void openPages(CounterpartyCard& card, const PageList& list, const Row& owner)
     const int number = owner[npor];
     const auto stem = [&pages, letter = list.letter](const QString& prefix) {
         return [&pages, letter, prefix](const Row& row) {
-            return prefix + row.text(pages.nnn) + letter + row.text(pages.dopn);
+            return Stem(prefix + row.text(pages.nnn) + letter, row[pages.dopn]);
         };
     };
 

@@ -102,9 +102,11 @@ private:
         const Row employee = m_card.desk().db.first(rows.base().withId(m_employee));
         if (!employee || !rows.mayEdit(employee))
             throw Error("Снимок не сохранён: запись сотрудника удалена или недоступна для изменения.");
-        const FileStore photos(m_card.desk().pth.path(), Folder::fotsot);
-        rows.write(m_employee,
-                   {{dopsv, photos.add(*picture, photoFile.stem(employee), FileStore::Arrival::Replacing)}});
+        m_card.desk()
+            .files(Folder::fotsot)
+            .put({dopsv, m_employee}, photoFile.stem(employee), Content::copyOf(*picture), [&](const QString& name) {
+                rows.write(m_employee, {{dopsv, name}});
+            });
         // The name may be the one that it had, which redraws nothing by itself.
         if (rows.currentId() == m_employee)
             m_preview.showFile(photoPath(m_card.desk(), rows.current()));

@@ -146,7 +146,7 @@ void copyWhole(const QString& sourcePath, const QString& path)
 }
 
 FileStore::FileStore(const QString& dataFolder, Folder folder)
-    : m_path(QDir(dataFolder).absoluteFilePath(folderName(folder)))
+    : m_folder(folder), m_path(QDir(dataFolder).absoluteFilePath(folderName(folder)))
 {}
 
 QString FileStore::pathOf(const QString& name) const
@@ -165,13 +165,6 @@ QString FileStore::existingPathOf(const QString& name) const
 bool FileStore::has(const QString& name) const
 {
     return isBareName(name) && QFileInfo(pathOf(name)).isFile();
-}
-
-QString FileStore::add(const QString& sourcePath, const QString& stem, Arrival arrival) const
-{
-    const QString name = stem + '.' + storedExtension(sourcePath);
-    copyIn(sourcePath, name, arrival);
-    return name;
 }
 
 void FileStore::copyIn(const QString& sourcePath, const QString& name, Arrival arrival) const

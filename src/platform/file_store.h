@@ -4,6 +4,11 @@
 
 namespace tarvel {
 
+class StoredFiles;
+namespace office {
+class TemplateFolder;
+}
+
 /// The subfolders of the data folder, each spelt as on disk.
 enum class Folder {
     shabl, // templates and generated documents
@@ -52,11 +57,13 @@ void writeWhole(const QString& path, const QByteArray& content);
 void copyWhole(const QString& sourcePath, const QString& path);
 
 /// One subfolder of the data folder, holding files under bare names. It is made when the first file is put into it.
-/// A name that is not bare is refused with an Error by everything but `has`.
+/// A name that is not bare is refused with an Error by everything but `has`. Anyone may read it; only its doors write
+/// into it: `StoredFiles`, for the files that rows name, and the templates' folder, whose files no row names.
 class FileStore {
 public:
     FileStore(const QString& dataFolder, Folder folder);
 
+    Folder folder() const { return m_folder; }
     const QString& path() const { return m_path; }
     QString pathOf(const QString& name) const;
     /// The same, but an Error when there is no such file.
@@ -66,16 +73,17 @@ public:
     /// A new file never takes the place of one of its name that the folder holds; a record's own replaces its old one.
     enum class Arrival { New, Replacing };
 
-    /// Copies a file in as `stem`, a dot and its stored extension. Returns that name, for the record to keep.
-    [[nodiscard]] QString add(const QString& sourcePath, const QString& stem, Arrival arrival = Arrival::New) const;
+private:
+    friend class StoredFiles;
+    friend class office::TemplateFolder;
+
     void copyIn(const QString& sourcePath, const QString& name, Arrival arrival = Arrival::New) const;
     void write(const QString& name, const QByteArray& content, Arrival arrival = Arrival::New) const;
     /// A file that is already gone is no failure.
     void remove(const QString& name) const;
-
-private:
     QString preparedPathOf(const QString& name) const;
 
+    Folder m_folder;
     QString m_path;
 };
 

@@ -12,17 +12,10 @@ bool confirmErasing(const QString& question)
     return ask("Удаление", question);
 }
 
-/// The stem, a point and an extension.
-bool isNamedBy(const QString& name, const QString& stem)
-{
-    const QString extension = name.mid(stem.size() + 1);
-    return name.startsWith(stem + '.') && !extension.isEmpty() && !extension.contains(u'.');
-}
-
 } // namespace
 
 Attachment::Attachment(Workstation& ws, Selection& rows, FileField field)
-    : m_ws(ws), m_rows(rows), m_field(std::move(field)), m_store(ws.pth.path(), m_field.folder)
+    : m_ws(ws), m_rows(rows), m_field(std::move(field)), m_files(ws.files(m_field.folder))
 {
     // The field's own folder is the one whose counters pass over its names.
     if (folderName(m_field.folder) != m_field.name.folder())
@@ -32,7 +25,7 @@ Attachment::Attachment(Workstation& ws, Selection& rows, FileField field)
 QString Attachment::pathOf(const Row& row) const
 {
     const QString name = row.text(m_field.name);
-    return isBareName(name) ? m_store.pathOf(name) : QString();
+    return isBareName(name) ? store().pathOf(name) : QString();
 }
 
 bool Attachment::requireRecord() const
@@ -46,7 +39,7 @@ bool Attachment::requireRecord() const
 void Attachment::view() const
 {
     if (requireRecord())
-        openStoredFile(m_ws, m_store, m_rows.current().text(m_field.name), m_field.viewer);
+        openStoredFile(m_ws, store(), m_rows.current().text(m_field.name), m_field.viewer);
 }
 
 void Attachment::insert(FileSource source) const
@@ -57,7 +50,7 @@ void Attachment::insert(FileSource source) const
     if (source == FileSource::Scanner)
         scanInto(id);
     else if (const auto path = chooseSource())
-        copyInto(id, *path);
+        storeFor(id, Content::copyOf(*path));
 }
 
 void Attachment::erase() const
@@ -68,8 +61,8 @@ void Attachment::erase() const
     const Row row = editableRow(id);
     const QString name = row.text(m_field.name);
     m_rows.write({{m_field.name, ""}});
-    if (!m_field.deletesOwnFileOnly || isNamedBy(name, m_field.stem(row)))
-        deleteFile(name);
+    if (!m_field.deletesOwnFileOnly || StoredFiles::isOfStem(name, m_field.stem(row)))
+        deleteFile(id, name);
 }
 
 void Attachment::addRow(FileSource source, const std::function<void()>& append) const
@@ -79,7 +72,7 @@ void Attachment::addRow(FileSource source, const std::function<void()>& append) 
         scanInto(m_rows.currentId());
     } else if (const auto path = chooseSource()) {
         append();
-        copyInto(m_rows.currentId(), *path);
+        storeFor(m_rows.currentId(), Content::copyOf(*path));
     }
 }
 
@@ -89,9 +82,7 @@ void Attachment::removeRow() const
     if (confirmErasing(m_field.erasing) && id) {
         const QString name = editableRow(id).text(m_field.name);
         m_rows.removeCurrent();
-        // A name typed into another row, or a copy of this one, must not lose its file.
-        if (!m_ws.db.exists(from(m_rows.table()).where(m_field.name == name)))
-            deleteFile(name);
+        deleteFile(id, name);
     } else if (m_rows.currentIndex() + 1 < m_rows.size()) {
         m_rows.step(1);
     }
@@ -102,20 +93,18 @@ std::optional<QString> Attachment::chooseSource() const
     return chooseFile("Выбор файла", m_field.fileTypes.value_or(m_ws.settings.fileTypes));
 }
 
-void Attachment::copyInto(RowId id, const QString& sourcePath) const
+void Attachment::storeFor(RowId id, const Content& content) const
 {
-    const QString name = m_store.add(sourcePath, m_field.stem(editableRow(id)), FileStore::Arrival::Replacing);
-    m_rows.write({{m_field.name, name}});
+    const Stem stem = m_field.stem(editableRow(id));
+    m_files.put({m_field.name, id}, stem, content, [&](const QString& name) {
+        m_rows.write(id, {{m_field.name, name}});
+    });
 }
 
 void Attachment::scanInto(RowId id) const
 {
-    const auto scanned = captureScan(m_ws, m_field.scan);
-    if (!scanned)
-        return;
-    const QString name = m_field.stem(editableRow(id)) + '.' + scanned->extension;
-    m_store.write(name, scanned->content, FileStore::Arrival::Replacing);
-    m_rows.write({{m_field.name, name}});
+    if (const auto scanned = captureScan(m_ws, m_field.scan))
+        storeFor(id, Content::of(scanned->content, scanned->extension));
 }
 
 /// The list may have moved on while a dialog was open, and the folder must not change for a row that cannot.
@@ -127,10 +116,10 @@ Row Attachment::editableRow(RowId id) const
     return m_rows.current();
 }
 
-void Attachment::deleteFile(const QString& name) const
+/// A name typed into another row, a copy of this one, or one of another table keeps its file.
+void Attachment::deleteFile(RowId id, const QString& name) const
 {
-    if (isBareName(name))
-        tolerate([&] { m_store.remove(name); });
+    tolerate([&] { m_files.letGo({m_field.name, id}, name); });
 }
 
 } // namespace tarvel

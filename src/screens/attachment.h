@@ -4,6 +4,7 @@
 #include "screens/scanning.h"
 #include "screens/stored_file.h"
 #include "store/selection.h"
+#include "workstation/stored_files.h"
 
 namespace tarvel {
 
@@ -16,8 +17,9 @@ struct FileField {
     const Field<int>& key;
     /// The field's own, which `Attachment` checks.
     Folder folder;
-    /// The stored name up to its dot.
-    std::function<QString(const Row&)> stem;
+    /// What the stored name is made of up to its dot: for a field whose names are unique by a number among the
+    /// owner's rows or by the row's id, a stem with that number.
+    std::function<Stem(const Row&)> stem;
     /// What the file chooser offers, such as "JPG;PDF", or "" for any file. Without this, what the settings say.
     std::optional<QString> fileTypes;
     ViewerRule viewer = ViewerRule::Explorer;
@@ -32,15 +34,14 @@ struct FileField {
 enum class FileSource { Disk, Scanner };
 
 /// What the user can do with the file of a selection's current row. Copy it freely into actions.
-/// A file is stored whole before the row names it, so a failure leaves the old file and the old name. It replaces a
-/// file of the name that `stem` makes, which is the record's own: the counters behind the keys in stems never give a
-/// key whose files the folder holds.
+/// A file is stored whole before the row names it, so a failure leaves the old file and the old name. Files go in and
+/// out through `StoredFiles`, so none takes or removes a file that another row names.
 class Attachment {
 public:
     Attachment(Workstation& ws, Selection& rows, FileField field);
 
     const FileField& field() const { return m_field; }
-    const FileStore& store() const { return m_store; }
+    const FileStore& store() const { return m_files.folder(); }
     /// Empty when the row names no file, or names it by anything but a bare name.
     QString pathOf(const Row& row) const;
 
@@ -56,21 +57,21 @@ public:
 
     /// `append` adds a row and makes it current: after a file has been chosen, or before a scan starts.
     void addRow(FileSource source, const std::function<void()>& append) const;
-    /// Asks, then deletes the row with its file, unless another row of the table names that file too. After either
-    /// answer the next row is current.
+    /// Asks, then deletes the row with its file, unless another row names that file too. After either answer the next
+    /// row is current.
     void removeRow() const;
 
 private:
     std::optional<QString> chooseSource() const;
-    void copyInto(RowId id, const QString& sourcePath) const;
+    void storeFor(RowId id, const Content& content) const;
     void scanInto(RowId id) const;
     Row editableRow(RowId id) const;
-    void deleteFile(const QString& name) const;
+    void deleteFile(RowId id, const QString& name) const;
 
     Workstation& m_ws;
     Selection& m_rows;
     FileField m_field;
-    FileStore m_store;
+    StoredFiles m_files;
 };
 
 } // namespace tarvel

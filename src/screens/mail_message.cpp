@@ -57,7 +57,7 @@ QString asHtml(const QString& text)
 } // namespace
 
 MailMessage::MailMessage(Workstation& ws, RecordMail mail)
-    : m_ws(ws), m_mail(std::move(mail)), m_copies(ws.pth.path(), Folder::mail), m_number(ws.db.numbers().next(dopfilen))
+    : m_ws(ws), m_mail(std::move(mail)), m_copies(ws.files(Folder::mail)), m_number(ws.db.numbers().next(dopfilen))
 {}
 
 MailMessage::~MailMessage()
@@ -89,14 +89,14 @@ void MailMessage::addFile(const QString& path)
 {
     const int number = m_ws.db.numbers().next(lnattach);
     const MailFile file{.folder = {}, .name = path, .op = "файл", .opis = QFileInfo(path).completeBaseName()};
-    m_copies.copyIn(path, copyName(path, number));
+    m_copies.putAs({dopfiles::file}, copyName(path, number), Content::copyOf(path));
     list(file, addedByHand, number);
 }
 
 void MailMessage::removeFile(const Row& file)
 {
     m_ws.db.remove(dopfiles::table, file.id());
-    tolerate([&] { m_copies.remove(bareName(file.text(dopfiles::file))); });
+    tolerate([&] { m_copies.letGo({dopfiles::file, file.id()}, bareName(file.text(dopfiles::file))); });
 }
 
 void MailMessage::file(const MailDraft& draft)
@@ -119,7 +119,7 @@ MailMessage::Parcel MailMessage::pack()
             counted = counted + chosen(kind.tip, attach(kind, parcel));
     }
     for (const Row& file : added)
-        parcel.letter.attachments << m_copies.pathOf(bareName(file.text(dopfiles::file)));
+        parcel.letter.attachments << m_copies.folder().pathOf(bareName(file.text(dopfiles::file)));
 
     if (!parcel.letter.attachments.isEmpty()) {
         const QString list = listOfFiles();
@@ -172,13 +172,14 @@ int MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
         // The counter passes over the names that the folder holds, so a stray file is never sent for a missing one.
         const QString copy = copyName(file.name, number);
         try {
-            m_copies.copyIn(file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name, copy);
+            const QString source = file.folder ? FileStore(m_ws.pth.path(), *file.folder).pathOf(file.name) : file.name;
+            m_copies.putAs({dopfiles::file}, copy, Content::copyOf(source));
         } catch (const Error&) {
             parcel.missingFiles << file.name;
             continue;
         }
         list(file, kind.tip, number);
-        parcel.letter.attachments << m_copies.pathOf(copy);
+        parcel.letter.attachments << m_copies.folder().pathOf(copy);
         ++attached;
     }
     return attached;

@@ -2,6 +2,7 @@
 
 #include "platform/mail.h"
 #include "screens/mail_party.h"
+#include "workstation/stored_files.h"
 
 #include <QSet>
 
@@ -60,7 +61,7 @@ private:
 
     Workstation& m_ws;
     const RecordMail m_mail;
-    const FileStore m_copies;
+    const StoredFiles m_copies;
     const int m_number;
     MailDraft m_draft;
     RowId m_row = 0;

@@ -16,7 +16,7 @@ namespace {
 
 FileStore copies(const Workstation& ws)
 {
-    return {ws.pth.path(), Folder::doks};
+    return ws.files(Folder::doks).folder();
 }
 
 void add(const OfficeFileTable& table, int owner, RecordList& list)
@@ -27,9 +27,10 @@ void add(const OfficeFileTable& table, int owner, RecordList& list)
     Desk& desk = list.desk();
     // The number is shared by the office files of every register, so two records never store one name.
     const QString stem = "DOK" + digits(owner) + 'a' + digits(desk.db.numbers().next(lndok));
-    const QString name = copies(desk).add(*path, stem);
-    list.rows().append(
-        {{table.owner, owner}, {table.file, name}, {table.description, QFileInfo(*path).completeBaseName()}});
+    desk.files(Folder::doks).put({table.file}, stem, Content::copyOf(*path), [&](const QString& name) {
+        list.rows().append(
+            {{table.owner, owner}, {table.file, name}, {table.description, QFileInfo(*path).completeBaseName()}});
+    });
 }
 
 void open(Desk& desk, const QString& name)

@@ -25,7 +25,9 @@ std::optional<int> Composition::numberIn(const QString& text) const
     const QString whole = text.trimmed();
     const QString before = front();
     const QString after = back();
-    if (whole.size() <= before.size() + after.size() || !whole.startsWith(before) || !whole.endsWith(after))
+    // In any letter case: "вх-301" reads to a person as "ВХ-301" does.
+    if (whole.size() <= before.size() + after.size() || !whole.startsWith(before, Qt::CaseInsensitive)
+        || !whole.endsWith(after, Qt::CaseInsensitive))
         return std::nullopt;
     const QStringView digits = QStringView(whole).sliced(before.size(), whole.size() - before.size() - after.size());
     if (!std::ranges::all_of(digits, [](QChar letter) { return letter >= u'0' && letter <= u'9'; }))
@@ -52,7 +54,7 @@ Query HeldNumbers::Place::holding(int number) const
 
 Query HeldNumbers::Place::carrying() const
 {
-    return plain ? holders : holders.where(beginsExactlyWith(*written, composition.prefix));
+    return plain ? holders : holders.where(beginsWith(*written, composition.front()));
 }
 
 std::optional<int> HeldNumbers::Place::carried(const Row& holder) const
@@ -96,7 +98,8 @@ HeldNumbers& HeldNumbers::orIn(const Field<QString>& number, const Query& holder
 
 HeldNumbers& HeldNumbers::orStored(const QString& folder, const QString& pattern)
 {
-    m_stored.push_back({folder, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+    m_stored.push_back({folder, QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                   QRegularExpression::CaseInsensitiveOption)});
     return *this;
 }
 

@@ -20,8 +20,8 @@ struct Composition {
     QString suffix;
 
     QString text(int number) const;
-    /// The number that `text` was written of, or nothing: "A-42/B" and "A-042/B" give 42, "A-42а/B" nothing.
-    /// Zeros in front do not make another number: personnel number 0042 is 42.
+    /// The number that `text` was written of, or nothing: "A-42/B", "A-042/B" and "a-42/b" give 42, "A-42а/B"
+    /// nothing. Zeros in front do not make another number: personnel number 0042 is 42.
     std::optional<int> numberIn(const QString& text) const;
     /// What stands before and after the digits once the blanks around the whole are dropped.
     QString front() const;

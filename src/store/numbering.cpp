@@ -21,10 +21,10 @@ int numberAfter(int number)
 
 /// In the folder's own order: a register's folder of documents holds tens of thousands, and sorting them by name took
 /// three quarters of each number issued (100 ms for 44,000 files, against 25 unsorted).
-QStringList storedNames(const QString& dataFolder, const HeldNumbers::Stored& stored)
+QStringList storedNames(const QString& dataFolder, const QString& folder)
 {
     QStringList names;
-    QDirIterator found(QDir(dataFolder).filePath(stored.folder), QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator found(QDir(dataFolder).filePath(folder), QDir::Files | QDir::Hidden | QDir::System);
     while (found.hasNext()) {
         found.next();
         names += found.fileName();
@@ -136,16 +136,21 @@ bool Numbers::holds(const HeldNumbers& held, int number) const
 
 void Numbers::forEachName(const HeldNumbers::Stored& stored, const std::function<void(const QString&)>& visit) const
 {
-    for (const QString& name : storedNames(QFileInfo(m_store.path()).absolutePath(), stored))
-        visit(name);
+    const FolderNames names = namesOf(stored.folder);
+    for (const QStringList* some : {&names.files, &names.named})
+        for (const QString& name : *some)
+            visit(name);
+}
+
+Numbers::FolderNames Numbers::namesOf(const QString& folder) const
+{
+    FolderNames names{.files = storedNames(QFileInfo(m_store.path()).absolutePath(), folder)};
     // A row whose file is gone still owns its name.
     for (const FileName* field : m_store.schema().fileNames()) {
-        if (field->folder() != stored.folder)
-            continue;
-        for (const QString& name :
-             m_store.texts(*field, from(field->table()).withDeleted().where(field->namesSomething())))
-            visit(name);
+        if (field->folder() == folder)
+            names.named += m_store.texts(*field, from(field->table()).withDeleted().where(field->namesSomething()));
     }
+    return names;
 }
 
 void Numbers::considerPlace(const HeldNumbers::Place& place, const Consider& consider) const

@@ -34,6 +34,14 @@ public:
     /// Appends a row whose `number` is one above that of the last of `siblings`, such as one owner's rows.
     RowId insertNumbered(const Field<int>& number, const Query& siblings, const Values& values);
 
+    /// The names that a subfolder of the data folder holds: those of its files, and those that the fields naming its
+    /// files hold in live and deleted rows, a row's whose file is gone among them, once for each row.
+    struct FolderNames {
+        QStringList files;
+        QStringList named;
+    };
+    FolderNames namesOf(const QString& folder) const;
+
 private:
     /// Where a held number stands: as a field holds it, written with a prefix, or in a file's name.
     enum class Source { Field, Written, File };

@@ -8,6 +8,7 @@
 #include "store/selection.h"
 #include "workstation/rights.h"
 #include "workstation/settings.h"
+#include "workstation/stored_files.h"
 #include "workstation/user.h"
 
 #include <QDir>
@@ -59,6 +60,9 @@ public:
     void logAlways(const QString& event);
     /// Failing as a write fails: for the row that the run may not end without, its farewell.
     void logOrFail(const QString& event);
+
+    /// The door to the files of a subfolder of the data folder.
+    StoredFiles files(Folder folder) const { return {db, pth, folder}; }
 
     /// True the first time that it is asked about `what` in this run.
     bool isFirstTime(const QString& what);

@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/secrets.h"
 #include "support/child_process.h"
+#include "support/planted.h"
 #include "support/workstation_test.h"
 
 #include <QDirIterator>
@@ -73,7 +74,7 @@ void work(Store& db, const QDir& data)
     const FileStore photos(data.path(), Folder::photos);
     const int number = db.numbers().next(lastn18);
     const QString image = digits(number) + ".jpg";
-    photos.write(image, image.toUtf8().repeated(1000));
+    plant(photos, image, image.toUtf8().repeated(1000));
     const Row older = db.transaction([&] {
         db.insert(shall::table, {{shall::nreg, number}, {shall::pdf, image}});
         db.insert(poruch::table, {{poruch::npor, number}});
@@ -84,7 +85,7 @@ void work(Store& db, const QDir& data)
         return oldest;
     });
     if (older)
-        photos.remove(older[shall::pdf]);
+        unplant(photos, older[shall::pdf]);
 }
 
 class Backup : public DataFolderTest {
@@ -249,7 +250,7 @@ TEST_F(Backup, RefusesADestinationThatTouchesTheData)
 
 TEST_F(Backup, RestoreCanBeUndoneAndStopsOtherWorkstationsWriting)
 {
-    FileStore(data.path(), Folder::instruction).write("1.doc", "registered"); // a copy that a registry row names
+    plant(FileStore(data.path(), Folder::instruction), "1.doc", "registered"); // a copy that a registry row names
     backUp();
     work(db, data);
     const QString safetyCopy = restoreInto(data, destination);

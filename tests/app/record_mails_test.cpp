@@ -16,6 +16,7 @@
 #include "data/settings.h"
 #include "offers/mail.h"
 #include "screens/record_mail.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 
@@ -39,10 +40,7 @@ protected:
     }
 
     /// Writes `kept.jpg` into the folder.
-    void keep(Folder in) const
-    {
-        FileStore(folder.path(), in).write("kept.jpg", "kept", FileStore::Arrival::Replacing);
-    }
+    void keep(Folder in) const { plant(FileStore(folder.path(), in), "kept.jpg", "kept"); }
 
     Row record(const Table& table, const Values& values) { return db.row(table, db.insert(table, values)); }
 
@@ -69,7 +67,7 @@ TEST_F(RecordMails, CarryRecordListAndCountOnlyTheFilesFoundAndNameTheOthers)
          [&] {
              for (const char* file : {"DOKkept.jpg", "DOKlost.jpg"})
                  db.insert(prdofiss::table, {{prdofiss::nnreg, 58}, {prdofiss::foto1, file}});
-             FileStore(folder.path(), Folder::doks).write("DOKkept.jpg", "kept", FileStore::Arrival::Replacing);
+             plant(FileStore(folder.path(), Folder::doks), "DOKkept.jpg", "kept");
              return complaints::mailToBranch(db, record(shall::table, {{shall::nreg, 58}}));
          },
          "Файлы Office (2)", 3},

@@ -5,6 +5,7 @@
 #include "platform/office_programs.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::attorney {
@@ -90,8 +91,8 @@ TEST_F(AttorneyWording, OurTemplateStillFillsAfterTheSuiteHasSavedIt)
     const Row record = issue();
     const QString before = printdov(record);
     const FileStore shabl(folder.path(), Folder::shabl);
-    shabl.copyIn(convertDocument(shabl.pathOf("printdov.docx"), OfficeFormat::Docx, folder.path()), "printdov.docx",
-                 FileStore::Arrival::Replacing);
+    plantCopy(shabl, convertDocument(shabl.pathOf("printdov.docx"), OfficeFormat::Docx, folder.path()),
+              "printdov.docx");
 
     EXPECT_EQ(printdov(record), before);
 }

@@ -16,6 +16,7 @@
 #include "data/settings.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 
@@ -286,7 +287,7 @@ TEST_F(ClaimCard, AttachesAFileToARowAndOpensOnlyWhatIsSafe)
         user.expectNotice("Открыть можно только");
     }
     EXPECT_TRUE(launcher.opened.isEmpty());
-    photos.write("-x.pdf", "pdf");
+    plant(photos, "-x.pdf", "pdf");
     user.fill("Файл", "-x.pdf");
     user.click("открыть");
     EXPECT_THAT(launcher.opened, ElementsAre(photos.pathOf("-x.pdf"))) << "one argument, whatever it begins with";
@@ -455,10 +456,10 @@ TEST_F(ClaimCard, MailsTheClaimWithItsPagesAndOfficeFiles)
     desk.settings.smtpss = smtp.port();
     db.insert(spistez::table, {{spistez::istez, "ООО Альфа"}, {spistez::email, "alfa@example.org"}});
     db.update(first, {{ysk::istez, "ООО Альфа"}});
-    photos.write("fotysk101a1.jpg", "scan");
+    plant(photos, "fotysk101a1.jpg", "scan");
     db.insert(yfot::table, {{yfot::nnn, 101}, {yfot::nfoto, 1}, {yfot::dop1, "fotysk101a1.jpg"}});
     db.insert(yfot::table, {{yfot::nnn, 101}, {yfot::nfoto, 2}});
-    FileStore(folder.path(), Folder::doks).write("DOK101a1.txt", "estimate");
+    plant(FileStore(folder.path(), Folder::doks), "DOK101a1.txt", "estimate");
     db.insert(prdofisy::table, {{prdofisy::nnreg, 101}, {prdofisy::foto1, "DOK101a1.txt"}, {prdofisy::nam, "Смета"}});
     db.insert(prdofisy::table, {{prdofisy::nnreg, 102}, {prdofisy::foto1, "DOK102a2.txt"}});
 

@@ -7,6 +7,7 @@
 #include "data/courts.h"
 #include "data/mail.h"
 #include "data/settings.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 #include "ui/dialog.h"
@@ -121,7 +122,7 @@ TEST_F(ClaimMail, AttachesThePagesAsEnteredAndSendsThemWithoutALostOne)
 {
     const FileStore photos(folder.path(), Folder::photos);
     for (const auto& [number, file] : {std::pair{2, "second.jpg"}, {1, "first.jpg"}}) {
-        photos.write(file, "page");
+        plant(photos, file, "page");
         db.insert(yfot::table, {{yfot::nnn, 7}, {yfot::nfoto, number}, {yfot::dop1, file}, {yfot::opfoto, "лист"}});
     }
     const auto send = [this](const QString& pages) {

@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 #include "support/test_scanner.h"
@@ -125,7 +126,7 @@ TEST_F(ComplaintCard, StoresItsTwoImagesUnderNamesOfTheirOwn)
     QDir().mkpath(photos.pathOf("file57sh.pdf"));
     user.click("Вставить");
     user.chooseFile(outsideFile("ответ.pdf"));
-    user.answer("Не удалось записать");
+    user.answer("новый файл не записан");
     EXPECT_EQ(complaint()[shall::pdf], "file57sh.JPEG");
 
     user.click("Сканер", 1);
@@ -191,12 +192,12 @@ TEST_F(ComplaintCard, MailsThePartyTheFilesThatExistAndWritesNothingUnsafe)
     desk.settings.smtpss = smtp.port();
     db.insert(spruf::table, {{spruf::nnn, 3}, {spruf::naim, "Прежнее имя"}, {spruf::email, "north@example.org"}});
     db.update(first, {{shall::nfi, 3}, {shall::fi, "Северный"}, {shall::otpr, "ООО <Альфа>\nBcc: spy@example.org"}});
-    FileStore(folder.path(), Folder::doks).write("DOK57a1.txt", "stored");
+    plant(FileStore(folder.path(), Folder::doks), "DOK57a1.txt", "stored");
     db.insert(prdofiss::table, {{prdofiss::nnreg, 57}, {prdofiss::foto1, "DOK57a1.txt"}, {prdofiss::nam, "Смета <1>"}});
     db.insert(prdofiss::table, {{prdofiss::nnreg, 57}, {prdofiss::foto1, "DOK57a2.txt"}});
     db.insert(prdofiss::table, {{prdofiss::nnreg, 58}, {prdofiss::foto1, "DOK58a3.txt"}});
     // Rows of other registers that happen to carry the same number are no files of the complaint.
-    FileStore(folder.path(), Folder::dops).write("agreement.pdf", "agreement");
+    plant(FileStore(folder.path(), Folder::dops), "agreement.pdf", "agreement");
     db.insert(prddops::table, {{prddops::nnreg, 57}, {prddops::pdf, "agreement.pdf"}});
 
     openCard();

@@ -7,6 +7,7 @@
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::complaints {
@@ -294,7 +295,7 @@ TEST_F(ComplaintJournal, TheMonthJournalLeavesOutDeletedAndForeignComplaints)
                           Not(Mentions("чужая")), Not(Mentions("удаленная")), Not(Mentions("прошлогодняя"))));
     }
 
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     user.click("Печать");
     user.answer("Документ не сформирован");
 

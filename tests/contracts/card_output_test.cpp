@@ -9,6 +9,7 @@
 #include "office/templates.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/smtp_server.h"
 
 #include <QRegularExpression>
@@ -255,8 +256,8 @@ TEST_F(ContractOutput, MailsTheBranchTheFilesThatExist)
     const SmtpServer smtp;
     db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, SmtpServer::host}});
     desk.settings.smtpss = smtp.port();
-    FileStore(folder.path(), Folder::photos).write("photo1a1.jpg", "page");
-    FileStore(folder.path(), Folder::doks).write("dok1.txt", "stored");
+    plant(FileStore(folder.path(), Folder::photos), "photo1a1.jpg", "page");
+    plant(FileStore(folder.path(), Folder::doks), "dok1.txt", "stored");
     db.insert(prddopf::table, {{prddopf::nnreg, 1}, {prddopf::dop1, "photo1a1.jpg"}});
     db.insert(prddopf::table, {{prddopf::nnreg, 1}, {prddopf::dop1, "gone.jpg"}});
     db.insert(prdofis::table, {{prdofis::nnreg, 1}, {prdofis::foto1, "dok1.txt"}});

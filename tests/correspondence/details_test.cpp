@@ -7,6 +7,7 @@
 #include "platform/file_store.h"
 #include "screens/journal.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/printing.h"
 #include "support/screen_test.h"
 
@@ -292,6 +293,32 @@ TEST_F(Details, ScannedPagesOfEachKindGoIntoItsOwnFolder)
         EXPECT_EQ(user.column("Описание изображения"), QStringList{"Первый лист"});
         user.click("Выход");
     }
+}
+
+// A page named by its row's id, or an enclosure's file, is another document's once its row names it.
+TEST_F(Details, APageOrEnclosureNeitherTakesNorRemovesAFileThatAnotherDocumentsRowNames)
+{
+    document(incoming, 4, "ВХ-4");
+    document(incoming, 5, "ВХ-5");
+    const RowId other = db.insert(fotvx.table, {{fotvx.nnreg, 5}});
+    const QString nextIdsName = "vx4n" + QString::number(other + 1) + ".jpg";
+    db.update(other, {{fotvx.put, nextIdsName}});
+    open(incoming);
+    user.click("Фото входящего");
+    user.click("Добавить фото");
+    user.chooseFile(outsideFile("скан.jpg"));
+    EXPECT_EQ(user.current("Файл"), "vx4n" + QString::number(other + 2) + ".jpg");
+    user.click("Выход");
+
+    const FileStore enclosures(folder.path(), Folder::prilvx);
+    db.insert(vxpril.table, {{vxpril.nomm, 5}, {vxpril.dopn, 1}, {vxpril.nnam, "1"}, {vxpril.pdf, "file5u1.pdf"}});
+    db.insert(vxpril.table, {{vxpril.nomm, 4}, {vxpril.dopn, 1}, {vxpril.nnam, "1"}, {vxpril.pdf, "file5u1.pdf"}});
+    plant(enclosures, "file5u1.pdf", "the other document's");
+    user.click("Приложения");
+    user.click("Удалить изображение");
+    user.answer("Удалить изображение?", "Да");
+    EXPECT_EQ(db.first(rowsWith(vxpril.nomm, 4)).text(vxpril.pdf), "");
+    EXPECT_TRUE(enclosures.has("file5u1.pdf"));
 }
 
 } // namespace

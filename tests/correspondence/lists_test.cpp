@@ -166,10 +166,10 @@ TEST_F(CardLists, AnEnclosuresFileIsStoredWholeBeforeItsRowNamesIt)
     EXPECT_EQ(db.first(rowsWith(vxpril.nomm, 57)).text(vxpril.pdf), "file57u1.pdf");
     EXPECT_TRUE(enclosures.has("file57u1.pdf"));
 
-    QDir().mkpath(enclosures.pathOf("file57u1.docx")); // in the way of the copy
+    QDir().mkpath(enclosures.pathOf("file57u2.docx")); // in the way of the copy: the first number is the .pdf's
     user.click("Вставить файл");
     user.chooseFile(outsideFile("опись.docx"));
-    user.answer("Не удалось записать");
+    user.answer("новый файл не записан");
     EXPECT_EQ(db.first(rowsWith(vxpril.nomm, 57)).text(vxpril.pdf), "file57u1.pdf");
     EXPECT_TRUE(enclosures.has("file57u1.pdf"));
 

@@ -7,6 +7,7 @@
 #include "data/hr.h"
 #include "data/mail.h"
 #include "data/settings.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 #include "support/workstation_test.h"
@@ -220,8 +221,8 @@ protected:
 TEST_F(PartyMailButtons, SendsEscapedTextWithTheChosenFilesAndKeepsThePlainTextInTheArchive)
 {
     const FileStore photos(folder.path(), Folder::phvx);
-    photos.write("p41a.jpg", "page");
-    FileStore(folder.path(), Folder::prfile).write("file41.pdf", "letter");
+    plant(photos, "p41a.jpg", "page");
+    plant(FileStore(folder.path(), Folder::prfile), "file41.pdf", "letter");
     const RowId id = db.insert(vx::table, {{vx::nom, 41},
                                            {vx::tip, "Письмо"},
                                            {vx::nmestonah, "ВХ-5"},

@@ -6,6 +6,7 @@
 #include "screens/journal.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::correspondence {
@@ -225,7 +226,7 @@ TEST_F(JournalPrints, AnEmptyPageExportsItsHeaderAndAFailureIsTold)
               "Журнал регистрации внутренних документов организации  ООО «Север»\n");
     EXPECT_THAT(launcher.opened, SizeIs(2));
 
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     user.click("Печать");
     user.answer("Документ не сформирован");
     EXPECT_THAT(launcher.opened, SizeIs(2));

@@ -7,6 +7,7 @@
 #include "screens/record_list.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/smtp_server.h"
 
 #include <QApplication>
@@ -191,6 +192,28 @@ TEST_F(CounterpartyScreens, KeepsDocumentsUnderNamesThatNeverClash)
     user.click(documents);
     user.click("Просмотр", 6);
     EXPECT_THAT(launcher.opened, ElementsAre(files.pathOf("file1a7.JPG")));
+}
+
+// Pages come in any order from a restore, an import or another program: a new one takes a number past all that the
+// folder's names hold, and never another page's file.
+TEST_F(CounterpartyScreens, ANewPageTakesANumberPastEveryPagesAndWritesOverNoFile)
+{
+    const FileStore files(folder.path(), Folder::kdoks);
+    db.insert(ustav.table, {{ustav.nnn, 1}, {ustav.dopn, 2}, {ustav.nf, "2"}, {ustav.pdf, "file1s2.jpg"}});
+    db.insert(ustav.table, {{ustav.nnn, 1}, {ustav.dopn, 1}, {ustav.nf, "1"}, {ustav.pdf, "file1s1.jpg"}});
+    plant(files, "file1s2.jpg", "the second page");
+    plant(files, "file1s1.jpg", "the first page");
+    open(1, edit);
+    user.click(documents);
+    user.click("Устав (2)");
+    user.click("Добавить пункт");
+    user.click("Вставить фото");
+    user.chooseFile(outsideFile("устав.jpg", "a new page"));
+    EXPECT_EQ(user.current("№пп"), "2") << "shown as the last page's number and one";
+    EXPECT_EQ(user.current("Файл фото"), "file1s3.jpg");
+    QFile second(files.pathOf("file1s2.jpg"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), "the second page");
 }
 
 TEST_F(CounterpartyScreens28, KeepsEmbeddedObjectsWhereTheSettingsAskForThem)

@@ -6,6 +6,7 @@
 #include "offers/rules/register.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 #include <QLineEdit>
@@ -158,10 +159,10 @@ TEST_F(OfferCard, KeepsItsOwnDraftContractAndTouchesNoOtherFile)
     EXPECT_EQ(offer(first)[pdf], "filek41.doc");
     EXPECT_TRUE(photos.has("filek41.DOCX")) << "a file of another extension stays";
 
-    QDir().mkpath(photos.pathOf("filek41.docx"));
+    QDir().mkpath(photos.pathOf("filek41.pdf")); // in the way of the copy
     user.click("Вставить");
-    user.chooseFile(outsideFile("b.docx"));
-    user.answer("Не удалось записать");
+    user.chooseFile(outsideFile("b.pdf"));
+    user.answer("новый файл не записан");
     EXPECT_EQ(offer(first)[pdf], "filek41.doc") << "a failed copy leaves the name";
 
     user.click("Открыть");
@@ -175,7 +176,7 @@ TEST_F(OfferCard, KeepsItsOwnDraftContractAndTouchesNoOtherFile)
     EXPECT_FALSE(photos.has("filek41.doc"));
 
     // A name typed in the journal's grid may be another record's file, or no bare name at all.
-    photos.write("photok41a1.jpg", "page");
+    plant(photos, "photok41a1.jpg", "page");
     db.update(first, {{pdf, "photok41a1.jpg"}});
     user.click("Следующая запись");
     user.click("Предыдущая запись");

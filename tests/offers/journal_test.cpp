@@ -9,6 +9,7 @@
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::offers {
@@ -311,7 +312,7 @@ TEST_F(OffersJournal, HeadersSortDueRowsAreColouredAndMovedColumnsStayForEverybo
 TEST_F(OffersJournal, TheDraftContractOpensOnlyAsAFileInPhotos)
 {
     const FileStore photos(folder.path(), Folder::photos);
-    photos.write("filek1.pdf", "%PDF");
+    plant(photos, "filek1.pdf", "%PDF");
     add(1, {{pdf, " filek1.pdf "}});
     add(2, {{pdf, "../lusam.dbc"}});
     add(3);
@@ -377,7 +378,7 @@ TEST_F(OffersJournal, PrintsTheListOrTheMonthsOffersWhateverTheSearch)
                           Mentions("1. Регистрационный №:  1"), Mentions("2. Регистрационный №:  2"),
                           Mentions("Отправитель: АО Заря"), Not(Mentions("ИП Лето"))));
     }
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     user.click("Печать журнала");
     user.answer("Документ не сформирован");
 

@@ -7,6 +7,7 @@
 #include "offers/card.h"
 #include "offers/mail.h"
 #include "offers/rules/register.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 #include "support/workstation_test.h"
@@ -162,7 +163,7 @@ TEST_F(OfferCardMail, SendsToThePartyOfTheOfferShownAndNamesAFileThatIsMissing)
                          + direction(incoming));
     db.insert(table, Values{{nom, 42}, {notprav, 12}, {otprav, "Иванов Иван"}} + direction(outgoing));
     const FileStore photos(folder.path(), Folder::photos);
-    photos.write("photok41a1.jpg", "page");
+    plant(photos, "photok41a1.jpg", "page");
     db.insert(kpfot::table, {{kpfot::nnn, 41}, {kpfot::nfoto, 1}, {kpfot::dop1, "photok41a1.jpg"}});
     db.insert(kpfot::table, {{kpfot::nnn, 41}, {kpfot::nfoto, 2}, {kpfot::dop1, "photok41a2.jpg"}});
     db.insert(kpfot::table, {{kpfot::nnn, 41}, {kpfot::nfoto, 3}});

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "screens/card.h"
 #include "screens/file_preview.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/test_scanner.h"
 
@@ -77,7 +78,7 @@ TEST_F(FileSlots, KeepTheOldFileAndNameWhenACopyFails)
     insert(outsideFile("дов.pdf"));
     QDir().mkpath(store.pathOf("file57.JPG"));
     insert(outsideFile("дов.JPG"));
-    user.answer("Не удалось записать");
+    user.answer("новый файл не записан");
     EXPECT_EQ(record()[dover::pdf], "file57.pdf");
     EXPECT_EQ(stored(), QStringList{"file57.pdf"});
 }
@@ -103,7 +104,7 @@ TEST_F(FileSlots, ServeARecordThatHasLeftTheFilterSinceItsCardOpened)
 
 TEST_F(FileSlots, NeverReachOutsideTheirFolder)
 {
-    store.write("other.pdf", "x");
+    plant(store, "other.pdf", "x");
     db.update(id, {{dover::pdf, "../lusam.dbc"}});
     openCard();
     user.click("Просмотр");
@@ -242,7 +243,7 @@ TEST_F(FileSlots, OpenInTheProgramThatTheViewerRuleNames)
     db.updateFirst({{videos::n1, "viewer"}});
     for (const auto& each : cases) {
         desk.settings.ieprog = each.ieprog;
-        store.write(each.name, "x", FileStore::Arrival::Replacing);
+        plant(store, each.name, "x");
         openStoredFile(desk, store, each.name, each.rule);
         EXPECT_EQ(launcher.programs.last(), each.program);
         EXPECT_EQ(launcher.opened.last(), store.pathOf(each.name));

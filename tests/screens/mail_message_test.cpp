@@ -3,6 +3,7 @@
 #include "data/attorney.h"
 #include "data/hr.h"
 #include "data/mail.h"
+#include "support/planted.h"
 #include "support/workstation_test.h"
 
 namespace tarvel {
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(MailMessageTest, CopiesCountsAndListsTheChosenKinds)
 {
-    photos.write("scan.1.jpg", "scan");
+    plant(photos, "scan.1.jpg", "scan");
     mail.kinds = {
         {1, "Фото", {{Folder::photos, "scan.1.jpg", "фото", "лист <1>"}, {Folder::photos, "", "фото", "пусто"}}},
         {2, "Не выбрано", {{Folder::photos, "scan.1.jpg", "доп.", ""}}},
@@ -89,7 +90,7 @@ TEST_F(MailMessageTest, IsArchivedOnceThoughFiledTwice)
 
 TEST_F(MailMessageTest, AMissingOrEscapingFileIsNamedAndNeitherCopiedNorRecorded)
 {
-    mailFolder.write("lost_1.jpg", "stray");
+    plant(mailFolder, "lost_1.jpg", "stray");
     mail.kinds = {{1, "Фото", {{Folder::photos, "lost.jpg", "", ""}, {Folder::photos, "../lusam.dbc", "", ""}}}};
     draft.kinds = {1};
 

@@ -5,6 +5,7 @@
 #include "platform/office_programs.h"
 #include "screens/listing_sheet.h"
 #include "support/documents.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 #include <linux/capability.h>
@@ -72,7 +73,7 @@ private:
 
 TEST_F(OfficeOutput, TheOpenSuiteIsGivenTheStoredFile)
 {
-    shabl.write("jdov.doc", "the run before");
+    plant(shabl, "jdov.doc", "the run before");
     showList();
 
     EXPECT_TRUE(shown);
@@ -128,13 +129,13 @@ TEST_F(OfficeOutput, WithoutAnOfficeProgramNothingIsWritten)
 
 TEST_F(OfficeOutput, AFailureIsToldAndTheOlderFileStaysClosed)
 {
-    shabl.write("jdov.doc", "the run before");
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "jdov.doc", "the run before");
+    plant(shabl, "shvx0.dot", "damaged");
     showList();
     expectNotMade("shvx0.dot");
 
-    shabl.remove("shvx0.dot");
-    shabl.remove("jdov.doc");
+    unplant(shabl, "shvx0.dot");
+    unplant(shabl, "jdov.doc");
     QDir().mkpath(shabl.pathOf("jdov.doc") + "/in the way");
     showList();
     expectNotMade("Документ не сформирован");
@@ -154,7 +155,7 @@ TEST_F(OfficeOutput, TheUsersOwnCopyComesFirstAndAStoredOneThatFailsIsToldAfter)
     EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
     EXPECT_EQ(documentText(shabl.pathOf("jdov.doc")), "Журнал за 03/2025\n\nНомер: 1");
 
-    shabl.remove("jdov.doc");
+    unplant(shabl, "jdov.doc");
     QDir().mkpath(shabl.pathOf("jdov.doc") + "/in the way");
     user.run([&] { shown = showOwnDocument(desk, list.heading, make, "jdov.doc"); });
     user.answer("Не удалось записать файл «" + shabl.pathOf("jdov.doc"));
@@ -164,7 +165,7 @@ TEST_F(OfficeOutput, TheUsersOwnCopyComesFirstAndAStoredOneThatFailsIsToldAfter)
 
 TEST_F(OfficeOutput, AnUnwritableFolderGivesAMessageAndNeverTheOlderFile)
 {
-    shabl.write("jdov.doc", "the run before");
+    plant(shabl, "jdov.doc", "the run before");
     {
         const ReadOnlyFolder locked(shabl.path());
         showList();

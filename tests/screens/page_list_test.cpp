@@ -2,6 +2,7 @@
 
 #include "data/contract_children.h"
 #include "screens/file_preview.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel {
@@ -53,7 +54,7 @@ struct PageLists : ScreenTest {
                                    {prddopf::dop1, name},
                                    {prddopf::opfoto, description}});
         if (width)
-            store.copyIn(picture(name, width), name);
+            plantCopy(store, picture(name, width), name);
     }
 
     QImage previewed() const { return user.screen().findChild<FilePreview*>()->page(); }

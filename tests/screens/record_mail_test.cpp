@@ -2,6 +2,7 @@
 
 #include "data/mail.h"
 #include "data/settings.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "support/smtp_server.h"
 
@@ -16,7 +17,7 @@ protected:
     {
         db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, SmtpServer::host}});
         desk.settings.smtpss = smtp.port();
-        FileStore(folder.path(), Folder::photos).write("page.jpg", "page");
+        plant(FileStore(folder.path(), Folder::photos), "page.jpg", "page");
     }
 
     void compose()

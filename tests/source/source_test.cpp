@@ -179,5 +179,51 @@ TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
+// The files of the data folder's subfolders are reached for writing through one door, `StoredFiles`, which knows
+// which rows name them (`FileStore` writes for it and for the templates' folder alone, as the compiler holds). So each
+// other place that writes, moves or removes a file (a file, header and source as one) says where it writes and why
+// that is no stored file.
+const std::map<QString, std::string> writersBesideTheDoor = {
+    {"platform/file_store", "the door's own writes, which only its friends reach"},
+    {"platform/folders", "the plain steps that the others take: a whole write, a copy, a move, a folder"},
+    {"core/files", "a draft published under a name unless one holds it, for the container and the key"},
+    {"store/container", "the container itself, made beside the folder's files"},
+    {"store/copies", "a snapshot of the container, outside the data folder"},
+    {"store/writer_note", "the note beside the container of who writes it"},
+    {"app/backup", "the backup's own folder, a copy of the data folder elsewhere"},
+    {"app/backup_contents", "the backup's inventory, in the backup's folder"},
+    {"app/restore", "a verified backup put in place of the whole data folder, container and files together, the "
+                    "present ones kept aside"},
+    {"platform/camera", "the camera program's hand-off in the data folder's root, which no row names"},
+    {"platform/secrets", "the key, in the user's own settings"},
+    {"platform/office_programs", "the office suite's private settings folder"},
+    {"platform/scan_file", "a scanned file built in memory"},
+    {"office/package", "a document written where its caller says: a private folder, or the templates' door"},
+    {"office/workbook", "an export written to a private file"},
+    {"screens/stored_file", "copies that the user saves into a folder of his choice"},
+};
+
+TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
+{
+    static const QRegularExpression writes(
+        R"(\bQFile::(?:remove|rename|copy|link)\b|\bQSaveFile\b|\.removeRecursively\(|\bQDir\b[^;]*\.(?:remove|rename)\()"
+        R"(|\b(?:writeWhole|copyWhole|moveOver|copyTree|removeFolder|publishUnlessTaken)\(|\bfs::(?:remove|rename|copy))"
+        R"(|std::filesystem::(?:remove|rename|copy|create_hard_link)|\bstd::ofstream\b|\bfopen\(|\bzip_open\()"
+        R"(|\bworkbook_new\(|QIODevice::(?:WriteOnly|ReadWrite|Append)|\.remove\(\))");
+    static const QRegularExpression aside(R"(//[^\n]*|#include[^\n]*)");
+    std::set<QString> writing;
+    for (const QString& path : sourceFiles())
+        if (contentsOf(path).remove(aside).contains(writes))
+            writing.insert(QDir(sources).relativeFilePath(path).section('.', 0, 0));
+    QStringList strays;
+    for (const QString& place : writing)
+        if (!writersBesideTheDoor.contains(place))
+            strays += place + " writes files beside the door of the stored files and says not why";
+    for (const auto& [place, why] : writersBesideTheDoor)
+        if (!writing.contains(place))
+            strays += place + " writes no files any more";
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace tarvel

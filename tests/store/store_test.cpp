@@ -141,7 +141,7 @@ TEST_F(StoreTest, HeldNumbersAreReadAsTheirCompositionWritesThem)
         std::optional<int> number;
     } cases[] = {{"A-42/B", 42}, {"  A-42/B ", 42}, {"A-042/B", 42}, {"A-42а/B", {}}, {"A- 42/B", {}},
                  {"A-/B", {}},   {"A-42", {}},      {"Б-42/B", {}},  {"A--42/B", {}}, {"A-99999999999/B", {}},
-                 {"a-42/B", {}}};
+                 {"a-42/b", 42}};
     for (const auto& [stored, number] : cases)
         EXPECT_EQ(written.numberIn(stored), number) << stored.toStdString();
     EXPECT_EQ(written.text(7), "A-7/B");
@@ -161,6 +161,11 @@ TEST_F(StoreTest, HeldNumbersAreReadAsTheirCompositionWritesThem)
     EXPECT_EQ(db.numbers().highestHeld(HeldNumbers(note::text, from(note::table), written))->text, "A-8/B")
         << "deleted";
     EXPECT_FALSE(db.numbers().highestHeld(HeldNumbers(note::text, from(note::table), {"В-", ""})));
+
+    // A number reads to a person the same in either letter case.
+    db.insert(note::table, {{note::text, "вх-301"}});
+    EXPECT_EQ(db.numbers().firstUnheld(301, HeldNumbers(note::text, from(note::table), {"ВХ-", ""})), 302);
+    EXPECT_TRUE(db.numbers().holds(HeldNumbers(note::text, from(note::table), {"ВХ-", ""}), 301));
 }
 
 TEST_F(StoreTest, CounterNeverWrapsAround)

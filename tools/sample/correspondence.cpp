@@ -281,7 +281,7 @@ void Details::addEnclosures(const EnclosureTable& table, Folder folder, int numb
                       {table.namepril, enclosureNames[(first + enclosure) % std::size(enclosureNames)]}};
         if (enclosure == 1 && hasFiles(number)) {
             const QString name = "file" + digits(number) + 'u' + digits(enclosure) + ".jpg";
-            store(folder).write(name, pageImage(number * 3 + enclosure));
+            writeFile(store(folder), name, pageImage(number * 3 + enclosure));
             values.emplace_back(table.pdf, name);
         }
         m_db.insert(table.table, values);
@@ -316,7 +316,7 @@ void Details::addOwnFile(const Field<int>& key, const Field<QString>& file, Fold
                          int number)
 {
     const QString name = prefix + digits(number) + ".jpg";
-    store(folder).write(name, pageImage(number * 5));
+    writeFile(store(folder), name, pageImage(number * 5));
     m_db.updateAll(rowsWith(key, number), {{file, name}});
 }
 

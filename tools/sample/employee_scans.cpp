@@ -13,7 +13,7 @@ void addEmployeeScans(Company& company)
     // Named as the card names a scan that it stores: the document's place and the employee's number.
     const auto scan = [&](const Row& employee, int document) {
         const QString name = QString("doc%1_%2.jpg").arg(document).arg(employee[sotr::nfam]);
-        scans.write(name, pageImage(employee[sotr::nfam] * 5 + document));
+        writeFile(scans, name, pageImage(employee[sotr::nfam] * 5 + document));
         return name;
     };
     for (const Row& employee : company.db.rows(from(sotr::table).where(!sotr::his && sotr::nfam != 0))) {
@@ -32,7 +32,7 @@ void addEmployeeScans(Company& company)
         if (!company.fullFileOf(employee) && !dice.chance(50))
             continue;
         const QString name = QString("photo%1.jpg").arg(employee[sotr::nfam]);
-        photos.write(name, portrait(employee[sotr::nfam], employee.text(sotr::pol) == "жен"));
+        writeFile(photos, name, portrait(employee[sotr::nfam], employee.text(sotr::pol) == "жен"));
         company.db.update(employee.id(), {{sotr::dopsv, name}});
     }
 }

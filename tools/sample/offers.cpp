@@ -293,7 +293,7 @@ void Offers::addFiles(int number)
     }
     if (m_db.exists(rowsWith(kpls::nnn, number)) && m_dice.chance(60)) {
         const QString name = "filekl" + digits(number) + ".jpg";
-        photos.write(name, pageImage(number));
+        writeFile(photos, name, pageImage(number));
         stored = stored + Values{{kpvx::pdf1, name}};
     }
     if (!stored.empty())
@@ -302,7 +302,7 @@ void Offers::addFiles(int number)
     for (int page = 1, pages = m_dice.between(0, 3); page <= pages; ++page) {
         const int file = m_db.numbers().next(lnn27);
         const QString name = "photok" + digits(number) + 'a' + digits(file) + ".jpg";
-        photos.write(name, pageImage(number * 7 + page));
+        writeFile(photos, name, pageImage(number * 7 + page));
         m_db.insert(kpfot::table, {{kpfot::nnn, number},
                                    {kpfot::nfoto, page},
                                    {kpfot::opfoto, pageDescriptions[(page - 1) % std::size(pageDescriptions)]},

@@ -125,7 +125,7 @@ void addPassportPages(Company& company, const Row& employee, const FileStore& fo
     for (const char* page : {"Разворот с фотографией", "Место жительства"}) {
         const int file = rows.row + 1;
         const QString name = "file" + digits(number) + 'p' + digits(file) + ".jpg";
-        fotdok.write(name, pageImage(number * 11 + file));
+        writeFile(fotdok, name, pageImage(number * 11 + file));
         rows.add(fpas.table, fpas.detail, {{fpas.nam, QString(page)}, {fpas.dopn, file}, {fpas.pdf, name}});
     }
 }
@@ -135,7 +135,7 @@ void addFurtherInformation(Company& company, const Row& employee, const FileStor
     Numbered rows{company.db, employee[sotr::nfam]};
     const int file = company.db.numbers().next(lnn134);
     const QString name = "file" + digits(rows.employee) + 'a' + digits(file) + ".jpg";
-    dopsved.write(name, pageImage(rows.employee * 13));
+    writeFile(dopsved, name, pageImage(rows.employee * 13));
     rows.add(further::table, further::detail,
              {{further::sved, QString("Водительское удостоверение категории B")},
               {further::file, name},

@@ -52,7 +52,7 @@ void addPages(Company& company, const ScannedPages& pages, int owner)
     for (int page = 1, count = company.dice.between(0, 3); page <= count; ++page) {
         const int file = company.db.numbers().next(pages.counter);
         const QString name = fileName(pages.prefix, owner, file, ".jpg");
-        photos.write(name, pageImage(owner * 7 + page));
+        writeFile(photos, name, pageImage(owner * 7 + page));
         company.db.insert(pages.table, {{pages.owner, owner},
                                         {pages.nfoto, page},
                                         {pages.dopn, file},
@@ -96,7 +96,7 @@ void addDocumentPages(Company& company, const PageTable& pages, const Field<int>
             const RowId id =
                 company.db.insert(pages.table, {{pages.nnreg, document[key]}, {pages.nam, pageDescriptions[page - 1]}});
             const QString name = key.table().name() + digits(document[key]) + 'n' + digits(id) + ".jpg";
-            store.write(name, pageImage(document[key] * 11 + page));
+            writeFile(store, name, pageImage(document[key] * 11 + page));
             company.db.update(id, {{pages.put, name}});
         }
     }
@@ -106,7 +106,7 @@ void addDocumentPages(Company& company, const PageTable& pages, const Field<int>
 void addOwnImage(Company& company, const Row& record, Folder folder, const Field<QString>& file, const QString& name,
                  int seed)
 {
-    storeOf(company, folder).write(name, pageImage(seed));
+    writeFile(storeOf(company, folder), name, pageImage(seed));
     company.db.update(record.id(), {{file, name}});
 }
 
@@ -160,7 +160,7 @@ void addScannedDocuments(Company& company)
         const bool isCompany = counterparty.text(prdspka::nsdel) == prdspka::company;
         for (int page = 1, count = isCompany ? dice.between(1, 3) : 2; page <= count; ++page) {
             const QString name = "file" + digits(number) + 's' + digits(page) + ".jpg";
-            documents.write(name, pageImage(number * 13 + page));
+            writeFile(documents, name, pageImage(number * 13 + page));
             company.db.insert(ustav.table, {{ustav.nnn, number},
                                             {ustav.dopn, page},
                                             {ustav.nf, digits(page)},

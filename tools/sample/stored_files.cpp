@@ -1,6 +1,7 @@
 #include "sample/stored_files.h"
 
 #include "office/document.h"
+#include "platform/folders.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -88,6 +89,18 @@ void DocumentsLater::whenWritten(std::function<void()> step)
         step();
 }
 
+void writeFile(const FileStore& store, const QString& name, const QByteArray& content)
+{
+    createFolder(store.path());
+    writeWhole(store.pathOf(name), content);
+}
+
+void copyFile(const FileStore& store, const QString& sourcePath, const QString& name)
+{
+    createFolder(store.path());
+    copyWhole(sourcePath, store.pathOf(name));
+}
+
 void storeDocument(const FileStore& store, const QString& name, const QString& heading, const QStringList& lines)
 {
     DocumentsLater::whenWritten([=] {
@@ -97,13 +110,13 @@ void storeDocument(const FileStore& store, const QString& name, const QString& h
             document.append(office::paragraph(line));
         const QTemporaryDir made;
         document.save(made.filePath(name));
-        store.copyIn(made.filePath(name), name);
+        copyFile(store, made.filePath(name), name);
     });
 }
 
 void copyStored(const FileStore& from, const QString& name, const FileStore& to, const QString& copy)
 {
-    DocumentsLater::whenWritten([=] { to.copyIn(from.pathOf(name), copy); });
+    DocumentsLater::whenWritten([=] { copyFile(to, from.pathOf(name), copy); });
 }
 
 } // namespace tarvel::sample

@@ -16,6 +16,11 @@ QByteArray pageImage(int seed);
 /// An employee's photo as a JPG, different for each `seed`.
 QByteArray portrait(int seed, bool female);
 
+/// The sample writes its folder as an import does, beside the program's door to the stored files: nothing of the
+/// folder is there to keep.
+void writeFile(const FileStore& store, const QString& name, const QByteArray& content);
+void copyFile(const FileStore& store, const QString& sourcePath, const QString& name);
+
 /// A short text document under `name`, stored in the folder, or once the filling's records are in while a
 /// `DocumentsLater` lives.
 void storeDocument(const FileStore& store, const QString& name, const QString& heading, const QStringList& lines);

@@ -36,9 +36,9 @@ QString namff()
 }
 
 /// "file", the employee, the document's letter and the page's file number, before the extension.
-QString pageStem(const PersonalPages& pages, const Row& page, char letter)
+Stem pageStem(const PersonalPages& pages, const Row& page, char letter)
 {
-    return "file" + digits(page[pages.detail.nn]) + letter + digits(page[pages.dopn]);
+    return {"file" + digits(page[pages.detail.nn]) + letter, page[pages.dopn]};
 }
 
 /// Asks the page's name before its file is chosen or scanned, and gives it to the row that the add appends.

@@ -6,6 +6,7 @@
 #include "store/selection.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "ui/dialog.h"
 
@@ -253,7 +254,7 @@ TEST_F(PersonnelDocuments, OpenSuitesSheetIsStoredAsKartAndAFailureOpensNothing)
     EXPECT_TRUE(shown.front().type.endsWith("16pt bold")) << shown.front().type.toStdString();
 
     // An earlier sheet under that name is never handed over for the one that failed.
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     user.click("Печать сведений о сотруднике");
     user.answer("Документ не сформирован");
     EXPECT_THAT(launcher.opened, testing::SizeIs(1));

@@ -4,6 +4,7 @@
 #include "employees/personnel_file/rules/additional_files.h"
 #include "platform/file_store.h"
 #include "support/documents.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 #include <QDir>
@@ -128,7 +129,7 @@ TEST_F(FurtherInformation, InLinkModeAFileStaysWhereItLiesAndOpensFromThere)
 
 TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
 {
-    dopsved.write("file57a1.jpg", "picture");
+    plant(dopsved, "file57a1.jpg", "picture");
     db.insert(table, {{detail.nn, 57}, {detail.nn1, 1}, {sved, "Фото"}, {file, "file57a1.jpg"}});
     db.insert(table, {{detail.nn, 57}, {detail.nn1, 2}, {sved, "Чужое"}, {file, R"(..\lusam.dbc)"}});
     db.insert(table, {{detail.nn, 57}, {detail.nn1, 3}, {sved, "Пусто"}});
@@ -149,7 +150,7 @@ TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
 
 TEST_F(FurtherInformation, PrintTheItemsAndGatherTheirPictures)
 {
-    dopsved.write("file57a1.jpg", "not a picture");
+    plant(dopsved, "file57a1.jpg", "not a picture");
     db.insert(table,
               {{detail.nn, 57}, {detail.nn1, 1}, {sved, " Водительское удостоверение "}, {file, "file57a1.jpg"}});
     open();

@@ -7,6 +7,7 @@
 #include "platform/file_store.h"
 #include "support/documents.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/printing.h"
 #include "support/screen_test.h"
 
@@ -225,8 +226,8 @@ TEST_F(CareerRecords, EachListPrintsOnlyTheDocumentThatThisRunWrote)
     };
     for (const auto& [list, storedAs, heading, header, row] : cases) {
         SCOPED_TRACE(storedAs.toStdString());
-        shabl.remove("shvx0.dot");
-        shabl.write(storedAs, "another employee's");
+        unplant(shabl, "shvx0.dot");
+        plant(shabl, storedAs, "another employee's");
         launcher.opened.clear();
         open(list);
         user.click("Печать в OO Writer");
@@ -242,7 +243,7 @@ TEST_F(CareerRecords, EachListPrintsOnlyTheDocumentThatThisRunWrote)
         EXPECT_EQ(headers, header);
         EXPECT_EQ(cells, row);
 
-        shabl.write("shvx0.dot", "damaged");
+        plant(shabl, "shvx0.dot", "damaged");
         user.click("Печать в OO Writer");
         user.answer("Документ не сформирован");
         EXPECT_THAT(launcher.opened, SizeIs(1)) << "not the file that another run left";

@@ -2,6 +2,7 @@
 
 #include "data/hr_personal.h"
 #include "platform/file_store.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::employees {
@@ -25,7 +26,7 @@ protected:
         db.insert(pages.table,
                   {{pages.detail.nn, number}, {pages.detail.nn1, row}, {pages.dopn, file}, {pages.pdf, name}});
         if (isBareName(name))
-            fotdok.write(name, "page");
+            plant(fotdok, name, "page");
     }
 
     void addPage(const QString& name, const QString& picked)
@@ -86,7 +87,7 @@ TEST_F(DocumentPhotos, NumberANewPageAfterTheHighestAndDeleteItsFileWithIt)
         EXPECT_EQ(fotdok.has(deletion.file), deletion.kept) << deletion.file;
     }
     addPage("Разворот", "снова.jpeg");
-    EXPECT_EQ(user.current("Фото"), "file12p4.jpeg") << "the freed numbers are given again";
+    EXPECT_EQ(user.current("Фото"), "file12p5.jpeg") << "a deleted page still holds its name";
     addPage("", "без имени.jpg");
     EXPECT_EQ(user.column("Наименование фото"), QStringList({"", "Разворот", ""})) << "a page may go without a name";
     EXPECT_TRUE(fotdok.has("file13p9.jpg"));
@@ -157,11 +158,30 @@ TEST_F(DocumentPhotos, ATypedFileNameMustBeBareAndAFileThatAnotherRowNamesStays)
     EXPECT_TRUE(fotdok.has("file12t1.jpg")) << "the first page still names it";
     user.click("Удалить Фото");
     user.answer("Удалить изображение?", "Да");
-    EXPECT_FALSE(fotdok.has("file12t1.jpg"));
+    EXPECT_TRUE(fotdok.has("file12t1.jpg")) << "the page deleted before still names it";
 
     page(fpas, 12, 1, 1, "file12p1.jpg");
     user.run([&] { spfpas(desk, belova, true); });
     EXPECT_FALSE(user.typeCell(0, "Фото", "file12p2.jpg")) << "only the work-record book's names are typed";
+}
+
+// The pages of every document and employee name files of one folder: none takes or deletes a file that another names.
+TEST_F(DocumentPhotos, APageNeitherTakesNorDeletesAFileThatAnotherDocumentsPageNames)
+{
+    const Row belova = employee(12, "Белова");
+    page(ftru, 1, 1, 1, "file12p1.jpg"); // typed into another employee's work-record book
+    page(fpas, 1, 1, 1, "file1p1.jpg");
+    page(ftru, 12, 1, 1, "");
+    user.run([&] { spfpas(desk, belova, true); });
+    addPage("Разворот", "скан.jpg");
+    EXPECT_EQ(user.current("Фото"), "file12p2.jpg");
+    user.click("Выход");
+
+    user.run([&] { spftru(desk, belova, true); });
+    ASSERT_TRUE(user.typeCell(0, "Фото", "file1p1.jpg"));
+    user.click("Удалить Фото");
+    user.answer("Удалить изображение?", "Да");
+    EXPECT_TRUE(fotdok.has("file1p1.jpg")) << "the other employee's passport page names it";
 }
 
 TEST_F(DocumentPhotos, TheReadOnlyFormOnlyViews)

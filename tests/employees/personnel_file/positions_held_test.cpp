@@ -4,6 +4,7 @@
 #include "data/hr_directories.h"
 #include "platform/file_store.h"
 #include "support/documents.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::employees {
@@ -143,7 +144,7 @@ TEST_F(PositionsHeld, PrintsTheEmployeesRowsUnderTheirNameInTheStoredDocument)
     const Row belova = employee(7, "Белова");
     addPosition(7, 1, "Стажер", Date(2019, 4, 1));
     addPosition(7, 2, "Юрисконсульт");
-    shabl.write("dolsh.doc", "the run before");
+    plant(shabl, "dolsh.doc", "the run before");
     open(belova);
     user.click("Печать в OO Writer");
 
@@ -168,7 +169,7 @@ TEST_F(PositionsHeld, PrintsTheEmployeesRowsUnderTheirNameInTheStoredDocument)
     EXPECT_NEAR(rows.widths[2] / whole, 0.28, 0.01);
     EXPECT_NEAR(body.margins.at(0), 30, 0.5);
 
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     user.click("Печать в OO Writer");
     user.answer("Документ не сформирован");
     EXPECT_THAT(launcher.opened, SizeIs(1)) << "nothing more is opened, not even the document of the last print";

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "data/hr_record.h"
 #include "platform/file_store.h"
+#include "support/planted.h"
 #include "support/workstation_test.h"
 
 #include <gmock/gmock.h>
@@ -110,7 +111,7 @@ TEST_F(Safety, RegisteringAddsTheRowAndItsCopyOrNeither)
         },
         Error);
 
-    doks.write("doktb7.doc", "the instruction");
+    plant(doks, "doktb7.doc", "the instruction");
     QFile(folder.filePath("instruction")).open(QIODevice::WriteOnly); // a file where the folder should be
     QDir(folder.path()).rmdir("instruction");
     EXPECT_THROW(registerInstruction(ws, safetyInstruction, belova, "doktb7.doc"), Error);

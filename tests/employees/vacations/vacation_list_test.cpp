@@ -4,6 +4,7 @@
 #include "employees/staff/detail_list.h"
 #include "platform/file_store.h"
 #include "support/documents.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 
 namespace tarvel::employees {
@@ -127,7 +128,7 @@ TEST_F(VacationList, TheOpenSuitesListOfOneEmployeeIsStoredAndHandedAsTheUsersOw
     db.remove(table, leave(7, "Удаленный", 14));
     leave(7, "Ежегодный основной", 14, 3);
     leave(7, "Только дополнительный", 0, 2);
-    shabl.write("otp.doc", "the run before");
+    plant(shabl, "otp.doc", "the run before");
 
     const ShownBody body = shown(belova, false);
     ASSERT_THAT(body.tables, SizeIs(2));
@@ -155,7 +156,7 @@ TEST_F(VacationList, TheOpenSuitesListOfOneEmployeeIsStoredAndHandedAsTheUsersOw
     ASSERT_THAT(nothing.tables, SizeIs(2)) << "one employee is listed without vacations too";
     EXPECT_THAT(nothing.tables[1].rows, SizeIs(1));
 
-    shabl.write("shvx0.dot", "damaged");
+    plant(shabl, "shvx0.dot", "damaged");
     launcher.opened.clear();
     user.run([&] { vacationList(desk, belova, false); });
     user.answer("Документ не сформирован");

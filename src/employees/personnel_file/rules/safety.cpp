@@ -98,23 +98,23 @@ int registerInstruction(Workstation& ws, const InstructionKind& kind, const Row&
     if (!isBareName(stored) || !employees.has(stored))
         throw Error("Отсутствует файл инструкции. Прикрепите файл!");
     const InstructionRegistry& registry = *kind.registry;
-    const FileStore instructions(ws.pth.path(), Folder::instruction);
+    const StoredFiles instructions = ws.files(Folder::instruction);
     return ws.db.transaction([&] {
         const int id = ws.db.numbers().next(registry.nextId);
         const int number = ws.db.numbers().next(registry.nextNumber);
         const QString copy = kind.prefix + digits(id) + '.' + QFileInfo(stored).suffix();
-        ws.db.insert(registry.table, {{registry.nn, id},
-                                      {registry.nfill, digits(ws.settings.basaooo)},
-                                      {registry.fill, ws.settings.basaooo1.trimmed()},
-                                      {registry.nom, digits(number)},
-                                      {registry.datut, ws.today()},
-                                      {registry.datpost, ws.today()},
-                                      {registry.naim, kind.title},
-                                      {registry.dol, employee.text(sotr::doltru).trimmed()},
-                                      {registry.otd, employee.text(sotr::spod).trimmed()},
-                                      {registry.file, copy}});
+        const RowId row = ws.db.insert(registry.table, {{registry.nn, id},
+                                                        {registry.nfill, digits(ws.settings.basaooo)},
+                                                        {registry.fill, ws.settings.basaooo1.trimmed()},
+                                                        {registry.nom, digits(number)},
+                                                        {registry.datut, ws.today()},
+                                                        {registry.datpost, ws.today()},
+                                                        {registry.naim, kind.title},
+                                                        {registry.dol, employee.text(sotr::doltru).trimmed()},
+                                                        {registry.otd, employee.text(sotr::spod).trimmed()},
+                                                        {registry.file, copy}});
         // Inside the transaction: a copy that fails leaves neither the row nor the numbers taken.
-        instructions.copyIn(employees.pathOf(stored), copy);
+        instructions.putAs({registry.file, row}, copy, Content::copyOf(employees.pathOf(stored)));
         return id;
     });
 }

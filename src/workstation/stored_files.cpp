@@ -1,0 +1,202 @@
+#include "workstation/stored_files.h"
+
+#include "core/error.h"
+#include "core/text.h"
+#include "store/store.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace tarvel {
+namespace {
+
+/// Names are compared as the workstations' file systems compare them: blind to letter case.
+QString folded(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+/// The number that follows `stem` in a name, up to the dot before its extension.
+std::optional<qint64> numberAfter(const QString& name, const QString& stem)
+{
+    if (!name.startsWith(stem))
+        return std::nullopt;
+    const QStringView rest = QStringView(name).sliced(stem.size());
+    const qsizetype dot = rest.indexOf(u'.');
+    const QStringView number = rest.first(std::max<qsizetype>(dot, 0));
+    if (number.isEmpty() || !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const qint64 value = number.toLongLong(&fits);
+    return fits ? std::optional(value) : std::nullopt;
+}
+
+/// What a stem without a number goes on with where its own name is held.
+QString stemGoingOn(const QString& stem)
+{
+    return stem + u'_';
+}
+
+QString extensionOf(const QString& name)
+{
+    return name.section(u'.', 1);
+}
+
+} // namespace
+
+Content Content::copyOf(const QString& sourcePath)
+{
+    Content content;
+    content.m_sourcePath = sourcePath;
+    content.m_extension = storedExtension(sourcePath);
+    return content;
+}
+
+Content Content::of(const QByteArray& bytes, const QString& extension)
+{
+    Content content;
+    content.m_bytes = bytes;
+    content.m_extension = extension;
+    return content;
+}
+
+/// Every name that the folder holds, folded, with the holder's own apart.
+class StoredFiles::Names {
+public:
+    QSet<QString> files;
+    QHash<QString, int> rows; // how many rows name it, the holder's own among them
+    QString own; // the name that the holder's row holds, as written
+    QString ownFolded;
+
+    bool isNamedElsewhere(const QString& foldedName) const
+    {
+        return rows.value(foldedName) - (foldedName == ownFolded ? 1 : 0) > 0;
+    }
+    bool holds(const QString& foldedName) const { return files.contains(foldedName) || rows.value(foldedName) > 0; }
+    std::optional<qint64> highestAfter(const QString& stem) const
+    {
+        const QString wanted = folded(stem);
+        std::optional<qint64> highest;
+        const auto consider = [&](const QString& name) {
+            if (const std::optional<qint64> number = numberAfter(name, wanted);
+                number && (!highest || *number > *highest))
+                highest = number;
+        };
+        for (const QString& name : files)
+            consider(name);
+        for (auto name = rows.keyBegin(); name != rows.keyEnd(); ++name)
+            consider(*name);
+        return highest;
+    }
+};
+
+StoredFiles::StoredFiles(const Store& db, const QDir& dataFolder, Folder folder)
+    : m_db(db), m_files(dataFolder.absolutePath(), folder)
+{}
+
+QString StoredFiles::put(const Holder& holder, const Stem& stem, const Content& content,
+                         const std::function<void(const QString&)>& nameIt) const
+{
+    requireOwnField(holder);
+    if (holder.field.naming() != FileName::Naming::ByCounter && !stem.from)
+        throw std::logic_error(holder.field.name().toStdString() + " makes its names unique by a number");
+    for (int tries = 1;; ++tries) {
+        const Names held = namesHeld(holder);
+        const QString name = chosenName(held, stem, content.extension());
+        const bool replacing = !held.own.isEmpty() && name == held.own;
+        try {
+            write(name, content, replacing ? FileStore::Arrival::Replacing : FileStore::Arrival::New);
+        } catch (const Error&) {
+            // Another workstation's file may have taken the name meanwhile: the next name is then free.
+            if (replacing || tries == 3 || !m_files.has(name))
+                throw;
+            continue;
+        }
+        try {
+            nameIt(name);
+        } catch (...) {
+            if (!replacing)
+                tolerate([&] { m_files.remove(name); });
+            throw;
+        }
+        return name;
+    }
+}
+
+void StoredFiles::putAs(const Holder& holder, const QString& name, const Content& content) const
+{
+    requireOwnField(holder);
+    requireBareName(name);
+    if (namesHeld(holder).isNamedElsewhere(folded(name)))
+        throw Error("Файл «" + name + "» в папке " + QDir::toNativeSeparators(m_files.path())
+                    + " уже назван другой записью: новый файл не записан, чтобы не заменить чужой.");
+    write(name, content, FileStore::Arrival::New);
+}
+
+void StoredFiles::letGo(const Holder& holder, const QString& name) const
+{
+    requireOwnField(holder);
+    const QString bare = name.trimmed();
+    if (isBareName(bare) && !namesHeld(holder).isNamedElsewhere(folded(bare)))
+        m_files.remove(bare);
+}
+
+bool StoredFiles::isOfStem(const QString& name, const Stem& stem)
+{
+    const QString whole = folded(name);
+    const QString own = folded(stem.text);
+    if (stem.from)
+        return numberAfter(whole, own).has_value();
+    return (whole.startsWith(own + u'.') && whole.size() > own.size() + 1)
+           || numberAfter(whole, folded(stemGoingOn(stem.text))).has_value();
+}
+
+StoredFiles::Names StoredFiles::namesHeld(const Holder& holder) const
+{
+    Names held;
+    const Numbers::FolderNames names = m_db.numbers().namesOf(holder.field.folder());
+    for (const QString& name : names.files)
+        held.files.insert(folded(name));
+    for (const QString& name : names.named)
+        ++held.rows[folded(name)];
+    if (holder.id) {
+        held.own = m_db.first(from(holder.field.table()).withDeleted().withId(holder.id)).text(holder.field).trimmed();
+        held.ownFolded = folded(held.own);
+    }
+    return held;
+}
+
+QString StoredFiles::chosenName(const Names& held, const Stem& stem, const QString& extension) const
+{
+    // The holder's own file, which no other row names, is replaced under its name.
+    if (!held.own.isEmpty() && isOfStem(held.own, stem) && folded(extensionOf(held.own)) == folded(extension)
+        && !held.isNamedElsewhere(held.ownFolded))
+        return held.own;
+    if (!stem.from) {
+        const QString plain = stem.text + u'.' + extension;
+        if (!held.holds(folded(plain)))
+            return plain;
+    }
+    const QString numbered = stem.from ? stem.text : stemGoingOn(stem.text);
+    const qint64 least = std::max<qint64>(stem.from.value_or(1), 1);
+    const std::optional<qint64> highest = held.highestAfter(numbered);
+    if (highest == std::numeric_limits<qint64>::max())
+        throw Error("Файл не записан: номера имён «" + numbered + "…» исчерпаны.");
+    return numbered + digits(highest && *highest >= least ? *highest + 1 : least) + u'.' + extension;
+}
+
+void StoredFiles::requireOwnField(const Holder& holder) const
+{
+    if (folderName(m_files.folder()) != holder.field.folder())
+        throw std::logic_error(holder.field.name().toStdString() + " names files of another folder");
+}
+
+void StoredFiles::write(const QString& name, const Content& content, FileStore::Arrival arrival) const
+{
+    if (content.m_sourcePath.isEmpty())
+        m_files.write(name, content.m_bytes, arrival);
+    else
+        m_files.copyIn(content.m_sourcePath, name, arrival);
+}
+
+} // namespace tarvel
