@@ -4,24 +4,23 @@
 #include "core/text.h"
 #include "store/store.h"
 
-#include <QHash>
-#include <QSet>
-
 namespace tarvel {
 namespace {
 
-/// Names are compared as the workstations' file systems compare them: blind to letter case.
-QString folded(const QString& name)
+/// Names are compared as the workstations' file systems compare them: blind to letter case. Each is looked at where
+/// it stands, with nothing made of it, since a folder's rows name tens of thousands.
+bool sameName(QStringView name, QStringView other)
 {
-    return name.trimmed().toCaseFolded();
+    return name.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 /// The number that follows `stem` in a name, up to the dot before its extension.
-std::optional<qint64> numberAfter(const QString& name, const QString& stem)
+std::optional<qint64> numberAfter(QStringView name, QStringView stem)
 {
-    if (!name.startsWith(stem))
+    name = name.trimmed();
+    if (!name.startsWith(stem, Qt::CaseInsensitive))
         return std::nullopt;
-    const QStringView rest = QStringView(name).sliced(stem.size());
+    const QStringView rest = name.sliced(stem.size());
     const qsizetype dot = rest.indexOf(u'.');
     const QStringView number = rest.first(std::max<qsizetype>(dot, 0));
     if (number.isEmpty() || !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; }))
@@ -60,32 +59,33 @@ Content Content::of(const QByteArray& bytes, const QString& extension)
     return content;
 }
 
-/// Every name that the folder holds, folded, with the holder's own apart.
+/// Every name that the folder holds, with the holder's own apart.
 class StoredFiles::Names {
 public:
-    QSet<QString> files;
-    QHash<QString, int> rows; // how many rows name it, the holder's own among them
-    QString own; // the name that the holder's row holds, as written
-    QString ownFolded;
+    Numbers::FolderNames held;
+    QString own; // the name that the holder's row holds
 
-    bool isNamedElsewhere(const QString& foldedName) const
+    bool isNamedElsewhere(const QString& name) const
     {
-        return rows.value(foldedName) - (foldedName == ownFolded ? 1 : 0) > 0;
+        const qsizetype naming =
+            std::ranges::count_if(held.named, [&](const QString& named) { return sameName(named, name); });
+        return naming - (!own.isEmpty() && sameName(own, name) ? 1 : 0) > 0;
     }
-    bool holds(const QString& foldedName) const { return files.contains(foldedName) || rows.value(foldedName) > 0; }
+    bool holds(const QString& name) const
+    {
+        const auto same = [&](const QString& each) { return sameName(each, name); };
+        return std::ranges::any_of(held.files, same) || std::ranges::any_of(held.named, same);
+    }
     std::optional<qint64> highestAfter(const QString& stem) const
     {
-        const QString wanted = folded(stem);
         std::optional<qint64> highest;
-        const auto consider = [&](const QString& name) {
-            if (const std::optional<qint64> number = numberAfter(name, wanted);
-                number && (!highest || *number > *highest))
-                highest = number;
-        };
-        for (const QString& name : files)
-            consider(name);
-        for (auto name = rows.keyBegin(); name != rows.keyEnd(); ++name)
-            consider(*name);
+        for (const QStringList* names : {&held.files, &held.named}) {
+            for (const QString& name : *names) {
+                if (const std::optional<qint64> number = numberAfter(name, stem);
+                    number && (!highest || *number > *highest))
+                    highest = number;
+            }
+        }
         return highest;
     }
 };
@@ -127,7 +127,7 @@ void StoredFiles::putAs(const Holder& holder, const QString& name, const Content
 {
     requireOwnField(holder);
     requireBareName(name);
-    if (namesHeld(holder).isNamedElsewhere(folded(name)))
+    if (namesHeld(holder).isNamedElsewhere(name))
         throw Error("Файл «" + name + "» в папке " + QDir::toNativeSeparators(m_files.path())
                     + " уже назван другой записью: новый файл не записан, чтобы не заменить чужой.");
     write(name, content, FileStore::Arrival::New);
@@ -137,44 +137,36 @@ void StoredFiles::letGo(const Holder& holder, const QString& name) const
 {
     requireOwnField(holder);
     const QString bare = name.trimmed();
-    if (isBareName(bare) && !namesHeld(holder).isNamedElsewhere(folded(bare)))
+    if (isBareName(bare) && !namesHeld(holder).isNamedElsewhere(bare))
         m_files.remove(bare);
 }
 
 bool StoredFiles::isOfStem(const QString& name, const Stem& stem)
 {
-    const QString whole = folded(name);
-    const QString own = folded(stem.text);
     if (stem.from)
-        return numberAfter(whole, own).has_value();
-    return (whole.startsWith(own + u'.') && whole.size() > own.size() + 1)
-           || numberAfter(whole, folded(stemGoingOn(stem.text))).has_value();
+        return numberAfter(name, stem.text).has_value();
+    const QStringView whole = QStringView(name).trimmed();
+    return (whole.startsWith(stem.text + u'.', Qt::CaseInsensitive) && whole.size() > stem.text.size() + 1)
+           || numberAfter(whole, stemGoingOn(stem.text)).has_value();
 }
 
 StoredFiles::Names StoredFiles::namesHeld(const Holder& holder) const
 {
-    Names held;
-    const Numbers::FolderNames names = m_db.numbers().namesOf(holder.field.folder());
-    for (const QString& name : names.files)
-        held.files.insert(folded(name));
-    for (const QString& name : names.named)
-        ++held.rows[folded(name)];
-    if (holder.id) {
-        held.own = m_db.first(from(holder.field.table()).withDeleted().withId(holder.id)).text(holder.field).trimmed();
-        held.ownFolded = folded(held.own);
-    }
-    return held;
+    Names names{.held = m_db.numbers().namesOf(holder.field.folder())};
+    if (holder.id)
+        names.own = m_db.first(from(holder.field.table()).withDeleted().withId(holder.id)).text(holder.field).trimmed();
+    return names;
 }
 
 QString StoredFiles::chosenName(const Names& held, const Stem& stem, const QString& extension) const
 {
     // The holder's own file, which no other row names, is replaced under its name.
-    if (!held.own.isEmpty() && isOfStem(held.own, stem) && folded(extensionOf(held.own)) == folded(extension)
-        && !held.isNamedElsewhere(held.ownFolded))
+    if (!held.own.isEmpty() && isOfStem(held.own, stem) && sameName(extensionOf(held.own), extension)
+        && !held.isNamedElsewhere(held.own))
         return held.own;
     if (!stem.from) {
         const QString plain = stem.text + u'.' + extension;
-        if (!held.holds(folded(plain)))
+        if (!held.holds(plain))
             return plain;
     }
     const QString numbered = stem.from ? stem.text : stemGoingOn(stem.text);

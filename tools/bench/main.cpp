@@ -25,6 +25,7 @@ constexpr Line lines[] = {
     {"step-growth", bench::stepGrowth, 1.5},
     {"write", bench::write, 1.3},
     {"number", bench::number, 1.5},
+    {"stored-name", bench::storedName, 1.5},
     {"export", bench::exportJournal, 1.5},
     {"export-memory", bench::exportMemory, 20},
     {"memory", bench::memory, 100},

@@ -3,10 +3,12 @@
 #include "data/lusam.h"
 #include "store/numbering.h"
 #include "store/store.h"
+#include "workstation/stored_files.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace tarvel::bench {
 namespace {
@@ -54,7 +56,61 @@ int plainNext(PlainSql& sql, const QString& folder)
     return number;
 }
 
+/// What a program written for this alone does to store a new page: the highest number after the page's stem that the
+/// folder's files and the names that its fields hold carry, the file written whole under the next, and its row.
+QString plainStore(PlainSql& sql, const QString& folder, const QString& stem, const QByteArray& content)
+{
+    const QRegularExpression page("^" + QRegularExpression::escape(stem) + R"((\d+)\..*)",
+                                  QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    const auto consider = [&](const QString& name) {
+        const QRegularExpressionMatch match = page.match(name);
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
+    };
+    QDirIterator files(QDir(folder).filePath("doks"), QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext())
+        consider(files.next().section('/', -1));
+    for (const FileName* field : wholeSchema().fileNames()) {
+        if (field->folder() == "doks") {
+            const QString column = QString("\"%1\"").arg(field->name());
+            for (const QString& name :
+                 sql.texts(QString("SELECT %1 FROM \"%2\" WHERE %1 <> ''").arg(column, field->table().name())))
+                consider(name);
+        }
+    }
+    const QString name = stem + QString::number(highest + 1) + ".docx";
+    QSaveFile file(QDir(folder).filePath("doks/" + name));
+    check(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit(), "a plain write");
+    sql.runEach("INSERT INTO prdofis (nnreg, foto1, nam) VALUES (7, ?, 'Протокол')", {{name}});
+    return name;
+}
+
 } // namespace
+
+// A new file's name is checked against every name that the folder's files and rows hold: where rows name 20,000
+// documents, against plain code that reads the same names once, writes the file and appends its row.
+Figure storedName()
+{
+    const QString folder = folderOfNamedDocuments();
+    Store db(QDir(folder).filePath("lusam.dbc"), wholeSchema());
+    const StoredFiles files(db, QDir(folder), Folder::doks);
+    PlainSql sql(folder);
+    const QByteArray content(20'000, 'x');
+    QString ours;
+    QString plain;
+    const auto store = [&] {
+        ours = files.put({prdofis::foto1}, Stem("DOK7p", 1), Content::of(content, "docx"), [&](const QString& name) {
+            db.insert(prdofis::table, {{prdofis::nnreg, 7}, {prdofis::foto1, name}, {prdofis::nam, "Протокол"}});
+        });
+    };
+    Figure figure = ratio(21, {.run = store, .onTheLoop = false},
+                          {.run = [&] { plain = plainStore(sql, folder, "DOK7q", content); }});
+    check(!ours.isEmpty() && ours.sliced(5) == plain.sliced(5) && QFile::exists(files.folder().pathOf(ours)),
+          "each run stored a page of its own, numbered alike");
+    figure.detail += QString(" for %1 names").arg(namedDocuments);
+    return figure;
+}
 
 Figure number()
 {

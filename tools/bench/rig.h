@@ -247,6 +247,7 @@ Figure write();
 /// Issuing an office file's number where the contracts' rows name 20,000 documents, against the same reads in plain
 /// code and SQL.
 Figure number();
+Figure storedName();
 Figure exportJournal();
 Figure memory();
 /// Peak memory of exporting the contracts journal, over that of browsing it first in the same process.
