@@ -460,7 +460,18 @@ struct Place {
     bool asked; // a person's request, which waits in sight and tells once; else it only shows what it reads
     /// What shows of `right` while it cannot be read: it may show so, or right, but nothing else.
     std::function<QStringList(const QStringList& right)> unread = [](const QStringList& right) { return right; };
+    /// What it keeps in the file for the next opening, which it writes once the file is free.
+    std::function<QString(const Store&)> kept;
 };
+
+/// Down in a box or a list, with the keyboard there first.
+std::function<void(Driver&)> down(const QString& caption)
+{
+    return [caption](Driver& user) {
+        user.run([&] { user.widget(caption).setFocus(); });
+        user.press(Qt::Key_Down);
+    };
+}
 
 QStringList withoutCounts(const QStringList& captions)
 {
@@ -497,6 +508,27 @@ const Place places[] = {
          return QStringList{user.text("Статус"), countShown(user)};
      },
      true},
+    {.name = "list that follows another's current row",
+     .entry = &Links::sl,
+     .journal = "ysksl",
+     .before = [](Driver& user) { user.clickCell(0, "Начало"); },
+     .act = [](Driver& user) { user.press(Qt::Key_Down); },
+     .shown =
+         [](const Driver& user) {
+             return QStringList{user.current("Начало"), countShown(user)};
+         },
+     .asked = true},
+    {.name = "period that the journal keeps",
+     .entry = &Links::provv1,
+     .journal = "preddog",
+     .before = [](Driver& user) { user.choose("Мес", "январь"); },
+     .act = down("Мес"),
+     .shown =
+         [](const Driver& user) {
+             return QStringList{user.text("Мес"), countShown(user)};
+         },
+     .asked = true,
+     .kept = [](const Store& db) { return db.first(lastdat2::table).text(lastdat2::dogmes); }},
 };
 
 // What a person asks for waits in sight and tells once; what only shows what it reads shows no wait and no box, never
@@ -523,6 +555,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         place.act(user);
         const QStringList right = place.shown(user);
         const QStringList rowsRight = gridShown(user) ? rowsInSight(user) : QStringList();
+        const QString keptRight = place.kept ? place.kept(db) : QString();
         place.before(user);
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
@@ -552,6 +585,9 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         user.run([] {});
         EXPECT_EQ(place.shown(user), right) << "once the file is free";
         EXPECT_FALSE(saysRowsUnread(user)) << "once the rows are read";
+        if (place.kept) {
+            EXPECT_EQ(place.kept(db), keptRight) << "kept for the next opening";
+        }
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
@@ -942,10 +978,10 @@ struct Searched {
     Action open;
 };
 
-// A search or filter whose wait gives up leaves its box showing what was typed or chosen. Once the file is free, the
-// list shows what the box asks for, whichever read gave up and whether the other workstation wrote before it took the
-// lock: every box of every journal and directory of the menus, and of every directory that their columns pick from,
-// as their screens lay them out.
+// A search or filter whose wait gives up leaves its box showing what was typed or chosen, having waited and told once.
+// Once the file is free, the list shows what the box asks for, whichever read gave up and whether the other
+// workstation wrote before it took the lock: every box of every journal and directory of the menus, and of every
+// directory that their columns pick from, as their screens lay them out.
 TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
 {
     // What the reminders of a section's first entry leave in front, and a directory that is a window of its own.
@@ -1077,9 +1113,13 @@ TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
                 if (writesFirst)
                     writeElsewhere();
                 holder->run({"BEGIN EXCLUSIVE"});
-                const bool entered = change(user, *box);
-                while (user.screenName() == "lockwait")
-                    user.run([] {});
+                bool entered = false;
+                const int waits = waitsShownWhile([&] {
+                    entered = change(user, *box);
+                    while (user.screenName() == "lockwait")
+                        user.run([] {});
+                });
+                EXPECT_LE(waits, 1);
                 int messages = 0;
                 for (; qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); ++messages)
                     user.answer(busy);
