@@ -97,6 +97,7 @@ Patience patienceNow(bool showing, bool foundBusy)
 
 void Waits::show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry)
 {
+    m_shownAfter = after;
     Connection& connection = m_store.connection();
     connection.showWaits(
         after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {
