@@ -28,7 +28,8 @@ int loopLevel()
 
 } // namespace
 
-Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), false}))) {}
+// One within a request whose wait has given up is part of what that request tells: it tries once too.
+Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp}))) {}
 
 Request::~Request()
 {

@@ -593,52 +593,93 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
     }
 }
 
+/// The rows of each list in sight, by id.
+QList<QList<RowId>> listsShown(const Driver& user)
+{
+    QList<QList<RowId>> lists;
+    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
+        if (!list->isVisible())
+            continue;
+        QList<RowId>& ids = lists.emplace_back();
+        for (int row = 0; row < list->rows().size(); ++row)
+            ids += list->rows().idAt(row);
+    }
+    return lists;
+}
+
 /// A search that waits for the file as the person types: what makes it wait, and the keys typed while it does.
 struct TypedPlace {
     const char* name;
     Links::Entry Links::*entry;
     const char* journal;
+    QString box;
+    std::function<void(Driver&)> before; // with the file free
     std::function<void(Driver&)> begin;
-    QList<Qt::Key> during;
+    QList<Qt::Key> during; // a space would answer a message
     std::function<void(Driver&)> atOnce; // all of it typed with the file free
+};
+
+const auto typedText = [](const QString& box, const QString& text) {
+    return [box, text](Driver& user) { user.type(box, text); };
+};
+
+const auto enteredText = [](const QString& box, const QString& text) {
+    return [box, text](Driver& user) {
+        user.type(box, text);
+        user.press(Qt::Key_Return);
+    };
 };
 
 const TypedPlace typedPlaces[] = {
     {"typing during the wait",
      &Links::provv1,
      "preddog",
-     [](Driver& user) { user.type(searchText, "3"); },
-     {Qt::Key_7, Qt::Key_Space, Qt::Key_1}, // a space would answer a message
-     [](Driver& user) { user.type(searchText, "37 1"); }},
+     searchText,
+     [](Driver&) {},
+     typedText(searchText, "3"),
+     {Qt::Key_7, Qt::Key_Space, Qt::Key_1},
+     typedText(searchText, "37 1")},
     {"Enter in the search box",
      &Links::ysk,
      "ysk",
-     [](Driver& user) {
-         user.type(searchText, "Вектор");
-         user.press(Qt::Key_Return);
-     },
+     searchText,
+     [](Driver&) {},
+     enteredText(searchText, "Вектор"),
      {},
-     [](Driver& user) {
-         user.type(searchText, "Вектор");
-         user.press(Qt::Key_Return);
-     }},
+     enteredText(searchText, "Вектор")},
+    {"a box of its own",
+     &Links::so,
+     "predssoo",
+     "Поиск",
+     [](Driver&) {},
+     typedText("Поиск", "1"),
+     {Qt::Key_2},
+     typedText("Поиск", "12")},
+    {"a number searched for",
+     &Links::ysk,
+     "ysk",
+     searchText,
+     [](Driver& user) { user.choose("Поиск по", "Номеру иска"); },
+     typedText(searchText, "A"),
+     {Qt::Key_O, Qt::Key_Space, Qt::Key_1},
+     typedText(searchText, "Ao 1")},
 };
 
-// Keys are typed while the search waits in sight. If the file comes free meanwhile, they reach the box, and the list
-// shows what the box shows, as if the file had been free all along. If the wait gives up, it tells so once, and what
-// was typed meanwhile, meant for what did not happen, is dropped: the box shows what was searched for, and the list
-// shows what it finds once the file is free.
-TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
+// Keys are typed while the search waits in sight. However the wait ends, they reach the box, and once the file is
+// free the list shows what the box shows, as if the file had been free all along: a wait that gives up tells so once,
+// and what the keys ask meanwhile tells nothing more.
+TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
 {
     Store& db = program->desk().db;
     for (const bool givesUp : {false, true}) {
         for (const TypedPlace& place : typedPlaces) {
             SCOPED_TRACE(std::string(place.name) + (givesUp ? ", the wait gives up" : ""));
             open(place.entry, place.journal);
-            const auto shown = [&] { return QStringList{user.text(searchText), countShown(user)}; };
-            (givesUp ? place.begin : place.atOnce)(user);
-            const QStringList right = shown();
-            user.type(searchText, "");
+            place.before(user);
+            const auto shown = [&] { return std::pair{user.text(place.box), listsShown(user)}; };
+            place.atOnce(user);
+            const auto right = shown();
+            user.type(place.box, "");
             ASSERT_NE(shown(), right) << "the list shows something else before";
 
             db.waits().setLockWait(std::chrono::minutes(1));
@@ -900,20 +941,6 @@ TEST_P(BusyAtStart, SaysWhatItWaitsFor)
 
 INSTANTIATE_TEST_SUITE_P(Both, BusyAtStart, testing::Values(AtStart::LetGo, AtStart::Cancel),
                          [](const auto& info) { return info.param == AtStart::LetGo ? "LetGo" : "Cancel"; });
-
-/// The rows of each list in sight, by id.
-QList<QList<RowId>> listsShown(const Driver& user)
-{
-    QList<QList<RowId>> lists;
-    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
-        if (!list->isVisible())
-            continue;
-        QList<RowId>& ids = lists.emplace_back();
-        for (int row = 0; row < list->rows().size(); ++row)
-            ids += list->rows().idAt(row);
-    }
-    return lists;
-}
 
 /// The search boxes and filters of the screen in front, in the order of its form: every box that is not in a list,
 /// as the screen's declaration lays it out. Dates and picked boxes are left to their own tests.
