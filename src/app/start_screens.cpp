@@ -120,14 +120,14 @@ private:
 
     /// The check of the password takes a tenth of a second by design, and the reads and writes around it may wait
     /// for the disk or another workstation: the window goes on turning meanwhile, with the box up and closed to
-    /// typing. Esc and the window's close box still leave.
+    /// typing, and says so where another workstation holds the file. Esc and the window's close box still leave.
     void trySignIn()
     {
         if (m_checking)
             return;
         setChecking(true);
-        inBackground(
-            this,
+        askedInBackground(
+            this, m_ws.db,
             [open = m_ws.db.copies().siblingOpener(m_stop.get_token()), release = m_ws.release, &clock = m_ws.clock,
              given = Credentials{name().get<QString>(), picksName() ? NameIs::Picked : NameIs::Typed,
                                  m_password.get<QString>()},

@@ -5,7 +5,6 @@
 #include "attorney/rules/filters.h"
 #include "attorney/rules/records.h"
 #include "attorney/rules/wording.h"
-#include "core/error.h"
 #include "core/words.h"
 #include "data/settings.h"
 #include "screens/directory_choice.h"
@@ -123,14 +122,13 @@ Commands journalCommands(RecordList& list, const PeriodBoxes& period, const Vari
 Item periodFilter(RecordList& list, const PeriodBoxes& period, const Variant& variant)
 {
     const auto remember = [&db = list.desk().db, period] {
-        db.updateFirst(
-            {{lastdat::urdovgod, period.chosenYear()}, {lastdat::urdovmes, monthName(period.chosenMonth())}});
+        keepPeriod(db, lastdat::urdovgod, lastdat::urdovmes, period);
     };
     for (Editor* box : {&period.year, &period.month})
         box->onChoice([&list, period] { showPeriod(list, period); });
     if (variant.isFirst) {
         period.year.onChoice(remember);
-        tolerate(remember);
+        remember();
     }
     return HBox{period.year, period.month};
 }

@@ -19,6 +19,8 @@
 #include "ui/dialog.h"
 #include "ui/theme.h"
 
+#include <QScopeGuard>
+
 #include <numeric>
 
 namespace tarvel::claims {
@@ -278,8 +280,13 @@ void ysksl(Desk& desk, bool readOnly)
     hearings.rows().show(ofPeriod(first[yskint::nn]));
     auto schedule = std::make_shared<Schedule>(Schedule{desk, periods, hearings});
     periods.follow([schedule, shown = first[yskint::nn]](const Row& period) mutable {
-        if (std::exchange(shown, period[yskint::nn]) != period[yskint::nn])
-            schedule->showPeriod();
+        const int before = std::exchange(shown, period[yskint::nn]);
+        if (before == shown)
+            return;
+        // A busy file that keeps it from showing leaves it to show once the file is free.
+        auto notShown = qScopeGuard([&] { shown = before; });
+        schedule->showPeriod();
+        notShown.dismiss();
     });
     hearings.setLocked(false);
 

@@ -1,8 +1,8 @@
 #include "screens/period.h"
 
-#include "core/error.h"
 #include "core/words.h"
 #include "screens/desk.h"
+#include "screens/kept_writes.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -68,14 +68,21 @@ PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QSt
     return {year, month};
 }
 
+void keepPeriod(Store& db, const Field<int>& storedYear, const Field<QString>& storedMonth, const PeriodBoxes& period)
+{
+    keepWritten(
+        db, &storedYear.table(),
+        [&storedYear, &storedMonth, year = period.chosenYear(), month = monthName(period.chosenMonth())](Store& db) {
+            db.updateFirst({{storedYear, year}, {storedMonth, month}});
+        });
+}
+
 PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                              const QString& monthCaption)
 {
     const PeriodBoxes period = lastPeriod(desk, storedYear, storedMonth, monthCaption);
-    const auto remember = [&, period] {
-        tolerate([&] {
-            desk.db.updateFirst({{storedYear, period.chosenYear()}, {storedMonth, monthName(period.chosenMonth())}});
-        });
+    const auto remember = [&db = desk.db, &storedYear, &storedMonth, period] {
+        keepPeriod(db, storedYear, storedMonth, period);
     };
     return {period.year.onChoice(remember), period.month.onChoice(remember)};
 }

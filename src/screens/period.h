@@ -6,6 +6,7 @@
 namespace tarvel {
 
 class Desk;
+class Store;
 class Workstation;
 
 /// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
@@ -38,6 +39,9 @@ JournalPeriod storedPeriod(Desk& desk, const Field<int>& storedYear, const Field
 /// Until somebody chooses, the boxes show the period that the journals share.
 PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                        const QString& monthCaption);
+/// Stores the period that the boxes show in their one-row table, for the next opening: nobody waits for it
+/// (`keepWritten`).
+void keepPeriod(Store& db, const Field<int>& storedYear, const Field<QString>& storedMonth, const PeriodBoxes& period);
 /// The same, and they store each new choice.
 PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,
                              const QString& monthCaption = "Мес");

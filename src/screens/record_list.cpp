@@ -206,11 +206,27 @@ void RecordList::markFiltersInForce()
 void RecordList::follow(std::function<void(const Row&)> update)
 {
     // One function for all the signals, so that what it keeps between calls is kept once.
-    const auto run = [this, update = std::make_shared<std::function<void(const Row&)>>(std::move(update))] {
-        attempt([&] { (*update)(rows().current()); });
+    const auto following = std::make_shared<Following>(std::move(update));
+    const auto run = [this, following] {
+        following->behind = !attempt([&] { following->update(rows().current()); }) && rows().db().waits().foundBusy();
     };
     for (const auto signal : {&Selection::currentChanged, &Selection::rowsChanged, &Selection::reset})
         connect(&rows(), signal, this, run);
+    // What a busy file kept it from reading, such as the rows of another list, it reads once the file is free, as the
+    // row asks: nobody asks again, since the row stays as it is.
+    connect(&rows().db(), &Store::freeAgain, this, [this, following] {
+        if (!following->behind)
+            return;
+        try {
+            following->update(rows().current());
+            following->behind = false;
+        } catch (const Busy&) {
+            // behind until the next freeing
+        } catch (const Error& error) {
+            following->behind = false;
+            qWarning("%s", error.what());
+        }
+    });
     run();
 }
 

@@ -178,6 +178,12 @@ private:
         Shown shown;
     };
     std::optional<Unmade> m_unmade;
+    /// What follows the current row, and whether a busy file has left it behind.
+    struct Following {
+        explicit Following(std::function<void(const Row&)> update) : update(std::move(update)) {}
+        std::function<void(const Row&)> update;
+        bool behind = false;
+    };
     Action m_adding;
     Action m_removing;
     std::vector<Action> m_onActiveAgain;

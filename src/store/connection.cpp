@@ -275,6 +275,7 @@ void Connection::lockFor(const char* sql, Blocker blocker)
 
 void Connection::patiently(LockWait what, Blocker blocker, const QString& table, const std::function<int()>& statement)
 {
+    m_waitingFor = what;
     // A read inside a transaction holds its lock already; a connection that shows no waits is a worker's.
     if (!m_waiter || (what == LockWait::Read && inTransaction()))
         return once(table, statement, m_patience);
@@ -485,8 +486,10 @@ bool Connection::waitForLock(int attempts)
     WatchedWaits* const watched = Watching::here();
     if (attempts == 0) {
         m_waiting.start();
-        if (watched)
+        if (watched) {
+            watched->m_waitsFor = m_waitingFor;
             watched->m_foundHeld = true;
+        }
     }
     // No patience tries once: a timer of no length has not expired in its first millisecond.
     const qint64 patience = std::min(m_patience.value_or(m_lockWait), m_lockWait).count();

@@ -151,6 +151,7 @@ private:
     bool m_foundBusy = false;
     std::function<void(bool busy)> m_onBusy;
     qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
+    LockWait m_waitingFor = LockWait::Read; // by the statement that runs now
     QElapsedTimer m_waiting;
     std::chrono::microseconds m_slept{};
     std::stop_token m_stop;

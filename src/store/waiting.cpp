@@ -28,7 +28,8 @@ int loopLevel()
 
 } // namespace
 
-Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), false}))) {}
+// One within a request whose wait has given up is part of what that request tells: it tries once too.
+Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp}))) {}
 
 Request::~Request()
 {
@@ -97,6 +98,7 @@ Patience patienceNow(bool showing, bool foundBusy)
 
 void Waits::show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry)
 {
+    m_shownAfter = after;
     Connection& connection = m_store.connection();
     connection.showWaits(
         after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {

@@ -73,11 +73,14 @@ private:
 class WatchedWaits {
 public:
     bool foundHeld() const { return m_foundHeld; }
+    /// What was found held last.
+    LockWait waitsFor() const { return m_waitsFor; }
     void giveUp() { m_givenUp = true; }
 
 private:
     friend class Connection;
     std::atomic<bool> m_foundHeld = false;
+    std::atomic<LockWait> m_waitsFor = LockWait::Read;
     std::atomic<bool> m_givenUp = false;
 };
 
@@ -126,6 +129,8 @@ public:
     void show(std::chrono::milliseconds after, Waiter waiter, std::chrono::milliseconds retry = defaultRetry);
     /// Whether the last statement found the file busy, and none has found it free since.
     bool foundBusy() const;
+    /// How long a statement of a person's request waits unseen before its wait shows.
+    std::chrono::milliseconds shownAfter() const { return m_shownAfter; }
     /// How long the window's statements have slept in all for other programs' locks: what they held the window up.
     std::chrono::microseconds slept() const;
     /// How long a statement waits for the lock at most.
@@ -145,6 +150,7 @@ private:
     Store& m_store;
     WriterNote m_note;
     int m_versionAtClaim = -1; // others' commits change it
+    std::chrono::milliseconds m_shownAfter{0};
     QTimer* m_retry = nullptr; // while the file is found busy
 };
 

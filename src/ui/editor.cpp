@@ -3,6 +3,7 @@
 #include "ui/button.h"
 #include "ui/field_helpers.h"
 #include "ui/theme.h"
+#include "ui/typing.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -102,6 +103,7 @@ Editor& Editor::through(std::unique_ptr<Control> control)
     m_control = std::move(control);
     m_control->onTyped = [this] {
         setRefused(false);
+        const AnsweringTyping typing(box());
         runAll(m_onTyping);
     };
     m_control->onChosen = [this] {

@@ -275,12 +275,16 @@ bool attempt(const Action& action)
 
 std::optional<QString> failureOf(const Action& action)
 {
+    // Within a request whose wait has given up, which tells of the busy file once.
+    const bool toldOfBusy = Request::underWay() && Request::gaveUp();
     try {
         const Request asked; // its waits show, and it tells
         action();
         return std::nullopt;
     } catch (const Cancelled&) {
         return QString();
+    } catch (const Busy& busy) {
+        return toldOfBusy ? QString() : busy.message();
     } catch (const Error& error) {
         return error.message();
     } catch (const std::exception& fault) {

@@ -3,6 +3,7 @@
 #include "store/waiting.h"
 #include "ui/dialog.h"
 #include "ui/messages.h"
+#include "ui/typing.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -106,7 +107,9 @@ using Keys = std::deque<std::shared_ptr<QKeyEvent>>;
 /// Keys kept while a wait showed, on their way on once it is over, as they would have gone had the file been free: to
 /// the window that the waiting command opens next (a picker, a card, a dialog), once that window has its focus; else,
 /// once the command is over, to the window behind the wait. Each key goes in its turn to the widget that then has the
-/// focus there: a cell's box that opens then gets what follows. It lives only until its keys are on.
+/// focus there: a cell's box that opens then gets what follows. After a wait that gave up, they go only into the box
+/// whose typing waited, once the command is over, as part of what has been told: what they ask tries once and tells
+/// nothing more, and is read once the file is free. It lives only until its keys are on.
 class KeysAhead : public QObject {
 public:
     /// Those that a command's earlier wait kept and that are not on yet, which a later wait of it takes over.
@@ -124,14 +127,20 @@ public:
     static void sendOn(Keys keys, QWidget* behind, int level)
     {
         if (!keys.empty())
-            new KeysAhead(std::move(keys), behind, level);
+            new KeysAhead(std::move(keys), behind, level, false);
+    }
+    /// After the wait gave up: `box` is the box whose typing waited.
+    static void sendAfterGivingUp(Keys keys, QWidget* box, int level)
+    {
+        if (!keys.empty() && box)
+            new KeysAhead(std::move(keys), box, level, true);
     }
 
 private:
     static constexpr const char* name = "keysAhead";
 
-    KeysAhead(Keys keys, QWidget* behind, int level)
-        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_level(level)
+    KeysAhead(Keys keys, QWidget* behind, int level, bool afterGivingUp)
+        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_level(level), m_afterGivingUp(afterGivingUp)
     {
         setObjectName(name);
         qApp->installEventFilter(this);
@@ -156,7 +165,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::FocusIn)
+        // After giving up, no window that opens takes them, such as the message that tells of it.
+        if ((type != QEvent::Show && type != QEvent::FocusIn) || m_afterGivingUp)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (type == QEvent::Show && widget && takesKeys(*widget)) {
@@ -194,39 +204,52 @@ private:
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
+        if (m_afterGivingUp) {
+            const Request told;
+            Request::giveUp();
+            if (m_window)
+                QApplication::sendEvent(m_window, key.get());
+            return;
+        }
         QWidget* window = m_window && m_window->isVisible() ? m_window.data() : frontWindow();
         if (QWidget* focus = window ? window->focusWidget() : nullptr)
             QApplication::sendEvent(focus, key.get());
     }
 
     Keys m_keys;
-    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_window; // after giving up, the box
     int m_level;
+    bool m_afterGivingUp;
     bool m_opened = false;
     bool m_delivering = false;
 };
 
 /// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing, or for what the
-/// waiting command opens: kept, they go on once the wait is over, in the order typed (`KeysAhead`), unless it gave
-/// up. Escape still gives the wait up.
+/// waiting command opens: kept, they go on once the wait is over, in the order typed (`KeysAhead`). Escape still gives
+/// the wait up.
 class KeptKeys : public QObject {
 public:
     explicit KeptKeys(const QWidget& notice)
         : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
-          m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending())
+          m_typedInto(AnsweringTyping::box()), m_level(std::max(QThread::currentThread()->loopLevel(), 1)),
+          m_keys(KeysAhead::takePending())
     {
         qApp->installEventFilter(this);
     }
     ~KeptKeys() override
     {
         qApp->removeEventFilter(this);
-        KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
+        if (m_gaveUp)
+            KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
+        else
+            KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
     }
     KeptKeys(const KeptKeys&) = delete;
     KeptKeys& operator=(const KeptKeys&) = delete;
 
-    /// A wait that gives up tells so once: what was typed meanwhile was meant for what did not happen.
-    void drop() { m_keys.clear(); }
+    /// The wait gave up or was cancelled. What was typed meanwhile into the box whose typing waits is still the box's;
+    /// the rest was meant for what did not happen, such as a window that the command was to open, and is dropped.
+    void giveUp() { m_gaveUp = true; }
 
     /// Takes the keys typed while the statement waited before the notice shows: once it shows, they would come to a
     /// window that it blocks, which drops them. A click meanwhile is dropped, as the notice would drop it.
@@ -263,10 +286,12 @@ private:
 
     const QWidget& m_notice;
     QPointer<QWidget> m_behind;
+    QPointer<QWidget> m_typedInto;
     // The command's, which the wait's own loop runs above; before the program's loop runs, its first turn ends the
     // command.
     int m_level;
     Keys m_keys;
+    bool m_gaveUp = false;
     bool m_droppingClicks = false;
 };
 
@@ -374,7 +399,7 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
     retry.start(0); // each try waits a little itself
     const bool written = dialog.run();
     if (failure || !written)
-        typed.drop();
+        typed.giveUp();
     if (failure)
         std::rethrow_exception(failure);
     if (!written)

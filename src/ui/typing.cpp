@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
 
 namespace {
+
+thread_local QWidget* typedInto = nullptr; // by `AnsweringTyping`
 
 enum class Reach { OwnWindow, WindowsAbove };
 
@@ -155,6 +158,18 @@ void returnTo(QWidget& box)
         return true;
     });
     box.setFocus();
+}
+
+AnsweringTyping::AnsweringTyping(QWidget* box) : m_outer(std::exchange(typedInto, box)) {}
+
+AnsweringTyping::~AnsweringTyping()
+{
+    typedInto = m_outer;
+}
+
+QWidget* AnsweringTyping::box()
+{
+    return typedInto;
 }
 
 } // namespace tarvel

@@ -54,4 +54,20 @@ void returnTo(QWidget& box);
 /// nothing, before its farewell, whether or not the box would have been left on the way.
 void keepTyped();
 
+/// While it lives, what runs answers what was just typed into `box`, as a search does as the person types: keys typed
+/// while it waits for the file are the box's own, however the wait ends.
+class AnsweringTyping {
+public:
+    explicit AnsweringTyping(QWidget* box);
+    ~AnsweringTyping();
+    AnsweringTyping(const AnsweringTyping&) = delete;
+    AnsweringTyping& operator=(const AnsweringTyping&) = delete;
+
+    /// The box typed into, if what runs here answers typing.
+    static QWidget* box();
+
+private:
+    QWidget* m_outer;
+};
+
 } // namespace tarvel

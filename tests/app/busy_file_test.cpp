@@ -460,7 +460,18 @@ struct Place {
     bool asked; // a person's request, which waits in sight and tells once; else it only shows what it reads
     /// What shows of `right` while it cannot be read: it may show so, or right, but nothing else.
     std::function<QStringList(const QStringList& right)> unread = [](const QStringList& right) { return right; };
+    /// What it keeps in the file for the next opening, which it writes once the file is free.
+    std::function<QString(const Store&)> kept;
 };
+
+/// Down in a box or a list, with the keyboard there first.
+std::function<void(Driver&)> down(const QString& caption)
+{
+    return [caption](Driver& user) {
+        user.run([&] { user.widget(caption).setFocus(); });
+        user.press(Qt::Key_Down);
+    };
+}
 
 QStringList withoutCounts(const QStringList& captions)
 {
@@ -497,6 +508,27 @@ const Place places[] = {
          return QStringList{user.text("Статус"), countShown(user)};
      },
      true},
+    {.name = "list that follows another's current row",
+     .entry = &Links::sl,
+     .journal = "ysksl",
+     .before = [](Driver& user) { user.clickCell(0, "Начало"); },
+     .act = [](Driver& user) { user.press(Qt::Key_Down); },
+     .shown =
+         [](const Driver& user) {
+             return QStringList{user.current("Начало"), countShown(user)};
+         },
+     .asked = true},
+    {.name = "period that the journal keeps",
+     .entry = &Links::provv1,
+     .journal = "preddog",
+     .before = [](Driver& user) { user.choose("Мес", "январь"); },
+     .act = down("Мес"),
+     .shown =
+         [](const Driver& user) {
+             return QStringList{user.text("Мес"), countShown(user)};
+         },
+     .asked = true,
+     .kept = [](const Store& db) { return db.first(lastdat2::table).text(lastdat2::dogmes); }},
 };
 
 // What a person asks for waits in sight and tells once; what only shows what it reads shows no wait and no box, never
@@ -523,6 +555,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         place.act(user);
         const QStringList right = place.shown(user);
         const QStringList rowsRight = gridShown(user) ? rowsInSight(user) : QStringList();
+        const QString keptRight = place.kept ? place.kept(db) : QString();
         place.before(user);
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
@@ -552,9 +585,26 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         user.run([] {});
         EXPECT_EQ(place.shown(user), right) << "once the file is free";
         EXPECT_FALSE(saysRowsUnread(user)) << "once the rows are read";
+        if (place.kept) {
+            EXPECT_EQ(place.kept(db), keptRight) << "kept for the next opening";
+        }
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+/// The rows of each list in sight, by id.
+QList<QList<RowId>> listsShown(const Driver& user)
+{
+    QList<QList<RowId>> lists;
+    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
+        if (!list->isVisible())
+            continue;
+        QList<RowId>& ids = lists.emplace_back();
+        for (int row = 0; row < list->rows().size(); ++row)
+            ids += list->rows().idAt(row);
+    }
+    return lists;
 }
 
 /// A search that waits for the file as the person types: what makes it wait, and the keys typed while it does.
@@ -562,47 +612,74 @@ struct TypedPlace {
     const char* name;
     Links::Entry Links::*entry;
     const char* journal;
+    QString box;
+    std::function<void(Driver&)> before; // with the file free
     std::function<void(Driver&)> begin;
-    QList<Qt::Key> during;
+    QList<Qt::Key> during; // a space would answer a message
     std::function<void(Driver&)> atOnce; // all of it typed with the file free
+};
+
+const auto typedText = [](const QString& box, const QString& text) {
+    return [box, text](Driver& user) { user.type(box, text); };
+};
+
+const auto enteredText = [](const QString& box, const QString& text) {
+    return [box, text](Driver& user) {
+        user.type(box, text);
+        user.press(Qt::Key_Return);
+    };
 };
 
 const TypedPlace typedPlaces[] = {
     {"typing during the wait",
      &Links::provv1,
      "preddog",
-     [](Driver& user) { user.type(searchText, "3"); },
-     {Qt::Key_7, Qt::Key_Space, Qt::Key_1}, // a space would answer a message
-     [](Driver& user) { user.type(searchText, "37 1"); }},
+     searchText,
+     [](Driver&) {},
+     typedText(searchText, "3"),
+     {Qt::Key_7, Qt::Key_Space, Qt::Key_1},
+     typedText(searchText, "37 1")},
     {"Enter in the search box",
      &Links::ysk,
      "ysk",
-     [](Driver& user) {
-         user.type(searchText, "Вектор");
-         user.press(Qt::Key_Return);
-     },
+     searchText,
+     [](Driver&) {},
+     enteredText(searchText, "Вектор"),
      {},
-     [](Driver& user) {
-         user.type(searchText, "Вектор");
-         user.press(Qt::Key_Return);
-     }},
+     enteredText(searchText, "Вектор")},
+    {"a box of its own",
+     &Links::so,
+     "predssoo",
+     "Поиск",
+     [](Driver&) {},
+     typedText("Поиск", "1"),
+     {Qt::Key_2},
+     typedText("Поиск", "12")},
+    {"a number searched for",
+     &Links::ysk,
+     "ysk",
+     searchText,
+     [](Driver& user) { user.choose("Поиск по", "Номеру иска"); },
+     typedText(searchText, "A"),
+     {Qt::Key_O, Qt::Key_Space, Qt::Key_1},
+     typedText(searchText, "Ao 1")},
 };
 
-// Keys are typed while the search waits in sight. If the file comes free meanwhile, they reach the box, and the list
-// shows what the box shows, as if the file had been free all along. If the wait gives up, it tells so once, and what
-// was typed meanwhile, meant for what did not happen, is dropped: the box shows what was searched for, and the list
-// shows what it finds once the file is free.
-TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxUnlessTheWaitGivesUp)
+// Keys are typed while the search waits in sight. However the wait ends, they reach the box, and once the file is
+// free the list shows what the box shows, as if the file had been free all along: a wait that gives up tells so once,
+// and what the keys ask meanwhile tells nothing more.
+TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
 {
     Store& db = program->desk().db;
     for (const bool givesUp : {false, true}) {
         for (const TypedPlace& place : typedPlaces) {
             SCOPED_TRACE(std::string(place.name) + (givesUp ? ", the wait gives up" : ""));
             open(place.entry, place.journal);
-            const auto shown = [&] { return QStringList{user.text(searchText), countShown(user)}; };
-            (givesUp ? place.begin : place.atOnce)(user);
-            const QStringList right = shown();
-            user.type(searchText, "");
+            place.before(user);
+            const auto shown = [&] { return std::pair{user.text(place.box), listsShown(user)}; };
+            place.atOnce(user);
+            const auto right = shown();
+            user.type(place.box, "");
             ASSERT_NE(shown(), right) << "the list shows something else before";
 
             db.waits().setLockWait(std::chrono::minutes(1));
@@ -865,20 +942,6 @@ TEST_P(BusyAtStart, SaysWhatItWaitsFor)
 INSTANTIATE_TEST_SUITE_P(Both, BusyAtStart, testing::Values(AtStart::LetGo, AtStart::Cancel),
                          [](const auto& info) { return info.param == AtStart::LetGo ? "LetGo" : "Cancel"; });
 
-/// The rows of each list in sight, by id.
-QList<QList<RowId>> listsShown(const Driver& user)
-{
-    QList<QList<RowId>> lists;
-    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
-        if (!list->isVisible())
-            continue;
-        QList<RowId>& ids = lists.emplace_back();
-        for (int row = 0; row < list->rows().size(); ++row)
-            ids += list->rows().idAt(row);
-    }
-    return lists;
-}
-
 /// The search boxes and filters of the screen in front, in the order of its form: every box that is not in a list,
 /// as the screen's declaration lays it out. Dates and picked boxes are left to their own tests.
 QList<Editor*> filterBoxes(const Driver& user)
@@ -942,10 +1005,10 @@ struct Searched {
     Action open;
 };
 
-// A search or filter whose wait gives up leaves its box showing what was typed or chosen. Once the file is free, the
-// list shows what the box asks for, whichever read gave up and whether the other workstation wrote before it took the
-// lock: every box of every journal and directory of the menus, and of every directory that their columns pick from,
-// as their screens lay them out.
+// A search or filter whose wait gives up leaves its box showing what was typed or chosen, having waited and told once.
+// Once the file is free, the list shows what the box asks for, whichever read gave up and whether the other
+// workstation wrote before it took the lock: every box of every journal and directory of the menus, and of every
+// directory that their columns pick from, as their screens lay them out.
 TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
 {
     // What the reminders of a section's first entry leave in front, and a directory that is a window of its own.
@@ -1077,9 +1140,13 @@ TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
                 if (writesFirst)
                     writeElsewhere();
                 holder->run({"BEGIN EXCLUSIVE"});
-                const bool entered = change(user, *box);
-                while (user.screenName() == "lockwait")
-                    user.run([] {});
+                bool entered = false;
+                const int waits = waitsShownWhile([&] {
+                    entered = change(user, *box);
+                    while (user.screenName() == "lockwait")
+                        user.run([] {});
+                });
+                EXPECT_LE(waits, 1);
                 int messages = 0;
                 for (; qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); ++messages)
                     user.answer(busy);

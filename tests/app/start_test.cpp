@@ -330,25 +330,31 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
     program->desk().db.container().waitForCheck(); // whose reads would keep another workstation from locking the file
 
     // A wrong password is found out before any write, so the reads wait; a right one writes the entry after the
-    // check, so that write waits.
+    // check, so that write waits. Either says so as the window's own waits do, over the box.
     const struct {
         QString password;
         const char* lock;
         bool admitted;
-    } cases[] = {{"первый", "BEGIN EXCLUSIVE", false}, {"второй", "BEGIN IMMEDIATE", true}};
+        QString waiting;
+    } cases[] = {{"первый", "BEGIN EXCLUSIVE", false, "Чтение ждёт"},
+                 {"второй", "BEGIN IMMEDIATE", true, "Изменение ждёт"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password.toStdString());
         user.type("имя пользователя", "орлов");
         user.type("паpоль", c.password);
         Holder holder(ws.db.path(), c.lock);
-        const SignInUnderWay seen = returnWhileHeld(user, [&](QWidget& box) {
-            pressIn(box, Qt::Key_Return); // does nothing
-            holder.letGo();
-        });
+        const SignInUnderWay seen =
+            returnWhileHeld(user, [&](QWidget& box) { pressIn(box, Qt::Key_Return); }); // which does nothing
         EXPECT_TRUE(seen.onAWorker);
         EXPECT_TRUE(seen.busyCursor);
         EXPECT_TRUE(seen.boxUp);
         EXPECT_TRUE(seen.closedToTyping);
+        ASSERT_EQ(user.screenName(), "lockwait");
+        EXPECT_TRUE(user.sees(c.waiting + ", пока другое рабочее место закончит запись в базу данных."));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "over a window with a button";
+        holder.letGo();
+        while (user.screenName() == "lockwait")
+            user.run([] {});
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (c.admitted)
             continue;
@@ -361,6 +367,43 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
     EXPECT_THAT(user.title(), Mentions("ОРЛОВ: "));
     EXPECT_EQ(ws.db.count(rowsWith(syslog::inout, entryEvent)), 1);
     EXPECT_EQ(lastUserHere(ws.db), "Орлов Пётр");
+}
+
+// A check that another workstation holds up past the wait tells so once; one whose wait the person gives up tells
+// nothing. Either way the box is back, open to typing, with nobody signed in, and the next try goes in.
+TEST_F(Start, TheSignInsWaitTellsOnceOrIsGivenUp)
+{
+    clock.shortPatience = 0ms;
+    Workstation& ws = prepareData();
+    ws.db.updateFirst({{nast::kl1, false}});
+    saveUser(ws, draftUser(ws, "Орлов Пётр", "3", "второй"));
+    launch();
+    Desk& desk = program->desk();
+    desk.db.container().waitForCheck(); // whose reads would keep another workstation from locking the file
+    for (const bool givenUp : {true, false}) {
+        SCOPED_TRACE(givenUp ? "given up" : "held past the wait");
+        desk.db.waits().setLockWait(givenUp ? std::chrono::milliseconds(std::chrono::hours(1)) : 50ms);
+        user.type("имя пользователя", "орлов");
+        user.type("паpоль", "второй");
+        Holder holder(ws.db.path(), "BEGIN EXCLUSIVE");
+        user.press(Qt::Key_Return);
+        if (givenUp) {
+            ASSERT_EQ(user.screenName(), "lockwait");
+            user.click("Отмена");
+        } else {
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            user.answer("База данных занята другим рабочим местом");
+        }
+        EXPECT_EQ(user.screenName(), "login");
+        EXPECT_TRUE(user.canUse("паpоль"));
+        EXPECT_FALSE(desk.user.isSignedIn());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    user.type("паpоль", "второй");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(outcome, Program::Start::Running);
+    EXPECT_EQ(ws.db.count(rowsWith(syslog::inout, entryEvent)), 1);
 }
 
 TEST_F(Start, TheDataOpensOnAWorkerWhileTheWindowPaints)

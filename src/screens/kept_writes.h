@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace tarvel {
+
+class Store;
+
+/// Writes what a screen keeps for its next opening, such as the period that its boxes showed last. Nobody waits for
+/// it: it never waits for a file that another workstation holds, and is written once the file is free, the latest
+/// write of each `key` only. Any other failure passes it over, as a layout's.
+void keepWritten(Store& db, const void* key, std::function<void(Store&)> write);
+
+} // namespace tarvel
