@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace tarvel::walk {
@@ -172,6 +173,37 @@ QStringList FitCheck::crampedParts(QWidget& screen)
     settle();
     m_found.insert(inputs, found);
     return found;
+}
+
+/// The height that the content of a resizable scroll area asks at its width, by its layout's minimum, beyond what its
+/// view shows.
+int heightHidden(const QScrollArea& area)
+{
+    const QLayout* layout = area.widget() ? area.widget()->layout() : nullptr;
+    if (!layout || !area.widgetResizable())
+        return 0; // a picture or a page, which is meant to be scrolled
+    const int width = area.viewport()->width();
+    const int asked =
+        layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width) : layout->totalMinimumSize().height();
+    return asked - area.viewport()->height();
+}
+
+QString OpeningCheck::hiddenPart(QWidget& screen)
+{
+    if (!screen.isWindow() || screen.inherits("QMainWindow"))
+        return {};
+    std::erase_if(m_seen, [](const QPointer<QWidget>& window) { return window.isNull(); });
+    if (std::ranges::any_of(m_seen, [&screen](const QPointer<QWidget>& seen) { return seen == &screen; }))
+        return {};
+    m_seen.emplace_back(&screen);
+    const auto* dialog = dynamic_cast<const Dialog*>(&screen);
+    const int room = dialog ? dialog->room().height() : screen.screen()->availableGeometry().height();
+    int hidden = 0;
+    for (const QScrollArea* area : shownOn<QScrollArea>(screen))
+        hidden = std::max(hidden, heightHidden(*area));
+    if (hidden <= 0 || screen.height() >= room)
+        return {};
+    return QString("%1 px tall, %2 px short of its content").arg(screen.height()).arg(hidden);
 }
 
 QStringList falselyEditable(const QWidget& screen)

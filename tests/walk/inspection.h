@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
+
+#include <vector>
 
 class QWidget;
 
@@ -23,6 +26,16 @@ private:
     // Laying a window out at each width again after every move would take most of a walk's time, and finds the same
     // unless something that its layout goes by has changed.
     QHash<QByteArray, QStringList> m_found; // by all that the layout goes by
+};
+
+/// Whether a window opens at the size that its content asks, as far as the screen has room: what it then shows only by
+/// scrolling, though there is room. Each window is looked at once, as it first comes to be inspected.
+class OpeningCheck {
+public:
+    QString hiddenPart(QWidget& screen);
+
+private:
+    std::vector<QPointer<QWidget>> m_seen;
 };
 
 /// The headers of the grids that say otherwise than their rows: a header marked over rows in another order than its

@@ -201,6 +201,8 @@ protected:
                 report(name + " has a nameless " + control);
             if (const QString size = excessSize(screen); !size.isEmpty())
                 report(name + " needs " + size);
+            if (const QString hidden = openingCheck.hiddenPart(screen); !hidden.isEmpty())
+                report(name + " opens " + hidden);
             for (const QString& part : fitCheck.crampedParts(screen))
                 report(name + " has " + part);
             for (const QString& control : falselyEditable(screen))
@@ -261,6 +263,7 @@ protected:
     std::optional<app::Program> program;
     Driver user;
     Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
+    OpeningCheck openingCheck;
     FitCheck fitCheck;
     QSet<QString> reported;
     QSet<QString> foreignSeenIn;
