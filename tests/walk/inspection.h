@@ -38,6 +38,18 @@ private:
     std::vector<QPointer<QWidget>> m_seen;
 };
 
+/// The boxes whose look says otherwise than whether they take typing: one shut off, or of a record that cannot be
+/// edited, in the look of a box that can be; and one that takes typing in the look of one that cannot. A locked box
+/// may wear the colour that its screen gives it, for what fills it from elsewhere.
+class LookCheck {
+public:
+    QStringList misleadingBoxes(const QWidget& screen);
+
+private:
+    // Each box is drawn to see its look, which only its state and its style sheet change.
+    QHash<QByteArray, QStringList> m_found;
+};
+
 /// The headers of the grids that say otherwise than their rows: a header marked over rows in another order than its
 /// own, or one left unmarked over rows in its order.
 QStringList mismarkedHeaders(const QWidget& screen);

@@ -207,6 +207,8 @@ protected:
                 report(name + " has " + part);
             for (const QString& control : falselyEditable(screen))
                 report(name + " has an editable-seeming locked " + control);
+            for (const QString& box : lookCheck.misleadingBoxes(screen))
+                report(name + ": " + box);
             for (const QString& header : mismarkedHeaders(screen))
                 report(name + " has " + header);
             lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
@@ -264,6 +266,7 @@ protected:
     Driver user;
     Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
     OpeningCheck openingCheck;
+    LookCheck lookCheck;
     FitCheck fitCheck;
     QSet<QString> reported;
     QSet<QString> foreignSeenIn;
