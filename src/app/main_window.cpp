@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
+#include "store/file_refusal.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,18 @@
 #include <QStyle>
 
 namespace tarvel::app {
+
+namespace {
+
+/// Whether a later way out may write a farewell refused so: the file was held past the wait, or the person gave up
+/// waiting for it. Staying for any other refusal, which lasts, would leave no way out but a kill.
+bool passes(const std::exception& refusal)
+{
+    const auto* byFile = dynamic_cast<const FileRefusal*>(&refusal);
+    return dynamic_cast<const Cancelled*>(&refusal) || (byFile && byFile->passes());
+}
+
+} // namespace
 
 QSize restoredSize(int screenHeight)
 {
@@ -70,8 +83,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // A farewell that cannot be written, the file held past the wait, is told, and the program stays, as after any
-    // write refused: ended without it, the user would stay signed in for the other workstations.
+    // A farewell that a later way out may write, the file held past the wait, is told, and the program stays, as after
+    // any write refused: ended without it, the user would stay signed in for the other workstations.
     if (!attempt([this] { sayFarewell(); })) {
         event->ignore();
         return;
@@ -86,7 +99,13 @@ void MainWindow::sayFarewell()
 {
     if (!m_farewell)
         return;
-    m_farewell(); // one that fails is kept, for the end that may follow while it waits: the desktop's
+    try {
+        m_farewell();
+    } catch (const std::exception& refusal) {
+        if (passes(refusal))
+            throw; // kept for a later way out, and for the desktop's end that may follow meanwhile
+        qWarning("%s", refusal.what()); // the run ends without it
+    }
     m_farewell = {};
 }
 

@@ -21,6 +21,8 @@ public:
     void installMenu(const std::vector<Pad>& pads);
     /// Runs when the window closes, by the menu or by its title bar, or when the desktop ends the run: once.
     void setFarewell(Action farewell) { m_farewell = std::move(farewell); }
+    /// Throws where a later try may write it, the file held past the wait; one that the file refuses for good, or
+    /// that fails otherwise, is let go, and said on standard error.
     void sayFarewell();
 
 protected:

@@ -171,6 +171,7 @@ bool Program::openData()
     Opening opening = openQuietly(*container, m_clock.patience(quietLockWait));
     m_db = opening.db ? std::move(opening.db)
                       : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
+    m_db->waits().setLockWait(m_clock.lockWait(Store::usualLockWait));
     m_db->waits().show(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Waits::defaultRetry));
     m_db->waits().setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
@@ -257,6 +258,11 @@ void Program::endUnseen()
 
 int run(int argc, char** argv, Release release)
 {
+    return run(argc, argv, release, Clock());
+}
+
+int run(int argc, char** argv, Release release, const Clock& clock)
+{
     keepHeapNearItsUse();
     preferRussian();
     std::optional<EarlyOpening> opening;
@@ -271,7 +277,6 @@ int run(int argc, char** argv, Release release)
     applyTheme();
     const DoubleClickGuard doubleClickGuard;
 
-    const Clock clock;
     Launcher launcher;
     Program program(QDir::current(), release, clock, launcher);
     const Ending ending([&] { program.end(); }, [&] { program.endUnseen(); });

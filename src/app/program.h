@@ -45,5 +45,7 @@ private:
 
 /// All that a `main` does.
 int run(int argc, char** argv, Release release);
+/// The same on another clock, as a test's program runs it.
+int run(int argc, char** argv, Release release, const Clock& clock);
 
 } // namespace tarvel::app

@@ -53,21 +53,37 @@ bool isDamage(int code)
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
-QString reason(int code)
+Refused refusedFor(int code)
 {
     switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "База данных занята другим рабочим местом. Повторите попытку позже.";
-    case SQLITE_FULL: return "На диске нет свободного места.";
+    case SQLITE_LOCKED: return Refused::Busy;
+    case SQLITE_FULL: return Refused::NoSpace;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return "Файл базы данных повреждён. " + damageAdvice;
+    case SQLITE_NOTADB: return Refused::Damage;
     case SQLITE_PERM:
-    case SQLITE_READONLY: return "Нет права записи в базу данных.";
-    case SQLITE_CANTOPEN: return "Не удалось открыть файл базы данных.";
-    case SQLITE_IOERR: return "Не удалось прочитать или записать файл базы данных. Проверьте диск и сеть.";
-    case SQLITE_ABORT: return "Изменения отменены из-за сбоя при записи. Проверьте место на диске и сеть.";
-    default: return "Ошибка базы данных.";
+    case SQLITE_READONLY: return Refused::ReadOnly;
+    case SQLITE_CANTOPEN: return Refused::CannotOpen;
+    case SQLITE_IOERR: return Refused::Disk;
+    case SQLITE_ABORT: return Refused::Aborted;
+    default: return Refused::Other;
     }
+}
+
+QString reason(Refused why)
+{
+    switch (why) {
+    case Refused::Busy: return "База данных занята другим рабочим местом. Повторите попытку позже.";
+    case Refused::NoSpace: return "На диске нет свободного места.";
+    case Refused::Damage: return "Файл базы данных повреждён. " + damageAdvice;
+    case Refused::ReadOnly: return "Нет права записи в базу данных.";
+    case Refused::CannotOpen: return "Не удалось открыть файл базы данных.";
+    case Refused::Disk: return "Не удалось прочитать или записать файл базы данных. Проверьте диск и сеть.";
+    case Refused::Aborted: return "Изменения отменены из-за сбоя при записи. Проверьте место на диске и сеть.";
+    case Refused::Restore: // which no code of SQLite's says
+    case Refused::Other: return "Ошибка базы данных.";
+    }
+    return {};
 }
 
 int bind(sqlite3_stmt* statement, int index, const Bound& bound)
@@ -460,16 +476,16 @@ int Connection::prepare(const QString& text, sqlite3_stmt*& statement)
     return SQLITE_OK;
 }
 
-Error Connection::failure(int code, const QString& table) const
+FileRefusal Connection::failure(int code, const QString& table) const
 {
     m_sawDamage = m_sawDamage || isDamage(code);
-    QString message = reason(code) + "\n\nФайл: " + QDir::toNativeSeparators(m_path);
+    QString message = reason(refusedFor(code)) + "\n\nФайл: " + QDir::toNativeSeparators(m_path);
     if (!table.isEmpty())
         message += "\nТаблица: " + table;
     // SQLite's words for the code only repeat the reason in English; its own account of the case may say more.
     if (sqlite3_errcode(m_db) == code && qstrcmp(sqlite3_errmsg(m_db), sqlite3_errstr(code)) != 0)
         message += "\nПодробности: " + QString::fromUtf8(sqlite3_errmsg(m_db));
-    return Error(message);
+    return FileRefusal(refusedFor(code), message);
 }
 
 void Connection::fail(int code, const QString& table) const

@@ -128,7 +128,7 @@ private:
     void noteBusy(bool busy);
     /// SQLite's code, with the statement in `statement` when it is 0.
     int prepare(const QString& text, sqlite3_stmt*& statement);
-    Error failure(int code, const QString& table) const;
+    FileRefusal failure(int code, const QString& table) const;
     /// Busy when the file is, else what `failure` gives.
     [[noreturn]] void fail(int code, const QString& table) const;
     bool waitForLock(int attempts);

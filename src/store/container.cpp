@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "store/background_work.h"
 #include "store/connection.h"
+#include "store/file_refusal.h"
 #include "store/inspection.h"
 #include "store/statistics.h"
 #include "store/store.h"
@@ -24,10 +25,10 @@ using namespace std::chrono_literals;
 
 constexpr int applicationId = 0x5452564c; // "TRVL": tells our files from other SQLite files
 
-Error damageFound(const QString& path, const QString& detail)
+FileRefusal damageFound(const QString& path, const QString& detail)
 {
-    return Error(QString("Файл базы данных повреждён. %1\n\nФайл: %2\nПодробности: %3")
-                     .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
+    return FileRefusal(Refused::Damage, QString("Файл базы данных повреждён. %1\n\nФайл: %2\nПодробности: %3")
+                                            .arg(damageAdvice, QDir::toNativeSeparators(path), detail));
 }
 
 void checkIntegrity(Connection& connection, const QString& pragma)
@@ -74,8 +75,8 @@ std::unique_ptr<Connection> Container::openOurs(const QString& path, std::chrono
 {
     auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait, std::move(stop));
     if (fromValue<int>(connection->scalar({"PRAGMA application_id"})) != applicationId)
-        throw Error("Файл повреждён или не является базой данных программы.\n\nФайл: "
-                    + QDir::toNativeSeparators(path));
+        throw FileRefusal(Refused::Damage, "Файл повреждён или не является базой данных программы.\n\nФайл: "
+                                               + QDir::toNativeSeparators(path));
     return connection;
 }
 
@@ -255,8 +256,8 @@ std::vector<const Table*> Container::tablesLackingFirstRows() const
 void Container::refuseIfDamaged() const
 {
     if (!m_damage.isEmpty() || m_store.connection().sawDamage()) {
-        throw Error("Изменение не сохранено: файл базы данных повреждён.\n\nФайл: "
-                    + QDir::toNativeSeparators(m_store.path()) + "\n\n" + damageAdvice);
+        throw FileRefusal(Refused::Damage, "Изменение не сохранено: файл базы данных повреждён.\n\nФайл: "
+                                               + QDir::toNativeSeparators(m_store.path()) + "\n\n" + damageAdvice);
     }
 }
 
@@ -269,8 +270,8 @@ bool Container::refusesWrites() const
 void Container::refuseIfRestored() const
 {
     if (generationOf(m_store.connection()) != m_generation) {
-        throw Error("Изменение не сохранено: база данных восстановлена из резервной копии.\n\n"
-                    "Закройте программу и запустите её заново.");
+        throw FileRefusal(Refused::Restore, "Изменение не сохранено: база данных восстановлена из резервной копии.\n\n"
+                                            "Закройте программу и запустите её заново.");
     }
 }
 

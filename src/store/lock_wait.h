@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/error.h"
+#include "store/file_refusal.h"
 
 namespace tarvel {
 
@@ -9,9 +9,9 @@ enum class LockWait { Write, Read };
 
 /// Another workstation has held the container for longer than this one waits. The log has a line for each time that
 /// the window's store finds it busy, not for each statement that gives up meanwhile.
-class Busy : public Error {
+class Busy : public FileRefusal {
 public:
-    using Error::Error;
+    explicit Busy(const QString& message) : FileRefusal(Refused::Busy, message) {}
     bool logsEachTime() const override { return false; }
 };
 

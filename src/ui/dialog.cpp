@@ -129,6 +129,7 @@ void Dialog::setVisible(bool visible)
     if (visible && m_body && !testAttribute(Qt::WA_Resized)) {
         ensurePolished();
         resize(openingSize());
+        m_sizedByContent = true;
     }
     if (visible && m_maximisable == false)
         setFixedSize(size());
@@ -158,16 +159,54 @@ void Dialog::showTitleButtons()
         m_body->setFrameShape(QFrame::Box); // the window's edge, which no manager draws
 }
 
+void Dialog::showEvent(QShowEvent* event)
+{
+    // Forms that fold and panels that stack at a narrow width arrange themselves only as they are shown, at the
+    // opening width, and then may ask another height than their first hints said. Before QDialog places the window
+    // over the one that it was opened from, by the height that it takes.
+    if (std::exchange(m_sizedByContent, false)) {
+        for (int round = 0; round < 3; ++round) { // each of which may fold what the one before left unfolded
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            fitHeight();
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void Dialog::fitHeight()
+{
+    const QSize fitted(width(), openingHeight(width()));
+    if (fitted == size())
+        return;
+    if (minimumSize() == maximumSize())
+        setFixedSize(fitted);
+    else
+        resize(fitted);
+}
+
+QSize Dialog::room() const
+{
+    return screen()->availableGeometry().marginsRemoved(windowFrame).size();
+}
+
 QSize Dialog::openingSize() const
 {
     const QWidget* body = m_body->widget();
-    const QSize room = screen()->availableGeometry().marginsRemoved(windowFrame).size();
     const int ownWidth = std::max(body->sizeHint().width(), m_footer ? m_footer->sizeHint().width() : 0);
     const int wanted = m_preferredSize.width() ? m_preferredSize.width() : ownWidth;
-    const int edges = 2 * m_body->frameWidth(); // the edge that a frameless window draws round its body
-    const int width = std::min(std::max(wanted, body->minimumSizeHint().width()) + edges, room.width());
-    const int ownHeight = heightAt(body, width - edges) + edges + heightAt(m_footer, width);
-    return {width, std::min(std::max(m_preferredSize.height(), ownHeight), room.height())};
+    const int width = std::min(std::max(wanted, body->minimumSizeHint().width()) + edges(), room().width());
+    return {width, openingHeight(width)};
+}
+
+int Dialog::openingHeight(int width) const
+{
+    const int ownHeight = heightAt(m_body->widget(), width - edges()) + edges() + heightAt(m_footer, width);
+    return std::min(std::max(m_preferredSize.height(), ownHeight), room().height());
+}
+
+int Dialog::edges() const
+{
+    return 2 * m_body->frameWidth(); // the edge that a frameless window draws round its body
 }
 
 void Dialog::done(int result)

@@ -48,21 +48,29 @@ public:
     void setSubject(const QString& subject) { m_subject = subject; }
     const QString& subject() const { return m_subject; }
 
+    /// What the screen leaves the window, less its frame: the most that it opens with.
+    QSize room() const;
+
     void setVisible(bool visible) override;
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QSize openingSize() const;
+    int openingHeight(int width) const;
+    int edges() const;
+    void fitHeight();
     bool asksForMaximiseBox() const;
     void showTitleButtons();
 
     QScrollArea* m_body = nullptr;
     QWidget* m_footer = nullptr;
     QSize m_preferredSize{0, 0};
+    bool m_sizedByContent = false; // opened at its content's size, which it follows until it has been shown
     bool m_escapeCloses = true;
     bool m_hasCloseBox = true;
     bool m_hasFrame = true;

@@ -181,7 +181,8 @@ Editor& Editor::withPlaceholder(const QString& text)
 
 Editor& Editor::tinted(const QColor& colour)
 {
-    box()->setStyleSheet("QLineEdit, QComboBox { background: " + colour.name() + " }");
+    m_tint = colour;
+    applyLook();
     return *this;
 }
 
@@ -514,8 +515,14 @@ void Editor::applyLook()
         box()->setFocusPolicy(m_locked ? Qt::ClickFocus : Qt::StrongFocus);
     for (Button* button : m_buttons)
         button->setVisible(!isReadOnly());
-    if (m_pick && m_directoryColour.isValid() && box()->styleSheet().isEmpty())
-        box()->setStyleSheet("*[readOnly=\"false\"] { background: " + m_directoryColour.name() + " }");
+    // A box shut off, or of a record that cannot be edited, looks as every other field that cannot be edited, whatever
+    // colour it wears otherwise. A locked box keeps the screen's own, for what fills it from elsewhere.
+    if (m_tint.isValid())
+        box()->setStyleSheet(m_recordIsReadOnly
+                                 ? QString()
+                                 : "QLineEdit:enabled, QComboBox:enabled { background: " + m_tint.name() + " }");
+    else if (m_pick && m_directoryColour.isValid() && box()->styleSheet().isEmpty())
+        box()->setStyleSheet("*[readOnly=\"false\"]:enabled { background: " + m_directoryColour.name() + " }");
     restyle(box());
 }
 

@@ -46,7 +46,7 @@ public:
     /// Lets a long caption take two lines, so that its column leaves the boxes more room.
     Editor& wrapsCaption();
     Editor& withPlaceholder(const QString& text);
-    /// Gives the box a background of its own.
+    /// Gives the box a background of its own, as long as its record can be edited: a locked box keeps it.
     Editor& tinted(const QColor& colour);
     /// Puts a small button, or the like, right after the box.
     Editor& beside(const Item& item);
@@ -91,6 +91,8 @@ public:
     QWidget* box() const { return m_control->widget(); }
     bool isRequired() const { return m_required; }
     bool isReadOnly() const { return m_locked || m_recordIsReadOnly; }
+    /// Shown, never changed by hand, whether its record can be edited or not.
+    bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
     bool isModified() const { return m_control->read() != m_shown; }
 
@@ -146,6 +148,7 @@ private:
     bool m_required = false;
     bool m_wrapsCaption = false;
     bool m_locked = false;
+    QColor m_tint;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
     Refusal m_refusal;

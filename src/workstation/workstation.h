@@ -58,7 +58,8 @@ public:
     /// Writes an event log row when detailed logging is on. A failure is passed over.
     void log(const QString& event);
     void logAlways(const QString& event);
-    /// Failing as a write fails: for the row that the run may not end without, its farewell.
+    /// Failing as a write fails: for the farewell, which a person's way out stays for while another workstation holds
+    /// the file.
     void logOrFail(const QString& event);
 
     /// The door to the files of a subfolder of the data folder.

@@ -1,12 +1,15 @@
 // The program ends cleanly, and says its farewell once, however it is ended, whatever runs meanwhile: each signal that
-// ends it in order, the display gone, the close box and the menu's way out, while the background check, a list's
-// read, a read ahead or the reminders' scans wait for a file held by another workstation, while the window's own
-// writes wait for it, while a job runs behind the progress window, and with a value typed into a box not yet left.
+// ends it in order, the display gone, the close box, Alt+F4 and the menu's way out, while the background check, a
+// list's read, a read ahead or the reminders' scans wait for a file held by another workstation, while the window's
+// own writes wait for it, while a job runs behind the progress window, and with a value typed into a box not yet left.
+// And every way out, the restore's own end among them, ends the program where the file refuses the farewell for good;
+// where another workstation holds it past the wait, a person is told so and stays, and the next way out writes it.
 // Each case is the program as its main runs it, on a display of its own; under the sanitizers a use of what the end
 // has freed, or of what exit() has destroyed, shows as a report.
 
 #include "app/ending.h"
 
+#include "app/backup.h"
 #include "app/data_folder.h"
 #include "app/event_log.h"
 #include "data/contracts.h"
@@ -14,12 +17,15 @@
 #include "data/settings.h"
 #include "data/users.h"
 #include "store/connection.h"
+#include "store/file_refusal.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstring>
@@ -34,9 +40,12 @@ using namespace std::chrono_literals;
 constexpr int patience = 120'000;
 
 struct Way {
-    enum Kind { Signal, DisplayLost, CloseBox, Menu } kind;
+    enum Kind { Signal, DisplayLost, CloseBox, AltF4, Menu, RestoreEnd } kind;
     int signal = 0;
     std::string name;
+
+    /// A person's, who can be told why the program stays.
+    bool byPerson() const { return kind >= CloseBox; }
 };
 
 void PrintTo(const Way& way, std::ostream* out)
@@ -51,8 +60,10 @@ std::vector<Way> ways()
     for (const int signal : endingSignals)
         all.push_back({Way::Signal, signal, sigabbrev_np(signal)});
     all.push_back({Way::DisplayLost, 0, "DisplayLost"});
-    all.push_back({Way::CloseBox, 0, "CloseBox"}); // the title bar's close box and Alt+F4 alike
+    all.push_back({Way::CloseBox, 0, "CloseBox"}); // the title bar's
+    all.push_back({Way::AltF4, 0, "AltF4"});
     all.push_back({Way::Menu, 0, "Menu"});
+    all.push_back({Way::RestoreEnd, 0, "RestoreEnd"}); // «Данные восстановлены. … Программа будет закрыта.»
     return all;
 }
 
@@ -107,6 +118,7 @@ QString noSessionBus(const QTemporaryDir& folder)
 }
 
 /// An X server and a window manager of their own, which draw nothing anybody sees.
+/// An X server and a window manager of their own, which draw nothing anybody sees.
 class Display {
 public:
     Display()
@@ -133,25 +145,79 @@ public:
         m_server.kill();
         m_server.waitForFinished();
     }
-    /// As the title bar's close box: the window manager asks the window in front to close.
-    void closeFrontWindow() const
+    /// The window manager asks the window in front to close, as at Alt+F4.
+    void closeFrontWindow() const { tool("xdotool", {"key", "alt+F4"}); }
+    /// A click on the close box of the window in front, at the right end of its title bar.
+    void pressCloseBox() const
     {
-        QProcess keys;
-        keys.setProcessEnvironment(m_environment);
-        keys.start("xdotool", {"key", "alt+F4"});
-        keys.waitForFinished();
+        const QString window = tool("xdotool", {"getactivewindow"}).trimmed();
+        const QString placed = tool("xwininfo", {"-id", window});
+        const auto number = [&](const QString& label) {
+            const qsizetype at = placed.indexOf(label);
+            return at < 0 ? 0 : placed.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+        };
+        // left, right, top, bottom
+        const QStringList frame = tool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+        const int right = frame.value(1).trimmed().toInt();
+        const int top = frame.value(2).trimmed().toInt();
+        constexpr int fromCorner = 11; // the middle of the close box, by the window manager's own theme
+        const int x = number("Absolute upper-left X:") + number("Width:") + right - fromCorner;
+        const int y = number("Absolute upper-left Y:") - top + fromCorner;
+        tool("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
     }
 
 private:
+    QString tool(const QString& name, const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(name, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
     QProcess m_server;
     QProcess m_manager;
     QString m_number;
     QProcessEnvironment m_environment;
 };
 
-class Ends : public testing::TestWithParam<std::tuple<Way, Running>> {
+/// The program under test, on a display of its own, over the data in `folder`.
+class HeldProgram {
+public:
+    HeldProgram(const QTemporaryDir& folder, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = display.environment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("XDG_RUNTIME_DIR", folder.path());
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", noSessionBus(folder));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(HELD_PROGRAM, arguments);
+    }
+
+    /// Takes `way` out once. Where a window keeps it open, the close box and Alt+F4 close only the window in front.
+    void leave(const Way& way, const QString& backup = {})
+    {
+        switch (way.kind) {
+        case Way::Signal: ::kill(pid_t(process.processId()), way.signal); break;
+        case Way::DisplayLost: display.goAway(); break;
+        case Way::Menu: process.write("leave\n"); break;
+        case Way::RestoreEnd: process.write(("restore " + backup + '\n').toUtf8()); break;
+        case Way::CloseBox: display.pressCloseBox(); break;
+        case Way::AltF4: display.closeFrontWindow(); break;
+        }
+    }
+
+    Display display;
+    QProcess process;
+};
+
+/// A data folder as a first start makes it, with no splash nor start notice.
+template <class Cases>
+class OverData : public testing::TestWithParam<Cases> {
 protected:
-    Ends()
+    OverData()
     {
         Store db(createDataFolder(folder.path()), wholeSchema());
         db.updateFirst({{nast::kl, true}, {nast::pernap, true}});
@@ -164,9 +230,32 @@ protected:
 
     QString held() const { return folder.filePath("held"); }
 
+    /// How many exit rows the event log holds.
+    int farewells() const
+    {
+        return int(Store(path, wholeSchema()).count(from(syslog::table).where(syslog::inout == exitEvent)));
+    }
+
+    /// Ended with status 0, and nothing that the sanitizers report; the file sound. Says what it wrote on its errors.
+    QString expectEndedWell(QProcess& program) const
+    {
+        EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+        for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+            EXPECT_FALSE(errors.contains(report)) << errors.toStdString();
+        EXPECT_EQ(
+            fromValue<QString>(Connection(path, Connection::Mode::Existing, 1s).scalar({"PRAGMA integrity_check"})),
+            "ok");
+        return errors;
+    }
+
     QTemporaryDir folder;
     QString path;
 };
+
+class Ends : public OverData<std::tuple<Way, Running>> {};
 
 TEST_P(Ends, EndsWithStatusZeroTheFileSoundAndTheFarewellOnce)
 {
@@ -175,48 +264,32 @@ TEST_P(Ends, EndsWithStatusZeroTheFileSoundAndTheFarewellOnce)
         ASSERT_TRUE(QFile(held()).open(QIODevice::WriteOnly));
     }
 
-    Display display;
-    QProcess program;
-    QProcessEnvironment environment = display.environment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_RUNTIME_DIR", folder.path());
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", noSessionBus(folder));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder.path());
     QStringList arguments{running.held, running.open};
     if (running.typed)
         arguments += running.typed;
-    program.start(HELD_PROGRAM, arguments);
+    HeldProgram held(folder, arguments);
+    QProcess& program = held.process;
     ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
 
-    switch (way.kind) {
-    case Way::Signal: ::kill(pid_t(program.processId()), way.signal); break;
-    case Way::DisplayLost: display.goAway(); break;
-    case Way::Menu: program.write("leave\n"); break;
-    case Way::CloseBox:
-        // Each press closes the window in front: a reminder's list or a form first, then the main window.
+    if (way.kind == Way::CloseBox || way.kind == Way::AltF4) {
+        // Each closes the window in front: a reminder's list or a form first, then the main window.
         for (int press = 0; press < 10 && !program.waitForFinished(1000); ++press)
-            display.closeFrontWindow();
-        break;
+            held.leave(way);
+    } else {
+        held.leave(way);
     }
     if (QString(running.held) == "writes") {
         EXPECT_EQ(lineSaying(program, "refused"), "refused") << "the other workstation held a write";
     }
-    QFile::remove(held()); // the other workstation lets go, so that what waits on without a stop goes on
+    QFile::remove(this->held()); // the other workstation lets go, so that what waits on without a stop goes on
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
 
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
-    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-        EXPECT_FALSE(errors.contains(report)) << errors.toStdString();
-    Store db(path, wholeSchema());
-    EXPECT_EQ(db.count(from(syslog::table).where(syslog::inout == exitEvent)), 1) << "the farewell, once";
+    expectEndedWell(program);
+    EXPECT_EQ(farewells(), 1) << "the farewell, once";
     if (running.typed) {
+        Store db(path, wholeSchema());
         EXPECT_EQ(db.count(from(rekv::table).where(rekv::naim == QString(running.typed))), 1) << "what was typed";
     }
-    EXPECT_EQ(fromValue<QString>(Connection(path, Connection::Mode::Existing, 1s).scalar({"PRAGMA integrity_check"})),
-              "ok");
 }
 
 std::string caseName(const testing::TestParamInfo<Ends::ParamType>& info)
@@ -224,18 +297,101 @@ std::string caseName(const testing::TestParamInfo<Ends::ParamType>& info)
     return std::get<Way>(info.param).name + '_' + std::get<Running>(info.param).name;
 }
 
-/// Every way with every running, but the menu while a modal window keeps it out of reach.
+/// Every way with every running, but the menu while a modal window keeps it out of reach, and the restore's end,
+/// whose restore has the file refuse the farewell: the refusals below take it.
 std::vector<std::tuple<Way, Running>> cases()
 {
     std::vector<std::tuple<Way, Running>> all;
     for (const Way& way : ways())
         for (const Running& running : runnings)
-            if (way.kind != Way::Menu || !running.modal)
+            if (way.kind != Way::RestoreEnd && (way.kind != Way::Menu || !running.modal))
                 all.emplace_back(way, running);
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Ends, testing::ValuesIn(cases()), caseName);
+
+/// How the held program has the file refuse each way, from the time it is ready: with SQLite's code for the window's
+/// writes, else (0) as a restore elsewhere does, by a new generation. `says` is in the refusal's words.
+struct Making {
+    const char* name;
+    int code;
+    const char* says;
+};
+
+Making making(Refused why)
+{
+    switch (why) {
+    case Refused::Busy:
+        return {"Busy", SQLITE_BUSY, "База данных занята другим рабочим местом. Повторите попытку позже."};
+    case Refused::NoSpace: return {"NoSpace", SQLITE_FULL, "На диске нет свободного места."};
+    case Refused::Damage: return {"Damage", SQLITE_CORRUPT, "Файл базы данных повреждён."};
+    case Refused::ReadOnly: return {"ReadOnly", SQLITE_READONLY, "Нет права записи в базу данных."};
+    case Refused::CannotOpen: return {"CannotOpen", SQLITE_CANTOPEN, "Не удалось открыть файл базы данных."};
+    case Refused::Disk: return {"Disk", SQLITE_IOERR, "Не удалось прочитать или записать файл базы данных."};
+    case Refused::Aborted: return {"Aborted", SQLITE_ABORT, "Изменения отменены из-за сбоя при записи."};
+    case Refused::Restore: return {"Restore", 0, "база данных восстановлена из резервной копии."};
+    case Refused::Other: return {"Other", SQLITE_PROTOCOL, "Ошибка базы данных."};
+    }
+    return {};
+}
+
+class Refusals : public OverData<std::tuple<Way, Refused>> {};
+
+// Staying is for a refusal that a later try may overcome, and told to a person, who can try again; for any other
+// refusal, and for the desktop's ends whatever the refusal, the program ends, without the farewell, and says why on
+// its errors. The restore's own end finds the file restored, refusing for good, even where it is free.
+TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABusyOneStays)
+{
+    const auto [way, why] = GetParam();
+    const Making fault = making(why);
+    const QTemporaryDir backup; // beside the data folder, not in it
+    if (way.kind == Way::RestoreEnd)
+        makeBackup(QFileInfo(path).dir(), QDir(backup.path()), QDateTime::currentDateTime(),
+                   [](const QString&, int, int) {});
+    HeldProgram held(folder, {QString("refuse:%1").arg(fault.code), "nothing"});
+    QProcess& program = held.process;
+    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(QFile(this->held()).open(QIODevice::WriteOnly));
+    if (why == Refused::Restore) {
+        Connection elsewhere(path, Connection::Mode::Existing, 1s);
+        const int generation = fromValue<int>(elsewhere.scalar({"PRAGMA user_version"}));
+        elsewhere.run({QString("PRAGMA user_version = %1").arg(generation + 1)});
+    }
+    held.leave(way, backup.path());
+
+    const bool stays = FileRefusal(why, {}).passes() && way.byPerson();
+    if (stays) {
+        EXPECT_EQ(lineSaying(program, QString("told ") + fault.says), QString("told ") + fault.says);
+        QFile::remove(this->held()); // the other workstation lets go, and the next way out may write the farewell
+        held.leave(Way{Way::Menu});
+    }
+    const QString errors = expectEndedWell(program);
+    if (way.kind == Way::RestoreEnd) {
+        EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
+    }
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
+    EXPECT_FALSE(program.readAllStandardOutput().contains("told")) << "a refusal that lasts is not told";
+    EXPECT_EQ(farewells(), stays && way.kind != Way::RestoreEnd ? 1 : 0);
+}
+
+/// Every way out with every kind of refusal that the file gives.
+std::vector<std::tuple<Way, Refused>> refusalCases()
+{
+    std::vector<std::tuple<Way, Refused>> all;
+    for (const Way& way : ways())
+        for (int why = 0; why < refusalKinds; ++why)
+            all.emplace_back(way, Refused(why));
+    return all;
+}
+
+std::string refusalName(const testing::TestParamInfo<Refusals::ParamType>& info)
+{
+    return std::get<Way>(info.param).name + '_' + making(std::get<Refused>(info.param)).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Refusals, testing::ValuesIn(refusalCases()), refusalName);
 
 } // namespace
 } // namespace tarvel::app

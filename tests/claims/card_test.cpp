@@ -171,20 +171,26 @@ TEST_F(ClaimCard, GivesTheCourtsSideOfItsClaimPageTheWidthOfItsNames)
     }
 }
 
-TEST_F(ClaimCard, ColoursTheFieldsFilledFromDirectoriesAndTheProceduresCode)
+// Read-only, the card colours none of them: each looks as every other field that cannot be edited.
+TEST_F(ClaimCard, ColoursTheFieldsFilledFromDirectoriesAndTheProceduresCodeWhereTheyCanBeEdited)
 {
     db.update(first, {{ysk::upro, true}});
-    openCard();
-    const auto colourOf = [this](const QString& caption) {
-        const QImage look = user.widget(caption).grab().toImage();
-        return QColor(look.pixel(look.width() - 8, look.height() / 2)); // past any text of the empty box
-    };
-    for (const char* caption :
-         {"Статус дела", "Арбитраж/ Суд общей юрисдикции", "Регион", "Филиал", "Истец", "Ответчик",
-          "Вид искового заявления", "Код", "Валюта", "Наименование суда", "ФИО, телефон судьи", "Исполнитель",
-          "Место нахождения материала", "Дата решения/ определения"})
-        EXPECT_EQ(colourOf(caption), desk.marks().directory) << caption;
-    EXPECT_NE(colourOf("Номер иска"), desk.marks().directory);
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "editable");
+        openCard(select(), readOnly);
+        const auto colourOf = [this](const QString& caption) {
+            const QImage look = user.widget(caption).grab().toImage();
+            return QColor(look.pixel(look.width() - 8, look.height() / 2)); // past any text of the empty box
+        };
+        const QColor plain = colourOf("Номер иска");
+        EXPECT_NE(plain, desk.marks().directory);
+        for (const char* caption :
+             {"Статус дела", "Арбитраж/ Суд общей юрисдикции", "Регион", "Филиал", "Истец", "Ответчик",
+              "Вид искового заявления", "Код", "Валюта", "Наименование суда", "ФИО, телефон судьи", "Исполнитель",
+              "Место нахождения материала", "Дата решения/ определения"})
+            EXPECT_EQ(colourOf(caption), readOnly ? plain : desk.marks().directory) << caption;
+        user.closeWindow();
+    }
 }
 
 TEST_F(ClaimCard, TakesTheHearingsDayAsTypedOrFromTheCalendarAndKeepsItsTime)

@@ -180,6 +180,47 @@ TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
     }
 }
 
+/// A form whose line of boxes goes underneath at the width that the window opens with, and panels that stack there,
+/// take that arrangement only as they are shown: the window opens at the height that they then ask, whether its size
+/// may change or not, and over the middle of the window that it was opened from, as before.
+TEST_F(Dialogs, OpensAtTheHeightThatItsContentAsksAtTheWidthThatItOpensWith)
+{
+    const auto boxes = [](const QString& name) {
+        Items line;
+        for (int box = 1; box <= 4; ++box)
+            line.push_back(input(QString("%1 %2").arg(name).arg(box)));
+        return line;
+    };
+    const std::vector<std::pair<const char*, std::function<Item()>>> layouts{
+        {"a form's line", [&] { return Form{boxes("Строка")}; }},
+        {"panels",
+         [&] {
+             return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Справа")[0]}}};
+         }},
+    };
+    for (const auto& [kind, make] : layouts) {
+        for (const bool maximisable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind << (maximisable ? "" : ", of one size"));
+            user.run([&] {
+                auto* dialog = new Dialog("window", "Окно");
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->setContent(make(), {dialog->closeButton()});
+                dialog->setPreferredSize(300);
+                dialog->setMaximisable(maximisable);
+                dialog->run();
+            });
+            QWidget& window = user.screen();
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
+            const auto* body = window.findChild<QScrollArea*>();
+            EXPECT_EQ(window.width(), 300);
+            EXPECT_FALSE(body->verticalScrollBar()->isVisible());
+            EXPECT_EQ(window.geometry().center().y(), window.parentWidget()->window()->geometry().center().y());
+            user.click("Выход");
+        }
+    }
+}
+
 // Some window managers draw a close box whatever the window asks for: there it does what the way out does.
 TEST_F(Dialogs, WithoutACloseBoxEscapeLeavesItOpenAndTheTitleBarPressesItsWayOut)
 {

@@ -2,6 +2,7 @@
 
 #include "office/package.h"
 #include "ui/dialog.h"
+#include "ui/editor.h"
 #include "ui/grid.h"
 #include "ui/page_view.h"
 #include "walk/moves.h"
@@ -18,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace tarvel::walk {
@@ -171,6 +173,99 @@ QStringList FitCheck::crampedParts(QWidget& screen)
     screen.setUpdatesEnabled(true);
     settle();
     m_found.insert(inputs, found);
+    return found;
+}
+
+/// The height that the content of a resizable scroll area asks at its width, by its layout's minimum, beyond what its
+/// view shows.
+int heightHidden(const QScrollArea& area)
+{
+    const QLayout* layout = area.widget() ? area.widget()->layout() : nullptr;
+    if (!layout || !area.widgetResizable())
+        return 0; // a picture or a page, which is meant to be scrolled
+    const int width = area.viewport()->width();
+    const int asked =
+        layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width) : layout->totalMinimumSize().height();
+    return asked - area.viewport()->height();
+}
+
+QString OpeningCheck::hiddenPart(QWidget& screen)
+{
+    if (!screen.isWindow() || screen.inherits("QMainWindow"))
+        return {};
+    std::erase_if(m_seen, [](const QPointer<QWidget>& window) { return window.isNull(); });
+    if (std::ranges::any_of(m_seen, [&screen](const QPointer<QWidget>& seen) { return seen == &screen; }))
+        return {};
+    m_seen.emplace_back(&screen);
+    const auto* dialog = dynamic_cast<const Dialog*>(&screen);
+    const int room = dialog ? dialog->room().height() : screen.screen()->availableGeometry().height();
+    int hidden = 0;
+    for (const QScrollArea* area : shownOn<QScrollArea>(screen))
+        hidden = std::max(hidden, heightHidden(*area));
+    if (hidden <= 0 || screen.height() >= room)
+        return {};
+    return QString("%1 px tall, %2 px short of its content").arg(screen.height()).arg(hidden);
+}
+
+/// The colour that most of a box's inside shows: its background, past its text and frame.
+QColor backgroundOf(QWidget& box)
+{
+    const QImage look = box.grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 4; y < look.height() - 4; ++y)
+        for (int x = 4; x < look.width() - 4; ++x)
+            ++counts[look.pixel(x, y)];
+    QRgb most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > counts.value(most))
+            most = count.key();
+    return QColor::fromRgb(most);
+}
+
+/// How the theme draws a box that takes no typing.
+QColor lockedLook()
+{
+    static const QColor look = [] {
+        QLineEdit box;
+        box.setReadOnly(true);
+        box.resize(120, 28);
+        return backgroundOf(box);
+    }();
+    return look;
+}
+
+bool isBoxOfText(const QWidget& box)
+{
+    return box.inherits("QLineEdit") || box.inherits("QComboBox") || box.inherits("QPlainTextEdit")
+           || box.inherits("QAbstractSpinBox");
+}
+
+QStringList LookCheck::misleadingBoxes(const QWidget& screen)
+{
+    QList<const Editor*> editors;
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    for (const Editor* editor : shownOn<Editor>(screen)) {
+        const QWidget& box = *editor->box();
+        if (!isBoxOfText(box) || !box.isVisible())
+            continue;
+        editors += editor;
+        out << quintptr(&box) << box.isEnabled() << box.property("readOnly").toBool() << editor->isLocked()
+            << box.styleSheet() << box.size();
+    }
+    if (const auto known = m_found.constFind(state); known != m_found.cend())
+        return *known;
+    QStringList found;
+    for (const Editor* editor : editors) {
+        QWidget& box = *editor->box();
+        const bool takesTyping = box.isEnabled() && !box.property("readOnly").toBool();
+        const bool looksLocked = backgroundOf(box) == lockedLook();
+        if (!takesTyping && !editor->isLocked() && !looksLocked)
+            found += "«" + editor->caption() + "» takes no typing, in the look of a box that does";
+        else if (takesTyping && looksLocked)
+            found += "«" + editor->caption() + "» takes typing, in the look of a box that does not";
+    }
+    m_found.insert(state, found);
     return found;
 }
 

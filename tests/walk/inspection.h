@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
+
+#include <vector>
 
 class QWidget;
 
@@ -23,6 +26,28 @@ private:
     // Laying a window out at each width again after every move would take most of a walk's time, and finds the same
     // unless something that its layout goes by has changed.
     QHash<QByteArray, QStringList> m_found; // by all that the layout goes by
+};
+
+/// Whether a window opens at the size that its content asks, as far as the screen has room: what it then shows only by
+/// scrolling, though there is room. Each window is looked at once, as it first comes to be inspected.
+class OpeningCheck {
+public:
+    QString hiddenPart(QWidget& screen);
+
+private:
+    std::vector<QPointer<QWidget>> m_seen;
+};
+
+/// The boxes whose look says otherwise than whether they take typing: one shut off, or of a record that cannot be
+/// edited, in the look of a box that can be; and one that takes typing in the look of one that cannot. A locked box
+/// may wear the colour that its screen gives it, for what fills it from elsewhere.
+class LookCheck {
+public:
+    QStringList misleadingBoxes(const QWidget& screen);
+
+private:
+    // Each box is drawn to see its look, which only its state and its style sheet change.
+    QHash<QByteArray, QStringList> m_found;
 };
 
 /// The headers of the grids that say otherwise than their rows: a header marked over rows in another order than its

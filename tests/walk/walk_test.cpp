@@ -201,10 +201,14 @@ protected:
                 report(name + " has a nameless " + control);
             if (const QString size = excessSize(screen); !size.isEmpty())
                 report(name + " needs " + size);
+            if (const QString hidden = openingCheck.hiddenPart(screen); !hidden.isEmpty())
+                report(name + " opens " + hidden);
             for (const QString& part : fitCheck.crampedParts(screen))
                 report(name + " has " + part);
             for (const QString& control : falselyEditable(screen))
                 report(name + " has an editable-seeming locked " + control);
+            for (const QString& box : lookCheck.misleadingBoxes(screen))
+                report(name + ": " + box);
             for (const QString& header : mismarkedHeaders(screen))
                 report(name + " has " + header);
             lookForForeign("screen", [&] { return textOn(screen) + notices.join(u'\n'); });
@@ -261,6 +265,8 @@ protected:
     std::optional<app::Program> program;
     Driver user;
     Walker walker{user, {outside.filePath("скан.jpg"), outside.path()}, [this](QWidget& front) { inspect(front); }};
+    OpeningCheck openingCheck;
+    LookCheck lookCheck;
     FitCheck fitCheck;
     QSet<QString> reported;
     QSet<QString> foreignSeenIn;

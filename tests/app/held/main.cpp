@@ -6,13 +6,18 @@
 // HELD: "none", "own" (the threads that the program starts itself: the background check, the reads of lists and the
 // read ahead), "pooled" (those of the thread pools: scans and other work in the background) or "writes" (the window's
 // writes once it is ready, as while another workstation writes: the first refusal writes "refused", and the writes
-// go through once they have been refused more often than a glance can try, so that only one that waits comes through).
+// go through once they have been refused more often than a glance can try, so that only one that waits comes through)
+// or "refuse:CODE" (the window's writes once it is ready, each refused with SQLite's CODE while the file "held" lies
+// beside it, or with none for 0; a busy file so is held past the wait, which is short).
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
 // behind the progress window with "Отмена", which ends only when asked to stop.
 // TYPED: typed into the first box of the window that the menu item opens, which is not left.
-// A line "leave" on its input leaves by the menu's "Выход", answering its question yes.
+// A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
+// restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
+// first line written to the output after "told ".
 
 #include "app/program.h"
+#include "core/clock.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
@@ -42,9 +47,10 @@
 
 namespace {
 
-enum class Held { None, Own, Pooled, Writes };
+enum class Held { None, Own, Pooled, Writes, Refused };
 
 Held held = Held::None;
+int refusedWith = SQLITE_OK; // for Held::Refused
 QString menuItem;
 bool job = false;
 QString typed;
@@ -102,8 +108,19 @@ bool isWriteHeldHere(int level)
            && QFileInfo::exists("held");
 }
 
+/// The give-up of a wait for a file refused as busy, which the program then tells.
+constexpr std::chrono::milliseconds shortLockWait{200};
+
+class ShortLockWait : public tarvel::Clock {
+public:
+    std::chrono::milliseconds lockWait(std::chrono::milliseconds) const override { return shortLockWait; }
+};
+
 int lockUnlessHeld(sqlite3_file* file, int level)
 {
+    if (held == Held::Refused && refusedWith != SQLITE_OK && level == SQLITE_LOCK_RESERVED && ready
+        && std::this_thread::get_id() == mainThread && QFileInfo::exists("held"))
+        return refusedWith;
     static int refused = 0; // on the window's thread alone
     if (isWriteHeldHere(level) && refused < refusedWrites) {
         if (refused++ == 0) {
@@ -195,11 +212,11 @@ QMainWindow* mainWindow()
 
 QAction* menuAction(QMainWindow& window, const QString& path)
 {
-    const QStringList parts = path.split('/');
+    // An item's own text may hold a slash.
     for (QAction* pad : window.menuBar()->actions())
-        if (pad->text() == parts.first() && pad->menu())
+        if (pad->text() == path.section('/', 0, 0) && pad->menu())
             for (QAction* item : pad->menu()->actions())
-                if (item->text() == parts.last())
+                if (item->text() == path.section('/', 1))
                     return item;
     return nullptr;
 }
@@ -252,7 +269,7 @@ void leave()
         QWidget* front = QApplication::activeModalWidget();
         auto* question = qobject_cast<QMessageBox*>(front);
         if (!question || question->windowTitle() != "Выход") {
-            if (auto* other = qobject_cast<QDialog*>(front))
+            if (auto* other = qobject_cast<QDialog*>(front); other && other->objectName() != "error")
                 other->close();
             return;
         }
@@ -261,6 +278,54 @@ void leave()
                 button->click();
     });
     answer->start(5);
+}
+
+void clickButton(QWidget& window, const QString& caption)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button->click();
+    qFatal("No button %s", qPrintable(caption));
+}
+
+/// Сервис' restore from the backup in `folder`, its questions answered yes, to its end, which closes the program.
+void restoreFrom(const QString& folder)
+{
+    QAction* item = menuAction(*mainWindow(), "Сервис/Загрузка из резервной копии/предыдущей версии");
+    if (!item)
+        qFatal("No menu item to restore");
+    QTimer::singleShot(0, item, &QAction::trigger);
+    auto* answer = new QTimer(qApp);
+    QObject::connect(answer, &QTimer::timeout, [folder] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front || !front->isVisible())
+            return;
+        if (front->objectName() == "za00") {
+            front->findChild<QLineEdit*>()->setText(folder);
+            clickButton(*front, "Проверить");
+        } else if (auto* box = qobject_cast<QMessageBox*>(front); box && box->objectName() == "message") {
+            if (box->text().endsWith("Восстановить данные?"))
+                clickButton(*box, "Да");
+            else if (!box->buttons().isEmpty())
+                box->buttons().first()->click(); // the one that closes what it tells
+        }
+    });
+    answer->start(5);
+}
+
+/// Closes each error box that comes up, and says its first line.
+void tellErrors()
+{
+    auto* teller = new QTimer(qApp);
+    QObject::connect(teller, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != "error" || !box->isVisible())
+            return;
+        std::printf("told %s\n", box->text().section('\n', 0, 0).toUtf8().constData());
+        std::fflush(stdout);
+        box->close();
+    });
+    teller->start(5);
 }
 
 void listenForLeaving()
@@ -275,6 +340,8 @@ void listenForLeaving()
         }
         if (std::strncmp(line, "leave", 5) == 0)
             leave();
+        else if (std::strncmp(line, "restore ", 8) == 0)
+            restoreFrom(QString::fromUtf8(line + 8).trimmed());
     });
 }
 
@@ -282,6 +349,7 @@ void listenForLeaving()
 void watch()
 {
     listenForLeaving();
+    tellErrors();
     auto* watcher = new QTimer(qApp);
     QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false, typedIn = false]() mutable {
         QMainWindow* window = mainWindow();
@@ -310,9 +378,9 @@ void watch()
         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
             return;
         // The background check waits from the start; the screen adds a thread of its own.
-        const int wanted = held == Held::None || held == Held::Writes ? 0
-                           : held == Held::Own && !menuItem.isEmpty() ? 2
-                                                                      : 1;
+        const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused ? 0
+                           : held == Held::Own && !menuItem.isEmpty()                          ? 2
+                                                                                               : 1;
         if (threadsWaiting() < wanted)
             return;
         watcher->stop();
@@ -330,14 +398,17 @@ Q_COREAPP_STARTUP_FUNCTION(watch)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: tarvel-held none|own|pooled|writes nothing|job|MENU/ITEM [TYPED]\n", stderr);
+        std::fputs("Usage: tarvel-held none|own|pooled|writes|refuse:CODE nothing|job|MENU/ITEM [TYPED]\n", stderr);
         return 2;
     }
     const QString chosen = argv[1];
-    held = chosen == "own"      ? Held::Own
-           : chosen == "pooled" ? Held::Pooled
-           : chosen == "writes" ? Held::Writes
-                                : Held::None;
+    held = chosen == "own"                ? Held::Own
+           : chosen == "pooled"           ? Held::Pooled
+           : chosen == "writes"           ? Held::Writes
+           : chosen.startsWith("refuse:") ? Held::Refused
+                                          : Held::None;
+    if (held == Held::Refused)
+        refusedWith = chosen.section(':', 1).toInt();
     const QString open = QString::fromUtf8(argv[2]);
     job = open == "job";
     if (open != "nothing" && !job)
@@ -350,5 +421,7 @@ int main(int argc, char** argv)
     ownThreadName = name; // which the threads that it starts take on
     holdTheData();
     argc = 1;
+    if (held == Held::Refused)
+        return tarvel::app::run(argc, argv, tarvel::Release::V29, ShortLockWait());
     return tarvel::app::run(argc, argv, tarvel::Release::V29);
 }
