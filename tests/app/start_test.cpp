@@ -353,9 +353,9 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
         EXPECT_TRUE(user.sees(c.waiting + ", пока другое рабочее место закончит запись в базу данных."));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "over a window with a button";
         holder.letGo();
-        while (user.screenName() == "lockwait")
+        // The notice goes once the check's wait is over; the check itself then ends under the busy cursor.
+        while (user.screenName() == "lockwait" || QGuiApplication::overrideCursor())
             user.run([] {});
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (c.admitted)
             continue;
         EXPECT_THAT(user.takeNotices(), ElementsAre("паpоль не веpен."));
