@@ -353,8 +353,12 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
         EXPECT_TRUE(user.sees(c.waiting + ", пока другое рабочее место закончит запись в базу данных."));
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "over a window with a button";
         holder.letGo();
-        // The notice goes once the check's wait is over; the check itself then ends under the busy cursor.
-        while (user.screenName() == "lockwait" || QGuiApplication::overrideCursor())
+        // The notice goes once the check's wait is over; on a loaded machine the check may read on a while after it.
+        const auto answered = [&] {
+            return user.screenName() != "lockwait" && !QGuiApplication::overrideCursor()
+                   && (c.admitted ? outcome == Program::Start::Running : user.canUse("имя пользователя"));
+        };
+        while (!answered())
             user.run([] {});
         if (c.admitted)
             continue;

@@ -195,7 +195,7 @@ TEST_F(Dialogs, OpensAtTheHeightThatItsContentAsksAtTheWidthThatItOpensWith)
         {"a form's line", [&] { return Form{boxes("Строка")}; }},
         {"panels",
          [&] {
-             return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Справа")[0]}}};
+             return Panels{Form{{input("Слева")}}, Form{{input("Справа")}}};
          }},
     };
     for (const auto& [kind, make] : layouts) {
