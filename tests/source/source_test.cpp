@@ -143,6 +143,31 @@ TEST(Sources, ShowOnlyIconsThatAreBuiltIn)
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
 }
 
+/// The places (a file, header and source as one, relative to src) whose code, without comments and includes, matches.
+std::set<QString> placesContaining(const QRegularExpression& code)
+{
+    static const QRegularExpression aside(R"(//[^\n]*|#include[^\n]*)");
+    std::set<QString> places;
+    for (const QString& path : sourceFiles())
+        if (contentsOf(path).remove(aside).contains(code))
+            places.insert(QDir(sources).relativeFilePath(path).section('.', 0, 0));
+    return places;
+}
+
+/// The places found that a list does not explain, and those that it explains and that are found no more.
+QStringList unexplained(const std::set<QString>& found, const std::map<QString, std::string>& explained,
+                        const QString& unlisted, const QString& gone)
+{
+    QStringList strays;
+    for (const QString& place : found)
+        if (!explained.contains(place))
+            strays += place + ' ' + unlisted;
+    for (const auto& [place, why] : explained)
+        if (!found.contains(place))
+            strays += place + ' ' + gone;
+    return strays;
+}
+
 // Work beside the window's runs on the workers (`Work`), whose heaps are never the window thread's; a thread started
 // anywhere else takes the next heap in turn, the window's among them. So each other place (a file, header and source
 // as one) says why it starts its own.
@@ -163,19 +188,10 @@ TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
     static const QRegularExpression start(
         R"(\bstd::(?:j?thread\b(?!::)|async\b))"
         R"(|\bQThread::create\b|\bQThreadPool\b|\bQtConcurrent\b|public\s+QThread\b)");
-    static const QRegularExpression aside(R"(//[^\n]*|#include[^\n]*)");
-    std::set<QString> starting;
-    for (const QString& path : sourceFiles())
-        if (contentsOf(path).remove(aside).contains(start))
-            starting.insert(QDir(sources).relativeFilePath(path).section('.', 0, 0));
-    QStringList strays;
-    for (const QString& place : starting)
-        if (!threadsOfTheirOwn.contains(place))
-            strays += place + " starts a thread of its own and says not why";
-    for (const auto& [place, why] : threadsOfTheirOwn)
-        if (!starting.contains(place))
-            strays += place + " starts no thread of its own any more";
+    const std::set<QString> starting = placesContaining(start);
     EXPECT_GE(starting.size(), 2u);
+    const QStringList strays = unexplained(starting, threadsOfTheirOwn, "starts a thread of its own and says not why",
+                                           "starts no thread of its own any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
@@ -210,18 +226,9 @@ TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
         R"(|\b(?:writeWhole|copyWhole|moveOver|copyTree|removeFolder|publishUnlessTaken)\(|\bfs::(?:remove|rename|copy))"
         R"(|std::filesystem::(?:remove|rename|copy|create_hard_link)|\bstd::ofstream\b|\bfopen\(|\bzip_open\()"
         R"(|\bworkbook_new\(|QIODevice::(?:WriteOnly|ReadWrite|Append)|\.remove\(\))");
-    static const QRegularExpression aside(R"(//[^\n]*|#include[^\n]*)");
-    std::set<QString> writing;
-    for (const QString& path : sourceFiles())
-        if (contentsOf(path).remove(aside).contains(writes))
-            writing.insert(QDir(sources).relativeFilePath(path).section('.', 0, 0));
-    QStringList strays;
-    for (const QString& place : writing)
-        if (!writersBesideTheDoor.contains(place))
-            strays += place + " writes files beside the door of the stored files and says not why";
-    for (const auto& [place, why] : writersBesideTheDoor)
-        if (!writing.contains(place))
-            strays += place + " writes no files any more";
+    const QStringList strays =
+        unexplained(placesContaining(writes), writersBesideTheDoor,
+                    "writes files beside the door of the stored files and says not why", "writes no files any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 

@@ -28,15 +28,13 @@ QString folderOfNamedDocuments()
     return folder;
 }
 
-/// What a program written for this alone does: the highest number that the folder's files and the names that its
-/// fields hold carry, and the counter moved past it.
-int plainNext(PlainSql& sql, const QString& folder)
+/// The highest number that `pattern`'s first group reads in the names of the files of `doks` and in those that the
+/// fields naming its files hold, read by plain code and SQL.
+int plainHighest(PlainSql& sql, const QString& folder, const QRegularExpression& pattern)
 {
-    static const QRegularExpression office(R"(DOK\d+a(\d+)\..*)");
-    const int stands = int(sql.run("SELECT pn FROM lndok").at(0));
     int highest = 0;
     const auto consider = [&](const QString& name) {
-        const QRegularExpressionMatch match = office.match(name);
+        const QRegularExpressionMatch match = pattern.match(name);
         if (match.hasMatch())
             highest = std::max(highest, match.captured(1).toInt());
     };
@@ -51,6 +49,16 @@ int plainNext(PlainSql& sql, const QString& folder)
                 consider(name);
         }
     }
+    return highest;
+}
+
+/// What a program written for this alone does: the highest number that the folder's files and the names that its
+/// fields hold carry, and the counter moved past it.
+int plainNext(PlainSql& sql, const QString& folder)
+{
+    static const QRegularExpression office(R"(DOK\d+a(\d+)\..*)");
+    const int stands = int(sql.run("SELECT pn FROM lndok").at(0));
+    const int highest = plainHighest(sql, folder, office);
     const int number = std::max(stands, highest) + 1;
     sql.run(QString("UPDATE lndok SET pn = %1, pn1 = 1").arg(number));
     return number;
@@ -62,23 +70,7 @@ QString plainStore(PlainSql& sql, const QString& folder, const QString& stem, co
 {
     const QRegularExpression page("^" + QRegularExpression::escape(stem) + R"((\d+)\..*)",
                                   QRegularExpression::CaseInsensitiveOption);
-    int highest = 0;
-    const auto consider = [&](const QString& name) {
-        const QRegularExpressionMatch match = page.match(name);
-        if (match.hasMatch())
-            highest = std::max(highest, match.captured(1).toInt());
-    };
-    QDirIterator files(QDir(folder).filePath("doks"), QDir::Files | QDir::Hidden | QDir::System);
-    while (files.hasNext())
-        consider(files.next().section('/', -1));
-    for (const FileName* field : wholeSchema().fileNames()) {
-        if (field->folder() == "doks") {
-            const QString column = QString("\"%1\"").arg(field->name());
-            for (const QString& name :
-                 sql.texts(QString("SELECT %1 FROM \"%2\" WHERE %1 <> ''").arg(column, field->table().name())))
-                consider(name);
-        }
-    }
+    const int highest = plainHighest(sql, folder, page);
     const QString name = stem + QString::number(highest + 1) + ".docx";
     QSaveFile file(QDir(folder).filePath("doks/" + name));
     check(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit(), "a plain write");
