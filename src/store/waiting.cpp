@@ -138,6 +138,12 @@ void Waits::setLockWait(std::chrono::milliseconds wait)
     m_store.connection().setLockWait(wait);
 }
 
+void Waits::setClock(const Clock& clock)
+{
+    m_clock = &clock;
+    m_store.connection().useClock(clock);
+}
+
 void Waits::setWriterName(const QString& name)
 {
     m_note.setName(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "store/lock_wait.h"
 #include "store/writer_note.h"
 
@@ -130,6 +131,9 @@ public:
     std::chrono::microseconds slept() const;
     /// How long a statement waits for the lock at most.
     void setLockWait(std::chrono::milliseconds wait);
+    /// What the waits of this store's connections, its readers' too, are measured by and sleep by. Before they begin.
+    void setClock(const Clock& clock);
+    const Clock& clock() const { return *m_clock; }
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 
@@ -144,6 +148,7 @@ private:
 
     Store& m_store;
     WriterNote m_note;
+    std::atomic<const Clock*> m_clock = &Clock::system(); // read by the readers' threads
     int m_versionAtClaim = -1; // others' commits change it
     QTimer* m_retry = nullptr; // while the file is found busy
 };
