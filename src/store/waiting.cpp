@@ -13,6 +13,7 @@ struct UnderWay {
     bool asked = false;
     int loopLevel = 0; // a dialog's own event loop runs what nobody asked for, though a request opened it
     bool gaveUp = false;
+    bool told = false;
 };
 
 namespace {
@@ -28,13 +29,18 @@ int loopLevel()
 
 } // namespace
 
-Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), false}))) {}
+Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), false, false}))) {}
 
 Request::~Request()
 {
-    const bool gaveUp = now.gaveUp;
+    const UnderWay inner = now;
     now = *m_outer;
-    now.gaveUp = now.gaveUp || gaveUp; // what it goes on to read tries once, since it has told
+    // What the command goes on to read tries once, since it has told. A request of a dialog's own event loop is one
+    // of its own, made in the window that the command opened: the command waits as before once the dialog is over.
+    if (inner.loopLevel == now.loopLevel) {
+        now.gaveUp = now.gaveUp || inner.gaveUp;
+        now.told = now.told || inner.told;
+    }
 }
 
 bool Request::underWay()
@@ -50,6 +56,16 @@ bool Request::gaveUp()
 void Request::giveUp()
 {
     now.gaveUp = true;
+}
+
+bool Request::hasTold()
+{
+    return now.told;
+}
+
+void Request::tell()
+{
+    now.told = true;
 }
 
 Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}

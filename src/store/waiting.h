@@ -36,6 +36,9 @@ public:
     /// Whether a wait of the request under way has given up: what it reads further tries once, so that it tells once.
     static bool gaveUp();
     static void giveUp();
+    /// Whether the request under way, or one within it that its command made, has told that the file is busy.
+    static bool hasTold();
+    static void tell();
 
 private:
     std::unique_ptr<const UnderWay> m_outer;

@@ -1,0 +1,90 @@
+#include "data/assignments.h"
+#include "screens/card.h"
+#include "support/input.h"
+#include "support/other_workstation.h"
+#include "support/screen_test.h"
+#include "ui/dialog.h"
+#include "ui/editor.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+// A person's request on a file that another workstation holds: it waits behind the notice and tells once, however
+// its steps are made.
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString busy = "База данных занята другим рабочим местом";
+
+class BusyRequest : public ScreenTest {
+protected:
+    BusyRequest() { db.waits().show(500ms, waitForLock, 0ms); }
+
+    /// Goes on while the file is held until the program waits for a person again, and says what came meanwhile: N for
+    /// the notice of a wait, T for each message of the busy file.
+    QString whileHeld(const Action& steps)
+    {
+        struct Notices : QObject {
+            Notices() { qApp->installEventFilter(this); }
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == u"lockwait")
+                    came += 'N';
+                return false;
+            }
+            QString came;
+        } notices;
+        other.hold();
+        user.run(steps);
+        for (int turn = 0; turn < 100; ++turn) {
+            if (user.screenName() == "lockwait") {
+                user.run([] {});
+            } else if (const auto* box = qobject_cast<QMessageBox*>(&user.screen());
+                       box && box->text().contains(busy)) {
+                notices.came += 'T';
+                user.answer(busy);
+            } else {
+                break;
+            }
+        }
+        other.letGo();
+        return notices.came;
+    }
+
+    OtherWorkstation other{db.path(), clock};
+};
+
+// A step of the command that is told so and passed over leaves the rest of it to find the file busy at once, which is
+// not told again; a request of a dialog that the command opened is that dialog's own, and leaves the command to wait
+// for itself once the dialog is over.
+TEST_F(BusyRequest, TellsOnceWhateverItsStepsAre)
+{
+    const auto read = [this] { db.count(poruch::table); };
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      attempt(read);
+                      read();
+                  });
+              }),
+              "NT");
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      Dialog dialog("asking", "Вопрос");
+                      dialog.setContent(VBox{}, {button("Прочитать", read), dialog.closeButton()});
+                      QTimer::singleShot(0, &dialog, [&] {
+                          clickOn(*dialog.findChild<QPushButton*>(), {4, 4});
+                          dialog.reject();
+                      });
+                      dialog.run();
+                      read();
+                  });
+              }),
+              "NTNT");
+}
+
+} // namespace
+} // namespace tarvel
