@@ -56,6 +56,15 @@ private:
     bool m_asked;
 };
 
+/// Runs a step that may be passed over, as a row of the event log, and passes it over when it fails: on a busy file it
+/// glances as what only shows does, even within a request, since a wait behind the notice would end in nothing told.
+template <class Step>
+void passOver(Step&& step)
+{
+    const OnlyShowing passedOver;
+    tolerate(std::forward<Step>(step));
+}
+
 /// While it lives, what runs on this thread waits for a busy file as long as a write would, without a window: for what
 /// must be written when no window can show one, as the farewell of a program whose display or desktop has gone.
 class Unseen {

@@ -86,5 +86,22 @@ TEST_F(BusyRequest, TellsOnceWhateverItsStepsAre)
               "NTNT");
 }
 
+// A row of the event log may be passed over: on a busy file it holds the window up for no more than a glance, with no
+// wait to see and nothing told, and the command goes on.
+TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
+{
+    bool wentOn = false;
+    const TestClock::Slept before = clock.windowSlept();
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      desk.log("просмотр");
+                      wentOn = true;
+                  });
+              }),
+              "");
+    EXPECT_TRUE(wentOn);
+    EXPECT_LE((clock.windowSlept() - before).inAll, 40ms);
+}
+
 } // namespace
 } // namespace tarvel
