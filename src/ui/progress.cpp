@@ -27,6 +27,15 @@ namespace {
 /// What a person only waits on, as a wait or a progress window: keys typed ahead are not meant for it.
 constexpr const char* onlyWaitedOn = "onlyWaitedOn";
 
+} // namespace
+
+bool isOnlyWaitedOn(const QWidget* window)
+{
+    return window && window->property(onlyWaitedOn).toBool();
+}
+
+namespace {
+
 QProgressBar& busyBar(const QString& name)
 {
     auto* bar = new QProgressBar;

@@ -103,5 +103,29 @@ TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
     EXPECT_LE((clock.windowSlept() - before).inAll, 40ms);
 }
 
+// The notice of a wait that a box's hook makes as the person types takes the keyboard: the box is not left meanwhile,
+// so nothing is written under the wait, nor told twice, and what was typed stays in it, to be written as it is left.
+TEST_F(BusyRequest, ABoxWhoseHookWaitsKeepsWhatIsTypedUntilItIsLeft)
+{
+    const RowId id = db.insert(poruch::table, {{poruch::sodpor, "было"}});
+    Selection& rows = *new Selection(db, poruch::table); // owned by the window, so that it outlasts the card
+    rows.setParent(window.get());
+    rows.showAll();
+    Editor* box = nullptr;
+    user.run([&] {
+        Card card(desk, rows, "card", "Карточка");
+        box = &card.field(poruch::sodpor, "Текст").onTyping([this] { db.count(poruch::table); });
+        card.setContent(Form{{*box}, {card.field(poruch::dpor, "Дата")}}, {card.exitButton()});
+        card.run();
+    });
+    user.run([box] { box->box()->setFocus(); });
+    EXPECT_EQ(whileHeld([box] { typeOver(*box->box(), "стало"); }), "NT");
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::sodpor], "было");
+    EXPECT_EQ(user.text("Текст"), "стало");
+    EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
+    user.click("Дата");
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::sodpor], "стало");
+}
+
 } // namespace
 } // namespace tarvel
