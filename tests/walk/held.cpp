@@ -123,6 +123,8 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         return {};
     }
     ++m_tried;
+    if (qEnvironmentVariableIsSet("WALK_TRACE"))
+        std::cerr << "    held: trying " << qPrintable(key) << '\n';
     QStringList written;
     {
         Watch watch(m_programs);
