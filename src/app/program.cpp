@@ -172,6 +172,7 @@ bool Program::openData()
     m_db = opening.db ? std::move(opening.db)
                       : std::make_unique<Store>(*container, wholeSchema(), Store::usualLockWait, behindProgress);
     m_db->waits().setLockWait(m_clock.lockWait(Store::usualLockWait));
+    m_db->waits().setClock(m_clock);
     m_db->waits().show(m_clock.patience(quietLockWait), waitForLock, m_clock.pollInterval(Waits::defaultRetry));
     m_db->waits().setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,

@@ -5,6 +5,8 @@
 #include "attorney/rules/filters.h"
 #include "attorney/rules/records.h"
 #include "attorney/rules/wording.h"
+#include "attorney/search.h"
+#include "core/error.h"
 #include "core/words.h"
 #include "data/settings.h"
 #include "screens/directory_choice.h"
@@ -138,10 +140,7 @@ Item divisionChoice(RecordList& list)
     Editor& choice =
         input("Показать по филиалу").oneOf(directoryChoice(list.desk().db, prdspup::table, prdspup::up)).wide(22);
     Editor& count = input("Количество").locked().wide(6);
-    choice.onChoice([&] {
-        list.applyFilter(ofBranch(choice.get<QString>(), false));
-        count.set(digits(list.rows().size()));
-    });
+    choice.onChoice([&, apply = countingFilter(list, count)] { apply(ofBranch(choice.get<QString>(), false)); });
     return HBox{choice, count};
 }
 

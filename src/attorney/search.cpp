@@ -17,11 +17,26 @@ Item branchChoice(RecordList& list)
     Editor& unreturned = input("Не возвращенные", false);
     Editor& count = input("Кол-во").locked().wide(6);
     const FilterSource by = list.filterShownBy({&choice, &unreturned, &count});
-    choice.onChoice([&, by] {
-        list.applyFilter(ofBranch(choice.get<QString>(), unreturned.get<bool>()), by);
-        count.set(digits(list.rows().size()));
+    choice.onChoice([&, apply = countingFilter(list, count, by)] {
+        apply(ofBranch(choice.get<QString>(), unreturned.get<bool>()));
     });
     return HBox{choice, unreturned, count};
+}
+
+std::function<void(const Filter&)> countingFilter(RecordList& list, Editor& count, const FilterSource& by)
+{
+    const auto asked = std::make_shared<std::optional<Sql>>();
+    const auto recount = [&rows = list.rows(), &count, asked] {
+        if (*asked == rows.filter().sql())
+            count.set(digits(rows.size()));
+    };
+    for (const auto signal : {&Selection::reset, &Selection::rowsChanged})
+        QObject::connect(&list.rows(), signal, &count, recount);
+    return [&list, by, asked, recount](const Filter& filter) {
+        *asked = filter.sql();
+        list.applyFilter(filter, by);
+        recount();
+    };
 }
 
 Editor& typeChoice(RecordList& list)

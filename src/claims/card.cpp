@@ -76,7 +76,7 @@ void fillWhenLeaving(Desk& desk, Card& card)
     Selection& claims = card.rows();
     auto shown = std::make_shared<RowId>(claims.currentId());
     QObject::connect(&claims, &Selection::currentChanged, &card, [&desk, &claims, shown] {
-        tolerate([&] { fillFromInstances(desk, claims, *shown); });
+        passOver([&] { fillFromInstances(desk, claims, *shown); });
         *shown = claims.currentId();
     });
     QObject::connect(&card, &QDialog::finished, &card,

@@ -38,7 +38,7 @@ Pick vibysk(Desk& desk)
         if (!claim || !*claim)
             return;
         hearings.write({{yskras::nomisk, numberOf(*claim, desk.release)}});
-        tolerate([&] { fillFromClaim(desk, hearings); });
+        passOver([&] { fillFromClaim(desk, hearings); });
     };
 }
 

@@ -69,7 +69,7 @@ Columns periodColumns(const Workstation& ws)
 Pick fillingFromClaim(Desk& desk)
 {
     return [&desk](Selection& hearings) {
-        tolerate([&] {
+        passOver([&] {
             const QString why = whyNot(fillFromClaim(desk, hearings));
             if (desk.isRelease28() && !why.isEmpty())
                 notice(why);

@@ -211,7 +211,7 @@ RecordList& complaintList(Desk& desk, const Access& access, RowId current)
     list.setHighlight([&desk, konshal](const Row& complaint) {
         return isDue(complaint, desk.today(), konshal) ? desk.reminderColour() : QColor();
     });
-    tolerate([&] { list.rows().moveToRow(current); });
+    passOver([&] { list.rows().moveToRow(current); });
     return list;
 }
 

@@ -183,6 +183,10 @@ RecordMail documentMail(const Workstation& ws, Kind kind, Party party, const Row
     const MailedDocument fields = documentOf(kind);
     const QString number = document.text(fields.number).trimmed();
     const QString about = " для " + fields.adjective + " № " + number;
+    // Read before the braces: GCC 12 destroys the members built so far twice when a read within them throws, as one
+    // does on a busy file.
+    const QString address = addressOf(ws, of, document);
+    std::vector<AttachmentKind> kinds = kindsOf(ws.db, kind, fields, document);
     return {
         .composer = fields.composer,
         .archive = "soobsha",
@@ -192,11 +196,11 @@ RecordMail documentMail(const Workstation& ws, Kind kind, Party party, const Row
         .party = {.adresat = of.adresat,
                   .role = of.role,
                   .name = document.text(of.name).trimmed(),
-                  .address = addressOf(ws, of, document),
+                  .address = address,
                   .events = {.sent = "отправка сообщения " + of.addressed + about,
                              .notSent = "не получилось отправить сообщение " + of.addressed + about,
                              .viewed = "просмотр сообщений " + of.role.toLower() + about}},
-        .kinds = kindsOf(ws.db, kind, fields, document),
+        .kinds = std::move(kinds),
     };
 }
 

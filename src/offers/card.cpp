@@ -215,9 +215,10 @@ void vvodof(Desk& desk, Selection& offers, CardKind kind)
                      card.editOnly(card.accessButton("popolzkomm", visibility)), printing(card), Stretch{},
                      card.exitButton()});
     if (isNew) {
-        // Whichever way the card is closed, the direction that it shows is the offer's.
+        // Whichever way the card is closed, the direction that it shows is the offer's: one that cannot be written is
+        // told.
         QObject::connect(&card, &QDialog::finished, &card, [&card, &offers] {
-            tolerate([&] {
+            attempt([&] {
                 if (offers.mayEditCurrent())
                     offers.write(direction(offers.current()[nvxish] == outgoing ? outgoing : incoming));
             });

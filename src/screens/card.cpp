@@ -118,7 +118,7 @@ bool Card::run()
         rows().settleNewRow();
     disconnect(m_leavingPrinted);
     if (m_journalFilter && rows().filter().sql() != m_journalFilter->sql())
-        tolerate([this] { rows().setFilter(*m_journalFilter); });
+        passOver([this] { rows().setFilter(*m_journalFilter); }); // read once the file is free, if it is busy
     return handedOver;
 }
 

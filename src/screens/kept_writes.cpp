@@ -2,6 +2,8 @@
 
 #include "store/store.h"
 
+#include <QScopedValueRollback>
+
 #include <map>
 #include <vector>
 
@@ -14,9 +16,13 @@ class PutOff : public QObject {
 public:
     static PutOff& of(Store& db)
     {
-        auto* own = db.findChild<PutOff*>(name, Qt::FindDirectChildrenOnly);
+        PutOff* const own = find(db);
         return own ? *own : *new PutOff(db);
     }
+
+    static PutOff* find(const Store& db) { return db.findChild<PutOff*>(name, Qt::FindDirectChildrenOnly); }
+
+    bool writing() const { return m_writing; }
 
     void write(const void* key, std::function<void(Store&)> write)
     {
@@ -46,6 +52,7 @@ private:
         try {
             // A person waits for what they asked, not for this: it glances at most, behind any wait shown.
             const OnlyShowing unasked;
+            const QScopedValueRollback writing(m_writing, true);
             write->second(m_db);
         } catch (const Error& error) {
             if (m_db.waits().foundBusy())
@@ -57,6 +64,7 @@ private:
 
     Store& m_db;
     std::map<const void*, std::function<void(Store&)>> m_writes;
+    bool m_writing = false;
 };
 
 } // namespace
@@ -64,6 +72,12 @@ private:
 void keepWritten(Store& db, const void* key, std::function<void(Store&)> write)
 {
     PutOff::of(db).write(key, std::move(write));
+}
+
+bool writingKept(const Store& db)
+{
+    const PutOff* const putOff = PutOff::find(db);
+    return putOff && putOff->writing();
 }
 
 } // namespace tarvel

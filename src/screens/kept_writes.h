@@ -11,4 +11,7 @@ class Store;
 /// write of each `key` only. Any other failure passes it over, as a layout's.
 void keepWritten(Store& db, const void* key, std::function<void(Store&)> write);
 
+/// Whether such a write runs now, as one that a busy file put off runs once the store finds it free.
+bool writingKept(const Store& db);
+
 } // namespace tarvel

@@ -20,7 +20,7 @@ std::vector<int> restored(Store& db, const LayoutTable& layout, int userKey)
 {
     const Row row = rowOf(db, layout, userKey);
     if (userKey && row[layout.key] != userKey)
-        tolerate([&] { db.insert(layout.table, row.allValues() + Values{{layout.key, userKey}}); });
+        passOver([&] { db.insert(layout.table, row.allValues() + Values{{layout.key, userKey}}); });
     std::vector<int> figures;
     for (const Field<int>& column : layout.columns)
         figures.push_back(row[column]);
@@ -29,7 +29,7 @@ std::vector<int> restored(Store& db, const LayoutTable& layout, int userKey)
 
 void store(Store& db, const LayoutTable& layout, int userKey, const Values& values)
 {
-    tolerate([&] { db.update(rowOf(db, layout, userKey).id(), values); });
+    passOver([&] { db.update(rowOf(db, layout, userKey).id(), values); });
 }
 
 void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)

@@ -64,7 +64,7 @@ MailMessage::~MailMessage()
 {
     if (m_row != 0)
         return;
-    tolerate([this] {
+    passOver([this] {
         for (const Row& file : m_ws.db.rows(files()))
             removeFile(file);
     });

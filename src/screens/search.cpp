@@ -261,24 +261,25 @@ void SearchPanel::choose(int entry)
         m_choice.set(m_inForce);
         return;
     }
+    std::optional<Filter> found;
     if (const auto* asking = std::get_if<SearchMode::Asking>(&chosen.kind)) {
-        const std::optional<Filter> found = asking->ask();
+        found = asking->ask();
         if (!found) {
             m_choice.set(m_inForce);
             return;
         }
-        m_inForce = entry;
-        find(*found);
-    } else {
-        m_inForce = entry;
-        if (const auto* fixed = std::get_if<SearchMode::Fixed>(&chosen.kind); fixed && m_look.live)
-            find(fixed->filter);
+    } else if (const auto* fixed = std::get_if<SearchMode::Fixed>(&chosen.kind); fixed && m_look.live) {
+        found = fixed->filter;
     }
-    if (m_look.live) {
+    m_inForce = entry;
+    // Before the rows are read: where a busy file keeps them from it, the panel shows the mode chosen all the same,
+    // as the list does once the file is free.
+    if (m_look.live)
         show(chosen);
-        if (std::holds_alternative<SearchMode::Typed>(chosen.kind))
-            m_text.setFocus();
-    }
+    if (found)
+        find(*found);
+    if (m_look.live && std::holds_alternative<SearchMode::Typed>(chosen.kind))
+        m_text.setFocus();
 }
 
 void SearchPanel::show(const SearchMode& chosen)

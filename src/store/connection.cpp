@@ -99,13 +99,7 @@ int bind(sqlite3_stmt* statement, int index, const Bound& bound)
     return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-/// Sleeps a little, the less the more urgent, and says how long in microseconds.
-qint64 doze(qint64 urgency)
-{
-    const qint64 micro = QRandomGenerator::system()->bounded(4000, 12000) / urgency;
-    QThread::usleep(micro);
-    return micro;
-}
+using Milliseconds = std::chrono::milliseconds;
 
 } // namespace
 
@@ -139,8 +133,9 @@ void Connection::setUpLibrary()
     Q_UNUSED(unmetered); // refused once the library is in use, as it is by then for good
 }
 
-Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop)
-    : m_path(std::move(path)), m_lockWait(lockWait), m_stop(std::move(stop))
+Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop,
+                       const Clock& clock)
+    : m_path(std::move(path)), m_lockWait(lockWait), m_clock(&clock), m_stop(std::move(stop))
 {
     setUpLibrary();
     auto closeOnFailure = qScopeGuard([this] { sqlite3_close(m_db); });
@@ -243,8 +238,8 @@ Value Connection::scalar(const Sql& sql, const QString& table)
 void Connection::begin()
 {
     // While the lock is in demand, a run of writes leaves gaps: else it takes the lock back before anyone has looked.
-    if (m_depth == 0 && m_waiting.isValid() && !m_waiting.hasExpired(m_lockWait.count()))
-        m_slept += std::chrono::microseconds(doze(2));
+    if (m_depth == 0 && m_waitingSince && m_clock->steadyNow() - *m_waitingSince < m_lockWait)
+        doze(2);
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
         // A paint under the shown wait of this begin may try another, which is refused and must leave it counted.
@@ -301,18 +296,18 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     case Patience::Glance: return once(table, statement, glance);
     case Patience::Shown: break;
     }
-    QElapsedTimer waited;
-    waited.start();
+    const Clock::Steady began = m_clock->steadyNow();
+    const auto waited = [&] { return std::chrono::duration_cast<Milliseconds>(m_clock->steadyNow() - began); };
     int code = SQLITE_OK;
     const auto tryFor = [&](std::chrono::milliseconds patience) {
         const QScopedValueRollback shorter(m_patience, std::optional(patience));
-        const QScopedValueRollback before(m_waitedBefore, waited.elapsed());
+        const QScopedValueRollback before(m_waitedBefore, waited());
         code = statement();
         if (code == SQLITE_DONE) {
             noteBusy(false);
             return true;
         }
-        if (!isBusy(code) || waited.hasExpired(m_lockWait.count())) {
+        if (!isBusy(code) || waited() > m_lockWait) {
             noteBusy(isBusy(code));
             fail(code, table);
         }
@@ -500,23 +495,31 @@ void Connection::fail(int code, const QString& table) const
 bool Connection::waitForLock(int attempts)
 {
     WatchedWaits* const watched = Watching::here();
+    const Clock::Steady now = m_clock->steadyNow();
     if (attempts == 0) {
-        m_waiting.start();
+        m_waitingSince = now;
         if (watched) {
             watched->m_waitsFor = m_waitingFor;
             watched->m_foundHeld = true;
         }
     }
-    // No patience tries once: a timer of no length has not expired in its first millisecond.
-    const qint64 patience = std::min(m_patience.value_or(m_lockWait), m_lockWait).count();
-    if (patience <= 0 || m_waiting.hasExpired(patience) || m_stop.stop_requested() || (watched && watched->m_givenUp))
+    // No patience tries once, not even for the first millisecond.
+    const Milliseconds patience = std::min(m_patience.value_or(m_lockWait), m_lockWait);
+    const auto waitedHere = std::chrono::duration_cast<Milliseconds>(now - *m_waitingSince);
+    if (patience <= 0ms || waitedHere > patience || m_stop.stop_requested() || (watched && watched->m_givenUp))
         return false;
     constexpr qint64 greatestUrgency = 16;
     const bool holdsUpOthers = inTransaction();
-    const qint64 waited = m_waitedBefore + m_waiting.elapsed();
-    m_slept +=
-        std::chrono::microseconds(doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency)));
+    const qint64 waited = (m_waitedBefore + waitedHere).count();
+    doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency));
     return true;
+}
+
+void Connection::doze(qint64 urgency)
+{
+    const std::chrono::microseconds span(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
+    m_clock->sleep(span);
+    m_slept += span;
 }
 
 } // namespace tarvel

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/clock.h"
 #include "core/error.h"
 #include "store/expr.h"
 #include "store/id_list.h"
 #include "store/lock_wait.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 
 #include <chrono>
@@ -47,8 +47,9 @@ public:
     using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
 
     /// Opening reads the schema, which may wait for the file: `stop` cuts that wait short, and later ones as
-    /// `stopWhen` does.
-    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {});
+    /// `stopWhen` does. Its waits are measured by `clock`, and sleep by it, unless told another (`useClock`).
+    Connection(QString path, Mode mode, std::chrono::milliseconds lockWait, std::stop_token stop = {},
+               const Clock& clock = Clock::system());
     /// Sets SQLite up, which only counts before its first use: opening a connection does it first.
     static void setUpLibrary();
     ~Connection();
@@ -88,6 +89,8 @@ public:
     /// its next read meets each page about once.
     void letPagesGo();
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+    void useClock(const Clock& clock) { m_clock = &clock; }
+    const Clock& clock() const { return *m_clock; }
     std::chrono::milliseconds lockWait() const { return m_lockWait; }
     /// A statement outside a transaction, of a person's request (`Request`), that has waited `after` for the lock goes
     /// on waiting in `waiter`, which must not use this connection for writing meanwhile. A read asked for meanwhile
@@ -132,6 +135,8 @@ private:
     /// Busy when the file is, else what `failure` gives.
     [[noreturn]] void fail(int code, const QString& table) const;
     bool waitForLock(int attempts);
+    /// Sleeps a little, the less the more urgent, and counts it.
+    void doze(qint64 urgency);
     /// Whether the statement under way is to stop, asked of it every so many steps.
     bool stopsNow();
     void endWriting();
@@ -150,9 +155,10 @@ private:
     bool m_showing = false;
     bool m_foundBusy = false;
     std::function<void(bool busy)> m_onBusy;
-    qint64 m_waitedBefore = 0; // by a shown wait, before the statement that runs now
+    std::chrono::milliseconds m_waitedBefore{}; // by a shown wait, before the statement that runs now
     LockWait m_waitingFor = LockWait::Read; // by the statement that runs now
-    QElapsedTimer m_waiting;
+    const Clock* m_clock;
+    std::optional<Clock::Steady> m_waitingSince; // the last statement that found the file busy began to wait
     std::chrono::microseconds m_slept{};
     std::stop_token m_stop;
     bool m_writing = false; // counted among the window's writes

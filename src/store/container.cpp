@@ -71,9 +71,9 @@ Error cannotCreate(const QString& path)
 } // namespace
 
 std::unique_ptr<Connection> Container::openOurs(const QString& path, std::chrono::milliseconds lockWait,
-                                                std::stop_token stop)
+                                                std::stop_token stop, const Clock& clock)
 {
-    auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait, std::move(stop));
+    auto connection = std::make_unique<Connection>(path, Connection::Mode::Existing, lockWait, std::move(stop), clock);
     if (fromValue<int>(connection->scalar({"PRAGMA application_id"})) != applicationId)
         throw FileRefusal(Refused::Damage, "Файл повреждён или не является базой данных программы.\n\nФайл: "
                                                + QDir::toNativeSeparators(path));
@@ -144,8 +144,11 @@ void Container::checkInBackground(const AfterCheck& afterwards)
         try {
             // One connection for the check, the steps and the figures: each holds a copy of the whole schema, which
             // would otherwise stand beside the screens' while they read.
-            Store checking(std::make_unique<Connection>(path, Connection::Mode::Existing, Store::usualLockWait, stop),
-                           m_store.m_schema);
+            const Clock& clock = m_store.waits().clock();
+            Store checking(
+                std::make_unique<Connection>(path, Connection::Mode::Existing, Store::usualLockWait, stop, clock),
+                m_store.m_schema);
+            checking.waits().setClock(clock);
             Connection& own = checking.connection();
             const auto pause = [&stop](std::chrono::nanoseconds length) {
                 std::mutex mutex;

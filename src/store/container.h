@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
+
 #include <QString>
 
 #include <atomic>
@@ -39,7 +41,7 @@ public:
     static void verifyInSteps(const QString& path, const Progress& progress = {});
     /// A connection to a file that is ours, or Error.
     static std::unique_ptr<Connection> openOurs(const QString& path, std::chrono::milliseconds lockWait,
-                                                std::stop_token stop = {});
+                                                std::stop_token stop = {}, const Clock& clock = Clock::system());
 
     /// Of the store's connection, as its generation, damage and check stand: a sibling's as its store's.
     Container(Store& store, int generation, QString damage = {}, bool checkedWhole = false);

@@ -56,9 +56,10 @@ std::function<std::unique_ptr<Store>()> Copies::siblingOpener(std::stop_token st
                          m_store.m_waits.m_note,
                          m_store.m_apart.backgroundReadsFrom(),
                          m_store.m_container.m_damage,
-                         m_store.m_container.m_checkedWhole};
+                         m_store.m_container.m_checkedWhole,
+                         m_store.m_waits.clock()};
     return [kin, path = m_store.path(), lockWait = m_store.connection().lockWait(), stop = std::move(stop)] {
-        std::unique_ptr<Store> own(new Store(Container::openOurs(path, lockWait, stop), kin));
+        std::unique_ptr<Store> own(new Store(Container::openOurs(path, lockWait, stop, kin.clock), kin));
         own->moveToThread(nullptr); // used and dropped on whichever thread writes
         return own;
     };

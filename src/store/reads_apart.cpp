@@ -78,7 +78,7 @@ ReadsApart::~ReadsApart() = default;
 
 void ReadsApart::forEachInOrder(const Query& query, const std::function<void(const Row&)>& visit) const
 {
-    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait, {}, m_store.waits().clock());
     Reading(own).forEach(query, visit);
 }
 
@@ -87,7 +87,7 @@ void ReadsApart::forEach(const Query& query, const std::function<void(const Row&
 {
 
     constexpr size_t rowsInBlock = 1000; // as the limit below says
-    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    Connection own(m_store.path(), Connection::Mode::Existing, Store::usualLockWait, {}, m_store.waits().clock());
     // Each block starts after the last row of the one before, so a block costs the same wherever it lies.
     const Query inOrderOfEntry = query.orderedBy({});
     std::vector<Row> block;
@@ -153,16 +153,21 @@ std::unique_ptr<Connection> ReadsApart::spareConnection(const Turn* turn) const
 {
     if (turn)
         turn->awaitIt();
+    std::unique_ptr<Connection> own;
     {
         const std::scoped_lock lock(m_spareMutex);
-        if (m_spare)
-            return std::move(m_spare);
+        own = std::move(m_spare);
     }
-    // One at a time: parsing the schema allocates much, and the threads share a few heaps (`keepHeapNearItsUse`), so
-    // that the scans of an entry opening theirs side by side took four times as long each.
-    static std::mutex opening;
-    const std::scoped_lock lock(opening);
-    return std::make_unique<Connection>(m_store.path(), Connection::Mode::Existing, Store::usualLockWait);
+    if (!own) {
+        // One at a time: parsing the schema allocates much, and the threads share a few heaps (`keepHeapNearItsUse`),
+        // so that the scans of an entry opening theirs side by side took four times as long each.
+        static std::mutex opening;
+        const std::scoped_lock lock(opening);
+        own = std::make_unique<Connection>(m_store.path(), Connection::Mode::Existing, Store::usualLockWait,
+                                           std::stop_token(), m_store.waits().clock());
+    }
+    own->useClock(m_store.waits().clock()); // a spare may have been kept before the store was given its clock
+    return own;
 }
 
 void ReadsApart::keepSpare(std::unique_ptr<Connection> connection) const

@@ -110,7 +110,14 @@ void Selection::setFilter(const Filter& filter)
 void Selection::setOrder(const Order& order)
 {
     const bool changes = std::exchange(m_order, order) != order;
-    load({.current = true});
+    try {
+        load({.current = true});
+    } catch (const Busy&) {
+        // The rows follow in that order once the file is free, and the headers show it meanwhile.
+        if (changes)
+            emit orderChanged();
+        throw;
+    }
     if (changes)
         emit orderChanged();
 }

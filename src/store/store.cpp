@@ -29,7 +29,9 @@ Store::Store(std::unique_ptr<Connection> connection, const Kin& kin)
     : Reading(*connection), Writing(*connection, *this), m_connection(std::move(connection)), m_schema(kin.schema),
       m_waits(*this, kin.note), m_copies(*this), m_upkeep(*this), m_numbers(*this),
       m_apart(*this, kin.backgroundReadsFrom), m_container(*this, kin.generation, kin.damage, kin.checkedWhole)
-{}
+{
+    m_waits.setClock(kin.clock);
+}
 
 Store::~Store() = default;
 

@@ -82,6 +82,7 @@ private:
         qint64 backgroundReadsFrom;
         QString damage;
         bool checkedWhole;
+        const Clock& clock;
     };
     Store(std::unique_ptr<Connection> connection, const Kin& kin);
 

@@ -13,6 +13,7 @@ struct UnderWay {
     bool asked = false;
     int loopLevel = 0; // a dialog's own event loop runs what nobody asked for, though a request opened it
     bool gaveUp = false;
+    bool told = false;
 };
 
 namespace {
@@ -28,14 +29,23 @@ int loopLevel()
 
 } // namespace
 
-// One within a request whose wait has given up is part of what that request tells: it tries once too.
-Request::Request() : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp}))) {}
+// One within a request of the same loop is part of what that request tells: once it has given up or told, this
+// one tries once, and tells nothing more.
+Request::Request()
+    : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp, underWay() && now.told})))
+{
+}
 
 Request::~Request()
 {
-    const bool gaveUp = now.gaveUp;
+    const UnderWay inner = now;
     now = *m_outer;
-    now.gaveUp = now.gaveUp || gaveUp; // what it goes on to read tries once, since it has told
+    // What the command goes on to read tries once, since it has told. A request of a dialog's own event loop is one
+    // of its own, made in the window that the command opened: the command waits as before once the dialog is over.
+    if (inner.loopLevel == now.loopLevel) {
+        now.gaveUp = now.gaveUp || inner.gaveUp;
+        now.told = now.told || inner.told;
+    }
 }
 
 bool Request::underWay()
@@ -51,6 +61,16 @@ bool Request::gaveUp()
 void Request::giveUp()
 {
     now.gaveUp = true;
+}
+
+bool Request::hasTold()
+{
+    return now.told;
+}
+
+void Request::tell()
+{
+    now.told = true;
 }
 
 Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}
@@ -138,6 +158,12 @@ std::chrono::microseconds Waits::slept() const
 void Waits::setLockWait(std::chrono::milliseconds wait)
 {
     m_store.connection().setLockWait(wait);
+}
+
+void Waits::setClock(const Clock& clock)
+{
+    m_clock = &clock;
+    m_store.connection().useClock(clock);
 }
 
 void Waits::setWriterName(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "store/lock_wait.h"
 #include "store/writer_note.h"
 
@@ -35,6 +36,9 @@ public:
     /// Whether a wait of the request under way has given up: what it reads further tries once, so that it tells once.
     static bool gaveUp();
     static void giveUp();
+    /// Whether the request under way, or one within it that its command made, has told that the file is busy.
+    static bool hasTold();
+    static void tell();
 
 private:
     std::unique_ptr<const UnderWay> m_outer;
@@ -51,6 +55,15 @@ public:
 private:
     bool m_asked;
 };
+
+/// Runs a step that may be passed over, as a row of the event log, and passes it over when it fails: on a busy file it
+/// glances as what only shows does, even within a request, since a wait behind the notice would end in nothing told.
+template <class Step>
+void passOver(Step&& step)
+{
+    const OnlyShowing passedOver;
+    tolerate(std::forward<Step>(step));
+}
 
 /// While it lives, what runs on this thread waits for a busy file as long as a write would, without a window: for what
 /// must be written when no window can show one, as the farewell of a program whose display or desktop has gone.
@@ -135,6 +148,9 @@ public:
     std::chrono::microseconds slept() const;
     /// How long a statement waits for the lock at most.
     void setLockWait(std::chrono::milliseconds wait);
+    /// What the waits of this store's connections, its readers' too, are measured by and sleep by. Before they begin.
+    void setClock(const Clock& clock);
+    const Clock& clock() const { return *m_clock; }
     /// How this workstation is named to the others while it writes; empty for not at all.
     void setWriterName(const QString& name);
 
@@ -149,6 +165,7 @@ private:
 
     Store& m_store;
     WriterNote m_note;
+    std::atomic<const Clock*> m_clock = &Clock::system(); // read by the readers' threads
     int m_versionAtClaim = -1; // others' commits change it
     std::chrono::milliseconds m_shownAfter{0};
     QTimer* m_retry = nullptr; // while the file is found busy

@@ -213,8 +213,11 @@ void Dialog::done(int result)
 {
     if (!mayLeave(*this))
         return;
+    // What its closing does may wait behind a notice, whose loop can delete a dialog that closes itself for good.
+    const QPointer<Dialog> open(this);
     QDialog::done(result);
-    handOnModelessDialogs(*this);
+    if (open)
+        handOnModelessDialogs(*this);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include "ui/theme.h"
 #include "ui/typing.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -440,7 +441,9 @@ bool Editor::eventFilter(QObject*, QEvent* event)
 
 void Editor::leave()
 {
-    if (m_committing || isReadOnly())
+    // A wait that shows in front, for the busy file that a hook of the box reads, is not the person moving on: what is
+    // typed is taken over once they do, and a write now would only be refused under that wait.
+    if (m_committing || isReadOnly() || isOnlyWaitedOn(QApplication::activeWindow()))
         return;
     // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned
     // away from hides the box as it takes the focus elsewhere.

@@ -275,16 +275,18 @@ bool attempt(const Action& action)
 
 std::optional<QString> failureOf(const Action& action)
 {
-    // Within a request whose wait has given up, which tells of the busy file once.
-    const bool toldOfBusy = Request::underWay() && Request::gaveUp();
+    const Request asked; // its waits show, and it tells
     try {
-        const Request asked; // its waits show, and it tells
         action();
         return std::nullopt;
     } catch (const Cancelled&) {
         return QString();
     } catch (const Busy& busy) {
-        return toldOfBusy ? QString() : busy.message();
+        // Once: a step within it that was told so and passed over leaves what follows to find the file busy again.
+        if (Request::hasTold())
+            return QString();
+        Request::tell();
+        return busy.message();
     } catch (const Error& error) {
         return error.message();
     } catch (const std::exception& fault) {

@@ -64,6 +64,8 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
 /// returns true. Throws Cancelled when the user gives it up. For `Waits::show`.
 void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again);
+/// Whether the window is one that a person only waits on, as those two: what has the focus behind it keeps it.
+bool isOnlyWaitedOn(const QWidget* window);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});

@@ -28,6 +28,15 @@ namespace {
 /// What a person only waits on, as a wait or a progress window: keys typed ahead are not meant for it.
 constexpr const char* onlyWaitedOn = "onlyWaitedOn";
 
+} // namespace
+
+bool isOnlyWaitedOn(const QWidget* window)
+{
+    return window && window->property(onlyWaitedOn).toBool();
+}
+
+namespace {
+
 QProgressBar& busyBar(const QString& name)
 {
     auto* bar = new QProgressBar;
@@ -205,8 +214,10 @@ private:
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
         if (m_afterGivingUp) {
+            // Part of what the wait that gave up has told: it tries once and tells nothing more.
             const Request told;
             Request::giveUp();
+            Request::tell();
             if (m_window)
                 QApplication::sendEvent(m_window, key.get());
             return;

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "data/users.h"
+#include "store/waiting.h"
 
 #include <QFileInfo>
 
@@ -21,7 +22,7 @@ void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const 
 
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event)
 {
-    tolerate([&] { writeLogRow(db, moment, user, event); });
+    passOver([&] { writeLogRow(db, moment, user, event); });
 }
 
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)

@@ -11,14 +11,12 @@
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
-#include "store/connection.h"
+#include "support/other_workstation.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,49 +35,52 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
-constexpr auto shortLockWait = 50ms;
+// Its waits are the program's own, half a second before the notice and ten seconds in all: while the file is held,
+// they run on the test's clock and sleep through nothing.
+constexpr auto wholeWait = Store::usualLockWait;
 constexpr auto oneGlance = 40ms; // the store's glance at a busy file, and the last sleep within it
 
 class BusyFile : public ProgramTest {
 protected:
     BusyFile()
     {
-        clock.shortPatience = 0ms; // the wait shows at once
         sample::fill(prepareData().db, clock.today(), 6);
         launch();
         Store& db = program->desk().db;
         db.container().waitForCheck(); // it tells the planner the tables' sizes
-        db.waits().setLockWait(shortLockWait);
-        holder.emplace(db.path(), Connection::Mode::Existing, 0ms);
+        holder.emplace(db.path(), clock);
     }
 
     QByteArray checksum() const
     {
-        QFile file(holder->path());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+        const QByteArray sum = holder->checksum();
+        EXPECT_FALSE(sum.isEmpty());
+        return sum;
     }
 
     /// The other workstation writes, and then holds the container: this one finds it changed at its next read.
     void holdTheFile()
     {
         writeElsewhere();
-        holder->run({"BEGIN EXCLUSIVE"});
+        holder->hold();
     }
 
-    void writeElsewhere() { holder->run({"UPDATE poruch SET npor = npor WHERE _id = (SELECT min(_id) FROM poruch)"}); }
+    void writeElsewhere()
+    {
+        holder->connection().run({"UPDATE poruch SET npor = npor WHERE _id = (SELECT min(_id) FROM poruch)"});
+    }
 
     /// Runs `steps` while the other workstation holds the container, and answers the one message that they bring.
     void whileHeld(const Action& steps)
     {
         writeElsewhere();
         const QByteArray before = checksum();
-        holder->run({"BEGIN EXCLUSIVE"});
+        holder->hold();
         steps();
         while (user.screenName() == "lockwait")
             user.run([] {}); // it tries again until the whole wait is past
         user.answer(busy);
-        holder->run({"ROLLBACK"});
+        holder->letGo();
         user.run([] {});
         EXPECT_EQ(checksum(), before);
     }
@@ -92,10 +93,10 @@ protected:
         holdTheFile();
         steps();
         EXPECT_EQ(user.screenName(), "lockwait");
-        holder->run({"ROLLBACK"});
+        holder->letGo();
         while (user.screenName() == "lockwait")
             user.run([] {});
-        db.waits().setLockWait(shortLockWait);
+        db.waits().setLockWait(wholeWait);
     }
 
     /// Opens a journal, past the reminders that come before it.
@@ -135,7 +136,7 @@ protected:
         return waits.count;
     }
 
-    std::optional<Connection> holder; // another workstation
+    std::optional<OtherWorkstation> holder;
 
 private:
     struct WindowsShown : QObject {
@@ -293,7 +294,7 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
                   0);
         user.run([] {});
         user.takeNotices();
-        holder->run({"ROLLBACK"});
+        holder->letGo();
         user.run([] {});
         if (place.card) {
             user.click(place.card);
@@ -560,7 +561,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         ASSERT_NE(place.shown(user), right) << "the place shows something else before";
 
         holdTheFile();
-        const auto sleptBefore = db.waits().slept();
+        const TestClock::Slept sleptBefore = clock.windowSlept();
         const int waits = waitsShownWhile([&] {
             place.act(user);
             while (user.screenName() == "lockwait")
@@ -571,7 +572,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
         });
         EXPECT_EQ(waits, place.asked ? 1 : 0);
         if (!place.asked) {
-            EXPECT_LE(db.waits().slept() - sleptBefore, oneGlance);
+            EXPECT_LE((clock.windowSlept() - sleptBefore).inAll, oneGlance);
         }
         const bool saysUnread = saysRowsUnread(user); // before the test's own reads below
         const QStringList underLock = place.shown(user);
@@ -581,7 +582,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
                 EXPECT_TRUE(saysUnread) << "rows left unread say why, without a box";
             }
         }
-        holder->run({"ROLLBACK"});
+        holder->letGo();
         user.run([] {});
         EXPECT_EQ(place.shown(user), right) << "once the file is free";
         EXPECT_FALSE(saysRowsUnread(user)) << "once the rows are read";
@@ -690,17 +691,17 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
                 for (const Qt::Key key : place.during)
                     user.press(key);
                 if (givesUp) {
-                    db.waits().setLockWait(shortLockWait);
+                    db.waits().setLockWait(wholeWait);
                     while (user.screenName() == "lockwait")
                         user.run([] {});
                     user.answer(busy);
                 }
-                holder->run({"ROLLBACK"});
+                holder->letGo();
                 while (user.screenName() == "lockwait")
                     user.run([] {});
                 user.run([] {});
             });
-            db.waits().setLockWait(shortLockWait);
+            db.waits().setLockWait(wholeWait);
             EXPECT_EQ(waits, 1);
             EXPECT_EQ(user.screenName(), place.journal);
             EXPECT_EQ(shown(), right) << "once the file is free";
@@ -729,11 +730,11 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_7);
     user.press(Qt::Key_Return);
-    holder->run({"ROLLBACK"});
+    holder->letGo();
     while (user.screenName() == "lockwait")
         user.run([] {});
     user.run([] {});
-    desk.db.waits().setLockWait(shortLockWait);
+    desk.db.waits().setLockWait(wholeWait);
 
     EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
     // The box opens with its text selected, so what is typed replaces it.
@@ -875,11 +876,11 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
         // One that reads nothing first opens at once, as "Дата контроля" does: the keys go straight to it.
         for (const Qt::Key key : place.typed)
             user.press(key);
-        holder->run({"ROLLBACK"});
+        holder->letGo();
         while (user.screenName() == "lockwait")
             user.run([] {});
         user.run([] {});
-        db.waits().setLockWait(shortLockWait);
+        db.waits().setLockWait(wholeWait);
         EXPECT_EQ(typedInto(user, shown()), right);
 
         closeDownTo(user, place.journal);
@@ -920,20 +921,20 @@ class BusyAtStart : public ProgramTest, public testing::WithParamInterface<AtSta
 TEST_P(BusyAtStart, SaysWhatItWaitsFor)
 {
     clock.shortPatience = 0ms; // the wait shows at once
-    Connection holder(prepareData().db.path(), Connection::Mode::Existing, 0ms);
-    holder.run({"BEGIN EXCLUSIVE"});
+    OtherWorkstation holder(prepareData().db.path(), clock);
+    holder.hold();
     launch();
     ASSERT_EQ(user.screenName(), "lockwait");
     EXPECT_TRUE(user.sees("Чтение ждёт, пока другое рабочее место закончит запись в базу данных."));
     if (GetParam() == AtStart::LetGo) {
-        holder.run({"ROLLBACK"});
+        holder.letGo();
         while (user.screenName() == "lockwait")
             user.run([] {});
         EXPECT_EQ(outcome, Program::Start::Running);
         EXPECT_THAT(menuTexts(), testing::Contains("Регистрация"));
     } else {
         user.click("Отмена");
-        holder.run({"ROLLBACK"});
+        holder.letGo();
         EXPECT_EQ(outcome, Program::Start::Failed);
         EXPECT_FALSE(program->window().isVisible());
     }
@@ -977,6 +978,8 @@ bool change(Driver& user, Editor& editor, bool undone = false, bool entered = fa
         if (undone)
             press(Qt::Key_Backspace);
         press(Qt::Key_1);
+        while (user.screenName() == "lockwait") // the search as the person types waits to its end
+            user.run([] {});
         entered = undone ? entered : !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         // In a directory's window, Enter would pick besides: its button finds.
         QAbstractButton* finding = nullptr;
@@ -1139,7 +1142,7 @@ TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
                 const QList<QList<RowId>> before = listsShown(user);
                 if (writesFirst)
                     writeElsewhere();
-                holder->run({"BEGIN EXCLUSIVE"});
+                holder->hold();
                 bool entered = false;
                 const int waits = waitsShownWhile([&] {
                     entered = change(user, *box);
@@ -1151,7 +1154,7 @@ TEST_F(BusyFile, AfterAWaitGivesUpEveryListShowsWhatItsBoxesAsk)
                 for (; qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); ++messages)
                     user.answer(busy);
                 EXPECT_LE(messages, 1);
-                holder->run({"ROLLBACK"});
+                holder->letGo();
                 user.run([] {});
                 user.takeNotices();
                 const QList<QList<RowId>> shown = listsShown(user);

@@ -2,6 +2,7 @@
 #include "store/fixture.h"
 #include "store/selection.h"
 #include "store/waiting.h"
+#include "support/workstation_test.h"
 
 #include <QCoreApplication>
 
@@ -251,6 +252,40 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
     for (int turns = 0; turns < 10 && free < 2; ++turns)
         QCoreApplication::processEvents();
     EXPECT_EQ(free, 2);
+}
+
+// The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, a
+// clock that sleeps through nothing moves on, so ten seconds of waiting take none, and still give up after them.
+TEST_F(Waiting, EveryWaitGoesByTheStoresClock)
+{
+    TestClock clock;
+    db.waits().setClock(clock);
+    db.waits().setLockWait(Store::usualLockWait);
+    add({"первая"});
+    int tries = 0;
+    waiting = [&](const std::function<bool()>& again) {
+        for (; !again(); ++tries) {
+        }
+    };
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    clock.setHeldElsewhere(true);
+    QElapsedTimer took;
+    took.start();
+    EXPECT_THROW(asked([&] { return db.count(note::table); }), Busy);
+    // On a connection of a reader's own, opened meanwhile, whose wait is its own.
+    EXPECT_THAT([&] { db.apart().scan(from(note::table)); }, ThrowsMessage<Error>(HasSubstr("занята")));
+    EXPECT_LT(took.elapsed(), 5000) << "far less than either wait of ten seconds";
+    EXPECT_GE(tries, 200) << "tries of 40 ms each, for ten seconds";
+    // Both ran on this thread, which the clock counts as the window's.
+    const auto storesOwn = std::chrono::duration_cast<std::chrono::microseconds>(db.waits().slept());
+    const auto readers = clock.windowSlept().inAll - storesOwn;
+    for (const auto slept : {storesOwn, readers}) {
+        EXPECT_GE(slept, Store::usualLockWait * 9 / 10) << "the computer's time, too, goes on meanwhile";
+        EXPECT_LE(slept, Store::usualLockWait * 11 / 10);
+    }
+    clock.setHeldElsewhere(false);
+    unnamed.run({"ROLLBACK"});
+    EXPECT_EQ(asked([&] { return db.count(note::table); }), 1);
 }
 
 TEST_F(Waiting, CommitHeldUpByAReaderWaitsOnNobodyNamed)

@@ -2,9 +2,49 @@
 
 #include "data/users.h"
 
+#include <QApplication>
 #include <QProcess>
+#include <QThread>
 
 namespace tarvel {
+
+namespace {
+
+thread_local std::chrono::microseconds sleptHere{};
+
+bool onTheWindowsThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+/// The wait for a busy file shows its notice in front.
+bool waitShows()
+{
+    const QWidget* modal =
+        qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
+    return modal && modal->objectName() == u"lockwait";
+}
+
+} // namespace
+
+Clock::Steady TestClock::steadyNow() const
+{
+    return std::chrono::steady_clock::now() + sleptHere;
+}
+
+void TestClock::sleep(std::chrono::microseconds span) const
+{
+    if (m_heldElsewhere)
+        sleptHere += span;
+    else
+        Clock::sleep(span);
+    if (!onTheWindowsThread())
+        return;
+    m_windowSlept.inAll += span;
+    if (waitShows())
+        m_windowSlept.behindTheNotice += span;
+}
 
 void TestLauncher::start(const QString& program, const QStringList& arguments)
 {

@@ -8,6 +8,10 @@
 
 namespace tarvel {
 
+/// While another workstation that the test plays holds the file (`OtherWorkstation`), its waits sleep through
+/// nothing: where the program would sleep between two looks, the time of the sleeping thread moves on instead. So a
+/// wait of ten seconds takes as long as its looks do, and gives up after as many as it would make. Otherwise it sleeps
+/// as the computer's does: what holds the file is then the program's own work, which takes real time.
 class TestClock : public Clock {
 public:
     QDateTime now() const override { return moment; }
@@ -17,9 +21,30 @@ public:
     }
     /// A test looks again at every turn of the event loop.
     std::chrono::milliseconds pollInterval(std::chrono::milliseconds) const override { return {}; }
+    /// The computer's, plus all that this thread has slept so far.
+    Steady steadyNow() const override;
+    void sleep(std::chrono::microseconds span) const override;
+
+    /// What the window's thread has slept so far, in all and while a wait for the file showed in front.
+    struct Slept {
+        std::chrono::microseconds inAll{};
+        std::chrono::microseconds behindTheNotice{};
+
+        std::chrono::microseconds outsideTheNotice() const { return inAll - behindTheNotice; }
+        Slept operator-(const Slept& before) const
+        {
+            return {inAll - before.inAll, behindTheNotice - before.behindTheNotice};
+        }
+    };
+    Slept windowSlept() const { return m_windowSlept; }
+    void setHeldElsewhere(bool held) { m_heldElsewhere = held; }
 
     QDateTime moment{QDate(2025, 3, 14), QTime(10, 30)};
     std::optional<std::chrono::milliseconds> shortPatience;
+
+private:
+    std::atomic<bool> m_heldElsewhere = false;
+    mutable Slept m_windowSlept; // on the window's thread alone
 };
 
 /// Notes what would have been handed to other programs.
@@ -44,6 +69,8 @@ public:
 /// A new data folder with a real container in it.
 class DataFolderTest : public testing::Test {
 protected:
+    DataFolderTest() { db.waits().setClock(clock); }
+
     /// The texts of the event log, oldest first.
     QStringList eventLog() const;
     /// Makes a file outside the data folder and returns its path.

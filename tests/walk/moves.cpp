@@ -221,7 +221,11 @@ private:
         for (int tab = 0; tab < tabs.count(); ++tab) {
             if (tabs.isTabVisible(tab) && tabs.isTabEnabled(tab))
                 moves.push_back({QString("%1 tab %2").arg(name).arg(tab + 1), Turn::Tabs,
-                                 [&tabs, tab] { tabs.setCurrentIndex(tab); }, true});
+                                 [&tabs, tab] { tabs.setCurrentIndex(tab); }, true,
+                                 [tabs = QPointer(&tabs), shown = tabs.currentIndex()] {
+                                     if (tabs)
+                                         tabs->setCurrentIndex(shown);
+                                 }});
         }
     }
 
@@ -229,12 +233,24 @@ private:
     void addEntries(QComboBox& list, const QString& name, bool isBound)
     {
         const int count = std::min(list.count(), mostEntries);
-        for (int entry = isBound ? std::max(count - 1, 0) : 0; entry < count; ++entry) {
-            const auto choose = [&list, entry] {
+        const auto chooser = [&list](int entry) {
+            return [&list, entry] {
                 list.setCurrentIndex(entry);
                 emit list.activated(entry);
             };
-            moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing, choose});
+        };
+        // Undone after another move, whose aftermath may have made the list anew. Where nothing is chosen, a person
+        // cannot choose nothing again.
+        const int chosen = list.currentIndex();
+        const Action undo = [list = QPointer(&list), chosen] {
+            if (list && chosen >= 0 && chosen < list->count()) {
+                list->setCurrentIndex(chosen);
+                emit list->activated(chosen);
+            }
+        };
+        for (int entry = isBound ? std::max(count - 1, 0) : 0; entry < count; ++entry) {
+            moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing,
+                             chooser(entry), false, isBound || chosen < 0 ? Action() : undo});
         }
     }
 
@@ -242,11 +258,20 @@ private:
     {
         QWidget& box = *editor.box();
         const Kind kind = kindHeldBy(editor);
-        if (editor.writesRecord())
-            return moves.push_back({name, Turn::Changing, [&box, kind] { typeAndLeave(box, awkwardText(kind)); }});
+        if (editor.writesRecord()) {
+            const QString text = awkwardText(kind);
+            return moves.push_back(
+                {name, Turn::Changing, [&box, text] { typeAndLeave(box, text); }, false, {}, &box, text});
+        }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
+        const QString shown = textIn(box);
         if (kind != Kind::Text || isBlank(editor.value()))
-            moves.push_back({name, Turn::Filling, [&box, text] { typeAndLeave(box, text); }, m_grids.isEmpty()});
+            moves.push_back({name, Turn::Filling, [&box, text] { typeAndLeave(box, text); }, m_grids.isEmpty(),
+                             [box = QPointer(&box), shown] {
+                                 if (box)
+                                     typeAndLeave(*box, shown);
+                             },
+                             &box, text});
     }
 
     void addLastLine(QAbstractItemView& view, const QString& name)
@@ -280,6 +305,22 @@ private:
         if (plain.isValid())
             moves.push_back({name + " double click", Turn::Changing,
                              [&grid, plain] { doubleClickOn(*grid.viewport(), spotOf(grid, plain)); }});
+        addNextRow(grid, name);
+    }
+
+    /// A list whose current row chooses what another one shows, such as a period its hearings, reads as it moves.
+    void addNextRow(Grid& grid, const QString& name)
+    {
+        if (grid.rows().currentIndex() < 0 || grid.rows().currentIndex() + 1 >= grid.rows().size())
+            return;
+        const auto press = [grid = QPointer(&grid)](Qt::Key key) {
+            if (!grid)
+                return;
+            grid->setFocus();
+            QTest::keyClick(grid, key);
+        };
+        moves.push_back(
+            {name + " next row", Turn::Cells, [press] { press(Qt::Key_Down); }, false, [press] { press(Qt::Key_Up); }});
     }
 
     void addHeader(Grid& grid, int column, const QString& name)
@@ -331,6 +372,19 @@ QList<QWidget*> shownOn(const QWidget& screen)
     QList<QWidget*> widgets = widgetsOf(screen);
     widgets.removeIf(std::not_fn(&QWidget::isVisible));
     return widgets;
+}
+
+QString textIn(const QWidget& box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box))
+        return line->text();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(&box))
+        return lines->toPlainText();
+    if (const auto* list = qobject_cast<const QComboBox*>(&box))
+        return list->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
+        return spin->text();
+    return {};
 }
 
 QString nameOf(const QWidget& control)

@@ -3,6 +3,7 @@
 #include "ui/messages.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <vector>
 
@@ -30,6 +31,12 @@ struct Move {
     Action make;
     /// Made anew on each visit, since the screen forgets it.
     bool isForgotten = false;
+    /// Where a control is only set, as a box typed into or an entry chosen: what puts it back as it stood, with what
+    /// the screen does then. Made again afterwards, the move then leaves the screen as it first left it.
+    Action undo = {};
+    /// The box that it types into, and what it types.
+    QPointer<QWidget> box = {};
+    QString typed = {};
 };
 
 /// All that can be done on the screen as it stands now.
@@ -51,5 +58,8 @@ QList<Widget*> shownOn(const QWidget& screen)
 
 /// The caption, accessible name or tooltip.
 QString nameOf(const QWidget& control);
+
+/// What a box shows as typed.
+QString textIn(const QWidget& box);
 
 } // namespace tarvel::walk

@@ -2,9 +2,10 @@
 // every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
 // it opens then shows that all its orders read an index alone, and that each of its headers puts the rows in that
 // column's own order.
-// WALK_TRACE=1 prints each move before it is made. WALK_DOCUMENTS=FOLDER keeps there each document that opens, and
-// the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first time that it shows, at
-// the walk's size, at 800 × 600 and at 1366 × 768, to look at by eye.
+// WALK_TRACE=1 prints each move before it is made, and what a move tried under a held file brings. WALK_ONLY=PART
+// walks only the menu items that PART names a part of, or whose pad it names. WALK_DOCUMENTS=FOLDER keeps there each
+// document that opens, and the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first
+// time that it shows, at the walk's size, at 800 × 600 and at 1366 × 768, to look at by eye.
 
 #include "app/accounts.h"
 #include "app/data_folder.h"
@@ -14,7 +15,9 @@
 #include "data/users.h"
 #include "platform/office_programs.h"
 #include "sample/sample.h"
+#include "support/other_workstation.h"
 #include "support/workstation_test.h"
+#include "walk/held.h"
 #include "walk/inspection.h"
 #include "walk/orders.h"
 #include "walk/records.h"
@@ -69,7 +72,9 @@ const QString password = "пароль";
 bool isRefusal(const QString& error)
 {
     static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
-    static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято");
+    static const QRegularExpression unfit(
+        "^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято"
+        "|^В папке «.*» нет резервной копии\\.$|Сначала переведите их в другую группу");
     return error.contains(request) || error.contains(unfit) || error.endsWith(" уже выдан.");
 }
 
@@ -241,6 +246,21 @@ protected:
             foreignSeenIn += place;
     }
 
+    /// Every menu item and everywhere that it leads, or those alone whose pad or item WALK_ONLY names a part of.
+    void walkTheMenus()
+    {
+        const QString only = qEnvironmentVariable("WALK_ONLY");
+        for (const auto& [pad, item] : menuItems()) {
+            if (!pad.contains(only) && !item.contains(only))
+                continue;
+            while (walker.enter(program->window(), pad, item)) {
+            }
+        }
+        if (only.isEmpty()) {
+            EXPECT_EQ(walker.front(), nullptr) << "the last item of the menu ends the program";
+        }
+    }
+
     void report(const QString& fault)
     {
         if (!reported.contains(fault))
@@ -280,12 +300,7 @@ TEST_P(Walk, Everywhere)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
-
-    for (const auto& [pad, item] : menuItems()) {
-        while (walker.enter(program->window(), pad, item)) {
-        }
-    }
-    EXPECT_EQ(walker.front(), nullptr) << "the last item of the menu ends the program";
+    walkTheMenus();
 
     // Those who may change and see everything show that the checks on the others are not blind.
     if (person.changesNothing())
@@ -302,6 +317,24 @@ TEST_P(Walk, Everywhere)
               << " orders of journals read by index\n";
 }
 
+/// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`
+/// says, and then as usual.
+class HeldWalk : public Walk {};
+
+TEST_P(HeldWalk, EverywhereAfterTryingEachMoveUnderAHeldFile)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    Store& programs = program->desk().db;
+    programs.container().waitForCheck(); // whose reads would keep the other workstation from taking the file
+    OtherWorkstation other(programs.path(), clock);
+    HeldTrial trial(user, clock, other, programs, [this](const QString& fault) { report(fault); });
+    walker.tryEachMoveFirst(std::ref(trial));
+    walkTheMenus();
+    EXPECT_GE(trial.tried() * 10, walker.movesMade() * 9) << "the program's own reads seldom hold the file";
+    std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, " << trial.notHeld()
+              << " found it held by the program's own reads\n";
+}
+
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     const auto& [person, release, data, office] = info.param;
@@ -314,6 +347,15 @@ INSTANTIATE_TEST_SUITE_P(, Walk,
                          testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
                                           testing::Values(Data::Sample, Data::Empty), testing::Values(Office::Word)),
                          caseName);
+// Each kind of user once, in one release or the other, and the one who sees every screen in both: all fourteen would
+// take some half an hour of a core, three times what these take.
+const Case heldCases[] = {
+    {people[0], Release::V29, Data::Sample, Office::Word}, {people[0], Release::V28, Data::Sample, Office::Word},
+    {people[1], Release::V28, Data::Sample, Office::Word}, {people[2], Release::V29, Data::Sample, Office::Word},
+    {people[3], Release::V28, Data::Sample, Office::Word}, {people[4], Release::V29, Data::Sample, Office::Word},
+    {people[5], Release::V28, Data::Sample, Office::Word}, {people[6], Release::V29, Data::Sample, Office::Word},
+};
+INSTANTIATE_TEST_SUITE_P(, HeldWalk, testing::ValuesIn(heldCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Suite, Walk,
                          testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
                                           testing::Values(Data::Sample), testing::Values(Office::Suite)),

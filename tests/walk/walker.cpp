@@ -98,7 +98,28 @@ private:
         m_walker.m_made += key;
         m_walker.m_finished += key;
 
-        const auto act = [&] { m_walker.actInFront(move.make); };
+        Action afterwards;
+        Action makeIt = move.make;
+        if (m_walker.m_trial && !m_walker.m_tried.contains(key)) {
+            m_walker.m_tried += key;
+            afterwards = m_walker.m_trial(*m_screen, move, key);
+            // What the trial left may have made the controls or the rows anew, as the window comes to the front again:
+            // the move is made on the screen as it stands then.
+            if (isInFront())
+                m_walker.actInFront([] {});
+            const std::vector<Move> now = isInFront() ? movesOn(*m_screen) : std::vector<Move>();
+            const auto same = std::ranges::find(now, move.name, &Move::name);
+            if (same == now.end()) {
+                m_walker.m_finished -= key; // made, if it is still there, once the screen is open again
+                return true;
+            }
+            makeIt = same->make;
+        }
+        const auto act = [&] {
+            m_walker.actInFront(makeIt);
+            if (afterwards)
+                afterwards();
+        };
         const Outcome outcome = m_walker.follow(m_name + ": " + move.name, act, declines ? Reply::No : Reply::Yes);
         if (outcome == Outcome::Declined)
             m_walker.m_declined += key;

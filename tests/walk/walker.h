@@ -20,6 +20,11 @@ public:
     /// `look` is called with the screen or message in front, whenever the program waits for a person.
     Walker(Driver& user, Paths paths, std::function<void(QWidget& front)> look);
 
+    /// Tries a move on `screen`, in front, before it is first made, and gives what to look at once the move has been
+    /// made as usual, if anything.
+    using Trial = std::function<Action(QWidget& screen, const Move& move, const QString& key)>;
+    void tryEachMoveFirst(Trial trial) { m_trial = std::move(trial); }
+
     /// Chooses a menu item and goes everywhere that it leads, until the main window is bare again or has closed.
     /// True when there is more to do behind that item.
     bool enter(QWidget& mainWindow, const QString& pad, const QString& item);
@@ -45,6 +50,8 @@ private:
     Driver& m_user;
     const Paths m_paths;
     const std::function<void(QWidget&)> m_look;
+    Trial m_trial;
+    QSet<QString> m_tried; // moves, by screen and name
 
     QList<QPointer<QWidget>> m_open; // the main window, then the screens being visited
     QStringList m_route;

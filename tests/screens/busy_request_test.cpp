@@ -1,0 +1,131 @@
+#include "data/assignments.h"
+#include "screens/card.h"
+#include "support/input.h"
+#include "support/other_workstation.h"
+#include "support/screen_test.h"
+#include "ui/dialog.h"
+#include "ui/editor.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+// A person's request on a file that another workstation holds: it waits behind the notice and tells once, however
+// its steps are made.
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString busy = "База данных занята другим рабочим местом";
+
+class BusyRequest : public ScreenTest {
+protected:
+    BusyRequest() { db.waits().show(500ms, waitForLock, 0ms); }
+
+    /// Goes on while the file is held until the program waits for a person again, and says what came meanwhile: N for
+    /// the notice of a wait, T for each message of the busy file.
+    QString whileHeld(const Action& steps)
+    {
+        struct Notices : QObject {
+            Notices() { qApp->installEventFilter(this); }
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == u"lockwait")
+                    came += 'N';
+                return false;
+            }
+            QString came;
+        } notices;
+        other.hold();
+        user.run(steps);
+        for (int turn = 0; turn < 100; ++turn) {
+            if (user.screenName() == "lockwait") {
+                user.run([] {});
+            } else if (const auto* box = qobject_cast<QMessageBox*>(&user.screen());
+                       box && box->text().contains(busy)) {
+                notices.came += 'T';
+                user.answer(busy);
+            } else {
+                break;
+            }
+        }
+        other.letGo();
+        return notices.came;
+    }
+
+    OtherWorkstation other{db.path(), clock};
+};
+
+// A step of the command that is told so and passed over leaves the rest of it to find the file busy at once, which is
+// not told again; a request of a dialog that the command opened is that dialog's own, and leaves the command to wait
+// for itself once the dialog is over.
+TEST_F(BusyRequest, TellsOnceWhateverItsStepsAre)
+{
+    const auto read = [this] { db.count(poruch::table); };
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      attempt(read);
+                      read();
+                  });
+              }),
+              "NT");
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      Dialog dialog("asking", "Вопрос");
+                      dialog.setContent(VBox{}, {button("Прочитать", read), dialog.closeButton()});
+                      QTimer::singleShot(0, &dialog, [&] {
+                          clickOn(*dialog.findChild<QPushButton*>(), {4, 4});
+                          dialog.reject();
+                      });
+                      dialog.run();
+                      read();
+                  });
+              }),
+              "NTNT");
+}
+
+// A row of the event log may be passed over: on a busy file it holds the window up for no more than a glance, with no
+// wait to see and nothing told, and the command goes on.
+TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
+{
+    bool wentOn = false;
+    const TestClock::Slept before = clock.windowSlept();
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      desk.log("просмотр");
+                      wentOn = true;
+                  });
+              }),
+              "");
+    EXPECT_TRUE(wentOn);
+    EXPECT_LE((clock.windowSlept() - before).inAll, 40ms);
+}
+
+// The notice of a wait that a box's hook makes as the person types takes the keyboard: the box is not left meanwhile,
+// so nothing is written under the wait, nor told twice, and what was typed stays in it, to be written as it is left.
+TEST_F(BusyRequest, ABoxWhoseHookWaitsKeepsWhatIsTypedUntilItIsLeft)
+{
+    const RowId id = db.insert(poruch::table, {{poruch::sodpor, "было"}});
+    Selection& rows = *new Selection(db, poruch::table); // owned by the window, so that it outlasts the card
+    rows.setParent(window.get());
+    rows.showAll();
+    Editor* box = nullptr;
+    user.run([&] {
+        Card card(desk, rows, "card", "Карточка");
+        box = &card.field(poruch::sodpor, "Текст").onTyping([this] { db.count(poruch::table); });
+        card.setContent(Form{{*box}, {card.field(poruch::dpor, "Дата")}}, {card.exitButton()});
+        card.run();
+    });
+    user.run([box] { box->box()->setFocus(); });
+    EXPECT_EQ(whileHeld([box] { typeOver(*box->box(), "стало"); }), "NT");
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::sodpor], "было");
+    EXPECT_EQ(user.text("Текст"), "стало");
+    EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
+    user.click("Дата");
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::sodpor], "стало");
+}
+
+} // namespace
+} // namespace tarvel

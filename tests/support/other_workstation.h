@@ -1,0 +1,32 @@
+#pragma once
+
+#include "store/connection.h"
+#include "support/workstation_test.h"
+
+namespace tarvel {
+
+/// Another workstation, which holds the whole data file while the test says so: the program can neither read nor
+/// write it. Meanwhile the program's waits for it run on the test's clock, and sleep through nothing.
+class OtherWorkstation {
+public:
+    OtherWorkstation(const QString& path, TestClock& clock);
+    ~OtherWorkstation();
+    Q_DISABLE_COPY_MOVE(OtherWorkstation)
+
+    void hold();
+    void letGo();
+    bool holds() const { return m_holds; }
+    /// Writes a row that the program does not show, so that it finds the file changed at its next read.
+    void write();
+    /// The whole file, to tell whether it has been written.
+    QByteArray checksum() const;
+
+    Connection& connection() { return m_connection; }
+
+private:
+    Connection m_connection;
+    TestClock& m_clock;
+    bool m_holds = false;
+};
+
+} // namespace tarvel

@@ -1,0 +1,285 @@
+#include "walk/held.h"
+
+#include "screens/kept_writes.h"
+#include "ui/editor.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTabBar>
+
+#include <iostream>
+
+namespace tarvel::walk {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString busy = "База данных занята другим рабочим местом";
+/// The program's waits: half a second unseen, then behind the notice, ten seconds in all.
+constexpr auto unseenWait = 500ms;
+/// What a statement that only shows what it reads waits at most, with the last sleep within it.
+constexpr auto glance = 40ms;
+/// Far more than the waits of one move take, each some twenty turns of the driver.
+constexpr int mostTurns = 400;
+
+using Micro = std::chrono::microseconds;
+
+qint64 inMilliseconds(Micro span)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+/// What shows while the file is held, in order: N for the notice of a wait, P for a progress window, whose job may
+/// wait too, and T for a message that says the file is busy. Also counts the program's writes meanwhile, but for what
+/// a screen keeps for its next opening, which the file held back and its being free writes.
+class Watch : public QObject {
+public:
+    explicit Watch(const Store& programs)
+    {
+        qApp->installEventFilter(this);
+        connect(&programs, &Store::written, this, [this, &programs](const Table* table) {
+            if (!writingKept(programs))
+                written += table->name();
+        });
+    }
+    ~Watch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            if (watched->objectName() == u"lockwait")
+                came += 'N';
+            else if (watched->objectName() == u"progress")
+                came += 'P';
+            const auto* bar = static_cast<QWidget*>(watched)->findChild<QProgressBar*>();
+            if (traced && bar)
+                std::cerr << "    held: " << qPrintable(watched->objectName() + ' ' + bar->accessibleName()) << '\n';
+        }
+        return false;
+    }
+
+    QString came;
+    QStringList written;
+    const bool traced = qEnvironmentVariableIsSet("WALK_TRACE");
+};
+
+/// The log's line for each time that the file is found busy is expected; any other warning goes on as before.
+class BusyWarnings {
+public:
+    BusyWarnings() : m_before(qInstallMessageHandler(&BusyWarnings::take)) { before() = m_before; }
+    ~BusyWarnings() { qInstallMessageHandler(m_before); }
+    BusyWarnings(const BusyWarnings&) = delete;
+    BusyWarnings& operator=(const BusyWarnings&) = delete;
+
+private:
+    static QtMessageHandler& before()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (!message.contains(busy) && before())
+            before()(type, context, message);
+    }
+
+    QtMessageHandler m_before;
+};
+
+QList<QPointer<QWidget>> openWindows()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            open += window;
+    }
+    return open;
+}
+
+/// As a box shows a figure typed into it, in groups of three.
+QString withoutBlanks(QString text)
+{
+    return text.remove(u' ').remove(QChar(0x00a0));
+}
+
+bool asksToRestore(const QMessageBox& box)
+{
+    return box.text().endsWith("Восстановить данные?");
+}
+
+} // namespace
+
+HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
+                     std::function<void(const QString&)> report)
+    : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_report(std::move(report))
+{}
+
+Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& key)
+{
+    const QPointer<QWidget> at(&screen);
+    const QList<QPointer<QWidget>> openBefore = openWindows();
+    const BusyWarnings expected;
+    if (!holdTheFile()) {
+        ++m_notHeld;
+        return {};
+    }
+    ++m_tried;
+    if (qEnvironmentVariableIsSet("WALK_TRACE"))
+        std::cerr << "    held: trying " << qPrintable(key) << '\n';
+    QStringList written;
+    {
+        Watch watch(m_programs);
+        const TestClock::Slept before = m_clock.windowSlept();
+        if (QWidget* window = m_user.screen().window(); !window->isActiveWindow())
+            m_user.run([window] { window->activateWindow(); });
+        m_user.run(move.make);
+        goOnWhileHeld(watch.came);
+        judgeWaits(watch.came, (m_clock.windowSlept() - before).outsideTheNotice(), key);
+        m_other.letGo();
+        m_user.takeNotices();
+        m_user.run([] {}); // the file is found free
+        m_user.takeNotices();
+        written = watch.written;
+    }
+    if (!written.isEmpty())
+        m_report(QString("%1 writes %2 on its own once the file is free").arg(key, written.join(", ")));
+    if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed))) {
+        m_report(
+            QString("%1 typed «%2», which shows «%3» once the file is free").arg(key, move.typed, textIn(*move.box)));
+    }
+    const bool openedNothing = isInFront(at);
+    closeDownTo(at, openBefore);
+    if (!move.undo || !openedNothing || !isInFront(at))
+        return {};
+    const Shown heldThenFree = shownBy(screen);
+    m_user.run(move.undo);
+    if (!isInFront(at)) {
+        closeDownTo(at, openBefore);
+        return {};
+    }
+    return [this, at, heldThenFree, key] {
+        if (!isInFront(at))
+            return;
+        // Where the controls stand otherwise, the program has put the held move back, and told so.
+        const Shown freeAllAlong = shownBy(*at);
+        if (freeAllAlong.asked == heldThenFree.asked && freeAllAlong.rows != heldThenFree.rows) {
+            m_report(QString("%1, once the file is free, shows\n    %2\n  where with the file free all along it shows\n"
+                             "    %3\n  as the controls ask: %4")
+                         .arg(key, heldThenFree.rows.join(" | "), freeAllAlong.rows.join(" | "),
+                              freeAllAlong.asked.join(" | ")));
+        }
+    };
+}
+
+bool HeldTrial::holdTheFile()
+{
+    // A read of the program's own that is under way keeps the other workstation from taking the file whole.
+    for (int tries = 0; tries < 3; ++tries) {
+        try {
+            m_other.write();
+            m_other.hold();
+            return true;
+        } catch (const Error&) {
+            m_user.run([] {});
+        }
+    }
+    return false;
+}
+
+void HeldTrial::goOnWhileHeld(QString& came)
+{
+    for (int turn = 0; turn < mostTurns; ++turn) {
+        m_user.takeNotices();
+        QWidget& front = m_user.screen();
+        if (front.objectName() == u"lockwait") {
+            m_user.run([] {}); // it tries again until the whole wait is past
+            continue;
+        }
+        const auto* box = qobject_cast<QMessageBox*>(&front);
+        if (!box)
+            return;
+        if (qEnvironmentVariableIsSet("WALK_TRACE"))
+            std::cerr << "    held: message " << qPrintable(box->text().simplified()) << '\n';
+        if (box->text().contains(busy)) {
+            came += 'T';
+            static const QRegularExpression table("Таблица: (\\S+)");
+            m_toldOf += table.match(box->text()).captured(1);
+        }
+        m_user.answer({}, box->buttons().size() == 1 ? "OK" : asksToRestore(*box) ? "Нет" : "Да");
+    }
+    m_report("a wait for the held file does not end: " + m_user.screenName());
+}
+
+void HeldTrial::judgeWaits(const QString& came, Micro sleptOutside, const QString& key)
+{
+    // Each notice is followed by its one message before anything else waits, and a message follows a wait.
+    bool waiting = false; // a notice or a progress window since the last message
+    bool noticed = false; // a notice among them
+    const QString seen = QString(" (notices N, progress P, told T: %1; told of tables: %2)")
+                             .arg(came, std::exchange(m_toldOf, {}).join(", "));
+    for (const QChar what : came) {
+        if (what == u'N' && noticed)
+            m_report(key + " gives a wait up without a word, and waits again" + seen);
+        if (what == u'T' && !waiting)
+            m_report(key + " tells of the busy file again, or with no wait before" + seen);
+        waiting = what != u'T';
+        noticed = what == u'N' || (noticed && what != u'T');
+    }
+    if (noticed)
+        m_report(key + " gives its wait up without a word" + seen);
+    const auto notices = Micro(unseenWait + glance) * came.count(u'N');
+    if (sleptOutside > notices + glance) {
+        m_report(QString("%1 holds the window up for %2 ms with %3 notices of a wait")
+                     .arg(key)
+                     .arg(inMilliseconds(sleptOutside))
+                     .arg(came.count(u'N')));
+    }
+}
+
+void HeldTrial::closeDownTo(const QPointer<QWidget>& screen, const QList<QPointer<QWidget>>& openBefore)
+{
+    for (int windows = 0; windows < 12 && screen && !isInFront(screen); ++windows) {
+        m_user.takeNotices();
+        QWidget& front = m_user.screen();
+        if (openBefore.contains(front.window()))
+            return; // the screen itself has closed
+        if (const auto* box = qobject_cast<QMessageBox*>(&front))
+            m_user.answer({}, box->buttons().size() == 1 ? "OK" : "Нет");
+        else if (auto* dialog = qobject_cast<QDialog*>(front.window()))
+            m_user.run([dialog] { dialog->reject(); });
+        else
+            m_user.closeWindow();
+    }
+    m_user.takeNotices();
+}
+
+HeldTrial::Shown HeldTrial::shownBy(const QWidget& screen)
+{
+    Shown shown;
+    for (const Editor* editor : shownOn<Editor>(screen)) {
+        if (!editor->writesRecord())
+            shown.asked += editor->caption() + ": " + textIn(*editor->box());
+    }
+    for (const QTabBar* tabs : shownOn<QTabBar>(screen))
+        shown.asked += "tab " + QString::number(tabs->currentIndex() + 1);
+    for (const Grid* grid : shownOn<Grid>(screen)) {
+        shown.asked += "current " + QString::number(grid->rows().currentId());
+        QStringList ids;
+        for (int row = 0; row < grid->rows().size(); ++row)
+            ids += QString::number(grid->rows().idAt(row));
+        shown.rows += "rows " + ids.join(',');
+    }
+    for (const QLabel* label : shownOn<QLabel>(screen)) {
+        if (label->objectName() == u"count")
+            shown.rows += label->text();
+        else if (label->objectName() == u"unread")
+            shown.rows += "unread";
+    }
+    return shown;
+}
+
+} // namespace tarvel::walk
