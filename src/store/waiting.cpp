@@ -33,8 +33,7 @@ int loopLevel()
 // one tries once, and tells nothing more.
 Request::Request()
     : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp, underWay() && now.told})))
-{
-}
+{}
 
 Request::~Request()
 {
