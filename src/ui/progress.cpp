@@ -2,6 +2,7 @@
 #include "store/background_work.h"
 #include "store/waiting.h"
 #include "ui/dialog.h"
+#include "ui/key_relay.h"
 #include "ui/messages.h"
 #include "ui/typing.h"
 
@@ -243,7 +244,7 @@ public:
     explicit KeptKeys(const QWidget& notice)
         : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
           m_typedInto(AnsweringTyping::box()), m_level(std::max(QThread::currentThread()->loopLevel(), 1)),
-          m_keys(KeysAhead::takePending())
+          m_keys(KeysAhead::takePending()), m_relayed(notice)
     {
         qApp->installEventFilter(this);
     }
@@ -302,6 +303,7 @@ private:
     // command.
     int m_level;
     Keys m_keys;
+    const KeysToTheNotice m_relayed; // typed before it took the keyboard
     bool m_gaveUp = false;
     bool m_droppingClicks = false;
 };
