@@ -120,9 +120,10 @@ KeysToTheNotice::~KeysToTheNotice()
 
 bool KeysToTheNotice::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
-    // Until it shows, what is typed reaches the window behind, which the notice's keeping takes from there.
+    // Until it shows, what is typed reaches the window behind, which the notice's keeping takes from there; a modal
+    // window above it takes its own keys.
     if (type != "xcb_generic_event_t" || !isKey(*static_cast<const xcb_generic_event_t*>(message)) || !m_notice
-        || !m_notice->isVisible())
+        || !m_notice->isVisible() || QGuiApplication::modalWindow() != m_notice->windowHandle())
         return false;
     return m_relay->takes(asKey(*static_cast<const xcb_key_press_event_t*>(message)), noticeHasKeyboard());
 }
