@@ -2,7 +2,7 @@
 
 #include "core/words.h"
 #include "screens/desk.h"
-#include "screens/kept_writes.h"
+#include "store/kept_writes.h"
 
 #include <QLineEdit>
 #include <QSpinBox>

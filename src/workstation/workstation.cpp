@@ -2,7 +2,7 @@
 
 #include "core/error.h"
 #include "data/users.h"
-#include "store/waiting.h"
+#include "store/kept_writes.h"
 
 #include <QFileInfo>
 
@@ -22,7 +22,7 @@ void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const 
 
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event)
 {
-    passOver([&] { writeLogRow(db, moment, user, event); });
+    appendWhenFree(db, [moment, user, event](Store& db) { writeLogRow(db, moment, user, event); });
 }
 
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)

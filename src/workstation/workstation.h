@@ -26,7 +26,8 @@ struct Admission {
 
 /// Writes a row of the event log, and throws where the write fails.
 void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const QString& event);
-/// The same, passing over a failure.
+/// The same, never waiting: a row that another workstation's holding the file keeps back is written once the file is
+/// free, after those before it; any other failure passes it over.
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event);
 
 /// Everything that lasts for one run of the program.

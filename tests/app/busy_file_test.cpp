@@ -51,9 +51,10 @@ protected:
         holder.emplace(db.path(), clock);
     }
 
-    QByteArray checksum() const
+    /// Of what the file holds but for the event log's rows, which a busy file puts off until it is free.
+    QByteArray checksum()
     {
-        const QByteArray sum = holder->checksum();
+        const QByteArray sum = holder->checksumBesideTheLog();
         EXPECT_FALSE(sum.isEmpty());
         return sum;
     }

@@ -1,4 +1,5 @@
 #include "data/assignments.h"
+#include "data/users.h"
 #include "screens/card.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
@@ -101,6 +102,28 @@ TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
               "");
     EXPECT_TRUE(wentOn);
     EXPECT_LE((clock.windowSlept() - before).inAll, 40ms);
+}
+
+// The rows of the event log that a busy file kept back are not lost: once it is free they are written, in the order
+// logged, each at the moment of its event.
+TEST_F(BusyRequest, WritesTheEventLogsRowsThatABusyFileKeptBackOnceItIsFree)
+{
+    const QStringList before = eventLog();
+    const QDateTime first = clock.moment;
+    EXPECT_EQ(whileHeld([&] {
+                  attempt([&] {
+                      desk.logAlways("просмотр");
+                      clock.moment = clock.moment.addSecs(5);
+                      desk.logAlways("печать");
+                  });
+              }),
+              "");
+    EXPECT_EQ(eventLog(), before) << "while the file was held";
+    user.run([] {}); // the file is found free
+    EXPECT_EQ(eventLog(), before + QStringList({"просмотр", "печать"}));
+    EXPECT_EQ(db.last(syslog::table)[syslog::dtime].toString(), first.addSecs(5).toString());
+    user.run([] {});
+    EXPECT_EQ(eventLog().size(), before.size() + 2) << "written once";
 }
 
 // The notice of a wait that a box's hook makes as the person types takes the keyboard: the box is not left meanwhile,

@@ -2,6 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QVariant>
+
+#include <variant>
 
 namespace tarvel {
 
@@ -32,6 +35,29 @@ void OtherWorkstation::letGo()
 void OtherWorkstation::write()
 {
     m_connection.run({"UPDATE nast SET kl = kl"});
+}
+
+QByteArray OtherWorkstation::checksumBesideTheLog()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto text = [](const Result& row, int column) {
+        return std::visit([](const auto& value) { return QVariant(value).toString(); }, row.value(column));
+    };
+    QStringList tables;
+    // SQLite's own tables, as the counters of new ids, change with the log's rows.
+    m_connection.run({"SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'syslog' "
+                      "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name"},
+                     {}, [&](const Result& row) { tables += text(row, 0); });
+    for (const QString& table : tables) {
+        hash.addData(table.toUtf8());
+        // Each row as one text, in the order of its rowid: quote() tells a number from a text that reads the same.
+        QStringList columns;
+        m_connection.run({QString("SELECT 'quote(\"' || name || '\")' FROM pragma_table_info('%1')").arg(table)}, {},
+                         [&](const Result& row) { columns += text(row, 0); });
+        m_connection.run({QString("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns.join(" || ',' || "), table)}, {},
+                         [&](const Result& row) { hash.addData(text(row, 0).toUtf8()); });
+    }
+    return hash.result();
 }
 
 QByteArray OtherWorkstation::checksum() const

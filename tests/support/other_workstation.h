@@ -20,6 +20,8 @@ public:
     void write();
     /// The whole file, to tell whether it has been written.
     QByteArray checksum() const;
+    /// What the file's tables hold but for the event log, whose rows a busy file only puts off. Not while it holds.
+    QByteArray checksumBesideTheLog();
 
     Connection& connection() { return m_connection; }
 

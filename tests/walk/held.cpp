@@ -1,6 +1,6 @@
 #include "walk/held.h"
 
-#include "screens/kept_writes.h"
+#include "store/kept_writes.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 

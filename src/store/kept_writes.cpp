@@ -1,9 +1,10 @@
-#include "screens/kept_writes.h"
+#include "store/kept_writes.h"
 
 #include "store/store.h"
 
 #include <QScopedValueRollback>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 /// The writes that a busy file has put off, until the store finds it free.
 class PutOff : public QObject {
 public:
+    using Write = std::function<void(Store&)>;
+
     static PutOff& of(Store& db)
     {
         PutOff* const own = find(db);
@@ -24,10 +27,17 @@ public:
 
     bool writing() const { return m_writing; }
 
-    void write(const void* key, std::function<void(Store&)> write)
+    void write(const void* key, Write write)
     {
         m_writes[key] = std::move(write);
         tryWriting(key);
+    }
+
+    void append(Write write)
+    {
+        m_appended.push_back(std::move(write));
+        if (m_appended.size() == 1)
+            writeAppended(); // else it is busy still, or was when those before were put off
     }
 
 private:
@@ -37,6 +47,7 @@ private:
     {
         setObjectName(name);
         connect(&db, &Store::freeAgain, this, [this] {
+            writeAppended();
             std::vector<const void*> keys;
             for (const auto& [key, write] : m_writes)
                 keys.push_back(key);
@@ -45,25 +56,39 @@ private:
         });
     }
 
-    /// Put off again while the file stays busy.
     void tryWriting(const void* key)
     {
         const auto write = m_writes.find(key);
+        if (writes(write->second))
+            m_writes.erase(write);
+    }
+
+    /// In the order asked, up to the first that the file puts off again.
+    void writeAppended()
+    {
+        while (!m_appended.empty() && writes(m_appended.front()))
+            m_appended.pop_front();
+    }
+
+    /// False where the file stays busy, so that it is put off again.
+    bool writes(const Write& write)
+    {
         try {
             // A person waits for what they asked, not for this: it glances at most, behind any wait shown.
             const OnlyShowing unasked;
             const QScopedValueRollback writing(m_writing, true);
-            write->second(m_db);
+            write(m_db);
         } catch (const Error& error) {
             if (m_db.waits().foundBusy())
-                return;
+                return false;
             qWarning("%s", error.what());
         }
-        m_writes.erase(write);
+        return true;
     }
 
     Store& m_db;
-    std::map<const void*, std::function<void(Store&)>> m_writes;
+    std::map<const void*, Write> m_writes;
+    std::deque<Write> m_appended;
     bool m_writing = false;
 };
 
@@ -72,6 +97,11 @@ private:
 void keepWritten(Store& db, const void* key, std::function<void(Store&)> write)
 {
     PutOff::of(db).write(key, std::move(write));
+}
+
+void appendWhenFree(Store& db, std::function<void(Store&)> write)
+{
+    PutOff::of(db).append(std::move(write));
 }
 
 bool writingKept(const Store& db)

@@ -11,6 +11,10 @@ class Store;
 /// write of each `key` only. Any other failure passes it over, as a layout's.
 void keepWritten(Store& db, const void* key, std::function<void(Store&)> write);
 
+/// Writes what nobody waits for and nothing may replace, such as a row of the event log, in the same way: each is
+/// written once the file is free, in the order asked.
+void appendWhenFree(Store& db, std::function<void(Store&)> write);
+
 /// Whether such a write runs now, as one that a busy file put off runs once the store finds it free.
 bool writingKept(const Store& db);
 
