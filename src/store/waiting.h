@@ -56,7 +56,7 @@ private:
     bool m_asked;
 };
 
-/// Runs a step that may be passed over, as a row of the event log, and passes it over when it fails: on a busy file it
+/// Runs a step that may be passed over, as a list's layout, and passes it over when it fails: on a busy file it
 /// glances as what only shows does, even within a request, since a wait behind the notice would end in nothing told.
 template <class Step>
 void passOver(Step&& step)

@@ -87,7 +87,7 @@ TEST_F(BusyRequest, TellsOnceWhateverItsStepsAre)
               "NTNT");
 }
 
-// A row of the event log may be passed over: on a busy file it holds the window up for no more than a glance, with no
+// A row of the event log is nobody's request: on a busy file it holds the window up for no more than a glance, with no
 // wait to see and nothing told, and the command goes on.
 TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
 {
