@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include <memory>
+
 // An assignment's executors are chosen among the program's users.
 
 namespace tarvel::assignments {
@@ -22,7 +24,7 @@ QTreeWidgetItem* node(const Row& row, const QString& picture)
 
 QTreeWidget* userTree(const Store& db)
 {
-    auto* tree = new QTreeWidget;
+    auto tree = std::make_unique<QTreeWidget>(); // until the dialog takes it: a read below may throw
     tree->setAccessibleName("Группы и пользователи");
     tree->setHeaderHidden(true);
     QHash<QString, QTreeWidgetItem*> groups;
@@ -34,7 +36,7 @@ QTreeWidget* userTree(const Store& db)
         groups.value(user.text(login9::parent), tree->invisibleRootItem())->addChild(item);
     }
     tree->expandAll();
-    return tree;
+    return tree.release();
 }
 
 Row chooseUser(Desk& desk, const QString& name)

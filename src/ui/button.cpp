@@ -2,6 +2,7 @@
 
 #include "ui/theme.h"
 #include "ui/typing.h"
+#include "ui/unplaced.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -57,6 +58,7 @@ private:
 
 Button::Button(const QString& caption, Action action) : QPushButton(caption)
 {
+    Unplaced::made(*this);
     setAutoDefault(false);
     if (!caption.isEmpty())
         setIconSize({20, 15}); // wider than the picture, to keep it clear of the caption

@@ -60,6 +60,12 @@ Dialog::Dialog(const QString& name, const QString& title) : QDialog(frontWindow(
     setWindowTitle(title);
 }
 
+Dialog::~Dialog()
+{
+    if (std::uncaught_exceptions() > m_uncaughtBefore)
+        Unplaced::deleteSince(m_madeSince);
+}
+
 void Dialog::setContent(const Item& body, const Items& footer)
 {
     auto* layout = new QVBoxLayout(this);

@@ -2,9 +2,12 @@
 
 #include "ui/button.h"
 #include "ui/layout.h"
+#include "ui/unplaced.h"
 
 #include <QDialog>
 
+#include <cstdint>
+#include <exception>
 #include <optional>
 
 class QScrollArea;
@@ -16,6 +19,8 @@ namespace tarvel {
 class Dialog : public QDialog {
 public:
     Dialog(const QString& name, const QString& title);
+    /// Where its building threw, also deletes the widgets made for it that it did not put in place (`Unplaced`).
+    ~Dialog() override;
 
     /// `footer` is the bar of buttons; Stretch{} parts the left ones from the right ones.
     void setContent(const Item& body, const Items& footer = {});
@@ -67,6 +72,8 @@ private:
     bool asksForMaximiseBox() const;
     void showTitleButtons();
 
+    const std::uint64_t m_madeSince = Unplaced::mark();
+    const int m_uncaughtBefore = std::uncaught_exceptions();
     QScrollArea* m_body = nullptr;
     QWidget* m_footer = nullptr;
     QSize m_preferredSize{0, 0};

@@ -4,6 +4,7 @@
 #include "ui/field_helpers.h"
 #include "ui/theme.h"
 #include "ui/typing.h"
+#include "ui/unplaced.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -64,6 +65,7 @@ Editor::Editor(Kind kind, QString caption)
     : m_kind(kind), m_caption(std::move(caption)), m_whole(new QVBoxLayout(this)), m_layout(new QHBoxLayout),
       m_shown(blankValue(kind)), m_showsCaption(kind != Kind::Logical)
 {
+    Unplaced::made(*this);
     m_whole->setContentsMargins({});
     m_whole->setSpacing(6);
     m_whole->addLayout(m_layout);

@@ -1,3 +1,4 @@
+#include "core/error.h"
 #include "support/screen_test.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -19,6 +21,38 @@ struct Opening {
     bool opensMaximised;
     bool asksForMaximiseBox;
 };
+
+// A dialog whose building throws, as a read of a busy file does, deletes the boxes and buttons made for it that it had
+// not put in place yet; what it had put in place goes with it as usual, and what was made before it, or for a dialog
+// that did not throw, is left alone.
+TEST_F(Dialogs, OneWhoseBuildingThrowsLeavesNoBoxThatItMadeBehind)
+{
+    struct Failing : Dialog {
+        explicit Failing(bool throws) : Dialog("failing", "Окно")
+        {
+            setContent(VBox{placed}, {});
+            if (throws)
+                throw Error("Записи не прочитаны.");
+        }
+        Editor& placed = input("Поставлено", QString());
+        Editor& notYet = input("Ещё не поставлено", QString());
+        Button& alsoNot = button("Кнопка", [] {});
+    };
+    user.run([&] {
+        Editor& before = input("Раньше", QString());
+        const QPointer<Editor> made(&before);
+        const qsizetype widgets = QApplication::allWidgets().size();
+        EXPECT_THROW(Failing(true), Error);
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        EXPECT_TRUE(made);
+        std::optional<Failing> kept(std::in_place, false);
+        const QPointer<Editor> notYet(&kept->notYet);
+        kept.reset();
+        EXPECT_TRUE(notYet) << "made for one that did not throw";
+        delete notYet.data();
+        delete made.data();
+    });
+}
 
 // A window manager may draw the box all the same, and maximise at a double click on the title: there a dialog
 // maximises, as a box that did nothing would mislead, unless it may not, when it keeps one size, which such a manager
