@@ -4,6 +4,7 @@
 #include "ui/field_helpers.h"
 #include "ui/layout.h"
 #include "ui/locked_look.h"
+#include "ui/unplaced.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -27,7 +28,8 @@ namespace {
 template <class Widget>
 class ControlOf : public Control {
 public:
-    explicit ControlOf(Widget* widget) : box(widget) {}
+    // Its editor takes the box, unless the control's making throws first.
+    explicit ControlOf(Widget* widget) : box(widget) { Unplaced::made(*widget); }
     QWidget* widget() const override { return box; }
 
 protected:

@@ -22,30 +22,42 @@ struct Opening {
     bool asksForMaximiseBox;
 };
 
-// A dialog whose building throws, as a read of a busy file does, deletes the boxes and buttons made for it that it had
-// not put in place yet; what it had put in place goes with it as usual, and what was made before it, or for a dialog
-// that did not throw, is left alone.
+// A dialog whose building throws, as a read of a busy file does, deletes the boxes, buttons and controls made for it
+// that it had not put in place yet, a control's box too when its own making threw; what it had put in place goes with
+// it as usual, and what was made before it, or for a dialog that did not throw, is left alone.
 TEST_F(Dialogs, OneWhoseBuildingThrowsLeavesNoBoxThatItMadeBehind)
 {
+    enum class Throws { Not, AfterBuilding, InAControl };
     struct Failing : Dialog {
-        explicit Failing(bool throws) : Dialog("failing", "Окно")
+        explicit Failing(Throws throws) : Dialog("failing", "Окно"), choice(choiceBox(throws))
         {
-            setContent(VBox{placed}, {});
-            if (throws)
+            setContent(VBox{placed, choice}, {});
+            if (throws == Throws::AfterBuilding)
                 throw Error("Записи не прочитаны.");
+        }
+        static Editor& choiceBox(Throws throws)
+        {
+            return input("Выбор", 0).oneOf([throws]() -> Choices {
+                if (throws == Throws::InAControl)
+                    throw Error("Записи не прочитаны.");
+                return {{"Первый", 1}};
+            });
         }
         Editor& placed = input("Поставлено", QString());
         Editor& notYet = input("Ещё не поставлено", QString());
         Button& alsoNot = button("Кнопка", [] {});
+        Editor& choice;
     };
     user.run([&] {
         Editor& before = input("Раньше", QString());
         const QPointer<Editor> made(&before);
         const qsizetype widgets = QApplication::allWidgets().size();
-        EXPECT_THROW(Failing(true), Error);
-        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        for (const Throws throws : {Throws::AfterBuilding, Throws::InAControl}) {
+            EXPECT_THROW(Failing{throws}, Error);
+            EXPECT_EQ(QApplication::allWidgets().size(), widgets) << int(throws);
+        }
         EXPECT_TRUE(made);
-        std::optional<Failing> kept(std::in_place, false);
+        std::optional<Failing> kept(std::in_place, Throws::Not);
         const QPointer<Editor> notYet(&kept->notYet);
         kept.reset();
         EXPECT_TRUE(notYet) << "made for one that did not throw";
