@@ -2,6 +2,7 @@
 
 #include "ui/flow_layout.h"
 #include "ui/theme.h"
+#include "ui/unplaced.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -307,7 +308,13 @@ QTabWidget* tabWidget(const std::vector<Tab>& tabs)
 
 } // namespace
 
-Item::Item(const QString& text) : m_widget(&label(text)) {}
+Item::Item(QWidget* widget) : m_widget(widget)
+{
+    if (widget && !widget->parentWidget())
+        Unplaced::made(*widget);
+}
+
+Item::Item(const QString& text) : Item(&label(text)) {}
 
 Item Item::stretched(int share) const
 {

@@ -20,8 +20,9 @@ namespace tarvel {
 class Item {
 public:
     Item() = default;
-    Item(QWidget& widget) : m_widget(&widget) {}
-    Item(QWidget* widget) : m_widget(widget) {}
+    // A widget without a parent yet is told of (`Unplaced`), in case the window's building throws before it takes it.
+    Item(QWidget& widget) : Item(&widget) {}
+    Item(QWidget* widget);
     Item(QLayout* layout) : m_layout(layout) {}
     Item(const QString& text);
     Item(const char* text) : Item(QString(text)) {}

@@ -6,9 +6,9 @@
 
 namespace tarvel {
 
-/// The widgets that the interface's own kinds make without a parent (boxes, buttons, controls), until a window takes
-/// them. A dialog whose building throws, as a read of a busy file does, unwinds before it has put them in place, and
-/// then deletes those made since it began that no window took: nothing else owns them.
+/// The widgets that the interface's own kinds make without a parent (boxes, buttons, controls, the parts of a layout),
+/// until a window takes them. A dialog whose building throws, as a read of a busy file does, unwinds before it has put
+/// them in place, and then deletes those made since it began that no window took: nothing else owns them.
 class Unplaced {
 public:
     /// Records a widget just made without a parent.

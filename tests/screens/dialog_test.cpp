@@ -22,9 +22,9 @@ struct Opening {
     bool asksForMaximiseBox;
 };
 
-// A dialog whose building throws, as a read of a busy file does, deletes the boxes, buttons and controls made for it
-// that it had not put in place yet, a control's box too when its own making threw; what it had put in place goes with
-// it as usual, and what was made before it, or for a dialog that did not throw, is left alone.
+// A dialog whose building throws, as a read of a busy file does, deletes the boxes, buttons, controls and captions
+// made for it that it had not put in place yet, a control's box too when its own making threw; what it had put in place
+// goes with it as usual, and what was made before it, or for a dialog that did not throw, is left alone.
 TEST_F(Dialogs, OneWhoseBuildingThrowsLeavesNoBoxThatItMadeBehind)
 {
     enum class Throws { Not, AfterBuilding, InAControl };
@@ -46,6 +46,7 @@ TEST_F(Dialogs, OneWhoseBuildingThrowsLeavesNoBoxThatItMadeBehind)
         Editor& placed = input("Поставлено", QString());
         Editor& notYet = input("Ещё не поставлено", QString());
         Button& alsoNot = button("Кнопка", [] {});
+        Item caption{"Подпись"};
         Editor& choice;
     };
     user.run([&] {
@@ -58,10 +59,12 @@ TEST_F(Dialogs, OneWhoseBuildingThrowsLeavesNoBoxThatItMadeBehind)
         }
         EXPECT_TRUE(made);
         std::optional<Failing> kept(std::in_place, Throws::Not);
-        const QPointer<Editor> notYet(&kept->notYet);
+        const std::vector<QPointer<QWidget>> notYet{&kept->notYet, &kept->alsoNot, kept->caption.widget()};
         kept.reset();
-        EXPECT_TRUE(notYet) << "made for one that did not throw";
-        delete notYet.data();
+        for (const QPointer<QWidget>& widget : notYet) {
+            EXPECT_TRUE(widget) << "made for one that did not throw";
+            delete widget.data();
+        }
         delete made.data();
     });
 }
