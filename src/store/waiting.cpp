@@ -14,6 +14,7 @@ struct UnderWay {
     int loopLevel = 0; // a dialog's own event loop runs what nobody asked for, though a request opened it
     bool gaveUp = false;
     bool told = false;
+    bool toldForThoseWithin = false;
 };
 
 namespace {
@@ -29,10 +30,12 @@ int loopLevel()
 
 } // namespace
 
-// One within a request of the same loop is part of what that request tells: once it has given up or told, this
-// one tries once, and tells nothing more.
+// One within a request of the same loop whose wait has given up is part of what that request tells: it tries once
+// too; and it tells nothing where that request has told for it.
 Request::Request()
-    : m_outer(new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp, underWay() && now.told})))
+    : m_outer(
+        new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp,
+                                         underWay() && now.toldForThoseWithin, underWay() && now.toldForThoseWithin})))
 {}
 
 Request::~Request()
@@ -70,6 +73,12 @@ bool Request::hasTold()
 void Request::tell()
 {
     now.told = true;
+}
+
+void Request::tellForThoseWithin()
+{
+    now.told = true;
+    now.toldForThoseWithin = true;
 }
 
 Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}

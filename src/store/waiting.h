@@ -39,6 +39,9 @@ public:
     /// Whether the request under way, or one within it that its command made, has told that the file is busy.
     static bool hasTold();
     static void tell();
+    /// Has told for the requests made within it too, as what a person typed while a wait that told gave up does, once
+    /// it goes where it was typed: they tell nothing more.
+    static void tellForThoseWithin();
 
 private:
     std::unique_ptr<const UnderWay> m_outer;

@@ -218,7 +218,7 @@ private:
             // Part of what the wait that gave up has told: it tries once and tells nothing more.
             const Request told;
             Request::giveUp();
-            Request::tell();
+            Request::tellForThoseWithin();
             if (m_window)
                 QApplication::sendEvent(m_window, key.get());
             return;
