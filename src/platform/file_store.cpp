@@ -103,6 +103,14 @@ QString folderName(Folder folder)
     return folderNames.at(size_t(folder));
 }
 
+Folder folderCalled(const QString& name)
+{
+    const auto found = std::ranges::find(folderNames, name);
+    if (found == folderNames.end())
+        throw std::logic_error("no data subfolder " + name.toStdString());
+    return Folder(found - folderNames.begin());
+}
+
 QStringList dataSubfolders()
 {
     return {folderNames.begin(), folderNames.end()};

@@ -38,6 +38,8 @@ enum class Folder {
 };
 
 QString folderName(Folder folder);
+/// The subfolder spelt so; none other is one.
+Folder folderCalled(const QString& name);
 /// The names of all the subfolders.
 QStringList dataSubfolders();
 /// Makes those of them that the data folder lacks.

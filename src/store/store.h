@@ -60,6 +60,10 @@ signals:
     /// The keys of rows of the table have been mended: they may stand in another order, or be found by other
     /// searches, though nothing that they show has changed. Sent after `written`.
     void mended(const tarvel::Table* table);
+    /// Rows of the table that held these names in fields that name files have been removed for good: each file that no
+    /// row names any longer is to go. Sent after the transaction has been committed, after `written`. A table whose
+    /// rows name files is packed only while somebody hears this (`Upkeep::pack`).
+    void leftForGood(const tarvel::Table* table, const tarvel::NamesLeft& names);
     /// The background check has found the container damaged. The message says what to do.
     void damaged(const QString& message);
     /// The file, found busy before, is free again: what could not be read is to be read again. Queued, so that it

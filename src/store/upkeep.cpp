@@ -4,11 +4,26 @@
 #include "store/derived.h"
 #include "store/store.h"
 
+#include <QMetaMethod>
+
 namespace tarvel {
 
 void Upkeep::pack(const Table& table)
 {
-    m_store.write(table, {"DELETE FROM " + quoted(table.name()) + " WHERE _deleted <> 0"});
+    // Their files would stay behind, named by no row.
+    if (!table.fileNames().empty() && !m_store.isSignalConnected(QMetaMethod::fromSignal(&Store::leftForGood)))
+        throw std::logic_error(table.name().toStdString() + " names files, and nobody lets go of its packed rows' own");
+    m_store.transaction([&] {
+        NamesLeft left;
+        for (const FileName* field : table.fileNames()) {
+            if (const QStringList names =
+                    m_store.texts(*field, from(table).deletedOnly().where(field->namesSomething()));
+                !names.isEmpty())
+                left[field->folder()] += names;
+        }
+        if (m_store.write(table, {"DELETE FROM " + quoted(table.name()) + " WHERE _deleted <> 0"}) > 0 && !left.empty())
+            m_store.m_left.push_back({&table, std::move(left)});
+    });
 }
 
 void Upkeep::reindex(const Table& table)

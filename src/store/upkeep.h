@@ -16,7 +16,8 @@ public:
     explicit Upkeep(Store& store) : m_store(store) {}
     Q_DISABLE_COPY_MOVE(Upkeep)
 
-    /// Drops the rows marked deleted from the file.
+    /// Drops the rows marked deleted from the file, and tells what they named in fields that name files
+    /// (`Store::leftForGood`).
     void pack(const Table& table);
     /// Rebuilds the table's indexes, and the sort keys and trimmed texts of those that another program has written.
     void reindex(const Table& table);

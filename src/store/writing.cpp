@@ -164,6 +164,9 @@ void Writing::Transaction::commit()
         m_writing.m_store.apart().dropAheadOf(*written.table);
         tolerate([&] { emit m_writing.m_store.written(written.table, written.rows); });
     }
+    // Only now are the rows gone for good: a write undone would have left them naming files that are gone.
+    for (const LeftForGood& left : std::exchange(m_writing.m_left, {}))
+        tolerate([&] { emit m_writing.m_store.leftForGood(left.table, left.names); });
 }
 
 Writing::Transaction::~Transaction()
@@ -172,6 +175,7 @@ Writing::Transaction::~Transaction()
         return;
     if (m_outermost) {
         m_writing.m_written.clear();
+        m_writing.m_left.clear();
         m_writing.m_store.waits().withdrawNote();
     }
     m_writing.m_connection.rollBack();

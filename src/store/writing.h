@@ -2,8 +2,10 @@
 
 #include "store/found_ids.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
+#include <map>
 #include <optional>
 
 #include <type_traits>
@@ -13,6 +15,9 @@ namespace tarvel {
 
 class Connection;
 class Store;
+
+/// What rows removed for good held in the fields that name files: the names of each folder, once for each row.
+using NamesLeft = std::map<QString, QStringList>;
 
 /// The writes of rows, and the transactions that they make. Every call is complete when it returns, and throws Error
 /// when it cannot be done; the screens are told of what it wrote (`Store::written`) once it is committed.
@@ -79,6 +84,11 @@ private:
         std::optional<RowIds> rows; // nothing where any row may have changed
     };
     std::vector<Written> m_written; // by the transaction under way
+    struct LeftForGood {
+        const Table* table;
+        NamesLeft names;
+    };
+    std::vector<LeftForGood> m_left; // by the transaction under way
 };
 
 } // namespace tarvel

@@ -1,6 +1,8 @@
 #include "workstation/history.h"
 
 #include "core/error.h"
+#include "data/counterparties.h"
+#include "data/hr.h"
 #include "data/users.h"
 
 namespace tarvel {
@@ -20,6 +22,9 @@ bool othersHaveWorkedToday(const Workstation& ws)
 }
 
 } // namespace
+
+const History employeeVersions{sotr::his, sotr::datizm, sotr::user1, sotr::levv};
+const History counterpartyVersions{prdspka::his, prdspka::datt, prdspka::user1, prdspka::levv};
 
 RowId History::save(Workstation& ws, const Values& values) const
 {

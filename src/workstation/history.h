@@ -19,4 +19,9 @@ struct History {
     void purge(Workstation& ws, int daysKept, const Filter& which = everyRow()) const;
 };
 
+/// The tables that keep versions, declared here so that what holds for every purge can be checked over them all.
+extern const History employeeVersions;
+extern const History counterpartyVersions;
+inline const History* const everyHistory[] = {&employeeVersions, &counterpartyVersions};
+
 } // namespace tarvel

@@ -4,6 +4,8 @@
 #include "core/text.h"
 #include "store/store.h"
 
+#include <QSet>
+
 namespace tarvel {
 namespace {
 
@@ -139,6 +141,27 @@ void StoredFiles::letGo(const Holder& holder, const QString& name) const
     const QString bare = name.trimmed();
     if (isBareName(bare) && !namesHeld(holder).isNamedElsewhere(bare))
         m_files.remove(bare);
+}
+
+void StoredFiles::letGoOfRemoved(const QStringList& names) const
+{
+    QSet<QString> unnamed; // folded, as names are compared
+    for (const QString& name : names) {
+        if (const QString bare = name.trimmed(); isBareName(bare))
+            unnamed += bare.toCaseFolded();
+    }
+    if (unnamed.isEmpty())
+        return;
+    const Numbers::FolderNames held = m_db.numbers().namesOf(folderName(m_files.folder()));
+    for (const QString& named : held.named) {
+        if (unnamed.remove(named.trimmed().toCaseFolded()) && unnamed.isEmpty())
+            return;
+    }
+    // A file in other letters is the same file to the workstations.
+    for (const QString& file : held.files) {
+        if (unnamed.contains(file.toCaseFolded()))
+            m_files.remove(file);
+    }
 }
 
 bool StoredFiles::isOfStem(const QString& name, const Stem& stem)

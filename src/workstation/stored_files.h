@@ -71,6 +71,9 @@ public:
     /// Removes the file, unless a row other than the holder names it, live or deleted: then only the row has let go.
     /// A file that is already gone is no failure.
     void letGo(const Holder& holder, const QString& name) const;
+    /// The same for rows that are gone for good, which held these names: removes each file that no row names any
+    /// longer, reading the folder's names once however many rows went.
+    void letGoOfRemoved(const QStringList& names) const;
 
     /// Whether `name` is one that `stem` makes, with any number or extension that `put` may give it.
     static bool isOfStem(const QString& name, const Stem& stem);

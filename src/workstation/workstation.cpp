@@ -28,7 +28,17 @@ void logEvent(Store& db, const QDateTime& moment, const QString& user, const QSt
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)
     : db(db), release(release), clock(clock), launcher(launcher), pth(QFileInfo(db.path()).absoluteDir()),
       settings(Settings::load(db, release)), rights(Rights::all(release))
-{}
+{
+    m_lettingGo = QObject::connect(&db, &Store::leftForGood, [this](const Table*, const NamesLeft& left) {
+        for (const auto& [folder, names] : left)
+            tolerate([&] { files(folderCalled(folder)).letGoOfRemoved(names); });
+    });
+}
+
+Workstation::~Workstation()
+{
+    QObject::disconnect(m_lettingGo);
+}
 
 void Workstation::signIn(const Row& account, const QString& typedName)
 {

@@ -35,6 +35,7 @@ class Workstation {
 public:
     /// Starts as a run without sign-in, with full rights.
     Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher);
+    ~Workstation();
     Q_DISABLE_COPY_MOVE(Workstation)
 
     /// Takes on the user of a row of login9, with that user's rights and choices.
@@ -86,6 +87,7 @@ private:
     void takeUsersChoices();
 
     QSet<QString> m_done;
+    QMetaObject::Connection m_lettingGo; // of the files of rows removed for good
 };
 
 } // namespace tarvel

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "support/planted.h"
 #include "support/workstation_test.h"
+#include "workstation/history.h"
 
 #include <gmock/gmock.h>
 
@@ -16,14 +17,6 @@
 
 namespace tarvel {
 namespace {
-
-Folder folderCalled(const QString& name)
-{
-    for (int folder = 0; folder <= int(Folder::oferta); ++folder)
-        if (folderName(Folder(folder)) == name)
-            return Folder(folder);
-    throw std::logic_error("no folder " + name.toStdString());
-}
 
 class StoredFilesTest : public WorkstationTest {
 protected:
@@ -222,6 +215,81 @@ TEST_F(StoredFilesTest, AFileGoesOnlyOnceNoOtherRowNamesIt)
         files.letGo({*field, holder}, alone);
         EXPECT_FALSE(files.folder().has(alone)) << field->name().toStdString() << ": a file that only it named";
     }
+}
+
+const History* historyOf(const Table& table)
+{
+    const auto kept =
+        std::ranges::find(everyHistory, &table, [](const History* history) { return &history->his.table(); });
+    return kept == std::end(everyHistory) ? nullptr : *kept;
+}
+
+/// A way that rows leave for good, which takes with them the files that only they named: each packs the table, so
+/// that its other deleted rows leave as well.
+struct Leaving {
+    const char* what;
+    std::function<bool(const Table&)> reaches;
+    std::function<void(Store&, const FileName&, const QString& name)> nameInLeavingRow;
+    std::function<void(Workstation&, const Table&)> leave;
+};
+
+const Leaving leavings[] = {
+    {"packed away once deleted", [](const Table&) { return true; },
+     [](Store& db, const FileName& field, const QString& name) {
+         db.remove(field.table(), db.insert(field.table(), {{field, name}}));
+     },
+     [](Workstation& ws, const Table& table) { ws.db.upkeep().pack(table); }},
+    {"purged as an old version", [](const Table& table) { return historyOf(table) != nullptr; },
+     [](Store& db, const FileName& field, const QString& name) {
+         const History& history = *historyOf(field.table());
+         db.insert(field.table(),
+                   {{field, name}, {history.his, true}, {history.savedAt, QDate(2020, 1, 1).startOfDay()}});
+     },
+     [](Workstation& ws, const Table& table) { historyOf(table)->purge(ws, 30); }},
+};
+
+// A row removed for good takes its file with it, unless another row names it still, live or deleted, in any field of
+// any table that names files of the folder.
+TEST_F(StoredFilesTest, ARowRemovedForGoodTakesTheFileThatOnlyItNamed)
+{
+    int k = 0;
+    for (const Leaving& way : leavings) {
+        int fields = 0;
+        for (const FileName* field : wholeSchema().fileNames()) {
+            if (!way.reaches(field->table()))
+                continue;
+            ++fields;
+            const StoredFiles files = ws.files(folderCalled(field->folder()));
+            const FileName* beside = fieldBeside(*field);
+            const struct {
+                const char* what;
+                bool leavesToo;
+                std::function<void(const QString&)> nameAlso;
+            } others[] = {
+                {"nobody else", true, [](const QString&) {}},
+                {"a deleted row of the same table", true, [&](const QString& name) { rowNaming(*field, name, true); }},
+                {"a live row of the same table", false, [&](const QString& name) { rowNaming(*field, name); }},
+                {"a live row, in capitals", false, [&](const QString& name) { rowNaming(*field, name.toUpper()); }},
+                {"a live row of another table", false, [&](const QString& name) { rowNaming(*beside, name); }},
+                {"a deleted row of another table", false, [&](const QString& name) { rowNaming(*beside, name, true); }},
+            };
+            for (const auto& [what, leavesToo, nameAlso] : others) {
+                SCOPED_TRACE(std::string(way.what) + ", " + field->table().name().toStdString() + '.'
+                             + field->name().toStdString() + ", named also by " + what);
+                if (!beside && QString(what).contains("another table"))
+                    continue;
+                const QString name = numbered("leaving%1.pdf", ++k);
+                plant(files.folder(), name, "its");
+                way.nameInLeavingRow(db, *field, name);
+                nameAlso(name);
+                way.leave(ws, field->table());
+                EXPECT_EQ(files.folder().has(name), !leavesToo);
+            }
+        }
+        EXPECT_GT(fields, 10) << way.what;
+    }
+    // Where no workstation hears what the rows named, their files would stay behind.
+    EXPECT_THROW(db.copies().sibling()->upkeep().pack(dover::table), std::logic_error);
 }
 
 // Another row that names the row's own file keeps it: the row's new file takes a name of its own.

@@ -10,8 +10,6 @@ using namespace prdspka;
 
 namespace {
 
-const History history{his, datt, user1, levv};
-
 Values versionedValues(const Row& live)
 {
     const Values common = live.values({nfil,   namek,  nsdel, sdel, ogrn, inn,   naim,  nopful, opful, ua,     mesto,
@@ -70,14 +68,14 @@ void logAbout(Workstation& ws, const QString& event, const Row& counterparty)
 
 void saveVersion(Workstation& ws, const Row& live)
 {
-    history.save(ws, versionedValues(live) + Values{{npor, live[nn]}});
+    counterpartyVersions.save(ws, versionedValues(live) + Values{{npor, live[nn]}});
 }
 
 void purgeVersions(Workstation& ws)
 {
     const Row settings = ws.db.first(nast::table);
     if (settings[nast::ochk])
-        history.purge(ws, settings[nast::ochk1]);
+        counterpartyVersions.purge(ws, settings[nast::ochk1]);
 }
 
 Query contractsOf(const Workstation& ws, int number)

@@ -172,8 +172,7 @@ void purgeHistory(Workstation& ws)
     if (!settings[nast::ochs])
         return;
     // The window opens on the oldest version there is, so every version older than the days kept is in it.
-    const History versions{sotr::his, sotr::datizm, sotr::user1, sotr::levv};
-    versions.purge(ws, settings[nast::ochs1], sotr::nfam != 0);
+    employeeVersions.purge(ws, settings[nast::ochs1], sotr::nfam != 0);
 }
 
 } // namespace tarvel::employees
