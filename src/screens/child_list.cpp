@@ -1,6 +1,7 @@
 #include "screens/child_list.h"
 
 #include "data/hr.h"
+#include "screens/day_counts.h"
 #include "ui/dialog.h"
 
 #include <stdexcept>
@@ -44,7 +45,7 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
         desk.log(declared.logText);
 
     desk.declarations.screen(declared.name, Declarations::shapeOf(declared.rows.table(), declared.columns));
-    RecordList& list = recordList(desk, declared.rows, declared.access, declared.columns);
+    RecordList& list = recordList(desk, declared.rows, declared.access, countingDays(declared.columns));
     list.setHighlight(declared.highlight);
     list.setAdding(adding(list, declared));
     list.setRemoving([&list, deletion = declared.deletion] { list.deleteCurrent(deletion); });

@@ -13,6 +13,7 @@ struct ChildList {
     QString name;
     QString title;
     Query rows;
+    /// Where two date columns are followed by a count of days, changing a date counts them (`dayCountsOf`).
     Columns columns;
     Access access;
     /// The owner's key, which every new row is given. `ownedBy` sets it together with `rows`.

@@ -104,6 +104,85 @@ TEST_F(DismissalDialog, MakesNoVacancyWhenAskedNotTo)
     EXPECT_THAT(eventLog(), testing::ElementsAre("увольнение сотрудника Соколов И.П. в базе Головной офис"));
 }
 
+/// A dismissal typed in the dialog of an employee hired on `hired`, and what "Уволить" says; empty where it goes
+/// through.
+struct HireCase {
+    const char* what;
+    Date hired;
+    QString offered;
+    QString duvol; // typed over the offered date, where given
+    QString dapruv;
+    QString refusal;
+};
+
+const HireCase hireCases[] = {
+    {"hired earlier", Date(2024, 2, 1), "14.03.2025", {}, {}, {}},
+    {"hired ahead, dismissed on the hire day", Date(2025, 3, 22), "22.03.2025", {}, {}, {}},
+    {"hired ahead, dismissed after it", Date(2025, 3, 22), "22.03.2025", "30.03.2025", "25.03.2025", {}},
+    {"dismissed before the hire",
+     Date(2025, 3, 22),
+     "22.03.2025",
+     "14.03.2025",
+     {},
+     "Дата увольнения 14.03.2025 раньше даты приёма 22.03.2025."},
+    {"ordered before the hire",
+     Date(2025, 3, 22),
+     "22.03.2025",
+     {},
+     "21.03.2025",
+     "Дата приказа на увольнение 21.03.2025 раньше даты приёма 22.03.2025."},
+};
+
+template <class Base>
+class DismissalAndHire : public DismissalOf<Base> {};
+
+using BothReleases = testing::Types<ScreenTest, Release28ScreenTest>;
+TYPED_TEST_SUITE(DismissalAndHire, BothReleases);
+
+TYPED_TEST(DismissalAndHire, OffersTheLaterOfTodayAndTheHireAndRefusesADismissalBeforeItStoringNothing)
+{
+    auto& db = this->db;
+    auto& user = this->user;
+    this->desk.settings.avtoprik = true;
+    this->desk.settings.basaooo = 1;
+    db.updateAll(from(chbas::table).where(chbas::nn == 1), {{chbas::nompri, 7}, {chbas::prefpri1, "К-"}});
+    for (const HireCase& dismissal : hireCases) {
+        SCOPED_TRACE(dismissal.what);
+        db.update(this->employee, {{sotr::dattru, dismissal.hired},
+                                   {sotr::duvol, Date()},
+                                   {sotr::dapruv, Date()},
+                                   {sotr::osuvol, ""},
+                                   {sotr::kluvol, false}});
+        const int orders = db.count(from(prikj::table));
+        const int next = db.first(from(chbas::table))[chbas::nompri];
+        this->rows.refresh();
+        this->open();
+        EXPECT_EQ(user.text("Дата увольнения"), dismissal.offered);
+        EXPECT_EQ(user.text("Дата приказа на увольн."), dismissal.offered);
+        if (!dismissal.duvol.isEmpty())
+            user.fill("Дата увольнения", dismissal.duvol);
+        if (!dismissal.dapruv.isEmpty())
+            user.fill("Дата приказа на увольн.", dismissal.dapruv);
+        user.fill("Основание увольнения", "по соглашению сторон");
+        user.click("Уволить");
+        if (dismissal.refusal.isEmpty()) {
+            EXPECT_GE(this->stored()[sotr::duvol], dismissal.hired);
+            EXPECT_EQ(db.count(from(prikj::table)), orders + 1);
+            EXPECT_EQ(db.first(from(chbas::table))[chbas::nompri], next + 1);
+            continue;
+        }
+        user.answer(dismissal.refusal);
+        EXPECT_EQ(user.screenName(), "vvspso") << "the dialog stays for the dates to be mended";
+        user.closeWindow();
+        const Row stored = this->stored();
+        EXPECT_TRUE(stored[sotr::duvol].isEmpty());
+        EXPECT_TRUE(stored[sotr::osuvol].isEmpty());
+        EXPECT_FALSE(stored[sotr::kluvol]);
+        EXPECT_EQ(db.count(from(prikj::table)), orders) << "no order registered";
+        EXPECT_EQ(db.first(from(chbas::table))[chbas::nompri], next) << "no number issued";
+    }
+}
+
 class DismissalRules : public WorkstationTest {};
 
 TEST_F(DismissalRules, TheVacancyKeepsThePostAndItsPay)

@@ -1,27 +1,38 @@
 #include "employees/rules/dismissal.h"
 
+#include "core/error.h"
 #include "data/hr.h"
+
+#include <algorithm>
 
 namespace tarvel::employees {
 
 namespace {
 
-const Date& orToday(const Date& date, const Date& today)
+const Date& orOffered(const Date& date, const Date& offered)
 {
-    return date.isEmpty() ? today : date;
+    return date.isEmpty() ? offered : date;
+}
+
+/// What names a date that comes before the hire, as "Дата увольнения 03.01.2027".
+void addIfBefore(QStringList& refusals, const QString& what, const Date& date, const Date& hired)
+{
+    if (!date.isEmpty() && date < hired)
+        refusals += what + " " + date.printed() + " раньше даты приёма " + hired.printed() + ".";
 }
 
 } // namespace
 
 Dismissal proposedDismissal(const Workstation& ws, const Row& employee)
 {
-    const Date today = ws.today();
+    // A person taken on in advance is not dismissed before the hire.
+    const Date offered = std::max(ws.today(), employee[sotr::dattru]);
     const std::optional<ProposedNumber> number = proposeOrderNumber(ws);
     return {
-        .duvol = orToday(employee[sotr::duvol], today),
+        .duvol = orOffered(employee[sotr::duvol], offered),
         .osuvol = employee[sotr::osuvol],
         .npruvol = number ? number->text : employee[sotr::npruvol],
-        .dapruv = orToday(employee[sotr::dapruv], today),
+        .dapruv = orOffered(employee[sotr::dapruv], offered),
         .proposedNumber = number,
     };
 }
@@ -32,9 +43,23 @@ bool isComplete(const Dismissal& dismissal)
            && !dismissal.npruvol.trimmed().isEmpty();
 }
 
+QString beforeHire(const Dismissal& dismissal, const Row& employee)
+{
+    const Date hired = employee[sotr::dattru];
+    QStringList refusals;
+    if (!hired.isEmpty()) {
+        addIfBefore(refusals, "Дата увольнения", dismissal.duvol, hired);
+        addIfBefore(refusals, "Дата приказа на увольнение", dismissal.dapruv, hired);
+    }
+    return refusals.join("\n");
+}
+
 QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
 {
     const QString number = ws.db.transaction([&] {
+        // The hire date as it is now, which another workstation may have moved since the dialog opened.
+        if (const QString refusal = beforeHire(dismissal, ws.db.row(sotr::table, id)); !refusal.isEmpty())
+            throw Error(refusal);
         ws.db.update(id, {{sotr::duvol, dismissal.duvol},
                           {sotr::osuvol, dismissal.osuvol},
                           {sotr::npruvol, dismissal.npruvol.trimmed()},

@@ -15,15 +15,19 @@ struct Dismissal {
     std::optional<ProposedNumber> proposedNumber;
 };
 
-/// What the dialog proposes: the row's own values, today where a date is empty, and the next order number when
-/// orders are numbered automatically. Nothing is stored.
+/// What the dialog proposes: the row's own values, the later of today and the hire date where a date is empty, and
+/// the next order number when orders are numbered automatically. Nothing is stored.
 Dismissal proposedDismissal(const Workstation& ws, const Row& employee);
 
 /// Whether the date, the ground and the order number are all there.
 bool isComplete(const Dismissal& dismissal);
 
+/// Why the dismissal cannot be, its date or its order's coming before the employee's hire; empty where it can.
+QString beforeHire(const Dismissal& dismissal, const Row& employee);
+
 /// Stores the dismissal on the employee, registers its order, notes it on the labour contract and, if asked, makes
-/// the freed post a vacancy: all of it or nothing. Returns the order's number as it was registered, which is the
+/// the freed post a vacancy: all of it or nothing. One dated before the hire is refused with an Error that says so,
+/// and nothing is written. Returns the order's number as it was registered, which is the
 /// proposed one unless another workstation took that meanwhile.
 QString dismiss(Workstation& ws, RowId employee, const Dismissal& dismissal);
 
