@@ -11,12 +11,14 @@
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
+#include "support/input.h"
 #include "support/other_workstation.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -236,6 +238,108 @@ TEST_F(BusyFile, CardsTellOnceAndStayOnTheirRecord)
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+/// The visual places of a grid's columns in sight, by their headers.
+QStringList columnsInOrder(const QTableView& view)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    QStringList texts;
+    for (int place = 0; place < header.count(); ++place)
+        if (const int column = header.logicalIndex(place); !header.isSectionHidden(column))
+            texts += header.model()->headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+int firstInSight(const QTableView& view)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    for (int place = 0; place < header.count(); ++place)
+        if (const int column = header.logicalIndex(place); !header.isSectionHidden(column))
+            return column;
+    return -1;
+}
+
+/// What a person arranges in a grid, as they do it, and what the grid shows of it.
+struct Arrangement {
+    const char* name;
+    std::function<void(QTableView&)> make;
+    std::function<QString(const QTableView&)> shown;
+};
+
+const Arrangement arrangements[] = {
+    {"a column's width dragged",
+     [](QTableView& view) {
+         const int column = firstInSight(view);
+         const int right = view.columnViewportPosition(column) + view.columnWidth(column) - 1;
+         dragOn(*view.horizontalHeader()->viewport(), {right, 8}, {right + 23, 8});
+     },
+     [](const QTableView& view) { return QString::number(view.columnWidth(firstInSight(view))); }},
+    {"a column dragged to the front",
+     [](QTableView& view) {
+         QHeaderView& header = *view.horizontalHeader();
+         const QStringList order = columnsInOrder(view);
+         for (int column = 0; column < header.count(); ++column)
+             if (header.model()->headerData(column, Qt::Horizontal).toString() == order.value(1))
+                 header.moveSection(header.visualIndex(column), header.visualIndex(firstInSight(view)));
+     },
+     [](const QTableView& view) { return columnsInOrder(view).join('|'); }},
+};
+
+// What a person arranges in a journal is theirs, and a busy file does not lose it: the grids that keep an arrangement
+// for the next opening with the file free keep it too when it was made while another workstation held the file, once
+// that lets go, the journal closed meanwhile. Taken from every register's journal and each grid in it.
+TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
+{
+    std::vector<std::pair<QString, Links::Entry Links::*>> journals{{"ysksl", &Links::sl}};
+    for (const CardPlace& place : cardPlaces)
+        if (std::ranges::find(journals, QString(place.journal), &std::pair<QString, Links::Entry Links::*>::first)
+            == journals.end())
+            journals.emplace_back(place.journal, place.entry);
+    const auto grids = [this] {
+        QList<QTableView*> shown;
+        for (QTableView* view : user.screen().findChildren<QTableView*>())
+            if (view->isVisible() && columnsInOrder(*view).size() > 1)
+                shown += view;
+        return shown;
+    };
+    const auto reopen = [&](const QString& journal, Links::Entry Links::*entry) {
+        user.run([&] { program->desk().workspace.closeAll(); });
+        user.takeNotices();
+        open(entry, journal);
+    };
+    QStringList keeping;
+    for (const auto& [journal, entry] : journals) {
+        open(entry, journal);
+        const qsizetype count = grids().size();
+        for (qsizetype at = 0; at < count; ++at) {
+            for (const Arrangement& arrangement : arrangements) {
+                SCOPED_TRACE(QString("%1, grid %2: %3").arg(journal).arg(at).arg(arrangement.name).toStdString());
+                user.run([&] { arrangement.make(*grids().at(at)); });
+                const QString made = arrangement.shown(*grids().at(at));
+                reopen(journal, entry);
+                const bool kept = arrangement.shown(*grids().at(at)) == made;
+                if (kept)
+                    keeping += journal + ' ' + arrangement.name;
+
+                const QString before = arrangement.shown(*grids().at(at));
+                holdTheFile();
+                user.run([&] { arrangement.make(*grids().at(at)); });
+                EXPECT_NE(user.screenName(), "lockwait");
+                const QString madeHeld = arrangement.shown(*grids().at(at));
+                EXPECT_NE(madeHeld, before) << "the screen shows it";
+                user.run([&] { program->desk().workspace.closeAll(); });
+                holder->letGo();
+                user.run([] {});
+                reopen(journal, entry);
+                EXPECT_EQ(arrangement.shown(*grids().at(at)) == madeHeld, kept) << "as with the file free";
+            }
+        }
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+    EXPECT_THAT(keeping,
+                testing::IsSupersetOf({"preddog a column's width dragged", "preddog a column dragged to the front",
+                                       "ysksl a column's width dragged", "shal a column dragged to the front"}));
 }
 
 /// A reminder whose columns show a record of another table, and the button that opens that record, if any.
