@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -288,7 +289,7 @@ const Arrangement arrangements[] = {
 
 // What a person arranges in a journal is theirs, and a busy file does not lose it: the grids that keep an arrangement
 // for the next opening with the file free keep it too when it was made while another workstation held the file, once
-// that lets go, the journal closed meanwhile. Taken from every register's journal and each grid in it.
+// that lets go, the journal closed meanwhile. Taken from every register's journal, each of its pages and each grid.
 TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
 {
     std::vector<std::pair<QString, Links::Entry Links::*>> journals{{"ysksl", &Links::sl}};
@@ -296,6 +297,7 @@ TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
         if (std::ranges::find(journals, QString(place.journal), &std::pair<QString, Links::Entry Links::*>::first)
             == journals.end())
             journals.emplace_back(place.journal, place.entry);
+    const auto pages = [this] { return user.screen().findChild<QTabWidget*>(); };
     const auto grids = [this] {
         QList<QTableView*> shown;
         for (QTableView* view : user.screen().findChildren<QTableView*>())
@@ -303,43 +305,53 @@ TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
                 shown += view;
         return shown;
     };
-    const auto reopen = [&](const QString& journal, Links::Entry Links::*entry) {
+    /// The journal opened anew, on the page.
+    const auto reopen = [&](const QString& journal, Links::Entry Links::*entry, int page) {
         user.run([&] { program->desk().workspace.closeAll(); });
         user.takeNotices();
         open(entry, journal);
+        if (page > 0)
+            user.run([&] { pages()->setCurrentIndex(page); });
     };
     QStringList keeping;
     for (const auto& [journal, entry] : journals) {
         open(entry, journal);
-        const qsizetype count = grids().size();
-        for (qsizetype at = 0; at < count; ++at) {
-            for (const Arrangement& arrangement : arrangements) {
-                SCOPED_TRACE(QString("%1, grid %2: %3").arg(journal).arg(at).arg(arrangement.name).toStdString());
-                user.run([&] { arrangement.make(*grids().at(at)); });
-                const QString made = arrangement.shown(*grids().at(at));
-                reopen(journal, entry);
-                const bool kept = arrangement.shown(*grids().at(at)) == made;
-                if (kept)
-                    keeping += journal + ' ' + arrangement.name;
+        const int pageCount = pages() ? pages()->count() : 1;
+        for (int page = 0; page < pageCount; ++page) {
+            reopen(journal, entry, page);
+            const qsizetype count = grids().size();
+            for (qsizetype at = 0; at < count; ++at) {
+                for (const Arrangement& arrangement : arrangements) {
+                    const QString place = QString("%1 %2 %3 %4").arg(journal).arg(page).arg(at).arg(arrangement.name);
+                    SCOPED_TRACE(place.toStdString());
+                    const auto shown = [&] { return arrangement.shown(*grids().at(at)); };
+                    user.run([&] { arrangement.make(*grids().at(at)); });
+                    const QString made = shown();
+                    reopen(journal, entry, page);
+                    const bool kept = shown() == made;
+                    if (kept)
+                        keeping += place;
 
-                const QString before = arrangement.shown(*grids().at(at));
-                holdTheFile();
-                user.run([&] { arrangement.make(*grids().at(at)); });
-                EXPECT_NE(user.screenName(), "lockwait");
-                const QString madeHeld = arrangement.shown(*grids().at(at));
-                EXPECT_NE(madeHeld, before) << "the screen shows it";
-                user.run([&] { program->desk().workspace.closeAll(); });
-                holder->letGo();
-                user.run([] {});
-                reopen(journal, entry);
-                EXPECT_EQ(arrangement.shown(*grids().at(at)) == madeHeld, kept) << "as with the file free";
+                    const QString before = shown();
+                    holdTheFile();
+                    user.run([&] { arrangement.make(*grids().at(at)); });
+                    EXPECT_NE(user.screenName(), "lockwait");
+                    const QString madeHeld = shown();
+                    EXPECT_NE(madeHeld, before) << "the screen shows it";
+                    user.run([&] { program->desk().workspace.closeAll(); });
+                    holder->letGo();
+                    user.run([] {});
+                    reopen(journal, entry, page);
+                    EXPECT_EQ(shown() == madeHeld, kept) << "as with the file free";
+                }
             }
         }
         user.run([&] { program->desk().workspace.closeAll(); });
     }
-    EXPECT_THAT(keeping,
-                testing::IsSupersetOf({"preddog a column's width dragged", "preddog a column dragged to the front",
-                                       "ysksl a column's width dragged", "shal a column dragged to the front"}));
+    EXPECT_THAT(keeping, testing::IsSupersetOf(
+                             {"preddog 0 0 a column's width dragged", "preddog 0 0 a column dragged to the front",
+                              "ysksl 0 1 a column's width dragged", "vxis 1 0 a column's width dragged",
+                              "shal 0 0 a column dragged to the front"}));
 }
 
 /// A reminder whose columns show a record of another table, and the button that opens that record, if any.
