@@ -68,7 +68,8 @@ Item pages(ClaimCard& claim)
     return Tabs(tabs);
 }
 
-/// What the card does when it leaves a claim, by a step or by closing: the instances' first rows go into the claim.
+/// What the card does when it leaves a claim, by a step or by closing: the instances' first rows go into the claim, as
+/// part of the person's leaving it, which waits for a busy file.
 void fillWhenLeaving(Desk& desk, Card& card)
 {
     if (desk.isRelease28())
@@ -76,7 +77,7 @@ void fillWhenLeaving(Desk& desk, Card& card)
     Selection& claims = card.rows();
     auto shown = std::make_shared<RowId>(claims.currentId());
     QObject::connect(&claims, &Selection::currentChanged, &card, [&desk, &claims, shown] {
-        passOver([&] { fillFromInstances(desk, claims, *shown); });
+        attempt([&] { fillFromInstances(desk, claims, *shown); });
         *shown = claims.currentId();
     });
     QObject::connect(&card, &QDialog::finished, &card,

@@ -38,7 +38,7 @@ Pick vibysk(Desk& desk)
         if (!claim || !*claim)
             return;
         hearings.write({{yskras::nomisk, numberOf(*claim, desk.release)}});
-        passOver([&] { fillFromClaim(desk, hearings); });
+        fillFromClaim(desk, hearings); // part of the pick, waited for as it is
     };
 }
 

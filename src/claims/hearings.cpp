@@ -64,16 +64,14 @@ Columns periodColumns(const Workstation& ws)
     return columns;
 }
 
-/// Fills the hearing from the claim that its number names, as the number's cell is left. Only release 2.8 says why
-/// a claim cannot be used.
+/// Fills the hearing from the claim that its number names, as the number's cell is left: part of the person's edit, so
+/// a busy file is waited for. Only release 2.8 says why a claim cannot be used.
 Pick fillingFromClaim(Desk& desk)
 {
     return [&desk](Selection& hearings) {
-        passOver([&] {
-            const QString why = whyNot(fillFromClaim(desk, hearings));
-            if (desk.isRelease28() && !why.isEmpty())
-                notice(why);
-        });
+        const QString why = whyNot(fillFromClaim(desk, hearings));
+        if (desk.isRelease28() && !why.isEmpty())
+            notice(why);
     };
 }
 

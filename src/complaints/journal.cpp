@@ -211,7 +211,7 @@ RecordList& complaintList(Desk& desk, const Access& access, RowId current)
     list.setHighlight([&desk, konshal](const Row& complaint) {
         return isDue(complaint, desk.today(), konshal) ? desk.reminderColour() : QColor();
     });
-    passOver([&] { list.rows().moveToRow(current); });
+    list.rows().moveToRow(current); // the row that the person opened the journal on
     return list;
 }
 

@@ -61,7 +61,7 @@ Button& approvalSheetButton(Card& card)
 /// A copy of such a contract arrives with the usual rate.
 void clearRateIfExempt(Selection& contracts)
 {
-    passOver([&] {
+    passOver(Unasked::MendedWhenShown, [&] {
         const Row contract = contracts.current();
         if (contract[neobnds] && !contract[ndsspe].isZero() && contracts.mayEdit(contract))
             contracts.write({{ndsspe, Money()}});

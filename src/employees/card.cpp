@@ -66,7 +66,8 @@ EmployeeCard::EmployeeCard(Desk& desk, Selection& employees, Selection* writable
     const Tabs pages(tabs);
     auto* widget = qobject_cast<QTabWidget*>(pages.widget());
     // Another workstation may have changed the row meanwhile.
-    connect(widget, &QTabWidget::currentChanged, this, [this] { passOver([this] { rows().reread(); }); });
+    connect(widget, &QTabWidget::currentChanged, this,
+            [this] { passOver(Unasked::ReadAgainWhenFree, [this] { rows().reread(); }); });
     setContent(pages, footer());
     setPreferredSize(1260);
 

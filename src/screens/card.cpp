@@ -118,7 +118,7 @@ bool Card::run()
         rows().settleNewRow();
     disconnect(m_leavingPrinted);
     if (m_journalFilter && rows().filter().sql() != m_journalFilter->sql())
-        passOver([this] { rows().setFilter(*m_journalFilter); }); // read once the file is free, if it is busy
+        passOver(Unasked::ReadAgainWhenFree, [this] { rows().setFilter(*m_journalFilter); });
     return handedOver;
 }
 

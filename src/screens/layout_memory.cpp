@@ -1,9 +1,9 @@
 #include "screens/layout_memory.h"
 
-#include "core/error.h"
+#include "store/kept_writes.h"
 #include "ui/grid.h"
 
-// A layout is not worth a message: every failure here is passed over.
+// A layout is not worth a message, but a change of it is a person's: a busy file keeps it until it is free.
 
 namespace tarvel {
 
@@ -15,21 +15,32 @@ Row rowOf(const Store& db, const LayoutTable& layout, int userKey)
     return own ? own : db.first(layout.table);
 }
 
-/// A user's first opening makes their row, as a copy of the shared one.
+/// The user's own row, made as a copy of the shared one where they have none yet.
+RowId ownRow(Store& db, const LayoutTable& layout, int userKey)
+{
+    const Row row = rowOf(db, layout, userKey);
+    if (!userKey || row[layout.key] == userKey)
+        return row.id();
+    return db.insert(layout.table, row.allValues() + Values{{layout.key, userKey}});
+}
+
+/// A user's first opening makes their row.
 std::vector<int> restored(Store& db, const LayoutTable& layout, int userKey)
 {
     const Row row = rowOf(db, layout, userKey);
     if (userKey && row[layout.key] != userKey)
-        passOver([&] { db.insert(layout.table, row.allValues() + Values{{layout.key, userKey}}); });
+        passOver(Unasked::MadeWhenNeeded, [&] { ownRow(db, layout, userKey); });
     std::vector<int> figures;
     for (const Field<int>& column : layout.columns)
         figures.push_back(row[column]);
     return figures;
 }
 
-void store(Store& db, const LayoutTable& layout, int userKey, const Values& values)
+/// The latest of each `kept` is written, once the file is free.
+void store(Store& db, const void* kept, const LayoutTable& layout, int userKey, const Values& values)
 {
-    passOver([&] { db.update(rowOf(db, layout, userKey).id(), values); });
+    keepWritten(db, {kept, userKey},
+                [&layout, userKey, values](Store& db) { db.update(ownRow(db, layout, userKey), values); });
 }
 
 void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
@@ -42,7 +53,7 @@ void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
         for (const int position : grid.positions())
             if (values.size() < layout.columns.size())
                 values.emplace_back(layout.columns[values.size()], position);
-        store(db, layout, userKey, values);
+        store(db, &layout, layout, userKey, values); // every position at once
     });
 }
 
@@ -51,7 +62,7 @@ void rememberWidths(Grid& grid, const LayoutTable& layout, int userKey)
     Store& db = grid.rows().db();
     grid.setWidths(restored(db, layout, userKey));
     QObject::connect(&grid, &Grid::columnResizedByUser, &grid, [&db, &layout, userKey](int column, int width) {
-        store(db, layout, userKey, {{layout.columns[column], width}});
+        store(db, &layout.columns[column], layout, userKey, {{layout.columns[column], width}});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "data/mail.h"
 #include "data/settings.h"
 #include "platform/secrets.h"
+#include "store/kept_writes.h"
 #include "workstation/workstation.h"
 
 #include <QRegularExpression>
@@ -54,6 +55,13 @@ QString asHtml(const QString& text)
     return text.toHtmlEscaped().replace(lineBreak, "<br>");
 }
 
+/// The row goes, and its copy unless another row names it: a copy left behind is only a stray file.
+void removeListed(Store& db, const StoredFiles& copies, const Row& file)
+{
+    db.remove(dopfiles::table, file.id());
+    tolerate([&] { copies.letGo({dopfiles::file, file.id()}, bareName(file.text(dopfiles::file))); });
+}
+
 } // namespace
 
 MailMessage::MailMessage(Workstation& ws, RecordMail mail)
@@ -64,9 +72,10 @@ MailMessage::~MailMessage()
 {
     if (m_row != 0)
         return;
-    passOver([this] {
-        for (const Row& file : m_ws.db.rows(files()))
-            removeFile(file);
+    // The person gave the message up, with the files that they added to it: a busy file has them go once it is free.
+    appendWhenFree(m_ws.db, [copies = m_copies, added = files()](Store& db) {
+        for (const Row& file : db.rows(added))
+            removeListed(db, copies, file);
     });
 }
 
@@ -95,8 +104,7 @@ void MailMessage::addFile(const QString& path)
 
 void MailMessage::removeFile(const Row& file)
 {
-    m_ws.db.remove(dopfiles::table, file.id());
-    tolerate([&] { m_copies.letGo({dopfiles::file, file.id()}, bareName(file.text(dopfiles::file))); });
+    removeListed(m_ws.db, m_copies, file);
 }
 
 void MailMessage::file(const MailDraft& draft)

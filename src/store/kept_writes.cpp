@@ -27,7 +27,7 @@ public:
 
     bool writing() const { return m_writing; }
 
-    void write(const void* key, Write write)
+    void write(KeptKey key, Write write)
     {
         m_writes[key] = std::move(write);
         tryWriting(key);
@@ -48,15 +48,15 @@ private:
         setObjectName(name);
         connect(&db, &Store::freeAgain, this, [this] {
             writeAppended();
-            std::vector<const void*> keys;
+            std::vector<KeptKey> keys;
             for (const auto& [key, write] : m_writes)
                 keys.push_back(key);
-            for (const void* key : keys)
+            for (const KeptKey& key : keys)
                 tryWriting(key);
         });
     }
 
-    void tryWriting(const void* key)
+    void tryWriting(const KeptKey& key)
     {
         const auto write = m_writes.find(key);
         if (writes(write->second))
@@ -87,14 +87,14 @@ private:
     }
 
     Store& m_db;
-    std::map<const void*, Write> m_writes;
+    std::map<KeptKey, Write> m_writes;
     std::deque<Write> m_appended;
     bool m_writing = false;
 };
 
 } // namespace
 
-void keepWritten(Store& db, const void* key, std::function<void(Store&)> write)
+void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write)
 {
     PutOff::of(db).write(key, std::move(write));
 }

@@ -6,10 +6,22 @@ namespace tarvel {
 
 class Store;
 
-/// Writes what a screen keeps for its next opening, such as the period that its boxes showed last. Nobody waits for
-/// it: it never waits for a file that another workstation holds, and is written once the file is free, the latest
-/// write of each `key` only. Any other failure passes it over, as a layout's.
-void keepWritten(Store& db, const void* key, std::function<void(Store&)> write);
+/// What a kept write is the latest of: what it keeps, and whose where each user keeps their own.
+struct KeptKey {
+    KeptKey(const void* what, int whose = 0) : what(what), whose(whose) {}
+    bool operator<(const KeptKey& other) const
+    {
+        return what == other.what ? whose < other.whose : std::less<>()(what, other.what);
+    }
+
+    const void* what;
+    int whose;
+};
+
+/// Writes what a screen keeps for its next opening, such as the period that its boxes showed last or a column's width
+/// that a person dragged. Nobody waits for it: it never waits for a file that another workstation holds, and is
+/// written once the file is free, the latest write of each `key` only. Any other failure passes it over.
+void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write);
 
 /// Writes what nobody waits for and nothing may replace, such as a row of the event log, in the same way: each is
 /// written once the file is free, in the order asked.

@@ -59,10 +59,21 @@ private:
     bool m_asked;
 };
 
-/// Runs a step that may be passed over, as a list's layout, and passes it over when it fails: on a busy file it
-/// glances as what only shows does, even within a request, since a wait behind the notice would end in nothing told.
+/// Why nobody asked for a step that a busy file may pass over. What a person did or chose never is: it is waited for
+/// as their request, or kept until the file is free (`keepWritten`).
+enum class Unasked {
+    /// Only shows what the file holds, and what it could not read is read again once the file is free.
+    ReadAgainWhenFree,
+    /// Puts a record right by the program's own rules, again each time that it is shown.
+    MendedWhenShown,
+    /// Makes what the first write that needs it makes too.
+    MadeWhenNeeded,
+};
+
+/// Runs a step that nobody asked for, and passes it over when it fails: on a busy file it glances as what only shows
+/// does, even within a request, since a wait behind the notice would end in nothing told.
 template <class Step>
-void passOver(Step&& step)
+void passOver(Unasked, Step&& step)
 {
     const OnlyShowing passedOver;
     tolerate(std::forward<Step>(step));

@@ -11,18 +11,21 @@
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
+#include "support/input.h"
 #include "support/other_workstation.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -236,6 +239,119 @@ TEST_F(BusyFile, CardsTellOnceAndStayOnTheirRecord)
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+/// The visual places of a grid's columns in sight, by their headers.
+QStringList columnsInOrder(const QTableView& view)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    QStringList texts;
+    for (int place = 0; place < header.count(); ++place)
+        if (const int column = header.logicalIndex(place); !header.isSectionHidden(column))
+            texts += header.model()->headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+int firstInSight(const QTableView& view)
+{
+    const QHeaderView& header = *view.horizontalHeader();
+    for (int place = 0; place < header.count(); ++place)
+        if (const int column = header.logicalIndex(place); !header.isSectionHidden(column))
+            return column;
+    return -1;
+}
+
+/// What a person arranges in a grid, as they do it, and what the grid shows of it.
+struct Arrangement {
+    const char* name;
+    std::function<void(QTableView&)> make;
+    std::function<QString(const QTableView&)> shown;
+};
+
+const Arrangement arrangements[] = {
+    {"a column's width dragged",
+     [](QTableView& view) {
+         const int column = firstInSight(view);
+         const int right = view.columnViewportPosition(column) + view.columnWidth(column) - 1;
+         dragOn(*view.horizontalHeader()->viewport(), {right, 8}, {right + 23, 8});
+     },
+     [](const QTableView& view) { return QString::number(view.columnWidth(firstInSight(view))); }},
+    {"a column dragged to the front",
+     [](QTableView& view) {
+         QHeaderView& header = *view.horizontalHeader();
+         const QStringList order = columnsInOrder(view);
+         for (int column = 0; column < header.count(); ++column)
+             if (header.model()->headerData(column, Qt::Horizontal).toString() == order.value(1))
+                 header.moveSection(header.visualIndex(column), header.visualIndex(firstInSight(view)));
+     },
+     [](const QTableView& view) { return columnsInOrder(view).join('|'); }},
+};
+
+// What a person arranges in a journal is theirs, and a busy file does not lose it: the grids that keep an arrangement
+// for the next opening with the file free keep it too when it was made while another workstation held the file, once
+// that lets go, the journal closed meanwhile. Taken from every register's journal, each of its pages and each grid.
+TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
+{
+    std::vector<std::pair<QString, Links::Entry Links::*>> journals{{"ysksl", &Links::sl}};
+    for (const CardPlace& place : cardPlaces)
+        if (std::ranges::find(journals, QString(place.journal), &std::pair<QString, Links::Entry Links::*>::first)
+            == journals.end())
+            journals.emplace_back(place.journal, place.entry);
+    const auto pages = [this] { return user.screen().findChild<QTabWidget*>(); };
+    const auto grids = [this] {
+        QList<QTableView*> shown;
+        for (QTableView* view : user.screen().findChildren<QTableView*>())
+            if (view->isVisible() && columnsInOrder(*view).size() > 1)
+                shown += view;
+        return shown;
+    };
+    /// The journal opened anew, on the page.
+    const auto reopen = [&](const QString& journal, Links::Entry Links::*entry, int page) {
+        user.run([&] { program->desk().workspace.closeAll(); });
+        user.takeNotices();
+        open(entry, journal);
+        if (page > 0)
+            user.run([&] { pages()->setCurrentIndex(page); });
+    };
+    QStringList keeping;
+    for (const auto& [journal, entry] : journals) {
+        open(entry, journal);
+        const int pageCount = pages() ? pages()->count() : 1;
+        for (int page = 0; page < pageCount; ++page) {
+            reopen(journal, entry, page);
+            const qsizetype count = grids().size();
+            for (qsizetype at = 0; at < count; ++at) {
+                for (const Arrangement& arrangement : arrangements) {
+                    const QString place = QString("%1 %2 %3 %4").arg(journal).arg(page).arg(at).arg(arrangement.name);
+                    SCOPED_TRACE(place.toStdString());
+                    const auto shown = [&] { return arrangement.shown(*grids().at(at)); };
+                    user.run([&] { arrangement.make(*grids().at(at)); });
+                    const QString made = shown();
+                    reopen(journal, entry, page);
+                    const bool kept = shown() == made;
+                    if (kept)
+                        keeping += place;
+
+                    const QString before = shown();
+                    holdTheFile();
+                    user.run([&] { arrangement.make(*grids().at(at)); });
+                    EXPECT_NE(user.screenName(), "lockwait");
+                    const QString madeHeld = shown();
+                    EXPECT_NE(madeHeld, before) << "the screen shows it";
+                    user.run([&] { program->desk().workspace.closeAll(); });
+                    holder->letGo();
+                    user.run([] {});
+                    reopen(journal, entry, page);
+                    EXPECT_EQ(shown() == madeHeld, kept) << "as with the file free";
+                }
+            }
+        }
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+    EXPECT_THAT(keeping, testing::IsSupersetOf(
+                             {"preddog 0 0 a column's width dragged", "preddog 0 0 a column dragged to the front",
+                              "ysksl 0 1 a column's width dragged", "vxis 1 0 a column's width dragged",
+                              "shal 0 0 a column dragged to the front"}));
 }
 
 /// A reminder whose columns show a record of another table, and the button that opens that record, if any.

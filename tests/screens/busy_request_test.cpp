@@ -1,6 +1,8 @@
 #include "data/assignments.h"
+#include "data/mail.h"
 #include "data/users.h"
 #include "screens/card.h"
+#include "screens/mail_message.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
 #include "support/screen_test.h"
@@ -124,6 +126,34 @@ TEST_F(BusyRequest, WritesTheEventLogsRowsThatABusyFileKeptBackOnceItIsFree)
     EXPECT_EQ(db.last(syslog::table)[syslog::dtime].toString(), first.addSecs(5).toString());
     user.run([] {});
     EXPECT_EQ(eventLog().size(), before.size() + 2) << "written once";
+}
+
+// A mail that the person gave up takes the files that they added to it along; a busy file has them go once it is free.
+TEST_F(BusyRequest, AMailGivenUpLetsGoOfTheFilesAddedToItOnceTheFileIsFree)
+{
+    const FileStore copies{folder.path(), Folder::mail};
+    const RecordMail mail{
+        .composer = "vvsoobd",
+        .archive = "soobshad",
+        .nn = 7,
+        .party = {.adresat = 50, .name = "Тверь", .address = "", .dopnom = 3, .dopnom1 = 4, .events = {}},
+    };
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "free");
+        std::optional<MailMessage> message(std::in_place, desk, mail);
+        message->addFile(outsideFile("смета.xlsx"));
+        const Query added = message->files();
+        ASSERT_EQ(db.count(added), 1);
+        if (held)
+            other.hold();
+        user.run([&] { message.reset(); });
+        if (held) {
+            other.letGo();
+            user.run([] {}); // the file is found free
+        }
+        EXPECT_EQ(db.count(added), 0);
+        EXPECT_THAT(QDir(copies.path()).entryList(QDir::Files), testing::IsEmpty());
+    }
 }
 
 // The notice of a wait that a box's hook makes as the person types takes the keyboard: the box is not left meanwhile,

@@ -1,5 +1,5 @@
-// Checks of the source tree that the compiler cannot make: which layer may include which, the icons in use, and
-// where threads start.
+// Checks of the source tree that the compiler cannot make: which layer may include which, the icons in use, where
+// threads start, and what a failure may pass over.
 
 #include <QDirIterator>
 #include <QFile>
@@ -229,6 +229,78 @@ TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
     const QStringList strays =
         unexplained(placesContaining(writes), writersBesideTheDoor,
                     "writes files beside the door of the stored files and says not why", "writes no files any more");
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+}
+
+// A step that a failure passes over is lost for good, so none may be what a person did or chose: that is waited for as
+// their request, or kept until a busy file is free (`keepWritten`). So each `passOver` names, where it is called, a
+// reason of `Unasked` why nobody asked for its step, and each other place that tolerates a failure (a file, header and
+// source as one) says why what it passes over is nobody's.
+const std::map<QString, std::string> toleratedBesideThePassingOver = {
+    {"store/waiting", "`passOver` itself, whose callers say why"},
+    {"ui/grid", "whether a cell may be edited, read to mark it: the edit asks again"},
+    {"platform/folders", "a private folder of the program's own, removed once it is done with"},
+    {"workstation/history", "the packing of a history table, upkeep that no screen waits for"},
+    {"workstation/stored_files", "a file stored for a row that failed to name it, whose failure is told"},
+    {"app/sign_in", "the entry's own write, which the person waits for: only an older password's hashing and the name "
+                    "offered at the next start may fail there without keeping anybody out"},
+    {"app/restore", "the copy kept aside for safety, once the restore is in place"},
+    {"app/program", "the ending's last writes where nobody is left to tell"},
+    {"store/copies", "the lock of a snapshot given back after a failure"},
+    {"store/found_ids", "the lock of a read given back after a failure"},
+    {"store/statistics", "the lock of the planner's figures given back after a failure"},
+    {"store/writing", "the screens told of a committed write, which read it again once they can"},
+    {"store/selection", "a list read again to show others' mends, or once the file is free"},
+    {"screens/mail_message", "the copy of a file whose row is gone: at worst a stray file"},
+    {"screens/attachment", "the copy of a file whose row is gone: at worst a stray file"},
+    {"screens/record_list", "a filter that a busy file kept from being made, made again at each freeing until it is"},
+};
+
+/// Each reason of `Unasked`, by the comment above it.
+std::map<QString, QString> unaskedReasons()
+{
+    static const QRegularExpression declaration(R"(enum class Unasked \{(.*?)\};)",
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reason(R"(((?:\s*///[^\n]*)+)\s*(\w+),)");
+    std::map<QString, QString> reasons;
+    const QString enumeration = declaration.match(contentsOf(sources + "/store/waiting.h")).captured(1);
+    for (const auto& match : reason.globalMatch(enumeration))
+        reasons[match.captured(2)] = match.captured(1).remove(QStringLiteral("///")).simplified();
+    return reasons;
+}
+
+TEST(Sources, PassOverOnlyWhatNobodyAskedFor)
+{
+    const std::map<QString, QString> reasons = unaskedReasons();
+    ASSERT_GE(reasons.size(), 2u);
+    static const QRegularExpression passing(R"(\bpassOver\((?!Unasked,)(Unasked::(\w+))?)");
+    static const QRegularExpression comment(R"(//[^\n]*)");
+    std::set<QString> given;
+    QStringList strays;
+    for (const QString& path : sourceFiles()) {
+        for (const auto& call : passing.globalMatch(contentsOf(path).remove(comment))) {
+            if (call.captured(2).isEmpty())
+                strays += QDir(sources).relativeFilePath(path) + " passes a step over and names not why";
+            given.insert(call.captured(2));
+        }
+    }
+    for (const auto& [name, why] : reasons)
+        if (!given.contains(name))
+            strays += "Unasked::" + name + " is a reason that nothing gives any more";
+
+    // A reason that tells of a person's act is none for passing it over.
+    static const QRegularExpression act(R"(\b(?:cho(?:se|sen|ice|ose)|drag|typed|typing|attach|picked|went|remember))",
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [name, why] : reasons)
+        if (why.contains(act))
+            strays += "Unasked::" + name + " names a person's act: " + why;
+    static const QRegularExpression tolerating(R"(\btolerate\((?!Step\b))");
+    for (const auto& [place, why] : toleratedBesideThePassingOver)
+        if (QString::fromStdString(why).contains(act))
+            strays += place + " tolerates what names a person's act: " + QString::fromStdString(why);
+    strays += unexplained(placesContaining(tolerating), toleratedBesideThePassingOver,
+                          "tolerates a failure and says not why nobody asked for what it passes over",
+                          "tolerates no failure any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
