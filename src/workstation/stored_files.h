@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_store.h"
+#include "platform/template_door.h"
 #include "store/table.h"
 
 #include <QDir>
@@ -51,7 +52,8 @@ struct Holder {
 /// The one door to the files of a subfolder of the data folder. A file belongs to every row that names it, in any
 /// field that names files of the folder, live or deleted; so no new file takes a name that a file or a row holds,
 /// nothing is written over but the one row's own file that no other row names, and a file is removed only once no
-/// other row names it. `FileStore` writes for nobody else, and no other code writes into these folders.
+/// other row names it. `FileStore` writes for nobody else but the `TemplateDoor` that it makes, and no other code
+/// writes into these folders.
 class StoredFiles {
 public:
     StoredFiles(const Store& db, const QDir& dataFolder, Folder folder);
@@ -71,6 +73,9 @@ public:
     /// Removes the file, unless a row other than the holder names it, live or deleted: then only the row has let go.
     /// A file that is already gone is no failure.
     void letGo(const Holder& holder, const QString& name) const;
+
+    /// Of the templates' folder: its door, which knows the names that rows hold there now.
+    TemplateDoor templateDoor() const;
 
     /// Whether `name` is one that `stem` makes, with any number or extension that `put` may give it.
     static bool isOfStem(const QString& name, const Stem& stem);
