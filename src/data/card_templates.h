@@ -12,7 +12,7 @@ namespace ashabvx {
 std::vector<Values> firstRows();
 inline const Table table{lusam, "ashabvx", firstRows};
 inline const Field<QString> nam{table, "nam"}; // what the document is
-inline const Field<QString> shab{table, "shab"}; // the template in `shabl`
+inline const FileName shab{table, "shab", "shabl", FileName::Naming::ByUser}; // the template in `shabl`
 } // namespace ashabvx
 
 namespace ashabis {
@@ -20,7 +20,7 @@ namespace ashabis {
 std::vector<Values> firstRows();
 inline const Table table{lusam, "ashabis", firstRows};
 inline const Field<QString> nam{table, "nam"}; // what the document is
-inline const Field<QString> shab{table, "shab"}; // the template in `shabl`
+inline const FileName shab{table, "shab", "shabl", FileName::Naming::ByUser}; // the template in `shabl`
 } // namespace ashabis
 
 namespace ashabvn {
@@ -28,7 +28,7 @@ namespace ashabvn {
 std::vector<Values> firstRows();
 inline const Table table{lusam, "ashabvn", firstRows};
 inline const Field<QString> nam{table, "nam"}; // what the document is
-inline const Field<QString> shab{table, "shab"}; // the template in `shabl`
+inline const FileName shab{table, "shab", "shabl", FileName::Naming::ByUser}; // the template in `shabl`
 } // namespace ashabvn
 
 } // namespace tarvel

@@ -34,7 +34,8 @@ inline const Field<int> np{table, "np"}; // the claim (`ysk.nn`)
 inline const Field<QString> nomer{table, "nomer"}; // the document's number
 inline const Field<Date> dat{table, "dat"};
 inline const Field<QString> nam{table, "nam"}; // what the document is
-inline const Field<QString> shab{table, "shab"}; // the template in `shabl` it is drawn up from
+inline const FileName shab{table, "shab", "shabl",
+                           FileName::Naming::ByUser}; // the template in `shabl` it is drawn up from
 inline const Field<QString> opis{table, "opis"}; // its content
 inline const Index byClaim{np};
 } // namespace yskshab0

@@ -17,7 +17,7 @@ inline const Field<QString> nomeru{table, "nomeru"}; // the claim's own number
 inline const Field<Date> datareg{table, "datareg"}; // registration date
 inline const Field<Date> datvnes{table, "datvnes"}; // when the row was made
 inline const Field<QString> vid{table, "vid"}; // kind of the statement
-inline const Field<QString> shab{table, "shab"}; // its template
+inline const FileName shab{table, "shab", "shabl", FileName::Naming::ByUser}; // its template in `shabl`
 inline const Field<bool> upro{table, "upro"}; // under the simplified procedure
 inline const Field<QString> uprokod{table, "uprokod"}; // its code
 inline const Field<QString> status{table, "status"}; // case status, a name from `yskstat`

@@ -52,8 +52,10 @@ inline const Field<bool> arbitrvkl{table, "arbitrvkl"}; // court site login is t
 inline const Field<QString> arbitrlog{table, "arbitrlog"}; // court site login
 inline const Field<QString> arbitrpas{table, "arbitrpas"}; // court site password, sealed
 inline const Field<Date> lastarbitr{table, "lastarbitr"}; // last court site synchronisation
-inline const Field<QString> sh1{table, "sh1", "kartvx.docx"}; // own template for incoming documents
-inline const Field<QString> sh2{table, "sh2", "kartis.docx"}; // own template for outgoing documents
+inline const FileName sh1{table, "sh1", "shabl", FileName::Naming::ByUser,
+                          "kartvx.docx"}; // own template for incoming documents
+inline const FileName sh2{table, "sh2", "shabl", FileName::Naming::ByUser,
+                          "kartis.docx"}; // own template for outgoing documents
 inline const Field<bool> ochk{table, "ochk"}; // purge counterparty history
 inline const Field<int> ochk1{table, "ochk1", 365}; // days of it that are kept
 inline const Field<bool> ochs{table, "ochs"}; // purge employee history

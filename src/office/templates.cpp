@@ -58,7 +58,9 @@ QString shippedTemplate(const QString& stem)
     return shipped.open(QIODevice::ReadOnly) ? QString::fromUtf8(shipped.readAll()) : QString();
 }
 
-TemplateFolder::TemplateFolder(const QDir& dataFolder) : m_files(dataFolder.absolutePath(), Folder::shabl) {}
+TemplateFolder::TemplateFolder(const QDir& dataFolder) : m_door(dataFolder.absolutePath(), {}) {}
+
+TemplateFolder::TemplateFolder(TemplateDoor door) : m_door(std::move(door)), m_stores(true) {}
 
 void TemplateFolder::install() const
 {
@@ -75,8 +77,7 @@ void TemplateFolder::install(const QString& stem) const
     const Scratch scratch;
     fromMarkup(shippedTemplate(stem)).save(scratch.filePath(name));
     try {
-        // One that another workstation has put meanwhile is the same.
-        m_files.copyIn(scratch.filePath(name), name, FileStore::Arrival::Replacing);
+        m_door.putMissing(scratch.filePath(name), name);
     } catch (const Error& error) {
         throw Error(QString("Шаблона «%1» нет, и восстановить его не удалось.\n%2").arg(stem, error.message()));
     }
@@ -85,7 +86,7 @@ void TemplateFolder::install(const QString& stem) const
 /// Of several formats the one saved last is the one that the user means.
 QString TemplateFolder::find(const QString& stem) const
 {
-    for (const QFileInfo& file : QDir(m_files.path()).entryInfoList(QDir::Files, QDir::Time)) {
+    for (const QFileInfo& file : QDir(m_door.folder().path()).entryInfoList(QDir::Files, QDir::Time)) {
         if (file.completeBaseName().compare(stem, Qt::CaseInsensitive) == 0
             && extensions.contains(file.suffix().toLower()))
             return file.filePath();
@@ -100,7 +101,8 @@ Document TemplateFolder::open(const QString& name) const
         install(stem);
     const QString path = find(stem);
     if (path.isEmpty())
-        throw Error(QString("В папке %1 нет шаблона «%2».").arg(QDir::toNativeSeparators(m_files.path()), name));
+        throw Error(
+            QString("В папке %1 нет шаблона «%2».").arg(QDir::toNativeSeparators(m_door.folder().path()), name));
     if (!isReadBySuiteOnly(path))
         return Document::open(path);
     const Scratch scratch;
@@ -109,12 +111,13 @@ Document TemplateFolder::open(const QString& name) const
 
 QString TemplateFolder::store(const Document& document, const QString& name) const
 {
-    const QString path = m_files.pathOf(name);
+    if (!m_stores)
+        throw std::logic_error("documents are stored only through the door that knows the rows");
+    (void)m_door.folder().pathOf(name); // a name that is no bare one is refused before the suite is started
     const Scratch scratch;
     const QString draft = scratch.filePath(stemOf(name) + ".docx");
     document.save(draft);
-    m_files.copyIn(convertDocument(draft, OfficeFormat::Word97, scratch.path()), name, FileStore::Arrival::Replacing);
-    return path;
+    return m_door.storeOwn(convertDocument(draft, OfficeFormat::Word97, scratch.path()), name);
 }
 
 } // namespace tarvel::office

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "office/document.h"
-#include "platform/file_store.h"
+#include "platform/template_door.h"
 
 #include <QDir>
 
@@ -20,7 +20,10 @@ QString shippedTemplate(const QString& stem);
 /// Our own templates are the files of resources/templates, written as office/markup.h describes.
 class TemplateFolder {
 public:
+    /// For opening templates, and for putting ours back: it stores no document.
     explicit TemplateFolder(const QDir& dataFolder);
+    /// For storing documents too, through the door that knows which files rows name.
+    explicit TemplateFolder(TemplateDoor door);
 
     /// Puts in those of our templates that the folder lacks. A user's copy, in any format, is left alone.
     void install() const;
@@ -29,14 +32,16 @@ public:
     /// One of our own that has gone missing is put back first.
     Document open(const QString& name) const;
 
-    /// Replaces the file `name` with the document in the Word 97 format and gives its path. Takes seconds.
+    /// Replaces the program's document of the fixed name `name` (`TemplateDoor::ownName`) with this one in the Word 97
+    /// format and gives its path. Takes seconds.
     QString store(const Document& document, const QString& name) const;
 
 private:
     QString find(const QString& stem) const;
     void install(const QString& stem) const;
 
-    FileStore m_files;
+    TemplateDoor m_door;
+    bool m_stores = false;
 };
 
 } // namespace tarvel::office

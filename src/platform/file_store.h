@@ -5,9 +5,7 @@
 namespace tarvel {
 
 class StoredFiles;
-namespace office {
-class TemplateFolder;
-}
+class TemplateDoor;
 
 /// The subfolders of the data folder, each spelt as on disk.
 enum class Folder {
@@ -60,7 +58,7 @@ void copyWhole(const QString& sourcePath, const QString& path);
 
 /// One subfolder of the data folder, holding files under bare names. It is made when the first file is put into it.
 /// A name that is not bare is refused with an Error by everything but `has`. Anyone may read it; only its doors write
-/// into it: `StoredFiles`, for the files that rows name, and the templates' folder, whose files no row names.
+/// into it: `StoredFiles`, for the files that rows name, and `TemplateDoor`, which the former makes for `shabl`.
 class FileStore {
 public:
     FileStore(const QString& dataFolder, Folder folder);
@@ -77,7 +75,7 @@ public:
 
 private:
     friend class StoredFiles;
-    friend class office::TemplateFolder;
+    friend class TemplateDoor;
 
     void copyIn(const QString& sourcePath, const QString& name, Arrival arrival = Arrival::New) const;
     void write(const QString& name, const QByteArray& content, Arrival arrival = Arrival::New) const;

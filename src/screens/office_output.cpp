@@ -87,7 +87,7 @@ void storeAside(Desk& desk, const office::TemplateFolder& templates, office::Doc
 bool showText(Desk& desk, Suite suite, const QString& title, const DocumentMaker& make, const QString& storedAs,
               Handing handing = Handing::Stored, const Waiting& waiting = forText)
 {
-    const office::TemplateFolder templates(desk.pth);
+    const office::TemplateFolder templates(desk.files(Folder::shabl).templateDoor());
     std::optional<office::Document> toStore;
     const bool shown = deliver(suite, waiting, [&] {
         office::Document document = make(templates);

@@ -129,8 +129,19 @@ Sql SortKey::qualifiedName() const
 FileName::FileName(const Table& table, const char* name, const char* folder, Naming naming)
     : Field<QString>(table, name), m_folder(folder), m_naming(naming)
 {
-    table.m_fileNames.push_back(this);
-    table.addIndex({namedIndexName(table.name(), quoted(this->name())), {quoted(this->name())}, false, true});
+    enrol();
+}
+
+FileName::FileName(const Table& table, const char* name, const char* folder, Naming naming, const QString& initial)
+    : Field<QString>(table, name, initial), m_folder(folder), m_naming(naming)
+{
+    enrol();
+}
+
+void FileName::enrol() const
+{
+    table().m_fileNames.push_back(this);
+    table().addIndex({namedIndexName(table().name(), quoted(name())), {quoted(name())}, false, true});
 }
 
 Filter FileName::namesSomething() const

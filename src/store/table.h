@@ -156,11 +156,13 @@ extern template class Field<QDateTime>;
 ///     inline const FileName foto1{table, "foto1", "doks"}; // an office file
 class FileName : public Field<QString> {
 public:
-    /// What makes the names unique: a counter's number; the row's own id, which is never given again; or a number
-    /// among the rows of one owner.
-    enum class Naming { ByCounter, ByRowId, WithinOwner };
+    /// What makes the names unique: a counter's number; the row's own id, which is never given again; a number among
+    /// the rows of one owner; or the user, who names the file as he will, as a template of his own.
+    enum class Naming { ByCounter, ByRowId, WithinOwner, ByUser };
 
     FileName(const Table& table, const char* name, const char* folder, Naming naming = Naming::ByCounter);
+    /// One that a new row fills with the name of a file that the program puts there, as a setting's template.
+    FileName(const Table& table, const char* name, const char* folder, Naming naming, const QString& initial);
 
     const QString& folder() const { return m_folder; }
     Naming naming() const { return m_naming; }
@@ -168,6 +170,8 @@ public:
     Filter namesSomething() const;
 
 private:
+    void enrol() const;
+
     QString m_folder;
     Naming m_naming;
 };

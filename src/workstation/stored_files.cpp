@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "store/store.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace tarvel {
@@ -171,6 +172,13 @@ bool StoredFiles::isOfStem(const QString& name, const Stem& stem)
     const QStringView whole = QStringView(name).trimmed();
     return (whole.startsWith(stem.text + u'.', Qt::CaseInsensitive) && whole.size() > stem.text.size() + 1)
            || numberAfter(whole, stemGoingOn(stem.text)).has_value();
+}
+
+TemplateDoor StoredFiles::templateDoor() const
+{
+    if (m_files.folder() != Folder::shabl)
+        throw std::logic_error("only the templates' folder stores documents under fixed names");
+    return {QFileInfo(m_files.path()).absolutePath(), m_db.numbers().namesOf(folderName(Folder::shabl)).named};
 }
 
 StoredFiles::Names StoredFiles::namesHeld(const Holder& holder) const

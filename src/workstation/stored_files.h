@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_store.h"
+#include "platform/template_door.h"
 #include "store/table.h"
 
 #include <QDir>
@@ -51,7 +52,8 @@ struct Holder {
 /// The one door to the files of a subfolder of the data folder. A file belongs to every row that names it, in any
 /// field that names files of the folder, live or deleted; so no new file takes a name that a file or a row holds,
 /// nothing is written over but the one row's own file that no other row names, and a file is removed only once no
-/// other row names it. `FileStore` writes for nobody else, and no other code writes into these folders.
+/// other row names it. `FileStore` writes for nobody else but the `TemplateDoor` that it makes, and no other code
+/// writes into these folders.
 class StoredFiles {
 public:
     StoredFiles(const Store& db, const QDir& dataFolder, Folder folder);
@@ -74,6 +76,9 @@ public:
     /// The same for rows that are gone for good, which held these names: removes each file that no row names any
     /// longer, reading the folder's names once however many rows went.
     void letGoOfRemoved(const QStringList& names) const;
+
+    /// Of the templates' folder: its door, which knows the names that rows hold there now.
+    TemplateDoor templateDoor() const;
 
     /// Whether `name` is one that `stem` makes, with any number or extension that `put` may give it.
     static bool isOfStem(const QString& name, const Stem& stem);

@@ -54,7 +54,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    TemplateFolder templates{QDir(folder.path())};
+    TemplateFolder templates{TemplateDoor(folder.path(), {})}; // no row names a file of the folder
     LabelledLines list{
         .heading = "Журнал",
         .blocks = {{labelled("Кому:   ", "  ООО «Рога & <Копыта>»\x01 "), labelled("По ", Date())},

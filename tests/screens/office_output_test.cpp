@@ -1,5 +1,6 @@
 #include "screens/office_output.h"
 
+#include "data/card_templates.h"
 #include "data/contracts.h"
 #include "office/markup.h"
 #include "platform/office_programs.h"
@@ -80,6 +81,26 @@ TEST_F(OfficeOutput, TheOpenSuiteIsGivenTheStoredFile)
     ASSERT_THAT(launcher.opened, ElementsAre(shabl.pathOf("jdov.doc")));
     EXPECT_TRUE(launcher.programs[0].endsWith("office"));
     EXPECT_EQ(documentText(launcher.opened[0]), "Журнал за 03/2025\n\nНомер: 1");
+}
+
+// A user's template that a row names under the document's fixed name keeps its file, whether the user is handed the
+// stored document or a copy of his own; the document is stored and opened beside it.
+TEST_F(OfficeOutput, AStoredDocumentGoesRoundAUsersTemplateOfItsName)
+{
+    desk.db.insert(ashabvx::table, {{ashabvx::nam, QString("Свой ответ")}, {ashabvx::shab, QString("JDOV.doc")}});
+    plant(shabl, "JDOV.doc", "the user's template");
+    const auto make = [this](const office::TemplateFolder& templates) {
+        return compose(list, office::Suite::Open, templates);
+    };
+    showList();
+    ASSERT_THAT(launcher.opened, ElementsAre(shabl.pathOf("jdov_1.doc")));
+    user.run([&] { shown = showOwnDocument(desk, list.heading, make, "jdov.doc"); });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(launcher.opened.size(), 2);
+    EXPECT_EQ(documentText(shabl.pathOf("jdov_1.doc")), "Журнал за 03/2025\n\nНомер: 1");
+    QFile kept(shabl.pathOf("JDOV.doc"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the user's template");
 }
 
 TEST(OpeningInTheSuite, AFileThatIsStillOpenThereComesUpAsANewDocument)

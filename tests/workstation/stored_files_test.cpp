@@ -323,11 +323,50 @@ TEST_F(StoredFilesTest, TellTheNamesThatAStemMakes)
         EXPECT_EQ(StoredFiles::isOfStem(name, stem), made) << name;
 }
 
-// The templates' folder writes its documents over under fixed names, which only holds while no row names its files.
-TEST(StoredFileFields, NoneNamesTheTemplatesFolder)
+// The templates' folder holds the users' templates, which rows name, beside the documents that the program stores
+// there under fixed names over the last ones. A document goes round every stem that a row names, in any field of the
+// folder, live or deleted, in any format or letter case, since a template is found by its stem; it writes over a file
+// that no row names, its own last one. Our templates go in only where the folder lacks them.
+TEST_F(StoredFilesTest, TheProgramsDocumentsInTheTemplatesFolderWriteOverNoFileThatARowNames)
 {
-    for (const FileName* field : wholeSchema().fileNames())
-        EXPECT_NE(field->folder(), folderName(Folder::shabl)) << field->name().toStdString();
+    const struct {
+        QStringList named; // the second deleted
+        const char* stored;
+    } cases[] = {
+        {{}, "jr%1.doc"},
+        {{"jr%1.doc"}, "jr%1_1.doc"},
+        {{"JR%1.DOCX"}, "jr%1_1.doc"},
+        {{"jr%1"}, "jr%1_1.doc"},
+        {{"jr%1.doc", "jr%1_1.odt", "jr%1_3.doc"}, "jr%1_2.doc"},
+        {{"jr%1x.doc", "jr%1_1x.doc", "xjr%1.doc"}, "jr%1.doc"},
+    };
+    std::vector<const FileName*> fields;
+    std::ranges::copy_if(wholeSchema().fileNames(), std::back_inserter(fields),
+                         [](const FileName* field) { return field->folder() == folderName(Folder::shabl); });
+    ASSERT_GE(fields.size(), 7U);
+    const StoredFiles shabl = ws.files(Folder::shabl);
+    const QString made = outsideFile("made.doc", "made");
+    for (int k = 0; const FileName* field : fields) {
+        for (const auto& [named, stored] : cases) {
+            ++k;
+            SCOPED_TRACE(field->table().name().toStdString() + '.' + field->name().toStdString() + ", "
+                         + QString(stored).arg(k).toStdString());
+            for (int at = 0; const QString& name : named) {
+                rowNaming(*field, name.arg(k), at++ == 1);
+                plant(shabl.folder(), name.arg(k), "user's");
+            }
+            plant(shabl.folder(), QString(stored).arg(k), "the last run");
+            const TemplateDoor door = shabl.templateDoor();
+            EXPECT_EQ(door.storeOwn(made, QString("jr%1.doc").arg(k)), shabl.folder().pathOf(QString(stored).arg(k)));
+            EXPECT_EQ(contentOf(shabl, QString(stored).arg(k)), "made");
+            for (const QString& name : named) {
+                door.putMissing(made, name.arg(k));
+                EXPECT_EQ(contentOf(shabl, name.arg(k)), "user's") << name.arg(k).toStdString();
+            }
+        }
+    }
+    shabl.templateDoor().putMissing(made, "missing.docx");
+    EXPECT_EQ(contentOf(shabl, "missing.docx"), "made");
 }
 
 TEST_F(StoredFilesTest, TakeTheirExtensionFromTheSourcesOwnName)

@@ -136,5 +136,8 @@ void addVacations(Company& company);
 /// The images that the latest complaints, pre-trial claims, powers of attorney, documents of the correspondence and
 /// counterparties keep, each under the name that its screen gives a file. Last, so that it shifts no other record.
 void addScannedDocuments(Company& company);
+/// The users' own templates in `shabl`, which the correspondence cards' template lists and the first claim name.
+/// After the scanned documents, so that it shifts no other record.
+void addTemplates(Company& company);
 
 } // namespace tarvel::sample

@@ -49,7 +49,7 @@ private:
     static inline std::atomic<std::thread::id> s_generator;
 };
 
-constexpr Register registers[] = {
+constexpr Register allRegisters[] = {
     addEmployees,        addRequisites,       addUsers,
     addAssignments,      addPowersOfAttorney, addCounterparties,
     addContracts,        addComplaints,       addPretrialClaims,
@@ -59,10 +59,15 @@ constexpr Register registers[] = {
     addPositionsHeld,    addReminderRows,     addTransfers,
     addCareerRecords,    addFurtherLists,     addSafetyRecords,
     addPersonalLists,    addEmployeeScans,    addVacations,
-    addScannedDocuments,
+    addScannedDocuments, addTemplates,
 };
 
 } // namespace
+
+std::span<const Register> registers()
+{
+    return allRegisters;
+}
 
 void fill(Store& db, Date today, Size size)
 {
@@ -70,7 +75,7 @@ void fill(Store& db, Date today, Size size)
     DocumentsLater documents;
     db.transaction([&] {
         // Fresh dice for each register, so that a change to one leaves the records of the others as they were.
-        for (unsigned seed = 1; const auto add : registers) {
+        for (unsigned seed = 1; const auto add : allRegisters) {
             company.dice = Dice(seed++);
             company.count = add == size.large ? size.inLarge : size.each;
             add(company);

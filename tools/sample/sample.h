@@ -2,6 +2,8 @@
 
 #include "store/store.h"
 
+#include <span>
+
 namespace tarvel::sample {
 
 struct Company;
@@ -17,6 +19,9 @@ struct Size {
     Register large = nullptr;
     int inLarge = 0;
 };
+
+/// The registers in the order that they are filled: any of them may be the large one.
+std::span<const Register> registers();
 
 /// Fills a new container with an invented company whose latest records are dated
 /// `today`. The same arguments give the same records. Sign-in stays off, and nobody has a password.
