@@ -2,6 +2,7 @@
 
 #include "data/contract_children.h"
 #include "screens/file_preview.h"
+#include "screens/stored_file.h"
 #include "support/planted.h"
 #include "support/screen_test.h"
 
@@ -163,6 +164,8 @@ TEST_F(PageLists, SaveNoCopyIntoTheDataFolderNorAFolderHoldingIt)
             user.answer("совпадает с папкой данных, содержит её или лежит в ней.\n\nВыберите другую папку.");
             EXPECT_EQ(user.screenName(), "vibfiledog");
             user.click("Отмена");
+            // The copying itself refuses, whoever asks for it.
+            EXPECT_THROW(saveCopies(store, {{"photo125a900.jpg", "Лист"}}, destination), Error);
         }
         EXPECT_EQ(QFileInfo::exists(destination + '/' + copy), accepted || copyWasThere);
     }
