@@ -204,12 +204,12 @@ const std::map<QString, std::string> writersBesideTheDoor = {
     {"platform/folders", "the plain steps that the others take: a whole write, a copy, a move, a folder"},
     {"core/files", "a draft published under a name unless one holds it, for the container and the key"},
     {"store/container", "the container itself, made beside the folder's files"},
-    {"store/copies", "a snapshot of the container, outside the data folder"},
+    {"store/copies", "a snapshot of the container, in a backup's folder or a restore's safety folder"},
     {"store/writer_note", "the note beside the container of who writes it"},
     {"app/backup", "the backup's own folder, a copy of the data folder elsewhere, or the safety copy of a restore"},
-    {"app/backup_contents", "the backup's inventory, in the backup's folder"},
-    {"app/restore", "its staging and safety folders and the key beside the container; the stored files it puts in "
-                    "place through their door"},
+    {"app/backup_contents", "the inventory, in a backup's folder or a restore's safety folder"},
+    {"app/restore", "its staging and safety folders, and the key and pictures beside the container; the stored files "
+                    "it puts in place through their door"},
     {"platform/camera", "the camera program's hand-off in the data folder's root, which no row names"},
     {"platform/secrets", "the key, in the user's own settings"},
     {"platform/office_programs", "the office suite's private settings folder"},
