@@ -90,16 +90,8 @@ void keepOtherFiles(const QDir& earlier, const QDir& draft)
 void checkDestination(const QDir& data, const QDir& destination)
 {
     const Places places(destination);
-    for (const QString& place : {places.backup, places.draft(), places.aside()}) {
-        // The container and each subfolder may be a link to somewhere else.
-        const auto overlaps = [&](const QString& part) {
-            return isWithin(data.filePath(part), place) || isWithin(place, data.filePath(part));
-        };
-        if (std::ranges::any_of(QStringList{".", containerName} + dataSubfolders(), overlaps)) {
-            throw Error("Папка копии " + shownPath(place) + " совпадает с папкой данных, содержит её или лежит в ней."
-                        + "\n\nВыберите другую папку.");
-        }
-    }
+    for (const QString& place : {places.backup, places.draft(), places.aside()})
+        requireApartFromTheData(data.path(), place);
 }
 
 void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now, const Progress& progress)

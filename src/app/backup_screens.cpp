@@ -3,6 +3,7 @@
 #include "app/backup.h"
 #include "app/restore.h"
 #include "core/error.h"
+#include "core/text.h"
 #include "platform/folders.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
@@ -85,6 +86,21 @@ QString restoreQuestion(const Restorable& source)
              "На других рабочих местах программу нужно закрыть.\n\nВосстановить данные?";
 }
 
+/// Only the first few, so that the message fits on the screen.
+QString missingFiles(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return {};
+    constexpr int shown = 10;
+    QString text = "\n\nФайлов, названных в восстановленных записях, нет ни в копии, ни в папке данных: "
+                   + digits(missing.size()) + ".";
+    for (const QString& file : missing.first(std::min<qsizetype>(missing.size(), shown)))
+        text += "\n" + QDir::toNativeSeparators(file);
+    if (missing.size() > shown)
+        text += "\n… и ещё " + digits(missing.size() - shown) + ".";
+    return text;
+}
+
 } // namespace
 
 void arh0(Desk& desk)
@@ -116,11 +132,12 @@ void za00(Desk& desk)
         return;
 
     const QDateTime now = desk.clock.now();
-    QString safetyCopy;
+    Restored done;
     waitFor("Идёт восстановление данных",
-            [&](const Progress& progress) { safetyCopy = restore(desk.pth, *source, now, progress); });
-    inform(title, "Данные восстановлены. Прежние сохранены в папке " + shownPath(safetyCopy)
-                      + ".\n\nПрограмма будет закрыта. Запустите её заново здесь и на других рабочих местах.");
+            [&](const Progress& progress) { done = restore(desk.pth, *source, now, progress); });
+    inform(title, "Данные восстановлены. Прежние сохранены в папке " + shownPath(done.safetyCopy) + "."
+                      + missingFiles(done.missing)
+                      + "\n\nПрограмма будет закрыта. Запустите её заново здесь и на других рабочих местах.");
     desk.workspace.window()->close();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/file_store.h"
+
 #include <QDir>
 
 #include <optional>
 
 namespace tarvel::app {
-
-inline const QString containerName = "lusam.dbc";
 
 /// The path of the container in the working folder or, failing that, in its subfolder DATABASE.
 std::optional<QString> findContainer(const QDir& workingFolder);

@@ -8,6 +8,7 @@
 #include "platform/file_store.h"
 #include "platform/folders.h"
 #include "store/store.h"
+#include "workstation/stored_files.h"
 
 namespace tarvel::app {
 
@@ -34,18 +35,21 @@ QDir unusedSafetyFolder(const QDir& data, const QDateTime& now)
     return {data.absoluteFilePath(name)};
 }
 
-void putFilesInPlace(const QDir& staging, const QDir& data, const Inventory& replaced)
+/// Gives the files that restored rows name and that neither the copy nor the data folder had.
+QStringList putFilesInPlace(const QDir& staging, const QDir& data, const QDir& safety)
 {
-    const QStringList files = storedFiles(staging);
-    for (const QString& file : files)
-        moveOver(staging.filePath(file), data.filePath(file));
-
-    // Numbers will be issued anew, and a later record's file would pass for a new one's. The safety copy has these.
-    const QSet<QString> restored(files.begin(), files.end());
-    for (const QString& file : replaced.checksums.keys()) {
-        if (file.contains(u'/') && !restored.contains(file))
-            QFile::remove(data.filePath(file));
+    for (const QString& file : storedFiles(staging)) {
+        if (!file.contains(u'/')) // the key and the pictures beside the container, which no row names
+            moveOver(staging.filePath(file), data.filePath(file));
     }
+    const Store restored(data.filePath(containerName), wholeSchema());
+    QStringList missing;
+    for (const QString& subfolder : dataSubfolders()) {
+        const StoredFiles files(restored, data, Folder(dataSubfolders().indexOf(subfolder)));
+        for (const QString& name : files.takeRestored(staging.filePath(subfolder), safety.filePath(subfolder)))
+            missing += subfolder + u'/' + name;
+    }
+    return missing;
 }
 
 } // namespace
@@ -72,7 +76,7 @@ Restorable examine(const QDir& data, const QDir& chosen, const Progress& progres
     return source;
 }
 
-QString restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress)
+Restored restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress)
 {
     const DraftFolder staging(data.filePath("restoring.part"));
     const QDir safety = unusedSafetyFolder(data, now);
@@ -88,14 +92,15 @@ QString restore(const QDir& data, const Restorable& source, const QDateTime& now
             tolerate([&] { removeFolder(safety.path()); });
         throw Error("Восстановление не выполнено, данные не изменены.\n\n" + error.message());
     }
+    Restored done{.safetyCopy = safety.path()};
     try {
         progress("Замена файлов", 0, 0);
-        putFilesInPlace(staging.dir(), data, replaced);
+        done.missing = putFilesInPlace(staging.dir(), data, safety);
     } catch (const Error& error) {
         throw Error("База данных восстановлена, но файлы — не все. Устраните причину и повторите восстановление.\n\n"
                     + error.message() + "\n\nПрежние данные сохранены в папке " + shownPath(safety.path()) + ".");
     }
-    return safety.path();
+    return done;
 }
 
 } // namespace tarvel::app

@@ -17,8 +17,15 @@ struct Restorable {
 /// Reads all of `chosen`, or of the `vmbackup` in it. Throws when that is damaged or foreign. Changes nothing.
 Restorable examine(const QDir& data, const QDir& chosen, const Progress& progress);
 
-/// Replaces the container and the stored files, after copying the present ones into a folder whose path it returns.
-/// A workstation that has the container open, this one included, cannot write to it until it is restarted.
-QString restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress);
+/// What a restore has done.
+struct Restored {
+    QString safetyCopy; // the folder where the present data are kept
+    QStringList missing; // files that restored rows name and that neither had, such as "photos/12.jpg"
+};
+
+/// Replaces the container and the stored files, after copying the present ones into a folder of their own. A present
+/// file that a restored row names stays where the restored folder lacks it. A workstation that has the container open,
+/// this one included, cannot write to it until it is restarted.
+Restored restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress);
 
 } // namespace tarvel::app

@@ -122,6 +122,18 @@ void createDataSubfolders(const QString& dataFolder)
         createFolder(QDir(dataFolder).filePath(name));
 }
 
+void requireApartFromTheData(const QString& dataFolder, const QString& place)
+{
+    const QDir data(dataFolder);
+    const auto overlaps = [&](const QString& part) {
+        return isWithin(data.filePath(part), place) || isWithin(place, data.filePath(part));
+    };
+    if (std::ranges::any_of(QStringList{".", containerName} + dataSubfolders(), overlaps)) {
+        throw Error("Папка копии " + shownPath(place) + " совпадает с папкой данных, содержит её или лежит в ней."
+                    + "\n\nВыберите другую папку.");
+    }
+}
+
 bool isBareName(QStringView name)
 {
     const auto leadsElsewhere = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c.isNull(); };
@@ -188,6 +200,11 @@ void FileStore::copyIn(const QString& sourcePath, const QString& name, Arrival a
 void FileStore::write(const QString& name, const QByteArray& content, Arrival arrival) const
 {
     saveAs(preparedPathOf(name), arrival == Arrival::Replacing, [&](const auto& append) { append(content); });
+}
+
+void FileStore::moveIn(const QString& sourcePath, const QString& name) const
+{
+    moveOver(sourcePath, preparedPathOf(name));
 }
 
 void FileStore::remove(const QString& name) const

@@ -7,6 +7,9 @@ namespace tarvel {
 class StoredFiles;
 class TemplateDoor;
 
+/// The data folder's container, beside its subfolders.
+inline const QString containerName = "lusam.dbc";
+
 /// The subfolders of the data folder, each spelt as on disk.
 enum class Folder {
     shabl, // templates and generated documents
@@ -42,6 +45,10 @@ Folder folderCalled(const QString& name);
 QStringList dataSubfolders();
 /// Makes those of them that the data folder lacks.
 void createDataSubfolders(const QString& dataFolder);
+
+/// Throws unless a copy can be written to `place` without touching the data: it is not the data folder, nor lies in it
+/// or holds it, nor is so for the container or any subfolder, each of which may be a link to somewhere else.
+void requireApartFromTheData(const QString& dataFolder, const QString& place);
 
 /// Whether a name can only mean a file directly inside a folder: it is not empty, "." or "..", and has no / \ or :.
 bool isBareName(QStringView name);
@@ -79,6 +86,8 @@ private:
 
     void copyIn(const QString& sourcePath, const QString& name, Arrival arrival = Arrival::New) const;
     void write(const QString& name, const QByteArray& content, Arrival arrival = Arrival::New) const;
+    /// Moves a file of the same disk over the one of its name, in one step.
+    void moveIn(const QString& sourcePath, const QString& name) const;
     /// A file that is already gone is no failure.
     void remove(const QString& name) const;
     QString preparedPathOf(const QString& name) const;

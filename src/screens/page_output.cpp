@@ -13,7 +13,7 @@ struct Export {
     QString folder;
 };
 
-std::optional<Export> vibfiledog(const std::vector<DescribedFile>& files)
+std::optional<Export> vibfiledog(const FileStore& store, const std::vector<DescribedFile>& files)
 {
     Dialog dialog("vibfiledog", "Сохранение файлов");
     std::vector<Editor*> marks;
@@ -34,6 +34,8 @@ std::optional<Export> vibfiledog(const std::vector<DescribedFile>& files)
             return false;
         }
         chosen.folder = chooseFolder("Папка для файлов").value_or(QString());
+        if (!chosen.folder.isEmpty())
+            requireCopyFolder(store, chosen.folder);
         return !chosen.folder.isEmpty();
     };
     const auto markAll = [&](bool marked) {
@@ -82,11 +84,11 @@ void savePages(Desk& desk, const Query& rows, const FileField& file, const Field
     }
     if (files.empty())
         return notice("Нет файлов для сохранения");
-    const auto chosen = vibfiledog(files);
+    const FileStore store(desk.pth.path(), file.folder);
+    const auto chosen = vibfiledog(store, files);
     if (!chosen)
         return;
 
-    const FileStore store(desk.pth.path(), file.folder);
     QStringList leftOut;
     waitFor("Идёт сохранение файлов…", [&] { leftOut = saveCopies(store, chosen->files, chosen->folder); });
     tellLeftOut("Сохранение файлов", "Не удалось сохранить файлы:", leftOut);

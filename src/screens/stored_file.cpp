@@ -42,8 +42,14 @@ bool endsWithAny(const QString& name, const QStringList& endings)
     return std::ranges::any_of(endings, [&](const QString& each) { return name.endsWith(each, Qt::CaseInsensitive); });
 }
 
+void requireCopyFolder(const FileStore& store, const QString& folder)
+{
+    requireApartFromTheData(QFileInfo(store.path()).absolutePath(), folder);
+}
+
 QStringList saveCopies(const FileStore& store, const std::vector<DescribedFile>& files, const QString& folder)
 {
+    requireCopyFolder(store, folder);
     QStringList leftOut;
     for (const DescribedFile& file : files) {
         try {

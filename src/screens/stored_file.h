@@ -29,7 +29,12 @@ struct DescribedFile {
     QString description;
 };
 
-/// Copies the files into a folder, each under its description and its name. Gives the names that were left out.
+/// Throws unless the copies of the store's files can go to `folder`: one that touches the data folder is refused, so
+/// that no copy writes over a stored file or leaves one there that no row names.
+void requireCopyFolder(const FileStore& store, const QString& folder);
+
+/// Copies the files into a folder, each under its description and its name, once `requireCopyFolder` lets it. Gives
+/// the names that were left out.
 QStringList saveCopies(const FileStore& store, const std::vector<DescribedFile>& files, const QString& folder);
 
 } // namespace tarvel

@@ -17,6 +17,12 @@ bool sameName(QStringView name, QStringView other)
     return name.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+/// A name as a set of them holds it, for looking up as `sameName` compares.
+QString foldedName(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
 /// The number that follows `stem` in a name, up to the dot before its extension.
 std::optional<qint64> numberAfter(QStringView name, QStringView stem)
 {
@@ -163,6 +169,35 @@ void StoredFiles::letGoOfRemoved(const QStringList& names) const
         if (unnamed.contains(file.toCaseFolded()))
             m_files.remove(file);
     }
+}
+
+QStringList StoredFiles::takeRestored(const QDir& restored, const QDir& kept) const
+{
+    const QStringList taken = restored.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : taken)
+        m_files.moveIn(restored.filePath(name), name);
+
+    // A file that a restored row names stays where the restored folder lacks it; any other would pass for a new one's.
+    const Numbers::FolderNames held = m_db.numbers().namesOf(folderName(m_files.folder()));
+    QSet<QString> staying;
+    for (const QStringList* names : {&taken, &held.named})
+        for (const QString& name : *names)
+            staying.insert(foldedName(name));
+    QSet<QString> present;
+    for (const QString& name : held.files) {
+        if (!staying.contains(foldedName(name)) && kept.exists(name))
+            m_files.remove(name);
+        else
+            present.insert(foldedName(name));
+    }
+    QStringList missing;
+    for (const QString& name : held.named) {
+        if (isBareName(name.trimmed()) && !present.contains(foldedName(name))) {
+            missing += name.trimmed();
+            present.insert(foldedName(name)); // named once
+        }
+    }
+    return missing;
 }
 
 bool StoredFiles::isOfStem(const QString& name, const Stem& stem)

@@ -80,6 +80,11 @@ public:
     /// Of the templates' folder: its door, which knows the names that rows hold there now.
     TemplateDoor templateDoor() const;
 
+    /// After the container has been restored: moves each file of `restored` (a folder on the same disk) over the one of
+    /// its name, and removes each other file that no row names and of which `kept` holds a copy. Gives the names that
+    /// rows hold and that the folder lacks even so.
+    QStringList takeRestored(const QDir& restored, const QDir& kept) const;
+
     /// Whether `name` is one that `stem` makes, with any number or extension that `put` may give it.
     static bool isOfStem(const QString& name, const Stem& stem);
 

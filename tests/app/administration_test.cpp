@@ -4,8 +4,10 @@
 #include "app/links.h"
 #include "app/requisites_screen.h"
 #include "app/settings_screens.h"
+#include "core/text.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/complaints.h"
 #include "data/correspondence.h"
 #include "data/hr.h"
 #include "data/hr_reminders.h"
@@ -318,6 +320,26 @@ TEST_F(Service, RestoreAsksFirstAndClosesTheProgram)
     }
     user.answer("Запустите её заново");
     EXPECT_FALSE(db.exists(poruch::table));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Service, RestoreNamesTheFirstFilesThatRowsNameAndNeitherFolderHas)
+{
+    for (int number = 10; number <= 21; ++number)
+        db.insert(shall::table, {{shall::nreg, number}, {shall::pdf, "lost" + digits(number) + ".jpg"}});
+    open(arh0);
+    user.fill("Папка", elsewhere.path());
+    user.click("Создать копию");
+    user.takeNotices();
+
+    open(za00);
+    user.fill("Папка", elsewhere.filePath("vmbackup"));
+    user.click("Проверить");
+    user.answer("Восстановить данные?", "Да");
+    QString shown = "Файлов, названных в восстановленных записях, нет ни в копии, ни в папке данных: 12.";
+    for (int number = 10; number <= 19; ++number)
+        shown += "\nphotos/lost" + digits(number) + ".jpg";
+    user.answer(shown + "\n… и ещё 2.\n\nПрограмма будет закрыта.");
     EXPECT_FALSE(window->isVisible());
 }
 

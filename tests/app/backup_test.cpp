@@ -96,7 +96,7 @@ protected:
 
     QString restoreInto(const QDir& target, const QDir& source, const Progress& progress = unwatched)
     {
-        return restore(target, examine(target, source, unwatched), clock.now(), progress);
+        return restore(target, examine(target, source, unwatched), clock.now(), progress).safetyCopy;
     }
 
     /// Restores the backup into a new data folder, checks that it is of one moment, and counts its complaints.
@@ -265,6 +265,57 @@ TEST_F(Backup, RestoreCanBeUndoneAndStopsOtherWorkstationsWriting)
     restoreInto(data, safetyCopy);
     EXPECT_EQ(db.last(shall::table)[shall::pdf], "2.jpg");
     EXPECT_THAT(namesIn(data.filePath("photos")), ElementsAre("1.jpg", "2.jpg"));
+}
+
+// Whatever the earlier folder lacks, a file that a restored row names stays in the data folder where it was, and one
+// that neither holds is named.
+TEST_F(Backup, RestoreLeavesEveryFileThatARestoredRowNames)
+{
+    work(db, data);
+    const QStringList images{"photos/1.jpg", "photos/2.jpg"};
+    struct Case {
+        const char* source;
+        QStringList inSource;
+        QStringList goneHere;
+    };
+    const Case cases[] = {
+        {"backup", images, {}},          {"backup", images, images},
+        {"plain", {"photos/2.jpg"}, {}}, {"plain", {"photos/2.jpg"}, {"photos/1.jpg"}},
+        {"container alone", {}, {}},     {"container alone", {}, images},
+    };
+    for (const auto& [kind, inSource, goneHere] : cases) {
+        SCOPED_TRACE(std::string(kind) + " without " + goneHere.join(' ').toStdString());
+        for (const QString& image : images)
+            writeWhole(data.filePath(image), "earlier " + image.toUtf8());
+        const QTemporaryDir plain;
+        QDir source(plain.path());
+        if (kind == std::string("backup")) {
+            backUp();
+            source = backup;
+        } else {
+            copyData(data, source, clock.now(), unwatched);
+            const QStringList copied = storedFiles(source) << Inventory::fileName;
+            for (const QString& file : copied)
+                if (!inSource.contains(file))
+                    QFile::remove(source.filePath(file));
+        }
+        for (const QString& image : images)
+            writeWhole(data.filePath(image), "present " + image.toUtf8());
+        for (const QString& image : goneHere)
+            QFile::remove(data.filePath(image));
+
+        const Restored done = restore(data, examine(data, source, unwatched), clock.now(), unwatched);
+        QStringList missing;
+        for (const QString& image : images) {
+            const QByteArray expected = inSource.contains(image)    ? "earlier " + image.toUtf8()
+                                        : !goneHere.contains(image) ? "present " + image.toUtf8()
+                                                                    : "(no file)";
+            EXPECT_EQ(contentOf(data.filePath(image)), expected) << image.toStdString();
+            if (expected == "(no file)")
+                missing += image;
+        }
+        EXPECT_EQ(done.missing, missing);
+    }
 }
 
 TEST_F(Backup, DamagedOrForeignFolderIsRefused)

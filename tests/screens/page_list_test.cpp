@@ -2,6 +2,7 @@
 
 #include "data/contract_children.h"
 #include "screens/file_preview.h"
+#include "screens/stored_file.h"
 #include "support/planted.h"
 #include "support/screen_test.h"
 
@@ -136,6 +137,40 @@ TEST_F(PageLists, SaveTheMarkedFilesAndNameThoseLeftOut)
     user.chooseFile(destination.path());
     user.answer("файлы:\ngone.jpg");
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files), (QStringList{"b.jpg", "Договор_ лист 1_2_a.jpg"}));
+}
+
+TEST_F(PageLists, SaveNoCopyIntoTheDataFolderNorAFolderHoldingIt)
+{
+    addPage(1, "photo125a900.jpg", "Лист", 50);
+    const QString copy = "Лист_photo125a900.jpg";
+    plant(store, copy, "another contract's page"); // and its row
+    db.insert(prddopf::table, {{prddopf::nnreg, 37}, {prddopf::dop1, copy}});
+    const QTemporaryDir outside;
+    const std::pair<QString, bool> destinations[] = {
+        {folder.path(), false},
+        {store.path(), false},
+        {QFileInfo(folder.path()).absolutePath(), false},
+        {outside.path(), true},
+    };
+    openPages();
+    for (const auto& [destination, accepted] : destinations) {
+        SCOPED_TRACE(destination.toStdString());
+        const bool copyWasThere = QFileInfo::exists(destination + '/' + copy);
+        user.click("Сохранить файлы");
+        user.click("Отметить все");
+        user.click("Сохранить в папку…");
+        user.chooseFile(destination);
+        if (!accepted) {
+            user.answer("совпадает с папкой данных, содержит её или лежит в ней.\n\nВыберите другую папку.");
+            EXPECT_EQ(user.screenName(), "vibfiledog");
+            user.click("Отмена");
+            // The copying itself refuses, whoever asks for it.
+            EXPECT_THROW(saveCopies(store, {{"photo125a900.jpg", "Лист"}}, destination), Error);
+        }
+        EXPECT_EQ(QFileInfo::exists(destination + '/' + copy), accepted || copyWasThere);
+    }
+    QFile other(store.pathOf(copy));
+    EXPECT_TRUE(other.open(QIODevice::ReadOnly) && other.readAll() == "another contract's page");
 }
 
 TEST_F(PageLists, OutputPagesInTheOrderOfEntry)

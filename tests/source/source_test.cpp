@@ -204,19 +204,27 @@ const std::map<QString, std::string> writersBesideTheDoor = {
     {"platform/folders", "the plain steps that the others take: a whole write, a copy, a move, a folder"},
     {"core/files", "a draft published under a name unless one holds it, for the container and the key"},
     {"store/container", "the container itself, made beside the folder's files"},
-    {"store/copies", "a snapshot of the container, outside the data folder"},
+    {"store/copies", "a snapshot of the container, in a backup's folder or a restore's safety folder"},
     {"store/writer_note", "the note beside the container of who writes it"},
-    {"app/backup", "the backup's own folder, a copy of the data folder elsewhere"},
-    {"app/backup_contents", "the backup's inventory, in the backup's folder"},
-    {"app/restore", "a verified backup put in place of the whole data folder, container and files together, the "
-                    "present ones kept aside"},
+    {"app/backup", "the backup's own folder, a copy of the data folder elsewhere, or the safety copy of a restore"},
+    {"app/backup_contents", "the inventory, in a backup's folder or a restore's safety folder"},
+    {"app/restore", "its staging and safety folders, and the key and pictures beside the container; the stored files "
+                    "it puts in place through their door"},
     {"platform/camera", "the camera program's hand-off in the data folder's root, which no row names"},
     {"platform/secrets", "the key, in the user's own settings"},
     {"platform/office_programs", "the office suite's private settings folder"},
     {"platform/scan_file", "a scanned file built in memory"},
     {"office/package", "a document written where its caller says: a private folder, or the templates' door"},
     {"office/workbook", "an export written to a private file"},
-    {"screens/stored_file", "copies that the user saves into a folder of his choice"},
+    {"screens/stored_file", "copies that the user saves into a folder of his choice, outside the data folder"},
+};
+
+// Those of them that write where a caller or the user says, or beside the stored files, would reach a stored file but
+// for a check or a door that their code calls.
+const std::map<QString, QRegularExpression> keptApartByTheirCode = {
+    {"app/backup", QRegularExpression(R"(\brequireApartFromTheData\()")},
+    {"screens/stored_file", QRegularExpression(R"(\brequireApartFromTheData\()")},
+    {"app/restore", QRegularExpression(R"(\.takeRestored\()")},
 };
 
 TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
@@ -230,6 +238,10 @@ TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
         unexplained(placesContaining(writes), writersBesideTheDoor,
                     "writes files beside the door of the stored files and says not why", "writes no files any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+    for (const auto& [place, check] : keptApartByTheirCode) {
+        EXPECT_TRUE(writersBesideTheDoor.contains(place)) << place.toStdString();
+        EXPECT_THAT(placesContaining(check), testing::Contains(place)) << place.toStdString() << " keeps apart no more";
+    }
 }
 
 // A step that a failure passes over is lost for good, so none may be what a person did or chose: that is waited for as
