@@ -3,6 +3,7 @@
 #include "store/store.h"
 #include "store/writer_note.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace tarvel {
@@ -42,6 +43,8 @@ void WatchedWork::end()
     {
         const std::lock_guard lock(m_mutex);
         m_ended = true;
+        if (m_wake)
+            m_wake();
     }
     m_ending.notify_all();
 }
@@ -61,13 +64,24 @@ void WatchedWork::showWait()
     if (std::exchange(m_busyCursor, false))
         QGuiApplication::restoreOverrideCursor();
     m_showing = true;
+    const auto noticeGone = qScopeGuard([this] {
+        const std::lock_guard lock(m_mutex);
+        m_wake = nullptr;
+    });
     try {
-        waitForLock(m_waits.waitsFor(), WriterNote(m_path).writer(), [this] { return endsWithin(briefly); });
+        waitForWorkersLock(
+            m_waits.waitsFor(), WriterNote(m_path).writer(),
+            [this] { return endsWithin(0ms) ? Retry() : Retry(untilWoken); },
+            [this](QObject& notice, const std::function<void()>& tryNow) {
+                const std::lock_guard lock(m_mutex);
+                m_wake = [&notice, tryNow] { QMetaObject::invokeMethod(&notice, tryNow, Qt::QueuedConnection); };
+            });
     } catch (const Cancelled&) {
         m_givenUp = true;
         m_waits.giveUp();
         m_held.emplace(); // while it gives up
     }
+
     m_showing = false;
     if (m_taken) {
         stopWatching();

@@ -355,7 +355,11 @@ void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::millisec
         busyCursor.dismiss();
         QGuiApplication::restoreOverrideCursor(); // over a window that has a button
         try {
-            waitForLock(LockWait::Read, writer(), [&] { return worker->wait(QDeadlineTimer(briefly)); });
+            waitForWorkersLock(
+                LockWait::Read, writer(), [&] { return worker->isFinished() ? Retry() : Retry(untilWoken); },
+                [&](QObject& notice, const std::function<void()>& tryNow) {
+                    QObject::connect(worker.get(), &QThread::finished, &notice, tryNow);
+                });
         } catch (const Cancelled&) {
             watched.giveUp();
             worker->wait();
@@ -380,7 +384,13 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
     return !stop.stop_requested();
 }
 
-void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again)
+void waitForLock(LockWait what, const QString& writer, const std::function<Retry()>& again)
+{
+    waitForWorkersLock(what, writer, again, [](QObject&, const std::function<void()>&) {});
+}
+
+void waitForWorkersLock(LockWait what, const QString& writer, const std::function<Retry()>& again,
+                        const std::function<void(QObject& notice, const std::function<void()>& tryNow)>& wake)
 {
     const bool reads = what == LockWait::Read;
     const QString text =
@@ -395,21 +405,26 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
                       {Stretch{}, cancel});
     std::exception_ptr failure;
     QTimer retry;
+    retry.setSingleShot(true);
+    retry.setTimerType(Qt::PreciseTimer);
     QObject::connect(&retry, &QTimer::timeout, &dialog, [&] {
+        if (failure || dialog.result() == QDialog::Accepted)
+            return; // a wake after the end
         try {
-            if (!again())
-                return;
-            retry.stop();
-            dialog.accept();
+            const Retry next = again();
+            if (!next)
+                return dialog.accept();
+            if (*next != untilWoken)
+                retry.start(std::chrono::ceil<std::chrono::milliseconds>(*next));
         } catch (...) {
-            retry.stop();
             failure = std::current_exception();
             dialog.reject();
         }
     });
+    wake(dialog, [&retry] { retry.start(0); });
     KeptKeys typed(dialog);
     typed.takeTypedBefore();
-    retry.start(0); // each try waits a little itself
+    retry.start(0);
     const bool written = dialog.run();
     if (failure || !written)
         typed.giveUp();
