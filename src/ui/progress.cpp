@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
 #include <deque>
 #include <optional>
 
@@ -408,12 +409,14 @@ void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::millisec
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     auto busyCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     std::exception_ptr failure;
+    std::atomic<bool> ended = false; // before `finished`, which comes before the thread counts as finished
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
             job();
         } catch (...) {
             failure = std::current_exception();
         }
+        ended = true;
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -435,7 +438,7 @@ void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::millisec
         QGuiApplication::restoreOverrideCursor(); // over a window that has a button
         try {
             waitForWorkersLock(
-                LockWait::Read, writer(), [&] { return worker->isFinished() ? Retry() : Retry(untilWoken); },
+                LockWait::Read, writer(), [&] { return ended ? Retry() : Retry(untilWoken); },
                 [&](QObject& notice, const std::function<void()>& tryNow) {
                     QObject::connect(worker.get(), &QThread::finished, &notice, tryNow);
                 });
