@@ -122,6 +122,17 @@ struct Kept {
 };
 using Keys = std::deque<Kept>;
 
+/// Whether a modal window blocks `window`'s input, as it blocks a click there.
+bool blockedByModal(const QWidget& window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* above = &window; modal && above; above = above->parentWidget()) {
+        if (above == modal)
+            return false;
+    }
+    return modal != nullptr;
+}
+
 /// Keys kept while a wait was under way, on their way on once it is over, in the order typed, as they would have gone
 /// had the file been free. Those typed into another window go there, and a click that moved the focus moves it in its
 /// turn. The command's own go to the window that it opens next (a picker, a card, a dialog), once that window has its
@@ -249,6 +260,8 @@ private:
         if (!kept.into || !kept.into->isVisible())
             return;
         if (!kept.key) {
+            if (blockedByModal(*kept.into->window()))
+                return; // by what the command opened meanwhile, which would have dropped the click
             kept.into->window()->activateWindow(); // as the click did
             kept.into->setFocus(Qt::MouseFocusReason);
         } else if (QWidget* focus = kept.into->focusWidget()) {
@@ -318,14 +331,9 @@ private:
         QWidget* taker = &clicked;
         while (!(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
             taker = taker->parentWidget();
-        if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled())
+        if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled() || blockedByModal(*taker->window()))
             return nullptr;
-        const QWidget* modal = QApplication::activeModalWidget();
-        for (const QWidget* above = taker->window(); modal && above; above = above->parentWidget()) {
-            if (above == modal)
-                return taker;
-        }
-        return modal ? nullptr : taker;
+        return taker;
     }
 
     /// The widget that a press is for: the display server's comes to the window first, which is where it is dropped.
