@@ -8,7 +8,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -380,6 +379,9 @@ private:
         QWidget* window = target.window();
         if (window == &m_notice)
             window = m_relayed.typedInto(key); // where the display server sent it, if it was relayed
+        // A list that pops up from a box closes as the notice shows: what was typed into it is the box's.
+        while (window && window->windowType() == Qt::Popup && window->parentWidget())
+            window = window->parentWidget()->window();
         const bool own = !window || window == &m_notice || window == m_behind;
         return {std::shared_ptr<QKeyEvent>(key.clone()), own, own ? nullptr : window};
     }
