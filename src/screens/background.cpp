@@ -43,8 +43,6 @@ void WatchedWork::end()
     {
         const std::lock_guard lock(m_mutex);
         m_ended = true;
-        if (m_wake)
-            m_wake();
     }
     m_ending.notify_all();
 }
@@ -64,18 +62,12 @@ void WatchedWork::showWait()
     if (std::exchange(m_busyCursor, false))
         QGuiApplication::restoreOverrideCursor();
     m_showing = true;
-    const auto noticeGone = qScopeGuard([this] {
-        const std::lock_guard lock(m_mutex);
-        m_wake = nullptr;
-    });
+    const auto noticeGone = qScopeGuard([this] { m_tryNow = nullptr; });
     try {
+        // Over once the work's end has been handed over, so that what follows it comes as the notice goes.
         waitForWorkersLock(
-            m_waits.waitsFor(), WriterNote(m_path).writer(),
-            [this] { return endsWithin(0ms) ? Retry() : Retry(untilWoken); },
-            [this](QObject& notice, const std::function<void()>& tryNow) {
-                const std::lock_guard lock(m_mutex);
-                m_wake = [&notice, tryNow] { QMetaObject::invokeMethod(&notice, tryNow, Qt::QueuedConnection); };
-            });
+            m_waits.waitsFor(), WriterNote(m_path).writer(), [this] { return m_taken ? Retry() : Retry(untilWoken); },
+            [this](QObject&, const std::function<void()>& tryNow) { m_tryNow = tryNow; });
     } catch (const Cancelled&) {
         m_givenUp = true;
         m_waits.giveUp();
@@ -93,6 +85,8 @@ void WatchedWork::takeEnd(std::function<void(bool givenUp)> taken)
 {
     if (m_showing) {
         m_taken = std::move(taken);
+        if (m_tryNow)
+            m_tryNow();
         return;
     }
     stopWatching();
