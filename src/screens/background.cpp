@@ -73,7 +73,6 @@ void WatchedWork::showWait()
         m_waits.giveUp();
         m_held.emplace(); // while it gives up
     }
-
     m_showing = false;
     if (m_taken) {
         stopWatching();
