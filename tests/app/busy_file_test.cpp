@@ -773,6 +773,19 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
          },
          [](QWindow& window, bool) { pressIn(window, Qt::Key_A); }, // its list reads
          [&] { user.closeWindow(); }},
+        {"the contracts journal beside the event log",
+         [&] {
+             open(&Links::provv1, "preddog");
+             user.menu("Сервис", "Журнал системных событий");
+             behind = &user.widget("Поиск");
+             user.switchTo("preddog");
+             user.run([&] { user.widget(searchText).setFocus(); });
+         },
+         [](QWindow& window, bool) { pressIn(window, Qt::Key_3); }, // its list reads
+         [&] {
+             user.switchTo("syssob");
+             user.closeWindow();
+         }},
         {"a card over the pre-trial claims journal",
          [&] {
              open(&Links::pt, "regpret");
