@@ -30,6 +30,9 @@ public:
     virtual Steady steadyNow() const { return std::chrono::steady_clock::now(); }
     /// Sleeps the calling thread between two looks.
     virtual void sleep(std::chrono::microseconds span) const;
+    /// How long the event loop is to wait between two looks meant `span` apart: the wait's time goes on by the span
+    /// as by a sleep, while the thread stays free.
+    virtual std::chrono::microseconds betweenLooks(std::chrono::microseconds span) const { return span; }
 
     /// The clock of the computer, for whatever is given no other.
     static const Clock& system();

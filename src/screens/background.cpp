@@ -3,6 +3,7 @@
 #include "store/store.h"
 #include "store/writer_note.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace tarvel {
@@ -61,8 +62,12 @@ void WatchedWork::showWait()
     if (std::exchange(m_busyCursor, false))
         QGuiApplication::restoreOverrideCursor();
     m_showing = true;
+    const auto noticeGone = qScopeGuard([this] { m_tryNow = nullptr; });
     try {
-        waitForLock(m_waits.waitsFor(), WriterNote(m_path).writer(), [this] { return endsWithin(briefly); });
+        // Over once the work's end has been handed over, so that what follows it comes as the notice goes.
+        waitForWorkersLock(
+            m_waits.waitsFor(), WriterNote(m_path).writer(), [this] { return m_taken ? Retry() : Retry(untilWoken); },
+            [this](QObject&, const std::function<void()>& tryNow) { m_tryNow = tryNow; });
     } catch (const Cancelled&) {
         m_givenUp = true;
         m_waits.giveUp();
@@ -79,6 +84,8 @@ void WatchedWork::takeEnd(std::function<void(bool givenUp)> taken)
 {
     if (m_showing) {
         m_taken = std::move(taken);
+        if (m_tryNow)
+            m_tryNow();
         return;
     }
     stopWatching();

@@ -87,6 +87,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ending;
     bool m_ended = false; // under the mutex
+    std::function<void()> m_tryNow; // while the wait shows
     std::optional<BackgroundWork> m_held;
     bool m_busyCursor = false;
     bool m_showing = false;

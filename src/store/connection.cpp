@@ -27,8 +27,6 @@ constexpr qsizetype mostStatements = 200;
 // A searching connection holds a container of up to this whole. A larger one is only read through again, and a
 // cache that it overflows costs more than it saves.
 constexpr qint64 mostSearchedBytes = 96 << 20;
-/// How long one more try of a shown wait may take, so that the window paints in between.
-constexpr std::chrono::milliseconds briefly = 40ms;
 /// How long what only shows what it reads waits for the lock: a write of another workstation takes a few
 /// milliseconds, and a screenful of cells must still be painted well within a turn of the event loop.
 constexpr std::chrono::milliseconds glance = 20ms;
@@ -41,6 +39,12 @@ bool holdsUpTheWindow()
 {
     const QCoreApplication* application = QCoreApplication::instance();
     return application && QThread::currentThread() == application->thread();
+}
+
+/// Between two looks at the lock, the shorter the more urgent: random, so that the waiters take turns.
+std::chrono::microseconds span(qint64 urgency)
+{
+    return std::chrono::microseconds(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
 }
 
 bool isBusy(int code)
@@ -317,7 +321,13 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         return;
     const QScopedValueRollback showing(m_showing, true);
     try {
-        m_waiter(what, blocker, [&] { return tryFor(briefly); });
+        // Each try from the notice's loop only glances, and the time between tries is the event loop's, so that the
+        // window answers meanwhile.
+        m_waiter(what, blocker, [&]() -> Retry {
+            if (tryFor(0ms))
+                return std::nullopt;
+            return m_clock->betweenLooks(nextLook(waited()));
+        });
     } catch (const Error&) {
         Request::giveUp(); // whoever asked tells of it
         throw;
@@ -508,18 +518,24 @@ bool Connection::waitForLock(int attempts)
     const auto waitedHere = std::chrono::duration_cast<Milliseconds>(now - *m_waitingSince);
     if (patience <= 0ms || waitedHere > patience || m_stop.stop_requested() || (watched && watched->m_givenUp))
         return false;
+    const std::chrono::microseconds slept = nextLook(m_waitedBefore + waitedHere);
+    m_clock->sleep(slept);
+    m_slept += slept;
+    return true;
+}
+
+std::chrono::microseconds Connection::nextLook(std::chrono::milliseconds waited) const
+{
     constexpr qint64 greatestUrgency = 16;
     const bool holdsUpOthers = inTransaction();
-    const qint64 waited = (m_waitedBefore + waitedHere).count();
-    doze(holdsUpOthers ? greatestUrgency : std::min(1 + waited / 100, greatestUrgency));
-    return true;
+    return span(holdsUpOthers ? greatestUrgency : std::min<qint64>(1 + waited.count() / 100, greatestUrgency));
 }
 
 void Connection::doze(qint64 urgency)
 {
-    const std::chrono::microseconds span(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
-    m_clock->sleep(span);
-    m_slept += span;
+    const std::chrono::microseconds slept = span(urgency);
+    m_clock->sleep(slept);
+    m_slept += slept;
 }
 
 } // namespace tarvel

@@ -42,9 +42,9 @@ public:
     enum class Mode { Existing, Create };
     /// What a statement waits for: another writer, or readers that must finish before a commit.
     enum class Blocker { Writer, Readers };
-    /// Shows a wait for the lock and returns when `again`, which tries once more for a short while, has returned
-    /// true. `again` throws when the whole wait is past; the waiter throws to give up.
-    using Waiter = std::function<void(LockWait, Blocker, const std::function<bool()>& again)>;
+    /// Shows a wait for the lock and returns when `again`, which tries once without waiting, has found it done.
+    /// `again` throws when the whole wait is past; the waiter throws to give up.
+    using Waiter = std::function<void(LockWait, Blocker, const std::function<Retry()>& again)>;
 
     /// Opening reads the schema, which may wait for the file: `stop` cuts that wait short, and later ones as
     /// `stopWhen` does. Its waits are measured by `clock`, and sleep by it, unless told another (`useClock`).
@@ -135,6 +135,8 @@ private:
     /// Busy when the file is, else what `failure` gives.
     [[noreturn]] void fail(int code, const QString& table) const;
     bool waitForLock(int attempts);
+    /// How long until the next look at the lock, the less the longer it has been waited for.
+    std::chrono::microseconds nextLook(std::chrono::milliseconds waited) const;
     /// Sleeps a little, the less the more urgent, and counts it.
     void doze(qint64 urgency);
     /// Whether the statement under way is to stop, asked of it every so many steps.

@@ -129,7 +129,7 @@ void Waits::show(std::chrono::milliseconds after, Waiter waiter, std::chrono::mi
     m_shownAfter = after;
     Connection& connection = m_store.connection();
     connection.showWaits(
-        after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<bool()>& again) {
+        after, [this, waiter](LockWait what, Connection::Blocker blocker, const std::function<Retry()>& again) {
             // While this one commits, the others are only reading, and the note names this one.
             waiter(what, blocker == Connection::Blocker::Writer ? m_note.writer() : QString(), again);
         });

@@ -142,7 +142,7 @@ class Waits {
 public:
     /// Told what waits and the last workstation that began a write, when known; returns when `again` has succeeded,
     /// and throws to give up.
-    using Waiter = std::function<void(LockWait what, const QString& writer, const std::function<bool()>& again)>;
+    using Waiter = std::function<void(LockWait what, const QString& writer, const std::function<Retry()>& again)>;
     static constexpr std::chrono::milliseconds defaultRetry{250};
 
     Waits(Store& store, WriterNote note) : m_store(store), m_note(std::move(note)) {}

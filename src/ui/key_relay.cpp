@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tarvel {
@@ -54,6 +55,16 @@ bool DisplayKey::synthetic() const
     return (asEvent(*this).response_type & sentBit) != 0;
 }
 
+std::uint32_t DisplayKey::time() const
+{
+    return asEvent(*this).time;
+}
+
+std::uint8_t DisplayKey::code() const
+{
+    return asEvent(*this).detail;
+}
+
 KeyRelay::KeyRelay(std::uint32_t notice, Send send) : m_notice(notice), m_send(std::move(send)) {}
 
 KeyRelay::~KeyRelay()
@@ -83,9 +94,21 @@ void KeyRelay::noticeHasKeyboard()
         sendHeld();
 }
 
+std::uint32_t KeyRelay::typedInto(std::uint32_t time, std::uint8_t code)
+{
+    const auto sent = std::ranges::find_if(
+        m_sentFrom, [&](const DisplayKey& key) { return key.time() == time && key.code() == code; });
+    if (sent == m_sentFrom.end())
+        return 0;
+    const std::uint32_t window = sent->window();
+    m_sentFrom.erase(sent);
+    return window;
+}
+
 void KeyRelay::sendHeld()
 {
     for (DisplayKey key : m_held) {
+        m_sentFrom.push_back(key);
         key.setWindow(m_notice);
         m_send(key);
         ++m_sentOn;
@@ -126,6 +149,15 @@ bool KeysToTheNotice::nativeEventFilter(const QByteArray& type, void* message, q
         || !m_notice->isVisible() || QGuiApplication::modalWindow() != m_notice->windowHandle())
         return false;
     return m_relay->takes(asKey(*static_cast<const xcb_key_press_event_t*>(message)), noticeHasKeyboard());
+}
+
+QWidget* KeysToTheNotice::typedInto(const QKeyEvent& key)
+{
+    if (!m_relay)
+        return nullptr;
+    const std::uint32_t window = m_relay->typedInto(key.timestamp(), std::uint8_t(key.nativeScanCode()));
+    QWidget* typed = window ? QWidget::find(window) : nullptr;
+    return typed ? typed->window() : nullptr;
 }
 
 bool KeysToTheNotice::noticeHasKeyboard() const

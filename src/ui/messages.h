@@ -9,6 +9,7 @@
 #include <optional>
 #include <stop_token>
 
+class QObject;
 class QWidget;
 
 // Everything here appears over the window that the user is working in, so callers name no parent.
@@ -62,8 +63,15 @@ void waitFor(const QString& text, const std::function<void(const Progress&)>& jo
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
 
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
-/// returns true. Throws Cancelled when the user gives it up. For `Waits::show`.
-void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again);
+/// finds it done, each next try after the span it returns, in the event loop. Throws Cancelled when the user gives it
+/// up. For `Waits::show`.
+void waitForLock(LockWait what, const QString& writer, const std::function<Retry()>& again);
+/// A try's span for what only a wake ends, such as a worker's end.
+inline constexpr std::chrono::microseconds untilWoken = std::chrono::microseconds::max();
+/// The same for work on a worker: `wake` is handed the notice, which lives as long as the wait, and a call that tries
+/// at once, for the work's end to make, through the notice, from any thread.
+void waitForWorkersLock(LockWait what, const QString& writer, const std::function<Retry()>& again,
+                        const std::function<void(QObject& notice, const std::function<void()>& tryNow)>& wake);
 /// Whether the window is one that a person only waits on, as those two: what has the focus behind it keeps it.
 bool isOnlyWaitedOn(const QWidget* window);
 

@@ -8,7 +8,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +17,9 @@
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <atomic>
 #include <deque>
 #include <optional>
 
@@ -112,14 +113,32 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
         std::rethrow_exception(failure);
 }
 
-using Keys = std::deque<std::shared_ptr<QKeyEvent>>;
+/// A key typed while a wait was under way, or a click that moved the focus meanwhile, with where it was typed.
+struct Kept {
+    std::shared_ptr<QKeyEvent> key; // none for a click
+    bool own; // typed into the waiting command's window or the notice: it goes where the command's keys go
+    QPointer<QWidget> into; // else the window typed into, or the widget that a click gave the focus
+};
+using Keys = std::deque<Kept>;
 
-/// Keys kept while a wait showed, on their way on once it is over, as they would have gone had the file been free: to
-/// the window that the waiting command opens next (a picker, a card, a dialog), once that window has its focus; else,
-/// once the command is over, to the window behind the wait. Each key goes in its turn to the widget that then has the
-/// focus there: a cell's box that opens then gets what follows. After a wait that gave up, they go only into the box
-/// whose typing waited, once the command is over, as part of what has been told: what they ask tries once and tells
-/// nothing more, and is read once the file is free. It lives only until its keys are on.
+/// Whether a modal window blocks `window`'s input, as it blocks a click there.
+bool blockedByModal(const QWidget& window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* above = &window; modal && above; above = above->parentWidget()) {
+        if (above == modal)
+            return false;
+    }
+    return modal != nullptr;
+}
+
+/// Keys kept while a wait was under way, on their way on once it is over, in the order typed, as they would have gone
+/// had the file been free. Those typed into another window go there, and a click that moved the focus moves it in its
+/// turn. The command's own go to the window that it opens next (a picker, a card, a dialog), once that window has its
+/// focus; else, once the command is over, to the window behind the wait. Each key goes in its turn to the widget that
+/// then has the focus there: a cell's box that opens then gets what follows. After a wait that gave up, the command's
+/// own go only into the box whose typing waited, once the command is over, as part of what has been told: what they
+/// ask tries once and tells nothing more, and is read once the file is free. It lives only until its keys are on.
 class KeysAhead : public QObject {
 public:
     /// Those that a command's earlier wait kept and that are not on yet, which a later wait of it takes over.
@@ -139,10 +158,13 @@ public:
         if (!keys.empty())
             new KeysAhead(std::move(keys), behind, level, false);
     }
-    /// After the wait gave up: `box` is the box whose typing waited.
+    /// After the wait gave up: `box` is the box whose typing waited. Without one, the command's own keys were meant
+    /// for what did not happen.
     static void sendAfterGivingUp(Keys keys, QWidget* box, int level)
     {
-        if (!keys.empty() && box)
+        if (!box)
+            std::erase_if(keys, [](const Kept& kept) { return kept.own; });
+        if (!keys.empty())
             new KeysAhead(std::move(keys), box, level, true);
     }
 
@@ -210,10 +232,13 @@ private:
     {
         if (m_keys.empty())
             return deleteLater();
-        const std::shared_ptr<QKeyEvent> key = std::move(m_keys.front());
+        const Kept kept = std::move(m_keys.front());
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
+        if (!kept.own)
+            return deliverElsewhere(kept);
+        const std::shared_ptr<QKeyEvent>& key = kept.key;
         if (m_afterGivingUp) {
             // Part of what the wait that gave up has told: it tries once and tells nothing more.
             const Request told;
@@ -228,6 +253,21 @@ private:
             QApplication::sendEvent(focus, key.get());
     }
 
+    /// Into another window than the command's, unless it has closed meanwhile.
+    static void deliverElsewhere(const Kept& kept)
+    {
+        if (!kept.into || !kept.into->isVisible())
+            return;
+        if (!kept.key) {
+            if (blockedByModal(*kept.into->window()))
+                return; // by what the command opened meanwhile, which would have dropped the click
+            kept.into->window()->activateWindow(); // as the click did
+            kept.into->setFocus(Qt::MouseFocusReason);
+        } else if (QWidget* focus = kept.into->focusWidget()) {
+            QApplication::sendEvent(focus, kept.key.get());
+        }
+    }
+
     Keys m_keys;
     QPointer<QWidget> m_window; // after giving up, the box
     int m_level;
@@ -236,9 +276,10 @@ private:
     bool m_delivering = false;
 };
 
-/// Keys typed while a wait shows are meant for the window behind it, where the person goes on typing, or for what the
-/// waiting command opens: kept, they go on once the wait is over, in the order typed (`KeysAhead`). Escape still gives
-/// the wait up.
+/// Every key typed while a wait is under way takes this one way: kept with the window that it was typed into, and sent
+/// on once the wait is over, in the order typed (`KeysAhead`). Those typed into the notice, or into the window behind
+/// it, are meant for that window, where the person goes on typing, or for what the waiting command opens. Escape still
+/// gives the wait up.
 class KeptKeys : public QObject {
 public:
     explicit KeptKeys(const QWidget& notice)
@@ -264,11 +305,15 @@ public:
     void giveUp() { m_gaveUp = true; }
 
     /// Takes the keys typed while the statement waited before the notice shows: once it shows, they would come to a
-    /// window that it blocks, which drops them. A click meanwhile is dropped, as the notice would drop it.
+    /// window that it blocks, which drops them. A click meanwhile acts only as far as it moves the focus, in its turn
+    /// among the keys; the rest of it is dropped, as the notice would drop it.
     void takeTypedBefore()
     {
         const QScopedValueRollback dropping(m_droppingClicks, true);
-        QCoreApplication::processEvents();
+        // What the display server sent comes in more than one turn: read first, then delivered.
+        QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+        for (int turn = 0; turn < 8 && events->processEvents(QEventLoop::AllEvents); ++turn) {
+        }
     }
 
 private:
@@ -278,12 +323,45 @@ private:
                || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
     }
 
+    /// What a click moves the focus to, as Qt's own rule has it: the widget, or the nearest around it in its window,
+    /// that takes the focus by a click, unless a modal window blocks it.
+    static QWidget* focusedByClick(QWidget& clicked)
+    {
+        QWidget* taker = &clicked;
+        while (!(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
+            taker = taker->parentWidget();
+        if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled() || blockedByModal(*taker->window()))
+            return nullptr;
+        return taker;
+    }
+
+    /// The widget that a press is for: the display server's comes to the window first, which is where it is dropped.
+    static QWidget* pressed(QObject& watched, const QMouseEvent& press)
+    {
+        if (auto* widget = qobject_cast<QWidget*>(&watched))
+            return widget;
+        const auto* window = qobject_cast<const QWindow*>(&watched);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (window && top->windowHandle() == window) {
+                QWidget* at = top->childAt(press.position().toPoint());
+                return at ? at : top;
+            }
+        }
+        return nullptr;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (m_droppingClicks && isClick(type))
+        auto* widget = qobject_cast<QWidget*>(watched); // and not its window as well
+        if (m_droppingClicks && isClick(type)) {
+            QWidget* target =
+                type == QEvent::MouseButtonPress ? pressed(*watched, *static_cast<QMouseEvent*>(event)) : nullptr;
+            QWidget* focused = target ? focusedByClick(*target) : nullptr;
+            if (focused)
+                m_keys.push_back({nullptr, false, focused});
             return true;
-        const auto* widget = qobject_cast<const QWidget*>(watched); // and not its window as well
+        }
         if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -292,8 +370,20 @@ private:
         if (type == QEvent::ShortcutOverride)
             event->accept(); // no shortcut acts now: the key comes to be kept
         else
-            m_keys.emplace_back(key->clone());
+            m_keys.push_back(kept(*widget, *key));
         return true;
+    }
+
+    Kept kept(const QWidget& target, const QKeyEvent& key)
+    {
+        QWidget* window = target.window();
+        if (window == &m_notice)
+            window = m_relayed.typedInto(key); // where the display server sent it, if it was relayed
+        // A list that pops up from a box closes as the notice shows: what was typed into it is the box's.
+        while (window && window->windowType() == Qt::Popup && window->parentWidget())
+            window = window->parentWidget()->window();
+        const bool own = !window || window == &m_notice || window == m_behind;
+        return {std::shared_ptr<QKeyEvent>(key.clone()), own, own ? nullptr : window};
     }
 
     const QWidget& m_notice;
@@ -303,7 +393,7 @@ private:
     // command.
     int m_level;
     Keys m_keys;
-    const KeysToTheNotice m_relayed; // typed before it took the keyboard
+    KeysToTheNotice m_relayed; // typed before it took the keyboard
     bool m_gaveUp = false;
     bool m_droppingClicks = false;
 };
@@ -329,12 +419,14 @@ void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::millisec
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     auto busyCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     std::exception_ptr failure;
+    std::atomic<bool> ended = false; // before `finished`, which comes before the thread counts as finished
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
             job();
         } catch (...) {
             failure = std::current_exception();
         }
+        ended = true;
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -355,7 +447,11 @@ void waitQuietly(const Action& job, WatchedWaits& watched, std::chrono::millisec
         busyCursor.dismiss();
         QGuiApplication::restoreOverrideCursor(); // over a window that has a button
         try {
-            waitForLock(LockWait::Read, writer(), [&] { return worker->wait(QDeadlineTimer(briefly)); });
+            waitForWorkersLock(
+                LockWait::Read, writer(), [&] { return ended ? Retry() : Retry(untilWoken); },
+                [&](QObject& notice, const std::function<void()>& tryNow) {
+                    QObject::connect(worker.get(), &QThread::finished, &notice, tryNow);
+                });
         } catch (const Cancelled&) {
             watched.giveUp();
             worker->wait();
@@ -380,7 +476,13 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
     return !stop.stop_requested();
 }
 
-void waitForLock(LockWait what, const QString& writer, const std::function<bool()>& again)
+void waitForLock(LockWait what, const QString& writer, const std::function<Retry()>& again)
+{
+    waitForWorkersLock(what, writer, again, [](QObject&, const std::function<void()>&) {});
+}
+
+void waitForWorkersLock(LockWait what, const QString& writer, const std::function<Retry()>& again,
+                        const std::function<void(QObject& notice, const std::function<void()>& tryNow)>& wake)
 {
     const bool reads = what == LockWait::Read;
     const QString text =
@@ -395,21 +497,26 @@ void waitForLock(LockWait what, const QString& writer, const std::function<bool(
                       {Stretch{}, cancel});
     std::exception_ptr failure;
     QTimer retry;
+    retry.setSingleShot(true);
+    retry.setTimerType(Qt::PreciseTimer);
     QObject::connect(&retry, &QTimer::timeout, &dialog, [&] {
+        if (failure || dialog.result() == QDialog::Accepted)
+            return; // a wake after the end
         try {
-            if (!again())
-                return;
-            retry.stop();
-            dialog.accept();
+            const Retry next = again();
+            if (!next)
+                return dialog.accept();
+            if (*next != untilWoken)
+                retry.start(std::chrono::ceil<std::chrono::milliseconds>(*next));
         } catch (...) {
-            retry.stop();
             failure = std::current_exception();
             dialog.reject();
         }
     });
+    wake(dialog, [&retry] { retry.start(0); });
     KeptKeys typed(dialog);
     typed.takeTypedBefore();
-    retry.start(0); // each try waits a little itself
+    retry.start(0);
     const bool written = dialog.run();
     if (failure || !written)
         typed.giveUp();

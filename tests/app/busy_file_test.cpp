@@ -828,6 +828,133 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
     }
 }
 
+/// What a person does through the display server reaches the program behind what it does now, in order: a click into
+/// a box, which a modal window blocks, as Qt drops it, and else gives its window the keyboard, as the window manager
+/// does; and keys, which go to the window that has the keyboard.
+struct Person {
+    static void later(std::function<void()> step)
+    {
+        QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+    }
+
+    void click(QWidget& box)
+    {
+        later([this, box = QPointer(&box)] {
+            QWidget* window = box->window();
+            if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+                return;
+            keyboard = window;
+            window->activateWindow();
+            clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
+        });
+    }
+    void type(const QString& text)
+    {
+        for (const QChar letter : text)
+            later([this, key = letter.toUpper().unicode()] { pressIn(*keyboard->windowHandle(), key); });
+    }
+
+    QPointer<QWidget> keyboard;
+};
+
+QString textOf(const QWidget* box)
+{
+    for (const char* property : {"plainText", "currentText", "text"}) {
+        if (box && box->property(property).isValid())
+            return box->property(property).toString();
+    }
+    return {};
+}
+
+// Keys stay with the window and box that they were typed into, as with the file free: typed into a window whose typing
+// waits, then, before the notice shows, a click into a box of another window and keys there. A modal window takes the
+// keys that follow a click into the window that it blocks, as it does with the file free.
+TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
+{
+    struct Place {
+        const char* name;
+        std::function<void()> open; // both windows, the one whose typing waits in front
+        std::function<void(QWindow&, bool held)> begin; // what waits, typed there
+        std::function<void()> close;
+    };
+    QPointer<QWidget> behind; // the box of the other window
+    const Place places[] = {
+        {"the event log beside the pre-trial claims journal",
+         [&] {
+             open(&Links::pt, "regpret");
+             behind = &user.widget(searchText);
+             user.menu("Сервис", "Журнал системных событий");
+             user.run([&] { user.widget("Поиск").setFocus(); });
+         },
+         [](QWindow& window, bool) { pressIn(window, Qt::Key_A); }, // its list reads
+         [&] { user.closeWindow(); }},
+        {"the contracts journal beside the event log",
+         [&] {
+             open(&Links::provv1, "preddog");
+             user.menu("Сервис", "Журнал системных событий");
+             behind = &user.widget("Поиск");
+             user.switchTo("preddog");
+             user.run([&] { user.widget(searchText).setFocus(); });
+         },
+         [](QWindow& window, bool) { pressIn(window, Qt::Key_3); }, // its list reads
+         [&] {
+             user.switchTo("syssob");
+             user.closeWindow();
+         }},
+        {"a card over the pre-trial claims journal",
+         [&] {
+             open(&Links::pt, "regpret");
+             behind = &user.widget(searchText);
+             user.click("Карточка");
+             user.type("Результат рассмотрения", "");
+         },
+         [](QWindow& window, bool held) { // its write as it is left, of another sum each time
+             pressIn(window, held ? Qt::Key_Q : Qt::Key_W);
+             pressIn(window, Qt::Key_Tab);
+         },
+         [&] {
+             user.run([&] { qobject_cast<QDialog*>(&user.screen())->reject(); });
+             if (user.screenName() == "message")
+                 user.answer("Введённое значение не сохранено", "Да"); // what was typed into the next box
+         }},
+    };
+    Store& db = program->desk().db;
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        const auto typedAcross = [&](bool held) {
+            place.open();
+            QWidget* const front = &user.screen();
+            if (held) {
+                db.waits().setLockWait(std::chrono::minutes(1));
+                holdTheFile();
+            }
+            Person person{front};
+            const int waits = waitsShownWhile([&] {
+                user.run([&] {
+                    person.click(*behind);
+                    person.type("zz");
+                    place.begin(*front->windowHandle(), held);
+                });
+                holder->letGo();
+                while (user.screenName() == "lockwait")
+                    user.run([] {});
+                user.run([] {});
+            });
+            db.waits().setLockWait(wholeWait);
+            EXPECT_EQ(waits, held ? 1 : 0);
+            const QWidget* focus = front->focusWidget();
+            const QStringList typed{textOf(focus), QString::number(front->findChildren<QWidget*>().indexOf(focus)),
+                                    textOf(behind)};
+            place.close();
+            user.takeNotices();
+            user.run([&] { program->desk().workspace.closeAll(); });
+            return typed;
+        };
+        const QStringList right = typedAcross(false);
+        EXPECT_EQ(typedAcross(true), right);
+    }
+}
+
 // F2 on a cell whose box waits to open: what is typed meanwhile, Enter too, goes to the box once it opens.
 TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
 {

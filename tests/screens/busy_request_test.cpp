@@ -106,6 +106,29 @@ TEST_F(BusyRequest, PassesOverAStepThatMayBePassedOverAtAGlance)
     EXPECT_LE((clock.windowSlept() - before).inAll, 40ms);
 }
 
+// Behind the notice the window's thread sleeps in none of the tries, which only glance: between them it is free, and
+// answers at once. The wait is as long as ever, half a second unseen and then the rest until it gives up.
+TEST_F(BusyRequest, WaitsBehindTheNoticeWithoutHoldingTheWindowUp)
+{
+    const std::pair<const char*, Action> requests[] = {
+        {"a read", [this] { db.count(poruch::table); }},
+        {"a write",
+         [this] {
+             db.insert(poruch::table, {{poruch::sodpor, "ждёт"}});
+         }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        const TestClock::Slept before = clock.windowSlept();
+        EXPECT_EQ(whileHeld([&] { attempt(request); }), "NT");
+        const TestClock::Slept slept = clock.windowSlept() - before;
+        EXPECT_EQ(slept.behindTheNotice, 0us);
+        // The half second before the notice, within a look: the computer's own time goes on meanwhile too.
+        EXPECT_GE(slept.inAll, 500ms - 12ms);
+        EXPECT_LE(slept.inAll, 500ms + 12ms);
+    }
+}
+
 // The rows of the event log that a busy file kept back are not lost: once it is free they are written, in the order
 // logged, each at the moment of its event.
 TEST_F(BusyRequest, WritesTheEventLogsRowsThatABusyFileKeptBackOnceItIsFree)

@@ -61,9 +61,9 @@ TEST_F(Counting, OnABusyFileShowsNoNumberWithoutAWordAndIsTakenAgainOnceItIsFree
     db.waits().setLockWait(std::chrono::milliseconds(30));
     db.waits().show(
         std::chrono::milliseconds(0),
-        [&waits](LockWait, const QString&, const std::function<bool()>& again) {
+        [&waits](LockWait, const QString&, const std::function<Retry()>& again) {
             ++waits;
-            while (!again()) {
+            while (again()) {
             }
         },
         std::chrono::milliseconds(0));

@@ -15,9 +15,10 @@ namespace {
 constexpr std::uint32_t notice = 7;
 constexpr std::uint32_t behind = 3;
 
-DisplayKey key(char typed, std::uint32_t window, bool synthetic = false)
+DisplayKey key(char typed, std::uint32_t window, bool synthetic = false, std::uint32_t time = 0)
 {
     xcb_key_press_event_t event{};
+    event.time = time;
     event.response_type = XCB_KEY_PRESS | (synthetic ? 0x80 : 0);
     event.detail = std::uint8_t(typed);
     event.event = window;
@@ -101,6 +102,24 @@ TEST(KeyRelay, SendsTheKeysTypedBehindANoticeToItOnceItHasTheKeyboardInTheOrderT
         relay.reset();
         EXPECT_EQ(sent, test.sentAtTheEnd);
     }
+}
+
+// The keeping of keys asks where each that came to the notice was typed: the relay tells the window of each that it
+// sent on, once, and nothing of one typed into the notice itself.
+TEST(KeyRelay, TellsTheWindowThatEachKeySentOnWasTypedInto)
+{
+    constexpr std::uint32_t beside = 5;
+    KeyRelay relay(notice, [](const DisplayKey&) {});
+    EXPECT_TRUE(relay.takes(key('a', behind, false, 10), false));
+    EXPECT_TRUE(relay.takes(key('a', beside, false, 11), false)); // after a click there
+    relay.noticeHasKeyboard();
+    EXPECT_FALSE(relay.takes(key('a', notice, true, 10), true)); // back as sent
+    EXPECT_FALSE(relay.takes(key('a', notice, true, 11), true));
+    EXPECT_FALSE(relay.takes(key('b', notice, false, 12), true));
+    EXPECT_EQ(relay.typedInto(11, 'a'), beside);
+    EXPECT_EQ(relay.typedInto(10, 'a'), behind);
+    EXPECT_EQ(relay.typedInto(10, 'a'), 0u) << "once";
+    EXPECT_EQ(relay.typedInto(12, 'b'), 0u) << "typed into the notice";
 }
 
 } // namespace

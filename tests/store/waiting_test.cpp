@@ -22,7 +22,7 @@ protected:
     Waiting()
     {
         elsewhere.waits().setWriterName("Орлова, БУХ-2");
-        db.waits().show(0ms, [this](LockWait what, const QString& writer, const std::function<bool()>& again) {
+        db.waits().show(0ms, [this](LockWait what, const QString& writer, const std::function<Retry()>& again) {
             writers += writer;
             waits.push_back(what);
             waiting(again);
@@ -30,7 +30,7 @@ protected:
     }
 
     /// Gives the wait up at once, as a user who cancels it.
-    static void cancel(const std::function<bool()>&) { throw Cancelled("отменено"); }
+    static void cancel(const std::function<Retry()>&) { throw Cancelled("отменено"); }
 
     /// Runs `steps` as a person's request, whose waits show.
     template <class Steps>
@@ -42,7 +42,7 @@ protected:
 
     Store elsewhere{path, testSchema};
     Connection unnamed{path, Connection::Mode::Existing, 0ms};
-    std::function<void(const std::function<bool()>&)> waiting = cancel;
+    std::function<void(const std::function<Retry()>&)> waiting = cancel;
     QStringList writers;
     std::vector<LockWait> waits;
 };
@@ -70,8 +70,8 @@ TEST_F(Waiting, NamesTheLastWorkstationThatBeganAWriteUnlessItGaveItUp)
 TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
 {
     int tries = 0;
-    waiting = [&](const std::function<bool()>& again) {
-        for (; !again(); ++tries) {
+    waiting = [&](const std::function<Retry()>& again) {
+        for (; again(); ++tries) {
             EXPECT_THAT([&] { db.insert(note::table); }, ThrowsMessage<Error>(HasSubstr("ещё не сохранено")));
             EXPECT_EQ(db.count(note::table), 0); // reading goes on meanwhile
             unnamed.commit();
@@ -83,8 +83,8 @@ TEST_F(Waiting, WriteGoesThroughWhenTheLockIsFreedAndIsGivenUpAfterTheWholeWait)
     EXPECT_EQ(texts(note::table), QStringList{"дождалась"});
 
     db.waits().setLockWait(30ms);
-    waiting = [](const std::function<bool()>& again) {
-        while (!again()) {
+    waiting = [](const std::function<Retry()>& again) {
+        while (again()) {
         }
     };
     unnamed.begin();
@@ -103,11 +103,11 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
         EXPECT_THROW(read(), Busy);
         EXPECT_LT(took.elapsed(), 1000) << "far less than the whole wait of ten seconds";
     };
-    waiting = [&](const std::function<bool()>& again) {
+    waiting = [&](const std::function<Retry()>& again) {
         atOnce([&] { db.count(note::table); }); // a paint, say
         EXPECT_THROW(db.insert(note::table), Error);
         unnamed.run({"ROLLBACK"});
-        while (!again()) {
+        while (again()) {
         }
     };
     unnamed.run({"BEGIN EXCLUSIVE"});
@@ -119,8 +119,8 @@ TEST_F(Waiting, ReadWaitsAsAWriteDoesWhileAnotherAskedMeanwhileGivesUpAtOnce)
     EXPECT_EQ(waits.size(), 1u) << "no wait is shown";
 
     db.waits().setLockWait(30ms);
-    waiting = [](const std::function<bool()>& again) {
-        while (!again()) {
+    waiting = [](const std::function<Retry()>& again) {
+        while (again()) {
         }
     };
     EXPECT_THAT([&] { asked([&] { db.rows(note::table); }); },
@@ -139,8 +139,8 @@ TEST_F(Waiting, SelectionThatCannotReadKeepsItsRowsAndItsCurrentRow)
     Selection rows(db, from(note::table).orderedBy(note::number));
     rows.moveTo(31);
     db.waits().setLockWait(30ms);
-    waiting = [](const std::function<bool()>& again) {
-        while (!again()) {
+    waiting = [](const std::function<Retry()>& again) {
+        while (again()) {
         }
     };
     const auto held = [&](const std::function<void()>& steps) {
@@ -175,8 +175,8 @@ TEST_F(Waiting, AFilterThatABusyFileKeptFromBeingReadIsReadOnceTheFileIsFree)
     Selection rows(db, from(note::table).orderedBy(note::number));
     db.waits().show(
         0ms,
-        [](LockWait, const QString&, const std::function<bool()>& again) {
-            while (!again()) {
+        [](LockWait, const QString&, const std::function<Retry()>& again) {
+            while (again()) {
             }
         },
         0ms);
@@ -208,9 +208,9 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
     Selection rows(db, from(note::table).orderedBy(note::number));
     db.waits().show(
         0ms,
-        [this](LockWait what, const QString&, const std::function<bool()>& again) {
+        [this](LockWait what, const QString&, const std::function<Retry()>& again) {
             waits.push_back(what);
-            while (!again()) {
+            while (again()) {
             }
         },
         0ms);
@@ -254,8 +254,9 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
     EXPECT_EQ(free, 2);
 }
 
-// The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, a
-// clock that sleeps through nothing moves on, so ten seconds of waiting take none, and still give up after them.
+// The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, or
+// the event loop wait between the tries of a shown wait, a clock that sleeps through nothing moves on, so ten seconds
+// of waiting take none, and still give up after them. A shown wait's tries only glance: its thread never sleeps.
 TEST_F(Waiting, EveryWaitGoesByTheStoresClock)
 {
     TestClock clock;
@@ -263,9 +264,10 @@ TEST_F(Waiting, EveryWaitGoesByTheStoresClock)
     db.waits().setLockWait(Store::usualLockWait);
     add({"первая"});
     int tries = 0;
-    waiting = [&](const std::function<bool()>& again) {
-        for (; !again(); ++tries) {
-        }
+    std::chrono::microseconds between{};
+    waiting = [&](const std::function<Retry()>& again) {
+        for (Retry next; (next = again()); ++tries)
+            between = std::max(between, *next);
     };
     unnamed.run({"BEGIN EXCLUSIVE"});
     clock.setHeldElsewhere(true);
@@ -275,14 +277,13 @@ TEST_F(Waiting, EveryWaitGoesByTheStoresClock)
     // On a connection of a reader's own, opened meanwhile, whose wait is its own.
     EXPECT_THAT([&] { db.apart().scan(from(note::table)); }, ThrowsMessage<Error>(HasSubstr("занята")));
     EXPECT_LT(took.elapsed(), 5000) << "far less than either wait of ten seconds";
-    EXPECT_GE(tries, 200) << "tries of 40 ms each, for ten seconds";
+    EXPECT_GE(tries, 200) << "for ten seconds";
+    EXPECT_EQ(between, 0us) << "the clock's time went on instead";
     // Both ran on this thread, which the clock counts as the window's.
-    const auto storesOwn = std::chrono::duration_cast<std::chrono::microseconds>(db.waits().slept());
-    const auto readers = clock.windowSlept().inAll - storesOwn;
-    for (const auto slept : {storesOwn, readers}) {
-        EXPECT_GE(slept, Store::usualLockWait * 9 / 10) << "the computer's time, too, goes on meanwhile";
-        EXPECT_LE(slept, Store::usualLockWait * 11 / 10);
-    }
+    EXPECT_EQ(db.waits().slept(), 0us) << "the shown wait's tries";
+    const auto readers = clock.windowSlept().inAll;
+    EXPECT_GE(readers, Store::usualLockWait * 9 / 10) << "the computer's time, too, goes on meanwhile";
+    EXPECT_LE(readers, Store::usualLockWait * 11 / 10);
     clock.setHeldElsewhere(false);
     unnamed.run({"ROLLBACK"});
     EXPECT_EQ(asked([&] { return db.count(note::table); }), 1);

@@ -76,6 +76,21 @@ void clickCloseBox(QWindow& window)
     qApp->notify(&window, &event);
 }
 
+void clickInto(QWindow& window, const QPoint& at)
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(&window, &event);
+    }
+}
+
+void pressIn(QWindow& window, int key)
+{
+    QTest::keyClick(&window, Qt::Key(key));
+}
+
 void typeOver(QWidget& box, const QString& text)
 {
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);

@@ -25,6 +25,10 @@ void rightClickOn(QWidget& widget, const QPoint& at);
 void finishDoubleClickOn(QWidget& widget, const QPoint& at);
 void dragOn(QWidget& widget, const QPoint& from, const QPoint& to);
 void clickCloseBox(QWindow& window);
+/// As the display server sends them to a window, which comes to the program's event filters before the widget there,
+/// or the one that has the focus there, unless a modal window blocks it.
+void clickInto(QWindow& window, const QPoint& at);
+void pressIn(QWindow& window, int key);
 /// Selects a box's text and types over it, all at once, as pasting would.
 void typeOver(QWidget& box, const QString& text);
 

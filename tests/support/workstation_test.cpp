@@ -46,6 +46,13 @@ void TestClock::sleep(std::chrono::microseconds span) const
         m_windowSlept.behindTheNotice += span;
 }
 
+std::chrono::microseconds TestClock::betweenLooks(std::chrono::microseconds span) const
+{
+    if (m_heldElsewhere)
+        sleptHere += std::max<std::chrono::microseconds>(span, std::chrono::milliseconds(40));
+    return {};
+}
+
 void TestLauncher::start(const QString& program, const QStringList& arguments)
 {
     opened += arguments.value(arguments.size() - 1);

@@ -24,6 +24,9 @@ public:
     /// The computer's, plus all that this thread has slept so far.
     Steady steadyNow() const override;
     void sleep(std::chrono::microseconds span) const override;
+    /// A test looks again at every turn of the event loop; while the file is held elsewhere, a look's span passes at
+    /// once as a sleep does, and is 40 ms at least, so that a wait of ten seconds takes some 250 turns.
+    std::chrono::microseconds betweenLooks(std::chrono::microseconds span) const override;
 
     /// What the window's thread has slept so far, in all and while a wait for the file showed in front.
     struct Slept {
