@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "data/lusam.h"
+#include "office/templates.h"
 #include "platform/file_store.h"
 #include "platform/folders.h"
 #include "store/store.h"
@@ -49,6 +50,10 @@ QStringList putFilesInPlace(const QDir& staging, const QDir& data, const QDir& s
         for (const QString& name : files.takeRestored(staging.filePath(subfolder), safety.filePath(subfolder)))
             missing += subfolder + u'/' + name;
     }
+    // Our own templates, which rows may name, come back where the restored folder lacks them, as they would at their
+    // first use: none of them is missing.
+    office::TemplateFolder(data).install();
+    erase_if(missing, [&data](const QString& file) { return data.exists(file); });
     return missing;
 }
 
