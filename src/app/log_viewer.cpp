@@ -58,8 +58,9 @@ Editor& detailedLoggingBox(Desk& desk)
 {
     Editor& box = input("Включить подробный учет системных событий", desk.db.first(nast::table)[nast::podrosys]);
     return box.onChange([&desk, &box] {
-        attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); });
-        desk.reloadSettings();
+        // A choice that the file refused shows as it is stored: a busy file would keep the settings from being read.
+        if (attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); }))
+            desk.reloadSettings();
         box.set(desk.settings.podrosos);
     });
 }
