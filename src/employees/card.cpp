@@ -11,6 +11,7 @@
 #include "employees/orders/personnel_documents.h"
 #include "employees/personnel_file/positions_held.h"
 #include "employees/staff/directories.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/history.h"
 #include "employees/staff/rules/pay.h"
 #include "screens/cases.h"
@@ -161,6 +162,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
         box.pickedBy(pick);
     if (cell.rule == Rule::Rate || cell.rule == Rule::RateShare)
         box.onClick([this] { writeChanges(rows(), defaultRate(desk(), row())); });
+    if (isEmploymentDate(*cell.field))
+        box.checkedBy([this, &field = *cell.field](const Value& typed) { checkDates(row(), {{&field, typed}}); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)

@@ -28,12 +28,13 @@ bool isDayCount(const Column& column)
            && !column.afterDone;
 }
 
-/// The days from the first to the last, both counted; nothing until both are set, or where the last comes first.
+/// The days from the first to the last, both counted, and none where the last comes first; nothing until both are
+/// set, so that a date cleared leaves the count.
 std::optional<int> inclusiveDays(const Date& first, const Date& last)
 {
-    if (first.isEmpty() || last.isEmpty() || last < first)
+    if (first.isEmpty() || last.isEmpty())
         return std::nullopt;
-    return last - first + 1;
+    return last < first ? 0 : last - first + 1;
 }
 
 Pick counting(const DayCount& period, Pick before)

@@ -80,6 +80,12 @@ Column Column::asButton(Pick action) &&
 
 Column Column::checkedBy(std::function<void(const Value&)> test) &&
 {
+    check = [test = std::move(test)](const Row&, const Value& typed) { test(typed); };
+    return std::move(*this);
+}
+
+Column Column::checkedBy(std::function<void(const Row& row, const Value& typed)> test) &&
+{
     check = std::move(test);
     return std::move(*this);
 }

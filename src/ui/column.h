@@ -36,6 +36,8 @@ struct Column {
     Column asButton(Pick action) &&;
     /// Sees what was typed before it is written, and throws an Error to refuse it.
     Column checkedBy(std::function<void(const Value&)> test) &&;
+    /// The same for a test that needs the row as it stands before the write.
+    Column checkedBy(std::function<void(const Row& row, const Value& typed)> test) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
     /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
@@ -69,7 +71,7 @@ struct Column {
     Pick pick;
     Gesture gesture = Gesture::DoubleClick;
     Pick press;
-    std::function<void(const Value&)> check;
+    std::function<void(const Row&, const Value&)> check;
     Pick afterChange;
     Pick afterDone;
     std::optional<Order> order;

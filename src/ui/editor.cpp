@@ -219,6 +219,12 @@ Editor& Editor::writtenBy(std::function<void(const Value&)> write)
     return *this;
 }
 
+Editor& Editor::checkedBy(std::function<void(const Value&)> test)
+{
+    m_check = std::move(test);
+    return *this;
+}
+
 Editor& Editor::onChange(Action hook)
 {
     m_onChange.push_back(std::move(hook));
@@ -370,7 +376,13 @@ bool Editor::commit()
     const std::optional<Value> typed = m_control->read();
     if (!typed)
         m_refusal.refuseTyped(m_kind, m_control->typed());
-    if (!typed || (m_write && !m_refusal.attempt(m_control->typed(), [&] { m_write(*typed); }))) {
+    const auto store = [&] {
+        if (m_check)
+            m_check(*typed);
+        if (m_write)
+            m_write(*typed);
+    };
+    if (!typed || ((m_check || m_write) && !m_refusal.attempt(m_control->typed(), store))) {
         if (box()->property("readOnly").isValid())
             setRefused(true);
         else

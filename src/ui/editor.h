@@ -59,6 +59,9 @@ public:
     /// Stores each change of an `input` as a bound field would: a value that `write` refuses stays in the box.
     Editor& writtenBy(std::function<void(const Value&)> write);
 
+    /// Sees what was typed before it is stored, and throws an Error to refuse it: the value stays in the box.
+    Editor& checkedBy(std::function<void(const Value&)> test);
+
     /// After the user has changed the value, and a bound field has been written.
     Editor& onChange(Action hook);
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
@@ -165,6 +168,7 @@ private:
     // Set by a Binding.
     Selection* m_rows = nullptr;
     std::function<void(const Value&)> m_write;
+    std::function<void(const Value&)> m_check;
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

@@ -294,7 +294,7 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
 
 bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
 {
-    if (column.check && !tried([&] { column.check(value); }))
+    if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
         return false;
     if (!tried([&] { m_rows->write({{column.field, value}}); }))
         return false;

@@ -103,9 +103,13 @@ TEST_P(DayCounts, EveryPeriodOfThePersonnelFileCountsItsDaysAsTypedAndKeepsAType
             ASSERT_TRUE(user.typeCell(row, period.last->header, "05.01.2027"));
             EXPECT_EQ(count(), "9") << "a changed date counts again";
             ASSERT_TRUE(user.typeCell(row, period.first->header, "06.01.2027"));
-            EXPECT_EQ(count(), "9") << "no count for a period that ends before it begins";
+            EXPECT_EQ(count(), "0") << "no days in a period that ends before it begins";
+            ASSERT_TRUE(user.typeCell(row, period.first->header, "01.01.2027"));
+            EXPECT_EQ(count(), "5") << "the period mended counts again";
+            ASSERT_TRUE(user.typeCell(row, period.last->header, ""));
+            EXPECT_EQ(count(), "5") << "a date cleared leaves the count";
             const Row typed = db.last(rowsWith(detail.nn, 7));
-            EXPECT_EQ(typed.text(*period.days->field), "9");
+            EXPECT_EQ(typed.text(*period.days->field), "5");
             // Another program's count, however it came to it, is shown as it is stored.
             db.insert(detail.nn.table(), {{detail.nn, 7},
                                           {detail.nn1, typed[detail.nn1] + 1},
@@ -118,7 +122,7 @@ TEST_P(DayCounts, EveryPeriodOfThePersonnelFileCountsItsDaysAsTypedAndKeepsAType
 
         user.run([&] { button->open(desk, employee, true); });
         for (const Shown& period : periods)
-            EXPECT_THAT(user.column(period.days->header), IsSupersetOf({"9", "3"})) << "nothing counted on opening";
+            EXPECT_THAT(user.column(period.days->header), IsSupersetOf({"5", "3"})) << "nothing counted on opening";
         user.click("Выход");
     }
     EXPECT_THAT(counted, IsSupersetOf({"spbol", "spprogul"}));

@@ -74,7 +74,8 @@ bool isRefusal(const QString& error)
     static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
     static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято"
                                           "|^В папке «.*» нет резервной копии\\.$|Сначала переведите их в другую группу"
-                                          "| раньше даты приёма \\d\\d\\.\\d\\d\\.\\d{4}\\.$");
+                                          "| раньше даты приёма \\d\\d\\.\\d\\d\\.\\d{4}\\.$"
+                                          "|^Дата приёма \\d\\d\\.\\d\\d\\.\\d{4} позже даты ");
     return error.contains(request) || error.contains(unfit) || error.endsWith(" уже выдан.");
 }
 

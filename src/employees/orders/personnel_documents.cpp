@@ -4,6 +4,7 @@
 #include "employees/orders/order_dialogs.h"
 #include "employees/orders/rules/information_sheet.h"
 #include "employees/orders/rules/order_forms.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/orders.h"
 #include "screens/desk.h"
 #include "screens/office_output.h"
@@ -81,6 +82,8 @@ void dismissalOrder(Desk& desk, Selection& employees, const CardSteps& steps)
         orderDate = dappr1(*orderDate);
     if (!orderDate)
         return;
+    // The order's date is the dismissal order's, held to the hire as a stored one is.
+    employees::checkDates(employees.current(), {{dapruv, *orderDate}});
     askNameCasesIfMissing(employees, steps);
     if (const std::optional<Destination> destination = vibprint())
         printReport(employees::dismissalOrderForm(employees.current(), desk.settings.requisites, *orderDate),

@@ -1,7 +1,7 @@
 #include "employees/rules/dismissal.h"
 
-#include "core/error.h"
 #include "data/hr.h"
+#include "employees/staff/rules/employment_dates.h"
 
 #include <algorithm>
 
@@ -12,13 +12,6 @@ namespace {
 const Date& orOffered(const Date& date, const Date& offered)
 {
     return date.isEmpty() ? offered : date;
-}
-
-/// What names a date that comes before the hire, as "Дата увольнения 03.01.2027".
-void addIfBefore(QStringList& refusals, const QString& what, const Date& date, const Date& hired)
-{
-    if (!date.isEmpty() && date < hired)
-        refusals += what + " " + date.printed() + " раньше даты приёма " + hired.printed() + ".";
 }
 
 } // namespace
@@ -43,28 +36,17 @@ bool isComplete(const Dismissal& dismissal)
            && !dismissal.npruvol.trimmed().isEmpty();
 }
 
-QString beforeHire(const Dismissal& dismissal, const Row& employee)
-{
-    const Date hired = employee[sotr::dattru];
-    QStringList refusals;
-    if (!hired.isEmpty()) {
-        addIfBefore(refusals, "Дата увольнения", dismissal.duvol, hired);
-        addIfBefore(refusals, "Дата приказа на увольнение", dismissal.dapruv, hired);
-    }
-    return refusals.join("\n");
-}
-
 QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
 {
     const QString number = ws.db.transaction([&] {
+        const Values written{{sotr::duvol, dismissal.duvol},
+                             {sotr::osuvol, dismissal.osuvol},
+                             {sotr::npruvol, dismissal.npruvol.trimmed()},
+                             {sotr::dapruv, dismissal.dapruv},
+                             {sotr::kluvol, true}};
         // The hire date as it is now, which another workstation may have moved since the dialog opened.
-        if (const QString refusal = beforeHire(dismissal, ws.db.row(sotr::table, id)); !refusal.isEmpty())
-            throw Error(refusal);
-        ws.db.update(id, {{sotr::duvol, dismissal.duvol},
-                          {sotr::osuvol, dismissal.osuvol},
-                          {sotr::npruvol, dismissal.npruvol.trimmed()},
-                          {sotr::dapruv, dismissal.dapruv},
-                          {sotr::kluvol, true}});
+        checkDates(ws.db.row(sotr::table, id), written);
+        ws.db.update(id, written);
         const Row employee = ws.db.row(sotr::table, id);
         const QString registered = registerOrder(ws, id, dismissalOrder(employee), dismissal.proposedNumber);
         noteDismissal(ws, employee, dismissal.duvol);

@@ -22,9 +22,6 @@ Dismissal proposedDismissal(const Workstation& ws, const Row& employee);
 /// Whether the date, the ground and the order number are all there.
 bool isComplete(const Dismissal& dismissal);
 
-/// Why the dismissal cannot be, its date or its order's coming before the employee's hire; empty where it can.
-QString beforeHire(const Dismissal& dismissal, const Row& employee);
-
 /// Stores the dismissal on the employee, registers its order, notes it on the labour contract and, if asked, makes
 /// the freed post a vacancy: all of it or nothing. One dated before the hire is refused with an Error that says so,
 /// and nothing is written. Returns the order's number as it was registered, which is the
