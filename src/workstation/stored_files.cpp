@@ -128,9 +128,6 @@ QString StoredFiles::put(const Holder& holder, const Stem& stem, const Content& 
                 tolerate([&] { m_files.remove(name); });
             throw;
         }
-        // The file that the row named before, of another extension say, goes as a cleared name's does.
-        if (!held.own.isEmpty() && foldedName(held.own) != foldedName(name))
-            tolerate([&] { letGo(holder, held.own); });
         return name;
     }
 }

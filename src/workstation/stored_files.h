@@ -63,8 +63,8 @@ public:
 
     /// Stores the content for the holder under a name that no file or other row holds, or over the holder's own file
     /// that no other row names, and has `nameIt` write the name into the holder's row (or append the row). A file of
-    /// another name that the row named before is then let go (`letGo`). A file stored for a name that `nameIt` failed
-    /// to write is removed again. Returns the name.
+    /// another name that the row named before stays. A file stored for a name that `nameIt` failed to write is removed
+    /// again. Returns the name.
     QString put(const Holder& holder, const Stem& stem, const Content& content,
                 const std::function<void(const QString&)>& nameIt) const;
     /// Stores a copy under exactly `name`, which a counter made for the holder: refused where a file or another row

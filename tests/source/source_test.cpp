@@ -253,8 +253,7 @@ const std::map<QString, std::string> toleratedBesideThePassingOver = {
     {"ui/grid", "whether a cell may be edited, read to mark it: the edit asks again"},
     {"platform/folders", "a private folder of the program's own, removed once it is done with"},
     {"workstation/history", "the packing of a history table, upkeep that no screen waits for"},
-    {"workstation/stored_files", "a file stored for a row that failed to name it, whose failure is told, and the "
-                                 "file that a row named before its new one: at worst a stray file"},
+    {"workstation/stored_files", "a file stored for a row that failed to name it, whose failure is told"},
     {"workstation/workstation",
      "the files of rows gone for good, removed once no row names them: at worst a stray file"},
     {"app/sign_in", "the entry's own write, which the person waits for: only an older password's hashing and the name "

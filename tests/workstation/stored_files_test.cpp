@@ -292,30 +292,6 @@ TEST_F(StoredFilesTest, ARowRemovedForGoodTakesTheFileThatOnlyItNamed)
     EXPECT_THROW(db.copies().sibling()->upkeep().pack(dover::table), std::logic_error);
 }
 
-// A row's new file of another name lets go of the one that it named before, which stays only where another row names
-// it too.
-TEST_F(StoredFilesTest, ARowsNewFileOfAnotherNameLetsGoOfItsFormerOne)
-{
-    int k = 0;
-    for (const FileName* field : wholeSchema().fileNames()) {
-        const StoredFiles files = ws.files(folderCalled(field->folder()));
-        const Naming& naming = field->naming() == FileName::Naming::ByCounter ? namings[0] : namings[1];
-        for (const bool namedElsewhere : {false, true}) {
-            SCOPED_TRACE(field->table().name().toStdString() + '.' + field->name().toStdString()
-                         + (namedElsewhere ? ", named by another row too" : ""));
-            const QString former = numbered("former%1.jpg", ++k);
-            plant(files.folder(), former, "former");
-            const RowId holder = rowNaming(*field, former);
-            if (namedElsewhere)
-                rowNaming(*field, former.toUpper(), true);
-            const QString given = put(files, *field, holder, naming.stem(k, holder), "pdf");
-            EXPECT_NE(given, former);
-            EXPECT_EQ(files.folder().has(former), namedElsewhere);
-            EXPECT_EQ(contentOf(files, given), "new");
-        }
-    }
-}
-
 // Another row that names the row's own file keeps it: the row's new file takes a name of its own.
 TEST_F(StoredFilesTest, ARowsOwnFileThatAnotherRowNamesIsNeverWrittenOver)
 {
