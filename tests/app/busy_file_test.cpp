@@ -7,6 +7,7 @@
 #include "data/assignments.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
@@ -424,6 +425,21 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
     }
+}
+
+// A choice that the file refuses shows again as it is stored, as a refused value would.
+TEST_F(BusyFile, AChoiceThatTheFileRefusesShowsAsStored)
+{
+    const QString detailed = "Включить подробный учет системных событий";
+    user.menu("Сервис", "Журнал системных событий");
+    const bool stored = program->desk().db.first(nast::table)[nast::podrosys];
+    ASSERT_EQ(user.isChecked(detailed), stored);
+    whileHeld([&] { user.click(detailed); });
+    EXPECT_EQ(program->desk().db.first(nast::table)[nast::podrosys], stored);
+    EXPECT_EQ(user.isChecked(detailed), stored);
+    user.click(detailed);
+    EXPECT_EQ(program->desk().db.first(nast::table)[nast::podrosys], !stored) << "taken with the file free";
+    EXPECT_EQ(user.isChecked(detailed), !stored);
 }
 
 TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
