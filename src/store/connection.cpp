@@ -2,6 +2,7 @@
 
 #include "core/heap.h"
 #include "store/id_table.h"
+#include "store/pending.h"
 #include "store/russian.h"
 #include "store/waiting.h"
 
@@ -316,12 +317,30 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
+    const ShownWait shown([this] { abandonWait(); });
     try {
         m_waiter(what, blocker, [&] { return tryFor(briefly); });
+    } catch (const Cancelled&) {
+        if (!endingUnasked()) {
+            Request::giveUp(); // whoever asked tells of it
+            throw;
+        }
+        // The way out left the loop that showed the wait: it goes on without a window, as the farewell does.
+        while (!tryFor(briefly)) {
+        }
     } catch (const Error&) {
-        Request::giveUp(); // whoever asked tells of it
+        Request::giveUp();
         throw;
     }
+}
+
+void Connection::abandonWait()
+{
+    m_showing = false;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", {}, {}, {});
+    m_depth = 0;
+    endWriting();
 }
 
 void Connection::once(const QString& table, const std::function<int()>& statement,

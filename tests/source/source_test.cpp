@@ -232,5 +232,25 @@ TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
+// A run ends in one place, `endRun`, which first writes what a person did and the file does not hold yet: the values
+// typed and not taken over, the write that waits, the kept values and the event log's rows. An exit, a quit of the
+// application or an abort anywhere else would drop them, so each other place that ends a process says why.
+const std::map<QString, std::string> endsBesideTheAccount = {
+    {"store/pending", "the end itself, once what is pending is written or named"},
+    {"platform/scan_helper/scanner_helper", "the scanning helper, a process of its own that writes nothing of ours, "
+                                            "once the program that it answers has gone"},
+};
+
+TEST(Sources, EndTheRunOnlyOnceWhatIsPendingIsWrittenOrSayWhyNot)
+{
+    static const QRegularExpression ends(
+        R"(\b(?:QCoreApplication|QGuiApplication|QApplication|qApp)\s*(?:::|->)\s*(?:exit|quit)\b)"
+        R"(|(?:^|[^\w.>:])(?:std::|::)?(?:exit|_exit|_Exit|quick_exit|abort|terminate)\s*\()");
+    const QStringList strays =
+        unexplained(placesContaining(ends), endsBesideTheAccount,
+                    "ends the run beside the account of what is pending and says not why", "ends no run any more");
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace tarvel
