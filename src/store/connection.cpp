@@ -317,7 +317,7 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
-    const ShownWait shown([this] { abandonWait(); });
+    const ShownWait shown(what == LockWait::Write, [this] { abandonWait(); });
     try {
         m_waiter(what, blocker, [&] { return tryFor(briefly); });
     } catch (const Cancelled&) {

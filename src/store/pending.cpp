@@ -54,9 +54,11 @@ std::vector<Unwritten> writeWaitingAnew()
     if (!shownWait)
         return {};
     const TypedWrite* const typed = typedWrite;
-    ShownWait::abandon();
+    const bool wrote = ShownWait::abandon();
     if (!typed)
-        return {{.why = "Изменение, которое ждало записи, не сохранено: экран программы пропал."}};
+        return wrote ? std::vector<Unwritten>{{.why = "Изменение, которое ждало записи, не сохранено: экран программы "
+                                                      "пропал."}}
+                     : std::vector<Unwritten>{};
     try {
         typed->writeAnew();
         return {};
@@ -97,7 +99,8 @@ QString Unwritten::line() const
     QString said = "Не сохранено";
     if (!where.isEmpty())
         said += ": " + where.join(", ");
-    return why.isEmpty() ? said : said + ". " + why;
+    // One line each, though a refusal's words may take several.
+    return why.isEmpty() ? said : said + ". " + QString(why).replace('\n', ' ').simplified();
 }
 
 void countTypedEdits(std::function<std::vector<Unwritten>()> takeOver)
@@ -115,8 +118,8 @@ void forgetPutOff(const void* owner)
     account().putOff.erase(owner);
 }
 
-ShownWait::ShownWait(std::function<void()> abandon)
-    : m_outer(std::exchange(shownWait, this)), m_abandon(std::move(abandon))
+ShownWait::ShownWait(bool writes, std::function<void()> abandon)
+    : m_outer(std::exchange(shownWait, this)), m_writes(writes), m_abandon(std::move(abandon))
 {}
 
 ShownWait::~ShownWait()
@@ -129,11 +132,16 @@ bool ShownWait::underWay()
     return shownWait;
 }
 
-void ShownWait::abandon()
+bool ShownWait::abandon()
 {
-    for (ShownWait* wait = shownWait; wait; wait = wait->m_outer)
+    bool writes = false;
+    // Their frames are never returned to, so they are done with here.
+    for (ShownWait* wait = std::exchange(shownWait, nullptr); wait; wait = wait->m_outer) {
+        writes = writes || wait->m_writes;
         if (wait->m_abandon)
             std::exchange(wait->m_abandon, {})();
+    }
+    return writes;
 }
 
 TypedWrite::TypedWrite(Unwritten what, std::function<void()> write)

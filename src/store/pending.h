@@ -40,17 +40,19 @@ void forgetPutOff(const void* owner);
 /// display never returns to. `abandon` leaves the connection as before the write began, so that the end may write anew.
 class ShownWait {
 public:
-    explicit ShownWait(std::function<void()> abandon);
+    /// `writes` where what waits writes, else it reads, which loses nothing left.
+    ShownWait(bool writes, std::function<void()> abandon);
     ~ShownWait();
     ShownWait(const ShownWait&) = delete;
     ShownWait& operator=(const ShownWait&) = delete;
 
     static bool underWay();
-    /// Leaves the connection as though the innermost statement that waits had never begun.
-    static void abandon();
+    /// Leaves the connections as though the statements that wait had never begun; true where one of them writes.
+    static bool abandon();
 
 private:
     ShownWait* m_outer;
+    bool m_writes;
     std::function<void()> m_abandon;
 };
 

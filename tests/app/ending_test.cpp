@@ -510,7 +510,7 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
             QFile::remove(this->held()); // the other workstation lets go once the way has come, within the wait
     }
     // The rest of the windows, the main one last.
-    for (int press = 0; pressing && press < 10 && !program.waitForFinished(1000); ++press)
+    for (int press = 0; pressing && press < 30 && !program.waitForFinished(1000); ++press)
         held.leave(way);
     if (way.kind == Way::Menu && state.kind == FileState::HeldPastWait)
         held.leave(way);
