@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -20,7 +21,7 @@ struct Account {
     std::function<std::vector<Unwritten>()> typed;
     std::map<const void*, std::function<std::vector<Unwritten>()>> putOff;
     std::vector<Unwritten> noted;
-    bool endingUnasked = false;
+    std::atomic<bool> endingUnasked = false; // read on any thread
     bool hurrying = false;
 };
 

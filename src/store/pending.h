@@ -77,7 +77,7 @@ private:
 };
 
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell
-/// does, rather than give up with the event loop that showed its wait.
+/// does, rather than give up with the event loop that showed its wait. Safe on any thread.
 bool endingUnasked();
 
 /// Counts what a way out could not write, where the window that held it goes before the end names it.

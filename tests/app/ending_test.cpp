@@ -12,6 +12,7 @@
 #include "app/backup.h"
 #include "app/data_folder.h"
 #include "app/event_log.h"
+#include "data/claims.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
@@ -146,11 +147,15 @@ public:
         m_server.waitForFinished();
     }
     /// The window manager asks the window in front to close, as at Alt+F4.
-    void closeFrontWindow() const { tool("xdotool", {"key", "alt+F4"}); }
-    /// A click on the close box of the window in front, at the right end of its title bar.
-    void pressCloseBox() const
+    void closeFrontWindow(qint64 program) const
     {
-        const QString window = tool("xdotool", {"getactivewindow"}).trimmed();
+        activeWindow(program);
+        tool("xdotool", {"key", "alt+F4"});
+    }
+    /// A click on the close box of the window in front, at the right end of its title bar.
+    void pressCloseBox(qint64 program) const
+    {
+        const QString window = activeWindow(program);
         const QString placed = tool("xwininfo", {"-id", window});
         const auto number = [&](const QString& label) {
             const qsizetype at = placed.indexOf(label);
@@ -167,6 +172,21 @@ public:
     }
 
 private:
+    /// The window in front. Where a box that closed has left none so, as under load the window manager may, a person
+    /// would click into one of the program's: the last that it shows.
+    QString activeWindow(qint64 program) const
+    {
+        const QString active = tool("xdotool", {"getactivewindow"}).trimmed();
+        if (!active.isEmpty())
+            return active;
+        const QStringList shown = tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program)})
+                                      .split('\n', Qt::SkipEmptyParts);
+        if (shown.isEmpty())
+            return {};
+        tool("xdotool", {"windowactivate", "--sync", shown.last()});
+        return tool("xdotool", {"getactivewindow"}).trimmed();
+    }
+
     QString tool(const QString& name, const QStringList& arguments) const
     {
         QProcess process;
@@ -204,8 +224,8 @@ public:
         case Way::DisplayLost: display.goAway(); break;
         case Way::Menu: process.write("leave\n"); break;
         case Way::RestoreEnd: process.write(("restore " + backup + '\n').toUtf8()); break;
-        case Way::CloseBox: display.pressCloseBox(); break;
-        case Way::AltF4: display.closeFrontWindow(); break;
+        case Way::CloseBox: display.pressCloseBox(process.processId()); break;
+        case Way::AltF4: display.closeFrontWindow(process.processId()); break;
         }
     }
 
@@ -406,12 +426,20 @@ const Work works[] = {
     {"TypedNotLeft", "Сервис/Реквизиты организации", typedText, false, true},
     {"WriteWaiting", "Сервис/Реквизиты организации", typedText, true, true},
     {"LogRow", "Сервис/Журнал системных событий"}, // the viewer's own row, kept back by a busy file
+    {"KeptValue", "Регистрация/Исковые заявления", "choose:Месяц"}, // the journal's period, kept for its next opening
 };
 
-/// What the event log holds of a log row's work, or the requisites of a typed one.
-QString workWritten(const Work& work)
+bool isKept(const Work& work)
 {
-    return work.typed ? QString(work.typed) : QString("журнал системных событий");
+    return work.typed && QString(work.typed).startsWith("choose:");
+}
+
+/// What names the work on standard error: the value typed, the event log's row, or what is kept.
+QString workNamed(const Work& work)
+{
+    if (isKept(work))
+        return "поле «период»";
+    return "«" + (work.typed ? QString(work.typed) : QString("журнал системных событий")) + "»";
 }
 
 /// How the file stands from the time the work is begun: free, held by another workstation until the way out has come
@@ -456,17 +484,23 @@ class Pendings : public OverData<std::tuple<Way, Work, FileState>> {
 protected:
     Pendings()
     {
-        Store(path, wholeSchema()).updateFirst({{nast::podrosys, true}}); // the viewer's row is logged
+        Store db(path, wholeSchema());
+        db.updateFirst({{nast::podrosys, true}}); // the viewer's row is logged
+        keptBefore = db.first(lastdat1::table)[lastdat1::iskmes];
     }
 
     bool written(const Work& work) const
     {
         Store db(path, wholeSchema());
+        if (isKept(work))
+            return db.first(lastdat1::table)[lastdat1::iskmes] != keptBefore;
         const int count = work.typed ? db.count(from(rekv::table).where(rekv::naim == QString(work.typed)))
-                                     : db.count(from(syslog::table).where(syslog::inout == workWritten(work)));
+                                     : db.count(from(syslog::table).where(syslog::inout == "журнал системных событий"));
         EXPECT_LE(count, 1) << "written once";
         return count == 1;
     }
+
+    QString keptBefore;
 };
 
 // Every way out first finishes what is pending, as leaving each window would: a value typed and not left, a write
@@ -506,20 +540,26 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         QFile::remove(this->held()); // the other workstation lets go, and the next way out writes it
     } else {
         held.leave(way);
+        // The other workstation lets go within the wait, once the way has come: for the desktop's ends, once they
+        // have left the event loops, which would otherwise write what the file kept back as they found it free.
+        if (state.kind == FileState::HeldThenFree && !way.byPerson()) {
+            EXPECT_EQ(lineSaying(program, "ending"), "ending");
+        }
         if (state.kind == FileState::HeldThenFree)
-            QFile::remove(this->held()); // the other workstation lets go once the way has come, within the wait
+            QFile::remove(this->held());
     }
     // The rest of the windows, the main one last.
     for (int press = 0; pressing && press < 30 && !program.waitForFinished(1000); ++press)
         held.leave(way);
     if (way.kind == Way::Menu && state.kind == FileState::HeldPastWait)
         held.leave(way);
-    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience))
+        << program.readAllStandardOutput().toStdString();
     QFile::remove(this->held());
     const QString errors = expectEndedWell(program);
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
 
-    const QString named = "«" + workWritten(work) + "»";
+    const QString named = workNamed(work);
     const bool isWritten = written(work);
     switch (state.kind) {
     case FileState::Free:
@@ -538,7 +578,7 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
     case FileState::Refusing:
         // A value that its window's own closing tried, and was refused, is told there, and the person chose to close
         // without it; a write made before the file was restored is in the file.
-        if (!isWritten && !(way.byPerson() && work.typed && output.contains("told "))) {
+        if (!isWritten && !(way.byPerson() && work.typed && !isKept(work) && output.contains("told "))) {
             EXPECT_THAT(errors.toStdString(), testing::HasSubstr(named.toStdString())) << "named on standard error";
             if (way.byPerson()) {
                 EXPECT_TRUE(output.contains("unsaved ")) << "and in a window";

@@ -13,20 +13,24 @@
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
 // behind the progress window with "Отмена", which ends only when asked to stop.
 // TYPED: typed into the first box of the window that the menu item opens, which is not left; or, with LEFT "left",
-// left by Tab, ready once its write has ended or waits behind the notice.
+// left by Tab, ready once its write has ended or waits behind the notice. "choose:CAPTION" instead chooses the next
+// entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
 // restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
-// first line written to the output after "told "; so is the box that names what a way out could not write, after
-// "unsaved ". The question whether to close a window without a value refused is answered as a person would, yes for a
-// refusal that lasts and no for a busy file, and said as "asked".
+// first line written to the output after "told ", and "ending" once an end that asks nothing has begun; so is the box
+// that names what a way out could not write, after "unsaved ". The question whether to close a window without a value
+// refused is answered as a person would, yes for a refusal that lasts and no for a busy file, and said as "asked".
 
 #include "app/program.h"
 #include "core/clock.h"
+#include "store/pending.h"
+#include "ui/editor.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -272,6 +276,23 @@ bool typeInto(const QMainWindow& main)
     return false;
 }
 
+/// Chooses the next entry of the list in the box captioned `caption`, once it shows: false until then.
+bool chooseNext(const QString& caption)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            auto* editor = dynamic_cast<tarvel::Editor*>(widget);
+            auto* list = editor ? qobject_cast<QComboBox*>(editor->box()) : nullptr;
+            if (!list || editor->caption() != caption || !list->isVisible() || list->count() < 2)
+                continue;
+            const int next = (list->currentIndex() + 1) % list->count();
+            list->setCurrentIndex(next);
+            emit list->activated(next);
+            return true;
+        }
+    return false;
+}
+
 /// The menu's "Выход", answered yes. A window that comes up meanwhile or after, as a reminder's once its scan could
 /// read, is closed, as a person would close it to answer or to be gone; not the notice of a wait, which they wait for.
 void leave()
@@ -411,6 +432,8 @@ void watch()
         }
         if (job && !showsProgress())
             return;
+        if (typed.startsWith("choose:") && !typedIn && !(typedIn = chooseNext(typed.section(':', 1))))
+            return;
         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
             return;
         if (leftByTab && !std::exchange(leaving, true)) {
@@ -441,6 +464,17 @@ void watch()
 }
 
 } // namespace
+
+/// From a thread of its own, as such an end leaves the event loops or never returns to them.
+void tellEnding()
+{
+    std::thread([] {
+        while (!tarvel::endingUnasked())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::puts("ending");
+        std::fflush(stdout);
+    }).detach();
+}
 
 Q_COREAPP_STARTUP_FUNCTION(watch)
 
@@ -473,6 +507,7 @@ int main(int argc, char** argv)
     pthread_getname_np(pthread_self(), name, sizeof name);
     ownThreadName = name; // which the threads that it starts take on
     holdTheData();
+    tellEnding();
     argc = 1;
     if (held == Held::Refused)
         return tarvel::app::run(argc, argv, tarvel::Release::V29, ShortLockWait());
