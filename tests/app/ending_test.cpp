@@ -172,17 +172,15 @@ public:
     }
 
 private:
-    /// The window in front. Where a box that closed has left none so, as under load the window manager may, a person
-    /// would click into one of the program's: the last that it shows.
+    /// The window in front. Where a window that closed has left none of the program's so, as the window manager may
+    /// once a modal one has gone, a person would click into one of them: the last that it shows.
     QString activeWindow(qint64 program) const
     {
         const QString active = tool("xdotool", {"getactivewindow"}).trimmed();
-        if (!active.isEmpty())
-            return active;
         const QStringList shown = tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program)})
                                       .split('\n', Qt::SkipEmptyParts);
-        if (shown.isEmpty())
-            return {};
+        if (shown.isEmpty() || shown.contains(active))
+            return active;
         tool("xdotool", {"windowactivate", "--sync", shown.last()});
         return tool("xdotool", {"getactivewindow"}).trimmed();
     }
