@@ -1,12 +1,11 @@
 #include "app/ending.h"
 
+#include "store/pending.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QThread>
 
-#include <atomic>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,14 +40,9 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     earlierHandler(type, context, message);
     if (!tellsDisplayLost(type, message))
         return;
-    static std::atomic<bool> ending = false; // a step of the end that turned the event loop would come back here
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!ending.exchange(true) && application && QThread::currentThread() == application->thread())
+    if (hurriedEnd)
         hurriedEnd();
-    std::fflush(nullptr);
-    // Nothing is destroyed, so no worker finds what it uses freed; what the workers had not committed, the next
-    // opening of the file rolls back, as after a power cut.
-    _exit(EXIT_SUCCESS);
+    endRun(Leaving::Hurried, {}); // never returns, as Qt's exit() must not come
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "store/file_refusal.h"
+#include "store/pending.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>
@@ -83,16 +84,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // A farewell that a later way out may write, the file held past the wait, is told, and the program stays, as after
-    // any write refused: ended without it, the user would stay signed in for the other workstations.
-    if (!attempt([this] { sayFarewell(); })) {
+    // What is pending, the farewell among it, that a later way out may write, the file held past the wait, is told,
+    // and the program stays, as after any write refused: ended without it, the user would stay signed in for the other
+    // workstations. The run ends with its frame, though a window that came up while it closed, as a reminder, still
+    // shows; not where the application outlives its windows, as a test's does.
+    const auto tell = [](const QStringList& lines) { warn("Не сохранено", lines.join("\n\n")); };
+    if (!attempt([&] {
+            endRun(
+                Leaving::Asked, [this] { sayFarewell(); }, tell, QGuiApplication::quitOnLastWindowClosed());
+        })) {
         event->ignore();
         return;
     }
-    // The run ends with its frame, though a window that came up while it closed, as a reminder, still shows. Where the
-    // application outlives its windows, as a test's does, the frame's closing ends no run.
-    if (QGuiApplication::quitOnLastWindowClosed())
-        QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void MainWindow::sayFarewell()

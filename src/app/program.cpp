@@ -13,6 +13,7 @@
 #include "core/heap.h"
 #include "core/workers.h"
 #include "data/settings.h"
+#include "store/pending.h"
 #include "store/waiting.h"
 #include "store/writer_note.h"
 #include "ui/double_click_guard.h"
@@ -235,25 +236,14 @@ void Program::startWork()
 void Program::end()
 {
     m_ending = true;
-    // Unlike quit(), which would have each window asked whether it may close. Every event loop is left, and one begun
-    // from now on returns at once, so that what is typed goes in without a question or a wait shown.
-    QCoreApplication::exit(EXIT_SUCCESS);
-    if (m_db)
-        tolerate([] {
-            const Unseen endingDesktop;
-            keepTyped();
-        });
+    leaveUnasked();
 }
 
 void Program::endUnseen()
 {
-    if (!m_db) // start-up is still opening the data, and nothing has been written
-        return;
-    QCoreApplication::exit(EXIT_SUCCESS); // nothing may show, and nobody is there to answer
-    tolerate([this] {
-        const Unseen noDisplay;
-        keepTyped();
-        m_window.sayFarewell();
+    endRun(Leaving::Hurried, [this] {
+        if (m_db) // else start-up is still opening the data, and nothing has been written
+            m_window.sayFarewell();
     });
 }
 
@@ -277,6 +267,7 @@ int run(int argc, char** argv, Release release, const Clock& clock)
     speakRussian();
     applyTheme();
     const DoubleClickGuard doubleClickGuard;
+    countTypedEdits(takeOverTyped);
 
     Launcher launcher;
     Program program(QDir::current(), release, clock, launcher);
@@ -288,8 +279,7 @@ int run(int argc, char** argv, Release release, const Clock& clock)
     if (program.isEnding()) {
         // Once every event loop has been left: what the screens did on as their windows closed comes before it. The
         // desktop that ended the program is going, so no window is shown.
-        const Unseen endingDesktop;
-        tolerate([&] { program.window().sayFarewell(); }); // nobody is left to tell of a file held past the wait
+        endRun(Leaving::Unasked, [&] { program.window().sayFarewell(); });
         status = EXIT_SUCCESS;
     }
     return status;

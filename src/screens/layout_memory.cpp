@@ -36,11 +36,13 @@ std::vector<int> restored(Store& db, const LayoutTable& layout, int userKey)
     return figures;
 }
 
-/// The latest of each `kept` is written, once the file is free.
-void store(Store& db, const void* kept, const LayoutTable& layout, int userKey, const Values& values)
+/// The latest of each `kept` is written, once the file is free; `what` names it where it cannot be.
+void store(Store& db, const void* kept, const LayoutTable& layout, int userKey, const Values& values, const Grid& grid,
+           const QString& what)
 {
     keepWritten(db, {kept, userKey},
-                [&layout, userKey, values](Store& db) { db.update(ownRow(db, layout, userKey), values); });
+                [&layout, userKey, values](Store& db) { db.update(ownRow(db, layout, userKey), values); },
+                {.window = grid.window()->windowTitle(), .field = what});
 }
 
 void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
@@ -53,7 +55,7 @@ void rememberPositions(Grid& grid, const LayoutTable& layout, int userKey)
         for (const int position : grid.positions())
             if (values.size() < layout.columns.size())
                 values.emplace_back(layout.columns[values.size()], position);
-        store(db, &layout, layout, userKey, values); // every position at once
+        store(db, &layout, layout, userKey, values, grid, "порядок столбцов"); // every position at once
     });
 }
 
@@ -61,8 +63,9 @@ void rememberWidths(Grid& grid, const LayoutTable& layout, int userKey)
 {
     Store& db = grid.rows().db();
     grid.setWidths(restored(db, layout, userKey));
-    QObject::connect(&grid, &Grid::columnResizedByUser, &grid, [&db, &layout, userKey](int column, int width) {
-        store(db, &layout.columns[column], layout, userKey, {{layout.columns[column], width}});
+    QObject::connect(&grid, &Grid::columnResizedByUser, &grid, [&grid, &db, &layout, userKey](int column, int width) {
+        store(db, &layout.columns[column], layout, userKey, {{layout.columns[column], width}}, grid,
+              "ширина столбца «" + grid.model()->headerData(column, Qt::Horizontal).toString() + "»");
     });
 }
 

@@ -73,10 +73,12 @@ MailMessage::~MailMessage()
     if (m_row != 0)
         return;
     // The person gave the message up, with the files that they added to it: a busy file has them go once it is free.
-    appendWhenFree(m_ws.db, [copies = m_copies, added = files()](Store& db) {
-        for (const Row& file : db.rows(added))
-            removeListed(db, copies, file);
-    });
+    appendWhenFree(m_ws.db,
+                   [copies = m_copies, added = files()](Store& db) {
+                       for (const Row& file : db.rows(added))
+                           removeListed(db, copies, file);
+                   },
+                   {.field = "файлы неотправленного письма"});
 }
 
 MailDraft MailMessage::firstDraft() const

@@ -74,7 +74,10 @@ void keepPeriod(Store& db, const Field<int>& storedYear, const Field<QString>& s
         db, &storedYear.table(),
         [&storedYear, &storedMonth, year = period.chosenYear(), month = monthName(period.chosenMonth())](Store& db) {
             db.updateFirst({{storedYear, year}, {storedMonth, month}});
-        });
+        },
+        {.window = period.year.window()->windowTitle(),
+         .field = "период",
+         .value = QString("%1 %2").arg(monthName(period.chosenMonth())).arg(period.chosenYear())});
 }
 
 PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,

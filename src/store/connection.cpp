@@ -2,6 +2,7 @@
 
 #include "core/heap.h"
 #include "store/id_table.h"
+#include "store/pending.h"
 #include "store/russian.h"
 #include "store/waiting.h"
 
@@ -320,6 +321,7 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
+    const ShownWait shown(what == LockWait::Write, [this] { abandonWait(); });
     try {
         // Each try from the notice's loop only glances, and the time between tries is the event loop's, so that the
         // window answers meanwhile.
@@ -328,10 +330,29 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
                 return std::nullopt;
             return m_clock->betweenLooks(nextLook(waited()));
         });
+    } catch (const Cancelled&) {
+        if (!endingUnasked()) {
+            Request::giveUp(); // whoever asked tells of it
+            throw;
+        }
+        // The way out left the loop that showed the wait: it goes on without a window, as the farewell does, each try
+        // sleeping a little itself, since no window answers on this thread any longer.
+        constexpr std::chrono::milliseconds briefly = 40ms;
+        while (!tryFor(briefly)) {
+        }
     } catch (const Error&) {
-        Request::giveUp(); // whoever asked tells of it
+        Request::giveUp();
         throw;
     }
+}
+
+void Connection::abandonWait()
+{
+    m_showing = false;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", {}, {}, {});
+    m_depth = 0;
+    endWriting();
 }
 
 void Connection::once(const QString& table, const std::function<int()>& statement,

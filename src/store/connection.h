@@ -67,6 +67,9 @@ public:
     void begin();
     void commit();
     void rollBack();
+    /// Leaves the connection as though the write whose wait is shown had never begun: for an end that cannot return
+    /// to it, and writes anew.
+    void abandonWait();
     bool inTransaction() const { return m_depth > 0; }
 
     qint64 lastInsertedId() const;

@@ -1,5 +1,6 @@
 #include "store/kept_writes.h"
 
+#include "store/file_refusal.h"
 #include "store/store.h"
 
 #include <QScopedValueRollback>
@@ -12,10 +13,14 @@ namespace tarvel {
 
 namespace {
 
-/// The writes that a busy file has put off, until the store finds it free.
+/// The writes that a busy file has put off, until the store finds it free or a way out writes them.
 class PutOff : public QObject {
 public:
     using Write = std::function<void(Store&)>;
+    struct Named {
+        Write write;
+        Unwritten what;
+    };
 
     static PutOff& of(Store& db)
     {
@@ -25,83 +30,149 @@ public:
 
     static PutOff* find(const Store& db) { return db.findChild<PutOff*>(name, Qt::FindDirectChildrenOnly); }
 
+    ~PutOff() override { forgetPutOff(this); }
+
     bool writing() const { return m_writing; }
 
-    void write(KeptKey key, Write write)
+    void write(KeptKey key, Named write)
     {
         m_writes[key] = std::move(write);
-        tryWriting(key);
+        tryWriting(key, Glancing::Yes);
     }
 
-    void append(Write write)
+    void append(Named write)
     {
         m_appended.push_back(std::move(write));
-        if (m_appended.size() == 1)
-            writeAppended(); // else it is busy still, or was when those before were put off
+        if (m_appended.size() == 1 && mayTryNow())
+            writeAppended(Glancing::Yes); // else it is busy still, or was when those before were put off
     }
 
 private:
     static constexpr const char* name = "putOff";
 
+    /// Whether a write glances, as when nobody waits for it, or waits as what is under way lets it: a way out's.
+    enum class Glancing { No, Yes };
+    enum class Outcome { Written, PutOff, Failed };
+
     explicit PutOff(Store& db) : QObject(&db), m_db(db)
     {
         setObjectName(name);
-        connect(&db, &Store::freeAgain, this, [this] {
-            writeAppended();
-            std::vector<KeptKey> keys;
-            for (const auto& [key, write] : m_writes)
-                keys.push_back(key);
-            for (const KeptKey& key : keys)
-                tryWriting(key);
-        });
+        connect(&db, &Store::freeAgain, this, [this] { writeAll(Glancing::Yes); });
+        countPutOff(this, [this] { return writeAll(Glancing::No); });
     }
 
-    void tryWriting(const KeptKey& key)
+    /// Those appended first, in order, then the kept ones; says what could not be written.
+    std::vector<Unwritten> writeAll(Glancing glancing)
     {
+        if (!mayTryNow())
+            return pending();
+        std::vector<Unwritten> unwritten = writeAppended(glancing);
+        std::vector<KeptKey> keys;
+        for (const auto& [key, write] : m_writes)
+            keys.push_back(key);
+        for (const KeptKey& key : keys)
+            if (std::optional<Unwritten> left = tryWriting(key, glancing))
+                unwritten.push_back(*left);
+        return unwritten;
+    }
+
+    /// Not within another write's wait, which would refuse it as a second write, nor within one of these.
+    bool mayTryNow() const { return !m_writing && !ShownWait::underWay(); }
+
+    /// All that waits, untried, as a later try may write it.
+    std::vector<Unwritten> pending() const
+    {
+        std::vector<Unwritten> all;
+        for (const Named& appended : m_appended)
+            all.push_back(appended.what);
+        for (const auto& [key, write] : m_writes)
+            all.push_back(write.what);
+        for (Unwritten& one : all) {
+            one.why =
+                "Изменение не сохранено: ещё не сохранено предыдущее. Повторите попытку, когда оно будет сохранено.";
+            one.lasts = false;
+        }
+        return all;
+    }
+
+    std::optional<Unwritten> tryWriting(const KeptKey& key, Glancing glancing)
+    {
+        if (!mayTryNow())
+            return std::nullopt; // kept for the next
         const auto write = m_writes.find(key);
-        if (writes(write->second))
+        std::optional<Unwritten> left;
+        if (writes(write->second, glancing, left) != Outcome::PutOff)
             m_writes.erase(write);
+        return left;
     }
 
     /// In the order asked, up to the first that the file puts off again.
-    void writeAppended()
+    std::vector<Unwritten> writeAppended(Glancing glancing)
     {
-        while (!m_appended.empty() && writes(m_appended.front()))
+        std::vector<Unwritten> unwritten;
+        while (!m_appended.empty()) {
+            std::optional<Unwritten> left;
+            const Outcome outcome = writes(m_appended.front(), glancing, left);
+            if (left)
+                unwritten.push_back(*left);
+            if (outcome == Outcome::PutOff) {
+                // What follows it waits its turn, and is named with it.
+                for (size_t later = 1; later < m_appended.size() && left; ++later) {
+                    Unwritten waiting = m_appended[later].what;
+                    waiting.why = left->why;
+                    waiting.lasts = false;
+                    unwritten.push_back(waiting);
+                }
+                break;
+            }
             m_appended.pop_front();
+        }
+        return unwritten;
     }
 
-    /// False where the file stays busy, so that it is put off again.
-    bool writes(const Write& write)
+    /// Put off where the file stays busy; `left` says what a way out could not write.
+    Outcome writes(const Named& named, Glancing glancing, std::optional<Unwritten>& left)
     {
         try {
             // A person waits for what they asked, not for this: it glances at most, behind any wait shown.
-            const OnlyShowing unasked;
+            std::optional<OnlyShowing> unasked;
+            if (glancing == Glancing::Yes)
+                unasked.emplace();
             const QScopedValueRollback writing(m_writing, true);
-            write(m_db);
+            named.write(m_db);
+            return Outcome::Written;
         } catch (const Error& error) {
-            if (m_db.waits().foundBusy())
-                return false;
-            qWarning("%s", error.what());
+            // A wait that the person gave up, or that gave up itself, leaves it for a later try.
+            const auto* byFile = dynamic_cast<const FileRefusal*>(&error);
+            const bool busy =
+                m_db.waits().foundBusy() || dynamic_cast<const Cancelled*>(&error) || (byFile && byFile->passes());
+            Unwritten unwritten = named.what;
+            unwritten.why = error.message();
+            unwritten.lasts = !busy;
+            if (glancing == Glancing::No)
+                left = unwritten;
+            else if (!busy)
+                noteUnwritten(unwritten); // named as the run ends, since nobody was asked
+            return busy ? Outcome::PutOff : Outcome::Failed;
         }
-        return true;
     }
 
     Store& m_db;
-    std::map<KeptKey, Write> m_writes;
-    std::deque<Write> m_appended;
+    std::map<KeptKey, Named> m_writes;
+    std::deque<Named> m_appended;
     bool m_writing = false;
 };
 
 } // namespace
 
-void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write)
+void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten what)
 {
-    PutOff::of(db).write(key, std::move(write));
+    PutOff::of(db).write(key, {std::move(write), std::move(what)});
 }
 
-void appendWhenFree(Store& db, std::function<void(Store&)> write)
+void appendWhenFree(Store& db, std::function<void(Store&)> write, Unwritten what)
 {
-    PutOff::of(db).append(std::move(write));
+    PutOff::of(db).append({std::move(write), std::move(what)});
 }
 
 bool writingKept(const Store& db)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/pending.h"
+
 #include <functional>
 
 namespace tarvel {
@@ -20,12 +22,13 @@ struct KeptKey {
 
 /// Writes what a screen keeps for its next opening, such as the period that its boxes showed last or a column's width
 /// that a person dragged. Nobody waits for it: it never waits for a file that another workstation holds, and is
-/// written once the file is free, the latest write of each `key` only. Any other failure passes it over.
-void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write);
+/// written once the file is free, the latest write of each `key` only, or by a way out. Any other failure passes it
+/// over, and the run's end names it by `what`, as it names one that a way out cannot write.
+void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten what);
 
 /// Writes what nobody waits for and nothing may replace, such as a row of the event log, in the same way: each is
 /// written once the file is free, in the order asked.
-void appendWhenFree(Store& db, std::function<void(Store&)> write);
+void appendWhenFree(Store& db, std::function<void(Store&)> write, Unwritten what);
 
 /// Whether such a write runs now, as one that a busy file put off runs once the store finds it free.
 bool writingKept(const Store& db);

@@ -83,6 +83,10 @@ Editor::Editor(Kind kind, QString caption)
 
 Editor::~Editor()
 {
+    // A window that an end asking nothing closes as its loop returns takes the value with it: the end names it.
+    if (endingUnasked())
+        if (std::optional<Unwritten> left = unwritten())
+            noteUnwritten(*left);
     box()->removeEventFilter(this); // a box that has the focus loses it when it is already half destroyed
     delete box(); // now, while the control that its signals call is still there
 }
@@ -382,6 +386,9 @@ bool Editor::commit()
         if (m_write)
             m_write(*typed);
     };
+    // How a way out that cannot return here writes it anew.
+    const std::optional<TypedWrite> underWay =
+        typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
     if (!typed || ((m_check || m_write) && !m_refusal.attempt(m_control->typed(), store))) {
         if (box()->property("readOnly").isValid())
             setRefused(true);
@@ -396,6 +403,19 @@ bool Editor::commit()
     runAll(m_onChange);
     finish();
     return true;
+}
+
+Unwritten Editor::typedAs() const
+{
+    return {
+        .window = window()->windowTitle(), .field = m_caption, .value = m_control->typed(), .why = m_refusal.told()};
+}
+
+std::optional<Unwritten> Editor::unwritten() const
+{
+    if (!m_write || m_committing || isReadOnly() || !isModified())
+        return std::nullopt;
+    return typedAs();
 }
 
 bool Editor::endEdit()

@@ -105,6 +105,7 @@ public:
     void revert() override { setValue(m_shown); }
     void returnToRefused() override { returnTo(*box()); }
     bool writesRecord() const override { return bool(m_write); }
+    std::optional<Unwritten> unwritten() const override;
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -124,6 +125,8 @@ private:
     void leave();
     void finish();
     bool isRefused() const;
+    /// What is typed, where and why it was refused last.
+    Unwritten typedAs() const;
     void applyLook();
     void setRefused(bool refused);
 

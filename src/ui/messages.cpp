@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/system_errors.h"
+#include "store/pending.h"
 #include "store/waiting.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
@@ -111,6 +112,10 @@ public:
         setText(shown(text));
         setIconPixmap(picture.pixmap(32, 32));
     }
+
+    // An end that asks nothing shows nothing: nobody is there to answer, and the display may be gone. What was
+    // refused is named on standard error at the end.
+    int exec() override { return endingUnasked() ? int(QDialog::Rejected) : QMessageBox::exec(); }
 
 protected:
     // The box wraps a long text by itself; a minimum width would hide that from it, so only a short text has one.
@@ -229,6 +234,8 @@ QWidget* frontWindow()
 
 void notice(const QString& text, double seconds)
 {
+    if (endingUnasked())
+        return;
     QWidget* over = frontWindow();
     auto* notice = new Notice(text, over);
     notice->showOver(over);

@@ -17,6 +17,8 @@ public:
     bool quietly(const std::function<bool()>& retry);
     /// The text has been typed anew, so that its next refusal is told.
     void forget();
+    /// Why the value was refused last.
+    const QString& told() const { return m_told; }
 
 private:
     /// Whether the user is to be told; a cancelled step has nothing to tell.

@@ -109,13 +109,20 @@ bool finishTyping(QWidget& screen)
     return endAllOrGiveUp(typingIn(screen, Reach::OwnWindow), "Продолжить");
 }
 
-void keepTyped()
+std::vector<Unwritten> takeOverTyped()
 {
-    // Only where the focus is can something be typed and not left: every other box took its value over as it was left.
-    QWidget* const focus = QApplication::focusWidget();
-    for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
-        if (auto* typing = dynamic_cast<Typing*>(widget))
-            typing->commit();
+    // Only where the focus is can something be typed and not left: every other box took its value over as it was left,
+    // or kept it refused.
+    if (QWidget* const focus = QApplication::focusWidget())
+        for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
+            if (auto* typing = dynamic_cast<Typing*>(widget))
+                typing->commit();
+    std::vector<Unwritten> unwritten;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (Typing* typing : typingIn(*window, Reach::WindowsAbove))
+            if (const std::optional<Unwritten> before = typing->unwritten(); before && !typing->commit())
+                unwritten.push_back(typing->unwritten().value_or(*before)); // a refused choice shows the stored one
+    return unwritten;
 }
 
 bool mayLeave(QWidget& screen)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/pending.h"
+
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -22,6 +26,8 @@ public:
     virtual void returnToRefused() {}
     /// The value belongs in the container, so closing the window would lose work.
     virtual bool writesRecord() const = 0;
+    /// What is typed into a record and not taken over, typed and not left or refused; nothing while its write runs.
+    virtual std::optional<Unwritten> unwritten() const { return std::nullopt; }
 };
 
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
@@ -50,9 +56,10 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 /// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it.
 void returnTo(QWidget& box);
 
-/// Takes over what is typed where the user is, as the focus leaving a window that closes would: for an end that asks
-/// nothing, before its farewell, whether or not the box would have been left on the way.
-void keepTyped();
+/// Takes over what is typed in every window, as leaving each box would: where the user is, whether or not the box
+/// would have been left on the way, and each value refused and kept. For a way out, before its farewell; returns what
+/// stays unwritten.
+std::vector<Unwritten> takeOverTyped();
 
 /// While it lives, what runs answers what was just typed into `box`, as a search does as the person types: keys typed
 /// while it waits for the file are the box's own, however the wait ends.

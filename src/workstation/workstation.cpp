@@ -22,7 +22,8 @@ void writeLogRow(Store& db, const QDateTime& moment, const QString& user, const 
 
 void logEvent(Store& db, const QDateTime& moment, const QString& user, const QString& event)
 {
-    appendWhenFree(db, [moment, user, event](Store& db) { writeLogRow(db, moment, user, event); });
+    appendWhenFree(db, [moment, user, event](Store& db) { writeLogRow(db, moment, user, event); },
+                   {.field = "журнал событий", .value = event});
 }
 
 Workstation::Workstation(Store& db, Release release, const Clock& clock, Launcher& launcher)

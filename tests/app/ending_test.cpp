@@ -12,6 +12,7 @@
 #include "app/backup.h"
 #include "app/data_folder.h"
 #include "app/event_log.h"
+#include "data/claims.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
@@ -146,11 +147,15 @@ public:
         m_server.waitForFinished();
     }
     /// The window manager asks the window in front to close, as at Alt+F4.
-    void closeFrontWindow() const { tool("xdotool", {"key", "alt+F4"}); }
-    /// A click on the close box of the window in front, at the right end of its title bar.
-    void pressCloseBox() const
+    void closeFrontWindow(qint64 program) const
     {
-        const QString window = tool("xdotool", {"getactivewindow"}).trimmed();
+        activeWindow(program);
+        tool("xdotool", {"key", "alt+F4"});
+    }
+    /// A click on the close box of the window in front, at the right end of its title bar.
+    void pressCloseBox(qint64 program) const
+    {
+        const QString window = activeWindow(program);
         const QString placed = tool("xwininfo", {"-id", window});
         const auto number = [&](const QString& label) {
             const qsizetype at = placed.indexOf(label);
@@ -167,6 +172,19 @@ public:
     }
 
 private:
+    /// The window in front. Where a window that closed has left none of the program's so, as the window manager may
+    /// once a modal one has gone, a person would click into one of them: the last that it shows.
+    QString activeWindow(qint64 program) const
+    {
+        const QString active = tool("xdotool", {"getactivewindow"}).trimmed();
+        const QStringList shown = tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program)})
+                                      .split('\n', Qt::SkipEmptyParts);
+        if (shown.isEmpty() || shown.contains(active))
+            return active;
+        tool("xdotool", {"windowactivate", "--sync", shown.last()});
+        return tool("xdotool", {"getactivewindow"}).trimmed();
+    }
+
     QString tool(const QString& name, const QStringList& arguments) const
     {
         QProcess process;
@@ -204,8 +222,8 @@ public:
         case Way::DisplayLost: display.goAway(); break;
         case Way::Menu: process.write("leave\n"); break;
         case Way::RestoreEnd: process.write(("restore " + backup + '\n').toUtf8()); break;
-        case Way::CloseBox: display.pressCloseBox(); break;
-        case Way::AltF4: display.closeFrontWindow(); break;
+        case Way::CloseBox: display.pressCloseBox(process.processId()); break;
+        case Way::AltF4: display.closeFrontWindow(process.processId()); break;
         }
     }
 
@@ -392,6 +410,203 @@ std::string refusalName(const testing::TestParamInfo<Refusals::ParamType>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Refusals, testing::ValuesIn(refusalCases()), refusalName);
+
+/// What a person did that a way out finds not yet in the file.
+struct Work {
+    const char* name;
+    const char* open; // the menu item chosen once the menu is there
+    const char* typed = nullptr; // into the first box of the window that opens
+    bool left = false; // by Tab, so that its write waits where the file is held
+    bool modal = false; // out of which the menu cannot be reached
+};
+
+const Work works[] = {
+    {"TypedNotLeft", "Сервис/Реквизиты организации", typedText, false, true},
+    {"WriteWaiting", "Сервис/Реквизиты организации", typedText, true, true},
+    {"LogRow", "Сервис/Журнал системных событий"}, // the viewer's own row, kept back by a busy file
+    {"KeptValue", "Регистрация/Исковые заявления", "choose:Месяц"}, // the journal's period, kept for its next opening
+};
+
+bool isKept(const Work& work)
+{
+    return work.typed && QString(work.typed).startsWith("choose:");
+}
+
+/// What names the work on standard error: the value typed, the event log's row, or what is kept.
+QString workNamed(const Work& work)
+{
+    if (isKept(work))
+        return "поле «период»";
+    return "«" + (work.typed ? QString(work.typed) : QString("журнал системных событий")) + "»";
+}
+
+/// How the file stands from the time the work is begun: free, held by another workstation until the way out has come
+/// (then let go, within the wait), held past the wait, or refusing for good as `refusal` says.
+struct FileState {
+    enum Kind { Free, HeldThenFree, HeldPastWait, Refusing } kind;
+    Refused refusal = Refused::Busy;
+
+    std::string name() const
+    {
+        switch (kind) {
+        case Free: return "Free";
+        case HeldThenFree: return "HeldThenFree";
+        case HeldPastWait: return "HeldPastWait";
+        case Refusing: return making(refusal).name;
+        }
+        return {};
+    }
+    /// As the held program takes it.
+    QString held() const
+    {
+        switch (kind) {
+        case Free: return "none";
+        case HeldThenFree: return QString("refuse:%1:60000").arg(SQLITE_BUSY);
+        case HeldPastWait: return QString("refuse:%1:1500").arg(SQLITE_BUSY);
+        case Refusing: return QString("refuse:%1").arg(making(refusal).code);
+        }
+        return {};
+    }
+};
+
+std::vector<FileState> fileStates()
+{
+    std::vector<FileState> all{{FileState::Free}, {FileState::HeldThenFree}, {FileState::HeldPastWait}};
+    for (int why = 0; why < refusalKinds; ++why)
+        if (Refused(why) != Refused::Busy) // held past the wait above
+            all.push_back({FileState::Refusing, Refused(why)});
+    return all;
+}
+
+class Pendings : public OverData<std::tuple<Way, Work, FileState>> {
+protected:
+    Pendings()
+    {
+        Store db(path, wholeSchema());
+        db.updateFirst({{nast::podrosys, true}}); // the viewer's row is logged
+        keptBefore = db.first(lastdat1::table)[lastdat1::iskmes];
+    }
+
+    bool written(const Work& work) const
+    {
+        Store db(path, wholeSchema());
+        if (isKept(work))
+            return db.first(lastdat1::table)[lastdat1::iskmes] != keptBefore;
+        const int count = work.typed ? db.count(from(rekv::table).where(rekv::naim == QString(work.typed)))
+                                     : db.count(from(syslog::table).where(syslog::inout == "журнал системных событий"));
+        EXPECT_LE(count, 1) << "written once";
+        return count == 1;
+    }
+
+    QString keptBefore;
+};
+
+// Every way out first finishes what is pending, as leaving each window would: a value typed and not left, a write
+// that waits behind the notice, a row of the event log that a busy file kept back. Where the file is free, or freed
+// within the wait, it is written; where it stays held past the wait, a person is told and stays, and the next way out
+// writes it, while the desktop's ends name it on standard error; where it refuses for good, each way names it there
+// (and the person's in a window too, or has told the person already and asked), and the program ends.
+TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
+{
+    const auto [way, work, state] = GetParam();
+    ASSERT_TRUE(QFile(held()).open(QIODevice::WriteOnly));
+    QStringList arguments{state.held(), work.open};
+    if (work.typed)
+        arguments += work.typed;
+    if (work.left)
+        arguments += "left";
+    HeldProgram held(folder, arguments);
+    QProcess& program = held.process;
+    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    if (state.kind == FileState::Refusing && state.refusal == Refused::Restore) {
+        Connection elsewhere(path, Connection::Mode::Existing, 1s);
+        const int generation = fromValue<int>(elsewhere.scalar({"PRAGMA user_version"}));
+        elsewhere.run({QString("PRAGMA user_version = %1").arg(generation + 1)});
+    }
+
+    const bool pressing = way.kind == Way::CloseBox || way.kind == Way::AltF4;
+    if (state.kind == FileState::HeldPastWait && way.byPerson()) {
+        // Each press closes the window in front, the work's first, until one is told that the file is busy.
+        const QString busy = QString("told ") + making(Refused::Busy).says;
+        bool told = false;
+        for (int press = 0; press < 10 && !told; ++press) {
+            held.leave(way);
+            told = lineSaying(program, busy, pressing ? 3000 : patience) == busy;
+        }
+        EXPECT_TRUE(told) << "told, and stays";
+        EXPECT_EQ(program.state(), QProcess::Running);
+        QFile::remove(this->held()); // the other workstation lets go, and the next way out writes it
+    } else {
+        held.leave(way);
+        // The other workstation lets go within the wait, once the way has come: for the desktop's ends, once they
+        // have left the event loops, which would otherwise write what the file kept back as they found it free.
+        if (state.kind == FileState::HeldThenFree && !way.byPerson()) {
+            EXPECT_EQ(lineSaying(program, "ending"), "ending");
+        }
+        if (state.kind == FileState::HeldThenFree)
+            QFile::remove(this->held());
+    }
+    // The rest of the windows, the main one last.
+    for (int press = 0; pressing && press < 30 && !program.waitForFinished(1000); ++press)
+        held.leave(way);
+    if (way.kind == Way::Menu && state.kind == FileState::HeldPastWait)
+        held.leave(way);
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience))
+        << program.readAllStandardOutput().toStdString();
+    QFile::remove(this->held());
+    const QString errors = expectEndedWell(program);
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+
+    const QString named = workNamed(work);
+    const bool isWritten = written(work);
+    switch (state.kind) {
+    case FileState::Free:
+    case FileState::HeldThenFree:
+        EXPECT_TRUE(isWritten) << "written\n" << (errors + output).toStdString();
+        EXPECT_FALSE(errors.contains("Не сохранено")) << errors.toStdString();
+        break;
+    case FileState::HeldPastWait:
+        if (way.byPerson()) {
+            EXPECT_TRUE(isWritten) << "written by the next way out\n" << (errors + output).toStdString();
+        } else {
+            EXPECT_FALSE(isWritten);
+            EXPECT_THAT(errors.toStdString(), testing::HasSubstr(named.toStdString())) << "named on standard error";
+        }
+        break;
+    case FileState::Refusing:
+        // A value that its window's own closing tried, and was refused, is told there, and the person chose to close
+        // without it; a write made before the file was restored is in the file.
+        if (!isWritten && !(way.byPerson() && work.typed && !isKept(work) && output.contains("told "))) {
+            EXPECT_THAT(errors.toStdString(), testing::HasSubstr(named.toStdString())) << "named on standard error";
+            if (way.byPerson()) {
+                EXPECT_TRUE(output.contains("unsaved ")) << "and in a window";
+            }
+        }
+        EXPECT_TRUE(isWritten || errors.contains(named) || output.contains("told ")) << "never silent";
+        break;
+    }
+}
+
+/// Every way out but the restore's, whose restore has the file refuse whatever is pending for good, as the refusals
+/// above have it; the menu's only where no modal window keeps it out of reach.
+std::vector<std::tuple<Way, Work, FileState>> pendingCases()
+{
+    std::vector<std::tuple<Way, Work, FileState>> all;
+    for (const Way& way : ways())
+        for (const Work& work : works)
+            for (const FileState& state : fileStates())
+                if (way.kind != Way::RestoreEnd && (way.kind != Way::Menu || !work.modal))
+                    all.emplace_back(way, work, state);
+    return all;
+}
+
+std::string pendingName(const testing::TestParamInfo<Pendings::ParamType>& info)
+{
+    return std::get<Way>(info.param).name + '_' + std::get<Work>(info.param).name + '_'
+           + std::get<FileState>(info.param).name();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Pendings, testing::ValuesIn(pendingCases()), pendingName);
 
 } // namespace
 } // namespace tarvel::app

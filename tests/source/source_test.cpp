@@ -259,7 +259,6 @@ const std::map<QString, std::string> toleratedBesideThePassingOver = {
     {"app/sign_in", "the entry's own write, which the person waits for: only an older password's hashing and the name "
                     "offered at the next start may fail there without keeping anybody out"},
     {"app/restore", "the copy kept aside for safety, once the restore is in place"},
-    {"app/program", "the ending's last writes where nobody is left to tell"},
     {"store/copies", "the lock of a snapshot given back after a failure"},
     {"store/found_ids", "the lock of a read given back after a failure"},
     {"store/statistics", "the lock of the planner's figures given back after a failure"},
@@ -315,6 +314,26 @@ TEST(Sources, PassOverOnlyWhatNobodyAskedFor)
     strays += unexplained(placesContaining(tolerating), toleratedBesideThePassingOver,
                           "tolerates a failure and says not why nobody asked for what it passes over",
                           "tolerates no failure any more");
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+}
+
+// A run ends in one place, `endRun`, which first writes what a person did and the file does not hold yet: the values
+// typed and not taken over, the write that waits, the kept values and the event log's rows. An exit, a quit of the
+// application or an abort anywhere else would drop them, so each other place that ends a process says why.
+const std::map<QString, std::string> endsBesideTheAccount = {
+    {"store/pending", "the end itself, once what is pending is written or named"},
+    {"platform/scan_helper/scanner_helper", "the scanning helper, a process of its own that writes nothing of ours, "
+                                            "once the program that it answers has gone"},
+};
+
+TEST(Sources, EndTheRunOnlyOnceWhatIsPendingIsWrittenOrSayWhyNot)
+{
+    static const QRegularExpression ends(
+        R"(\b(?:QCoreApplication|QGuiApplication|QApplication|qApp)\s*(?:::|->)\s*(?:exit|quit)\b)"
+        R"(|(?:^|[^\w.>:])(?:std::|::)?(?:exit|_exit|_Exit|quick_exit|abort|terminate)\s*\()");
+    const QStringList strays =
+        unexplained(placesContaining(ends), endsBesideTheAccount,
+                    "ends the run beside the account of what is pending and says not why", "ends no run any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 

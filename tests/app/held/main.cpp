@@ -2,27 +2,35 @@
 // holds for some of the program's threads: a worker of theirs waits for it as for any lock, and stops when asked.
 // The window's thread, and the data that a worker opens for it at the start, read as usual. Once the chosen screen is
 // open and the held threads are waiting, it writes "ready" to its output.
-//   tarvel-held HELD OPEN [TYPED]
+//   tarvel-held HELD OPEN [TYPED [LEFT]]
 // HELD: "none", "own" (the threads that the program starts itself: the background check, the reads of lists and the
 // read ahead), "pooled" (those of the thread pools: scans and other work in the background) or "writes" (the window's
 // writes once it is ready, as while another workstation writes: the first refusal writes "refused", and the writes
 // go through once they have been refused more often than a glance can try, so that only one that waits comes through)
-// or "refuse:CODE" (the window's writes once it is ready, each refused with SQLite's CODE while the file "held" lies
-// beside it, or with none for 0; a busy file so is held past the wait, which is short).
+// or "refuse:CODE[:WAIT]" (the window's writes once it is ready, or once the menu item is chosen, each refused with
+// SQLite's CODE while the file "held" lies beside it, or with none for 0; a busy file so is held past the wait, which
+// is WAIT milliseconds, else short).
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
 // behind the progress window with "Отмена", which ends only when asked to stop.
-// TYPED: typed into the first box of the window that the menu item opens, which is not left.
+// TYPED: typed into the first box of the window that the menu item opens, which is not left; or, with LEFT "left",
+// left by Tab, ready once its write has ended or waits behind the notice. "choose:CAPTION" instead chooses the next
+// entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
 // restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
-// first line written to the output after "told ".
+// first line written to the output after "told ", and "ending" once an end that asks nothing has begun; so is the box
+// that names what a way out could not write, after "unsaved ". The question whether to close a window without a value
+// refused is answered as a person would, yes for a refusal that lasts and no for a busy file, and said as "asked".
 
 #include "app/program.h"
 #include "core/clock.h"
+#include "store/pending.h"
+#include "ui/editor.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,9 +59,12 @@ enum class Held { None, Own, Pooled, Writes, Refused };
 
 Held held = Held::None;
 int refusedWith = SQLITE_OK; // for Held::Refused
+std::atomic<bool> itemChosen = false;
 QString menuItem;
 bool job = false;
 QString typed;
+bool leftByTab = false;
+std::atomic<bool> left = false; // the Tab's leaving has returned
 std::atomic<bool> ready = false;
 std::thread::id mainThread;
 std::string ownThreadName;
@@ -109,16 +120,21 @@ bool isWriteHeldHere(int level)
 }
 
 /// The give-up of a wait for a file refused as busy, which the program then tells.
-constexpr std::chrono::milliseconds shortLockWait{200};
+std::chrono::milliseconds shortLockWait{200};
 
 class ShortLockWait : public tarvel::Clock {
 public:
     std::chrono::milliseconds lockWait(std::chrono::milliseconds) const override { return shortLockWait; }
 };
 
+bool refusesNow()
+{
+    return ready || itemChosen;
+}
+
 int lockUnlessHeld(sqlite3_file* file, int level)
 {
-    if (held == Held::Refused && refusedWith != SQLITE_OK && level == SQLITE_LOCK_RESERVED && ready
+    if (held == Held::Refused && refusedWith != SQLITE_OK && level == SQLITE_LOCK_RESERVED && refusesNow()
         && std::this_thread::get_id() == mainThread && QFileInfo::exists("held"))
         return refusedWith;
     static int refused = 0; // on the window's thread alone
@@ -221,6 +237,14 @@ QAction* menuAction(QMainWindow& window, const QString& path)
     return nullptr;
 }
 
+bool showsWait()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "lockwait" && widget->isVisible())
+            return true;
+    return false;
+}
+
 bool showsProgress()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -252,8 +276,25 @@ bool typeInto(const QMainWindow& main)
     return false;
 }
 
+/// Chooses the next entry of the list in the box captioned `caption`, once it shows: false until then.
+bool chooseNext(const QString& caption)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            auto* editor = dynamic_cast<tarvel::Editor*>(widget);
+            auto* list = editor ? qobject_cast<QComboBox*>(editor->box()) : nullptr;
+            if (!list || editor->caption() != caption || !list->isVisible() || list->count() < 2)
+                continue;
+            const int next = (list->currentIndex() + 1) % list->count();
+            list->setCurrentIndex(next);
+            emit list->activated(next);
+            return true;
+        }
+    return false;
+}
+
 /// The menu's "Выход", answered yes. A window that comes up meanwhile or after, as a reminder's once its scan could
-/// read, is closed, as a person would close it to answer or to be gone.
+/// read, is closed, as a person would close it to answer or to be gone; not the notice of a wait, which they wait for.
 void leave()
 {
     QTimer::singleShot(0, [] {
@@ -269,7 +310,9 @@ void leave()
         QWidget* front = QApplication::activeModalWidget();
         auto* question = qobject_cast<QMessageBox*>(front);
         if (!question || question->windowTitle() != "Выход") {
-            if (auto* other = qobject_cast<QDialog*>(front); other && other->objectName() != "error")
+            if (auto* other = qobject_cast<QDialog*>(front); other && other->objectName() != "error"
+                                                             && other->objectName() != "lockwait"
+                                                             && other->windowTitle() != "Не сохранено")
                 other->close();
             return;
         }
@@ -317,11 +360,24 @@ void restoreFrom(const QString& folder)
 void tellErrors()
 {
     auto* teller = new QTimer(qApp);
-    QObject::connect(teller, &QTimer::timeout, [] {
+    QObject::connect(teller, &QTimer::timeout, [told = QString()]() mutable {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->objectName() != "error" || !box->isVisible())
+        if (box && box->windowTitle() == "Значение не сохранено" && box->isVisible()) {
+            // As a person would: closed without a value that the file refuses for good, kept for a busy one.
+            const bool keep = told.startsWith("База данных занята");
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == (keep ? "Нет" : "Да"))
+                    QTimer::singleShot(0, button, &QAbstractButton::click);
+            std::puts("asked");
+            std::fflush(stdout);
             return;
-        std::printf("told %s\n", box->text().section('\n', 0, 0).toUtf8().constData());
+        }
+        const bool unsaved = box && box->windowTitle() == "Не сохранено";
+        if (!box || (box->objectName() != "error" && !unsaved) || !box->isVisible())
+            return;
+        if (!unsaved)
+            told = box->text();
+        std::printf("%s %s\n", unsaved ? "unsaved" : "told", box->text().section('\n', 0, 0).toUtf8().constData());
         std::fflush(stdout);
         box->close();
     });
@@ -351,7 +407,7 @@ void watch()
     listenForLeaving();
     tellErrors();
     auto* watcher = new QTimer(qApp);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false, typedIn = false]() mutable {
+    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false, typedIn = false, leaving = false]() mutable {
         QMainWindow* window = mainWindow();
         if (!window || window->menuBar()->actions().isEmpty())
             return;
@@ -359,6 +415,7 @@ void watch()
             QAction* item = menuAction(*window, menuItem);
             if (!item)
                 qFatal("No menu item %s", qPrintable(menuItem));
+            itemChosen = true;
             QTimer::singleShot(0, item, &QAction::trigger); // which may wait in windows of its own
             return;
         }
@@ -375,7 +432,22 @@ void watch()
         }
         if (job && !showsProgress())
             return;
+        if (typed.startsWith("choose:") && !typedIn && !(typedIn = chooseNext(typed.section(':', 1))))
+            return;
         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
+            return;
+        if (leftByTab && !std::exchange(leaving, true)) {
+            QTimer::singleShot(0, [] {
+                QWidget* box = QApplication::focusWidget();
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier);
+                    QApplication::sendEvent(box, &key); // returns once the write has ended
+                }
+                left = true;
+            });
+            return;
+        }
+        if (leftByTab && !left && !showsWait())
             return;
         // The background check waits from the start; the screen adds a thread of its own.
         const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused ? 0
@@ -393,6 +465,17 @@ void watch()
 
 } // namespace
 
+/// From a thread of its own, as such an end leaves the event loops or never returns to them.
+void tellEnding()
+{
+    std::thread([] {
+        while (!tarvel::endingUnasked())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::puts("ending");
+        std::fflush(stdout);
+    }).detach();
+}
+
 Q_COREAPP_STARTUP_FUNCTION(watch)
 
 int main(int argc, char** argv)
@@ -407,19 +490,24 @@ int main(int argc, char** argv)
            : chosen == "writes"           ? Held::Writes
            : chosen.startsWith("refuse:") ? Held::Refused
                                           : Held::None;
-    if (held == Held::Refused)
-        refusedWith = chosen.section(':', 1).toInt();
+    if (held == Held::Refused) {
+        refusedWith = chosen.section(':', 1, 1).toInt();
+        if (const QString wait = chosen.section(':', 2, 2); !wait.isEmpty())
+            shortLockWait = std::chrono::milliseconds(wait.toInt());
+    }
     const QString open = QString::fromUtf8(argv[2]);
     job = open == "job";
     if (open != "nothing" && !job)
         menuItem = open;
     if (argc > 3)
         typed = QString::fromUtf8(argv[3]);
+    leftByTab = argc > 4 && std::strcmp(argv[4], "left") == 0;
     mainThread = std::this_thread::get_id();
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
     ownThreadName = name; // which the threads that it starts take on
     holdTheData();
+    tellEnding();
     argc = 1;
     if (held == Held::Refused)
         return tarvel::app::run(argc, argv, tarvel::Release::V29, ShortLockWait());
