@@ -940,6 +940,8 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
         const auto typedAcross = [&](bool held) {
             place.open();
             QWidget* const front = &user.screen();
+            front->window()->winId(); // its native window, which the keys are pressed into
+            QWindow& native = *front->window()->windowHandle();
             if (held) {
                 db.waits().setLockWait(std::chrono::minutes(1));
                 holdTheFile();
@@ -949,7 +951,7 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
                 user.run([&] {
                     person.click(*behind);
                     person.type("zz");
-                    place.begin(*front->windowHandle(), held);
+                    place.begin(native, held);
                 });
                 holder->letGo();
                 while (user.screenName() == "lockwait")
