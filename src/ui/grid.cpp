@@ -351,6 +351,17 @@ bool Grid::commit()
     return !m_refused;
 }
 
+std::optional<Unwritten> Grid::unwritten() const
+{
+    const QWidget* box = openBox();
+    if (!box || typedIn(*box) == box->property("untouched").toString())
+        return std::nullopt;
+    return Unwritten{.window = window()->windowTitle(),
+                     .field = m_columns.at(size_t(currentIndex().column())).header,
+                     .value = typedIn(*box),
+                     .why = m_refusal.told()};
+}
+
 bool Grid::endEdit()
 {
     if (!m_refusal.quietly([this] { return commit(); }))

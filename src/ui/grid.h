@@ -87,6 +87,7 @@ public:
     void revert() override;
     void returnToRefused() override;
     bool writesRecord() const override { return true; }
+    std::optional<Unwritten> unwritten() const override;
     QSize sizeHint() const override;
     void keyboardSearch(const QString& text) override;
 

@@ -103,6 +103,11 @@ void paintButton(QPainter* painter, const QRect& cell, const QString& caption)
 
 } // namespace
 
+QString typedIn(const QWidget& box)
+{
+    return textIn(&box);
+}
+
 bool isRefusedAsTyped(const QWidget& box)
 {
     return box.property("refused").toBool() && box.property("refusedText").toString() == textIn(&box);
@@ -297,6 +302,9 @@ void GridDelegate::setModelData(QWidget* box, QAbstractItemModel*, const QModelI
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    // A box that is being destroyed, as its window goes at the run's end, is a text box of neither kind any longer.
+    if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QPlainTextEdit*>(watched))
+        return false;
     auto* box = static_cast<QWidget*>(watched);
     // A refused value is tried again by a key or a button; a change of focus leaves it to the grid, which asks.
     const bool refusedAsItStands = isRefusedAsTyped(*box);

@@ -17,6 +17,8 @@ class Grid;
 
 /// A cell's box whose text was refused and has not been changed since.
 bool isRefusedAsTyped(const QWidget& box);
+/// What is typed in a cell's box, of either kind.
+QString typedIn(const QWidget& box);
 
 class GridModel : public QAbstractTableModel {
 public:
