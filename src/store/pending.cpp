@@ -183,6 +183,22 @@ void leaveUnasked()
     }
 }
 
+std::vector<Unwritten> writePending(bool hurried)
+{
+    Account& all = account();
+    std::vector<Unwritten> unwritten;
+    if (hurried)
+        add(unwritten, writeWaitingAnew());
+    if (all.typed)
+        add(unwritten, all.typed());
+    std::vector<std::function<std::vector<Unwritten>()>> putOff;
+    for (const auto& [owner, writeAll] : all.putOff)
+        putOff.push_back(writeAll);
+    for (const auto& writeAll : putOff)
+        add(unwritten, writeAll());
+    return unwritten;
+}
+
 void endRun(Leaving leaving, const std::function<void()>& farewell, const std::function<void(const QStringList&)>& tell,
             bool leavesLoops)
 {
@@ -194,16 +210,7 @@ void endRun(Leaving leaving, const std::function<void()>& farewell, const std::f
         all.endingUnasked = true;
         unseen.emplace(); // nothing may show, and nobody is there to answer
     }
-    std::vector<Unwritten> unwritten;
-    if (leaving == Leaving::Hurried)
-        add(unwritten, writeWaitingAnew());
-    if (all.typed)
-        add(unwritten, all.typed());
-    std::vector<std::function<std::vector<Unwritten>()>> putOff;
-    for (const auto& [owner, writeAll] : all.putOff)
-        putOff.push_back(writeAll);
-    for (const auto& writeAll : putOff)
-        add(unwritten, writeAll());
+    std::vector<Unwritten> unwritten = writePending(leaving == Leaving::Hurried);
     // Where a person stays, what lasts is said by the end that follows.
     const auto stay = [&unwritten] {
         for (Unwritten& one : unwritten)

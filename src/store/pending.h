@@ -94,6 +94,11 @@ enum class Leaving {
 /// waits goes on without a window. The run ends by `endRun` once they have returned.
 void leaveUnasked();
 
+/// What every way out writes before its farewell, under the patience under way: the typed edits, the write that waits
+/// where `hurried` (the display gone, so that its loop is never returned to), the kept values and the event log's
+/// rows. Returns what stays unwritten.
+std::vector<Unwritten> writePending(bool hurried = false);
+
 /// Every way out, once the windows have done what leaving them does: writes what is pending (the typed edits, the
 /// write that waits, the kept values and the event log's rows), then `farewell`, each under the patience under way;
 /// says on standard error each that stays unwritten, one line each, and a person's way out also through `tell`. Then
