@@ -95,8 +95,8 @@ QString Unwritten::line() const
         where += "окно «" + window + "»";
     if (!field.isEmpty())
         where += "поле «" + field + "»";
-    if (!value.isEmpty())
-        where += (field.isEmpty() ? "«" : "значение «") + value + "»";
+    if (!value.isEmpty()) // a memo's lines on one
+        where += (field.isEmpty() ? "«" : "значение «") + QString(value).replace(u'\n', u' ') + "»";
     QString said = "Не сохранено";
     if (!where.isEmpty())
         said += ": " + where.join(", ");

@@ -74,6 +74,7 @@ public:
     }
 
     std::optional<Value> read() const override { return box->toPlainText(); }
+    QString typed() const override { return box->toPlainText(); }
     void write(const Value& value) override { box->setPlainText(fromValue<QString>(value)); }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
 };
@@ -87,6 +88,7 @@ public:
     }
 
     std::optional<Value> read() const override { return toValue(box->isChecked()); }
+    QString typed() const override { return box->isChecked() ? "да" : "нет"; }
     void write(const Value& value) override { box->setChecked(fromValue<bool>(value)); }
 };
 
@@ -116,6 +118,7 @@ public:
         box->interpretText();
         return toValue(box->value());
     }
+    QString typed() const override { return box->text(); }
     void write(const Value& value) override
     {
         const QSignalBlocker notByTheUser(box);
@@ -209,6 +212,7 @@ public:
     }
 
     std::optional<Value> read() const override { return m_value; }
+    QString typed() const override { return box->currentText(); }
     /// A value that is not in the list shows as nothing chosen, and is kept.
     void write(const Value& value) override
     {
@@ -251,6 +255,11 @@ public:
 
     QWidget* widget() const override { return m_widget; }
     std::optional<Value> read() const override { return m_value; }
+    QString typed() const override
+    {
+        const QAbstractButton* chosen = m_group.checkedButton();
+        return chosen ? chosen->text() : QString();
+    }
     void write(const Value& value) override
     {
         m_value = value;

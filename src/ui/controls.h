@@ -33,7 +33,7 @@ public:
     virtual QWidget* widget() const = 0;
     /// Nothing when what is typed is not a value of the control's kind.
     virtual std::optional<Value> read() const = 0;
-    /// What is typed, where the control is a box to type in.
+    /// What it holds as it shows it: the text typed into a box, or what is chosen. What names a value left unwritten.
     virtual QString typed() const { return {}; }
     virtual void write(const Value& value) = 0;
     virtual void setReadOnly(bool readOnly);

@@ -407,8 +407,13 @@ bool Editor::commit()
 
 Unwritten Editor::typedAs() const
 {
-    return {
-        .window = window()->windowTitle(), .field = m_caption, .value = m_control->typed(), .why = m_refusal.told()};
+    // A secret is named by its mask alone, since the line goes to standard error and into the log.
+    const auto* line = qobject_cast<const QLineEdit*>(box());
+    const bool secret = line && line->echoMode() != QLineEdit::Normal;
+    return {.window = screenTitle(*this),
+            .field = m_caption,
+            .value = secret ? line->displayText() : m_control->typed(),
+            .why = m_refusal.told()};
 }
 
 std::optional<Unwritten> Editor::unwritten() const

@@ -356,7 +356,7 @@ std::optional<Unwritten> Grid::unwritten() const
     const QWidget* box = openBox();
     if (!box || typedIn(*box) == box->property("untouched").toString())
         return std::nullopt;
-    return Unwritten{.window = window()->windowTitle(),
+    return Unwritten{.window = screenTitle(*this),
                      .field = m_columns.at(size_t(currentIndex().column())).header,
                      .value = typedIn(*box),
                      .why = m_refusal.told()};

@@ -93,6 +93,14 @@ std::optional<TurnedAway> turnedAway(QWidget& widget)
 
 } // namespace
 
+QString screenTitle(const QWidget& widget)
+{
+    for (const QWidget* part = &widget; part; part = part->parentWidget())
+        if (!part->windowTitle().isEmpty() || part->isWindow())
+            return part->windowTitle();
+    return {};
+}
+
 bool holdsFocus(const QWidget& widget)
 {
     const QWidget* focus = widget.window()->focusWidget();
@@ -113,14 +121,18 @@ std::vector<Unwritten> takeOverTyped()
 {
     // Only where the focus is can something be typed and not left: every other box took its value over as it was left,
     // or kept it refused.
+    std::vector<Typing*> tried; // and told of a refusal once
     if (QWidget* const focus = QApplication::focusWidget())
         for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
-            if (auto* typing = dynamic_cast<Typing*>(widget))
+            if (auto* typing = dynamic_cast<Typing*>(widget)) {
                 typing->commit();
+                tried.push_back(typing);
+            }
     std::vector<Unwritten> unwritten;
     for (QWidget* window : QApplication::topLevelWidgets())
-        for (Typing* typing : typingIn(*window, Reach::WindowsAbove))
-            if (const std::optional<Unwritten> before = typing->unwritten(); before && !typing->commit())
+        for (Typing* typing : typingIn(*window, Reach::OwnWindow)) // each once, by its own window
+            if (const std::optional<Unwritten> before = typing->unwritten();
+                before && (std::ranges::find(tried, typing) != tried.end() || !typing->commit()))
                 unwritten.push_back(typing->unwritten().value_or(*before)); // a refused choice shows the stored one
     return unwritten;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace tarvel {
@@ -29,6 +30,10 @@ public:
     /// What is typed into a record and not taken over, typed and not left or refused; nothing while its write runs.
     virtual std::optional<Unwritten> unwritten() const { return std::nullopt; }
 };
+
+/// The title of the screen that shows `widget`, as a person finds it: a journal's page in the main window, else the
+/// widget's window. What a line that names an unwritten value calls its window.
+QString screenTitle(const QWidget& widget);
 
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
 bool holdsFocus(const QWidget& widget);
