@@ -225,7 +225,9 @@ private:
             return;
         m_delivering = true;
         disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
-        deliverNext();
+        // After what the program queued as the wait ended, as a box that is entered selects what it holds: the keys
+        // come after that with the file free.
+        later(&KeysAhead::deliverNext);
     }
 
     void deliverNext()
@@ -236,9 +238,14 @@ private:
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
-        if (!kept.own)
+        // What the command opened meanwhile blocks the window that they were typed into, as it would have blocked the
+        // click into it with the file free: the keys go where the command's own go, and are not the box's.
+        const bool blocked = kept.key && kept.into && blockedByModal(*kept.into->window());
+        if (!kept.own && !blocked)
             return deliverElsewhere(kept);
         const std::shared_ptr<QKeyEvent>& key = kept.key;
+        if (m_afterGivingUp && blocked)
+            return;
         if (m_afterGivingUp) {
             // Part of what the wait that gave up has told: it tries once and tells nothing more.
             const Request told;
@@ -284,14 +291,17 @@ class KeptKeys : public QObject {
 public:
     explicit KeptKeys(const QWidget& notice)
         : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
-          m_typedInto(AnsweringTyping::box()), m_level(std::max(QThread::currentThread()->loopLevel(), 1)),
-          m_keys(KeysAhead::takePending()), m_relayed(notice)
+          m_typedInto(AnsweringTyping::box()), m_active(QApplication::activeWindow()),
+          m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()),
+          m_relayed(notice)
     {
         qApp->installEventFilter(this);
     }
     ~KeptKeys() override
     {
         qApp->removeEventFilter(this);
+        if (!m_gaveUp)
+            giveTheKeyboardBack(); // else the message that tells of it takes it
         if (m_gaveUp)
             KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
         else
@@ -317,6 +327,16 @@ public:
     }
 
 private:
+    /// The window that the notice took the keyboard from has it again at once, not once the display server says so: a
+    /// move into another box that the wait came within goes on as it would have with the file free (Tab selects what
+    /// the box holds, so that the keys that follow replace it), and not as the window coming back to the front.
+    void giveTheKeyboardBack() const
+    {
+        const QWidget* now = QApplication::activeWindow();
+        if (m_active && m_active->isVisible() && (!now || now == &m_notice) && !blockedByModal(*m_active))
+            QApplication::setActiveWindow(m_active);
+    }
+
     static bool isClick(QEvent::Type type)
     {
         return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
@@ -389,6 +409,7 @@ private:
     const QWidget& m_notice;
     QPointer<QWidget> m_behind;
     QPointer<QWidget> m_typedInto;
+    QPointer<QWidget> m_active; // as the wait began
     // The command's, which the wait's own loop runs above; before the program's loop runs, its first turn ends the
     // command.
     int m_level;

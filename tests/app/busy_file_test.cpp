@@ -844,35 +844,6 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
     }
 }
 
-/// What a person does through the display server reaches the program behind what it does now, in order: a click into
-/// a box, which a modal window blocks, as Qt drops it, and else gives its window the keyboard, as the window manager
-/// does; and keys, which go to the window that has the keyboard.
-struct Person {
-    static void later(std::function<void()> step)
-    {
-        QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
-    }
-
-    void click(QWidget& box)
-    {
-        later([this, box = QPointer(&box)] {
-            QWidget* window = box->window();
-            if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
-                return;
-            keyboard = window;
-            window->activateWindow();
-            clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
-        });
-    }
-    void type(const QString& text)
-    {
-        for (const QChar letter : text)
-            later([this, key = letter.toUpper().unicode()] { pressIn(*keyboard->windowHandle(), key); });
-    }
-
-    QPointer<QWidget> keyboard;
-};
-
 QString textOf(const QWidget* box)
 {
     for (const char* property : {"plainText", "currentText", "text"}) {
@@ -946,7 +917,7 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
                 db.waits().setLockWait(std::chrono::minutes(1));
                 holdTheFile();
             }
-            Person person{front};
+            Typist person{front};
             const int waits = waitsShownWhile([&] {
                 user.run([&] {
                     person.click(*behind);

@@ -100,4 +100,37 @@ void typeOver(QWidget& box, const QString& text)
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
 }
 
+namespace {
+
+void later(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+}
+
+} // namespace
+
+void Typist::click(QWidget& box)
+{
+    later([this, box = QPointer(&box)] {
+        if (!box)
+            return;
+        QWidget* window = box->window();
+        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+            return;
+        keyboard = window;
+        window->activateWindow();
+        clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
+    });
+}
+
+void Typist::type(const QString& text)
+{
+    for (const QChar letter : text) {
+        later([this, key = letter.toUpper().unicode()] {
+            if (keyboard)
+                pressIn(*keyboard->windowHandle(), key);
+        });
+    }
+}
+
 } // namespace tarvel

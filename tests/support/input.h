@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <stdexcept>
 
-class QWidget;
 class QWindow;
 
 // The mouse and keyboard of the Driver.
@@ -31,5 +32,15 @@ void clickInto(QWindow& window, const QPoint& at);
 void pressIn(QWindow& window, int key);
 /// Selects a box's text and types over it, all at once, as pasting would.
 void typeOver(QWidget& box, const QString& text);
+
+/// What a person does through the display server reaches the program behind what it does now, in order: a click into
+/// a box, which a modal window blocks, as Qt drops it, and else gives its window the keyboard, as the window manager
+/// does; and keys, which go to the window that has the keyboard.
+struct Typist {
+    void click(QWidget& box);
+    void type(const QString& text);
+
+    QPointer<QWidget> keyboard;
+};
 
 } // namespace tarvel

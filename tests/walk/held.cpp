@@ -115,7 +115,9 @@ bool asksToRestore(const QMessageBox& box)
 
 HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
                      std::function<void(const QString&)> report)
-    : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_report(std::move(report))
+    : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_report(std::move(report)),
+      m_keys(
+          user, other, [this] { return holdTheFile(); }, m_report)
 {}
 
 Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& key)
@@ -131,6 +133,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     if (qEnvironmentVariableIsSet("WALK_TRACE"))
         std::cerr << "    held: trying " << qPrintable(key) << '\n';
     QStringList written;
+    bool waited = false;
     {
         Watch watch(m_programs);
         const TestClock::Slept before = m_clock.windowSlept();
@@ -144,6 +147,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_user.run([] {}); // the file is found free
         m_user.takeNotices();
         written = watch.written;
+        waited = watch.came.contains(u'N');
     }
     if (!written.isEmpty())
         m_report(QString("%1 writes %2 on its own once the file is free").arg(key, written.join(", ")));
@@ -153,6 +157,8 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     }
     const bool openedNothing = isInFront(at);
     closeDownTo(at, openBefore);
+    if (waited && move.box && isInFront(at))
+        m_keys(screen, move, key, [this, at, openBefore] { closeDownTo(at, openBefore); });
     if (!move.undo || !openedNothing || !isInFront(at))
         return {};
     const Shown heldThenFree = shownBy(screen);

@@ -2,6 +2,7 @@
 
 #include "support/driver.h"
 #include "support/other_workstation.h"
+#include "walk/keys.h"
 #include "walk/moves.h"
 
 namespace tarvel::walk {
@@ -11,7 +12,8 @@ namespace tarvel::walk {
 /// sleeps past a glance only behind the notice, and for the half second before it), each wait that shows its notice
 /// gives up and tells so once, and nothing is told that no wait came before; what was typed stays in its box, nothing
 /// is written once the file is free that was not asked for again; and once it is free the screen is what its boxes
-/// ask, as the same move makes it with the file free all along.
+/// ask, as the same move makes it with the file free all along. Where typing into a box waited, keys typed across
+/// windows meanwhile end as with the file free (`KeysTrial`).
 class HeldTrial {
 public:
     HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
@@ -21,6 +23,8 @@ public:
     Action operator()(QWidget& screen, const Move& move, const QString& key);
 
     int tried() const { return m_tried; }
+    /// The trial of keys typed across windows, on the screens whose typing waited.
+    const KeysTrial& keys() const { return m_keys; }
     /// Those that found the file held by the program's own work, which another workstation could not then take.
     int notHeld() const { return m_notHeld; }
 
@@ -50,6 +54,7 @@ private:
     QStringList m_toldOf; // the tables that the messages of a trial name
     int m_tried = 0;
     int m_notHeld = 0;
+    KeysTrial m_keys;
 };
 
 } // namespace tarvel::walk

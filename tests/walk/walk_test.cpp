@@ -333,7 +333,8 @@ TEST_P(HeldWalk, EverywhereAfterTryingEachMoveUnderAHeldFile)
     walkTheMenus();
     EXPECT_GE(trial.tried() * 10, walker.movesMade() * 9) << "the program's own reads seldom hold the file";
     std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, " << trial.notHeld()
-              << " found it held by the program's own reads\n";
+              << " found it held by the program's own reads; keys typed across windows on " << trial.keys().tried()
+              << " screens whose typing waited, " << trial.keys().alone() << " with no other window\n";
 }
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
