@@ -100,6 +100,14 @@ Grid::Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks)
     showOrder();
 }
 
+Grid::~Grid()
+{
+    // As an editor's: a window that an end asking nothing closes as its loop returns takes the open cell with it.
+    if (endingUnasked())
+        if (std::optional<Unwritten> left = unwritten())
+            noteUnwritten(*left);
+}
+
 void Grid::setUpHeaders()
 {
     std::vector<int> designed;

@@ -22,6 +22,7 @@ class Grid : public QTableView, public Typing {
 
 public:
     Grid(std::shared_ptr<Selection> rows, Columns columns, const Marks& marks);
+    ~Grid() override;
 
     Selection& rows() const { return *m_rows; }
     const Columns& columns() const { return m_columns; }
