@@ -407,8 +407,11 @@ bool Editor::commit()
 
 Unwritten Editor::typedAs() const
 {
-    return {
-        .window = window()->windowTitle(), .field = m_caption, .value = m_control->typed(), .why = m_refusal.told()};
+    return {.window = window()->windowTitle(),
+            .field = m_caption,
+            .value = m_control->typed(),
+            .why = m_refusal.told(),
+            .lasts = !m_refusal.passes()};
 }
 
 std::optional<Unwritten> Editor::unwritten() const

@@ -359,7 +359,8 @@ std::optional<Unwritten> Grid::unwritten() const
     return Unwritten{.window = window()->windowTitle(),
                      .field = m_columns.at(size_t(currentIndex().column())).header,
                      .value = typedIn(*box),
-                     .why = m_refusal.told()};
+                     .why = m_refusal.told(),
+                     .lasts = !m_refusal.passes()};
 }
 
 bool Grid::endEdit()
