@@ -74,6 +74,7 @@ public:
     }
 
     std::optional<Value> read() const override { return box->toPlainText(); }
+    QString typed() const override { return box->toPlainText(); }
     void write(const Value& value) override { box->setPlainText(fromValue<QString>(value)); }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
 };
