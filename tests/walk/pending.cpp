@@ -1,5 +1,6 @@
 #include "walk/pending.h"
 
+#include "store/kept_writes.h"
 #include "store/pending.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
@@ -81,9 +82,17 @@ QString said(const std::vector<Unwritten>& unwritten)
 
 } // namespace
 
-PendingTrial::PendingTrial(Driver& user, OtherWorkstation& other, std::function<void(const QString&)> report)
+PendingTrial::PendingTrial(Driver& user, OtherWorkstation& other, const Store& programs,
+                           std::function<void(const QString&)> report)
     : m_user(user), m_other(other), m_report(std::move(report))
-{}
+{
+    // The program's own account of its commits, but for the event log and what a screen keeps for its next opening,
+    // which any step may write.
+    QObject::connect(&programs, &Store::written, &m_watch, [this, &programs](const Table* table) {
+        if (table->name() != u"syslog" && !writingKept(programs))
+            m_written += table->name();
+    });
+}
 
 Action PendingTrial::operator()(QWidget& screen, const Move& move, const QString& key)
 {
@@ -96,20 +105,24 @@ Action PendingTrial::operator()(QWidget& screen, const Move& move, const QString
     // A wait past its end is costly, and names what it keeps as a lasting refusal does: once for each window's boxes
     // and once for its cells.
     const QString waitedFor = key.section('/', 0, 0) + (move.box ? " box" : " cell");
+    QStringList stored; // the tables that the end wrote, the file free
     for (const State state : {State::HeldPastTheWait, State::Refusing, State::Free}) {
         if (state == State::HeldPastTheWait && std::exchange(m_waitedFor[waitedFor], true))
             continue;
         const std::optional<Typed> typed = typeAndStay(at, move);
         if (!typed)
             return {};
-        const QByteArray before = m_other.checksumBesideTheLog();
-        if (const std::optional<std::vector<Unwritten>> unwritten = endUnder(state)) {
-            const bool changed = m_other.checksumBesideTheLog() != before;
+        m_written.clear();
+        const std::optional<std::vector<Unwritten>> unwritten = endUnder(state);
+        if (unwritten) {
+            const bool changed = !m_written.isEmpty();
             judge(state, *typed, *unwritten, changed, key);
         }
         m_user.takeNotices();
-        if (state == State::Free)
+        if (state == State::Free) {
+            stored = m_written;
             break;
+        }
         // Back as it stood, for the next state and the walk's own move.
         if (Typing* typing = typingInFocus())
             m_user.run([typing] { typing->revert(); });
@@ -118,9 +131,15 @@ Action PendingTrial::operator()(QWidget& screen, const Move& move, const QString
     }
     // Free, the value is stored or refused by a rule: the walk's move types it again and leaves the box, which must
     // store nothing more.
-    return [this, key, stored = m_other.checksumBesideTheLog()] {
-        if (m_other.checksumBesideTheLog() != stored)
-            m_report(key + ": leaving the box stores what the way out's end left unstored");
+    stored.removeDuplicates();
+    m_written.clear();
+    // Where the end stored the value, leaving may write the same again: only the rows tell.
+    return [this, key, stored, before = stored.isEmpty() ? QByteArray() : m_other.checksumOf(stored)] {
+        const bool elsewhere =
+            std::ranges::any_of(m_written, [&](const QString& table) { return !stored.contains(table); });
+        if (elsewhere || (!m_written.isEmpty() && m_other.checksumOf(stored) != before))
+            m_report(key + ": leaving the box stores in " + m_written.join(", ")
+                     + " what the way out's end left unstored");
     };
 }
 

@@ -16,7 +16,8 @@ namespace tarvel::walk {
 /// leaves the value unstored without a rule's words, or where leaving the box as usual then stores more.
 class PendingTrial {
 public:
-    PendingTrial(Driver& user, OtherWorkstation& other, std::function<void(const QString& fault)> report);
+    PendingTrial(Driver& user, OtherWorkstation& other, const Store& programs,
+                 std::function<void(const QString& fault)> report);
 
     /// Tries `move` on `screen`, which is in front, and gives what to look at once the walk has made it as usual.
     Action operator()(QWidget& screen, const Move& move, const QString& key);
@@ -50,6 +51,8 @@ private:
 
     Driver& m_user;
     OtherWorkstation& m_other;
+    QObject m_watch; // of the program's commits
+    QStringList m_written; // the tables committed since the step began
     const std::function<void(const QString&)> m_report;
     std::map<QString, bool> m_waitedFor; // the windows and kinds of box tried past a wait
     int m_tried = 0;

@@ -349,7 +349,7 @@ TEST_P(PendingWalk, EverywhereEndingWithAValueTypedAndNotLeft)
     Store& programs = program->desk().db;
     programs.container().waitForCheck(); // whose reads would keep the other workstation from taking the file
     OtherWorkstation other(programs.path(), clock);
-    PendingTrial trial(user, other, [this](const QString& fault) { report(fault); });
+    PendingTrial trial(user, other, programs, [this](const QString& fault) { report(fault); });
     walker.tryEachMoveFirst(std::ref(trial));
     walkTheMenus();
     EXPECT_GT(trial.tried(), 0);
