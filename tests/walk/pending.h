@@ -10,10 +10,11 @@
 namespace tarvel::walk {
 
 /// Before each move that types into a record, by a box or a grid's cell, types the same and stays in the box, then
-/// writes what is pending as every way out does before its farewell, under each state of the file: held by another
-/// workstation past the wait, refusing for good, and free. Reports where that end stores anything the file kept it
-/// from, or does not name the window, the field and the value typed, as held or as lasting; and, free, where it
-/// leaves the value unstored without a rule's words, or where leaving the box as usual then stores more.
+/// writes what is pending as every way out does before its farewell, under each state of the file: refusing for good
+/// and free, and held by another workstation past the wait for the first box and the first cell of each window. Reports
+/// where that end stores anything the file kept it from, or does not name the window, the field and the value typed, as
+/// held or as lasting; and, free, where it leaves the value unstored without a rule's words, or where leaving the box
+/// as usual then stores more.
 class PendingTrial {
 public:
     PendingTrial(Driver& user, OtherWorkstation& other, const Store& programs,
