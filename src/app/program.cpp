@@ -139,7 +139,10 @@ Opening openQuietly(const QString& path, std::chrono::milliseconds after)
 Program::Program(const QDir& workingFolder, Release release, const Clock& clock, Launcher& launcher)
     : m_workingFolder(workingFolder), m_release(release), m_clock(clock), m_launcher(launcher),
       m_window(programName(release))
-{}
+{
+    // What the windows hold typed is the first that every way out takes over.
+    countTypedEdits(takeOverTyped);
+}
 
 Program::Start Program::start()
 {
@@ -267,7 +270,6 @@ int run(int argc, char** argv, Release release, const Clock& clock)
     speakRussian();
     applyTheme();
     const DoubleClickGuard doubleClickGuard;
-    countTypedEdits(takeOverTyped);
 
     Launcher launcher;
     Program program(QDir::current(), release, clock, launcher);

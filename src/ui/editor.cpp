@@ -413,7 +413,8 @@ Unwritten Editor::typedAs() const
     return {.window = screenTitle(*this),
             .field = m_caption,
             .value = secret ? line->displayText() : m_control->typed(),
-            .why = m_refusal.told()};
+            .why = m_refusal.told(),
+            .lasts = !m_refusal.passes()};
 }
 
 std::optional<Unwritten> Editor::unwritten() const

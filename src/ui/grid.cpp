@@ -367,7 +367,8 @@ std::optional<Unwritten> Grid::unwritten() const
     return Unwritten{.window = screenTitle(*this),
                      .field = m_columns.at(size_t(currentIndex().column())).header,
                      .value = typedIn(*box),
-                     .why = m_refusal.told()};
+                     .why = m_refusal.told(),
+                     .lasts = !m_refusal.passes()};
 }
 
 bool Grid::endEdit()

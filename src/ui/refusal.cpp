@@ -1,5 +1,6 @@
 #include "ui/refusal.h"
 
+#include "store/file_refusal.h"
 #include "ui/controls.h"
 
 #include <QScopedValueRollback>
@@ -8,7 +9,15 @@ namespace tarvel {
 
 bool Refusal::attempt(const QString& typed, const Action& write)
 {
-    const std::optional<QString> failure = failureOf(write);
+    m_passes = false;
+    const std::optional<QString> failure = failureOf([&] {
+        try {
+            write();
+        } catch (const FileRefusal& refusal) {
+            m_passes = refusal.passes();
+            throw;
+        }
+    });
     if (failure && isNews(typed, *failure))
         showError(*failure);
     return !failure;
@@ -16,6 +25,7 @@ bool Refusal::attempt(const QString& typed, const Action& write)
 
 void Refusal::refuseTyped(Kind kind, const QString& typed)
 {
+    m_passes = false;
     if (const QString reason = typedRefusal(kind, typed); isNews(typed, reason))
         notice(reason);
 }
@@ -30,6 +40,7 @@ void Refusal::forget()
 {
     m_typed.clear();
     m_told.clear();
+    m_passes = false;
 }
 
 bool Refusal::isNews(const QString& typed, const QString& reason)

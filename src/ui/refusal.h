@@ -19,6 +19,8 @@ public:
     void forget();
     /// Why the value was refused last.
     const QString& told() const { return m_told; }
+    /// Whether it was refused last only as the file was held past the wait, so that a later try may write it.
+    bool passes() const { return m_passes; }
 
 private:
     /// Whether the user is to be told; a cancelled step has nothing to tell.
@@ -27,6 +29,7 @@ private:
     QString m_typed;
     QString m_told;
     bool m_quiet = false;
+    bool m_passes = false;
 };
 
 } // namespace tarvel

@@ -7,6 +7,14 @@
 #include <variant>
 
 namespace tarvel {
+namespace {
+
+QString textOf(const Result& row, int column)
+{
+    return std::visit([](const auto& value) { return QVariant(value).toString(); }, row.value(column));
+}
+
+} // namespace
 
 OtherWorkstation::OtherWorkstation(const QString& path, TestClock& clock)
     : m_connection(path, Connection::Mode::Existing, std::chrono::milliseconds(0)), m_clock(clock)
@@ -39,23 +47,25 @@ void OtherWorkstation::write()
 
 QByteArray OtherWorkstation::checksumBesideTheLog()
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const auto text = [](const Result& row, int column) {
-        return std::visit([](const auto& value) { return QVariant(value).toString(); }, row.value(column));
-    };
     QStringList tables;
     // SQLite's own tables, as the counters of new ids, change with the log's rows.
     m_connection.run({"SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'syslog' "
                       "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name"},
-                     {}, [&](const Result& row) { tables += text(row, 0); });
+                     {}, [&](const Result& row) { tables += textOf(row, 0); });
+    return checksumOf(tables);
+}
+
+QByteArray OtherWorkstation::checksumOf(const QStringList& tables)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& table : tables) {
         hash.addData(table.toUtf8());
         // Each row as one text, in the order of its rowid: quote() tells a number from a text that reads the same.
         QStringList columns;
         m_connection.run({QString("SELECT 'quote(\"' || name || '\")' FROM pragma_table_info('%1')").arg(table)}, {},
-                         [&](const Result& row) { columns += text(row, 0); });
+                         [&](const Result& row) { columns += textOf(row, 0); });
         m_connection.run({QString("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns.join(" || ',' || "), table)}, {},
-                         [&](const Result& row) { hash.addData(text(row, 0).toUtf8()); });
+                         [&](const Result& row) { hash.addData(textOf(row, 0).toUtf8()); });
     }
     return hash.result();
 }

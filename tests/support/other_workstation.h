@@ -22,6 +22,8 @@ public:
     QByteArray checksum() const;
     /// What the file's tables hold but for the event log, whose rows a busy file only puts off. Not while it holds.
     QByteArray checksumBesideTheLog();
+    /// What these tables hold. Not while it holds.
+    QByteArray checksumOf(const QStringList& tables);
 
     Connection& connection() { return m_connection; }
 

@@ -94,10 +94,15 @@ QString searchText(Kind kind, bool isUpperBound)
     }
 }
 
-void typeAndLeave(QWidget& box, const QString& text)
+void typeInto(QWidget& box, const QString& text)
 {
     box.setFocus();
     typeOver(box, text);
+}
+
+void typeAndLeave(QWidget& box, const QString& text)
+{
+    typeInto(box, text);
     QTest::keyPress(&box, Qt::Key_Tab);
 }
 
@@ -260,8 +265,14 @@ private:
         const Kind kind = kindHeldBy(editor);
         if (editor.writesRecord()) {
             const QString text = awkwardText(kind);
-            return moves.push_back(
-                {name, Turn::Changing, [&box, text] { typeAndLeave(box, text); }, false, {}, &box, text});
+            return moves.push_back({name,
+                                    Turn::Changing,
+                                    [&box, text] { typeAndLeave(box, text); },
+                                    false,
+                                    {},
+                                    &box,
+                                    text,
+                                    [&box, text] { typeInto(box, text); }});
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
         const QString shown = textIn(box);
@@ -334,14 +345,16 @@ private:
         const Column& column = grid.columns()[cell.column()];
         const Action click = [&grid, cell] { clickOn(*grid.viewport(), spotOf(grid, cell)); };
         const Action doubleClick = [&grid, cell] { doubleClickOn(*grid.viewport(), spotOf(grid, cell)); };
-        const Action type = [&grid, cell, kind = column.kind()] {
+        const Action typeOnly = [&grid, cell, kind = column.kind()] {
             grid.setFocus();
             grid.setCurrentIndex(cell);
             QTest::keyPress(&grid, Qt::Key_F2);
-            if (QWidget* box = grid.indexWidget(cell)) {
+            if (QWidget* box = grid.indexWidget(cell))
                 typeOver(*box, awkwardText(kind));
-                grid.commit();
-            }
+        };
+        const Action type = [&grid, typeOnly] {
+            typeOnly();
+            grid.commit();
         };
         if (column.press)
             moves.push_back({name, Turn::Cells, click});
@@ -349,8 +362,10 @@ private:
             return;
         else if (column.pick)
             moves.push_back({name, Turn::Cells, column.gesture == Gesture::Click ? click : doubleClick});
+        else if (column.kind() == Kind::Logical)
+            moves.push_back({name, Turn::Cells, click});
         else
-            moves.push_back({name, Turn::Cells, column.kind() == Kind::Logical ? click : type});
+            moves.push_back({name, Turn::Cells, type, false, {}, {}, awkwardText(column.kind()), typeOnly});
     }
 
     QList<Grid*> m_grids;

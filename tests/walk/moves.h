@@ -37,6 +37,9 @@ struct Move {
     /// The box that it types into, and what it types.
     QPointer<QWidget> box = {};
     QString typed = {};
+    /// Where it types into a record, by a box or a grid's cell: types the same and stays in the box, as a person who
+    /// has not moved on yet.
+    Action typeOnly = {};
 };
 
 /// All that can be done on the screen as it stands now.

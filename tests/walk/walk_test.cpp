@@ -20,6 +20,7 @@
 #include "walk/held.h"
 #include "walk/inspection.h"
 #include "walk/orders.h"
+#include "walk/pending.h"
 #include "walk/records.h"
 #include "walk/walker.h"
 
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QRegularExpression>
+
+#include <span>
 
 namespace tarvel::walk {
 namespace {
@@ -337,6 +340,24 @@ TEST_P(HeldWalk, EverywhereAfterTryingEachMoveUnderAHeldFile)
               << " screens whose typing waited, " << trial.keys().alone() << " with no other window\n";
 }
 
+/// The same walk, in which before each move that types into a record the value is typed and the box not left, and
+/// what is pending is written as every way out writes it, under each state of the file, as `PendingTrial` says.
+class PendingWalk : public Walk {};
+
+TEST_P(PendingWalk, EverywhereEndingWithAValueTypedAndNotLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    Store& programs = program->desk().db;
+    programs.container().waitForCheck(); // whose reads would keep the other workstation from taking the file
+    OtherWorkstation other(programs.path(), clock);
+    PendingTrial trial(user, other, programs, [this](const QString& fault) { report(fault); });
+    walker.tryEachMoveFirst(std::ref(trial));
+    walkTheMenus();
+    EXPECT_GT(trial.tried(), 0);
+    std::cout << trial.tried() << " values typed and not left, " << trial.notHeld()
+              << " states not tried as the program's own reads held the file\n";
+}
+
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     const auto& [person, release, data, office] = info.param;
@@ -358,6 +379,8 @@ const Case heldCases[] = {
     {people[5], Release::V28, Data::Sample, Office::Word}, {people[6], Release::V29, Data::Sample, Office::Word},
 };
 INSTANTIATE_TEST_SUITE_P(, HeldWalk, testing::ValuesIn(heldCases), caseName);
+// The one who reaches every card, in both releases.
+INSTANTIATE_TEST_SUITE_P(, PendingWalk, testing::ValuesIn(std::span(heldCases).first(2)), caseName);
 INSTANTIATE_TEST_SUITE_P(Suite, Walk,
                          testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
                                           testing::Values(Data::Sample), testing::Values(Office::Suite)),
