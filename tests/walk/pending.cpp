@@ -6,6 +6,7 @@
 #include "ui/grid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <iostream>
@@ -153,11 +154,15 @@ std::optional<PendingTrial::Typed> PendingTrial::typeAndStay(const QPointer<QWid
     QWidget* const focus = QApplication::focusWidget();
     if (&m_user.screen() != screen || !focus)
         return std::nullopt;
-    if (const Editor* editor = around<Editor>(focus); editor && editor->unwritten())
-        return Typed{editor->window()->windowTitle(), editor->caption(), textIn(*editor->box())};
+    // Named by the screen that shows it, and a secret by its mask.
+    if (const Editor* editor = around<Editor>(focus); editor && editor->unwritten()) {
+        const auto* line = qobject_cast<const QLineEdit*>(editor->box());
+        const bool secret = line && line->echoMode() != QLineEdit::Normal;
+        return Typed{screenTitle(*editor), editor->caption(), secret ? line->displayText() : textIn(*editor->box())};
+    }
     if (const Grid* grid = around<Grid>(focus); grid && grid->unwritten()) {
         const QWidget* box = grid->indexWidget(grid->currentIndex());
-        return Typed{grid->window()->windowTitle(), grid->columns().at(size_t(grid->currentIndex().column())).header,
+        return Typed{screenTitle(*grid), grid->columns().at(size_t(grid->currentIndex().column())).header,
                      box ? textIn(*box) : QString()};
     }
     return std::nullopt; // the same as the box showed, or no box opened
