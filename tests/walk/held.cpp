@@ -3,6 +3,7 @@
 #include "store/kept_writes.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
+#include "walk/busy_warnings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,29 +66,6 @@ public:
     QString came;
     QStringList written;
     const bool traced = qEnvironmentVariableIsSet("WALK_TRACE");
-};
-
-/// The log's line for each time that the file is found busy is expected; any other warning goes on as before.
-class BusyWarnings {
-public:
-    BusyWarnings() : m_before(qInstallMessageHandler(&BusyWarnings::take)) { before() = m_before; }
-    ~BusyWarnings() { qInstallMessageHandler(m_before); }
-    BusyWarnings(const BusyWarnings&) = delete;
-    BusyWarnings& operator=(const BusyWarnings&) = delete;
-
-private:
-    static QtMessageHandler& before()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (!message.contains(busy) && before())
-            before()(type, context, message);
-    }
-
-    QtMessageHandler m_before;
 };
 
 QList<QPointer<QWidget>> openWindows()

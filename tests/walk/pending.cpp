@@ -4,6 +4,7 @@
 #include "store/pending.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
+#include "walk/busy_warnings.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,28 +40,6 @@ public:
 private:
     Connection& m_other;
     const int m_generation;
-};
-
-/// The log's line for each time that the file is found busy is expected while it is held; any other warning goes on as
-/// before.
-class BusyLogged {
-public:
-    BusyLogged() { before() = qInstallMessageHandler(&BusyLogged::take); }
-    ~BusyLogged() { qInstallMessageHandler(before()); }
-    BusyLogged(const BusyLogged&) = delete;
-    BusyLogged& operator=(const BusyLogged&) = delete;
-
-private:
-    static QtMessageHandler& before()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (!message.contains(busy) && before())
-            before()(type, context, message);
-    }
 };
 
 template <class Widget>
@@ -180,7 +159,7 @@ std::optional<std::vector<Unwritten>> PendingTrial::endUnder(State state)
         return std::nullopt;
     if (state == State::Refusing && !retried([this, &restored] { restored.emplace(m_other.connection()); }))
         return std::nullopt;
-    const BusyLogged expected;
+    const BusyWarnings expected;
     // As a person's way out writes it, behind the notice of a wait and with what is refused told.
     const auto unwritten = std::make_shared<std::optional<std::vector<Unwritten>>>();
     m_user.run([unwritten] { *unwritten = writePending(); });
