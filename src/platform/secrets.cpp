@@ -1,11 +1,8 @@
 #include "platform/secrets.h"
 
 #include "core/error.h"
-#include "core/files.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QUuid>
+#include <QFile>
 
 #include <sodium.h>
 
@@ -63,7 +60,7 @@ bool isPasswordHash(const QString& stored)
     return stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
 }
 
-Vault::Vault(const QString& dataFolder) : m_keyPath(QDir(dataFolder).absoluteFilePath(keyFileName)) {}
+Vault::Vault(const QString& dataFolder) : m_root(dataFolder), m_keyPath(m_root.keyPath()) {}
 
 QString Vault::encrypt(const QString& secret) const
 {
@@ -107,12 +104,7 @@ bool Vault::isEncrypted(const QString& stored)
 
 void Vault::createKey() const
 {
-    // Of two workstations that race here one wins, and both then read its key.
-    QSaveFile draft(m_keyPath + '.' + QUuid::createUuid().toString(QUuid::Id128));
-    if (!draft.open(QIODevice::WriteOnly) || draft.write(randomBytes(keySize)) != keySize || !draft.flush()
-        || !draft.commit())
-        throw Error(QString("Не удалось создать файл ключа «%1»: %2").arg(m_keyPath, draft.errorString()));
-    publishUnlessTaken(draft.fileName(), m_keyPath);
+    m_root.publishKey(randomBytes(keySize));
 }
 
 QByteArray Vault::readKey() const
