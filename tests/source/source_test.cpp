@@ -201,23 +201,31 @@ TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
 const std::set<QString> doorsOfTheData = {"platform/file_store", "platform/data_root"};
 
 /// Why a place beside the doors writes outside the data folder's tree, or only into a folder that a door hands out
-/// or that is checked apart from the data; and what in its code shows so, each pattern of which it matches.
+/// or that is checked apart from the data; and what in its code shows so, each pattern of which it matches. A place
+/// that writes where its callers say names instead the call by which they reach it, and they are found by that.
 struct Beside {
     std::string why;
     QStringList shownBy;
+    QString reachedBy = {};
 };
 
 // Each other place (a file, header and source as one) that writes, copies, moves or removes a file or a folder, or
-// calls one of those below that write where their callers say: so each of those callers is found and explained too.
+// calls one of those that write where their callers say.
 const std::map<QString, Beside> writersBesideTheDoors = {
-    {"platform/folders", {"the plain steps that the doors and the places here take, where their callers say", {}}},
-    {"store/connection", {"SQLite's own writes: a container only where its caller asks to create one", {}}},
+    {"platform/folders",
+     {"the plain steps that the doors and the places here take, where their callers say",
+      {},
+      R"(\b(?:moveOver|copyTree|removeFolder|createFolder|replaceFolder)\(|\bDraftFolder\b)"}},
+    {"store/connection",
+     {"SQLite's own writes: a container only where its caller asks to create one", {}, R"(Mode::Create\b)"}},
     {"store/copies",
      {"a snapshot where its caller says; the draft of a restored container from the root's door",
-      {R"(\.newContainerDraft\()"}}},
-    {"office/package", {"a document's package, written where its caller says", {}}},
-    {"office/document", {"a document, written where its caller says", {}}},
-    {"office/workbook", {"a workbook, written where its caller says", {}}},
+      {R"(\.newContainerDraft\()"},
+      R"(\.snapshot\()"}},
+    {"office/package", {"a document's package, written where its caller says", {}, R"(\bwritePackage\()"}},
+    {"office/document",
+     {"a document, written where its caller says", {}, R"(\b(?:document|fromMarkup\([^;]*\))\.save\()"}},
+    {"office/workbook", {"a workbook, written where its caller says", {}, R"(\bwriteWorkbook\()"}},
     {"office/templates",
      {"documents made in private temporary folders, and put into the templates' folder through its door",
       {R"(class Scratch : public QTemporaryDir\b)", R"(\bm_door\.putMissing\()", R"(\bm_door\.storeOwn\()"}}},
@@ -225,16 +233,19 @@ const std::map<QString, Beside> writersBesideTheDoors = {
      {"documents that the user is handed unsaved, each in a private temporary folder",
       {R"(QTemporaryDir \w+\(QDir::temp\(\))"}}},
     {"platform/office_programs",
-     {"the office suite's private settings in the user's cache, and its documents in private temporary folders",
-      {R"(QStandardPaths::GenericCacheLocation)", R"(\bQTemporaryDir m_folder\b)"}}},
+     {"the office suite's private settings in the user's cache, and its conversions where their callers say",
+      {R"(QStandardPaths::GenericCacheLocation)", R"(\bQTemporaryDir m_folder\b)"},
+      R"(\bconvertDocument\()"}},
     {"platform/scan_file", {"a scanned file built in memory", {R"(\bQBuffer m_buffer\b)"}}},
     {"screens/stored_file",
      {"copies that the user saves into a folder of his choice, refused where it touches the data",
       {R"(\brequireApartFromTheData\()"}}},
     {"app/backup",
      {"the backup's own folder, refused where it touches the data, and a copy of the data where its caller says",
-      {R"(\brequireApartFromTheData\()"}}},
-    {"app/backup_contents", {"the inventory of a copy of the data, where its caller says", {}}},
+      {R"(\brequireApartFromTheData\()"},
+      R"(\bcopyData\()"}},
+    {"app/backup_contents",
+     {"the inventory of a copy of the data, where its caller says", {}, R"(\binventory\.save\()"}},
     {"app/restore",
      {"its staging and safety folders, which the root's door hands out; the files it puts in place through the doors",
       {R"(\bDraftFolder \w+\(root\.stagingPath\(\)\))", R"(\broot\.unusedSafetyFolder\()",
@@ -243,17 +254,17 @@ const std::map<QString, Beside> writersBesideTheDoors = {
 
 TEST(Sources, WriteTheDataFolderThroughItsDoorsOrSayWhyNot)
 {
-    static const QRegularExpression writes(
+    QString writes =
         R"(\bQFile::(?:remove|rename|copy|link)\b|\bQSaveFile\b|\.removeRecursively\(|\.(?:rename|mkpath|mkdir)\()"
         R"(|\bQDir\b[^;]*\.(?:remove|rmdir|rmpath)\(|\.remove\(\)|QIODevice::(?:WriteOnly|ReadWrite|Append|NewOnly))"
         R"(|\b(?:fs|std::filesystem)::(?:remove|rename|copy|create)|\bstd::ofstream\b|\bfopen\(|\bO_(?:CREAT|WRONLY|RDWR)\b)"
-        R"(|\bQTemporary(?:Dir|File)\b|\bzip_open\(|\bworkbook_new|Mode::Create\b)"
-        // the plain steps
-        R"(|\b(?:writeWhole|copyWhole|moveOver|copyTree|removeFolder|createFolder|replaceFolder)\(|\bDraftFolder\b)"
-        // the calls of those beside the doors that write where their callers say
-        R"(|\bwritePackage\(|\b(?:document|fromMarkup\([^;]*\))\.save\(|\bwriteWorkbook\(|\bconvertDocument\()"
-        R"(|\bcopyData\(|\binventory\.save\(|\.snapshot\()");
-    std::set<QString> found = placesContaining(writes);
+        R"(|\bQTemporary(?:Dir|File)\b|\bzip_open\(|\bworkbook_new|\b(?:writeWhole|copyWhole)\()";
+    for (const auto& [place, beside] : writersBesideTheDoors) {
+        EXPECT_FALSE(beside.shownBy.isEmpty() && beside.reachedBy.isEmpty()) << place.toStdString() << " shows nothing";
+        if (!beside.reachedBy.isEmpty())
+            writes += '|' + beside.reachedBy;
+    }
+    std::set<QString> found = placesContaining(QRegularExpression(writes));
     for (const QString& door : doorsOfTheData)
         EXPECT_EQ(found.erase(door), 1u) << door.toStdString() << " is a door that writes nothing";
     const QStringList strays =
