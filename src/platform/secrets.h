@@ -29,7 +29,6 @@ private:
     QByteArray readKey() const;
 
     DataRoot m_root; // the key lies there, made with the first secret
-    QString m_keyPath;
 };
 
 } // namespace tarvel
