@@ -1,8 +1,8 @@
 #include "app/backup_contents.h"
 
 #include "app/data_folder.h"
+#include "core/data_root.h"
 #include "core/error.h"
-#include "platform/data_root.h"
 #include "platform/folders.h"
 
 #include <QCryptographicHash>

@@ -2,10 +2,10 @@
 
 #include "app/backup.h"
 #include "app/data_folder.h"
+#include "core/data_root.h"
 #include "core/error.h"
 #include "data/lusam.h"
 #include "office/templates.h"
-#include "platform/data_root.h"
 #include "platform/folders.h"
 #include "store/store.h"
 #include "workstation/stored_files.h"

@@ -1,6 +1,6 @@
 #include "store/container.h"
 
-#include "platform/data_root.h"
+#include "core/data_root.h"
 #include "store/background_work.h"
 #include "store/connection.h"
 #include "store/file_refusal.h"

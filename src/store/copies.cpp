@@ -1,6 +1,6 @@
 #include "store/copies.h"
 
-#include "platform/data_root.h"
+#include "core/data_root.h"
 #include "store/connection.h"
 #include "store/store.h"
 

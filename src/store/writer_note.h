@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data_root.h"
+#include "core/data_root.h"
 
 namespace tarvel {
 

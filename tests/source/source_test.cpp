@@ -198,7 +198,7 @@ TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
 
 // The data folder's tree has two doors: `FileStore`, to the subfolders, which writes for `StoredFiles` and the
 // templates' door alone (its friends, as the compiler holds), and `DataRoot`, to what lies beside them.
-const std::set<QString> doorsOfTheData = {"platform/file_store", "platform/data_root"};
+const std::set<QString> doorsOfTheData = {"platform/file_store", "core/data_root"};
 
 /// Why a place beside the doors writes outside the data folder's tree, or only into a folder that a door hands out
 /// or that is checked apart from the data; and what in its code shows so, each pattern of which it matches. A place

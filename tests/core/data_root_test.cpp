@@ -1,7 +1,6 @@
-#include "platform/data_root.h"
+#include "core/data_root.h"
 
 #include "core/error.h"
-#include "platform/folders.h"
 #include "support/printing.h"
 
 #include <QTemporaryDir>
@@ -19,6 +18,22 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : "(no file)";
 }
 
+void put(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) << path.toStdString();
+}
+
+void createFolder(const QString& path)
+{
+    ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // What the door writes in the root is its own entries' alone: a stored file, the container and a stranger's file are
 // beyond it, whatever a restored folder or a caller names.
 TEST(DataRoot, ReachesNothingButItsOwnEntries)
@@ -29,8 +44,8 @@ TEST(DataRoot, ReachesNothingButItsOwnEntries)
     const QDir folder(data.path());
     createFolder(folder.filePath("photos"));
     for (const QString& file : QStringList{"photos/1.jpg", "lusam.dbc", "notes.txt", "lusam.dbc-writer"})
-        writeWhole(folder.filePath(file), "kept");
-    writeWhole(QDir(elsewhere.path()).filePath("restored.jpg"), "restored");
+        put(folder.filePath(file), "kept");
+    put(QDir(elsewhere.path()).filePath("restored.jpg"), "restored");
 
     for (const QString& name :
          QStringList{"photos", "lusam.dbc", "notes.txt", "lusam.dbc-writer", "../1.jpg", "photos/1.jpg"}) {
@@ -81,8 +96,8 @@ TEST(DataRoot, PublishesNoContainerOverOneThatAppeared)
     const QTemporaryDir data;
     const DataRoot root(data.path());
     const QString draft = root.newContainerDraft();
-    writeWhole(draft, "ours");
-    writeWhole(root.containerPath(), "theirs");
+    put(draft, "ours");
+    put(root.containerPath(), "theirs");
     root.publishContainer(draft);
     EXPECT_EQ(contentOf(root.containerPath()), "theirs");
     EXPECT_THAT(namesIn(data.path()), testing::ElementsAre("lusam.dbc"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_store.h"
+#include "core/data_layout.h"
 
 #include <QDateTime>
 

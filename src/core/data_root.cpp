@@ -1,9 +1,10 @@
-#include "platform/data_root.h"
+#include "core/data_root.h"
 
 #include "core/error.h"
+#include "core/system_errors.h"
 #include "core/text.h"
-#include "platform/folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -13,6 +14,8 @@
 
 namespace tarvel {
 namespace {
+
+namespace fs = std::filesystem;
 
 const QString cameraPictureName = "foto1.jpg";
 const QString cameraMarkerName = "oledb.sys";
@@ -30,11 +33,48 @@ QString uniqueSuffix()
 bool publishUnlessTaken(const QString& draft, const QString& path)
 {
     std::error_code noLink;
-    std::filesystem::create_hard_link(QFile(draft).filesystemFileName(), QFile(path).filesystemFileName(), noLink);
+    fs::create_hard_link(QFile(draft).filesystemFileName(), QFile(path).filesystemFileName(), noLink);
     if (noLink && !QFile::exists(path))
         QFile::rename(draft, path);
     QFile::remove(draft);
     return QFile::exists(path);
+}
+
+fs::path native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString shown(const QString& path)
+{
+    return "«" + QDir::toNativeSeparators(path) + "»";
+}
+
+Error failed(const QString& doing, const QString& path, const std::error_code& code)
+{
+    return Error("Не удалось " + doing + ' ' + shown(path) + ": " + systemError(code.value()));
+}
+
+/// In one step where both lie on one disk; elsewhere copied whole under a name of its own first, so that the target
+/// is never half written.
+void moveOver(const QString& source, const QString& target)
+{
+    std::error_code refused;
+    fs::rename(native(source), native(target), refused);
+    if (!refused)
+        return;
+    if (!QFileInfo(source).isFile())
+        throw Error("Файл " + shown(source) + " не найден.");
+    const QString draft = target + uniqueSuffix();
+    std::error_code failure;
+    fs::copy_file(native(source), native(draft), fs::copy_options::overwrite_existing, failure);
+    if (!failure)
+        fs::rename(native(draft), native(target), failure);
+    if (failure) {
+        QFile::remove(draft);
+        throw failed("записать файл", target, failure);
+    }
+    QFile::remove(source);
 }
 
 Error cannotCreate(const QString& container)
@@ -45,7 +85,7 @@ Error cannotCreate(const QString& container)
 
 Error refused(const QString& folder, const QString& name)
 {
-    return Error("В папку данных " + shownPath(folder) + " файл «" + name + "» не записывается.");
+    return Error("В папку данных " + shown(folder) + " файл «" + name + "» не записывается.");
 }
 
 } // namespace
@@ -206,7 +246,11 @@ void DataRoot::removeSafetyFolder(const QString& path) const
     const QFileInfo folder(path);
     if (QFileInfo(folder.absolutePath()) != QFileInfo(m_path))
         throw refused(m_path, path);
-    removeFolder(requirePathOf(folder.fileName(), {RootEntry::safetyFolder}));
+    const QString safety = requirePathOf(folder.fileName(), {RootEntry::safetyFolder});
+    std::error_code failure;
+    fs::remove_all(native(safety), failure);
+    if (failure)
+        throw failed("удалить папку", safety, failure);
 }
 
 void DataRoot::moveInRestored(const QString& sourcePath, const QString& name) const
