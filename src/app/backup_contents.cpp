@@ -1,10 +1,9 @@
 #include "app/backup_contents.h"
 
 #include "app/data_folder.h"
+#include "core/data_root.h"
 #include "core/error.h"
-#include "platform/file_store.h"
 #include "platform/folders.h"
-#include "platform/secrets.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -65,8 +64,9 @@ QString checksumOf(const QString& path)
 QStringList storedFiles(const QDir& folder)
 {
     QStringList files;
+    const DataRoot root(folder.path());
     for (const QString& name : namesIn(folder.path())) {
-        if (name == Vault::keyFileName || isOfKind(name, scans))
+        if (root.isCarried(name))
             files += name;
     }
     for (const QString& subfolder : dataSubfolders()) {
@@ -83,8 +83,7 @@ bool isSuperseded(const QString& file)
     if (subfolder >= 0)
         return isOfKind(file, supersededKinds(Folder(subfolder)));
     // A journal left beside the earlier container would be played back into the new one.
-    return file == Vault::keyFileName || file.startsWith(containerName)
-           || isOfKind(file, images + tables + "dbc dct dcx");
+    return file == keyFileName || file.startsWith(containerName) || isOfKind(file, images + tables + "dbc dct dcx");
 }
 
 Inventory Inventory::take(const QDir& folder, const QDateTime& made, const Progress& progress)

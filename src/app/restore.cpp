@@ -2,11 +2,10 @@
 
 #include "app/backup.h"
 #include "app/data_folder.h"
+#include "core/data_root.h"
 #include "core/error.h"
-#include "core/text.h"
 #include "data/lusam.h"
 #include "office/templates.h"
-#include "platform/file_store.h"
 #include "platform/folders.h"
 #include "store/store.h"
 #include "workstation/stored_files.h"
@@ -27,21 +26,13 @@ void fetch(const Restorable& source, const QDir& staging, const Progress& progre
     source.inventory.check(staging, progress);
 }
 
-QDir unusedSafetyFolder(const QDir& data, const QDateTime& now)
-{
-    const QString stem = "before-restore-" + now.toString("yyyy-MM-dd-HHmm");
-    QString name = stem;
-    for (int count = 2; data.exists(name); ++count)
-        name = stem + u'-' + digits(count);
-    return {data.absoluteFilePath(name)};
-}
-
 /// Gives the files that restored rows name and that neither the copy nor the data folder had.
-QStringList putFilesInPlace(const QDir& staging, const QDir& data, const QDir& safety)
+QStringList putFilesInPlace(const QDir& staging, const DataRoot& root, const QDir& safety)
 {
+    const QDir data(root.path());
     for (const QString& file : storedFiles(staging)) {
         if (!file.contains(u'/')) // the key and the pictures beside the container, which no row names
-            moveOver(staging.filePath(file), data.filePath(file));
+            root.moveInRestored(staging.filePath(file), file);
     }
     const Store restored(data.filePath(containerName), wholeSchema());
     QStringList missing;
@@ -83,8 +74,9 @@ Restorable examine(const QDir& data, const QDir& chosen, const Progress& progres
 
 Restored restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress)
 {
-    const DraftFolder staging(data.filePath("restoring.part"));
-    const QDir safety = unusedSafetyFolder(data, now);
+    const DataRoot root(data.path());
+    const DraftFolder staging(root.stagingPath());
+    const QDir safety(root.unusedSafetyFolder(now));
     Inventory replaced;
     try {
         fetch(source, staging.dir(), progress);
@@ -94,13 +86,13 @@ Restored restore(const QDir& data, const Restorable& source, const QDateTime& no
         Store(data.filePath(containerName), wholeSchema()).copies().restore(staging.dir().filePath(containerName));
     } catch (const Error& error) {
         if (replaced.checksums.isEmpty())
-            tolerate([&] { removeFolder(safety.path()); });
+            tolerate([&] { root.removeSafetyFolder(safety.path()); });
         throw Error("Восстановление не выполнено, данные не изменены.\n\n" + error.message());
     }
     Restored done{.safetyCopy = safety.path()};
     try {
         progress("Замена файлов", 0, 0);
-        done.missing = putFilesInPlace(staging.dir(), data, safety);
+        done.missing = putFilesInPlace(staging.dir(), root, safety);
     } catch (const Error& error) {
         throw Error("База данных восстановлена, но файлы — не все. Устраните причину и повторите восстановление.\n\n"
                     + error.message() + "\n\nПрежние данные сохранены в папке " + shownPath(safety.path()) + ".");

@@ -2,36 +2,27 @@
 
 #include "platform/launcher.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace tarvel {
 
-CameraHandOff::CameraHandOff(const QString& dataFolder)
-    : m_folder(dataFolder), m_picture(QDir(dataFolder).filePath("foto1.jpg")),
-      m_marker(QDir(dataFolder).filePath("oledb.sys"))
-{}
+CameraHandOff::CameraHandOff(const QString& dataFolder) : m_root(dataFolder) {}
 
 void CameraHandOff::start(Launcher& launcher) const
 {
-    clear(); // the marker first, so that an old one can never stand for a new picture
-    launcher.startIn(m_folder, cameraProgram, {});
+    clear();
+    launcher.startIn(m_root.path(), cameraProgram, {});
 }
 
 bool CameraHandOff::isDone() const
 {
-    return QFile::exists(m_marker);
+    return QFile::exists(m_root.cameraMarker());
 }
 
 std::optional<QString> CameraHandOff::picture() const
 {
-    return QFile::exists(m_picture) ? std::optional(m_picture) : std::nullopt;
-}
-
-void CameraHandOff::clear() const
-{
-    QFile::remove(m_marker);
-    QFile::remove(m_picture);
+    const QString picture = m_root.cameraPicture();
+    return QFile::exists(picture) ? std::optional(picture) : std::nullopt;
 }
 
 } // namespace tarvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/data_root.h"
 
 #include <optional>
 
@@ -24,14 +24,11 @@ public:
     bool isDone() const;
     /// The picture that it left, if any.
     std::optional<QString> picture() const;
-    /// Removes the picture and the marker. A file that is already gone, or that cannot be removed, is passed over:
-    /// the next start clears it again.
-    void clear() const;
+    /// Removes the picture and the marker.
+    void clear() const { m_root.clearCamera(); }
 
 private:
-    QString m_folder;
-    QString m_picture;
-    QString m_marker;
+    DataRoot m_root;
 };
 
 } // namespace tarvel

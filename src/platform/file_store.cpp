@@ -8,15 +8,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
-#include <array>
-
 namespace tarvel {
 namespace {
-
-constexpr std::array folderNames{"shabl",   "mail",   "photos", "phvx",    "phis",        "phvn",  "prfile", "prfile1",
-                                 "prfile2", "prilvx", "prilvn", "dover",   "kdoks",       "doks",  "dops",   "uchdok",
-                                 "akts",    "fotsot", "fotdok", "dopsved", "instruction", "kbase", "sbase",  "oferta"};
-static_assert(folderNames.size() == size_t(Folder::oferta) + 1);
 
 Error notFound(const QString& path)
 {
@@ -98,27 +91,9 @@ void copyFrom(const QString& sourcePath, const Append& append)
 
 } // namespace
 
-QString folderName(Folder folder)
-{
-    return folderNames.at(size_t(folder));
-}
-
-Folder folderCalled(const QString& name)
-{
-    const auto found = std::ranges::find(folderNames, name);
-    if (found == folderNames.end())
-        throw std::logic_error("no data subfolder " + name.toStdString());
-    return Folder(found - folderNames.begin());
-}
-
-QStringList dataSubfolders()
-{
-    return {folderNames.begin(), folderNames.end()};
-}
-
 void createDataSubfolders(const QString& dataFolder)
 {
-    for (const char* name : folderNames)
+    for (const QString& name : dataSubfolders())
         createFolder(QDir(dataFolder).filePath(name));
 }
 
@@ -132,12 +107,6 @@ void requireApartFromTheData(const QString& dataFolder, const QString& place)
         throw Error("Папка копии " + shownPath(place) + " совпадает с папкой данных, содержит её или лежит в ней."
                     + "\n\nВыберите другую папку.");
     }
-}
-
-bool isBareName(QStringView name)
-{
-    const auto leadsElsewhere = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c.isNull(); };
-    return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, leadsElsewhere);
 }
 
 void requireBareName(const QString& name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data_layout.h"
+
 #include <QStringList>
 
 namespace tarvel {
@@ -7,51 +9,14 @@ namespace tarvel {
 class StoredFiles;
 class TemplateDoor;
 
-/// The data folder's container, beside its subfolders.
-inline const QString containerName = "lusam.dbc";
-
-/// The subfolders of the data folder, each spelt as on disk.
-enum class Folder {
-    shabl, // templates and generated documents
-    mail, // copies of mailed files
-    photos, // images of register records
-    phvx, // images of incoming documents
-    phis, // images of outgoing documents
-    phvn, // images of internal documents
-    prfile, // files of incoming documents
-    prfile1, // files of outgoing documents
-    prfile2, // files of internal documents
-    prilvx, // enclosures of incoming documents
-    prilvn, // enclosures of internal documents
-    dover, // powers of attorney
-    kdoks, // counterparties' documents
-    doks, // contract documents
-    dops, // supplementary agreements
-    uchdok, // accounting documents
-    akts, // acts
-    fotsot, // employees' photos
-    fotdok, // photos of personal documents
-    dopsved, // employees' additional files
-    instruction, // instructions
-    kbase, // this and the next two belong to the layout, though their tables are kept in the container
-    sbase,
-    oferta,
-};
-
-QString folderName(Folder folder);
-/// The subfolder spelt so; none other is one.
-Folder folderCalled(const QString& name);
-/// The names of all the subfolders.
-QStringList dataSubfolders();
-/// Makes those of them that the data folder lacks.
+/// Makes those of the subfolders that the data folder lacks.
 void createDataSubfolders(const QString& dataFolder);
 
 /// Throws unless a copy can be written to `place` without touching the data: it is not the data folder, nor lies in it
 /// or holds it, nor is so for the container or any subfolder, each of which may be a link to somewhere else.
 void requireApartFromTheData(const QString& dataFolder, const QString& place);
 
-/// Whether a name can only mean a file directly inside a folder: it is not empty, "." or "..", and has no / \ or :.
-bool isBareName(QStringView name);
+/// Throws unless `isBareName`.
 void requireBareName(const QString& name);
 
 /// The extension that a stored copy of this file gets: the last four characters of its own name when they are the

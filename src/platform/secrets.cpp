@@ -1,11 +1,8 @@
 #include "platform/secrets.h"
 
 #include "core/error.h"
-#include "core/files.h"
 
-#include <QDir>
-#include <QSaveFile>
-#include <QUuid>
+#include <QFile>
 
 #include <sodium.h>
 
@@ -63,14 +60,14 @@ bool isPasswordHash(const QString& stored)
     return stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
 }
 
-Vault::Vault(const QString& dataFolder) : m_keyPath(QDir(dataFolder).absoluteFilePath(keyFileName)) {}
+Vault::Vault(const QString& dataFolder) : m_root(dataFolder) {}
 
 QString Vault::encrypt(const QString& secret) const
 {
     if (secret.isEmpty())
         return {};
     startSodium();
-    if (!QFile::exists(m_keyPath))
+    if (!QFile::exists(m_root.keyPath()))
         createKey();
 
     QByteArray key = readKey();
@@ -97,7 +94,7 @@ QString Vault::decrypt(const QString& stored) const
             return QString::fromUtf8(text);
     }
     throw Error(QString("Сохранённый пароль не удалось расшифровать ключом «%1». Введите пароль в настройках заново.")
-                    .arg(m_keyPath));
+                    .arg(m_root.keyPath()));
 }
 
 bool Vault::isEncrypted(const QString& stored)
@@ -107,23 +104,18 @@ bool Vault::isEncrypted(const QString& stored)
 
 void Vault::createKey() const
 {
-    // Of two workstations that race here one wins, and both then read its key.
-    QSaveFile draft(m_keyPath + '.' + QUuid::createUuid().toString(QUuid::Id128));
-    if (!draft.open(QIODevice::WriteOnly) || draft.write(randomBytes(keySize)) != keySize || !draft.flush()
-        || !draft.commit())
-        throw Error(QString("Не удалось создать файл ключа «%1»: %2").arg(m_keyPath, draft.errorString()));
-    publishUnlessTaken(draft.fileName(), m_keyPath);
+    m_root.publishKey(randomBytes(keySize));
 }
 
 QByteArray Vault::readKey() const
 {
-    QFile file(m_keyPath);
+    QFile file(m_root.keyPath());
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QString("Не удалось прочитать файл ключа «%1»: %2").arg(m_keyPath, file.errorString()));
+        throw Error(QString("Не удалось прочитать файл ключа «%1»: %2").arg(m_root.keyPath(), file.errorString()));
     QByteArray key = file.read(keySize + 1);
     if (key.size() != keySize)
-        throw Error(
-            QString("Файл ключа «%1» повреждён. Удалите его и введите пароли в настройках заново.").arg(m_keyPath));
+        throw Error(QString("Файл ключа «%1» повреждён. Удалите его и введите пароли в настройках заново.")
+                        .arg(m_root.keyPath()));
     return key;
 }
 

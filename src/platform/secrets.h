@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/data_root.h"
 
 namespace tarvel {
 
@@ -16,9 +16,6 @@ bool isPasswordHash(const QString& stored);
 /// Encrypts the secrets that the program must read back, such as the mail password, with the data folder's key.
 class Vault {
 public:
-    /// The key file in the data folder. It is made with the first secret; a backup must carry it along.
-    static constexpr auto keyFileName = "lusam.key";
-
     explicit Vault(const QString& dataFolder);
 
     /// The text to store. Empty text stays empty, so that "no secret" can be told without the key.
@@ -31,7 +28,7 @@ private:
     void createKey() const;
     QByteArray readKey() const;
 
-    QString m_keyPath;
+    DataRoot m_root; // the key lies there, made with the first secret
 };
 
 } // namespace tarvel

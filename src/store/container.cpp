@@ -1,6 +1,6 @@
 #include "store/container.h"
 
-#include "core/files.h"
+#include "core/data_root.h"
 #include "store/background_work.h"
 #include "store/connection.h"
 #include "store/file_refusal.h"
@@ -10,9 +10,7 @@
 #include "store/upgrade.h"
 
 #include <QDir>
-#include <QFile>
 #include <QScopeGuard>
-#include <QUuid>
 
 #include <condition_variable>
 #include <mutex>
@@ -62,12 +60,6 @@ void respell(Store& store, Connection& own, const Schema& schema)
     }
 }
 
-Error cannotCreate(const QString& path)
-{
-    return Error("Не удалось создать файл базы данных. Проверьте право записи в папку.\n\nФайл: "
-                 + QDir::toNativeSeparators(path));
-}
-
 } // namespace
 
 std::unique_ptr<Connection> Container::openOurs(const QString& path, std::chrono::milliseconds lockWait,
@@ -85,26 +77,18 @@ int Container::generationOf(Connection& connection)
     return fromValue<int>(connection.scalar({"PRAGMA user_version"}));
 }
 
-QString Container::draftBeside(const QString& path)
-{
-    return path + u'.' + QUuid::createUuid().toString(QUuid::Id128);
-}
-
 void Container::create(const QString& path, const Schema& schema)
 {
-    const QString draft = draftBeside(path);
-    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
-    // Not left to SQLite, which denies writing to the other users of a shared folder whatever the umask says.
-    if (!QFile(draft).open(QIODevice::NewOnly))
-        throw cannotCreate(path);
+    const DataRoot root = DataRoot::beside(path);
+    const QString draft = root.newContainerDraft();
+    const auto removeDraft = qScopeGuard([&] { root.removeContainerDraft(draft); });
     {
         auto connection = std::make_unique<Connection>(draft, Connection::Mode::Existing, Store::usualLockWait);
         connection->run({QString("PRAGMA application_id = %1").arg(applicationId)});
         Store filled(std::move(connection), schema);
         filled.m_container.upgrade({});
     }
-    if (!publishUnlessTaken(draft, path))
-        throw cannotCreate(path);
+    root.publishContainer(draft);
 }
 
 void Container::verify(const QString& path)

@@ -63,8 +63,6 @@ private:
     friend class Upkeep;
     friend class Copies;
 
-    /// Another file's name in the container's folder, for a copy that is made whole before it takes the name.
-    static QString draftBeside(const QString& path);
     static int generationOf(Connection& connection);
 
     /// Adds the tables, columns, indexes and first rows that the file lacks, once it has been found sound.

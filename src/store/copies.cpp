@@ -1,9 +1,9 @@
 #include "store/copies.h"
 
+#include "core/data_root.h"
 #include "store/connection.h"
 #include "store/store.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
@@ -24,8 +24,9 @@ void Copies::snapshot(const QString& path, const std::function<void()>& meanwhil
 void Copies::restore(const QString& snapshotPath)
 {
     // An older snapshot is brought up to date apart, so that nobody ever sees the container lack a table.
-    const QString draft = Container::draftBeside(m_store.path());
-    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+    const DataRoot root = DataRoot::beside(m_store.path());
+    const QString draft = root.newContainerDraft();
+    const auto removeDraft = qScopeGuard([&] { root.removeContainerDraft(draft); });
     auto copy = std::make_unique<Connection>(draft, Connection::Mode::Create, Store::usualLockWait);
     Container::openOurs(snapshotPath, Store::usualLockWait)->copyInto(*copy);
     copy->run({QString("PRAGMA user_version = %1").arg(QRandomGenerator::system()->bounded(1, INT_MAX))});

@@ -26,27 +26,20 @@ void WriterNote::claim(bool othersHaveWritten)
         m_claimed = true;
         return;
     }
-    QFile note(m_path);
-    // Always of one length. Opening for writing cuts the file short first; writing over it in place instead
-    // made a later commit of the container wait for it now and then.
-    const QByteArray text = m_name.toUtf8().leftJustified(longestNote, ' ', true);
-    m_claimed = note.open(QIODevice::WriteOnly) && note.write(text) == text.size();
-    note.close();
-    if (!m_claimed)
-        QFile::remove(m_path); // naming an earlier writer would mislead
+    m_claimed = m_root.writeNote(m_name.toUtf8().leftJustified(longestNote, ' ', true)); // always of one length
 }
 
 void WriterNote::withdraw()
 {
     if (m_name.isEmpty())
         return;
-    QFile::remove(m_path);
+    m_root.removeNote();
     m_claimed = false;
 }
 
 QString WriterNote::writer() const
 {
-    QFile note(m_path);
+    QFile note(m_root.notePath());
     if (!note.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(note.read(longestNote)).simplified();

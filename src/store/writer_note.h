@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/data_root.h"
 
 namespace tarvel {
 
@@ -10,7 +10,7 @@ namespace tarvel {
 /// workstation without a name never touches it.
 class WriterNote {
 public:
-    explicit WriterNote(const QString& containerPath) : m_path(containerPath + "-writer") {}
+    explicit WriterNote(const QString& containerPath) : m_root(DataRoot::beside(containerPath)) {}
 
     void setName(const QString& name);
     bool isNamed() const { return !m_name.isEmpty(); }
@@ -23,7 +23,7 @@ public:
     QString writer() const;
 
 private:
-    QString m_path;
+    DataRoot m_root;
     QString m_name;
     bool m_claimed = false;
 };

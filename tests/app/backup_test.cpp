@@ -318,6 +318,25 @@ TEST_F(Backup, RestoreLeavesEveryFileThatARestoredRowNames)
     }
 }
 
+// Whatever a run, a backup and a restore leave beside the subfolders is the root's door's: another workstation's
+// program reads no name of ours that the door does not hold to its rule.
+TEST_F(Backup, LeaveInTheDataFolderOnlyWhatItsDoorsDeclare)
+{
+    db.waits().setWriterName("Отдел кадров");
+    Vault(data.path()).encrypt("почтовый пароль");
+    work(db, data);
+    backUp();
+    restoreInto(data, destination);
+    const DataRoot root(data.path());
+    QStringList strays;
+    for (const QString& name : namesIn(data.path()))
+        if (!dataSubfolders().contains(name) && !root.entryOf(name))
+            strays += name;
+    EXPECT_THAT(strays, testing::IsEmpty());
+    EXPECT_EQ(root.entryOf(QFileInfo(root.notePath()).fileName()), RootEntry::writerNote);
+    EXPECT_TRUE(QFileInfo::exists(root.notePath()) && QFileInfo::exists(root.keyPath()));
+}
+
 TEST_F(Backup, DamagedOrForeignFolderIsRefused)
 {
     const QString container = backup.filePath(containerName);

@@ -161,10 +161,10 @@ TEST_F(AssignmentMail, AFailureIsKeptInTheArchiveOfItsPartyAndRecordOnly)
 
 TEST_F(AssignmentMail, ALostKeyIsNamedAndTheMessageIsKept)
 {
-    QFile::remove(folder.filePath(Vault::keyFileName));
+    QFile::remove(folder.filePath(keyFileName));
     openCard();
     compose(Source);
-    send(Vault::keyFileName);
+    send(keyFileName);
     user.answer("не получилось отправить");
 
     EXPECT_EQ(db.first(soob::table)[soob::status], "не отправлено");

@@ -82,7 +82,7 @@ TEST(Vault, RacingWorkstationsAgreeOnOneKey)
 
     for (auto& racer : racers)
         EXPECT_EQ(vault.decrypt(racer.get()), "тайна");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{Vault::keyFileName});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{keyFileName});
 }
 
 } // namespace

@@ -155,7 +155,8 @@ std::set<QString> placesContaining(const QRegularExpression& code)
 }
 
 /// The places found that a list does not explain, and those that it explains and that are found no more.
-QStringList unexplained(const std::set<QString>& found, const std::map<QString, std::string>& explained,
+template <class Why>
+QStringList unexplained(const std::set<QString>& found, const std::map<QString, Why>& explained,
                         const QString& unlisted, const QString& gone)
 {
     QStringList strays;
@@ -195,52 +196,86 @@ TEST(Sources, StartThreadsOnTheWorkersOrSayWhyNot)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
-// The files of the data folder's subfolders are reached for writing through one door, `StoredFiles`, which knows
-// which rows name them (`FileStore` writes for it and for the templates' folder alone, as the compiler holds). So each
-// other place that writes, moves or removes a file (a file, header and source as one) says where it writes and why
-// that is no stored file.
-const std::map<QString, std::string> writersBesideTheDoor = {
-    {"platform/file_store", "the door's own writes, which only its friends reach"},
-    {"platform/folders", "the plain steps that the others take: a whole write, a copy, a move, a folder"},
-    {"core/files", "a draft published under a name unless one holds it, for the container and the key"},
-    {"store/container", "the container itself, made beside the folder's files"},
-    {"store/copies", "a snapshot of the container, in a backup's folder or a restore's safety folder"},
-    {"store/writer_note", "the note beside the container of who writes it"},
-    {"app/backup", "the backup's own folder, a copy of the data folder elsewhere, or the safety copy of a restore"},
-    {"app/backup_contents", "the inventory, in a backup's folder or a restore's safety folder"},
-    {"app/restore", "its staging and safety folders, and the key and pictures beside the container; the stored files "
-                    "it puts in place through their door"},
-    {"platform/camera", "the camera program's hand-off in the data folder's root, which no row names"},
-    {"platform/secrets", "the key, in the user's own settings"},
-    {"platform/office_programs", "the office suite's private settings folder"},
-    {"platform/scan_file", "a scanned file built in memory"},
-    {"office/package", "a document written where its caller says: a private folder, or the templates' door"},
-    {"office/workbook", "an export written to a private file"},
-    {"screens/stored_file", "copies that the user saves into a folder of his choice, outside the data folder"},
+// The data folder's tree has two doors: `FileStore`, to the subfolders, which writes for `StoredFiles` and the
+// templates' door alone (its friends, as the compiler holds), and `DataRoot`, to what lies beside them.
+const std::set<QString> doorsOfTheData = {"platform/file_store", "core/data_root"};
+
+/// Why a place beside the doors writes outside the data folder's tree, or only into a folder that a door hands out
+/// or that is checked apart from the data; and what in its code shows so, each pattern of which it matches. A place
+/// that writes where its callers say names instead the call by which they reach it, and they are found by that.
+struct Beside {
+    std::string why;
+    QStringList shownBy;
+    QString reachedBy = {};
 };
 
-// Those of them that write where a caller or the user says, or beside the stored files, would reach a stored file but
-// for a check or a door that their code calls.
-const std::map<QString, QRegularExpression> keptApartByTheirCode = {
-    {"app/backup", QRegularExpression(R"(\brequireApartFromTheData\()")},
-    {"screens/stored_file", QRegularExpression(R"(\brequireApartFromTheData\()")},
-    {"app/restore", QRegularExpression(R"(\.takeRestored\()")},
+// Each other place (a file, header and source as one) that writes, copies, moves or removes a file or a folder, or
+// calls one of those that write where their callers say.
+const std::map<QString, Beside> writersBesideTheDoors = {
+    {"platform/folders",
+     {"the plain steps that the doors and the places here take, where their callers say",
+      {},
+      R"(\b(?:moveOver|copyTree|removeFolder|createFolder|replaceFolder)\(|\bDraftFolder\b)"}},
+    {"store/connection",
+     {"SQLite's own writes: a container only where its caller asks to create one", {}, R"(Mode::Create\b)"}},
+    {"store/copies",
+     {"a snapshot where its caller says; the draft of a restored container from the root's door",
+      {R"(\.newContainerDraft\()"},
+      R"(\.snapshot\()"}},
+    {"office/package", {"a document's package, written where its caller says", {}, R"(\bwritePackage\()"}},
+    {"office/document",
+     {"a document, written where its caller says", {}, R"(\b(?:document|fromMarkup\([^;]*\))\.save\()"}},
+    {"office/workbook", {"a workbook, written where its caller says", {}, R"(\bwriteWorkbook\()"}},
+    {"office/templates",
+     {"documents made in private temporary folders, and put into the templates' folder through its door",
+      {R"(class Scratch : public QTemporaryDir\b)", R"(\bm_door\.putMissing\()", R"(\bm_door\.storeOwn\()"}}},
+    {"screens/office_output",
+     {"documents that the user is handed unsaved, each in a private temporary folder",
+      {R"(QTemporaryDir \w+\(QDir::temp\(\))"}}},
+    {"platform/office_programs",
+     {"the office suite's private settings in the user's cache, and its conversions where their callers say",
+      {R"(QStandardPaths::GenericCacheLocation)", R"(\bQTemporaryDir m_folder\b)"},
+      R"(\bconvertDocument\()"}},
+    {"platform/scan_file", {"a scanned file built in memory", {R"(\bQBuffer m_buffer\b)"}}},
+    {"screens/stored_file",
+     {"copies that the user saves into a folder of his choice, refused where it touches the data",
+      {R"(\brequireApartFromTheData\()"}}},
+    {"app/backup",
+     {"the backup's own folder, refused where it touches the data, and a copy of the data where its caller says",
+      {R"(\brequireApartFromTheData\()"},
+      R"(\bcopyData\()"}},
+    {"app/backup_contents",
+     {"the inventory of a copy of the data, where its caller says", {}, R"(\binventory\.save\()"}},
+    {"app/restore",
+     {"its staging and safety folders, which the root's door hands out; the files it puts in place through the doors",
+      {R"(\bDraftFolder \w+\(root\.stagingPath\(\)\))", R"(\broot\.unusedSafetyFolder\()",
+       R"(\bcopyData\(data, safety\b)", R"(\.takeRestored\()", R"(\broot\.moveInRestored\()"}}},
 };
 
-TEST(Sources, WriteTheStoredFilesThroughTheirDoorOrSayWhyNot)
+TEST(Sources, WriteTheDataFolderThroughItsDoorsOrSayWhyNot)
 {
-    static const QRegularExpression writes(
-        R"(\bQFile::(?:remove|rename|copy|link)\b|\bQSaveFile\b|\.removeRecursively\(|\bQDir\b[^;]*\.(?:remove|rename)\()"
-        R"(|\b(?:writeWhole|copyWhole|moveOver|copyTree|removeFolder|publishUnlessTaken)\(|\bfs::(?:remove|rename|copy))"
-        R"(|std::filesystem::(?:remove|rename|copy|create_hard_link)|\bstd::ofstream\b|\bfopen\(|\bzip_open\()"
-        R"(|\bworkbook_new\(|QIODevice::(?:WriteOnly|ReadWrite|Append)|\.remove\(\))");
+    QString writes =
+        R"(\bQFile::(?:remove|rename|copy|link)\b|\bQSaveFile\b|\.removeRecursively\(|\.(?:rename|mkpath|mkdir)\()"
+        R"(|\bQDir\b[^;]*\.(?:remove|rmdir|rmpath)\(|\.remove\(\)|QIODevice::(?:WriteOnly|ReadWrite|Append|NewOnly))"
+        R"(|\b(?:fs|std::filesystem)::(?:remove|rename|copy|create)|\bstd::ofstream\b|\bfopen\(|\bO_(?:CREAT|WRONLY|RDWR)\b)"
+        R"(|\bQTemporary(?:Dir|File)\b|\bzip_open\(|\bworkbook_new|\b(?:writeWhole|copyWhole)\()";
+    for (const auto& [place, beside] : writersBesideTheDoors) {
+        EXPECT_FALSE(beside.shownBy.isEmpty() && beside.reachedBy.isEmpty()) << place.toStdString() << " shows nothing";
+        if (!beside.reachedBy.isEmpty())
+            writes += '|' + beside.reachedBy;
+    }
+    std::set<QString> found = placesContaining(QRegularExpression(writes));
+    for (const QString& door : doorsOfTheData)
+        EXPECT_EQ(found.erase(door), 1u) << door.toStdString() << " is a door that writes nothing";
     const QStringList strays =
-        unexplained(placesContaining(writes), writersBesideTheDoor,
-                    "writes files beside the door of the stored files and says not why", "writes no files any more");
+        unexplained(found, writersBesideTheDoors, "writes files beside the data folder's doors and says not why",
+                    "writes no files any more");
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
-    for (const auto& [place, check] : keptApartByTheirCode) {
-        EXPECT_TRUE(writersBesideTheDoor.contains(place)) << place.toStdString();
-        EXPECT_THAT(placesContaining(check), testing::Contains(place)) << place.toStdString() << " keeps apart no more";
+    for (const auto& [place, beside] : writersBesideTheDoors) {
+        for (const QString& pattern : beside.shownBy) {
+            EXPECT_THAT(placesContaining(QRegularExpression(pattern)), testing::Contains(place))
+                << place.toStdString() << " no longer shows where it writes: " << pattern.toStdString();
+        }
     }
 }
 
