@@ -389,9 +389,18 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     if (way.kind == Way::RestoreEnd) {
         EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
     }
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
-    EXPECT_FALSE(program.readAllStandardOutput().contains("told")) << "a refusal that lasts is not told";
+    EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told";
     EXPECT_EQ(farewells(), stays && way.kind != Way::RestoreEnd ? 1 : 0);
+    if (!stays) {
+        // Named as any other pending work is, with the reason on the same line.
+        const QString farewell = "Не сохранено: поле «журнал событий», значение «выход». ";
+        EXPECT_THAT(errors.toStdString(), testing::HasSubstr(farewell.toStdString()));
+        if (way.byPerson()) {
+            EXPECT_TRUE(output.contains("unsaved " + farewell)) << "and in a window\n" << output.toStdString();
+        }
+    }
 }
 
 /// Every way out with every kind of refusal that the file gives.

@@ -346,7 +346,8 @@ void restoreFrom(const QString& folder)
         if (front->objectName() == "za00") {
             front->findChild<QLineEdit*>()->setText(folder);
             clickButton(*front, "Проверить");
-        } else if (auto* box = qobject_cast<QMessageBox*>(front); box && box->objectName() == "message") {
+        } else if (auto* box = qobject_cast<QMessageBox*>(front);
+                   box && box->objectName() == "message" && box->windowTitle() != "Не сохранено") { // said and closed
             if (box->text().endsWith("Восстановить данные?"))
                 clickButton(*box, "Да");
             else if (!box->buttons().isEmpty())
