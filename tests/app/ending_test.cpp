@@ -568,6 +568,14 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
 
     const QString named = workNamed(work);
     const bool isWritten = written(work);
+    if (state.kind == FileState::HeldPastWait && !way.byPerson()) {
+        // One wait for the whole end: what follows the first to give up only glances. Each is named on a line of its
+        // own, with no word of the busy file besides.
+        EXPECT_FALSE(output.contains("waited again")) << output.toStdString();
+        EXPECT_TRUE(errors.contains("ending\n"));
+        EXPECT_FALSE(errors.section("ending\n", 1).split('\n').contains(making(Refused::Busy).says))
+            << errors.toStdString();
+    }
     switch (state.kind) {
     case FileState::Free:
     case FileState::HeldThenFree:
