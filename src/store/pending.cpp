@@ -244,6 +244,8 @@ void endRun(Leaving leaving, const std::function<void()>& farewell, const std::f
         add(unwritten, {{.field = "журнал событий", .value = "выход", .why = refusal.what()}});
     }
     add(unwritten, std::exchange(all.noted, {}));
+    // An end may try a value more than once, and the file come free between: only what stays unwritten is said.
+    std::erase_if(unwritten, [](const Unwritten& one) { return one.writtenSince && one.writtenSince(); });
     QStringList lines;
     for (const Unwritten& one : unwritten)
         lines += one.line();

@@ -399,6 +399,7 @@ bool Editor::commit()
     if (m_kind != Kind::Text)
         m_control->write(*typed); // "5.3.24" becomes "05.03.2024"
     m_shown = *typed;
+    ++m_takenOver;
     setRefused(false);
     runAll(m_onChange);
     finish();
@@ -407,8 +408,13 @@ bool Editor::commit()
 
 Unwritten Editor::typedAs() const
 {
-    return {
-        .window = window()->windowTitle(), .field = m_caption, .value = m_control->typed(), .why = m_refusal.told()};
+    return {.window = window()->windowTitle(),
+            .field = m_caption,
+            .value = m_control->typed(),
+            .why = m_refusal.told(),
+            .writtenSince = [editor = QPointer<Editor>(const_cast<Editor*>(this)), before = m_takenOver] {
+                return editor && editor->m_takenOver != before;
+            }};
 }
 
 std::optional<Unwritten> Editor::unwritten() const

@@ -150,6 +150,7 @@ private:
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;
+    int m_takenOver = 0; // how often a typed value has been taken over, which an end that named it asks
     bool m_showsCaption = true;
     bool m_required = false;
     bool m_wrapsCaption = false;

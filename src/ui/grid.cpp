@@ -356,10 +356,13 @@ std::optional<Unwritten> Grid::unwritten() const
     const QWidget* box = openBox();
     if (!box || typedIn(*box) == box->property("untouched").toString())
         return std::nullopt;
-    return Unwritten{.window = window()->windowTitle(),
-                     .field = m_columns.at(size_t(currentIndex().column())).header,
-                     .value = typedIn(*box),
-                     .why = m_refusal.told()};
+    return Unwritten{
+        .window = window()->windowTitle(),
+        .field = m_columns.at(size_t(currentIndex().column())).header,
+        .value = typedIn(*box),
+        .why = m_refusal.told(),
+        // taken over, the cell's box closes
+        .writtenSince = [grid = QPointer<Grid>(const_cast<Grid*>(this))] { return grid && !grid->unwritten(); }};
 }
 
 bool Grid::endEdit()
