@@ -399,7 +399,7 @@ bool Editor::commit()
     if (m_kind != Kind::Text)
         m_control->write(*typed); // "5.3.24" becomes "05.03.2024"
     m_shown = *typed;
-    ++m_takenOver;
+    ++*m_takenOver;
     setRefused(false);
     runAll(m_onChange);
     finish();
@@ -412,9 +412,7 @@ Unwritten Editor::typedAs() const
             .field = m_caption,
             .value = m_control->typed(),
             .why = m_refusal.told(),
-            .writtenSince = [editor = QPointer<Editor>(const_cast<Editor*>(this)), before = m_takenOver] {
-                return editor && editor->m_takenOver != before;
-            }};
+            .writtenSince = [takenOver = m_takenOver, before = *m_takenOver] { return *takenOver != before; }};
 }
 
 std::optional<Unwritten> Editor::unwritten() const
