@@ -105,9 +105,11 @@ void MainWindow::sayFarewell()
     try {
         m_farewell();
     } catch (const std::exception& refusal) {
-        if (passes(refusal))
-            throw; // kept for a later way out, and for the desktop's end that may follow meanwhile
-        qWarning("%s", refusal.what()); // the run ends without it
+        // A busy file keeps it for a later way out, and for the desktop's end that may follow meanwhile; one that
+        // refuses it for good, the end names, and the run ends without it.
+        if (!passes(refusal))
+            m_farewell = {};
+        throw;
     }
     m_farewell = {};
 }

@@ -296,7 +296,7 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (!m_waiter || (what == LockWait::Read && inTransaction()))
         return once(table, statement, m_patience);
     switch (patienceNow(m_showing, m_foundBusy)) {
-    case Patience::Unseen: return once(table, statement, m_lockWait);
+    case Patience::Unseen: return unseen([&] { once(table, statement, m_lockWait); });
     case Patience::AtOnce: return once(table, statement, 0ms);
     case Patience::Glance: return once(table, statement, glance);
     case Patience::Shown: break;
@@ -338,10 +338,22 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         // The way out left the loop that showed the wait: it goes on without a window, as the farewell does, each try
         // sleeping a little itself, since no window answers on this thread any longer.
         constexpr std::chrono::milliseconds briefly = 40ms;
-        while (!tryFor(briefly)) {
-        }
+        unseen([&] {
+            while (!tryFor(briefly)) {
+            }
+        });
     } catch (const Error&) {
         Request::giveUp();
+        throw;
+    }
+}
+
+void Connection::unseen(const std::function<void()>& wait)
+{
+    try {
+        wait();
+    } catch (const Busy&) {
+        Unseen::giveUp();
         throw;
     }
 }
@@ -369,7 +381,8 @@ void Connection::noteBusy(bool busy)
 {
     if (std::exchange(m_foundBusy, busy) == busy || !m_waiter)
         return;
-    if (busy)
+    // An end says what a busy file kept unwritten, one line each.
+    if (busy && !endingUnasked())
         qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
     if (m_onBusy)
         m_onBusy(busy);

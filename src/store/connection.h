@@ -132,6 +132,8 @@ private:
     void once(const QString& table, const std::function<int()>& statement,
               std::optional<std::chrono::milliseconds> patience);
     void noteBusy(bool busy);
+    /// An end's wait without a window, whose giving up has the rest of the end glance.
+    static void unseen(const std::function<void()>& wait);
     /// SQLite's code, with the statement in `statement` when it is 0.
     int prepare(const QString& text, sqlite3_stmt*& statement);
     FileRefusal failure(int code, const QString& table) const;

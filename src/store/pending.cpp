@@ -70,6 +70,12 @@ std::vector<Unwritten> writeWaitingAnew()
     }
 }
 
+bool refusesForGood(const std::exception& refusal)
+{
+    const auto* byFile = dynamic_cast<const FileRefusal*>(&refusal);
+    return byFile && !byFile->passes();
+}
+
 /// Standard error, as the program's messages go there, without the message handler that a lost display runs in.
 void sayOnStandardError(const QStringList& lines)
 {
@@ -230,13 +236,16 @@ void endRun(Leaving leaving, const std::function<void()>& farewell, const std::f
         if (farewell)
             farewell();
     } catch (const std::exception& refusal) {
-        if (leaving == Leaving::Asked) {
+        // A file that refuses the farewell for good refuses the next way out too: it is named as the rest is.
+        if (leaving == Leaving::Asked && !refusesForGood(refusal)) {
             stay();
             throw;
         }
         add(unwritten, {{.field = "журнал событий", .value = "выход", .why = refusal.what()}});
     }
     add(unwritten, std::exchange(all.noted, {}));
+    // An end may try a value more than once, and the file come free between: only what stays unwritten is said.
+    std::erase_if(unwritten, [](const Unwritten& one) { return one.writtenSince && one.writtenSince(); });
     QStringList lines;
     for (const Unwritten& one : unwritten)
         lines += one.line();

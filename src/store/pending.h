@@ -21,6 +21,8 @@ struct Unwritten {
     QString value;
     QString why;
     bool lasts = true; // false where a later try may write it, the file held past the wait
+    /// Where given, whether a later try of the same end wrote it after all, before the end said it.
+    std::function<bool()> writtenSince;
 
     /// The line that says it, on standard error and to a person.
     QString line() const;

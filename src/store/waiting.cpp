@@ -21,6 +21,7 @@ namespace {
 
 thread_local UnderWay now;
 thread_local bool unseen = false;
+thread_local bool unseenGaveUp = false; // for the rest of the run, which ends
 thread_local WatchedWaits* watched = nullptr;
 
 int loopLevel()
@@ -93,6 +94,16 @@ bool Unseen::underWay()
     return unseen;
 }
 
+bool Unseen::gaveUp()
+{
+    return unseenGaveUp;
+}
+
+void Unseen::giveUp()
+{
+    unseenGaveUp = true;
+}
+
 Watching::Watching(WatchedWaits& waits) : m_outer(std::exchange(watched, &waits)) {}
 
 Watching::~Watching()
@@ -114,6 +125,9 @@ OnlyShowing::~OnlyShowing()
 
 Patience patienceNow(bool showing, bool foundBusy)
 {
+    // An end waits once in all: the windows that it closes, too, only glance once it has given up.
+    if (Unseen::gaveUp())
+        return Patience::Glance;
     if (Unseen::underWay())
         return Patience::Unseen;
     // A paint or a timer under a shown wait must neither hold the window up nor show another wait; what only shows

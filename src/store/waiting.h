@@ -89,6 +89,10 @@ public:
     Unseen& operator=(const Unseen&) = delete;
 
     static bool underWay();
+    /// Whether such a wait has given up, the file held past it: what follows only glances, so that an end waits once
+    /// in all, however much it has to write.
+    static bool gaveUp();
+    static void giveUp();
 
 private:
     bool m_outer;

@@ -399,6 +399,7 @@ bool Editor::commit()
     if (m_kind != Kind::Text)
         m_control->write(*typed); // "5.3.24" becomes "05.03.2024"
     m_shown = *typed;
+    ++*m_takenOver;
     setRefused(false);
     runAll(m_onChange);
     finish();
@@ -414,7 +415,8 @@ Unwritten Editor::typedAs() const
             .field = m_caption,
             .value = secret ? line->displayText() : m_control->typed(),
             .why = m_refusal.told(),
-            .lasts = !m_refusal.passes()};
+            .lasts = !m_refusal.passes(),
+            .writtenSince = [takenOver = m_takenOver, before = *m_takenOver] { return *takenOver != before; }};
 }
 
 std::optional<Unwritten> Editor::unwritten() const

@@ -150,6 +150,8 @@ private:
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;
+    // How often a typed value has been taken over: an end that named one asks, perhaps once the box is gone.
+    std::shared_ptr<int> m_takenOver = std::make_shared<int>(0);
     bool m_showsCaption = true;
     bool m_required = false;
     bool m_wrapsCaption = false;

@@ -364,11 +364,14 @@ std::optional<Unwritten> Grid::unwritten() const
     const QWidget* box = openBox();
     if (!box || typedIn(*box) == box->property("untouched").toString())
         return std::nullopt;
-    return Unwritten{.window = screenTitle(*this),
-                     .field = m_columns.at(size_t(currentIndex().column())).header,
-                     .value = typedIn(*box),
-                     .why = m_refusal.told(),
-                     .lasts = !m_refusal.passes()};
+    return Unwritten{
+        .window = screenTitle(*this),
+        .field = m_columns.at(size_t(currentIndex().column())).header,
+        .value = typedIn(*box),
+        .why = m_refusal.told(),
+        .lasts = !m_refusal.passes(),
+        // taken over, the cell's box closes
+        .writtenSince = [grid = QPointer<Grid>(const_cast<Grid*>(this))] { return grid && !grid->unwritten(); }};
 }
 
 bool Grid::endEdit()

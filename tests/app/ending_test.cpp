@@ -389,9 +389,18 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     if (way.kind == Way::RestoreEnd) {
         EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
     }
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
-    EXPECT_FALSE(program.readAllStandardOutput().contains("told")) << "a refusal that lasts is not told";
+    EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told";
     EXPECT_EQ(farewells(), stays && way.kind != Way::RestoreEnd ? 1 : 0);
+    if (!stays) {
+        // Named as any other pending work is, with the reason on the same line.
+        const QString farewell = "Не сохранено: поле «журнал событий», значение «выход». ";
+        EXPECT_THAT(errors.toStdString(), testing::HasSubstr(farewell.toStdString()));
+        if (way.byPerson()) {
+            EXPECT_TRUE(output.contains("unsaved " + farewell)) << "and in a window\n" << output.toStdString();
+        }
+    }
 }
 
 /// Every way out with every kind of refusal that the file gives.
@@ -559,6 +568,14 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
 
     const QString named = workNamed(work);
     const bool isWritten = written(work);
+    if (state.kind == FileState::HeldPastWait && !way.byPerson()) {
+        // One wait for the whole end: what follows the first to give up only glances. Each is named on a line of its
+        // own, with no word of the busy file besides.
+        EXPECT_FALSE(output.contains("waited again")) << output.toStdString();
+        EXPECT_TRUE(errors.contains("ending\n"));
+        EXPECT_FALSE(errors.section("ending\n", 1).split('\n').contains(making(Refused::Busy).says))
+            << errors.toStdString();
+    }
     switch (state.kind) {
     case FileState::Free:
     case FileState::HeldThenFree:

@@ -17,7 +17,8 @@
 // entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
 // restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
-// first line written to the output after "told ", and "ending" once an end that asks nothing has begun; so is the box
+// first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
+// too; so is the box
 // that names what a way out could not write, after "unsaved ". The question whether to close a window without a value
 // refused is answered as a person would, yes for a refusal that lasts and no for a busy file, and said as "asked".
 
@@ -122,9 +123,26 @@ bool isWriteHeldHere(int level)
 /// The give-up of a wait for a file refused as busy, which the program then tells.
 std::chrono::milliseconds shortLockWait{200};
 
+/// Says "waited again" once the window's thread has slept for the lock, since an end that asks nothing began, for
+/// half a wait more than the whole wait: an end waits once in all.
 class ShortLockWait : public tarvel::Clock {
 public:
     std::chrono::milliseconds lockWait(std::chrono::milliseconds) const override { return shortLockWait; }
+    void sleep(std::chrono::microseconds span) const override
+    {
+        Clock::sleep(span);
+        if (std::this_thread::get_id() != mainThread || !tarvel::endingUnasked())
+            return;
+        m_sleptInTheEnd += span;
+        if (m_sleptInTheEnd > shortLockWait * 3 / 2 && !std::exchange(m_said, true)) {
+            std::puts("waited again");
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    mutable std::chrono::microseconds m_sleptInTheEnd{0};
+    mutable bool m_said = false;
 };
 
 bool refusesNow()
@@ -346,7 +364,8 @@ void restoreFrom(const QString& folder)
         if (front->objectName() == "za00") {
             front->findChild<QLineEdit*>()->setText(folder);
             clickButton(*front, "Проверить");
-        } else if (auto* box = qobject_cast<QMessageBox*>(front); box && box->objectName() == "message") {
+        } else if (auto* box = qobject_cast<QMessageBox*>(front);
+                   box && box->objectName() == "message" && box->windowTitle() != "Не сохранено") { // said and closed
             if (box->text().endsWith("Восстановить данные?"))
                 clickButton(*box, "Да");
             else if (!box->buttons().isEmpty())
@@ -473,6 +492,7 @@ void tellEnding()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::puts("ending");
         std::fflush(stdout);
+        std::fputs("ending\n", stderr); // what the end says comes after it
     }).detach();
 }
 
