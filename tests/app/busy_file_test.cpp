@@ -751,6 +751,7 @@ struct TypedPlace {
     std::function<void(Driver&)> begin;
     QList<Qt::Key> during; // a space would answer a message
     std::function<void(Driver&)> atOnce; // all of it typed with the file free
+    const Field<int>* keptYear = nullptr; // where the journal keeps the year that its box ends on
 };
 
 const auto typedText = [](const QString& box, const QString& text) {
@@ -797,6 +798,15 @@ const TypedPlace typedPlaces[] = {
      typedText(searchText, "A"),
      {Qt::Key_O, Qt::Key_Space, Qt::Key_1},
      typedText(searchText, "Ao 1")},
+    {"a year typed digit by digit",
+     &Links::provv1,
+     "preddog",
+     "Год",
+     [](Driver&) {},
+     typedText("Год", "2"),
+     {Qt::Key_0, Qt::Key_2, Qt::Key_5, Qt::Key_Tab},
+     [](Driver& user) { user.fill("Год", "2025"); },
+     &lastdat2::doggod},
 };
 
 // Keys are typed while the search waits in sight. However the wait ends, they reach the box, and once the file is
@@ -838,6 +848,10 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
             EXPECT_EQ(waits, 1);
             EXPECT_EQ(user.screenName(), place.journal);
             EXPECT_EQ(shown(), right) << "once the file is free";
+            if (place.keptYear) {
+                EXPECT_EQ(db.first(place.keptYear->table())[*place.keptYear], right.first.toInt())
+                    << "the period kept for the next opening";
+            }
             user.takeNotices();
             user.run([&] { program->desk().workspace.closeAll(); });
         }
