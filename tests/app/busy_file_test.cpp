@@ -18,6 +18,7 @@
 #include "ui/grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <QWheelEvent>
 
 #include <string_view>
+
+#include <xcb/xcb.h>
 
 namespace tarvel::app {
 namespace {
@@ -987,6 +990,69 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     // The box opens with its text selected, so what is typed replaces it.
     EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
     EXPECT_EQ(user.current("Текст"), "7");
+}
+
+/// A click as the display server sends it to a window that the notice blocks, which Qt drops before its widgets.
+void clickBeneathTheNotice(QWidget& control)
+{
+    QWidget& window = *control.window();
+    const QPoint at = control.mapTo(&window, control.rect().center());
+    xcb_button_press_event_t press{};
+    press.response_type = XCB_BUTTON_PRESS;
+    press.detail = 1;
+    press.event = xcb_window_t(window.winId());
+    press.event_x = std::int16_t(at.x());
+    press.event_y = std::int16_t(at.y());
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+}
+
+// The way out's question takes the keyboard from a cell's box, whose write then waits behind the notice over it: «Да»
+// clicked there meanwhile answers it once the write is done, and the program ends, as it would with the file free.
+TEST_F(BusyFile, AQuestionAnsweredBeneathTheNoticeIsAnsweredOnceTheWaitIsOver)
+{
+    Desk& desk = program->desk();
+    RecordList* list = nullptr;
+    user.run([&] {
+        desk.workspace.closeAll();
+        list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+        openJournal(*list, {.filters = {list->allRecordsButton()}});
+    });
+    user.clickCell(0, "Текст");
+    user.press(Qt::Key_F2);
+    user.press(Qt::Key_7);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the cell's box is open";
+    const RowId typedInto = list->rows().idAt(0);
+
+    desk.db.waits().setLockWait(std::chrono::minutes(1));
+    holdTheFile();
+    user.menu("Выход");
+    ASSERT_EQ(user.screenName(), "lockwait");
+    QWidget* question = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            question = box;
+    }
+    ASSERT_NE(question, nullptr);
+    QAbstractButton* yes = nullptr;
+    for (QAbstractButton* button : question->findChildren<QAbstractButton*>()) {
+        if (button->text() == u"Да")
+            yes = button;
+    }
+    ASSERT_NE(yes, nullptr);
+    user.run([&] { clickBeneathTheNotice(*yes); });
+    holder->letGo();
+    const auto waits = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::ranges::any_of(
+            windows, [](const QWidget* window) { return window->isVisible() && window->objectName() == u"lockwait"; });
+    };
+    while (waits())
+        user.run([] {});
+    user.run([] {});
+
+    EXPECT_FALSE(program->window().isVisible()) << "the question is answered and the program ends";
+    EXPECT_EQ(desk.db.row(poruch::table, typedInto)[poruch::sodpor], "7");
 }
 
 /// A command that opens a window after a wait, and the keys typed at once: as it opens, or while it waits.
