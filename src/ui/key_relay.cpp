@@ -118,7 +118,6 @@ void KeyRelay::sendHeld()
 
 KeysToTheNotice::KeysToTheNotice(const QWidget& notice) : m_notice(&notice)
 {
-    qApp->installNativeEventFilter(this);
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* const display = x11 ? x11->connection() : nullptr;
     if (!display)
@@ -131,45 +130,25 @@ KeysToTheNotice::KeysToTheNotice(const QWidget& notice) : m_notice(&notice)
         if (noticeHasKeyboard())
             m_relay->noticeHasKeyboard();
     });
+    qApp->installNativeEventFilter(this);
 }
 
 KeysToTheNotice::~KeysToTheNotice()
 {
+    if (!m_relay)
+        return;
     qApp->removeNativeEventFilter(this);
-    if (m_relay)
-        QObject::disconnect(m_focus);
+    QObject::disconnect(m_focus);
 }
 
 bool KeysToTheNotice::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
     // Until it shows, what is typed reaches the window behind, which the notice's keeping takes from there; a modal
-    // window above it takes its own keys and clicks.
-    if (type != "xcb_generic_event_t" || !m_notice || !m_notice->isVisible()
-        || QGuiApplication::modalWindow() != m_notice->windowHandle())
+    // window above it takes its own keys.
+    if (type != "xcb_generic_event_t" || !isKey(*static_cast<const xcb_generic_event_t*>(message)) || !m_notice
+        || !m_notice->isVisible() || QGuiApplication::modalWindow() != m_notice->windowHandle())
         return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    if (isKey(event))
-        return takesKey(message);
-    if ((event.response_type & ~sentBit) == XCB_BUTTON_PRESS)
-        tellOfClick(message);
-    return false; // Qt drops it, as the notice blocks its window
-}
-
-bool KeysToTheNotice::takesKey(const void* event)
-{
-    return m_relay && m_relay->takes(asKey(*static_cast<const xcb_key_press_event_t*>(event)), noticeHasKeyboard());
-}
-
-void KeysToTheNotice::tellOfClick(const void* event) const
-{
-    const auto& press = *static_cast<const xcb_button_press_event_t*>(event);
-    constexpr xcb_button_t leftButton = 1;
-    QWidget* window = press.detail == leftButton ? QWidget::find(press.event) : nullptr;
-    if (!window || !clickedBeneath || window == m_notice)
-        return;
-    const QPoint at = QPoint(press.event_x, press.event_y) / window->devicePixelRatioF();
-    QWidget* clicked = window->childAt(at);
-    clickedBeneath(clicked ? *clicked : *window);
+    return m_relay->takes(asKey(*static_cast<const xcb_key_press_event_t*>(message)), noticeHasKeyboard());
 }
 
 QWidget* KeysToTheNotice::typedInto(const QKeyEvent& key)

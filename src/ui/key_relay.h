@@ -59,9 +59,7 @@ private:
     std::deque<DisplayKey> m_sentFrom; // as typed, until the keeping has asked
 };
 
-/// The relay over the program's X display, while a notice shows; on any other display it does nothing. It also tells of
-/// each click that the server sends to a window that the notice blocks, which Qt drops before any of its filters sees
-/// it (`clickedBeneath`, with the widget clicked).
+/// The relay over the program's X display, while a notice shows; on any other display it does nothing.
 class KeysToTheNotice : public QAbstractNativeEventFilter {
 public:
     explicit KeysToTheNotice(const QWidget& notice);
@@ -73,11 +71,7 @@ public:
     /// The window that a key which came to the notice was typed into, where the relay sent it on; else none.
     QWidget* typedInto(const QKeyEvent& key);
 
-    std::function<void(QWidget& clicked)> clickedBeneath;
-
 private:
-    bool takesKey(const void* event);
-    void tellOfClick(const void* event) const;
     bool noticeHasKeyboard() const;
 
     QPointer<const QWidget> m_notice;

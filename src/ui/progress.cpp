@@ -6,13 +6,11 @@
 #include "ui/messages.h"
 #include "ui/typing.h"
 
-#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -120,16 +118,8 @@ struct Kept {
     std::shared_ptr<QKeyEvent> key; // none for a click
     bool own; // typed into the waiting command's window or the notice: it goes where the command's keys go
     QPointer<QWidget> into; // else the window typed into, or the widget that a click gave the focus
-    bool answers = false; // a click on a button of a question, which it answers
 };
 using Keys = std::deque<Kept>;
-
-/// A question's button, which a click meanwhile answers in its turn, as it would have with the file free.
-QAbstractButton* answerOf(QWidget* clicked)
-{
-    auto* button = qobject_cast<QAbstractButton*>(clicked);
-    return button && qobject_cast<QMessageBox*>(button->window()) && button->isEnabled() ? button : nullptr;
-}
 
 /// Whether a modal window blocks `window`'s input, as it blocks a click there.
 bool blockedByModal(const QWidget& window)
@@ -275,10 +265,7 @@ private:
     {
         if (!kept.into || !kept.into->isVisible())
             return;
-        if (kept.answers) {
-            if (QAbstractButton* answer = answerOf(kept.into); answer && !blockedByModal(*answer->window()))
-                answer->click();
-        } else if (!kept.key) {
+        if (!kept.key) {
             if (blockedByModal(*kept.into->window()))
                 return; // by what the command opened meanwhile, which would have dropped the click
             kept.into->window()->activateWindow(); // as the click did
@@ -308,7 +295,6 @@ public:
           m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()),
           m_relayed(notice)
     {
-        m_relayed.clickedBeneath = [this](QWidget& clicked) { keptAnswer(&clicked); };
         qApp->installEventFilter(this);
     }
     ~KeptKeys() override
@@ -369,16 +355,6 @@ private:
         return taker;
     }
 
-    /// A click on a question's button, before the notice shows or beneath it, where Qt drops it, answers the question
-    /// once the wait is over; any other click beneath the notice is dropped, as the notice drops it.
-    bool keptAnswer(QWidget* clicked)
-    {
-        QAbstractButton* answer = answerOf(clicked);
-        if (answer)
-            m_keys.push_back({nullptr, false, answer, true});
-        return answer != nullptr;
-    }
-
     /// The widget that a press is for: the display server's comes to the window first, which is where it is dropped.
     static QWidget* pressed(QObject& watched, const QMouseEvent& press)
     {
@@ -401,9 +377,8 @@ private:
         if (m_droppingClicks && isClick(type)) {
             QWidget* target =
                 type == QEvent::MouseButtonPress ? pressed(*watched, *static_cast<QMouseEvent*>(event)) : nullptr;
-            if (keptAnswer(target))
-                return true;
-            if (QWidget* focused = target ? focusedByClick(*target) : nullptr)
+            QWidget* focused = target ? focusedByClick(*target) : nullptr;
+            if (focused)
                 m_keys.push_back({nullptr, false, focused});
             return true;
         }

@@ -137,6 +137,19 @@ std::vector<Unwritten> takeOverTyped()
     return unwritten;
 }
 
+void takeOverBeforeAQuestion()
+{
+    std::vector<Typing*> typed;
+    if (QWidget* const focus = QApplication::focusWidget())
+        for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
+            if (auto* typing = dynamic_cast<Typing*>(widget))
+                // A refused value is what the question is about, as when it asks whether to give it up.
+                if (const std::optional<Unwritten> left = typing->unwritten(); left && left->why.isEmpty())
+                    typed.push_back(typing);
+    for (Typing* typing : typed)
+        typing->commit();
+}
+
 bool mayLeave(QWidget& screen)
 {
     // The modeless lists that a screen has opened close with it; what they hold outside a record is no loss.

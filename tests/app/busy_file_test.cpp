@@ -18,7 +18,6 @@
 #include "ui/grid.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,8 +32,6 @@
 #include <QWheelEvent>
 
 #include <string_view>
-
-#include <xcb/xcb.h>
 
 namespace tarvel::app {
 namespace {
@@ -992,24 +989,10 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     EXPECT_EQ(user.current("Текст"), "7");
 }
 
-/// A click as the display server sends it to a window that the notice blocks, which Qt drops before its widgets.
-void clickBeneathTheNotice(QWidget& control)
-{
-    QWidget& window = *control.window();
-    const QPoint at = control.mapTo(&window, control.rect().center());
-    xcb_button_press_event_t press{};
-    press.response_type = XCB_BUTTON_PRESS;
-    press.detail = 1;
-    press.event = xcb_window_t(window.winId());
-    press.event_x = std::int16_t(at.x());
-    press.event_y = std::int16_t(at.y());
-    qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
-}
-
-// The way out's question takes the keyboard from a cell's box, whose write then waits behind the notice over it: «Да»
-// clicked there meanwhile answers it once the write is done, and the program ends, as it would with the file free.
-TEST_F(BusyFile, AQuestionAnsweredBeneathTheNoticeIsAnsweredOnceTheWaitIsOver)
+// The way out's question would take the keyboard from a cell's box whose write then waited beneath it, where «Да»
+// clicked meanwhile was lost: the box is written first, behind the notice, and the question comes once it is, and ends
+// the program as with the file free.
+TEST_F(BusyFile, AQuestionComesOnceWhatItWouldTakeTheKeyboardFromIsWritten)
 {
     Desk& desk = program->desk();
     RecordList* list = nullptr;
@@ -1028,31 +1011,17 @@ TEST_F(BusyFile, AQuestionAnsweredBeneathTheNoticeIsAnsweredOnceTheWaitIsOver)
     holdTheFile();
     user.menu("Выход");
     ASSERT_EQ(user.screenName(), "lockwait");
-    QWidget* question = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-            question = box;
-    }
-    ASSERT_NE(question, nullptr);
-    QAbstractButton* yes = nullptr;
-    for (QAbstractButton* button : question->findChildren<QAbstractButton*>()) {
-        if (button->text() == u"Да")
-            yes = button;
-    }
-    ASSERT_NE(yes, nullptr);
-    user.run([&] { clickBeneathTheNotice(*yes); });
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_FALSE(std::ranges::any_of(windows, [](const QWidget* window) {
+        return window->isVisible() && qobject_cast<const QMessageBox*>(window);
+    })) << "the question shows beneath the notice";
     holder->letGo();
-    const auto waits = [] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::ranges::any_of(
-            windows, [](const QWidget* window) { return window->isVisible() && window->objectName() == u"lockwait"; });
-    };
-    while (waits())
+    while (user.screenName() == "lockwait")
         user.run([] {});
-    user.run([] {});
-
-    EXPECT_FALSE(program->window().isVisible()) << "the question is answered and the program ends";
+    desk.db.waits().setLockWait(wholeWait);
     EXPECT_EQ(desk.db.row(poruch::table, typedInto)[poruch::sodpor], "7");
+    user.answer("Выйти из программы?", "Да");
+    EXPECT_FALSE(program->window().isVisible());
 }
 
 /// A command that opens a window after a wait, and the keys typed at once: as it opens, or while it waits.
