@@ -112,7 +112,7 @@ Item periodFilter(RecordList& list, const Context& page)
     };
     // A step hands the keyboard to the grid; while a year is being typed, the next digit belongs to the spinner.
     year.onChoice([&list, &year, chosen, by] {
-        if (isBeingTyped(year))
+        if (year.isBeingTyped())
             list.showFilter(chosen(), by);
         else
             list.applyFilter(chosen(), by);

@@ -4,7 +4,6 @@
 #include "screens/desk.h"
 #include "store/kept_writes.h"
 
-#include <QLineEdit>
 #include <QSpinBox>
 
 namespace tarvel {
@@ -14,13 +13,6 @@ Editor& yearSpinner(Editor& box)
     box.spinner(0, 2901).wide(7);
     qobject_cast<QSpinBox*>(box.box())->setKeyboardTracking(true);
     return box;
-}
-
-bool isBeingTyped(const Editor& yearBox)
-{
-    // A step writes the box's text anew, which leaves it unmodified; typing modifies it.
-    const auto* edit = yearBox.box()->findChild<QLineEdit*>();
-    return edit && edit->isModified();
 }
 
 namespace {

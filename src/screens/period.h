@@ -11,8 +11,6 @@ class Workstation;
 
 /// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
 Editor& yearSpinner(Editor& box);
-/// Whether the spinner's last change was typed rather than stepped with its arrows or the wheel.
-bool isBeingTyped(const Editor& yearBox);
 
 /// The year and the month of a journal's period filter. Both boxes hold numbers.
 struct PeriodBoxes {

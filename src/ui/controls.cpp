@@ -125,6 +125,12 @@ public:
         box->setValue(fromValue<int>(value));
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
+    bool isBeingTyped() const override
+    {
+        // A step writes the box's text anew, which leaves it unmodified; typing modifies it.
+        const auto* edit = box->findChild<QLineEdit*>();
+        return box->keyboardTracking() && edit && edit->isModified();
+    }
 };
 
 class Colour : public ControlOf<Button> {

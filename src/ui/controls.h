@@ -37,6 +37,8 @@ public:
     virtual QString typed() const { return {}; }
     virtual void write(const Value& value) = 0;
     virtual void setReadOnly(bool readOnly);
+    /// The last choice came as the person typed, key by key, as a spinner that follows the keyboard makes it.
+    virtual bool isBeingTyped() const { return false; }
 
     Action onChosen; // the user has set a whole value, by a click or Enter
     Action onTyped; // the user has changed the text

@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvel {
 
@@ -114,6 +115,10 @@ Editor& Editor::through(std::unique_ptr<Control> control)
         runAll(m_onTyping);
     };
     m_control->onChosen = [this] {
+        // A choice made as the person types answers the typing: keys typed while it waits are the box's.
+        std::optional<AnsweringTyping> typing;
+        if (m_control->isBeingTyped())
+            typing.emplace(box());
         if (commit())
             runAll(m_onChoice);
     };

@@ -6,6 +6,7 @@
 #include "store/waiting.h"
 #include "ui/layout.h"
 #include "ui/theme.h"
+#include "ui/typing.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -265,6 +266,7 @@ void warn(const QString& title, const QString& text)
 
 bool ask(const QString& title, const QString& question)
 {
+    takeOverBeforeAQuestion();
     MessageBox box(title, question, icon("question-circle", colours::accent));
     const QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
     box.setDefaultButton(box.addButton("Нет", QMessageBox::NoRole));

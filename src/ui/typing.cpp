@@ -33,6 +33,17 @@ std::vector<Typing*> typingIn(QWidget& screen, Reach reach)
     return found;
 }
 
+/// Where something can be typed and not left: the widget with the focus and those around it in its window.
+std::vector<Typing*> typingAtTheFocus()
+{
+    std::vector<Typing*> found;
+    if (QWidget* const focus = QApplication::focusWidget())
+        for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
+            if (auto* typing = dynamic_cast<Typing*>(widget))
+                found.push_back(typing);
+    return found;
+}
+
 /// One question for every way of leaving refused values, so that the user always meets the same choice; yes gives
 /// them all up at once, since a window left has no box to come back to.
 bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
@@ -121,13 +132,9 @@ std::vector<Unwritten> takeOverTyped()
 {
     // Only where the focus is can something be typed and not left: every other box took its value over as it was left,
     // or kept it refused.
-    std::vector<Typing*> tried; // and told of a refusal once
-    if (QWidget* const focus = QApplication::focusWidget())
-        for (QWidget* widget = focus; widget && widget->window() == focus->window(); widget = widget->parentWidget())
-            if (auto* typing = dynamic_cast<Typing*>(widget)) {
-                typing->commit();
-                tried.push_back(typing);
-            }
+    const std::vector<Typing*> tried = typingAtTheFocus(); // and told of a refusal once
+    for (Typing* typing : tried)
+        typing->commit();
     std::vector<Unwritten> unwritten;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (Typing* typing : typingIn(*window, Reach::OwnWindow)) // each once, by its own window
@@ -135,6 +142,14 @@ std::vector<Unwritten> takeOverTyped()
                 before && (std::ranges::find(tried, typing) != tried.end() || !typing->commit()))
                 unwritten.push_back(typing->unwritten().value_or(*before)); // a refused choice shows the stored one
     return unwritten;
+}
+
+void takeOverBeforeAQuestion()
+{
+    for (Typing* typing : typingAtTheFocus())
+        // A refused value is what the question is about, as when it asks whether to give it up.
+        if (const std::optional<Unwritten> left = typing->unwritten(); left && left->why.isEmpty())
+            typing->commit();
 }
 
 bool mayLeave(QWidget& screen)

@@ -66,6 +66,11 @@ void returnTo(QWidget& box);
 /// stays unwritten.
 std::vector<Unwritten> takeOverTyped();
 
+/// Takes over what is typed where the focus is, typed and not left nor refused, as its leaving would: for a question
+/// about to take the keyboard, so that a write that waits for the file comes before the question and not beneath it,
+/// where the answer clicked meanwhile would be lost.
+void takeOverBeforeAQuestion();
+
 /// While it lives, what runs answers what was just typed into `box`, as a search does as the person types: keys typed
 /// while it waits for the file are the box's own, however the wait ends.
 class AnsweringTyping {

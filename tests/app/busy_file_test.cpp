@@ -751,6 +751,7 @@ struct TypedPlace {
     std::function<void(Driver&)> begin;
     QList<Qt::Key> during; // a space would answer a message
     std::function<void(Driver&)> atOnce; // all of it typed with the file free
+    const Field<int>* keptYear = nullptr; // where the journal keeps the year that its box ends on
 };
 
 const auto typedText = [](const QString& box, const QString& text) {
@@ -797,6 +798,15 @@ const TypedPlace typedPlaces[] = {
      typedText(searchText, "A"),
      {Qt::Key_O, Qt::Key_Space, Qt::Key_1},
      typedText(searchText, "Ao 1")},
+    {"a year typed digit by digit",
+     &Links::provv1,
+     "preddog",
+     "Год",
+     [](Driver&) {},
+     typedText("Год", "2"),
+     {Qt::Key_0, Qt::Key_2, Qt::Key_5, Qt::Key_Tab},
+     [](Driver& user) { user.fill("Год", "2025"); },
+     &lastdat2::doggod},
 };
 
 // Keys are typed while the search waits in sight. However the wait ends, they reach the box, and once the file is
@@ -838,6 +848,10 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
             EXPECT_EQ(waits, 1);
             EXPECT_EQ(user.screenName(), place.journal);
             EXPECT_EQ(shown(), right) << "once the file is free";
+            if (place.keptYear) {
+                EXPECT_EQ(db.first(place.keptYear->table())[*place.keptYear], right.first.toInt())
+                    << "the period kept for the next opening";
+            }
             user.takeNotices();
             user.run([&] { program->desk().workspace.closeAll(); });
         }
@@ -973,6 +987,41 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     // The box opens with its text selected, so what is typed replaces it.
     EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
     EXPECT_EQ(user.current("Текст"), "7");
+}
+
+// The way out's question would take the keyboard from a cell's box whose write then waited beneath it, where «Да»
+// clicked meanwhile was lost: the box is written first, behind the notice, and the question comes once it is, and ends
+// the program as with the file free.
+TEST_F(BusyFile, AQuestionComesOnceWhatItWouldTakeTheKeyboardFromIsWritten)
+{
+    Desk& desk = program->desk();
+    RecordList* list = nullptr;
+    user.run([&] {
+        desk.workspace.closeAll();
+        list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+        openJournal(*list, {.filters = {list->allRecordsButton()}});
+    });
+    user.clickCell(0, "Текст");
+    user.press(Qt::Key_F2);
+    user.press(Qt::Key_7);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the cell's box is open";
+    const RowId typedInto = list->rows().idAt(0);
+
+    desk.db.waits().setLockWait(std::chrono::minutes(1));
+    holdTheFile();
+    user.menu("Выход");
+    ASSERT_EQ(user.screenName(), "lockwait");
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_FALSE(std::ranges::any_of(windows, [](const QWidget* window) {
+        return window->isVisible() && qobject_cast<const QMessageBox*>(window);
+    })) << "the question shows beneath the notice";
+    holder->letGo();
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    desk.db.waits().setLockWait(wholeWait);
+    EXPECT_EQ(desk.db.row(poruch::table, typedInto)[poruch::sodpor], "7");
+    user.answer("Выйти из программы?", "Да");
+    EXPECT_FALSE(program->window().isVisible());
 }
 
 /// A command that opens a window after a wait, and the keys typed at once: as it opens, or while it waits.

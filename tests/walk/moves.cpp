@@ -190,8 +190,8 @@ private:
             addCells(*grid, name);
         else if (auto* view = qobject_cast<QAbstractItemView*>(&control))
             addLastLine(*view, name);
-        else if (qobject_cast<QSpinBox*>(&control))
-            moves.push_back({name, Turn::Changing, [&control] { QTest::keyPress(&control, Qt::Key_Down); }});
+        else if (auto* spinner = qobject_cast<QSpinBox*>(&control))
+            addSpinner(*spinner, name);
         else if (editor)
             addTyping(*editor, name);
     }
@@ -257,6 +257,36 @@ private:
             moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing,
                              chooser(entry), false, isBound || chosen < 0 ? Action() : undo});
         }
+    }
+
+    /// One that chooses as each digit is typed, as a year's, is also typed into key by key, as a person types: the
+    /// digits after the first come while the choice of the first may be waiting.
+    void addSpinner(QSpinBox& spinner, const QString& name)
+    {
+        moves.push_back({name, Turn::Changing, [&spinner] { QTest::keyPress(&spinner, Qt::Key_Down); }});
+        if (!spinner.keyboardTracking())
+            return;
+        const QString typed = QString::number(std::clamp(2019, spinner.minimum(), spinner.maximum()));
+        const QString shown = spinner.text();
+        moves.push_back({name + " typed", Turn::Filling,
+                         [&spinner, typed] {
+                             spinner.setFocus();
+                             QTest::keyClick(&spinner, Qt::Key_A, Qt::ControlModifier);
+                             for (const QChar digit : typed + '\t')
+                                 QMetaObject::invokeMethod(
+                                     &spinner,
+                                     [&spinner, digit] {
+                                         QTest::keyClick(&spinner,
+                                                         digit == u'\t' ? Qt::Key_Tab : Qt::Key(digit.unicode()));
+                                     },
+                                     Qt::QueuedConnection);
+                         },
+                         m_grids.isEmpty(),
+                         [spinner = QPointer(&spinner), shown] {
+                             if (spinner)
+                                 typeAndLeave(*spinner, shown);
+                         },
+                         &spinner, typed});
     }
 
     void addTyping(const Editor& editor, const QString& name)
