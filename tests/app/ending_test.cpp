@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/event_log.h"
 #include "data/claims.h"
+#include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
@@ -423,10 +424,11 @@ INSTANTIATE_TEST_SUITE_P(, Refusals, testing::ValuesIn(refusalCases()), refusalN
 /// What a person did that a way out finds not yet in the file.
 struct Work {
     const char* name;
-    const char* open; // the menu item chosen once the menu is there
-    const char* typed = nullptr; // into the first box of the window that opens
+    const char* open; // the menu item chosen once the menu is there, and the button then pressed after a '>'
+    const char* typed = nullptr; // into the first box of the window that opens, or as the held program's TYPED says
     bool left = false; // by Tab, so that its write waits where the file is held
     bool modal = false; // out of which the menu cannot be reached
+    const Field<QString>* storedIn = &rekv::naim; // where what is typed goes
 };
 
 const Work works[] = {
@@ -434,6 +436,8 @@ const Work works[] = {
     {"WriteWaiting", "Сервис/Реквизиты организации", typedText, true, true},
     {"LogRow", "Сервис/Журнал системных событий"}, // the viewer's own row, kept back by a busy file
     {"KeptValue", "Регистрация/Исковые заявления", "choose:Месяц"}, // the journal's period, kept for its next opening
+    // A child list's cell typed and not left, in a window that closes as its loop returns.
+    {"CellNotLeft", "Регистрация/Договоры>Согласование", "cell:Замечания:typednotleft", false, true, &dss::zamech},
 };
 
 bool isKept(const Work& work)
@@ -441,12 +445,27 @@ bool isKept(const Work& work)
     return work.typed && QString(work.typed).startsWith("choose:");
 }
 
-/// What names the work on standard error: the value typed, the event log's row, or what is kept.
+bool isCell(const Work& work)
+{
+    return work.typed && QString(work.typed).startsWith("cell:");
+}
+
+/// What a person typed, where they did.
+QString typedValue(const Work& work)
+{
+    return isCell(work) ? QString(work.typed).section(':', 2) : QString(work.typed);
+}
+
+/// What names the work on standard error: the value typed (a cell's by its window and its column's header too), the
+/// event log's row, or what is kept.
 QString workNamed(const Work& work)
 {
     if (isKept(work))
         return "поле «период»";
-    return "«" + (work.typed ? QString(work.typed) : QString("журнал системных событий")) + "»";
+    if (isCell(work))
+        return "окно «Согласование договора», поле «" + QString(work.typed).section(':', 1, 1) + "», значение «"
+               + typedValue(work) + "»";
+    return "«" + (work.typed ? typedValue(work) : QString("журнал системных событий")) + "»";
 }
 
 /// How the file stands from the time the work is begun: free, held by another workstation until the way out has come
@@ -494,6 +513,9 @@ protected:
         Store db(path, wholeSchema());
         db.updateFirst({{nast::podrosys, true}}); // the viewer's row is logged
         keptBefore = db.first(lastdat1::table)[lastdat1::iskmes];
+        // The contract's approval has a step, so that its window has a row to type into.
+        Connection(path, Connection::Mode::Existing, 1s).run({"UPDATE preddog SET nreg = 1"});
+        db.insert(dss::table, {{dss::nnreg, 1}});
     }
 
     bool written(const Work& work) const
@@ -501,7 +523,7 @@ protected:
         Store db(path, wholeSchema());
         if (isKept(work))
             return db.first(lastdat1::table)[lastdat1::iskmes] != keptBefore;
-        const int count = work.typed ? db.count(from(rekv::table).where(rekv::naim == QString(work.typed)))
+        const int count = work.typed ? db.count(from(work.storedIn->table()).where(*work.storedIn == typedValue(work)))
                                      : db.count(from(syslog::table).where(syslog::inout == "журнал системных событий"));
         EXPECT_LE(count, 1) << "written once";
         return count == 1;
@@ -511,10 +533,12 @@ protected:
 };
 
 // Every way out first finishes what is pending, as leaving each window would: a value typed and not left, a write
-// that waits behind the notice, a row of the event log that a busy file kept back. Where the file is free, or freed
-// within the wait, it is written; where it stays held past the wait, a person is told and stays, and the next way out
-// writes it, while the desktop's ends name it on standard error; where it refuses for good, each way names it there
-// (and the person's in a window too, or has told the person already and asked), and the program ends.
+// that waits behind the notice, a row of the event log that a busy file kept back, a kept period, a child list's cell
+// typed and not left in a window that an end asking nothing closes as its loop returns, and never in a crash. Where the
+// file is free, or freed within the wait, it is written; where it stays held past the wait, a person is told and stays,
+// and the next way out writes it, while the desktop's ends name it on standard error; where it refuses for good, each
+// way names it there (and the person's in a window too, or has told the person already and asked), and the program
+// ends.
 TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
 {
     const auto [way, work, state] = GetParam();

@@ -9,12 +9,16 @@
 // go through once they have been refused more often than a glance can try, so that only one that waits comes through)
 // or "refuse:CODE[:WAIT]" (the window's writes once it is ready, or once the menu item is chosen, each refused with
 // SQLite's CODE while the file "held" lies beside it, or with none for 0; a busy file so is held past the wait, which
-// is WAIT milliseconds, else short).
+// is WAIT milliseconds, else short; the other threads read as usual).
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
-// behind the progress window with "Отмена", which ends only when asked to stop.
+// behind the progress window with "Отмена", which ends only when asked to stop. A menu item followed by ">CAPTION"
+// then presses the button of that caption, a count after it or not, in the screen that the item opens, once its list
+// shows its rows.
 // TYPED: typed into the first box of the window that the menu item opens, which is not left; or, with LEFT "left",
 // left by Tab, ready once its write has ended or waits behind the notice. "choose:CAPTION" instead chooses the next
 // entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
+// "cell:HEADER:TEXT" types TEXT into the first row's cell of the column with that header in the grid of the window
+// in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
 // restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
 // first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
@@ -26,6 +30,7 @@
 #include "core/clock.h"
 #include "store/pending.h"
 #include "ui/editor.h"
+#include "ui/grid.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
@@ -46,6 +51,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +68,7 @@ Held held = Held::None;
 int refusedWith = SQLITE_OK; // for Held::Refused
 std::atomic<bool> itemChosen = false;
 QString menuItem;
+QString buttonPressed; // in the screen that the menu item opens
 bool job = false;
 QString typed;
 bool leftByTab = false;
@@ -75,7 +82,9 @@ std::set<std::thread::id> waiting; // the threads that have found the file held
 
 bool isHeldHere()
 {
-    if (held == Held::None || std::this_thread::get_id() == mainThread || !QFileInfo::exists("held"))
+    // A refusal is the window's writes' alone: the lists that read on threads of their own read on.
+    if (held == Held::None || held == Held::Refused || std::this_thread::get_id() == mainThread
+        || !QFileInfo::exists("held"))
         return false;
     char name[16] = {};
     pthread_getname_np(pthread_self(), name, sizeof name);
@@ -271,6 +280,16 @@ bool showsProgress()
     return false;
 }
 
+void typeKeys(QWidget& into, const QString& text)
+{
+    for (const QChar letter : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, letter);
+            QApplication::sendEvent(&into, &key);
+        }
+    }
+}
+
 /// Types into the first box of the window in front, once it is another than the main one: false until then.
 bool typeInto(const QMainWindow& main)
 {
@@ -283,14 +302,50 @@ bool typeInto(const QMainWindow& main)
         box->setFocus(Qt::TabFocusReason);
         if (QApplication::focusWidget() != box)
             return false;
-        for (const QChar letter : typed) {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, letter);
-                QApplication::sendEvent(box, &key);
-            }
-        }
+        typeKeys(*box, typed);
         return true;
     }
+    return false;
+}
+
+/// Types into the first row's cell under `header` of a grid in the window in front, once it is another than the main
+/// one and shows the row: false until then. The first key opens the cell's box, which takes the rest.
+bool typeIntoCell(const QMainWindow& main, const QString& header, const QString& text)
+{
+    QWidget* front = QApplication::activeWindow();
+    if (!front || front == &main)
+        return false;
+    for (auto* grid : front->findChildren<tarvel::Grid*>()) {
+        const auto column = std::ranges::find(grid->columns(), header, &tarvel::Column::header);
+        if (column == grid->columns().end() || !grid->isVisible() || grid->model()->rowCount() == 0)
+            continue;
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(0, int(column - grid->columns().begin())));
+        typeKeys(*grid, text.left(1));
+        QWidget* box = QApplication::focusWidget();
+        if (!grid->isTyping() || !box || !grid->isAncestorOf(box))
+            qFatal("The cell %s opens no box", qPrintable(header));
+        typeKeys(*box, text.mid(1));
+        return true;
+    }
+    return false;
+}
+
+/// Presses the button captioned `caption`, or so with a count after it, in the main window, once it shows and the
+/// screen's list has read its rows, one of which the button may need: false until then. Later, as the window that it
+/// opens may run a loop of its own.
+bool pressInScreen(const QMainWindow& main, const QString& caption)
+{
+    const QList<tarvel::Grid*> lists = main.findChildren<tarvel::Grid*>();
+    if (std::ranges::none_of(
+            lists, [](const tarvel::Grid* list) { return list->isVisible() && list->model()->rowCount() > 0; }))
+        return false;
+    for (auto* button : main.findChildren<QAbstractButton*>())
+        if ((button->text() == caption || button->text().startsWith(caption + " (")) && button->isVisible()
+            && button->isEnabled()) {
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return true;
+        }
     return false;
 }
 
@@ -426,59 +481,65 @@ void watch()
     listenForLeaving();
     tellErrors();
     auto* watcher = new QTimer(qApp);
-    QObject::connect(watcher, &QTimer::timeout, [watcher, opened = false, typedIn = false, leaving = false]() mutable {
-        QMainWindow* window = mainWindow();
-        if (!window || window->menuBar()->actions().isEmpty())
-            return;
-        if (!menuItem.isEmpty() && !std::exchange(opened, true)) {
-            QAction* item = menuAction(*window, menuItem);
-            if (!item)
-                qFatal("No menu item %s", qPrintable(menuItem));
-            itemChosen = true;
-            QTimer::singleShot(0, item, &QAction::trigger); // which may wait in windows of its own
-            return;
-        }
-        if (job && !std::exchange(opened, true)) {
-            QTimer::singleShot(0, [] {
-                tarvel::attempt([] {
-                    tarvel::waitUnlessCancelled("Идёт сканирование…", [](std::stop_token stop) {
-                        while (!stop.stop_requested())
-                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    });
-                });
-            });
-            return;
-        }
-        if (job && !showsProgress())
-            return;
-        if (typed.startsWith("choose:") && !typedIn && !(typedIn = chooseNext(typed.section(':', 1))))
-            return;
-        if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
-            return;
-        if (leftByTab && !std::exchange(leaving, true)) {
-            QTimer::singleShot(0, [] {
-                QWidget* box = QApplication::focusWidget();
-                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                    QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier);
-                    QApplication::sendEvent(box, &key); // returns once the write has ended
-                }
-                left = true;
-            });
-            return;
-        }
-        if (leftByTab && !left && !showsWait())
-            return;
-        // The background check waits from the start; the screen adds a thread of its own.
-        const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused ? 0
-                           : held == Held::Own && !menuItem.isEmpty()                          ? 2
-                                                                                               : 1;
-        if (threadsWaiting() < wanted)
-            return;
-        watcher->stop();
-        ready = true;
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-    });
+    QObject::connect(watcher, &QTimer::timeout,
+                     [watcher, opened = false, pressed = false, typedIn = false, leaving = false]() mutable {
+                         QMainWindow* window = mainWindow();
+                         if (!window || window->menuBar()->actions().isEmpty())
+                             return;
+                         if (!menuItem.isEmpty() && !std::exchange(opened, true)) {
+                             QAction* item = menuAction(*window, menuItem);
+                             if (!item)
+                                 qFatal("No menu item %s", qPrintable(menuItem));
+                             itemChosen = true;
+                             QTimer::singleShot(0, item, &QAction::trigger); // which may wait in windows of its own
+                             return;
+                         }
+                         if (job && !std::exchange(opened, true)) {
+                             QTimer::singleShot(0, [] {
+                                 tarvel::attempt([] {
+                                     tarvel::waitUnlessCancelled("Идёт сканирование…", [](std::stop_token stop) {
+                                         while (!stop.stop_requested())
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                     });
+                                 });
+                             });
+                             return;
+                         }
+                         if (job && !showsProgress())
+                             return;
+                         if (!buttonPressed.isEmpty() && !pressed && !(pressed = pressInScreen(*window, buttonPressed)))
+                             return;
+                         if (typed.startsWith("cell:") && !typedIn
+                             && !(typedIn = typeIntoCell(*window, typed.section(':', 1, 1), typed.section(':', 2))))
+                             return;
+                         if (typed.startsWith("choose:") && !typedIn && !(typedIn = chooseNext(typed.section(':', 1))))
+                             return;
+                         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
+                             return;
+                         if (leftByTab && !std::exchange(leaving, true)) {
+                             QTimer::singleShot(0, [] {
+                                 QWidget* box = QApplication::focusWidget();
+                                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                                     QKeyEvent key(type, Qt::Key_Tab, Qt::NoModifier);
+                                     QApplication::sendEvent(box, &key); // returns once the write has ended
+                                 }
+                                 left = true;
+                             });
+                             return;
+                         }
+                         if (leftByTab && !left && !showsWait())
+                             return;
+                         // The background check waits from the start; the screen adds a thread of its own.
+                         const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused ? 0
+                                            : held == Held::Own && !menuItem.isEmpty()                          ? 2
+                                                                                                                : 1;
+                         if (threadsWaiting() < wanted)
+                             return;
+                         watcher->stop();
+                         ready = true;
+                         std::fputs("ready\n", stdout);
+                         std::fflush(stdout);
+                     });
     watcher->start(5);
 }
 
@@ -517,8 +578,10 @@ int main(int argc, char** argv)
     }
     const QString open = QString::fromUtf8(argv[2]);
     job = open == "job";
-    if (open != "nothing" && !job)
-        menuItem = open;
+    if (open != "nothing" && !job) {
+        menuItem = open.section('>', 0, 0);
+        buttonPressed = open.section('>', 1);
+    }
     if (argc > 3)
         typed = QString::fromUtf8(argv[3]);
     leftByTab = argc > 4 && std::strcmp(argv[4], "left") == 0;
