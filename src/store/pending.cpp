@@ -49,13 +49,14 @@ void add(std::vector<Unwritten>& to, std::vector<Unwritten> more)
             to.push_back(std::move(one));
 }
 
-/// A way out that cannot return to the write that waits writes it anew, where it is a typed value, and names it else.
+/// A way out that cannot return to the write that waits, or to a typed value's write whose refusal is being told,
+/// writes it anew where it is a typed value, and names it else.
 std::vector<Unwritten> writeWaitingAnew()
 {
-    if (!shownWait)
-        return {};
     const TypedWrite* const typed = typedWrite;
-    const bool wrote = ShownWait::abandon();
+    if (!shownWait && !typed)
+        return {};
+    const bool wrote = shownWait && ShownWait::abandon();
     if (!typed)
         return wrote ? std::vector<Unwritten>{{.why = "Изменение, которое ждало записи, не сохранено: экран программы "
                                                       "пропал."}}

@@ -391,10 +391,15 @@ bool Editor::commit()
         if (m_write)
             m_write(*typed);
     };
-    // How a way out that cannot return here writes it anew.
-    const std::optional<TypedWrite> underWay =
-        typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
-    if (!typed || ((m_check || m_write) && !m_refusal.attempt(m_control->typed(), store))) {
+    bool written = false;
+    {
+        // How a way out that cannot return here writes it anew: while it waits, or while its refusal is told. Not
+        // once it is written, whatever follows.
+        const std::optional<TypedWrite> underWay =
+            typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
+        written = typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store));
+    }
+    if (!written) {
         if (box()->property("readOnly").isValid())
             setRefused(true);
         else
