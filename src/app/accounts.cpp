@@ -76,9 +76,8 @@ RowId saveUser(Workstation& ws, const AccountDraft& draft)
 
 RowId saveGroup(Workstation& ws, RowId id, const QString& name)
 {
-    return ws.db.transaction([&] {
-        return saveAccount(ws.db, id, {{login9::parent, treeRoot}, {login9::text, name}}).id();
-    });
+    return ws.db.transaction(
+        [&] { return saveAccount(ws.db, id, {{login9::parent, treeRoot}, {login9::text, name}}).id(); });
 }
 
 void removeAccount(Workstation& ws, RowId id)

@@ -90,8 +90,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // shows; not where the application outlives its windows, as a test's does.
     const auto tell = [](const QStringList& lines) { warn("Не сохранено", lines.join("\n\n")); };
     if (!attempt([&] {
-            endRun(
-                Leaving::Asked, [this] { sayFarewell(); }, tell, QGuiApplication::quitOnLastWindowClosed());
+            endRun(Leaving::Asked, [this] { sayFarewell(); }, tell, QGuiApplication::quitOnLastWindowClosed());
         })) {
         event->ignore();
         return;

@@ -47,10 +47,7 @@ void prosba(Desk& desk)
                             .rows = prosba::table,
                             .columns = {Column{prosba::n, "№"}.locked(), Column{prosba::datt, "Дата"}},
                             .access = access(desk),
-                            .newRow =
-                                [&] {
-                                    return Values{{prosba::n, desk.db.numbers().next(lastn7)}};
-                                },
+                            .newRow = [&] { return Values{{prosba::n, desk.db.numbers().next(lastn7)}}; },
                             .deletion = deletion,
                             .exitCaption = "ВЫХОД",
                             .steps = {placing(&Frame::buttons,

@@ -47,8 +47,7 @@ Items fileButtons(ClaimCard& claim)
     Button& documents = button("Доп. документы", counts.fromCard([&desk, &claims] {
                             yskdop(desk, claims.current(), !claims.mayEditCurrent());
                         })).withIcon("list-ul");
-    counts.counted(
-        pages, yfot::table, [&desk](const Row& row) { return scannedPageCount(desk.db, row); }, "Фото иска");
+    counts.counted(pages, yfot::table, [&desk](const Row& row) { return scannedPageCount(desk.db, row); }, "Фото иска");
     counts.counted(
         office, prdofisy::table, [&desk](const Row& row) { return officeFileCount(desk.db, row); }, "Файлы Office");
     if (!desk.isRelease28())

@@ -132,9 +132,8 @@ void addPeriod(Schedule& schedule)
 {
     Desk& desk = schedule.desk;
     desk.log("добавление интервала");
-    schedule.periods.rows().appendBy([&desk] {
-        return desk.db.insert(yskint::table, {{yskint::nn, desk.db.numbers().next(lastn6)}});
-    });
+    schedule.periods.rows().appendBy(
+        [&desk] { return desk.db.insert(yskint::table, {{yskint::nn, desk.db.numbers().next(lastn6)}}); });
     schedule.periods.focusForTyping();
 }
 

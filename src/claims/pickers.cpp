@@ -63,10 +63,9 @@ Pick names(Desk& desk, const QString& name, const QString& title, const Field<QS
 
 Pick executor(Desk& desk, const QString& name, const Field<QString>& target)
 {
-    return picking([&desk, name] { return desk.links.executorPicker(name); },
-                   [&target](const Row& executor) {
-                       return executor ? Values{{target, executorText(executor)}} : Values();
-                   });
+    return picking(
+        [&desk, name] { return desk.links.executorPicker(name); },
+        [&target](const Row& executor) { return executor ? Values{{target, executorText(executor)}} : Values(); });
 }
 
 } // namespace
@@ -104,11 +103,11 @@ Pick spval4(Desk& desk)
 
 Pick spruffy(Desk& desk)
 {
-    return picking(
-        [&desk] { return desk.links.branchPicker("spruffy"); },
-        [](const Row& branch) {
-            return branch ? Values{{ysk::nfil, branch[spruf::nnn]}, {ysk::fil, branch[spruf::naim]}} : Values();
-        });
+    return picking([&desk] { return desk.links.branchPicker("spruffy"); },
+                   [](const Row& branch) {
+                       return branch ? Values{{ysk::nfil, branch[spruf::nnn]}, {ysk::fil, branch[spruf::naim]}}
+                                     : Values();
+                   });
 }
 
 Pick sppristav(Desk& desk)

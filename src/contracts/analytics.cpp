@@ -38,7 +38,7 @@ struct TotalBoxes {
 /// A drop-down list, and the criterion that takes its row.
 struct Listed {
     RowChoice choice;
-    Row Criteria::*criterion;
+    Row Criteria::* criterion;
 };
 
 class Analytics : public Dialog {

@@ -17,7 +17,7 @@ bool liesOnShare(const QString& path)
         0xff534d42L, // CIFS
         0xfe534d42L, // SMB2 and later
     };
-    struct statfs system {};
+    struct statfs system{};
     return statfs(QFile::encodeName(path).constData(), &system) == 0
            && std::ranges::find(shares, long(system.f_type)) != shares.end();
 }

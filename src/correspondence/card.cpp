@@ -98,9 +98,7 @@ Items foot(Card& card, const CardDescription& description)
 {
     const QString list = description.accessList + card.byMode("", "z");
     Items items{card.accessButton(list, description.visibility)};
-    items = items
-            + cardPrintControls(
-                card.desk(), description.kind, [&card] { return card.row(); }, !card.isEditing());
+    items = items + cardPrintControls(card.desk(), description.kind, [&card] { return card.row(); }, !card.isEditing());
     items.push_back(Stretch{});
     items.push_back(card.exitButton(Card::WhenIncomplete::Close, "Перейти в Журнал"));
     return items;

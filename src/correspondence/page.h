@@ -85,7 +85,7 @@ struct PageDescription {
     PageRules rules;
     PageParts parts;
     /// The user's rights in the page's section.
-    const SectionRights Rights::*rights;
+    const SectionRights Rights::* rights;
 };
 
 /// The page of the paged journal that the description declares. A page that the user may not enter shows no rows.

@@ -81,10 +81,7 @@ Directory banks(Desk& desk)
         .rows = from(table).orderedBy(nam),
         .columns = bankColumns(),
         .logText = "справочник банков",
-        .newRow =
-            [&desk] {
-                return Values{{nn, digits(desk.db.numbers().next(lastn13)).rightJustified(10)}};
-            },
+        .newRow = [&desk] { return Values{{nn, digits(desk.db.numbers().next(lastn13)).rightJustified(10)}}; },
         .deletion = {.noMovesOn = true},
         .steps = {[](Frame& frame, RecordList& list) { frame.filters = bankSearch(list); },
                   afterAdding([&desk](RecordList& list) { vvbank(desk, list.rows()); })},

@@ -142,8 +142,7 @@ Button& CounterpartyCard::counting(Button& button, std::function<Query(int)> cou
 
 Button& CounterpartyCard::counting(Button& button, const Field<int>& owner, const QString& caption)
 {
-    return counting(
-        button, [&owner](int number) { return rowsWith(owner, number); }, caption);
+    return counting(button, [&owner](int number) { return rowsWith(owner, number); }, caption);
 }
 
 Item CounterpartyCard::pages()

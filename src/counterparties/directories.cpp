@@ -59,10 +59,7 @@ Pick vvsotr(Desk& desk)
             .title = "Контактное лицо",
             .rows = rowsWith(sot::idd, number),
             .columns = staffColumns(),
-            .newRow =
-                [number] {
-                    return Values{{sot::idd, number}};
-                },
+            .newRow = [number] { return Values{{sot::idd, number}}; },
         };
         picking(desk, staff, {{hissto::sotr, sot::fio}})(contacts);
     };

@@ -160,8 +160,7 @@ struct InstructionRegistry {
                   return HeldNumbers(nn, from(table)).orStored("instruction", filePrefix + QString(R"((\d+)\..*)"));
               },
               Counts::NextToIssue),
-          nextNumber(
-              lusam, numbers, [this] { return HeldNumbers(nom, from(table)); }, Counts::NextToIssue)
+          nextNumber(lusam, numbers, [this] { return HeldNumbers(nom, from(table)); }, Counts::NextToIssue)
     {}
 
     const Table table;

@@ -303,8 +303,7 @@ Items EmployeeCard::footer()
 
 void EmployeeCard::editNameCases(Selection& employees)
 {
-    editCases(
-        employees, "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
+    editCases(employees, "padeg", [](const Row& employee) { return fullName(employee).trimmed(); }, nameCases);
 }
 
 void EmployeeCard::askNameCasesIfMissing(const Field<QString>& nameCase)

@@ -104,9 +104,8 @@ private:
             throw Error("Снимок не сохранён: запись сотрудника удалена или недоступна для изменения.");
         m_card.desk()
             .files(Folder::fotsot)
-            .put({dopsv, m_employee}, photoFile.stem(employee), Content::copyOf(*picture), [&](const QString& name) {
-                rows.write(m_employee, {{dopsv, name}});
-            });
+            .put({dopsv, m_employee}, photoFile.stem(employee), Content::copyOf(*picture),
+                 [&](const QString& name) { rows.write(m_employee, {{dopsv, name}}); });
         // The name may be the one that it had, which redraws nothing by itself.
         if (rows.currentId() == m_employee)
             m_preview.showFile(photoPath(m_card.desk(), rows.current()));

@@ -43,9 +43,8 @@ Columns employeeColumns()
         Column{tn, "Таб. №"}.wide(6).sortedBy(tn),
         Column{spod, "Структурное подразделение"}.wide(18).sortedBy(spod),
         Column{doltru, "Должность"}.wide(22).sortedBy(doltru),
-        Column{dattru, "Дата приема на работу"}.sortedBy(dattru).checkedBy([](const Row& employee, const Value& typed) {
-            checkDates(employee, {{&dattru, typed}});
-        }),
+        Column{dattru, "Дата приема на работу"}.sortedBy(dattru).checkedBy(
+            [](const Row& employee, const Value& typed) { checkDates(employee, {{&dattru, typed}}); }),
         Column{duvol, "Дата увольнения"}.inert().hidden().sortedBy(duvol),
         Column{datizm, "Дата-время изменения"}.inert().hidden(),
         Column{polizm, "Кто вносил изменения"}.wide(12).inert().hidden(),

@@ -17,11 +17,11 @@ namespace {
 
 Pick predspolk(Desk& desk)
 {
-    return picking(
-        [&desk] { return desk.links.officialPicker("predspolk"); },
-        [](const Row& official) {
-            return Values{{kpls::dol, official.text(prdspol::doll)}, {kpls::fam, official.text(prdspol::famm)}};
-        });
+    return picking([&desk] { return desk.links.officialPicker("predspolk"); },
+                   [](const Row& official) {
+                       return Values{{kpls::dol, official.text(prdspol::doll)},
+                                     {kpls::fam, official.text(prdspol::famm)}};
+                   });
 }
 
 /// The remarks of the current line.

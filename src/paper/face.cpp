@@ -98,8 +98,7 @@ std::vector<Face::Line> Face::wrap(QStringView text, double size, double width) 
 void Face::draw(QPainter& painter, QPointF topLeft, QStringView line, double size) const
 {
     QString shown = line.toString();
-    std::ranges::replace_if(
-        shown, [](QChar letter) { return isBlank(letter.unicode()); }, QChar(u' '));
+    std::ranges::replace_if(shown, [](QChar letter) { return isBlank(letter.unicode()); }, QChar(u' '));
 
     const QTransform before = painter.transform();
     painter.translate(topLeft);

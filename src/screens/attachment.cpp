@@ -96,9 +96,8 @@ std::optional<QString> Attachment::chooseSource() const
 void Attachment::storeFor(RowId id, const Content& content) const
 {
     const Stem stem = m_field.stem(editableRow(id));
-    m_files.put({m_field.name, id}, stem, content, [&](const QString& name) {
-        m_rows.write(id, {{m_field.name, name}});
-    });
+    m_files.put({m_field.name, id}, stem, content,
+                [&](const QString& name) { m_rows.write(id, {{m_field.name, name}}); });
 }
 
 void Attachment::scanInto(RowId id) const

@@ -79,7 +79,7 @@ Item body(const Item& centre, const Frame& frame, bool isDialog, const Item& top
 
 } // namespace
 
-FrameStep placing(Items Frame::*place, std::function<Items(RecordList&)> items)
+FrameStep placing(Items Frame::* place, std::function<Items(RecordList&)> items)
 {
     return [place, items = std::move(items)](Frame& frame, RecordList& list) {
         frame.*place = frame.*place + items(list);

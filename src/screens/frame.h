@@ -53,7 +53,7 @@ using FrameStep = std::function<void(Frame&, RecordList&)>;
 using FrameSteps = std::vector<FrameStep>;
 
 /// Places items once the list is made: `placing(&Frame::below, [](RecordList& list) { return Items{…}; })`.
-FrameStep placing(Items Frame::*place, std::function<Items(RecordList&)> items);
+FrameStep placing(Items Frame::* place, std::function<Items(RecordList&)> items);
 /// A remark under the grid.
 FrameStep withNote(const QString& note);
 /// Adds a row in the register's own way, where it is not simply typed into the grid.

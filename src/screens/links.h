@@ -40,12 +40,12 @@ struct Links {
     Link<void(RowId kpvx)> offerCard;
 
     // Of the employees, each on the current row of a list of sotr.
-    Link<void(Selection&employees)> kartso, kartso1; // the view card and the edit card
+    Link<void(Selection& employees)> kartso, kartso1; // the view card and the edit card
     Link<void(Selection& employees)> vvspso; // the dismissal
 
     /// The complaints journal, standing on that row if it shows it.
     Link<void(RowId current)> shal;
-    Link<void(Selection&complaints)> vvshal0, vvshalp0; // the complaint card, and its read-only form
+    Link<void(Selection& complaints)> vvshal0, vvshalp0; // the complaint card, and its read-only form
 
     // The counterparty pickers. Each gives a row of prdspka, a blank row for "Ввод" on an empty list, and nothing when
     // it is closed without a choice.

@@ -112,8 +112,7 @@ void PagedJournal::turnTo(int page)
     if (attempt([&] { makePage(page); }))
         m_shown = page;
     else // later, as the tab bar is still in the middle of its change
-        QMetaObject::invokeMethod(
-            this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { setCurrentPage(m_shown); }, Qt::QueuedConnection);
 }
 
 void PagedJournal::makePage(int number)

@@ -62,14 +62,12 @@ PeriodBoxes lastPeriod(Desk& desk, const Field<int>& storedYear, const Field<QSt
 
 void keepPeriod(Store& db, const Field<int>& storedYear, const Field<QString>& storedMonth, const PeriodBoxes& period)
 {
-    keepWritten(
-        db, &storedYear.table(),
-        [&storedYear, &storedMonth, year = period.chosenYear(), month = monthName(period.chosenMonth())](Store& db) {
-            db.updateFirst({{storedYear, year}, {storedMonth, month}});
-        },
-        {.window = period.year.window()->windowTitle(),
-         .field = "период",
-         .value = QString("%1 %2").arg(monthName(period.chosenMonth())).arg(period.chosenYear())});
+    keepWritten(db, &storedYear.table(),
+                [&storedYear, &storedMonth, year = period.chosenYear(), month = monthName(period.chosenMonth())](
+                    Store& db) { db.updateFirst({{storedYear, year}, {storedMonth, month}}); },
+                {.window = period.year.window()->windowTitle(),
+                 .field = "период",
+                 .value = QString("%1 %2").arg(monthName(period.chosenMonth())).arg(period.chosenYear())});
 }
 
 PeriodBoxes rememberedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth,

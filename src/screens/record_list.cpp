@@ -385,8 +385,7 @@ bool RecordList::event(QEvent* event)
     // Queued, so that the command which opened the dialog finishes with the rows as it knew them.
     const bool inFront = type == QEvent::Show || type == QEvent::WindowUnblocked || type == QEvent::WindowActivate;
     if (inFront && !std::exchange(m_activationQueued, true))
-        QMetaObject::invokeMethod(
-            this, [this] { becomeActive(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { becomeActive(); }, Qt::QueuedConnection);
     return Grid::event(event);
 }
 

@@ -20,9 +20,8 @@ public:
 
     Search() = default;
     template <class Find>
-    requires(!std::is_same_v<std::decay_t<Find>, Search> && std::is_invocable_r_v<Filter, const Find&, QString>)
-        Search(Find find, Besides besides = {})
-        : m_find(std::move(find)), m_besides(std::move(besides))
+        requires(!std::is_same_v<std::decay_t<Find>, Search> && std::is_invocable_r_v<Filter, const Find&, QString>)
+    Search(Find find, Besides besides = {}) : m_find(std::move(find)), m_besides(std::move(besides))
     {}
     /// A search in which a longer text finds none of the rows that a text it begins with did not, such as one for
     /// rows that contain the text: as the user types on, the rows found are narrowed rather than looked for anew.
@@ -87,6 +86,8 @@ struct Deletion {
 /// A grid with the controls that lists have in common. Journals, pickers, child lists and the lists on cards
 /// are all one of these, put into a frame with the controls that they need.
 class RecordList : public Grid {
+    Q_OBJECT
+
 public:
     RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns columns, const LayoutMemory& memory = {});
 

@@ -15,6 +15,8 @@ namespace {
 
 /// The writes that a busy file has put off, until the store finds it free or a way out writes them.
 class PutOff : public QObject {
+    Q_OBJECT
+
 public:
     using Write = std::function<void(Store&)>;
     struct Named {
@@ -182,3 +184,5 @@ bool writingKept(const Store& db)
 }
 
 } // namespace tarvel
+
+#include "kept_writes.moc"

@@ -56,8 +56,7 @@ void Selection::followTheStore()
     // Mended keys move rows without changing what they show: the rows are read again in their order.
     connect(&m_db, &Store::mended, this, [this](const Table* mended) {
         if (query().selectInOrder({}).text.contains(quoted(mended->name())))
-            QMetaObject::invokeMethod(
-                this, [this] { tolerate([this] { refresh(); }); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { tolerate([this] { refresh(); }); }, Qt::QueuedConnection);
     });
     // A filter or order that a busy file kept from being read is what the screen shows as asked for.
     connect(&m_db, &Store::freeAgain, this, [this] {

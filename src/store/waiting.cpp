@@ -34,9 +34,9 @@ int loopLevel()
 // One within a request of the same loop whose wait has given up is part of what that request tells: it tries once
 // too; and it tells nothing where that request has told for it.
 Request::Request()
-    : m_outer(
-        new UnderWay(std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp,
-                                         underWay() && now.toldForThoseWithin, underWay() && now.toldForThoseWithin})))
+    : m_outer(new UnderWay(
+          std::exchange(now, {true, loopLevel(), underWay() && now.gaveUp, underWay() && now.toldForThoseWithin,
+                              underWay() && now.toldForThoseWithin})))
 {}
 
 Request::~Request()

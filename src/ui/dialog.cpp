@@ -239,8 +239,7 @@ void Dialog::closeEvent(QCloseEvent* event)
     event->ignore();
     // After the window manager's event, as the way out may ask something first.
     if (m_wayOut)
-        QMetaObject::invokeMethod(
-            this, [this] { attempt(m_wayOut); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { attempt(m_wayOut); }, Qt::QueuedConnection);
 }
 
 bool raiseIfOpen(const QString& name, const QString& subject)

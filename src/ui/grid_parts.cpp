@@ -323,8 +323,7 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         const Column& column = m_grid.columns()[m_grid.currentIndex().column()];
         if (column.pick && column.gesture == Gesture::DoubleClick) {
-            QMetaObject::invokeMethod(
-                &m_grid, [grid = &m_grid] { grid->pickFromOpenBox(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&m_grid, [grid = &m_grid] { grid->pickFromOpenBox(); }, Qt::QueuedConnection);
             return true;
         }
     }

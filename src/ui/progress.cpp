@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "store/background_work.h"
 #include "store/waiting.h"
+#include "ui/activation.h"
 #include "ui/dialog.h"
 #include "ui/key_relay.h"
 #include "ui/messages.h"
@@ -140,6 +141,8 @@ bool blockedByModal(const QWidget& window)
 /// own go only into the box whose typing waited, once the command is over, as part of what has been told: what they
 /// ask tries once and tells nothing more, and is read once the file is free. It lives only until its keys are on.
 class KeysAhead : public QObject {
+    Q_OBJECT
+
 public:
     /// Those that a command's earlier wait kept and that are not on yet, which a later wait of it takes over.
     static Keys takePending()
@@ -334,7 +337,7 @@ private:
     {
         const QWidget* now = QApplication::activeWindow();
         if (m_active && m_active->isVisible() && (!now || now == &m_notice) && !blockedByModal(*m_active))
-            QApplication::setActiveWindow(m_active);
+            activateAtOnce(m_active);
     }
 
     static bool isClick(QEvent::Type type)
@@ -549,3 +552,5 @@ void waitForWorkersLock(LockWait what, const QString& writer, const std::functio
 }
 
 } // namespace tarvel
+
+#include "progress.moc"

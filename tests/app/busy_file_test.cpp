@@ -105,7 +105,7 @@ protected:
     }
 
     /// Opens a journal, past the reminders that come before it.
-    void open(Links::Entry Links::*entry, const QString& journal)
+    void open(Links::Entry Links::* entry, const QString& journal)
     {
         user.run([&] { attempt(program->desk().links.*entry); });
         for (int reminders = 0; user.screenName() != journal && reminders < 8; ++reminders) {
@@ -159,7 +159,7 @@ private:
 /// A register's journal, and the button of its card.
 struct CardPlace {
     const char* name;
-    Links::Entry Links::*entry;
+    Links::Entry Links::* entry;
     const char* journal;
     const char* card;
     bool steps = true; // the card has "Предыдущая запись" and "Следующая запись"
@@ -307,7 +307,7 @@ TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
         return shown;
     };
     /// The journal opened anew, on the page.
-    const auto reopen = [&](const QString& journal, Links::Entry Links::*entry, int page) {
+    const auto reopen = [&](const QString& journal, Links::Entry Links::* entry, int page) {
         user.run([&] { program->desk().workspace.closeAll(); });
         user.takeNotices();
         open(entry, journal);
@@ -357,7 +357,7 @@ TEST_F(BusyFile, WhatAPersonArrangesOutlastsABusyFile)
 
 /// A reminder whose columns show a record of another table, and the button that opens that record, if any.
 struct ReminderPlace {
-    Links::Entry Links::*entry;
+    Links::Entry Links::* entry;
     const char* journal;
     const char* reminder;
     QStringList columns;
@@ -446,7 +446,7 @@ TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
 {
     const struct {
         const char* name;
-        Links::Entry Links::*entry;
+        Links::Entry Links::* entry;
     } entries[] = {
         {"v", &Links::v},           {"vp", &Links::vp},         {"rp2", &Links::rp2},         {"rp1", &Links::rp1},
         {"rp1p", &Links::rp1p},     {"provv3", &Links::provv3}, {"provv3p", &Links::provv3p}, {"ysk", &Links::ysk},
@@ -586,7 +586,7 @@ const QString searchText = "Текст для поиска";
 /// A kind of place in the window: what a person does there, and what it then shows.
 struct Place {
     const char* name;
-    Links::Entry Links::*entry;
+    Links::Entry Links::* entry;
     const char* journal;
     std::function<void(Driver&)> before; // where it begins
     std::function<void(Driver&)> act;
@@ -626,41 +626,26 @@ const Place places[] = {
      [](const QStringList& right) { return QStringList(right.size()); }},
     {"search box", &Links::ka, "predspkk", [](Driver& user) { user.type("Поиск", ""); },
      [](Driver& user) { user.type("Поиск", "бет"); },
-     [](const Driver& user) {
-         return QStringList{user.text("Поиск"), countShown(user)};
-     },
-     true},
+     [](const Driver& user) { return QStringList{user.text("Поиск"), countShown(user)}; }, true},
     {"search box of a journal read in the background", &Links::provv1, "preddog",
      [](Driver& user) { user.type(searchText, ""); }, [](Driver& user) { user.type(searchText, "г"); },
-     [](const Driver& user) {
-         return QStringList{user.text(searchText), countShown(user)};
-     },
-     true},
+     [](const Driver& user) { return QStringList{user.text(searchText), countShown(user)}; }, true},
     {"filter's choice", &Links::ka, "predspkk", [](Driver& user) { user.choose("Статус", "Юридическое лицо"); },
      [](Driver& user) { user.choose("Статус", "Физическое лицо"); },
-     [](const Driver& user) {
-         return QStringList{user.text("Статус"), countShown(user)};
-     },
-     true},
+     [](const Driver& user) { return QStringList{user.text("Статус"), countShown(user)}; }, true},
     {.name = "list that follows another's current row",
      .entry = &Links::sl,
      .journal = "ysksl",
      .before = [](Driver& user) { user.clickCell(0, "Начало"); },
      .act = [](Driver& user) { user.press(Qt::Key_Down); },
-     .shown =
-         [](const Driver& user) {
-             return QStringList{user.current("Начало"), countShown(user)};
-         },
+     .shown = [](const Driver& user) { return QStringList{user.current("Начало"), countShown(user)}; },
      .asked = true},
     {.name = "period that the journal keeps",
      .entry = &Links::provv1,
      .journal = "preddog",
      .before = [](Driver& user) { user.choose("Мес", "январь"); },
      .act = down("Мес"),
-     .shown =
-         [](const Driver& user) {
-             return QStringList{user.text("Мес"), countShown(user)};
-         },
+     .shown = [](const Driver& user) { return QStringList{user.text("Мес"), countShown(user)}; },
      .asked = true,
      .kept = [](const Store& db) { return db.first(lastdat2::table).text(lastdat2::dogmes); }},
 };
@@ -744,7 +729,7 @@ QList<QList<RowId>> listsShown(const Driver& user)
 /// A search that waits for the file as the person types: what makes it wait, and the keys typed while it does.
 struct TypedPlace {
     const char* name;
-    Links::Entry Links::*entry;
+    Links::Entry Links::* entry;
     const char* journal;
     QString box;
     std::function<void(Driver&)> before; // with the file free
@@ -1027,7 +1012,7 @@ TEST_F(BusyFile, AQuestionComesOnceWhatItWouldTakeTheKeyboardFromIsWritten)
 /// A command that opens a window after a wait, and the keys typed at once: as it opens, or while it waits.
 struct OpeningPlace {
     QString name;
-    Links::Entry Links::*entry;
+    Links::Entry Links::* entry;
     QString journal;
     std::function<void(Driver&)> before; // where it begins, with the file free
     std::function<void(Driver&)> opens; // from where it begins: a pick may have moved the focus on

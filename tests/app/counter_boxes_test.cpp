@@ -46,10 +46,7 @@ CounterCase correspondenceCase(const char* name, correspondence::Kind kind, cons
                                const QString& column, const QString& kindTitle)
 {
     return {.name = name,
-            .switchOn =
-                [&prefix, text](Store& db) {
-                    db.updateFirst({{rekv::vkl, true}, {prefix, text}});
-                },
+            .switchOn = [&prefix, text](Store& db) { db.updateFirst({{rekv::vkl, true}, {prefix, text}}); },
             .numberOne = [kind](Workstation& ws) { return numbered::document(ws, kind); },
             .stored = stored,
             .screen = app::avtozz,
@@ -76,10 +73,7 @@ const CounterCase counters[] = {
         [](const Store& db) { return int(db.first(rekv::table)[rekv::pn3]); }, 2, "ВН-", "внутренних", "pn3",
         "Внутренние"),
     {.name = "HR orders",
-     .switchOn =
-         [](Store& db) {
-             setBranch(db, {{chbas::nompri, 1}, {chbas::prefpri2, "-к"}});
-         },
+     .switchOn = [](Store& db) { setBranch(db, {{chbas::nompri, 1}, {chbas::prefpri2, "-к"}}); },
      .numberOne = numbered::hrOrder,
      .stored = [](const Store& db) { return int(db.first(chbas::table)[chbas::nompri]); },
      .screen = app::avtozz,
@@ -91,10 +85,7 @@ const CounterCase counters[] = {
      .nextAfterSetBack = "4-к",
      .another = "Приказы: префикс"},
     {.name = "labour contracts",
-     .switchOn =
-         [](Store& db) {
-             setBranch(db, {{chbas::nomdog, 1}, {chbas::prefdog1, "ТД-"}});
-         },
+     .switchOn = [](Store& db) { setBranch(db, {{chbas::nomdog, 1}, {chbas::prefdog1, "ТД-"}}); },
      .numberOne = numbered::labourContract,
      .stored = [](const Store& db) { return int(db.first(chbas::table)[chbas::nomdog]); },
      .screen = app::avtozz,
@@ -106,10 +97,7 @@ const CounterCase counters[] = {
      .nextAfterSetBack = "ТД-4",
      .another = "Трудовые договоры: префикс"},
     {.name = "personnel numbers",
-     .switchOn =
-         [](Store& db) {
-             setBranch(db, {{chbas::tabn, true}});
-         },
+     .switchOn = [](Store& db) { setBranch(db, {{chbas::tabn, true}}); },
      .numberOne = numbered::personnelNumber,
      .stored = [](const Store& db) { return int(db.first(chbas::table)[chbas::tabno]); },
      .screen = app::avtozz,
@@ -121,10 +109,7 @@ const CounterCase counters[] = {
      .nextAfterSetBack = "4",
      .another = "Приказы: префикс"},
     {.name = "contracts' registration",
-     .switchOn =
-         [](Store& db) {
-             db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, "Д-"}});
-         },
+     .switchOn = [](Store& db) { db.updateFirst({{prover::klz, true}, {prover::vid, 0}, {prover::prev, "Д-"}}); },
      .numberOne = numbered::contract,
      .stored = [](const Store& db) { return int(db.first(lnom.table)[lnom.pn]); },
      .screen = contracts::dognom,

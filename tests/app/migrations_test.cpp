@@ -94,21 +94,11 @@ TEST_F(Migrations, AStepHasWorkOnlyWhereItWouldChangeSomething)
     ASSERT_FALSE(hasWorkLeft(db));
 
     const std::function<void(Store&)> changes[] = {
-        [](Store& other) {
-            other.updateFirst({{rekv::pre2, " "}});
-        },
-        [](Store& other) {
-            other.insert(sotr::table, {{sotr::nfam, 6}, {sotr::nfil, "2"}});
-        },
-        [&](Store& other) {
-            other.update(training, {{povkv::detail.nfil, 2}});
-        },
-        [](Store& other) {
-            other.insert(is::table, {{is::org, 3}});
-        },
-        [](Store& other) {
-            other.updateFirst({{nast::poptrim, false}});
-        },
+        [](Store& other) { other.updateFirst({{rekv::pre2, " "}}); },
+        [](Store& other) { other.insert(sotr::table, {{sotr::nfam, 6}, {sotr::nfil, "2"}}); },
+        [&](Store& other) { other.update(training, {{povkv::detail.nfil, 2}}); },
+        [](Store& other) { other.insert(is::table, {{is::org, 3}}); },
+        [](Store& other) { other.updateFirst({{nast::poptrim, false}}); },
     };
     for (size_t change = 0; change < std::size(changes); ++change) {
         const QString copy = folder.filePath(QString("copy%1.dbc").arg(change));

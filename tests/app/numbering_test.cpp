@@ -51,9 +51,7 @@ const Numbering numberings[] = {
      },
      numbered::labourContract},
     {"personnel numbers",
-     [](Store& db, const QString&, int counter) {
-         setBranch(db, {{chbas::tabn, true}, {chbas::tabno, counter}});
-     },
+     [](Store& db, const QString&, int counter) { setBranch(db, {{chbas::tabn, true}, {chbas::tabno, counter}}); },
      numbered::personnelNumber},
     {"contracts",
      [](Store& db, const QString& prefix, int counter) {
@@ -62,10 +60,7 @@ const Numbering numberings[] = {
      },
      numbered::contract},
     {"legal department's outgoing",
-     [](Store& db, const QString&, int counter) {
-         db.updateFirst({{lastn1.pn, counter}});
-     },
-     numbered::legalOutgoing},
+     [](Store& db, const QString&, int counter) { db.updateFirst({{lastn1.pn, counter}}); }, numbered::legalOutgoing},
 };
 
 class Numberings : public WorkstationTest {

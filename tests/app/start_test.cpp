@@ -455,7 +455,7 @@ TEST_F(Start, LevelAndExecutorCodeChooseTheMenu)
         QString code;
         int pads;
         int services;
-        Links::Entry Links::*assignments;
+        Links::Entry Links::* assignments;
     } cases[] = {
         {"3", "", 4, 12, &Links::rp2},
         {"2", "1", 4, 3, &Links::rp2},

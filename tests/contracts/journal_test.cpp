@@ -70,7 +70,7 @@ TEST_F(ContractsJournal, RightsHideCommands)
     enter();
     const QStringList commands{"Создать новый договор", "Скопировать выделенный договор", "Удалить выделенный договор",
                                "Зарегистрировать договор", "Редактировать"};
-    const auto offered = [&](void (*entry)(Desk&), bool SectionRights::*restriction) {
+    const auto offered = [&](void (*entry)(Desk&), bool SectionRights::* restriction) {
         desk.rights = Rights::all(desk.release);
         desk.rights.contracts.*restriction = true;
         open(entry);

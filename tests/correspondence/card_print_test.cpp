@@ -67,8 +67,8 @@ protected:
     {
         user.run([this, kind, isReadOnly] {
             Dialog card("kartochka", "Карточка");
-            card.setContent(Item("Документ"), cardPrintControls(
-                                                  desk, kind, [this, kind] { return row(kind); }, isReadOnly));
+            card.setContent(Item("Документ"),
+                            cardPrintControls(desk, kind, [this, kind] { return row(kind); }, isReadOnly));
             card.run();
         });
     }

@@ -63,7 +63,7 @@ TEST_F(DocumentCard, EachKindShowsItsFieldsEditableOrReadOnlyAsThePageAllowsAndT
     internal(1, "ВН-1", {{vnu::pol, "Всем отделам"}, {vnu::dop1, "3"}});
     const struct {
         QString page, header, card, field, value;
-        SectionRights Rights::*section;
+        SectionRights Rights::* section;
     } kinds[] = {{"Входящие", "№ Входящего", "vvodvx", "Резолюция", "В работу", &Rights::incoming},
                  {"Исходящие", "№ Исходящего", "vvodis", "№ входящего получателя", "77", &Rights::outgoing},
                  {"Внутренние", "№ документа", "vvodvn", "Кол-во экземпляров", "3", &Rights::internal}};

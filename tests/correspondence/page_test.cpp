@@ -202,9 +202,7 @@ TEST_F(IncomingPage, AnyWayOutOfACellWithAMistypedDateAsksAndLeavesTheDocumentAs
              user.click("Перейти в Журнал");
          }},
         {"a header that sorts", [](Driver& user) { user.rightClickHeader("Дата Исх."); },
-         [](Driver& user) {
-             EXPECT_EQ(user.column("№ Входящего"), QStringList({"ВХ-1", "ВХ-2"}));
-         }},
+         [](Driver& user) { EXPECT_EQ(user.column("№ Входящего"), QStringList({"ВХ-1", "ВХ-2"})); }},
         {"another page's tab", [](Driver& user) { user.click("Исходящие"); },
          [&journal](Driver&) { EXPECT_EQ(journal->currentPage(), 1); }},
         {"leaving the journal", [](Driver& user) { user.click("Выход"); },

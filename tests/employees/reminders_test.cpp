@@ -9,12 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
-const ReminderCheck& checkNamed(const QString& name)
+const ReminderCheck& checkNamed(const char* name)
 {
     for (const ReminderCheck* check : reminderChecks(Release::V29))
-        if (name == check->name)
+        if (qstrcmp(name, check->name) == 0)
             return *check;
-    throw Error("no reminder " + name);
+    throw Error(QString("no reminder ") + name);
 }
 
 class HrReminders : public WorkstationTest {
@@ -25,7 +25,7 @@ protected:
         ws.settings.upravl = "1";
     }
 
-    bool isDue(const QString& name, const Values& values, int leadDays)
+    bool isDue(const char* name, const Values& values, int leadDays)
     {
         const ReminderCheck& check = checkNamed(name);
         const RowId id = db.insert(check.table, values);

@@ -204,7 +204,7 @@ TEST_F(VacationsScreen, TheYearlyDaysDialogMakesTheEmployeesRowAndProposesTheHir
 TEST_F(VacationsScreen, TheRightsForbidAddingDeletingOrAnyChange)
 {
     vacation({{detail.nn1, 1}});
-    const auto opened = [this](bool SectionRights::*forbidden) {
+    const auto opened = [this](bool SectionRights::* forbidden) {
         desk.rights.employees = {.open = true};
         desk.rights.employees.*forbidden = true;
         open();

@@ -76,7 +76,7 @@ TEST(Mail, NothingIsSentUnlessAllOfItCanBe)
     for (const char* address :
          {"", "ivanov", "a@example.org\n", "a@example.org\r\nBcc: spy@example.org",
           "a@example.org>\r\nRCPT TO:<spy@example.org", "a@example.org> NOTIFY=NEVER", "Имя\r\nBcc: <a@example.org>"}) {
-        for (QString Letter::*field : {&Letter::from, &Letter::to}) {
+        for (QString Letter::* field : {&Letter::from, &Letter::to}) {
             Letter letter = hello();
             letter.*field = address;
             EXPECT_THROW(sendMail(addressOf(smtp), letter), Error) << address;

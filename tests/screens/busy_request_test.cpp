@@ -112,10 +112,7 @@ TEST_F(BusyRequest, WaitsBehindTheNoticeWithoutHoldingTheWindowUp)
 {
     const std::pair<const char*, Action> requests[] = {
         {"a read", [this] { db.count(poruch::table); }},
-        {"a write",
-         [this] {
-             db.insert(poruch::table, {{poruch::sodpor, "ждёт"}});
-         }},
+        {"a write", [this] { db.insert(poruch::table, {{poruch::sodpor, "ждёт"}}); }},
     };
     for (const auto& [name, request] : requests) {
         SCOPED_TRACE(name);

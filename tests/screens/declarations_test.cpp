@@ -46,10 +46,7 @@ TEST_F(Declaring, ANewChildRowStaysWithItsOwner)
     const ChildList strays{.name = "strays",
                            .rows = rowsWith(prosba1::nn, 7),
                            .columns = {Column{prosba1::prosba, "Поручение"}},
-                           .newRow =
-                               [] {
-                                   return Values{{prosba1::nn, 8}};
-                               },
+                           .newRow = [] { return Values{{prosba1::nn, 8}}; },
                            .addCaption = "Добавить"};
     user.run([&] { showChildList(desk, strays); });
     user.click("Добавить");

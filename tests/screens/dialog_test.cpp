@@ -1,5 +1,6 @@
 #include "core/error.h"
 #include "support/screen_test.h"
+#include "ui/activation.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 #include "ui/messages.h"
@@ -184,9 +185,7 @@ TEST_F(Dialogs, WhatDoesNotFitAcrossANarrowWindowGoesUnderneath)
              return Form{{input("Номер").beside(input<Date>("Дата начала")).beside(input<Date>("Дата окончания"))}};
          }},
         {"three parts",
-         [&] {
-             return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Посередине")[0]}}, Form{{boxes("Справа")[0]}}};
-         }},
+         [&] { return Panels{Form{{boxes("Слева")[0]}}, Form{{boxes("Посередине")[0]}}, Form{{boxes("Справа")[0]}}}; }},
     };
     for (const auto& [kind, make] : layouts) {
         SCOPED_TRACE(kind);
@@ -242,10 +241,7 @@ TEST_F(Dialogs, OpensAtTheHeightThatItsContentAsksAtTheWidthThatItOpensWith)
     };
     const std::vector<std::pair<const char*, std::function<Item()>>> layouts{
         {"a form's line", [&] { return Form{boxes("Строка")}; }},
-        {"panels",
-         [&] {
-             return Panels{Form{{input("Слева")}}, Form{{input("Справа")}}};
-         }},
+        {"panels", [&] { return Panels{Form{{input("Слева")}}, Form{{input("Справа")}}}; }},
     };
     for (const auto& [kind, make] : layouts) {
         for (const bool maximisable : {true, false}) {
@@ -311,10 +307,10 @@ TEST_F(Dialogs, OneOpenedWhileNoWindowIsActiveGoesOverTheListThatTheUserWasIn)
     user.click("Список");
     ASSERT_EQ(user.screenName(), "list");
     QWidget& list = user.screen();
-    QApplication::setActiveWindow(&list); // as the window manager gives the focus
+    activateAtOnce(&list); // as the window manager gives the focus
     ASSERT_EQ(QApplication::activeWindow(), &list);
 
-    QApplication::setActiveWindow(nullptr);
+    activateAtOnce(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     EXPECT_EQ(frontWindow(), &list);
     list.close();

@@ -23,10 +23,7 @@ struct PageLists : ScreenTest {
             .columns = {Column{prddopf::nfoto, "№пп"}, Column{prddopf::opfoto, "Описание"},
                         fileColumn(prddopf::dop1, "Файл")},
             .access = access,
-            .newRow =
-                [this] {
-                    return Values{{prddopf::nnreg, contract}, {prddopf::dopn, db.numbers().next(lnn2)}};
-                },
+            .newRow = [this] { return Values{{prddopf::nnreg, contract}, {prddopf::dopn, db.numbers().next(lnn2)}}; },
             .number = &prddopf::nfoto,
             .addCaption = "Добавить",
             .deleteCaption = "Удалить",

@@ -129,9 +129,7 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
          }},
         {"a button of the journal", [](Driver& user) { user.click("Все записи"); }, stillOnFirstRow},
         {"a header that sorts", [](Driver& user) { user.clickHeader("Дата"); },
-         [](Driver& user, const RecordList&) {
-             EXPECT_EQ(user.column("Текст"), QStringList({"второе", "было"}));
-         }},
+         [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList({"второе", "было"})); }},
         {"a click in a filter's box", [](Driver& user) { user.click("Год"); },
          [](Driver& user, const RecordList&) { EXPECT_EQ(user.column("Текст"), QStringList()); },
          "Продолжить без него?", [](Driver& user) { user.press(Qt::Key_Down); }},

@@ -311,10 +311,7 @@ TEST_F(BackgroundTest, IdsReadAheadAreTakenOnceByTheirOwnQueryUnlessWhatTheyRead
     Store elsewhere(path, testSchema);
     const std::pair<const char*, std::function<void()>> writes[] = {
         {"here", [&] { add({"аа"}); }},
-        {"elsewhere",
-         [&] {
-             elsewhere.insert(note::table, {{note::text, "ба"}});
-         }},
+        {"elsewhere", [&] { elsewhere.insert(note::table, {{note::text, "ба"}}); }},
     };
     for (const auto& [where, write] : writes) {
         for (const bool ended : {true, false}) {

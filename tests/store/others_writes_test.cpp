@@ -71,16 +71,8 @@ TEST_F(OthersWritesTest, TheFileMarksTheRowsWhoseKeysAnotherProgramLeftBehind)
         int marked;
     };
     const Case cases[] = {
-        {"our insert",
-         [&] {
-             db.insert(table, {{name, "Склад"}, {reader, "Юристы"}});
-         },
-         0},
-        {"our update",
-         [&] {
-             db.update(ours, {{name, "Хладокомбинат"}});
-         },
-         0},
+        {"our insert", [&] { db.insert(table, {{name, "Склад"}, {reader, "Юристы"}}); }, 0},
+        {"our update", [&] { db.update(ours, {{name, "Хладокомбинат"}}); }, 0},
         {"an insert of a name", [&] { stock("INSERT INTO entry (name) VALUES ('шифер')"); }, 1},
         {"an insert of a blank name", [&] { stock("INSERT INTO entry (name, reader) VALUES ('', 'Юристы')"); }, 0},
         {"an update of the name", [&] { stock("UPDATE entry SET name = 'Шифер' WHERE _id = 1"); }, 1},

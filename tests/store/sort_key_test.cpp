@@ -102,18 +102,12 @@ const Write writes[] = {
          const Values others = db.row(table, first).values({&text == &name ? nick : name});
          db.remove(table, first), db.insert(table, others + Values{{text, value}});
      }},
-    {"update",
-     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
-         db.update(first, {{text, value}});
-     }},
+    {"update", [](Store& db, RowId first, const Field<QString>& text,
+                  const QString& value) { db.update(first, {{text, value}}); }},
     {"updateFirst",
-     [](Store& db, RowId, const Field<QString>& text, const QString& value) {
-         db.updateFirst({{text, value}});
-     }},
-    {"updateAll",
-     [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
-         db.updateAll(from(table).withId(first), {{text, value}, {number, 3}});
-     }},
+     [](Store& db, RowId, const Field<QString>& text, const QString& value) { db.updateFirst({{text, value}}); }},
+    {"updateAll", [](Store& db, RowId first, const Field<QString>& text,
+                     const QString& value) { db.updateAll(from(table).withId(first), {{text, value}, {number, 3}}); }},
     {"insertNumbered",
      [](Store& db, RowId first, const Field<QString>& text, const QString& value) {
          const Values others = db.row(table, first).values({&text == &name ? nick : name});

@@ -76,8 +76,7 @@ TEST_F(StoreTest, AReadOfSomeFieldsLeavesTheOthersBlank)
         {"on its own connection",
          [&](const auto& only) {
              std::vector<Row> visited;
-             db.apart().forEach(
-                 from(note::table), [&](const Row& row) { visited.push_back(row); }, only);
+             db.apart().forEach(from(note::table), [&](const Row& row) { visited.push_back(row); }, only);
              return visited;
          }},
         {"at once", [&](const auto& only) { return db.rows(from(note::table), only); }},
@@ -255,11 +254,7 @@ TEST_F(StoreTest, AWriteTellsTheRowsThatItChangedWhereEachOfItsStepsNamedItsRow)
         std::function<void()> steps;
         std::optional<RowIds> told;
     } writes[] = {
-        {"one row",
-         [&] {
-             db.update(first, {{note::text, "в"}});
-         },
-         RowIds{first}},
+        {"one row", [&] { db.update(first, {{note::text, "в"}}); }, RowIds{first}},
         {"two rows in one transaction",
          [&] {
              db.transaction([&] {

@@ -94,8 +94,7 @@ bool asksToRestore(const QMessageBox& box)
 HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
                      std::function<void(const QString&)> report)
     : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_report(std::move(report)),
-      m_keys(
-          user, other, [this] { return holdTheFile(); }, m_report)
+      m_keys(user, other, [this] { return holdTheFile(); }, m_report)
 {}
 
 Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& key)

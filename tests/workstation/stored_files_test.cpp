@@ -35,9 +35,8 @@ protected:
     QString put(const StoredFiles& files, const FileName& field, RowId id, const Stem& stem, const QString& extension,
                 const QByteArray& content = "new")
     {
-        return files.put({field, id}, stem, Content::of(content, extension), [&](const QString& name) {
-            db.update(id, {{field, name}});
-        });
+        return files.put({field, id}, stem, Content::of(content, extension),
+                         [&](const QString& name) { db.update(id, {{field, name}}); });
     }
 
     RowId rowNaming(const FileName& field, const QString& name, bool deleted = false)
@@ -390,9 +389,8 @@ TEST_F(StoredFilesTest, SurviveAFailedCopyAndACopyOntoThemselves)
     const QByteArray large(3'000'000, 'x');
     const RowId id = db.insert(dover::table);
     const auto copy = [&](const QString& path) {
-        return powers.put({dover::pdf, id}, Stem("file1"), Content::copyOf(path), [&](const QString& name) {
-            db.update(id, {{dover::pdf, name}});
-        });
+        return powers.put({dover::pdf, id}, Stem("file1"), Content::copyOf(path),
+                          [&](const QString& name) { db.update(id, {{dover::pdf, name}}); });
     };
     const QString name = copy(outsideFile("a.pdf", large));
 

@@ -185,8 +185,7 @@ class Probe : public QObject {
         auto* menus = event->type() == QEvent::Paint ? qobject_cast<QMenuBar*>(watched) : nullptr;
         if (menus && !menus->actions().isEmpty()) {
             qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                menus, [menus] { finish(*menus); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(menus, [menus] { finish(*menus); }, Qt::QueuedConnection);
         }
         return false;
     }

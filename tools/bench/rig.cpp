@@ -275,26 +275,26 @@ void Rig::enter(const QString& menuItem, const std::function<bool(const Grid&)>&
     if (m_keepsScreens)
         m_screens.clear();
     QPointer<QDialog> passing;
-    untilShown(
-        [&] { choose(menuItem); },
-        [&](const Grid& grid) {
-            auto* list = qobject_cast<QDialog*>(grid.window());
-            if (!list)
-                return holds(grid) && wanted(grid);
-            if (list != passing && list->isModal()) {
-                passing = list;
-                const Selection& rows = grid.rows();
-                m_passed.push_back({list->objectName(), {rows.size(), rows.idAt(0), rows.idAt(rows.size() - 1)}});
-                if (m_keepsScreens) {
-                    auto texts = std::make_shared<QStandardItemModel>();
-                    copyScreenful(grid, *texts);
-                    m_screens.push_back({std::move(texts), grid.size()});
-                }
-                // After this paint, as a person reads the list before going on.
-                QTimer::singleShot(0, list, &QDialog::accept);
-            }
-            return false;
-        });
+    untilShown([&] { choose(menuItem); },
+               [&](const Grid& grid) {
+                   auto* list = qobject_cast<QDialog*>(grid.window());
+                   if (!list)
+                       return holds(grid) && wanted(grid);
+                   if (list != passing && list->isModal()) {
+                       passing = list;
+                       const Selection& rows = grid.rows();
+                       m_passed.push_back(
+                           {list->objectName(), {rows.size(), rows.idAt(0), rows.idAt(rows.size() - 1)}});
+                       if (m_keepsScreens) {
+                           auto texts = std::make_shared<QStandardItemModel>();
+                           copyScreenful(grid, *texts);
+                           m_screens.push_back({std::move(texts), grid.size()});
+                       }
+                       // After this paint, as a person reads the list before going on.
+                       QTimer::singleShot(0, list, &QDialog::accept);
+                   }
+                   return false;
+               });
 }
 
 QString Rig::untilHandedOver(const std::function<void()>& action)

@@ -33,14 +33,12 @@ PrintColumn same(const QString& header, std::function<QString(const Row&)> text,
 
 PrintColumn plain(const QString& header, const Field<QString>& field, double width)
 {
-    return same(
-        header, [&field](const Row& row) { return trimmed(row, field); }, width);
+    return same(header, [&field](const Row& row) { return trimmed(row, field); }, width);
 }
 
 PrintColumn date(const QString& header, const Field<Date>& field, double width)
 {
-    return same(
-        header, [&field](const Row& row) { return dated(row, field); }, width);
+    return same(header, [&field](const Row& row) { return dated(row, field); }, width);
 }
 
 const QString executorHeader = "Исполни-\nтель, дата получ. док-та";

@@ -128,10 +128,7 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
                     Column{sved, "Дополнительные сведения о сотруднике"}.wide(36), Column{file, "Файл"}.wide(16)},
         .logSubject = "дополнительные сведения сотрудника ",
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
-        .newRow =
-            [&db = desk.db](const Row&) {
-                return Values{{dopn, db.numbers().next(lnn134)}};
-            },
+        .newRow = [&db = desk.db](const Row&) { return Values{{dopn, db.numbers().next(lnn134)}}; },
         .print = DetailPrint{.heading = "Дополнительные сведения о сотруднике: ",
                              .columns = {{"№пп", printedText(detail.nn1), 40},
                                          {"Дополнительные сведения о сотруднике", printedText(sved), 460}},

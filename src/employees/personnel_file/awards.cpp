@@ -54,10 +54,7 @@ void sppoosh(Desk& desk, const Row& employee, bool editable)
                     Column{summ, "Сумма"}.wide(10)},
         .logSubject = "сведения о поощрениях, награждениях сотрудника ",
         // The id is never given again, whoever's award is deleted.
-        .newRow =
-            [&desk](const Row&) {
-                return Values{{n0, desk.db.numbers().nextId(ln1)}};
-            },
+        .newRow = [&desk](const Row&) { return Values{{n0, desk.db.numbers().nextId(ln1)}}; },
         .print = DetailPrint{.heading = "Сведения о поощрениях, награждениях сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},
                                          {"Сведения о поощрении", printedText(svpoosh), 150,

@@ -137,10 +137,8 @@ void spprofes(Desk& desk, const Row& employee, bool editable)
         .logSubject = "профессии сотрудника ",
         .legend = " -  Поля с заполнением из справочника",
         // The first profession that the employee is given is his main one.
-        .newRow =
-            [&db = desk.db](const Row& whose) {
-                return Values{{kl, !db.exists(rowsWith(detail.nn, whose[sotr::nfam]))}};
-            },
+        .newRow = [&db = desk.db](
+                      const Row& whose) { return Values{{kl, !db.exists(rowsWith(detail.nn, whose[sotr::nfam]))}}; },
         .print = DetailPrint{.heading = "Сведения о профессиях сотрудника: ",
                              .columns = {{"№пп", printedText(detail.nn1), 20},
                                          {"Код профессии", printedText(nprof), 50, "Код проф."},

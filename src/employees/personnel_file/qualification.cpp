@@ -93,10 +93,7 @@ void spattest(Desk& desk, const Row& employee, bool editable)
         columns.push_back(Column{ned, "Закрыто"});
     }
     PrintedColumn held{"Дата аттестации, срок действия",
-                       [](const Row& row) {
-                           return joined(row, {&datat, &srok}, ", ");
-                       },
-                       50};
+                       [](const Row& row) { return joined(row, {&datat, &srok}, ", "); }, 50};
     if (older)
         held = {"Дата аттестации", printedText(datat), 50};
     const DetailList list{
@@ -148,11 +145,7 @@ void sppovkv(Desk& desk, const Row& employee, bool editable)
         .printHeading = "Сведения о повышении квалификации сотрудника: ",
         .printed = {{"№пп", printedText(detail.nn1), 20},
                     {"Сведения о повышении квалификации", printedText(svedpov), 90},
-                    {"Дата повышения",
-                     [](const Row& row) {
-                         return "с " + joined(row, {&sdat, &datpov}, " по ");
-                     },
-                     40},
+                    {"Дата повышения", [](const Row& row) { return "с " + joined(row, {&sdat, &datpov}, " по "); }, 40},
                     {"Вид повышения", printedText(vidpov), 70},
                     {"Наименование учреждения", printedText(namuch), 70},
                     {"Вид документа",
@@ -196,10 +189,8 @@ void spperep(Desk& desk, const Row& employee, bool editable)
         .printed = {{"№пп", printedText(detail.nn1), 20},
                     {"Сведения о переподготовке", printedText(svpere), 90},
                     {"Дата переподготовки",
-                     [](const Row& row) {
-                         return "с " + joined(row, {&datt, &datpere}, " по ");
-                     },
-                     50, "Дата переподг."},
+                     [](const Row& row) { return "с " + joined(row, {&datt, &datpere}, " по "); }, 50,
+                     "Дата переподг."},
                     {"Вид переподготовки", printedText(vidpere), 70},
                     {"Наименование учреждения", printedText(namuch), 70},
                     {"Вид документа",

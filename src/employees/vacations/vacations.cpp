@@ -173,10 +173,7 @@ void spotpusk(Desk& desk, const Row& employee, bool editable)
         .columns = vacationColumns(desk),
         .logSubject = "отпуска сотрудника ",
         // The id is never given again, whoever's vacation is deleted.
-        .newRow =
-            [&desk](const Row&) {
-                return Values{{n0, desk.db.numbers().nextId(ln3)}};
-            },
+        .newRow = [&desk](const Row&) { return Values{{n0, desk.db.numbers().nextId(ln3)}}; },
         .print = vacationPrint(),
         .printCaption = {},
         .reminder = desk.isRelease28() ? std::nullopt : std::optional(ReminderPair{&opomed::kl7, &opomed::za7}),

@@ -76,7 +76,7 @@ public:
         set(&word);
     }
 
-    void setLimit(SANE_Word SANE_Range::*limit)
+    void setLimit(SANE_Word SANE_Range::* limit)
     {
         if (holdsWord() && constrainedBy(SANE_CONSTRAINT_RANGE)) {
             SANE_Word word = m_option->constraint.range->*limit;

@@ -43,14 +43,8 @@ protected:
         rows.refresh();
         rows.moveToRow(employee);
         steps = {
-            .askHireConditions =
-                [this] {
-                    note("conditions", {{sotr::hara, "постоянная"}});
-                },
-            .askNameCases =
-                [this] {
-                    note("cases", {{sotr::rpad, "Иванова Петра Сергеевича"}});
-                },
+            .askHireConditions = [this] { note("conditions", {{sotr::hara, "постоянная"}}); },
+            .askNameCases = [this] { note("cases", {{sotr::rpad, "Иванова Петра Сергеевича"}}); },
         };
     }
 
