@@ -86,6 +86,28 @@ QStringList Reading::plan(const Query& query) const
     return lines;
 }
 
+bool Reading::readsIndexesAlone(const Query& query) const
+{
+    // The program's steps that read a cursor's rows, and the cursors opened on the table's own pages; a filter's
+    // look into a table of another, such as the sets of visible rows, is not the table's. A seek put off until a
+    // column of the table is needed reads nothing by itself.
+    static const QStringList reads{"Column", "Rowid", "SeekRowid", "NotExists", "Rewind", "Last", "Next", "Prev"};
+    const QString root = fromValue<QString>(m_connection.scalar(
+        {"SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = ?", {query.table().name()}}));
+    QStringList cursors;
+    bool readsTheTable = false;
+    const Sql explained = Sql::compose("EXPLAIN %1", {query.selectInOrder({"_id"})});
+    m_connection.run(explained, query.table().name(), [&](const Result& step) {
+        const QString opcode = fromValue<QString>(step.value(1));
+        const QString cursor = fromValue<QString>(step.value(2));
+        if (opcode == "OpenRead" && fromValue<QString>(step.value(3)) == root)
+            cursors += cursor;
+        else if (reads.contains(opcode) && cursors.contains(cursor))
+            readsTheTable = true;
+    });
+    return !readsTheTable;
+}
+
 FoundIds Reading::findIds(const IdRequest& request) const
 {
     return tarvel::findIds(m_connection, request);

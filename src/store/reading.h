@@ -35,6 +35,10 @@ public:
     RowId largestId(const Table& table) const;
     /// How SQLite reads what `ids` reads: the details of EXPLAIN QUERY PLAN, a line each.
     QStringList plan(const Query& query) const;
+    /// Whether `ids` reads the rows from indexes alone, never from the table itself. Read from the statement's
+    /// program, not from its plan: SQLite 3.46 calls an index on expressions that serves such a read "USING INDEX"
+    /// where 3.40 calls it "USING COVERING INDEX".
+    bool readsIndexesAlone(const Query& query) const;
     int count(const Query& query) const;
     bool exists(const Query& query) const;
 

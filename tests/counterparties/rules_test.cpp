@@ -155,8 +155,9 @@ TEST_F(CounterpartyRules, ACounterpartysContractsAreFoundAndCountedFromAnIndexAl
         ws.user.svrsv = restricted;
         const QStringList plan = db.plan(contractsOf(ws, 1));
         ASSERT_FALSE(plan.isEmpty());
-        EXPECT_THAT(plan.first().toStdString(), testing::StartsWith("SEARCH preddog USING COVERING INDEX"))
+        EXPECT_THAT(plan.first().toStdString(), testing::StartsWith("SEARCH preddog USING"))
             << (restricted ? "restricted" : "unrestricted");
+        EXPECT_TRUE(db.readsIndexesAlone(contractsOf(ws, 1))) << (restricted ? "restricted" : "unrestricted");
     }
 }
 

@@ -421,7 +421,24 @@ TEST_F(StoreTest, AFilterIsReadThroughAnIndexOnlyWhereTheIndexFindsItsRows)
     ASSERT_EQ(plan(searched.select({"_id"})), "SCAN is USING INDEX is_index") << "the planner's guess without figures";
     EXPECT_EQ(plan(unorderedIds(planned, searched)), "SCAN is");
     const Query numbered = from(note::table).where(note::number == 5);
-    EXPECT_EQ(plan(unorderedIds(planned, numbered)), "SEARCH is USING INDEX is_index (index=?)");
+    EXPECT_THAT(plan(unorderedIds(planned, numbered)).toStdString(),
+                testing::MatchesRegex(R"(SEARCH is USING (COVERING )?INDEX is_index \(index=\?\))"));
+}
+
+TEST_F(StoreTest, AReadFromAnIndexAloneIsToldFromOneThatGoesOnToTheTable)
+{
+    const struct {
+        const char* what;
+        Query query;
+        bool indexesAlone;
+    } cases[] = {
+        {"the index holds all that is read", from(note::table).where(note::number == 5), true},
+        {"the index finds the rows, the table holds a filter's field",
+         from(note::table).where(note::number == 5 && contains(note::text, "1")), false},
+        {"no index", from(note::table).where(contains(note::text, "1")), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db.readsIndexesAlone(c.query), c.indexesAlone) << c.what;
 }
 
 } // namespace

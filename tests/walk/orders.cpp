@@ -5,11 +5,13 @@
 namespace tarvel::walk {
 namespace {
 
-/// A scan of the table itself is read in the order of entry, and an index holding all that is read needs no look.
-bool isSlow(const QString& step)
+/// A scan of the table itself is read in the order of entry, and an index holding all that is read needs no look: what
+/// is slow is a sort of its own, an index made for the read, or an index whose rows send the read on to the table's.
+bool isSlow(const QStringList& plan, const std::function<bool()>& readsIndexesAlone)
 {
-    return step.contains("TEMP B-TREE") || step.contains("AUTOMATIC")
-           || (step.contains("USING INDEX") && !step.contains("COVERING INDEX"));
+    const auto sorts = [](const QString& step) { return step.contains("TEMP B-TREE") || step.contains("AUTOMATIC"); };
+    const auto indexed = [](const QString& step) { return step.contains("USING INDEX"); };
+    return std::ranges::any_of(plan, sorts) || (std::ranges::any_of(plan, indexed) && !readsIndexesAlone());
 }
 
 /// What a text begins with as a whole number, as the store's cast reads it: 0 where it begins otherwise.
@@ -97,7 +99,7 @@ OrderReads readsOfOrders(const Store& db, const Declarations& declarations)
                 const Query query = journal.rows.orderedBy(way);
                 const QStringList plan = db.plan(query);
                 ++reads.queries;
-                if (std::ranges::any_of(plan, isSlow)) {
+                if (isSlow(plan, [&] { return db.readsIndexesAlone(query); })) {
                     reads.faults += QString("%1 reads %2 by %3")
                                         .arg(journal.name, query.selectInOrder({"_id"}).text, plan.join("; "));
                 }
