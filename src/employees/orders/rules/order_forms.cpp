@@ -229,7 +229,7 @@ QString orLine(const QString& text)
     return text.isEmpty() ? "____________________" : text;
 }
 
-/// A word said of the employee, in the gender that the card gives, as the name is declined.
+/// A word said of the employee: a woman's where the card gives the sex as one.
 QString ofEmployee(const Row& employee, const QString& masculine, const QString& feminine)
 {
     return isWoman(employee) ? feminine : masculine;
