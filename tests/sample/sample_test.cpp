@@ -26,6 +26,7 @@
 #include "data/hr_personal.h"
 #include "data/hr_record.h"
 #include "data/hr_reminders.h"
+#include "data/hr_vacations.h"
 #include "data/oferta.h"
 #include "data/pretrial_claims.h"
 #include "data/settings.h"
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QMultiHash>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <map>
 #include <ranges>
@@ -134,6 +136,44 @@ TEST_F(Sample, GivesAManAWomanADismissedEmployeeAndAnExecutorAFullPersonnelFile)
     EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
         return db.exists(rowsWith(otpusk1::detail.nn, employee[sotr::nfam]).where(otpusk1::dopot > 0));
     }));
+}
+
+TEST_F(Sample, JournalsEachLabourContractWithTheTermAndTheDismissalOfTheCard)
+{
+    int withTerm = 0;
+    for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his))) {
+        const Row contract = db.first(rowsWith(trudog::nom, employee.text(sotr::ndtru).trimmed()));
+        ASSERT_TRUE(contract) << employee.text(sotr::ndtru).toStdString();
+        const Date term = employee[sotr::sdtru];
+        const Date dismissed = employee[sotr::duvol];
+        withTerm += !term.isEmpty();
+        EXPECT_EQ(contract[trudog::datdog], term) << employee.text(sotr::ndtru).toStdString();
+        const QString note = QStringList{term.isEmpty() ? QString() : "Срок договора " + term.text(),
+                                         dismissed.isEmpty() ? QString() : ", уволен " + dismissed.text()}
+                                 .join(QString());
+        EXPECT_EQ(contract.text(trudog::prim), note);
+    }
+    EXPECT_GT(withTerm, 0);
+}
+
+/// The calendar that a new user starts with, whatever the year.
+TEST(SampleCalendar, HoldsTheHolidaysOfTheYearsOfEveryLeaveAndOfTheYearsAroundToday)
+{
+    for (const Date today : {Date(2025, 3, 14), Date(2027, 1, 3), Date(2031, 12, 31)}) {
+        SCOPED_TRACE(today.text().toStdString());
+        const QTemporaryDir folder;
+        sample::createFolder(folder.path(), today, 4);
+        const Store db(folder.filePath("lusam.dbc"), wholeSchema());
+        QSet<int> years;
+        db.forEach(from(rasp::table),
+                   [&years](const Row& holiday) { years.insert(Date(holiday[rasp::prdat]).year()); });
+        for (const int year : {today.year() - 1, today.year(), today.year() + 1})
+            EXPECT_TRUE(db.exists(rowsWith(rasp::prdat, Date(year, 6, 12)))) << year;
+        db.forEach(from(otpusk1::table), [&years](const Row& leave) {
+            for (const Date day : {Date(leave[otpusk1::nach]), Date(leave[otpusk1::okonch])})
+                EXPECT_TRUE(day.isEmpty() || years.contains(day.year())) << day.text().toStdString();
+        });
+    }
 }
 
 TEST_F(Sample, HasEveryKindOfUser)

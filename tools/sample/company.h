@@ -108,7 +108,7 @@ void addCorrespondence(Company& company);
 /// as they were.
 void addEmployeeRecords(Company& company);
 /// For the employees: positions and departments with their cases, earlier service, the hiring and dismissal orders,
-/// labour contracts, and the branch's numbering after them.
+/// and the branch's numbering after them.
 void addPersonnelRecords(Company& company);
 /// What the employee card picks from: birthplaces, addresses, education and military registration.
 void addEmployeeDirectories(Company& company);
@@ -130,8 +130,8 @@ void addSafetyRecords(Company& company);
 void addPersonalLists(Company& company);
 /// Scans of a birth certificate and now and then of a diploma, for some of the employees, and photos of half of them.
 void addEmployeeScans(Company& company);
-/// The public holidays of 2025 and 2026, the employees' work regimes, and vacations of every kind for a few of them,
-/// across the holidays and New Year, with the ends that the vacations screen keeps.
+/// The public holidays of the years around today, the employees' work regimes, and vacations of every kind for a few
+/// of them in this year and the next, across the holidays and New Year, with the ends that the vacations screen keeps.
 void addVacations(Company& company);
 /// The images that the latest complaints, pre-trial claims, powers of attorney, documents of the correspondence and
 /// counterparties keep, each under the name that its screen gives a file. Last, so that it shifts no other record.
@@ -139,5 +139,8 @@ void addScannedDocuments(Company& company);
 /// The users' own templates in `shabl`, which the correspondence cards' template lists and the first claim name.
 /// After the scanned documents, so that it shifts no other record.
 void addTemplates(Company& company);
+/// The labour contracts' journal, a contract for each employee with the term that the card holds and the dismissal
+/// noted. After the terms are drawn, and last, so that it shifts no other record.
+void addLabourContracts(Company& company);
 
 } // namespace tarvel::sample

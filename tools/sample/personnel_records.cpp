@@ -5,12 +5,15 @@
 #include "data/hr_orders.h"
 #include "data/hr_record.h"
 #include "data/settings.h"
+#include "employees/staff/rules/orders.h"
 #include "sample/company.h"
 
 #include <QSet>
 
 namespace tarvel::sample {
 namespace {
+
+constexpr int ourBranch = 1;
 
 /// "Юридический отдел", "Начальник отдела кадров": the leading adjectives and the noun after them decline, in the
 /// noun's gender, and the words after the noun stay.
@@ -106,7 +109,6 @@ void addPersonnelRecords(Company& company)
     declineDepartments(company);
     Store& db = company.db;
     OrderBook& orders = company.orders;
-    int contracts = 0;
     int largestContract = 0;
     const Query hired = from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam);
     const auto versionsOf = [](const Row& employee) {
@@ -114,26 +116,13 @@ void addPersonnelRecords(Company& company)
     };
     for (const Row& employee : db.rows(hired)) {
         addServicePeriods(company, employee);
-        const QString branchName = company.organisation.shortName();
         orders.cite(orders.registered(employees::hiringOrder(employee), employee.id()),
                     inRows(sotr::nprtru, versionsOf(employee)));
         largestContract = std::max(largestContract, leadingNumber(employee[sotr::ndtru]));
-        db.insert(trudog::table,
-                  {{trudog::nn, ++contracts},
-                   {trudog::nfill, "1"},
-                   {trudog::fill, branchName},
-                   {trudog::nom, employee[sotr::ndtru]},
-                   {trudog::datt, employee[sotr::dztk]},
-                   {trudog::namprik, "Трудовой договор"},
-                   {trudog::nakogo, sotr::fullName(employee).left(240)},
-                   {trudog::dol, employee[sotr::doltru]},
-                   {trudog::prim,
-                    employee[sotr::duvol].isEmpty() ? QString() : ", уволен " + Date(employee[sotr::duvol]).text()}});
     }
     for (const Row& employee : db.rows(hired.where(!isEmpty(sotr::dapruv))))
         orders.cite(orders.registered(employees::dismissalOrder(employee), employee.id()),
                     inRows(sotr::npruvol, versionsOf(employee).where(!isEmpty(sotr::dapruv))));
-    db.updateFirst({{trulnn::pn, contracts + 1}, {trulnn::pn1, 1}});
     // The orders take their numbers once all are in.
     db.updateAll(rowsWith(chbas::nn, 1), {{chbas::nam, company.organisation.shortName()},
                                           {chbas::prefpri2, "-к"},
@@ -141,6 +130,23 @@ void addPersonnelRecords(Company& company)
                                           {chbas::tabn, true},
                                           {chbas::tabno, db.max(sotr::nfam, from(sotr::table))}});
     db.updateFirst({{nast::avtopri, true}, {nast::sta, true}});
+}
+
+void addLabourContracts(Company& company)
+{
+    Store& db = company.db;
+    const QString branchName = company.organisation.shortName();
+    int contracts = 0;
+    for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his).orderedBy(sotr::nfam))) {
+        // Journalled at the hiring, and the dismissal noted on it after, as the card does.
+        const RowId contract =
+            db.insert(trudog::table, Values{{trudog::nn, ++contracts}}
+                                         + employees::contractEntry(employee, ourBranch, branchName, Release::V29));
+        if (const Date dismissed = employee[sotr::duvol]; !dismissed.isEmpty())
+            db.update(contract, {{trudog::prim, employees::noteWithDismissal(
+                                                    db.row(trudog::table, contract)[trudog::prim], dismissed)}});
+    }
+    db.updateFirst({{trulnn::pn, contracts + 1}, {trulnn::pn1, 1}});
 }
 
 } // namespace tarvel::sample

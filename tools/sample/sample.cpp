@@ -59,7 +59,7 @@ constexpr Register allRegisters[] = {
     addPositionsHeld,    addReminderRows,     addTransfers,
     addCareerRecords,    addFurtherLists,     addSafetyRecords,
     addPersonalLists,    addEmployeeScans,    addVacations,
-    addScannedDocuments, addTemplates,
+    addScannedDocuments, addTemplates,        addLabourContracts,
 };
 
 } // namespace

@@ -6,6 +6,9 @@ namespace tarvel::sample {
 namespace {
 
 constexpr int ourBranch = 1;
+/// The calendar's years around today: those of the leaves already taken, and those that a new user plans.
+constexpr int holidayYearsBefore = 2;
+constexpr int holidayYearsAfter = 3;
 
 /// The public holidays of a year, as the labour code gives them.
 std::vector<Date> holidaysOf(int year)
@@ -34,24 +37,24 @@ bool isUnpaid(const Store& db, const QString& kind)
     return !kind.isEmpty() && db.first(rowsWith(vidot::nam, kind))[vidot::neop];
 }
 
-/// What each of the first employees took: a yearly leave across the June holiday, one across New Year and one
-/// with additional days, then a leave of another kind for each.
-std::vector<std::vector<Leave>> leavesByEmployee()
+/// What each of the first employees took in `year` and the next: a yearly leave across the June holiday, one across
+/// New Year and one with additional days, then a leave of another kind for each.
+std::vector<std::vector<Leave>> leavesByEmployee(int year)
 {
     const char* yearly = "Ежегодный основной оплачиваемый";
     const char* more = "Ежегодный дополнительный оплачиваемый";
     const std::vector<Leave> common{
-        {yearly, Date(2025, 6, 2), 14, "", 0, true},
-        {yearly, Date(2025, 12, 26), 14, "", 0, true},
-        {yearly, Date(2026, 4, 27), 14, more, 3, false, "2"},
+        {yearly, Date(year, 6, 2), 14, "", 0, true},
+        {yearly, Date(year, 12, 26), 14, "", 0, true},
+        {yearly, Date(year + 1, 4, 27), 14, more, 3, false, "2"},
     };
     const std::vector<Leave> others[] = {
-        {{"Учебный", Date(2026, 1, 12), 20, "", 0, true}},
-        {{"По уходу за ребенком", Date(2026, 9, 1), 540}},
-        {{"По беременности и родам", Date(2026, 2, 16), 140, "", 0, true}},
-        {{"Без сохранения заработной платы", Date(2025, 3, 5), 5, more, 3}},
-        {{"Административный", Date(2025, 11, 3), 3}, {"", Date(2026, 8, 3), 0, more, 7}},
-        {{"За свой счет", Date(2026, 4, 30), 4, "", 0, false, "1"}},
+        {{"Учебный", Date(year + 1, 1, 12), 20, "", 0, true}},
+        {{"По уходу за ребенком", Date(year + 1, 9, 1), 540}},
+        {{"По беременности и родам", Date(year + 1, 2, 16), 140, "", 0, true}},
+        {{"Без сохранения заработной платы", Date(year, 3, 5), 5, more, 3}},
+        {{"Административный", Date(year, 11, 3), 3}, {"", Date(year + 1, 8, 3), 0, more, 7}},
+        {{"За свой счет", Date(year + 1, 4, 30), 4, "", 0, false, "1"}},
     };
     std::vector<std::vector<Leave>> leaves;
     for (const std::vector<Leave>& own : others) {
@@ -120,29 +123,30 @@ void addLeave(Company& company, const Row& employee, const Leave& leave)
 void addVacations(Company& company)
 {
     Store& db = company.db;
-    for (const int year : {2025, 2026})
+    for (int year = company.today.year() - holidayYearsBefore; year <= company.today.year() + holidayYearsAfter; ++year)
         for (const Date day : holidaysOf(year))
             db.insert(rasp::table, {{rasp::prdat, day}});
 
     const std::vector<Row> regimes = db.rows(from(dop2::table));
     const Query working = from(sotr::table).where(!sotr::his && isEmpty(sotr::duvol));
-    std::vector<Row> before2025;
+    const int year = company.today.year();
+    std::vector<Row> hiredBefore;
     for (const Row& employee : db.rows(working)) {
         if (!regimes.empty()) {
             const Row& regime = regimes[size_t(company.dice.between(0, int(regimes.size()) - 1))];
             db.update(employee.id(), {{sotr::reshim, regime[dop2::nam]}});
         }
-        if (employee[sotr::dattru] < Date(2025, 1, 1) && !company.fullFileOf(employee))
-            before2025.push_back(employee);
+        if (employee[sotr::dattru] < Date(year, 1, 1) && !company.fullFileOf(employee))
+            hiredBefore.push_back(employee);
     }
     for (const Row& employee : db.rows(from(sotr::table).where(company.workingOrFull())))
         if (company.fullFileOf(employee))
             for (const Leave& leave : fullFileLeaves(company.lastDayOf(employee), employee[sotr::duvol].isEmpty()))
                 addLeave(company, employee, leave);
-    const std::vector<std::vector<Leave>> leaves = leavesByEmployee();
-    for (size_t who = 0; who < leaves.size() && who < before2025.size(); ++who)
+    const std::vector<std::vector<Leave>> leaves = leavesByEmployee(year);
+    for (size_t who = 0; who < leaves.size() && who < hiredBefore.size(); ++who)
         for (const Leave& leave : leaves[who])
-            addLeave(company, before2025[who], leave);
+            addLeave(company, hiredBefore[who], leave);
 
     // Every vacation, those of the reminders too, keeps the ends that the vacations screen would give it.
     const employees::Holidays holidays = employees::Holidays::of(db);

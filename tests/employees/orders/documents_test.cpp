@@ -1,8 +1,11 @@
 #include "data/hr.h"
+#include "data/hr_career.h"
 #include "data/settings.h"
 #include "employees/orders/rules/information_sheet.h"
 #include "employees/orders/rules/order_forms.h"
+#include "office/markup.h"
 #include "office/templates.h"
+#include "support/documents.h"
 #include "support/paper.h"
 #include "support/workstation_test.h"
 
@@ -213,6 +216,33 @@ TEST_F(EmployeeDocuments, EveryFieldOfTheOrderAndContractTemplatesHasAValue)
                 << stem.toStdString() << ": " << match.captured(1).toStdString();
             EXPECT_LE(match.captured(1).size(), 20) << "Word keeps 20 letters of a name";
         }
+    }
+}
+
+TEST_F(EmployeeDocuments, TheLiabilityAgreementSpeaksOfTheEmployeeInTheSexOfTheCard)
+{
+    struct Case {
+        const char* sex;
+        QString holds;
+        QString named;
+        QString received;
+    };
+    const Case cases[]{
+        {"жен", "занимающая должность", "именуемая в дальнейшем", "Экземпляр договора получила:"},
+        {"муж", "занимающий должность", "именуемый в дальнейшем", "Экземпляр договора получил:"},
+    };
+    const Row agreement = db.row(matot::table, db.insert(matot::table, {{matot::detail.nn, 12}, {matot::ndog, "М-2"}}));
+    int made = 0;
+    for (const Case& row : cases) {
+        const Row person = employee({{sotr::nfam, 20 + made}, {sotr::pol, row.sex}});
+        office::Document document = office::fromMarkup(office::shippedTemplate("dogmat"));
+        document.fill(liabilityFields(person, db.first(chtek::table), agreement));
+        const QString path = folder.filePath(QString("dogmat%1.docx").arg(++made));
+        document.save(path);
+        const QString text = documentText(path);
+        for (const QString& words : {row.holds, row.named, row.received})
+            EXPECT_TRUE(text.contains(words)) << row.sex << ": " << words.toStdString();
+        EXPECT_FALSE(text.contains("(ая)") || text.contains("(а)")) << row.sex;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/hr_vacations.h"
 #include "data/settings.h"
 #include "employees/orders/rules/information_sheet.h"
+#include "employees/staff/rules/employee.h"
 
 namespace tarvel::employees {
 
@@ -228,6 +229,12 @@ QString orLine(const QString& text)
     return text.isEmpty() ? "____________________" : text;
 }
 
+/// A word said of the employee: a woman's where the card gives the sex as one.
+QString ofEmployee(const Row& employee, const QString& masculine, const QString& feminine)
+{
+    return isWoman(employee) ? feminine : masculine;
+}
+
 } // namespace
 
 office::FieldValues orderFields(const Row& employee, const Row& organisation)
@@ -256,6 +263,9 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"ФИО_кратко", ShortName(fullName(employee).simplified()).text()},
         {"ФИО_родительный", text(employee, rpad)},
         {"ФИО_дательный", text(employee, dpad)},
+        {"Работник_занимающий", ofEmployee(employee, "занимающий", "занимающая")},
+        {"Работник_именуемый", ofEmployee(employee, "именуемый", "именуемая")},
+        {"Работник_получил", ofEmployee(employee, "получил", "получила")},
         {"Табельный_номер", text(employee, tn)},
         {"Подразделение", text(employee, spod)},
         {"Должность", text(employee, doltru)},

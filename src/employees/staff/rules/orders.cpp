@@ -203,24 +203,34 @@ std::optional<QString> numberContract(Workstation& ws, RowId employee)
     });
 }
 
+Values contractEntry(const Row& employee, int branch, const QString& branchName, Release release)
+{
+    const Date term = employee[sotr::sdtru];
+    Values contract{{trudog::nfill, digits(branch)},
+                    {trudog::fill, branchName.trimmed()},
+                    {trudog::nom, employee[sotr::ndtru].trimmed()},
+                    {trudog::datt, employee[sotr::dztk]},
+                    {trudog::namprik, "Трудовой договор"},
+                    {trudog::nakogo, contractName(employee)},
+                    {trudog::prim, term.isEmpty() ? QString() : "Срок договора " + term.text()}};
+    if (release != Release::V28)
+        contract = contract + Values{{trudog::dol, employee[sotr::doltru]}, {trudog::datdog, term}};
+    return contract;
+}
+
 void journalContract(Workstation& ws, RowId employee)
 {
     Store& db = ws.db;
     db.transaction([&] {
         const Row row = db.row(sotr::table, employee);
-        const Date term = row[sotr::sdtru];
-        Values contract{{trudog::nn, db.numbers().next(trulnn::counter)},
-                        {trudog::nfill, digits(ws.settings.basaooo)},
-                        {trudog::fill, ws.settings.basaooo1.trimmed()},
-                        {trudog::nom, row[sotr::ndtru].trimmed()},
-                        {trudog::datt, row[sotr::dztk]},
-                        {trudog::namprik, "Трудовой договор"},
-                        {trudog::nakogo, contractName(row)},
-                        {trudog::prim, term.isEmpty() ? QString() : "Срок договора " + term.text()}};
-        if (!ws.isRelease28())
-            contract = contract + Values{{trudog::dol, row[sotr::doltru]}, {trudog::datdog, term}};
-        db.insert(trudog::table, contract);
+        db.insert(trudog::table, Values{{trudog::nn, db.numbers().next(trulnn::counter)}}
+                                     + contractEntry(row, ws.settings.basaooo, ws.settings.basaooo1, ws.release));
     });
+}
+
+QString noteWithDismissal(const QString& note, Date dismissed)
+{
+    return note.trimmed() + ", уволен " + dismissed.text();
 }
 
 void noteDismissal(Workstation& ws, const Row& employee, Date dismissed)
@@ -232,7 +242,7 @@ void noteDismissal(Workstation& ws, const Row& employee, Date dismissed)
                    && sameName(trudog::nakogo, contractName(employee)));
     ws.db.transaction([&] {
         if (const Row row = ws.db.first(contract))
-            ws.db.update(row.id(), {{trudog::prim, row[trudog::prim].trimmed() + ", уволен " + dismissed.text()}});
+            ws.db.update(row.id(), {{trudog::prim, noteWithDismissal(row[trudog::prim], dismissed)}});
     });
 }
 

@@ -53,8 +53,13 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
 /// Gives the employee `id` of sotr a labour contract number from the branch's counter while automatic numbering is
 /// on, and today as its date when it has none. Returns the number, or nothing while numbering is off.
 std::optional<QString> numberContract(Workstation& ws, RowId employee);
+/// The journal's row of the employee's labour contract as `employee` holds it, in the branch `branch` called
+/// `branchName`, without its id: the term in the note and, where the release keeps them, the position and the term.
+Values contractEntry(const Row& employee, int branch, const QString& branchName, Release release);
 /// Appends the employee's labour contract, as the row now holds it, to trudog under an id from trulnn.
 void journalContract(Workstation& ws, RowId employee);
+/// A contract's note once the employee has been dismissed on `dismissed`.
+QString noteWithDismissal(const QString& note, Date dismissed);
 /// Notes the dismissal on the employee's labour contract, found by branch, date, number and name; nothing when no
 /// contract matches.
 void noteDismissal(Workstation& ws, const Row& employee, Date dismissed);
