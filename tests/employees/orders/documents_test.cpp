@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <span>
+
 namespace tarvel::employees {
 namespace {
 
@@ -219,30 +221,43 @@ TEST_F(EmployeeDocuments, EveryFieldOfTheOrderAndContractTemplatesHasAValue)
     }
 }
 
-TEST_F(EmployeeDocuments, TheLiabilityAgreementSpeaksOfTheEmployeeInTheSexOfTheCard)
+TEST_F(EmployeeDocuments, TheLiabilityAgreementAndTheLabourContractSpeakOfTheEmployeeInTheSexOfTheCard)
 {
     struct Case {
         const char* sex;
-        QString holds;
-        QString named;
-        QString received;
+        QStringList words;
     };
-    const Case cases[]{
-        {"жен", "занимающая должность", "именуемая в дальнейшем", "Экземпляр договора получила:"},
-        {"муж", "занимающий должность", "именуемый в дальнейшем", "Экземпляр договора получил:"},
+    const Case liability[]{
+        {"жен", {"занимающая должность", "именуемая в дальнейшем", "Экземпляр договора получила:"}},
+        {"муж", {"занимающий должность", "именуемый в дальнейшем", "Экземпляр договора получил:"}},
+    };
+    const Case contract[]{
+        {"жен", {"именуемая в дальнейшем «Работник»", "Экземпляр договора получила:"}},
+        {"муж", {"именуемый в дальнейшем «Работник»", "Экземпляр договора получил:"}},
     };
     const Row agreement = db.row(matot::table, db.insert(matot::table, {{matot::detail.nn, 12}, {matot::ndog, "М-2"}}));
+    const Row organisation = db.first(chtek::table);
+    const struct {
+        const char* stem;
+        std::function<office::FieldValues(const Row&)> fields;
+        std::span<const Case> cases;
+    } documents[]{
+        {"dogmat", [&](const Row& person) { return liabilityFields(person, organisation, agreement); }, liability},
+        {"trudog", [&](const Row& person) { return orderFields(person, organisation); }, contract},
+    };
     int made = 0;
-    for (const Case& row : cases) {
-        const Row person = employee({{sotr::nfam, 20 + made}, {sotr::pol, row.sex}});
-        office::Document document = office::fromMarkup(office::shippedTemplate("dogmat"));
-        document.fill(liabilityFields(person, db.first(chtek::table), agreement));
-        const QString path = folder.filePath(QString("dogmat%1.docx").arg(++made));
-        document.save(path);
-        const QString text = documentText(path);
-        for (const QString& words : {row.holds, row.named, row.received})
-            EXPECT_TRUE(text.contains(words)) << row.sex << ": " << words.toStdString();
-        EXPECT_FALSE(text.contains("(ая)") || text.contains("(а)")) << row.sex;
+    for (const auto& form : documents) {
+        for (const Case& row : form.cases) {
+            const Row person = employee({{sotr::nfam, 20 + made}, {sotr::pol, row.sex}});
+            office::Document document = office::fromMarkup(office::shippedTemplate(form.stem));
+            document.fill(form.fields(person));
+            const QString path = folder.filePath(QString("%1%2.docx").arg(form.stem).arg(++made));
+            document.save(path);
+            const QString text = documentText(path);
+            for (const QString& words : row.words)
+                EXPECT_TRUE(text.contains(words)) << form.stem << ", " << row.sex << ": " << words.toStdString();
+            EXPECT_FALSE(text.contains("(ая)") || text.contains("(а)")) << form.stem << ", " << row.sex;
+        }
     }
 }
 
