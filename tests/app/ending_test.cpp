@@ -378,11 +378,24 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         const int generation = fromValue<int>(elsewhere.scalar({"PRAGMA user_version"}));
         elsewhere.run({QString("PRAGMA user_version = %1").arg(generation + 1)});
     }
-    held.leave(way, backup.path());
-
     const bool stays = FileRefusal(why, {}).passes() && way.byPerson();
+    const QString told = QString("told ") + fault.says;
+    if (way.kind == Way::CloseBox || way.kind == Way::AltF4) {
+        // A press before the window manager has put a window of the program in front closes nothing, as for a person:
+        // each press closes the window in front, until one is told or the program has ended.
+        bool answered = false;
+        for (int press = 0; press < 10 && !answered; ++press) {
+            held.leave(way);
+            answered = stays ? lineSaying(program, told, 3000) == told : program.waitForFinished(3000);
+        }
+        EXPECT_TRUE(answered) << (stays ? "told" : "ended");
+    } else {
+        held.leave(way, backup.path());
+        if (stays) {
+            EXPECT_EQ(lineSaying(program, told), told);
+        }
+    }
     if (stays) {
-        EXPECT_EQ(lineSaying(program, QString("told ") + fault.says), QString("told ") + fault.says);
         QFile::remove(this->held()); // the other workstation lets go, and the next way out may write the farewell
         held.leave(Way{Way::Menu});
     }
