@@ -1,7 +1,6 @@
 #include "fines/directories.h"
 
 #include "data/fines.h"
-#include "fines/fines.h"
 #include "screens/picker.h"
 
 namespace tarvel::fines {
@@ -42,16 +41,6 @@ Pick authorityPick(Desk& desk)
 Pick kindPick(Desk& desk)
 {
     return picking(desk, kinds(desk), {{shtr::nvid, spvid::nvid}, {shtr::vid, spvid::vid}});
-}
-
-void sporg(Desk& desk)
-{
-    browse(desk, authorities(desk));
-}
-
-void spvid(Desk& desk)
-{
-    browse(desk, kinds(desk));
 }
 
 } // namespace tarvel::fines

@@ -13,8 +13,4 @@ void shtrvp(Desk& desk);
 /// The journal as a plain table, for the export of journals.
 Listing journalListing(Desk& desk, const SectionRights& rights);
 
-/// The directories, as the menu "Справочники" opens them.
-void sporg(Desk& desk);
-void spvid(Desk& desk);
-
 } // namespace tarvel::fines
