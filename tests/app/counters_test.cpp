@@ -1,10 +1,16 @@
 #include "assignments/rules/record.h"
 #include "attorney/rules/records.h"
 #include "claims/rules/courts.h"
+#include "claims/rules/enforcement.h"
+#include "claims/rules/register.h"
 #include "complaints/rules/register.h"
+#include "contracts/rules/drafting.h"
 #include "data/assignments.h"
 #include "data/attorney.h"
+#include "data/claim_status.h"
+#include "data/claims.h"
 #include "data/complaints.h"
+#include "data/contracts.h"
 #include "data/counterparties.h"
 #include "data/courts.h"
 #include "data/hr.h"
@@ -19,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 // Every counter of the file passes over the numbers that its records and stored files carry, however it came to stand
@@ -219,6 +226,24 @@ const Register registers[] = {
      [](Workstation& ws) {
          return added(ws, shall::table, shall::nreg, [&](Selection& rows) { complaints::addComplaint(ws, rows); });
      }},
+    {"contracts", lastn8,
+     [](Workstation& ws) {
+         return added(ws, preddog::table, preddog::nreg, [&](Selection& rows) { contracts::addContract(ws, rows); });
+     }},
+    {"claims' keys", lastn5,
+     [](Workstation& ws) {
+         return added(ws, ysk::table, ysk::nn, [&](Selection& rows) { claims::addClaim(ws, rows, ws.today()); });
+     }},
+    {"claims' registration numbers", lastn51,
+     [](Workstation& ws) {
+         return added(ws, ysk::table, ysk::nndop, [&](Selection& rows) { claims::addClaim(ws, rows, ws.today()); });
+     }},
+    {"writs of execution", lnnispol,
+     [](Workstation& ws) {
+         const RowId claim = ws.db.insert(ysk::table, {{ysk::nn, ws.db.count(ysk::table) + 1}, {ysk::nomlist, "ФС 1"}});
+         claims::registerWrit(ws, ws.db.row(ysk::table, claim));
+         return int(ws.db.last(from(yskispol::table))[yskispol::nn1]);
+     }},
     {"courts' judge keys", lnspisk3,
      [](Workstation& ws) {
          return added(ws, dlspsud::table, dlspsud::nono, [](Selection& rows) { claims::addCourt(rows); });
@@ -237,6 +262,30 @@ const Register registers[] = {
          return int(ws.db.last(from(trudog::table))[trudog::nn]);
      }},
 };
+
+// A table whose records name their readers is a register's journal, so a counter of its numbers is a register's.
+TEST_F(Counters, EveryRegisterThatACounterNumbersHasItsOwnAddAbove)
+{
+    // Counters that only a screen issues from, and where their counter is set back.
+    const std::map<QString, const char*> elsewhere{
+        {"lastn15", "the incoming documents' keys, issued inside the correspondence page's add"},
+        {"lastn16", "the outgoing documents' keys, the same"},
+        {"lastn19", "the internal documents' keys, the same"},
+        {"lnom", "the contracts' registration, whose counter box counter_boxes_test.cpp sets back"},
+    };
+    std::set<const Counter*> covered;
+    for (const Register& each : registers)
+        covered.insert(&each.counter);
+    for (const Counter* counter : wholeSchema().counters()) {
+        const HeldNumbers held = counter->numbered();
+        for (const HeldNumbers::Place& place : held.places()) {
+            if (!place.plain || !place.plain->table().slotSet() || elsewhere.contains(counter->table.name()))
+                continue;
+            EXPECT_TRUE(covered.contains(counter))
+                << place.plain->qualifiedName().text.toStdString() << " by " << counter->table.name().toStdString();
+        }
+    }
+}
 
 TEST_F(Counters, ARegisterSetBackByAnotherProgramGivesNoNumberThatARecordHolds)
 {

@@ -45,6 +45,7 @@
 
 #include <map>
 #include <ranges>
+#include <set>
 #include <span>
 
 namespace tarvel {
@@ -454,6 +455,7 @@ TEST_F(Sample, GivesNoNumberOfAnyRegisterTwice)
         numbered("pre-trial claims", preten::npret),
         numbered("claims' keys", ysk::nn),
         numbered("claims' registration numbers", ysk::nndop),
+        numbered("writs of execution", yskispol::nn1),
         numbered("offers", kpvx::nom),
         numbered("incoming documents", vx::nmestonah),
         numbered("incoming keys", vx::nom),
@@ -466,6 +468,15 @@ TEST_F(Sample, GivesNoNumberOfAnyRegisterTwice)
         numbered("employee numbers", sotr::nfam, from(sotr::table).where(!sotr::his)),
         numbered("personnel numbers", sotr::tn, from(sotr::table).where(!sotr::his)),
     };
+    // Every table whose records name their readers is a register's journal, which the list holds.
+    std::set<const Table*> listed;
+    for (const NumberedRegister& each : registers)
+        listed.insert(&each.records.table());
+    for (const Table* table : wholeSchema().tables()) {
+        if (table->slotSet()) {
+            EXPECT_TRUE(listed.contains(table)) << table->name().toStdString();
+        }
+    }
     for (const NumberedRegister& each : registers) {
         QSet<QString> seen;
         QStringList twice;
@@ -587,58 +598,57 @@ TEST_F(Sample, NumbersTheBranchsOrdersFromItsOneCounterInDateOrder)
     EXPECT_EQ(db.first(from(priklnn::table))[priklnn::pn], id + 1);
 }
 
+/// The names that the declarations give the field, as its first value or in its table's first rows: the program's own
+/// templates, which it puts into their folder as it starts.
+QStringList declaredNames(const FileName& field)
+{
+    QStringList names{std::get<QString>(field.initial())};
+    if (field.table().hasFirstRows()) {
+        for (const Values& row : field.table().firstRows()) {
+            for (const Assignment& each : row) {
+                if (each.field == &field)
+                    names += std::get<QString>(each.value);
+            }
+        }
+    }
+    return names;
+}
+
 TEST_F(Sample, StoresEveryFileThatARecordNames)
 {
+    // Fields of stored files that the sample leaves empty: one of a new register is filled, or named here.
+    const std::set<QString> leftEmpty{
+        // The counterparties' documents beyond the charter's pages and the registration certificate.
+        "prdspka.file2", "prdspka.file3", "prdspka.file4", "prdspka.file5", "prdspka.file6", "prdspka.file7",
+        "prdspka.file8", "prdspka.file9", "prdspka.file10", "prdspka.mrp", "prdspka.pisogrn", "prdspka.postuch",
+        "prdspka.protbux", "prdspka.protgen", "prdspka.rekvisit", "prdspka.reshimns", "prdspka.spadr", "prdspka.spotz",
+        "prdspka.svimns", "ustav.foto", "balans.foto", "balans.pdf", "for2.foto", "for2.pdf", "licens.foto",
+        "licens.pdf", "proch.foto", "proch.pdf", "uchdog.foto", "uchdog.pdf",
+        // The employees' scans beyond the passport and the portrait.
+        "fpas.foto", "ftru.foto", "ftru.pdf", "fvoen.foto", "fvoen.pdf", "fzpas.foto", "fzpas.pdf", "prdkaf.pdf",
+        "sotr.pdf2", "sotr.pdf4", "sotr.pdf5", "medob.pdf", "dolinstr.foto1", "dopdok.foto1",
+        // The rest, register by register.
+        "dover.foto1", "dover.foto2", "preddog.file", "prddops.pdf", "yskapel.file", "yskkass.file", "ysknadz.file",
+        "vxpril.foto", "vnpril.foto", "dopfiles.file"};
     const QString data = QFileInfo(db.path()).absolutePath();
-    const FileStore photos(data, Folder::photos);
-    const FileStore documents(data, Folder::doks);
-    const FileStore employeePhotos(data, Folder::fotsot);
-    const FileStore powers(data, Folder::dover);
-    const FileStore incoming(data, Folder::phvx);
-    const FileStore outgoing(data, Folder::phis);
-    const FileStore internal(data, Folder::phvn);
-    const FileStore counterparties(data, Folder::kdoks);
-    const FileStore instructions(data, Folder::instruction);
-    const auto stored = [](const FileStore& store, const QString& name, bool picture) {
+    const auto stored = [](const FileStore& store, const QString& name) {
         if (!isBareName(name) || !store.has(name))
             return false;
-        return !picture || !QImage(store.pathOf(name)).isNull();
+        static const QRegularExpression picture(R"(\.(jpe?g|png|bmp|tiff?)$)",
+                                                QRegularExpression::CaseInsensitiveOption);
+        return !picture.match(name).hasMatch() || !QImage(store.pathOf(name)).isNull();
     };
-    struct Named {
-        const Table& table;
-        const Field<QString>& name;
-        const FileStore& store;
-        bool picture;
-    };
-    const Named named[] = {{kpvx::table, kpvx::pdf, photos, false},
-                           {kpvx::table, kpvx::pdf1, photos, true},
-                           {kpfot::table, kpfot::dop1, photos, true},
-                           {prdofiso::table, prdofiso::foto1, documents, false},
-                           {prddopf::table, prddopf::dop1, photos, true},
-                           {prdofis::table, prdofis::foto1, documents, false},
-                           {yfot::table, yfot::dop1, photos, true},
-                           {prdofisy::table, prdofisy::foto1, documents, false},
-                           {sotr::table, sotr::dopsv, employeePhotos, true},
-                           {shall::table, shall::pdf, photos, true},
-                           {shall::table, shall::pdf1, photos, true},
-                           {prdofiss::table, prdofiss::foto1, documents, false},
-                           {pretf::table, pretf::dop1, photos, true},
-                           {dover::table, dover::pdf, powers, true},
-                           {dover::table, dover::pdf1, powers, true},
-                           {fotvx.table, fotvx.put, incoming, true},
-                           {fotis.table, fotis.put, outgoing, true},
-                           {fotvnu.table, fotvnu.put, internal, true},
-                           {ustav.table, ustav.pdf, counterparties, true},
-                           {prdspka::table, prdspka::file1, counterparties, true},
-                           {sotrdop::table, sotrdop::instb, documents, false},
-                           {sotrdop::table, sotrdop::inspg, documents, false},
-                           {instrtb.table, instrtb.file, instructions, false},
-                           {instrpg.table, instrpg.file, instructions, false}};
-    for (const auto& [table, name, store, picture] : named) {
-        const std::vector<Row> rows = db.rows(from(table).where(name != QString()));
-        EXPECT_FALSE(rows.empty()) << name.name().toStdString();
-        for (const Row& row : rows)
-            EXPECT_TRUE(stored(store, row.text(name), picture)) << row.text(name).toStdString();
+    for (const FileName* field : wholeSchema().fileNames()) {
+        const QString place = field->table().name() + '.' + field->name();
+        const std::vector<Row> rows = db.rows(from(field->table()).withDeleted().where(*field != QString()), {field});
+        EXPECT_EQ(rows.empty(), leftEmpty.contains(place)) << place.toStdString();
+        const FileStore store(data, folderCalled(field->folder()));
+        const QStringList templates = declaredNames(*field);
+        for (const Row& row : rows) {
+            const QString name = row.text(*field);
+            EXPECT_TRUE(templates.contains(name) || stored(store, name))
+                << place.toStdString() << ": " << name.toStdString();
+        }
     }
     // The file's own number, from its counter, ends the name, and the counter has moved past it.
     struct Pages {

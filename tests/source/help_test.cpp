@@ -81,5 +81,21 @@ TEST(Help, QuotesOnlyTextsThatTheProgramShows)
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
 }
 
+// The contents are sorted by file name, so a topic's number is its place there, which two topics cannot share.
+TEST(Help, NumbersEachTopicForAPlaceOfItsOwn)
+{
+    static const QRegularExpression numbered(R"(^(\d+)-[a-z0-9-]+\.md$)");
+    QHash<QString, QString> topics;
+    for (const QString& path : filesIn(TARVEL_SOURCE_FOLDER "/resources/help", {"*.md"})) {
+        const QString name = QFileInfo(path).fileName();
+        const QRegularExpressionMatch match = numbered.match(name);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+        EXPECT_FALSE(topics.contains(match.captured(1)))
+            << name.toStdString() << " takes the place of " << topics.value(match.captured(1)).toStdString();
+        topics.insert(match.captured(1), name);
+    }
+    EXPECT_GT(topics.size(), 10);
+}
+
 } // namespace
 } // namespace tarvel

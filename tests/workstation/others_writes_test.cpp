@@ -1,18 +1,10 @@
 // Every register's rows that another program wrote by plain SQL are sorted, found and shown to their readers as the
 // program's own are: from the next opening, and as soon as a list takes in another workstation's change.
 
-#include "data/assignments.h"
-#include "data/attorney.h"
-#include "data/claim_status.h"
-#include "data/claims.h"
-#include "data/complaints.h"
-#include "data/contracts.h"
-#include "data/correspondence.h"
-#include "data/oferta.h"
-#include "data/pretrial_claims.h"
 #include "store/selection.h"
 #include "support/typed_search.h"
 #include "support/workstation_test.h"
+#include "workstation/read_slots.h"
 
 #include <QProcess>
 
@@ -20,12 +12,6 @@
 
 namespace tarvel {
 namespace {
-
-/// Every register whose readers are named in its slots.
-const Visibility* const readSlots[] = {&vx::visibility,     &is::visibility,       &vnu::visibility,
-                                       &preten::visibility, &preddog::visibility,  &kpvx::visibility,
-                                       &shall::visibility,  &yskispol::visibility, &dover::visibility,
-                                       &ysk::visibility,    &poruch::visibility};
 
 const QStringList slate{"ШИФЕР плоский", "шифер волнистый", "Шифер кровельный"};
 const QString ours = "Аренда офиса";

@@ -1,14 +1,7 @@
 #include "data/assignments.h"
-#include "data/attorney.h"
-#include "data/claim_status.h"
-#include "data/claims.h"
-#include "data/complaints.h"
-#include "data/contracts.h"
-#include "data/correspondence.h"
-#include "data/oferta.h"
-#include "data/pretrial_claims.h"
 #include "data/users.h"
 #include "support/workstation_test.h"
+#include "workstation/read_slots.h"
 
 namespace tarvel {
 namespace {
@@ -58,11 +51,6 @@ TEST_F(WorkstationTest, RestrictedUserSeesOnlyRecordsThatNameThemOrTheirGroup)
 
 TEST_F(WorkstationTest, EveryRegisterShowsARestrictedUserTheRecordsThatNameThemWhateverTheBlanks)
 {
-    const Visibility* const registers[] = {
-        &poruch::visibility, &preddog::visibility, &ysk::visibility,    &yskispol::visibility,
-        &shall::visibility,  &kpvx::visibility,    &vx::visibility,     &is::visibility,
-        &vnu::visibility,    &dover::visibility,   &preten::visibility,
-    };
     const struct {
         const char* what;
         int slot;
@@ -80,7 +68,7 @@ TEST_F(WorkstationTest, EveryRegisterShowsARestrictedUserTheRecordsThatNameThemW
         {"empty slots, for a group of blanks", 1, "", "Орлова", "  ", false},
         {"empty slots, for a user of no name", 1, "", "", "", false},
     };
-    for (const Visibility* fields : registers) {
+    for (const Visibility* fields : readSlots) {
         const Table& table = fields->pop1.table();
         const Field<QString>* const places[] = {&fields->pop1, &fields->pop2, &fields->pop3, &fields->pop4,
                                                 &fields->pop5};
