@@ -1,5 +1,6 @@
-// The architecture page writes out the register of fines that tests/example builds and tests: each block of the page
-// headed by a path there is that file whole, and each file there has its block, so that the two cannot drift apart.
+// The page on adding a register writes out the register of fines that tests/example builds and tests: each block of the
+// page headed by a path there is that file whole, and each file there has its block, so that the two cannot drift
+// apart.
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,12 +30,12 @@ std::multimap<QString, QString> shownFiles()
                                           QRegularExpression::MultilineOption
                                               | QRegularExpression::DotMatchesEverythingOption);
     std::multimap<QString, QString> shown;
-    for (const auto& match : block.globalMatch(contentsOf("docs/architecture.md")))
+    for (const auto& match : block.globalMatch(contentsOf("docs/registers.md")))
         shown.emplace(match.captured(1), match.captured(2));
     return shown;
 }
 
-TEST(ArchitecturePage, ShowsEveryFileOfTheExampleRegisterWholeAsItIs)
+TEST(RegistersPage, ShowsEveryFileOfTheExampleRegisterWholeAsItIs)
 {
     const std::multimap<QString, QString> shown = shownFiles();
     QStringList files;
