@@ -146,7 +146,8 @@ QString hireRefused(const Store& db, const Row& employee, Date hired, const std:
         if (!detail.dates.checked)
             continue;
         for (const Field<Date>* event : detail.dates.events) {
-            const Row earlier = db.first(rowsWith(detail.nn, employee[nfam]).where(!isEmpty(*event) && *event < hired));
+            const Row earlier = db.first(
+                rowsWith(detail.nn, employee[nfam]).where(!isEmpty(*event) && *event < hired).orderedBy(*event));
             if (earlier)
                 return "Дата приёма " + hired.printed() + " позже даты " + earlier[*event].printed() + " в списке "
                        + quoted(table.caption) + ".";
