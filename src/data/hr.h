@@ -262,10 +262,29 @@ inline const Counter lastn12{lusam, "lastn12", [] {
                                      .orStored("doks", R"(dokpg(\d+)\..*)");
                              }};
 
+/// Two dates of a row that make a period: a start and an end, or a date and a term. Either may be empty.
+struct DatePeriod {
+    const Field<Date>* first;
+    const Field<Date>* last;
+};
+
+/// How the dates of a table of the personnel file stand to one another and to the employment: no period ends
+/// before it starts, and no event comes before the hire or after the dismissal. Every date of the table is one of
+/// them or declared apart, so that none is forgotten. A list that takes its dates as typed is not `checked`; what
+/// reckons with its periods still counts a reversed one as nothing.
+struct EmploymentDates {
+    std::vector<DatePeriod> periods;
+    std::vector<const Field<Date>*> events;
+    /// Dates of something besides the employment: a relative's birth, a document's validity, an earlier job.
+    std::vector<const Field<Date>*> apart;
+    bool checked = true;
+};
+
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.
 struct DetailRow {
-    explicit DetailRow(const Table& table)
-        : nn{table, "nn"}, nn1{table, "nn1"}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn}
+    explicit DetailRow(const Table& table, EmploymentDates dates = {})
+        : nn{table, "nn"}, nn1{table, "nn1"}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn},
+          dates(std::move(dates))
     {}
 
     Field<int> nn; // employee number
@@ -273,12 +292,12 @@ struct DetailRow {
     Field<QString> sot; // the employee's full name when the row was added
     Field<int> nfil; // branch in which the row was added
     Index byEmployee;
+    EmploymentDates dates;
 };
 
 /// Qualification upgrades.
 namespace povkv {
 inline const Table table{lusam, "povkv"};
-inline const DetailRow detail{table};
 inline const Field<QString> svedpov{table, "svedpov"}; // the course taken
 inline const Field<Date> sdat{table, "sdat"}; // its first day
 inline const Field<Date> datpov{table, "datpov"}; // its last day
@@ -289,12 +308,13 @@ inline const Field<QString> nom{table, "nom"}; // number of the document
 inline const Field<Date> datt{table, "datt"}; // date of the document
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's validity
+inline const DetailRow detail{
+    table, {.periods = {{&sdat, &datpov}}, .events = {&sdat}, .apart = {&datt, &datoksv}, .checked = false}};
 } // namespace povkv
 
 /// Retraining.
 namespace perepod {
 inline const Table table{lusam, "perepod"};
-inline const DetailRow detail{table};
 inline const Field<QString> svpere{table, "svpere"}; // the course taken
 inline const Field<Date> datt{table, "datt"}; // its first day
 inline const Field<Date> datpere{table, "datpere"}; // its last day
@@ -305,6 +325,8 @@ inline const Field<QString> nomer{table, "nomer"}; // number of the document
 inline const Field<Date> datta{table, "datta"}; // date of the document
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Date> datoksv{table, "datoksv"}; // end of the certificate's validity
+inline const DetailRow detail{
+    table, {.periods = {{&datt, &datpere}}, .events = {&datt}, .apart = {&datta, &datoksv}, .checked = false}};
 } // namespace perepod
 
 /// Branches, with the numbering of their personnel documents.

@@ -7,17 +7,16 @@ namespace tarvel {
 /// Positions that an employee has held, an appointment a row.
 namespace dolsh {
 inline const Table table{lusam, "dolsh"};
-inline const DetailRow detail{table};
 inline const Field<QString> ndol{table, "ndol"}; // code of the position, as in spdoll
 inline const Field<QString> dol{table, "dol"}; // the position
 inline const Field<Date> dnaz{table, "dnaz"}; // appointed on
 inline const Field<QString> npri{table, "npri"}; // number of the appointment order
+inline const DetailRow detail{table, {.events = {&dnaz}}};
 } // namespace dolsh
 
 /// Transfers to other work: the employee's department, position and pay before and after.
 namespace perev {
 inline const Table table{lusam, "perev"};
-inline const DetailRow detail{table};
 inline const Field<int> n0{table, "n0"}; // id of the transfer among all employees', from ln2
 inline const Field<bool> fir{table, "fir"}; // the employee's first transfer
 inline const Field<QString> vidper{table, "vidper"}; // kind of transfer
@@ -48,6 +47,7 @@ inline const Field<double> nnadpro2{table, "nnadpro2"}; // allowance 3: percent
 inline const Field<Money> nnadrub2{table, "nnadrub2"}; // amount
 inline const Field<double> newktu{table, "newktu"}; // labour participation coefficient
 inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer onto a vacancy
+inline const DetailRow detail{table, {.periods = {{&dperev, &srokper}}, .events = {&dperev}, .apart = {&dapri}}};
 } // namespace perev
 
 /// Transfer ids.
@@ -56,7 +56,6 @@ inline const Counter ln2{lusam, "ln2", [] { return HeldNumbers(perev::n0, from(p
 /// The employee's pay, a period a row.
 namespace oklad {
 inline const Table table{lusam, "oklad"};
-inline const DetailRow detail{table};
 inline const Field<Date> dat1{table, "dat1"}; // first day of the period
 inline const Field<Date> dat2{table, "dat2"}; // its last day
 inline const Field<Money> okl{table, "okl"}; // salary
@@ -67,6 +66,7 @@ inline const Field<Money> nadrub1{table, "nadrub1"}; // amount
 inline const Field<double> nadpro2{table, "nadpro2"}; // third allowance: percent
 inline const Field<Money> nadrub2{table, "nadrub2"}; // amount
 inline const Field<double> dop1{table, "dop1"}; // labour participation coefficient
+inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}}};
 } // namespace oklad
 
 /// The reminders about personnel-file rows: a switch and its lead days for each table, in one row for every user

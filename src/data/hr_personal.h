@@ -10,7 +10,6 @@ namespace tarvel {
 /// The employee's relatives, one a row.
 namespace semja {
 inline const Table table{lusam, "semja"};
-inline const DetailRow detail{table};
 inline const Field<QString> who{table, "who"}; // degree of kinship
 inline const Field<QString> fam{table, "fam"}; // surname
 inline const Field<QString> nam1{table, "nam1"}; // first name
@@ -19,6 +18,7 @@ inline const Field<Date> drosh{table, "drosh"}; // date of birth
 inline const Field<QString> grosh{table, "grosh"}; // place of birth
 inline const Field<QString> mrab{table, "mrab"}; // place of work
 inline const Field<QString> dol{table, "dol"}; // position held
+inline const DetailRow detail{table, {.apart = {&drosh}}};
 } // namespace semja
 
 /// Degrees of kinship.

@@ -25,16 +25,15 @@ inline const Field<int> kol5{table, "kol5"};
 /// Events in an employee's working life that somebody must act upon by a date.
 namespace sobit {
 inline const Table table{lusam, "sobit"};
-inline const DetailRow detail{table};
 inline const Field<QString> sob{table, "sob"}; // the event
 inline const Field<Date> dat{table, "dat"}; // its date
 inline const Field<bool> zak{table, "zak"}; // dealt with
+inline const DetailRow detail{table, {.apart = {&dat}}};
 } // namespace sobit
 
 /// The employee's medical book: when each examination it records falls due again.
 namespace medk {
 inline const Table table{lusam, "medk"};
-inline const DetailRow detail{table};
 inline const Field<Date> entero{table, "entero"}; // enterobiasis test
 inline const Field<Date> nach{table, "nach"}; // therapist
 inline const Field<Date> okonch{table, "okonch"}; // fluorography
@@ -51,12 +50,14 @@ inline const Field<Date> datt1{table, "datt1"}; // hygiene attestation
 inline const Field<Date> datt2{table, "datt2"}; // the book's registration
 inline const Field<Date> datt3{table, "datt3"}; // its issue
 inline const Field<bool> zak{table, "zak"}; // closed
+inline const DetailRow detail{table,
+                              {.apart = {&entero, &nach, &okonch, &period1, &period2, &sanbak, &lor, &stomat, &stafil,
+                                         &priv1, &priv2, &priv3, &datt1, &datt2, &datt3}}};
 } // namespace medk
 
 /// Medical examinations.
 namespace medob {
 inline const Table table{lusam, "medob"};
-inline const DetailRow detail{table};
 inline const Field<QString> medob{table, "medob"}; // the examination
 inline const Field<Date> datob{table, "datob"}; // its date
 inline const Field<QString> mestoob{table, "mestoob"}; // where it was held
@@ -65,6 +66,7 @@ inline const Field<Date> srokdsp{table, "srokdsp"}; // the certificate is valid 
 inline const Field<QString> sernom{table, "sernom"}; // its series and number
 inline const Field<bool> ned{table, "ned"}; // closed
 inline const FileName pdf{table, "pdf", "doks"}; // attached file, in doks
+inline const DetailRow detail{table, {.apart = {&datob, &srokdsp}}};
 } // namespace medob
 
 /// Names of the files attached to medical examinations.
@@ -73,7 +75,6 @@ inline const Counter lnmed{lusam, "lnmed", [] { return HeldNumbers().orStored("d
 /// Attestations.
 namespace attest {
 inline const Table table{lusam, "attest"};
-inline const DetailRow detail{table};
 inline const Field<QString> svatt{table, "svatt"}; // what was attested
 inline const Field<Date> datat{table, "datat"}; // when
 inline const Field<QString> reshkom{table, "reshkom"}; // the commission's decision
@@ -82,23 +83,23 @@ inline const Field<Date> datdoc{table, "datdoc"}; // its date
 inline const Field<QString> osnov{table, "osnov"}; // grounds
 inline const Field<Date> srok{table, "srok"}; // valid until
 inline const Field<bool> ned{table, "ned"}; // closed
+inline const DetailRow detail{table, {.events = {&datat}, .apart = {&datdoc, &srok}, .checked = false}};
 } // namespace attest
 
 /// Safety briefings.
 namespace intb {
 inline const Table table{lusam, "intb"};
-inline const DetailRow detail{table};
 inline const Field<QString> svintb{table, "svintb"}; // the briefing; its wording tells introductory from primary
 inline const Field<Date> datpro{table, "datpro"}; // held on
 inline const Field<Date> datsle{table, "datsle"}; // the next one is due
 inline const Field<bool> zak{table, "zak"}; // closed
 inline const Field<QString> fio{table, "fio"}; // the employee's name, in the briefing journal's copy only
+inline const DetailRow detail{table, {.events = {&datpro}, .apart = {&datsle}}};
 } // namespace intb
 
 /// Vacations. The main part is `koldn` days from `nach`, the additional part the `dopot` days after it.
 namespace otpusk1 {
 inline const Table table{lusam, "otpusk1"};
-inline const DetailRow detail{table};
 inline const Field<int> n0{table, "n0"}; // id of the row, from ln3
 inline const Field<QString> vidot{table, "vidot"}; // kind of the main part
 inline const Field<bool> neop{table, "neop"}; // the main part is unpaid
@@ -120,6 +121,11 @@ inline const Field<QString> dop2{table, "dop2"}; // basis of the additional leav
 inline const Field<QString> godop{table, "godop"}; // yearly additional leave
 inline const Field<QString> dop1{table, "dop1"}; // travel days
 inline const Field<bool> ned{table, "ned"}; // closed
+inline const DetailRow detail{table,
+                              {.periods = {{&nach, &okonch}, {&period1, &period2}},
+                               .events = {&nach},
+                               .apart = {&pmm1, &pmm2, &dapri},
+                               .checked = false}};
 } // namespace otpusk1
 
 /// Ids of vacation rows.

@@ -163,7 +163,9 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
     if (cell.rule == Rule::Rate || cell.rule == Rule::RateShare)
         box.onClick([this] { writeChanges(rows(), defaultRate(desk(), row())); });
     if (isEmploymentDate(*cell.field))
-        box.checkedBy([this, &field = *cell.field](const Value& typed) { checkDates(row(), {{&field, typed}}); });
+        box.checkedBy([this, &field = *cell.field](const Value& typed) {
+            checkEmploymentDates(desk().db, row(), {{&field, typed}});
+        });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)

@@ -323,6 +323,29 @@ const std::vector<Page>& cardPages()
     return pages;
 }
 
+std::vector<PersonnelTable> personnelTables()
+{
+    std::vector<PersonnelTable> tables;
+    for (const Page& page : cardPages())
+        for (const auto* sections : {&page.left, &page.right})
+            for (const Section& section : *sections)
+                for (const Line& line : section.lines)
+                    for (const Cell& cell : line)
+                        if (cell.part == Part::Records)
+                            tables.push_back({cell.records->caption, cell.records->detail});
+    return tables;
+}
+
+void checkEmploymentDates(const Store& db, const Row& employee, const Values& written)
+{
+    checkDates(employee, written);
+    for (const Assignment& write : written)
+        if (write.field == &dattru)
+            if (const QString refusal = hireRefused(db, employee, fromValue<Date>(write.value), personnelTables());
+                !refusal.isEmpty())
+                throw Error(refusal);
+}
+
 bool isDepartment(const Cell& cell)
 {
     return cell.field == &spod;

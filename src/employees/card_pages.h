@@ -2,6 +2,7 @@
 
 #include "data/hr.h"
 #include "employees/staff/pickers.h"
+#include "employees/staff/rules/employment_dates.h"
 
 namespace tarvel::employees {
 
@@ -103,6 +104,12 @@ struct Page {
 
 /// The four pages, once for both the edit card and the view card.
 const std::vector<Page>& cardPages();
+
+/// The tables behind the buttons of the personnel file, named by their buttons, in either release.
+std::vector<PersonnelTable> personnelTables();
+
+/// As `checkDates`, and a hire written later than an event that the personnel file checks is refused too.
+void checkEmploymentDates(const Store& db, const Row& employee, const Values& written);
 
 /// The department and position boxes are picked by the positions and departments directories where there are any.
 bool isDepartment(const Cell& cell);

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "data/hr_card.h"
 #include "data/hr_record.h"
+#include "employees/staff/detail_list.h"
 #include "employees/staff/rules/address_check.h"
 #include "employees/staff/rules/employee.h"
 #include "employees/staff/rules/pay.h"
@@ -391,6 +392,7 @@ void rassta(EmployeeCard& card)
                        Column{intsta::kl2, "Страховой"},    Column{intsta::kl1, "На предприятии"}};
     if (!desk.isRelease28())
         periods.columns.insert(periods.columns.end(), {Column{intsta::kl3, "Четвертый"}, Column{intsta::kl4, "Пятый"}});
+    periods.columns = checkingDates(desk, periods.columns, intsta::dates, employee.id());
     periods.steps.push_back(placing(&Frame::above, [&card, &desk, editable](RecordList& list) {
         Binding& shown = Binding::ownedBy(list, card.rows(), desk.marks());
         const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };

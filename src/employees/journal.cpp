@@ -1,6 +1,7 @@
 #include "screens/journal.h"
 #include "data/hr.h"
 #include "data/hr_journal.h"
+#include "employees/card_pages.h"
 #include "employees/employees.h"
 #include "employees/forms/reports.h"
 #include "employees/rules/lists.h"
@@ -34,7 +35,7 @@ const Kept<std::optional<Order>> keptOrder;
 enum ShownOnlyAt { dismissalColumn = 7, changedAtColumn = 8, changedByColumn = 9 };
 const int departmentColumn = 4;
 
-Columns employeeColumns()
+Columns employeeColumns(const Store& db)
 {
     return {
         Column{family, "Фамилия"}.wide(12).sortedBy(family),
@@ -44,7 +45,7 @@ Columns employeeColumns()
         Column{spod, "Структурное подразделение"}.wide(18).sortedBy(spod),
         Column{doltru, "Должность"}.wide(22).sortedBy(doltru),
         Column{dattru, "Дата приема на работу"}.sortedBy(dattru).checkedBy(
-            [](const Row& employee, const Value& typed) { checkDates(employee, {{&dattru, typed}}); }),
+            [&db](const Row& employee, const Value& typed) { checkEmploymentDates(db, employee, {{&dattru, typed}}); }),
         Column{duvol, "Дата увольнения"}.inert().hidden().sortedBy(duvol),
         Column{datizm, "Дата-время изменения"}.inert().hidden(),
         Column{polizm, "Кто вносил изменения"}.wide(12).inert().hidden(),
@@ -86,7 +87,7 @@ public:
     EmployeeJournal(Desk& desk, const Access& access)
         : RecordList(desk,
                      std::make_shared<Selection>(desk.db, branchRows(desk), access, Selection::Reading::InBackground),
-                     employeeColumns(), {.positions = &orsot}),
+                     employeeColumns(desk.db), {.positions = &orsot}),
           m_state(desk.kept(keptList)), m_branch(desk.settings.basaooo1.trimmed()),
           m_vacancies(vacancyList(desk, access))
     {
@@ -484,7 +485,7 @@ void openJournal(Desk& desk)
 Listing journalListing(Desk& desk)
 {
     return {"Сотрудники", desk.rights.employees.open,
-            from(table).where(working(desk.settings.upravl)).orderedBy(family), employeeColumns()};
+            from(table).where(working(desk.settings.upravl)).orderedBy(family), employeeColumns(desk.db)};
 }
 
 } // namespace tarvel::employees

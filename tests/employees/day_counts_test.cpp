@@ -103,8 +103,15 @@ TEST_P(DayCounts, EveryPeriodOfThePersonnelFileCountsItsDaysAsTypedAndKeepsAType
             ASSERT_TRUE(user.typeCell(row, period.last->header, "05.01.2027"));
             EXPECT_EQ(count(), "9") << "a changed date counts again";
             ASSERT_TRUE(user.typeCell(row, period.first->header, "06.01.2027"));
-            EXPECT_EQ(count(), "0") << "no days in a period that ends before it begins";
-            ASSERT_TRUE(user.typeCell(row, period.first->header, "01.01.2027"));
+            if (detail.dates.checked) {
+                user.answer("позже, чем «" + period.last->header + "» 05.01.2027.");
+                EXPECT_EQ(count(), "9") << "a period that would end before it begins is refused, and counts nothing";
+                user.type(period.first->header, "01.01.2027");
+                user.press(Qt::Key_Return);
+            } else {
+                EXPECT_EQ(count(), "0") << "no days in a period that ends before it begins";
+                ASSERT_TRUE(user.typeCell(row, period.first->header, "01.01.2027"));
+            }
             EXPECT_EQ(count(), "5") << "the period mended counts again";
             ASSERT_TRUE(user.typeCell(row, period.last->header, ""));
             EXPECT_EQ(count(), "5") << "a date cleared leaves the count";

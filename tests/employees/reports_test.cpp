@@ -111,9 +111,9 @@ TEST_F(HrReports, OpenFromTheJournalAsListsThatNobodyTypesInto)
     }
     EXPECT_EQ(numbers(from(prikj::table), prikj::nom), QStringList{"5-к"});
 
-    user.fill("с", (desk.today() + 1).text());
+    user.fill("с", (desk.today() + 1).printed());
     user.click("Переводы сотрудников");
-    user.expectNotice("Начало периода позже его конца");
+    user.answer("Начало периода " + (desk.today() + 1).printed() + " позже его конца " + desk.today().printed() + ".");
     EXPECT_EQ(user.screenName(), "otchet");
 }
 

@@ -1,5 +1,6 @@
 #include "employees/forms/reports.h"
 
+#include "core/error.h"
 #include "data/hr_details.h"
 #include "data/hr_orders.h"
 #include "employees/forms/rules/reports.h"
@@ -106,8 +107,9 @@ void otchet(Desk& desk)
     const auto showTransfers = [&] {
         const Date first = from.get<Date>();
         const Date last = to.get<Date>();
+        // Told in a message that waits, as a notice over the dialog went unseen and the button seemed dead.
         if (!first.isEmpty() && !last.isEmpty() && last < first)
-            return notice("Начало периода позже его конца", 3);
+            throw Error("Начало периода " + first.printed() + " позже его конца " + last.printed() + ".");
         showReportList(desk, transfers(desk, first, last));
     };
     // A button for each report, so that a report is one click away.

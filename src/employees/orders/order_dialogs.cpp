@@ -1,5 +1,7 @@
 #include "employees/orders/order_dialogs.h"
 
+#include "data/hr.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
@@ -100,13 +102,18 @@ std::optional<Date> vvtedat(const QString& whom, Date hired, Date today)
     return date.get<Date>();
 }
 
-std::optional<Date> redoggi(const QString& whom, Date term)
+std::optional<Date> redoggi(const QString& whom, const Row& employee)
 {
-    Editor& until = input("Срок договора", term);
+    Editor& until = input("Срок договора", employee[sotr::sdtru]);
     Dialog dialog("redoggi", "Трудовой договор");
     dialog.setContent(VBox{heading("Срок трудового договора"), label(whom), Form{{until}},
                            hint("Оставьте дату пустой для договора без срока")},
-                      {dialog.acceptButton("Ввод"), dialog.closeButton("Отмена")});
+                      {dialog.acceptButton("Ввод",
+                                           [&] {
+                                               employees::checkDates(employee, {{sotr::sdtru, until.get<Date>()}});
+                                               return true;
+                                           }),
+                       dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;
     return until.get<Date>();

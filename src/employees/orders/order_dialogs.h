@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "store/row.h"
 #include "ui/report.h"
 
 #include <optional>
@@ -29,7 +30,8 @@ std::optional<Date> dappr1(Date proposed);
 /// click away either way.
 std::optional<Date> vvtedat(const QString& whom, Date hired, Date today);
 
-/// The contract's term ("redoggi"); an empty date is a contract without one.
-std::optional<Date> redoggi(const QString& whom, Date term);
+/// The contract's term ("redoggi"), offering the employee's; an empty date is a contract without one, and one before
+/// the hire is refused.
+std::optional<Date> redoggi(const QString& whom, const Row& employee);
 
 } // namespace tarvel

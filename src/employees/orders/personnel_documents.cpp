@@ -99,7 +99,7 @@ void labourContract(Desk& desk, Selection& employees, Registering registering)
         return;
     if (*answer == Registration::Registered) {
         employees::numberContract(desk, employees.currentId());
-        if (const std::optional<Date> term = redoggi(whom, employees.current()[sdtru]))
+        if (const std::optional<Date> term = redoggi(whom, employees.current()))
             employees.write({{sdtru, *term}});
         employees::journalContract(desk, employees.currentId());
     }

@@ -4,6 +4,7 @@
 #include "data/hr_details.h"
 #include "data/hr_directories.h"
 #include "employees/staff/directories.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/pay.h"
 #include "screens/desk.h"
 #include "ui/binding.h"
@@ -41,9 +42,15 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
         transfers.write(amounts);
     };
 
+    const auto dated = [&](const Field<Date>& field) -> Editor& {
+        return row.field(field, transferDateCaption(field))
+            .checkedBy([&transfers, person, date = &field](const Value& typed) {
+                checkRowDates(detail.dates, person(), transfers.current(), {{date, typed}}, transferDateCaption);
+            });
+    };
     Editor& salary = row.field(newokl, "Оклад").wide(14).onDone([recount] { recount(std::nullopt); });
     std::vector<Items> lines{
-        {row.field(dperev, "Дата перевода"), row.field(srokper, "Срок перевода")},
+        {dated(dperev), dated(srokper)},
         {row.field(newotd, "Новый отдел").pickedBy(spstpod8(desk, {{newotd, spstpod::nam}}))},
         {row.field(newdol, "Новая должность").pickedBy(spdoll8(desk, {{newdol, spdoll::nam}}))},
         {salary},
@@ -62,8 +69,9 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
     Editor& applies = input("Применить к сотруднику", false);
     Editor& vacancy = input("Старую должность сделать вакансией", false);
     Editor& period = input("Добавить период в оклады", false);
-    const auto ready = [&transfers, &applies] {
+    const auto ready = [&transfers, &applies, person] {
         const Row transfer = transfers.current();
+        checkTransferDates(person(), transfer);
         if (applies.get<bool>()
             && (transfer.text(newotd).trimmed().isEmpty() || transfer.text(newdol).trimmed().isEmpty()))
             throw Error("Укажите новый отдел и новую должность, чтобы применить перевод к сотруднику.");

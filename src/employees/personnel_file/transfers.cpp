@@ -104,6 +104,8 @@ void printTransferOrder(Desk& desk, Selection& rows, RowId employee, bool editab
         if (!answer)
             return;
         if (*answer == Registration::Registered) {
+            // No order is registered for a transfer that cannot stand.
+            checkTransferDates(person, desk.db.row(table, transfer));
             registerOrder(desk, transfer, transferOrder(person, npri, dapri));
             registered = true;
         }

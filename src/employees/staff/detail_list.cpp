@@ -6,6 +6,7 @@
 #include "ui/button.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tarvel::employees {
 
@@ -65,6 +66,38 @@ FrameStep detailFrame(Desk& desk, const Declared& declared, const Row& employee,
 
 } // namespace
 
+Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates, RowId employee)
+{
+    if (!dates.checked)
+        return columns;
+    std::map<const AnyField*, QString> headers;
+    for (const Column& column : columns)
+        if (column.field)
+            headers.emplace(column.field, column.header);
+    const auto caption = [headers](const AnyField& field) {
+        const auto found = headers.find(&field);
+        return found == headers.end() ? field.name() : found->second;
+    };
+    const auto isChecked = [&dates](const AnyField* field) {
+        return std::ranges::any_of(
+                   dates.periods,
+                   [field](const DatePeriod& period) { return period.first == field || period.last == field; })
+               || std::ranges::find(dates.events, field) != dates.events.end();
+    };
+    for (Column& column : columns) {
+        if (!column.field || !isChecked(column.field))
+            continue;
+        column = std::move(column).checkedBy([&desk, &dates, employee, caption, &field = *column.field,
+                                              before = column.check](const Row& row, const Value& typed) {
+            if (before)
+                before(row, typed);
+            // The employment as it stands now, which the card or another workstation may have changed.
+            checkRowDates(dates, desk.db.row(sotr::table, employee), row, {{&field, typed}}, caption);
+        });
+    }
+    return columns;
+}
+
 void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print, const Row& employee, PrintScope scope)
 {
     // The name may have changed on the card since the list opened.
@@ -96,7 +129,7 @@ ChildList detailList(Desk& desk, const DetailList& declaration, const Row& emplo
         list.rows = list.rows.orderedBy(declared->detail->nn1); // a new row's number follows the last one's
     list.name = editable ? declared->name : declared->name + "p";
     list.title = declared->title;
-    list.columns = declared->columns;
+    list.columns = checkingDates(desk, declared->columns, declared->detail->dates, employee.id());
     list.logText =
         declared->logSubject + sotr::fullName(employee).trimmed() + " в базе " + desk.settings.basaooo1.trimmed();
     // Every row of the personnel file says in which branch it was added: the reminders read it.

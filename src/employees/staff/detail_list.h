@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employees/staff/rules/detail_print.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "screens/child_list.h"
 
 #include <optional>
@@ -50,6 +51,10 @@ struct DetailList {
 /// The print of the employee's rows, or of every working employee's, in the office program of the settings. The
 /// open suite's is stored in `shabl`, and the user is handed his own copy; nothing is opened when it fails.
 void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print, const Row& employee, PrintScope scope);
+
+/// The columns with the dates that `dates` checks refused as they are typed: a period that would end before it
+/// starts, and an event outside the employee's employment as it stands at the write.
+Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates, RowId employee);
 
 /// The employee's list, for decorators such as `withFileSlot`, then `showChildList` or `openChildList`. In the
 /// read-only form nothing can be typed, added, deleted or picked, and the reminder pair only shows; the print stays.

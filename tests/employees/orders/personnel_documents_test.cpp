@@ -153,6 +153,7 @@ TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelle
 
 TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWithTheTerm)
 {
+    rows.write({{sotr::dattru, Date(2025, 2, 1)}});
     user.run([this] { labourContract(desk, rows); });
     ASSERT_EQ(user.screenName(), "nopet1");
     EXPECT_TRUE(user.sees("Иванов Петр Сергеевич"));
@@ -161,6 +162,10 @@ TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWi
     EXPECT_EQ(row()[sotr::ndtru], "ТД-10") << "numbered before the term is asked";
     EXPECT_THAT(journalled(trudog::table, trudog::nom), IsEmpty());
     EXPECT_EQ(user.text("Срок договора"), "31.12.2025");
+    user.fill("Срок договора", "31.01.2025");
+    user.click("Ввод");
+    user.answer("Срок трудового договора 31.01.2025 раньше даты приёма 01.02.2025.");
+    EXPECT_EQ(user.screenName(), "redoggi") << "asked again";
     user.fill("Срок договора", "30.06.2026");
     user.click("Ввод");
     user.expectNotice("ПОДОЖДИТЕ");

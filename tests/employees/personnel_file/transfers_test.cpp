@@ -202,6 +202,35 @@ TEST_F(TransferRules, TheVacancyOfTheOldPostTotalsItsPayAndThePeriodTheNewOne)
     EXPECT_EQ(db.count(rowsWith(oklad::detail.nn, 7)), 1);
 }
 
+TEST_F(TransferRules, ATransferOutsideTheEmploymentOrEndingBeforeItStartsChangesNothing)
+{
+    db.update(employee, {{sotr::dattru, Date(2020, 1, 15)}, {sotr::duvol, Date(2024, 6, 30)}});
+    const struct {
+        Date dated, term;
+        const char* refusal; // empty where it is carried out
+    } cases[] = {
+        {Date(2019, 4, 1), {}, "«Дата перевода» 01.04.2019 раньше даты приёма 15.01.2020."},
+        {Date(2025, 3, 1), {}, "«Дата перевода» 01.03.2025 позже даты увольнения 30.06.2024."},
+        {Date(2024, 4, 1), Date(2023, 12, 31), "«Срок перевода» 31.12.2023 раньше, чем «Дата перевода» 01.04.2024."},
+        {Date(2020, 1, 15), Date(2024, 6, 30), ""},
+    };
+    for (const auto& [dated, term, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        const RowId id = appendTransfer(ws, employee);
+        db.update(id, newPay + Values{{dperev, dated}, {srokper, term}});
+        const auto carried = [&] { carryOut(ws, id, employee, {.applied = true, .vacancy = true, .period = true}); };
+        if (*refusal) {
+            EXPECT_THAT(failureOf(carried), testing::Optional(QString(refusal)));
+            EXPECT_EQ(person()[sotr::doltru], "Бухгалтер") << "nothing applied";
+            EXPECT_THAT(vacancies(), IsEmpty());
+            EXPECT_EQ(db.count(rowsWith(oklad::detail.nn, 7)), 0);
+        } else {
+            carried();
+            EXPECT_EQ(person()[sotr::doltru], "Юрисконсульт") << "the employment's own first and last days";
+        }
+    }
+}
+
 TEST_F(TransferRules, TheTotalFollowsTheRateShareAndTheFurtherAllowances)
 {
     db.update(employee, {{sotr::dokl, 0.5}, {sotr::kat, Money::fromRoubles(70)}});
@@ -348,6 +377,36 @@ TEST_F(Transfers, TheOrderIsNumberedFromTheCounterEachTimeItIsRegistered)
     user.closeWindow();
     EXPECT_THAT(journal(), SizeIs(2));
     EXPECT_EQ(db.first(rowsWith(chbas::nn, 1))[chbas::nompri], 9);
+}
+
+TEST_F(Transfers, ATransferOutsideTheEmploymentIsRefusedInTheDialogAndItsOrderIsNotRegistered)
+{
+    db.update(employee, {{sotr::dattru, Date(2020, 1, 15)}, {sotr::duvol, Date(2024, 6, 30)}});
+    addRow(1, {{dperev, Date(2025, 3, 1)}, {newdol, "Юрисконсульт"}});
+    open();
+    user.click("Перевод (Т-5)");
+    user.click("Зарегистрировать и сформировать");
+    user.answer("«Дата перевода» 01.03.2025 позже даты увольнения 30.06.2024.");
+    EXPECT_EQ(user.screenName(), "spperev") << "nothing printed";
+    EXPECT_THAT(journal(), IsEmpty());
+    EXPECT_EQ(user.column("№ приказа"), QStringList({""}));
+    EXPECT_EQ(db.first(rowsWith(chbas::nn, 1))[chbas::nompri], 7);
+
+    user.click("Добавить пункт");
+    ASSERT_EQ(user.screenName(), "vvdop3");
+    user.fill("Дата перевода", "01.04.2019");
+    user.answer("«Дата перевода» 01.04.2019 раньше даты приёма 15.01.2020.");
+    user.type("Дата перевода", "01.04.2020");
+    user.fill("Срок перевода", "31.12.2019");
+    user.answer("«Срок перевода» 31.12.2019 раньше, чем «Дата перевода» 01.04.2020.");
+    user.type("Срок перевода", "");
+    user.click("Новый отдел");
+    user.type("Новый отдел", "Сбыт");
+    user.fill("Новая должность", "Менеджер");
+    user.click("Применить к сотруднику");
+    user.click("Ввод");
+    EXPECT_EQ(user.screenName(), "spperev");
+    EXPECT_EQ(db.row(sotr::table, employee)[sotr::doltru], "Менеджер") << "a transfer within the employment applies";
 }
 
 TEST_F(Transfers, TheReadOnlyTwinProducesTheOrderWithoutRegisteringAndChangesNothing)

@@ -88,6 +88,30 @@ TEST_F(ServiceLengthTest, TodayCountsAndEachLengthAddsThePeriodsOfItsKind)
     }
 }
 
+TEST_F(ServiceLengthTest, AReversedPeriodOrANegativeCoefficientCountsAsNothingAndNeverLessens)
+{
+    const Date from(1995, 2, 1), to(2000, 1, 31);
+    const Date reversedFrom(2010, 1, 1), reversedTo(2005, 12, 31);
+    const struct {
+        const char* what;
+        std::vector<std::tuple<Date, Date, double>> periods; // general ones
+        QString staob;
+    } cases[] = {
+        {"a period in order", {{from, to, 1.0}}, "25 лет 0 месяцев 6 дней"},
+        {"a reversed one beside it", {{from, to, 1.0}, {reversedFrom, reversedTo, 1.0}}, "25 лет 0 месяцев 6 дней"},
+        {"a reversed one alone", {{reversedFrom, reversedTo, 1.0}}, "20 лет 0 месяцев 5 дней"},
+        {"a coefficient below nothing", {{from, to, -1.0}}, "20 лет 0 месяцев 5 дней"},
+    };
+    for (int number = 1; const auto& [what, periods, staob] : cases) {
+        const RowId id = employee({}, number);
+        for (const auto& [first, last, koef] : periods)
+            period(first, last, {{intsta::kl, true}, {intsta::koef, koef}}, number);
+        recalculate(ws, id);
+        EXPECT_EQ(db.row(sotr::table, id)[sotr::staob], staob) << what;
+        ++number;
+    }
+}
+
 TEST_F(ServiceLengthTest, WithoutPeriodsTheFirstThreeAreTheCalendarDifferenceAndTheLastTwoTheSums)
 {
     clock.moment = QDateTime(QDate(2020, 3, 14), QTime(9, 0)); // the anniversary is tomorrow, the day counted last

@@ -129,12 +129,23 @@ TEST_F(VacationRows, HolidaysInsideTheMainPartPushTheAdditionalPartLater)
         {"no main days", {{nach, Date(2024, 1, 1)}, {dopot, 3}}, Date(2024, 1, 1), Date(2024, 1, 1), Date(2024, 1, 11)},
         {"no days keeps the end", {{nach, Date(2024, 3, 1)}}, Date(2024, 3, 1), Date(2024, 3, 1), std::nullopt},
         {"no start", {{koldn, 14}}, Date(), Date(), Date()},
+        {"fewer main days than none are none",
+         {{nach, Date(2024, 3, 1)}, {koldn, -5}},
+         Date(2024, 3, 1),
+         Date(2024, 3, 1),
+         std::nullopt},
+        {"and take none off the additional part",
+         {{nach, Date(2024, 1, 1)}, {koldn, -5}, {dopot, 3}},
+         Date(2024, 1, 1),
+         Date(2024, 1, 1),
+         Date(2024, 1, 11)},
     };
     for (const auto& c : cases) {
         const VacationDates dates = vacationDates(vacation(c.row), newYear, Release::V29, OnePart::DayAfter);
         EXPECT_EQ(dates.mainEnd, c.mainEnd) << c.why;
         EXPECT_EQ(dates.additionalStart, c.additionalStart) << c.why;
         EXPECT_EQ(dates.end, c.end) << c.why;
+        EXPECT_GE(dates.total, 0) << c.why;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "data/hr_details.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/pay.h"
 
 #include <cmath>
@@ -163,6 +164,8 @@ void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOut
         if (!row)
             throw Error("Перевод уже удален: сотрудник не изменен.");
         const Row person = employeeRow(db, employee);
+        if (outcomes.applied || outcomes.vacancy || outcomes.period)
+            checkTransferDates(person, row);
         if (outcomes.applied)
             db.update(employee, applied(ws, person, row));
         if (outcomes.vacancy)
@@ -170,6 +173,16 @@ void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOut
         if (outcomes.period)
             addPeriod(db, person[sotr::nfam], row);
     });
+}
+
+QString transferDateCaption(const AnyField& field)
+{
+    return &field == &dperev ? "Дата перевода" : &field == &srokper ? "Срок перевода" : field.name();
+}
+
+void checkTransferDates(const Row& employee, const Row& transfer)
+{
+    checkStoredDates(detail.dates, employee, transfer, transferDateCaption);
 }
 
 } // namespace tarvel::employees

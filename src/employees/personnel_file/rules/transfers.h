@@ -29,7 +29,15 @@ struct TransferOutcomes {
     bool period = false; // the salary history gets the new pay from the transfer's date
 };
 
-/// Carries the outcomes out, as the transfer's row now holds it, in one transaction: all of them or none.
+/// Carries the outcomes out, as the transfer's row now holds it, in one transaction: all of them or none. A
+/// transfer that ends before it starts, or is dated outside the employment, is refused with an Error, and nothing
+/// changes.
 void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOutcomes& outcomes);
+
+/// A transfer's dates as its list and its dialog caption them, for the refusals.
+QString transferDateCaption(const AnyField& field);
+/// Throws an Error where the transfer's dates as stored are refused for the employee as he stands: before a step
+/// that acts on them, such as its order.
+void checkTransferDates(const Row& employee, const Row& transfer);
 
 } // namespace tarvel::employees

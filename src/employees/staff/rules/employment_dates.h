@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/hr.h"
+#include "store/store.h"
+
+#include <functional>
 
 namespace tarvel::employees {
 
@@ -15,5 +18,28 @@ QString datesRefused(const Row& employee, const Values& written);
 
 /// Throws an Error that says why, where the dates cannot stand so. Every write of those dates goes through it.
 void checkDates(const Row& employee, const Values& written);
+
+/// How a refusal names a date: as the column or the box that shows it.
+using DateCaption = std::function<QString(const AnyField&)>;
+
+/// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
+/// starts, or an event before the employee's hire or after the dismissal, naming both dates; empty where it can, and
+/// always where the dates are not checked. As with the hire, only a date that the write sets is refused.
+QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
+                        const DateCaption& caption);
+void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
+                   const DateCaption& caption);
+
+/// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
+void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
+
+/// A table of the personnel file, as a refusal of the hire names it.
+struct PersonnelTable {
+    QString caption;
+    const DetailRow* detail;
+};
+
+/// Why the hire cannot move to `hired`: an event that a table checks comes before it among the employee's rows.
+QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables);
 
 } // namespace tarvel::employees

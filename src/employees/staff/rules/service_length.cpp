@@ -162,7 +162,9 @@ SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod
     Sums sums;
     double counted = 0;
     for (const ServicePeriod& period : periods) {
-        if (!sum.counts(period) || period.from.isEmpty() || period.to.isEmpty())
+        // A period that ends before it starts, or that counts its days less than none, adds nothing.
+        if (!sum.counts(period) || period.from.isEmpty() || period.to.isEmpty() || period.to < period.from
+            || period.coefficient < 0)
             continue;
         const int days = period.to - period.from + 1;
         const Date end = sum.stretchedEnds ? period.from + (scaled(days, period.coefficient) - 1) : period.to;

@@ -64,7 +64,8 @@ struct SummedLength {
     bool periodCounted = false;
 };
 /// The days, months and years of the ends less those of the starts, carried in months of 30 days and years of 12
-/// months; nothing for a current job that ends before it starts.
+/// months; nothing for a current job that ends before it starts, nor from a period that does or whose coefficient is
+/// below 0.
 SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod>& periods, const PeriodSum& sum);
 
 /// The five lengths, each worked out from the current job and the periods that count for it. Release 2.8 knows

@@ -154,15 +154,16 @@ int childCareDays(const std::vector<Leave>& leaves, Date end)
     return days;
 }
 
-/// The annual leave taken by parts that end after the service start, whenever they began.
+/// The annual leave taken by parts that end after the service start, whenever they began. A part of fewer days
+/// than none, as typed, takes none.
 int daysUsed(const std::vector<Leave>& leaves, Date serviceStart)
 {
     int days = 0;
     for (const Leave& leave : leaves) {
         if (leave.main.counted && leave.mainEnd > serviceStart)
-            days += leave.mainDays;
+            days += std::max(0, leave.mainDays);
         if (leave.additional.counted && leave.end > serviceStart)
-            days += leave.additionalDays;
+            days += std::max(0, leave.additionalDays);
     }
     return days;
 }
@@ -185,9 +186,9 @@ UnpaidParts unpaidParts(const std::vector<Leave>& leaves, Date serviceStart)
     for (const Leave& leave : leaves) {
         // By its own last day: the stored pmm1 of a row without additional days is the day after the part, and
         // would put a day of it into the next year.
-        if (leave.main.unpaidOverFourteen && leave.mainLast > serviceStart)
+        if (leave.main.unpaidOverFourteen && leave.mainLast > serviceStart && leave.mainDays > 0)
             parts.main.push_back({leave.start, leave.mainLast, leave.mainDays});
-        if (leave.additional.unpaidOverFourteen && leave.end > serviceStart)
+        if (leave.additional.unpaidOverFourteen && leave.end > serviceStart && leave.additionalDays > 0)
             parts.additional.push_back({leave.additionalStart, leave.end, leave.additionalDays});
     }
     return parts;
@@ -225,12 +226,12 @@ int unpaidOverFourteen(const std::vector<Leave>& leaves, Date serviceStart, Date
     return excess;
 }
 
-/// Months of service in thirtieths: 30 a calendar month and one a day of difference, which may be negative;
-/// none when the end falls in an earlier month than the start.
+/// Months of service in thirtieths: 30 a calendar month and one a day of difference; none when the end comes before
+/// the start, as for a hire later than today.
 int serviceThirtieths(Date start, Date end)
 {
     const int months = 12 * (end.year() - start.year()) + end.month() - start.month();
-    return months < 0 ? 0 : 30 * months + end.day() - start.day();
+    return std::max(0, 30 * months + end.day() - start.day());
 }
 
 /// Rounded to hundredths, half away from zero.

@@ -96,8 +96,10 @@ VacationDates vacationDates(const Row& vacation, const Holidays& holidays, Relea
     using namespace otpusk1;
     const int rounds = extensionRounds(release);
     const Date start = vacation[nach];
-    const int mainDays = vacation[koldn];
-    const int additionalDays = vacation[dopot];
+    // The counts are taken as typed, but a part of fewer days than none lasts none: it neither ends before it
+    // starts nor takes days off the other part.
+    const int mainDays = std::max(0, vacation[koldn]);
+    const int additionalDays = std::max(0, vacation[dopot]);
     VacationDates dates{.total = mainDays + additionalDays};
     if (mainTraits(vacation, release).extended)
         dates.mainExtension = holidays.extend(start, mainDays, rounds);

@@ -1,0 +1,198 @@
+#include "data/hr.h"
+#include "data/hr_lists.h"
+#include "employees/card_pages.h"
+#include "employees/employees.h"
+#include "screens/record_list.h"
+#include "support/screen_test.h"
+
+namespace tarvel::employees {
+namespace {
+
+const Date hired(2019, 6, 13);
+const Date dismissed(2026, 11, 5);
+
+/// Every list behind a button of the card's pages, as this release's card has them.
+std::vector<const RecordsButton*> personnelLists(Release release)
+{
+    std::vector<const RecordsButton*> lists;
+    for (const Page& page : cardPages())
+        for (const auto* sections : {&page.left, &page.right})
+            for (const Section& section : *sections)
+                for (const Line& line : section.lines)
+                    for (const Cell& cell : line)
+                        if (cell.part == Part::Records && !(cell.newerOnly && release == Release::V28))
+                            lists.push_back(cell.records);
+    return lists;
+}
+
+bool isAmong(const std::vector<const Field<Date>*>& fields, const AnyField* field)
+{
+    return std::ranges::find(fields, field) != fields.end();
+}
+
+bool isDeclared(const EmploymentDates& dates, const AnyField* field)
+{
+    const bool inPeriod = std::ranges::any_of(
+        dates.periods, [field](const DatePeriod& period) { return period.first == field || period.last == field; });
+    return inPeriod || isAmong(dates.events, field) || isAmong(dates.apart, field);
+}
+
+class PersonnelDates : public ScreenTest, public testing::WithParamInterface<Release> {
+protected:
+    PersonnelDates() : ScreenTest(GetParam())
+    {
+        clock.moment = QDateTime(QDate(2027, 1, 3), QTime(9, 0));
+        desk.settings.basaooo = 1;
+        employee = db.row(sotr::table, db.insert(sotr::table, {{sotr::nfam, 7},
+                                                               {sotr::nfil, "1"},
+                                                               {sotr::family, "Белова"},
+                                                               {sotr::name, "Анна"},
+                                                               {sotr::name1, "Ильинична"},
+                                                               {sotr::dattru, hired},
+                                                               {sotr::duvol, dismissed}}));
+    }
+
+    Columns columnsShown() const
+    {
+        const auto* list = user.screen().findChild<RecordList*>();
+        return list ? list->columns() : Columns();
+    }
+
+    /// Adds a row and gives its number in the grid; the transfer's dialog that an add opens is cancelled.
+    int addRow(const QString& header)
+    {
+        user.click("Добавить пункт");
+        if (user.screenName() == "vvdop3")
+            user.click("Отмена");
+        return int(user.column(header).size()) - 1;
+    }
+
+    /// Types over the cell that holds a refused value, still open.
+    void retype(const QString& header, const QString& text)
+    {
+        user.type(header, text);
+        user.press(Qt::Key_Return);
+    }
+
+    QString stored(const DetailRow& detail, const AnyField& field) const
+    {
+        return db.last(rowsWith(detail.nn, 7)).text(field);
+    }
+
+    Row employee;
+};
+
+const Column* shownColumn(const Columns& columns, const AnyField* field)
+{
+    const auto found = std::ranges::find(columns, field, &Column::field);
+    return found == columns.end() ? nullptr : &*found;
+}
+
+TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefusedOutOfOrderOrOutsideTheEmployment)
+{
+    QStringList checked;
+    QStringList asTyped;
+    for (const RecordsButton* button : personnelLists(GetParam())) {
+        SCOPED_TRACE(button->caption.toStdString());
+        const DetailRow& detail = *button->detail;
+        const EmploymentDates& dates = detail.dates;
+        user.run([&] { button->open(desk, employee, true); });
+        const QString name = user.screenName();
+        const Columns columns = columnsShown();
+        for (const Column& column : columns) {
+            if (column.field && column.kind() == Kind::Day) {
+                EXPECT_TRUE(isDeclared(dates, column.field)) << column.header.toStdString() << " is declared";
+            }
+        }
+
+        for (const DatePeriod& period : dates.periods) {
+            const Column* first = shownColumn(columns, period.first);
+            const Column* last = shownColumn(columns, period.last);
+            if (!first || !last)
+                continue;
+            SCOPED_TRACE((first->header + " - " + last->header).toStdString());
+            const int row = addRow(first->header);
+            ASSERT_TRUE(user.typeCell(row, first->header, "10.03.2026"));
+            EXPECT_EQ(stored(detail, *period.first), "10.03.2026");
+            ASSERT_TRUE(user.typeCell(row, last->header, "05.03.2026"));
+            if (dates.checked) {
+                user.answer("«" + last->header + "» 05.03.2026 раньше, чем «" + first->header + "» 10.03.2026.");
+                EXPECT_EQ(stored(detail, *period.last), "") << "nothing stored";
+                retype(last->header, "20.03.2026");
+                EXPECT_EQ(stored(detail, *period.last), "20.03.2026") << "the period mended is taken";
+                ASSERT_TRUE(user.typeCell(row, first->header, "21.03.2026"));
+                user.answer("«" + first->header + "» 21.03.2026 позже, чем «" + last->header + "» 20.03.2026.");
+                EXPECT_EQ(stored(detail, *period.first), "10.03.2026") << "nothing stored";
+                retype(first->header, "20.03.2026"); // one day is a period
+                EXPECT_EQ(stored(detail, *period.first), "20.03.2026");
+            } else {
+                EXPECT_EQ(stored(detail, *period.last), "05.03.2026") << "taken as typed";
+            }
+        }
+
+        for (const Field<Date>* event : dates.events) {
+            const Column* column = shownColumn(columns, event);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            const int row = addRow(column->header);
+            const QString before = stored(detail, *event); // a new salary runs from today
+            ASSERT_TRUE(user.typeCell(row, column->header, "12.06.2019"));
+            if (!dates.checked) {
+                EXPECT_EQ(stored(detail, *event), "12.06.2019") << "taken as typed";
+                continue;
+            }
+            user.answer("«" + column->header + "» 12.06.2019 раньше даты приёма 13.06.2019.");
+            EXPECT_EQ(stored(detail, *event), before) << "nothing stored";
+            retype(column->header, "06.11.2026");
+            user.answer("«" + column->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+            EXPECT_EQ(stored(detail, *event), before);
+            retype(column->header, "13.06.2019");
+            EXPECT_EQ(stored(detail, *event), "13.06.2019") << "the hire's own day is taken";
+            ASSERT_TRUE(user.typeCell(row, column->header, "05.11.2026"));
+            EXPECT_EQ(stored(detail, *event), "05.11.2026") << "and the dismissal's";
+        }
+        if (!dates.periods.empty() || !dates.events.empty())
+            (dates.checked ? checked : asTyped) += name;
+        user.click("Выход");
+    }
+    EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev"}));
+    EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
+    if (GetParam() == Release::V29) {
+        EXPECT_THAT(checked, testing::Contains("spsovmest"));
+    }
+}
+
+TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
+{
+    db.update(employee.id(), {{sotr::duvol, Date()}});
+    db.insert(bol::table, {{bol::detail.nn, 7}, {bol::detail.nn1, 1}, {bol::dat1, Date(2020, 7, 1)}});
+    desk.rights.employees.open = true;
+    desk.links.kartso1 = [this](Selection& employees) { kartso1(desk, employees); };
+    user.run([this] { openJournal(desk); });
+    user.click("Редактировать");
+    user.typeCell(0, "Дата приема на работу", "02.07.2020");
+    user.answer("Дата приёма 02.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], hired) << "nothing stored";
+    user.type("Дата приема на работу", "01.07.2020");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 7, 1)) << "up to the event";
+
+    user.click("Изменить Карточку");
+    user.click("Трудовая деятельность");
+    user.fill("Дата приема на работу", "03.07.2020");
+    user.answer("Дата приёма 03.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 7, 1));
+    user.fill("Срок договора", "30.06.2020");
+    user.answer("Срок трудового договора 30.06.2020 раньше даты приёма 01.07.2020.");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::sdtru], Date()) << "nothing stored";
+    user.fill("Срок договора", "30.06.2021");
+    user.fill("Дата приема на работу", "01.06.2020");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 6, 1)) << "earlier is always taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),
+                         [](const auto& info) { return info.param == Release::V28 ? "Release28" : "Release29"; });
+
+} // namespace
+} // namespace tarvel::employees
