@@ -97,18 +97,6 @@ void createDataSubfolders(const QString& dataFolder)
         createFolder(QDir(dataFolder).filePath(name));
 }
 
-void requireApartFromTheData(const QString& dataFolder, const QString& place)
-{
-    const QDir data(dataFolder);
-    const auto overlaps = [&](const QString& part) {
-        return isWithin(data.filePath(part), place) || isWithin(place, data.filePath(part));
-    };
-    if (std::ranges::any_of(QStringList{".", containerName} + dataSubfolders(), overlaps)) {
-        throw Error("Папка копии " + shownPath(place) + " совпадает с папкой данных, содержит её или лежит в ней."
-                    + "\n\nВыберите другую папку.");
-    }
-}
-
 void requireBareName(const QString& name)
 {
     if (!isBareName(name))

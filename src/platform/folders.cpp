@@ -77,18 +77,6 @@ QStringList namesIn(const QString& folder)
     return names;
 }
 
-bool isWithin(const QString& path, const QString& folder)
-{
-    std::error_code notThere;
-    fs::path place = fs::weakly_canonical(native(QFileInfo(path).absoluteFilePath()), notThere);
-    while (!fs::equivalent(place, native(folder), notThere)) {
-        if (!place.has_relative_path())
-            return false;
-        place = place.parent_path();
-    }
-    return true;
-}
-
 void createFolder(const QString& path)
 {
     onDisk("создать папку", path, [&] { fs::create_directories(native(path)); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files.h"
+
 #include <QDir>
 #include <QLockFile>
 
@@ -13,9 +15,6 @@ QString shownPath(const QString& path);
 /// The names of everything directly in a folder, hidden files included. A folder that is not there is empty;
 /// one that cannot be read, or a link to one that is away, is a failure.
 QStringList namesIn(const QString& folder);
-
-/// Whether `path` is that folder or lies inside it, whatever links and mounts lead to either.
-bool isWithin(const QString& path, const QString& folder);
 
 /// With the folders above it. One that is there already is no failure.
 void createFolder(const QString& path);
