@@ -64,6 +64,31 @@ protected:
         }
     }
 
+    /// A photo's name that names no file safely, typed or stored by another program, keeps neither card shut.
+    void expectPhotoNamesThatNameNothingShownOrRefused()
+    {
+        for (const QString& name : QStringList{".", "..", "/", "fotsot/../lusam.dbc", QString(1000, u'я')}) {
+            SCOPED_TRACE(name.left(20).toStdString());
+            this->db.update(stored(2).id(), {{dopsv, name}});
+            openCard(2, kartso);
+            EXPECT_EQ(this->user.screenName(), "kartso");
+            this->user.closeWindow();
+            openCard(2);
+            EXPECT_EQ(this->user.text("Файл фото"), name);
+            this->user.closeWindow();
+        }
+        this->db.update(stored(2).id(), {{dopsv, "photo2.jpg"}});
+        openCard(2);
+        for (const QString typed : {".", "..", "fotsot/photo1.jpg"}) {
+            this->user.type("Файл фото", typed);
+            this->user.press(Qt::Key_Tab);
+            this->user.answer("Недопустимое имя файла: «" + typed + "»");
+            EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg") << typed.toStdString();
+        }
+        this->user.closeWindow();
+        this->user.answer("Закрыть окно без него?", "Да");
+    }
+
     std::unique_ptr<Selection> employees;
 };
 
@@ -540,6 +565,16 @@ TEST_F(EmployeeCardTest, TheCamerasPictureBecomesThePhotoOfTheEmployeeForWhomItW
     user.click("Фото");
     user.answer("Не удалось запустить программу tarvel-camera");
     user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeepsTheCardShut)
+{
+    expectPhotoNamesThatNameNothingShownOrRefused();
+}
+
+TEST_F(EmployeeCardTest28, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeepsTheCardShut)
+{
+    expectPhotoNamesThatNameNothingShownOrRefused();
 }
 
 TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)
