@@ -28,6 +28,10 @@ void moveOver(const QString& source, const QString& target);
 /// Makes the names in a folder last through a power cut.
 void flushFolder(const QString& path);
 
+/// Makes the lock this program's, unless another program holds it: one killed on this computer, or gone from one that
+/// was switched off an hour since, holds it no longer. Where it is false, the lock's error tells why.
+bool takeLock(QLockFile& lock);
+
 /// A folder to prepare something in, for one program at a time. It starts empty, whatever a program that was killed
 /// has left in it, and is removed at the end.
 class DraftFolder {
