@@ -141,8 +141,8 @@ TEST_F(PageLists, ALongDescriptionKeepsTheSavingWithinTheScreen)
     addPage(1, "a.jpg", QString(1000, u'ж'), 50); // as another program may store it
     openPages();
     user.click("Сохранить файлы");
-    EXPECT_LE(user.screen().sizeHint().width(), 1366);
-    EXPECT_TRUE(user.sees(QString(80, u'ж') + "… (a.jpg)"));
+    EXPECT_LE(user.screen().sizeHint().width(), 784); // the smallest display that the program fits
+    EXPECT_TRUE(user.sees(QString(40, u'ж') + "… (a.jpg)"));
     user.click("Отмена");
 }
 
