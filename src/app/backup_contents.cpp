@@ -71,7 +71,8 @@ QStringList storedFiles(const QDir& folder)
     }
     for (const QString& subfolder : dataSubfolders()) {
         for (const QString& name : namesIn(folder.filePath(subfolder)))
-            files += subfolder + u'/' + name;
+            if (!isOfficeLock(name))
+                files += subfolder + u'/' + name;
     }
     files.removeIf([&](const QString& file) { return QFileInfo(folder.filePath(file)).isDir(); });
     return files;

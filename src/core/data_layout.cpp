@@ -38,4 +38,9 @@ bool isBareName(QStringView name)
     return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, leadsElsewhere);
 }
 
+bool isOfficeLock(QStringView name)
+{
+    return (name.startsWith(u".~lock.") && name.endsWith(u'#')) || name.startsWith(u"~$");
+}
+
 } // namespace tarvel

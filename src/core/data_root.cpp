@@ -105,7 +105,7 @@ std::optional<RootEntry> DataRoot::entryOf(const QString& name) const
     using enum RootEntry;
     static const QRegularExpression draftOfCopy(R"(^\.[0-9a-f]{32}(?:-journal|-wal|-shm)?$)");
     static const QRegularExpression safety(R"(^\d{4}-\d\d-\d\d-\d{4}(?:-\d+)?$)");
-    static const QRegularExpression stagingLock(R"(^\.lock(?:\.rmlock)*$)");
+    static const QRegularExpression lockOf(R"(^\.lock(?:\.rmlock)*$)"); // a QLockFile's, and its clearing's
     if (!isBareName(name) || dataSubfolders().contains(name))
         return std::nullopt;
     if (name == m_container)
@@ -127,8 +127,10 @@ std::optional<RootEntry> DataRoot::entryOf(const QString& name) const
         return cameraPicture;
     if (name == cameraMarkerName)
         return cameraMarker;
+    if (name.startsWith(cameraPictureName) && lockOf.match(name.sliced(cameraPictureName.size())).hasMatch())
+        return cameraClaim;
     if (name == stagingName
-        || (name.startsWith(stagingName) && stagingLock.match(name.sliced(stagingName.size())).hasMatch()))
+        || (name.startsWith(stagingName) && lockOf.match(name.sliced(stagingName.size())).hasMatch()))
         return staging;
     if (name.startsWith(safetyStem) && safety.match(name.sliced(safetyStem.size())).hasMatch())
         return safetyFolder;
@@ -219,6 +221,11 @@ QString DataRoot::cameraPicture() const
 QString DataRoot::cameraMarker() const
 {
     return pathOf(cameraMarkerName);
+}
+
+QString DataRoot::cameraClaim() const
+{
+    return pathOf(cameraPictureName + ".lock");
 }
 
 void DataRoot::clearCamera() const

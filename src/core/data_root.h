@@ -22,6 +22,7 @@ enum class RootEntry {
     keyDraft, // the key being written, under a name of its own
     cameraPicture, // the camera program's picture, read and then removed
     cameraMarker, // the camera program's word that its picture is whole, removed with it
+    cameraClaim, // the lock of the workstation whose camera program writes the picture: one at a time
     staging, // a restore's copy of the backup, and its lock: made, filled, removed
     safetyFolder, // the data as they were before a restore, under an unused name, removed only where the restore fails
     picture, // any other picture, which a backup carries and a restore puts back
@@ -62,6 +63,8 @@ public:
 
     QString cameraPicture() const;
     QString cameraMarker() const;
+    /// A lock file, which the one workstation that hands a picture over holds meanwhile.
+    QString cameraClaim() const;
     /// Removes the marker first, so that an old one never stands for a new picture. Files that are gone, or that
     /// cannot be removed, are passed over: the next start clears them again.
     void clearCamera() const;

@@ -41,15 +41,24 @@ const FileField photoFile{.name = dopsv,
                           // A photo is a picture that the card can show, whatever the scanner could also make.
                           .scan = {.outputs = {ScanOutput::OnePageJpeg}}};
 
-/// A photo kept under a bare name is in fotsot; any other name is a path of its own.
+/// A photo kept under a bare name is in fotsot; a full path is a path of its own; any other name, such as "..",
+/// names nothing to show, whoever stored it.
 QString photoPath(const Workstation& ws, const Row& employee)
 {
     const QString name = employee.text(dopsv).trimmed();
-    if (name.isEmpty())
-        return {};
-    const FileStore store(ws.pth.path(), Folder::fotsot);
-    const QString stored = QFileInfo(name).fileName() == name ? store.pathOf(name) : QString();
-    return !stored.isEmpty() && QFileInfo::exists(stored) ? stored : name;
+    if (isBareName(name)) {
+        const QString stored = FileStore(ws.pth.path(), Folder::fotsot).pathOf(name);
+        return QFileInfo::exists(stored) ? stored : name;
+    }
+    return QDir::isAbsolutePath(name) ? name : QString();
+}
+
+/// What can be typed as the photo's file: a name in fotsot, or a full path.
+void checkPhotoName(const Value& typed)
+{
+    const QString name = fromValue<QString>(typed).trimmed();
+    if (!name.isEmpty() && !QDir::isAbsolutePath(name))
+        requireBareName(name);
 }
 
 enum class PhotoSource { Camera, File, Scanner };
@@ -179,7 +188,7 @@ Item photo(EmployeeCard& card)
     const auto take = [&card, &source, camera] { takePhoto(card, PhotoSource(source.get<int>()), *camera); };
     return VBox{
         Item(preview).stretched(),
-        card.editOnly(Form{{card.field(dopsv, "Файл фото")}}),
+        card.editOnly(Form{{card.field(dopsv, "Файл фото").checkedBy(checkPhotoName)}}),
         HBox{card.editOnly(source), card.editOnly(button("Фото", take).withIcon("camera")), Stretch{},
              iconButton("eye", "Фото в полный размер", view)},
     };

@@ -1,12 +1,14 @@
 #include "platform/file_store.h"
 
 #include "core/error.h"
+#include "core/system_errors.h"
 #include "platform/folders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
+
+#include <filesystem>
 
 namespace tarvel {
 namespace {
@@ -37,15 +39,43 @@ void fillWhole(Device& file, Fill&& fill)
     });
 }
 
+QString draftOf(const QString& path)
+{
+    return path + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".new";
+}
+
+/// Writes a file whole under a name of its own.
+template <class Fill>
+void saveDraft(const QString& draft, Fill&& fill)
+{
+    QFile file(draft);
+    if (!file.open(QIODevice::NewOnly))
+        throw cannot("записать", file);
+    try {
+        fillWhole(file, fill);
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            throw cannot("записать", file);
+    } catch (const Error&) {
+        file.close(); // which may fail again on what the buffer holds
+        QFile::remove(draft);
+        throw;
+    }
+}
+
+/// Renamed over the name when whole, in one step: a link of that name is replaced, never written through, so no
+/// other file changes with it.
 template <class Fill>
 void save(const QString& path, Fill&& fill)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannot("записать", file);
-    fillWhole(file, fill);
-    if (!file.commit())
-        throw cannot("записать", file);
+    const QString draft = draftOf(path);
+    saveDraft(draft, fill);
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(), failure);
+    if (failure) {
+        QFile::remove(draft);
+        throw Error("Не удалось записать файл " + shownPath(path) + ": " + systemError(failure.value()));
+    }
 }
 
 /// Writes a file whole under a name of its own, and gives it `path` only when no file has that name, which the rename
@@ -55,8 +85,8 @@ void saveNew(const QString& path, Fill&& fill)
 {
     if (QFileInfo::exists(path))
         throw taken(path);
-    const QString draft = path + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".new";
-    save(draft, fill);
+    const QString draft = draftOf(path);
+    saveDraft(draft, fill);
     QFile whole(draft);
     if (!whole.rename(path)) {
         QFile::remove(draft);
@@ -95,18 +125,6 @@ void createDataSubfolders(const QString& dataFolder)
 {
     for (const QString& name : dataSubfolders())
         createFolder(QDir(dataFolder).filePath(name));
-}
-
-void requireApartFromTheData(const QString& dataFolder, const QString& place)
-{
-    const QDir data(dataFolder);
-    const auto overlaps = [&](const QString& part) {
-        return isWithin(data.filePath(part), place) || isWithin(place, data.filePath(part));
-    };
-    if (std::ranges::any_of(QStringList{".", containerName} + dataSubfolders(), overlaps)) {
-        throw Error("Папка копии " + shownPath(place) + " совпадает с папкой данных, содержит её или лежит в ней."
-                    + "\n\nВыберите другую папку.");
-    }
 }
 
 void requireBareName(const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data_layout.h"
+#include "core/files.h"
 
 #include <QStringList>
 
@@ -11,10 +12,6 @@ class TemplateDoor;
 
 /// Makes those of the subfolders that the data folder lacks.
 void createDataSubfolders(const QString& dataFolder);
-
-/// Throws unless a copy can be written to `place` without touching the data: it is not the data folder, nor lies in it
-/// or holds it, nor is so for the container or any subfolder, each of which may be a link to somewhere else.
-void requireApartFromTheData(const QString& dataFolder, const QString& place);
 
 /// Throws unless `isBareName`.
 void requireBareName(const QString& name);

@@ -77,18 +77,6 @@ QStringList namesIn(const QString& folder)
     return names;
 }
 
-bool isWithin(const QString& path, const QString& folder)
-{
-    std::error_code notThere;
-    fs::path place = fs::weakly_canonical(native(QFileInfo(path).absoluteFilePath()), notThere);
-    while (!fs::equivalent(place, native(folder), notThere)) {
-        if (!place.has_relative_path())
-            return false;
-        place = place.parent_path();
-    }
-    return true;
-}
-
 void createFolder(const QString& path)
 {
     onDisk("создать папку", path, [&] { fs::create_directories(native(path)); });
@@ -163,19 +151,25 @@ void removeClearingLocks(const QString& path)
 
 } // namespace
 
-DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".lock")
+bool takeLock(QLockFile& lock)
 {
     // For a computer that was switched off. The lock of a program that died on this one is stale at once.
-    m_lock.setStaleLockTime(std::chrono::hours(1));
-    const QString lockPath = path + ".lock";
-    if (!m_lock.tryLock()
-        && !(m_lock.error() == QLockFile::LockFailedError && takeLeftByAKilledProgram(m_lock, lockPath))) {
+    lock.setStaleLockTime(std::chrono::hours(1));
+    if (!lock.tryLock()
+        && !(lock.error() == QLockFile::LockFailedError && takeLeftByAKilledProgram(lock, lock.fileName())))
+        return false;
+    removeClearingLocks(lock.fileName());
+    return true;
+}
+
+DraftFolder::DraftFolder(const QString& path) : m_dir(path), m_lock(path + ".lock")
+{
+    if (!takeLock(m_lock)) {
         const QString parent = shownPath(QFileInfo(path).path());
         throw Error(m_lock.error() == QLockFile::LockFailedError
                         ? "В папку " + parent + " сейчас пишет другое рабочее место."
                         : "Не удалось записать в папку " + parent + ": нет прав или свободного места.");
     }
-    removeClearingLocks(lockPath);
     removeFolder(path);
     createFolder(path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files.h"
+
 #include <QDir>
 #include <QLockFile>
 
@@ -14,9 +16,6 @@ QString shownPath(const QString& path);
 /// one that cannot be read, or a link to one that is away, is a failure.
 QStringList namesIn(const QString& folder);
 
-/// Whether `path` is that folder or lies inside it, whatever links and mounts lead to either.
-bool isWithin(const QString& path, const QString& folder);
-
 /// With the folders above it. One that is there already is no failure.
 void createFolder(const QString& path);
 /// With all that it holds. Links are removed, not followed.
@@ -28,6 +27,10 @@ void moveOver(const QString& source, const QString& target);
 
 /// Makes the names in a folder last through a power cut.
 void flushFolder(const QString& path);
+
+/// Makes the lock this program's, unless another program holds it: one killed on this computer, or gone from one that
+/// was switched off an hour since, holds it no longer. Where it is false, the lock's error tells why.
+bool takeLock(QLockFile& lock);
 
 /// A folder to prepare something in, for one program at a time. It starts empty, whatever a program that was killed
 /// has left in it, and is removed at the end.

@@ -53,6 +53,12 @@ void Attachment::insert(FileSource source) const
         storeFor(id, Content::copyOf(*path));
 }
 
+void Attachment::insertCopyOf(const QString& path) const
+{
+    if (requireRecord())
+        storeFor(m_rows.currentId(), Content::copyOf(path));
+}
+
 void Attachment::erase() const
 {
     const RowId id = m_rows.currentId();

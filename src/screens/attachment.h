@@ -50,6 +50,8 @@ public:
 
     void view() const;
     void insert(FileSource source) const;
+    /// Stores a copy of a file chosen already.
+    void insertCopyOf(const QString& path) const;
     /// Asks, then clears the name and deletes the file.
     void erase() const;
 

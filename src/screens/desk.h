@@ -3,6 +3,7 @@
 #include "screens/declarations.h"
 #include "screens/links.h"
 #include "ui/messages.h"
+#include "ui/open_data.h"
 #include "ui/theme.h"
 #include "ui/workspace.h"
 #include "workstation/workstation.h"
@@ -67,6 +68,7 @@ public:
     Declarations declarations;
 
 private:
+    OpenData m_open{pth.path()};
     std::map<const void*, std::any> m_kept; // a std::map, so that references to the values stay valid
     QThreadPool m_sideBySide;
 };

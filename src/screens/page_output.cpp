@@ -18,7 +18,10 @@ std::optional<Export> vibfiledog(const FileStore& store, const std::vector<Descr
     Dialog dialog("vibfiledog", "Сохранение файлов");
     std::vector<Editor*> marks;
     for (const auto& [name, description] : files) {
-        QString caption = description.isEmpty() ? name : description + " (" + name + ")";
+        // As long as a record's text may be, it would make the window as wide: the box shows its beginning.
+        constexpr qsizetype longest = 40;
+        const QString shown = description.size() > longest ? description.first(longest) + "…" : description;
+        QString caption = shown.isEmpty() ? name : shown + " (" + name + ")";
         marks.push_back(&input(caption.replace('&', "&&"), true));
     }
 

@@ -34,9 +34,28 @@ QString shortened(const QString& text)
     return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
 }
 
+/// A message wraps only where a line may break, so a run of letters longer than a line, such as a name that another
+/// program stored, gets places to break at; otherwise the message is as wide as the run.
+QString breakable(const QString& text)
+{
+    constexpr qsizetype longestRun = 40;
+    QString result;
+    result.reserve(text.size());
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isLetterOrNumber() ? run + 1 : 0;
+        if (run > longestRun) {
+            result += QChar(0x200B); // a zero-width space
+            run = 1;
+        }
+        result += c;
+    }
+    return result;
+}
+
 QString shown(const QString& text)
 {
-    return shortened(withRussianSystemErrors(text));
+    return breakable(shortened(withRussianSystemErrors(text)));
 }
 
 QWidget* rootWindow(QWidget* widget)

@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
+#include "ui/messages.h"
+#include "ui/open_data.h"
 #include "ui/page_view.h"
 
 #include <QPrintDialog>
@@ -11,6 +13,17 @@
 
 namespace tarvel {
 namespace {
+
+/// A file printed to is a place chosen to write to, and so kept out of the data folder before anything is written;
+/// the dialog comes back for another choice.
+bool chooseOutput(QPrintDialog& choice)
+{
+    while (choice.exec() == QDialog::Accepted) {
+        if (attempt([&] { requireApartFromOpenData(choice.printer()->outputFileName()); }))
+            return true;
+    }
+    return false;
+}
 
 void sendToPrinter(const paper::Pages& pages)
 {
@@ -23,7 +36,7 @@ void sendToPrinter(const paper::Pages& pages)
     QPrintDialog choice(&printer, frontWindow());
     choice.setObjectName("printer");
     choice.setMinMax(1, pages.count());
-    if (choice.exec() != QDialog::Accepted)
+    if (!chooseOutput(choice))
         return;
 
     QProgressDialog progress("Идет печать…", "Остановить", 0, pages.count(), frontWindow());

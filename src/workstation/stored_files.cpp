@@ -173,7 +173,9 @@ void StoredFiles::letGoOfRemoved(const QStringList& names) const
 
 QStringList StoredFiles::takeRestored(const QDir& restored, const QDir& kept) const
 {
-    const QStringList taken = restored.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found = restored.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.removeIf(isOfficeLock); // an earlier copy's may be there
+    const QStringList taken = found;
     for (const QString& name : taken)
         m_files.moveIn(restored.filePath(name), name);
 
@@ -185,7 +187,7 @@ QStringList StoredFiles::takeRestored(const QDir& restored, const QDir& kept) co
             staying.insert(foldedName(name));
     QSet<QString> present;
     for (const QString& name : held.files) {
-        if (!staying.contains(foldedName(name)) && kept.exists(name))
+        if (!staying.contains(foldedName(name)) && !isOfficeLock(name) && kept.exists(name))
             m_files.remove(name);
         else
             present.insert(foldedName(name));

@@ -337,6 +337,29 @@ TEST_F(Backup, LeaveInTheDataFolderOnlyWhatItsDoorsDeclare)
     EXPECT_TRUE(QFileInfo::exists(root.notePath()) && QFileInfo::exists(root.keyPath()));
 }
 
+// The office suite's mark that a document is open is the suite's: a stale one brought back, or a live one removed,
+// would tell the suite wrongly whether the document is in use.
+TEST_F(Backup, NeitherCarriesNorRestoresNorRemovesTheOfficeSuitesLocks)
+{
+    const FileStore doks(data.path(), Folder::doks);
+    plant(doks, "DOK1a1.docx", "document");
+    plant(doks, ".~lock.DOK1a1.docx#", "open then");
+    plant(doks, "~$K1a1.docx", "open then");
+    backUp();
+    EXPECT_FALSE(backup.exists("doks/.~lock.DOK1a1.docx#") || backup.exists("doks/~$K1a1.docx"));
+    EXPECT_TRUE(backup.exists("doks/DOK1a1.docx"));
+
+    // A copy from before that carried one, as an earlier version's data folder does.
+    plant(FileStore(backup.path(), Folder::doks), ".~lock.DOK1a1.docx#", "open then");
+    Inventory::take(backup, clock.now(), unwatched).save(backup);
+    unplant(doks, ".~lock.DOK1a1.docx#");
+    plant(doks, "~$K1a1.docx", "open now");
+    restoreInto(data, destination);
+    EXPECT_FALSE(doks.has(".~lock.DOK1a1.docx#"));
+    EXPECT_EQ(contentOf(doks.pathOf("~$K1a1.docx")), "open now");
+    EXPECT_EQ(contentOf(doks.pathOf("DOK1a1.docx")), "document");
+}
+
 TEST_F(Backup, DamagedOrForeignFolderIsRefused)
 {
     const QString container = backup.filePath(containerName);

@@ -7,6 +7,7 @@
 #include "employees/staff/rules/service_length.h"
 #include "support/screen_test.h"
 
+#include "platform/camera.h"
 #include "platform/file_store.h"
 
 #include <QApplication>
@@ -62,6 +63,31 @@ protected:
                     tabs->setCurrentIndex(at);
             }
         }
+    }
+
+    /// A photo's name that names no file safely, typed or stored by another program, keeps neither card shut.
+    void expectPhotoNamesThatNameNothingShownOrRefused()
+    {
+        for (const QString& name : QStringList{".", "..", "/", "fotsot/../lusam.dbc", QString(1000, u'я')}) {
+            SCOPED_TRACE(name.left(20).toStdString());
+            this->db.update(stored(2).id(), {{dopsv, name}});
+            openCard(2, kartso);
+            EXPECT_EQ(this->user.screenName(), "kartso");
+            this->user.closeWindow();
+            openCard(2);
+            EXPECT_EQ(this->user.text("Файл фото"), name);
+            this->user.closeWindow();
+        }
+        this->db.update(stored(2).id(), {{dopsv, "photo2.jpg"}});
+        openCard(2);
+        for (const QString typed : {".", "..", "fotsot/photo1.jpg"}) {
+            this->user.type("Файл фото", typed);
+            this->user.press(Qt::Key_Tab);
+            this->user.answer("Недопустимое имя файла: «" + typed + "»");
+            EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg") << typed.toStdString();
+        }
+        this->user.closeWindow();
+        this->user.answer("Закрыть окно без него?", "Да");
     }
 
     std::unique_ptr<Selection> employees;
@@ -540,6 +566,64 @@ TEST_F(EmployeeCardTest, TheCamerasPictureBecomesThePhotoOfTheEmployeeForWhomItW
     user.click("Фото");
     user.answer("Не удалось запустить программу tarvel-camera");
     user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeepsTheCardShut)
+{
+    expectPhotoNamesThatNameNothingShownOrRefused();
+}
+
+TEST_F(EmployeeCardTest28, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeepsTheCardShut)
+{
+    expectPhotoNamesThatNameNothingShownOrRefused();
+}
+
+// The picture and its marker have fixed names in the data folder, so two workstations at once would take each other's.
+TEST_F(EmployeeCardTest, TheCameraHandsItsPictureToOneWorkstationAtATime)
+{
+    const QDir data = desk.pth;
+    const auto photo = [this](const QString& name) {
+        QFile file(FileStore(desk.pth.path(), Folder::fotsot).pathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto camera = [this](const QByteArray& steps) {
+        const QString program = outsideFile("camera", "#!/bin/sh\n" + steps + '\n');
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        launcher.standIn = program;
+    };
+    TestLauncher otherLauncher;
+    CameraHandOff other(desk.pth.path()); // another workstation's, whose camera is still at work
+    camera("echo other > foto1.jpg");
+    otherLauncher.standIn = std::exchange(launcher.standIn, {});
+    other.start(otherLauncher);
+
+    openCard(2);
+    user.click("Камера");
+    camera("echo mine > foto1.jpg && : > oledb.sys");
+    user.click("Фото");
+    user.answer("Камерой сейчас снимает другое рабочее место");
+    EXPECT_EQ(stored(2).text(dopsv), "");
+    EXPECT_EQ(launcher.programs, QStringList()) << "no camera program of ours started";
+    EXPECT_TRUE(data.exists("foto1.jpg")) << "the other's picture stays";
+
+    QFile marker(data.filePath("oledb.sys"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    ASSERT_TRUE(other.isDone() && other.picture());
+    other.clear();
+
+    user.click("Фото");
+    EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg");
+    EXPECT_EQ(photo("photo2.jpg"), "mine\n");
+
+    // And the other way round: while this card waits for its picture, the other is refused.
+    camera("echo mine again > foto1.jpg");
+    user.click("Фото");
+    EXPECT_THAT([&] { other.start(otherLauncher); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("другое рабочее место")));
+    EXPECT_TRUE(otherLauncher.programs.size() == 1);
+    user.closeWindow();
+    EXPECT_NO_THROW(other.start(otherLauncher)) << "a card that closes lets the hand-off go";
 }
 
 TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutForTheEmployeeShown)

@@ -45,6 +45,7 @@ protected:
         "Письмо не отправлено: сервер отказал в приёме (550 5.1.1 mailbox unavailable).",
         "Файл не открыт: " + path(60),
         QString("Длинная строка записи без переносов, ").repeated(120),
+        "Файл не найден: " + QString(1000, u'ж'), // a name that another program stored
     };
 };
 

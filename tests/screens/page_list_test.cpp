@@ -136,6 +136,16 @@ TEST_F(PageLists, SaveTheMarkedFilesAndNameThoseLeftOut)
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files), (QStringList{"b.jpg", "Договор_ лист 1_2_a.jpg"}));
 }
 
+TEST_F(PageLists, ALongDescriptionKeepsTheSavingWithinTheScreen)
+{
+    addPage(1, "a.jpg", QString(1000, u'ж'), 50); // as another program may store it
+    openPages();
+    user.click("Сохранить файлы");
+    EXPECT_LE(user.screen().sizeHint().width(), 784); // the smallest display that the program fits
+    EXPECT_TRUE(user.sees(QString(40, u'ж') + "… (a.jpg)"));
+    user.click("Отмена");
+}
+
 TEST_F(PageLists, SaveNoCopyIntoTheDataFolderNorAFolderHoldingIt)
 {
     addPage(1, "photo125a900.jpg", "Лист", 50);

@@ -1,6 +1,7 @@
 #include "data/hr.h"
 #include "screens/printing.h"
 #include "support/paper.h"
+#include "support/planted.h"
 #include "support/screen_test.h"
 #include "ui/page_view.h"
 
@@ -61,19 +62,51 @@ TEST_F(Printing, PreviewStepsThroughPagesAtAnyZoom)
     EXPECT_EQ(view.currentPage(), 0);
 }
 
-TEST_F(Printing, PreviewPrintsAfterThePrinterDialog)
+QByteArray bytesOf(const QString& path)
 {
-    const QString path = folder.filePath("printed.pdf");
-    user.run([&] { printList(desk, salaries, sotr::table, Destination::Preview); });
-    user.click("Печать");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Points the printer dialog open in front at a file, and accepts it.
+void printToFile(Driver& user, const QString& path)
+{
     auto& dialog = dynamic_cast<QDialog&>(user.screen());
+    ASSERT_EQ(dialog.objectName(), "printer");
     user.run([&] {
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->count() - 1); // to a file
         dialog.findChild<QLineEdit*>("filename")->setText(path);
         dialog.accept();
     });
+}
+
+TEST_F(Printing, PreviewPrintsAfterThePrinterDialog)
+{
+    const QString path = QFileInfo(outsideFile("other")).dir().filePath("printed.pdf");
+    user.run([&] { printList(desk, salaries, sotr::table, Destination::Preview); });
+    user.click("Печать");
+    printToFile(user, path);
     EXPECT_EQ(pdfPages(path), printedPages(previewedPages(user)));
+}
+
+// At the container, a print to a file would destroy every record of every workstation.
+TEST_F(Printing, ToAFileRefusesTheDataFolderAndAsksAgain)
+{
+    plant(FileStore(folder.path(), Folder::doks), "DOK1.docx", "document");
+    const QByteArray container = bytesOf(folder.filePath(containerName));
+    user.run([&] { printList(desk, salaries, sotr::table, Destination::Printer); });
+    for (const QString& inside : {containerName, QString("doks/DOK1.docx"), QString("photos/Журнал.pdf")}) {
+        printToFile(user, folder.filePath(inside));
+        user.answer("лежит в папке данных");
+        EXPECT_EQ(user.screenName(), "printer") << inside.toStdString();
+    }
+    const QString outside = QFileInfo(outsideFile("other")).dir().filePath("printed.pdf");
+    printToFile(user, outside);
+    EXPECT_EQ(bytesOf(folder.filePath(containerName)), container);
+    EXPECT_EQ(bytesOf(folder.filePath("doks/DOK1.docx")), "document");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("photos/Журнал.pdf")));
+    EXPECT_THAT(pdfPages(outside), testing::SizeIs(3));
 }
 
 TEST_F(Printing, OptionsPrintTheChosenColumns)

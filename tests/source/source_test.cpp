@@ -279,6 +279,52 @@ TEST(Sources, WriteTheDataFolderThroughItsDoorsOrSayWhyNot)
     }
 }
 
+// Every place where a person points at a file or a folder (the choosers, the print dialog's file) either reads what is
+// chosen, or checks it apart from the data folder's tree before anything is written there (`requireApartFromTheData`,
+// which the checks named here reach); and what it does with the chosen path shows so.
+const std::map<QString, Beside> choosersOfPaths = {
+    {"ui/messages",
+     {"the choosers themselves: a file that is there, or a folder, for the callers found here",
+      {R"(setFileMode\(QFileDialog::ExistingFile\))", R"(setFileMode\(QFileDialog::Directory\))"}}},
+    {"ui/report",
+     {"the print dialog, whose file is checked against every open data folder",
+      {R"(\brequireApartFromOpenData\(choice\.printer\(\)->outputFileName\(\)\))"}}},
+    {"app/backup_screens",
+     {"the backup's folder, checked apart from the data; the folder that a restore reads",
+      {R"(\bcheckDestination\(data, destination\))", R"(\bexamine\(data, chosen\b)"}}},
+    {"screens/page_output",
+     {"the folder of saved copies, checked apart from the data", {R"(\brequireCopyFolder\(store, chosen\.folder\))"}}},
+    {"platform/scan_file", {"a scan's document, written in memory", {R"(\bQPdfWriter m_writer\{&m_buffer\})"}}},
+    {"screens/attachment", {"a file read into the door", {R"(\bContent::copyOf\(\*path\))"}}},
+    {"screens/office_files", {"a file read into the door", {R"(\bContent::copyOf\(\*path\))"}}},
+    {"claims/instance_page", {"a file read into the door", {R"(\bContent::copyOf\(\*path\))"}}},
+    {"screens/record_mail", {"a file read as a letter's attachment", {R"(\bmessage\.addFile\(\*path\))"}}},
+    {"app/general_settings", {"the program that opens files, which is only started", {R"(\bvideos::n1, \*program\b)"}}},
+    {"employees/personnel_file/additional_information",
+     {"a file linked where it lies, or read into the door where it lies in the data",
+      {R"(\bisApartFromTheData\(desk\.pth\.path\(\), \*path, Chosen::file\))", R"(\bstored\.insertCopyOf\(\*path\))"}}},
+};
+
+TEST(Sources, CheckEveryChosenPathApartFromTheDataOrSayWhyNot)
+{
+    static const QRegularExpression chooses(
+        R"(\bQFileDialog\b|\bQPrintDialog\b|\bQPdfWriter\b|\bchoose(?:File|Folder)\(|\b(?:outputFileName|setOutputFileName)\b)");
+    const std::set<QString> found = placesContaining(chooses);
+    const QStringList strays =
+        unexplained(found, choosersOfPaths, "lets a person choose a path and says not how it is checked",
+                    "chooses no path any more");
+    EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
+    static const QRegularExpression saving(R"(\bAcceptSave\b|\bgetSave\w+\(|\bQFileDialog::AnyFile\b)");
+    EXPECT_THAT(placesContaining(saving), testing::IsEmpty()) << "a chooser of a new file needs the check";
+    for (const auto& [place, beside] : choosersOfPaths) {
+        for (const QString& pattern : beside.shownBy) {
+            EXPECT_THAT(placesContaining(QRegularExpression(pattern)), testing::Contains(place))
+                << place.toStdString()
+                << " no longer shows what it does with the chosen path: " << pattern.toStdString();
+        }
+    }
+}
+
 // A step that a failure passes over is lost for good, so none may be what a person did or chose: that is waited for as
 // their request, or kept until a busy file is free (`keepWritten`). So each `passOver` names, where it is called, a
 // reason of `Unasked` why nobody asked for its step, and each other place that tolerates a failure (a file, header and

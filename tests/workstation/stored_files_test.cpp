@@ -426,6 +426,26 @@ TEST_F(StoredFilesTest, AreNeverCutShortByAFullDisk)
     EXPECT_EQ(names(powers), QStringList{"kept.pdf"});
 }
 
+// A link that someone made in the folder, to another row's file or out of the data folder, is only a name.
+TEST_F(StoredFilesTest, WriteOverALinkByReplacingItNeverThroughIt)
+{
+    plant(powers.folder(), "file2.pdf", "employee 2's");
+    const QString outside = outsideFile("outside.pdf", "outside");
+    const RowId id = rowNaming(dover::pdf, "file338.pdf");
+    for (const QString& target : {powers.folder().pathOf("file2.pdf"), outside}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(powers.folder().pathOf("file338.pdf"));
+        ASSERT_TRUE(QFile::link(target, powers.folder().pathOf("file338.pdf")));
+        EXPECT_EQ(put(powers, dover::pdf, id, Stem("file338"), "pdf", "338's"), "file338.pdf");
+        EXPECT_EQ(contentOf(powers, "file338.pdf"), "338's");
+        EXPECT_FALSE(QFileInfo(powers.folder().pathOf("file338.pdf")).isSymLink());
+    }
+    EXPECT_EQ(contentOf(powers, "file2.pdf"), "employee 2's");
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "outside");
+}
+
 // A counter set back, or a file that another program left, must not cost a record its file.
 TEST_F(StoredFilesTest, ANameGivenByACounterNeverTakesThePlaceOfAFileOrARowsName)
 {

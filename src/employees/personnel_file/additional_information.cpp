@@ -1,6 +1,7 @@
 #include "employees/personnel_file/additional_information.h"
 
 #include "core/error.h"
+#include "core/files.h"
 #include "core/text.h"
 #include "data/hr_personal.h"
 #include "employees/personnel_file/rules/additional_files.h"
@@ -52,7 +53,12 @@ void attach(RecordList& list, const Source& source)
     } else if (!desk.settings.chear) {
         stored.insert(FileSource::Disk);
     } else if (const auto path = chooseFile("Выбор файла", source.types)) {
-        list.rows().write({{file, QDir::toNativeSeparators(*path)}});
+        // A file of the data folder belongs to the rows that name it there and goes with them, which a link would
+        // not hold back: the item keeps a copy of its own.
+        if (isApartFromTheData(desk.pth.path(), *path, Chosen::file))
+            list.rows().write({{file, QDir::toNativeSeparators(*path)}});
+        else
+            stored.insertCopyOf(*path);
     }
 }
 

@@ -127,6 +127,29 @@ TEST_F(FurtherInformation, InLinkModeAFileStaysWhereItLiesAndOpensFromThere)
     EXPECT_THAT(launcher.opened, SizeIs(2));
 }
 
+// A link into the data folder would lose its file with the row that names it there, such as the passport's page.
+TEST_F(FurtherInformation, InLinkModeAFileOfTheDataFolderBecomesTheItemsOwnCopy)
+{
+    desk.settings.chear = true;
+    const FileStore fotdok{folder.path(), Folder::fotdok};
+    plant(fotdok, "file57p1.jpg", "passport");
+    plant(dopsved, "file57a1.jpg", "other item's");
+    const auto contentOf = [](const FileStore& store, const QString& name) {
+        QFile stored(store.pathOf(name));
+        return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+    };
+    open();
+    user.click("Добавить пункт");
+    attach("Файл Фото", fotdok.pathOf("file57p1.jpg"));
+    EXPECT_EQ(item(0).text(file), "file57a312.jpg");
+    EXPECT_EQ(contentOf(dopsved, "file57a312.jpg"), "passport");
+
+    user.click("Добавить пункт");
+    attach("Файл Фото", dopsved.pathOf("file57a1.jpg"));
+    EXPECT_EQ(item(1).text(file), "file57a313.jpg");
+    EXPECT_EQ(contentOf(dopsved, "file57a313.jpg"), "other item's");
+}
+
 TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
 {
     plant(dopsved, "file57a1.jpg", "picture");
