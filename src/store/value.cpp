@@ -191,7 +191,7 @@ bool isTooLarge(Kind kind, const QString& text)
 
 bool isTooFine(Kind kind, const QString& text)
 {
-    static const QRegularExpression form(R"(^-?\d*[.,]\d*$)");
+    static const QRegularExpression form(R"(^-?\d*[.,]\d{3,}$)");
     return kind == Kind::Amount && form.match(text.simplified().remove(u' ')).hasMatch() && !isTooLarge(kind, text)
            && !parseValue(kind, text);
 }

@@ -49,7 +49,7 @@ TEST(Money, ReadsAndShowsExactly)
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(Money::parse(typed).value().text(), shown);
     // Neither a part of a kopeck nor what is typed after a shown "0,00" is read as some other amount.
-    for (const QString typed : {"12р", "1.999", "0,00200000", "0,005000", "0,001"})
+    for (const QString typed : {"12р", "1.999", "0,00200000", "0,005000", "0,001", "-", ","})
         EXPECT_EQ(Money::parse(typed), std::nullopt) << typed.toStdString();
     EXPECT_EQ(Money::parse(QString(20, u'9')), std::nullopt);
 }
