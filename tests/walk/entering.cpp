@@ -3,6 +3,7 @@
 #include "ui/typing.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <iostream>
 
@@ -60,7 +61,7 @@ Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QStrin
             return {};
         const QWidget* opened = move.openBox();
         const QString typed = opened && textIn(*opened) == move.typed ? otherThan(move.typed) : move.typed;
-        typeKeys(typed);
+        typeKeys(*at->window(), typed);
         if (!stillOn(at))
             return {};
         const QWidget* box = move.openBox();
@@ -80,10 +81,20 @@ bool EnteringTrial::stillOn(const QPointer<QWidget>& screen)
     return screen && &m_user.screen() == screen && m_user.takeNotices().isEmpty();
 }
 
-void EnteringTrial::typeKeys(const QString& text)
+// Each key in a turn of its own, as a person's come, to the window that has the keyboard.
+void EnteringTrial::typeKeys(QWidget& window, const QString& text)
 {
-    for (const QChar letter : text)
-        m_user.press(Qt::Key(letter.unicode()));
+    m_user.run([window = QPointer(&window), text] {
+        for (const QChar letter : text) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [window, key = Qt::Key(letter.unicode())] {
+                    if (window)
+                        QTest::keyClick(window->windowHandle(), key);
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 } // namespace tarvel::walk

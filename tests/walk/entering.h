@@ -22,7 +22,7 @@ public:
 private:
     /// False where the keys took the person elsewhere, such as to a message.
     bool stillOn(const QPointer<QWidget>& screen);
-    void typeKeys(const QString& text);
+    void typeKeys(QWidget& window, const QString& text);
 
     Driver& m_user;
     const std::function<void(const QString&)> m_report;

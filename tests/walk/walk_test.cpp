@@ -306,7 +306,7 @@ TEST_P(Walk, Everywhere)
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, [this](const QString& fault) { report(fault); });
-    walker.tryEachMoveFirst(std::ref(entering));
+    walker.tryEachMoveFirst(std::ref(entering), [](const Move& move) { return !move.entries.empty(); });
     walkTheMenus();
 
     // Those who may change and see everything show that the checks on the others are not blind.
