@@ -77,7 +77,8 @@ Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QStrin
 
 bool EnteringTrial::stillOn(const QPointer<QWidget>& screen)
 {
-    // A notice, as a rule's on leaving the box before, is the walk's to look at when it makes its own move.
+    // A notice, as a rule's on leaving the box before, ends the trial of the move: the keys no longer went to the box
+    // alone.
     return screen && &m_user.screen() == screen && m_user.takeNotices().isEmpty();
 }
 
