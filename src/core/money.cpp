@@ -2,16 +2,22 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tarvel {
 
 std::optional<Money> Money::parse(const QString& text)
 {
-    static const QRegularExpression form(R"(^(-?)(\d{0,14})(?:[.,](\d*))?$)");
-    const auto match = form.match(text.simplified().remove(u' '));
-    if (!match.hasMatch())
+    // Figures past the kopecks are read only where they are noughts: rounded away, "0,00200000" would be stored as
+    // nothing and "0,005000" as a kopeck.
+    static const QRegularExpression form(R"(^(-?)(\d{0,14})(?:[.,](\d{0,2})0*)?$)");
+    const QString figures = text.simplified().remove(u' ');
+    const auto match = form.match(figures);
+    // A minus or a comma alone is no zero.
+    if (!match.hasMatch()
+        || (!figures.isEmpty() && std::ranges::none_of(figures, [](QChar sign) { return sign.isDigit(); })))
         return std::nullopt;
-    const int tenthsOfKopeck = match.captured(3).leftJustified(3, u'0', true).toInt();
-    const qint64 kopecks = match.captured(2).toLongLong() * 100 + (tenthsOfKopeck + 5) / 10;
+    const qint64 kopecks = match.captured(2).toLongLong() * 100 + match.captured(3).leftJustified(2, u'0').toInt();
     return Money(match.captured(1).isEmpty() ? kopecks : -kopecks);
 }
 

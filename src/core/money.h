@@ -14,7 +14,7 @@ public:
 
     static constexpr Money fromKopecks(qint64 kopecks) { return Money(kopecks); }
     static constexpr Money fromRoubles(qint64 roubles) { return Money(roubles * 100); }
-    /// Reads "1 234,56" or "-1234.5", rounding to whole kopecks. Blank text is zero.
+    /// Reads "1 234,56" or "-1234.5". Blank text is zero; a part of a kopeck is no amount.
     static std::optional<Money> parse(const QString& text);
 
     constexpr qint64 kopecks() const { return m_kopecks; }

@@ -181,10 +181,19 @@ bool isTooLarge(Kind kind, const QString& text)
 {
     if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)
         return false;
-    static const QRegularExpression whole(R"(^-?\d+$)");
-    static const QRegularExpression fraction(R"(^-?\d+(?:[.,]\d*)?$)");
+    static const QRegularExpression whole(R"(^(-?\d+)$)");
+    static const QRegularExpression fraction(R"(^(-?\d+)(?:[.,]\d*)?$)");
     const QRegularExpression& form = kind == Kind::Number ? whole : fraction;
-    return form.match(text.simplified().remove(u' ')).hasMatch() && !parseValue(kind, text);
+    // The whole part alone, so that an amount's further figures are not taken for its size.
+    const auto match = form.match(text.simplified().remove(u' '));
+    return match.hasMatch() && !parseValue(kind, match.captured(1));
+}
+
+bool isTooFine(Kind kind, const QString& text)
+{
+    static const QRegularExpression form(R"(^-?\d*[.,]\d{3,}$)");
+    return kind == Kind::Amount && form.match(text.simplified().remove(u' ')).hasMatch() && !isTooLarge(kind, text)
+           && !parseValue(kind, text);
 }
 
 } // namespace tarvel

@@ -62,5 +62,7 @@ QString shownText(Kind kind, const Value& value);
 std::optional<Value> parseValue(Kind kind, const QString& text);
 /// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
 bool isTooLarge(Kind kind, const QString& text);
+/// Whether a text that `parseValue` refused is written as an amount, only with figures past its two decimals.
+bool isTooFine(Kind kind, const QString& text);
 
 } // namespace tarvel

@@ -4,6 +4,7 @@
 #include "ui/field_helpers.h"
 #include "ui/layout.h"
 #include "ui/locked_look.h"
+#include "ui/typed_over.h"
 #include "ui/unplaced.h"
 
 #include <QAbstractItemView>
@@ -45,6 +46,8 @@ public:
             box->setPlaceholderText("дд.мм.гггг");
         if (kind == Kind::Amount)
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (isTypedOver(kind))
+            typeOverOnEntry(*box);
         QObject::connect(box, &QLineEdit::returnPressed, [this] { onChosen(); });
         QObject::connect(box, &QLineEdit::textEdited, [this] { onTyped(); });
     }
@@ -358,6 +361,8 @@ QString typedRefusal(Kind kind, const QString& typed)
 {
     if (isTooLarge(kind, typed))
         return "Слишком большое число";
+    if (isTooFine(kind, typed))
+        return "Введите число не больше чем с двумя знаками после запятой";
     if (kind == Kind::Day || kind == Kind::Moment)
         return "Неверная дата. Введите её в виде дд.мм.гггг";
     return kind == Kind::Number ? "Введите целое число" : "Введите число";

@@ -448,12 +448,6 @@ bool Editor::endEdit()
 bool Editor::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        // A figure or a date is typed over, not added to. Queued, since a click places the cursor after this.
-        if (auto* line = qobject_cast<QLineEdit*>(box());
-            line && m_kind != Kind::Text && !isReadOnly() && !isModified())
-            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             leave();

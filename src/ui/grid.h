@@ -36,6 +36,7 @@ public:
     void highlightCurrentRowToo() { m_highlightsCurrentRow = true; }
     /// What a double click does, in the columns that have no picker of their own.
     void setDoubleClick(Action action) { m_doubleClick = std::move(action); }
+    bool actsOnDoubleClick() const { return bool(m_doubleClick); }
 
     /// A right click on a column's header sorts the rows by its order, the next one the other way round, and the
     /// header shows which; a left click sorts nothing. The other headers show no direction.

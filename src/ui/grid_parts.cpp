@@ -6,6 +6,7 @@
 #include "store/waiting.h"
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
+#include "ui/typed_over.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -280,6 +281,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     box->setProperty("untouched", textIn(box));
     if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
         memo->moveCursor(QTextCursor::End);
+    else if (isTypedOver(column.kind()))
+        typeOverOnEntry(*static_cast<QLineEdit*>(box));
     return box;
 }
 

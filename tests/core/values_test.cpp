@@ -43,12 +43,14 @@ TEST(Money, ReadsAndShowsExactly)
 {
     const std::pair<QString, QString> cases[] = {
         {"1234,56", "1 234,56"},    {"1 234 567.5", "1 234 567,50"},
-        {"-123456", "-123 456,00"}, {"1.999", "2,00"},
+        {"-123456", "-123 456,00"}, {"12,3400", "12,34"},
         {"-0,07", "-0,07"},         {"", "0,00"},
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(Money::parse(typed).value().text(), shown);
-    EXPECT_EQ(Money::parse("12р"), std::nullopt);
+    // Neither a part of a kopeck nor what is typed after a shown "0,00" is read as some other amount.
+    for (const QString typed : {"12р", "1.999", "0,00200000", "0,005000", "0,001", "-", ","})
+        EXPECT_EQ(Money::parse(typed), std::nullopt) << typed.toStdString();
     EXPECT_EQ(Money::parse(QString(20, u'9')), std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 #include "support/input.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
+#include "ui/typed_over.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -110,6 +111,85 @@ QPoint spotOf(QAbstractItemView& view, const QModelIndex& cell)
 {
     view.scrollTo(cell);
     return view.visualRect(cell).center();
+}
+
+/// Takes the focus from a box, so that a click comes into it anew.
+void leaveAlone(QWidget& box)
+{
+    if (box.hasFocus())
+        box.clearFocus();
+}
+
+/// The ways into a card's box. Tab is as Tab brings it, whatever stands before it.
+std::vector<Entry> entriesOf(QWidget& box, bool isPicked)
+{
+    const auto tab = [&box] { box.setFocus(Qt::TabFocusReason); };
+    const auto click = [&box] { clickOn(box, box.rect().center()); };
+    std::vector<Entry> entries{{"Tab", tab},
+                               {"a click",
+                                [&box, click] {
+                                    leaveAlone(box);
+                                    click();
+                                }},
+                               {"a click into it open", [tab, click] {
+                                    tab();
+                                    click();
+                                }}};
+    // A double click is a picked box's gesture.
+    if (!isPicked)
+        entries.push_back({"a double click", [&box] {
+                               leaveAlone(box);
+                               doubleClickOn(box, box.rect().center());
+                           }});
+    return entries;
+}
+
+/// A cell that opens a box to type into.
+bool opensForTyping(Grid& grid, const QModelIndex& cell)
+{
+    if (!cell.isValid())
+        return false;
+    const Column& column = grid.columns()[cell.column()];
+    return grid.mayChange(cell) && column.kind() != Kind::Logical && !column.pick && !column.press && !column.isInert;
+}
+
+/// The ways into a grid's cell. Typing at once leaves the first key to open it; Tab comes from the cell before it,
+/// where that opens too.
+std::vector<Entry> entriesOf(Grid& grid, const QModelIndex& cell)
+{
+    const auto standOn = [&grid](const QModelIndex& at) {
+        grid.setFocus();
+        grid.setCurrentIndex(at);
+    };
+    const auto open = [&grid, standOn](const QModelIndex& at) {
+        standOn(at);
+        QTest::keyClick(&grid, Qt::Key_F2);
+    };
+    std::vector<Entry> entries{{"typing at once", [standOn, cell] { standOn(cell); }},
+                               {"F2", [open, cell] { open(cell); }},
+                               {"a click into it open", [&grid, open, cell] {
+                                    open(cell);
+                                    if (QWidget* box = grid.indexWidget(cell))
+                                        clickOn(*box, box->rect().center());
+                                }}};
+    const QHeaderView& header = *grid.horizontalHeader();
+    int place = header.visualIndex(cell.column()) - 1;
+    while (place >= 0 && grid.isColumnHidden(header.logicalIndex(place)))
+        --place;
+    const QModelIndex before = place < 0 ? QModelIndex() : cell.siblingAtColumn(header.logicalIndex(place));
+    if (opensForTyping(grid, before))
+        entries.push_back({"Tab", [&grid, open, before] {
+                               open(before);
+                               if (QWidget* box = grid.indexWidget(before))
+                                   QTest::keyClick(box, Qt::Key_Tab);
+                           }});
+    // Where a double click does something of the grid's own, it is no way into the cell.
+    if (!grid.actsOnDoubleClick())
+        entries.push_back({"a double click", [&grid, standOn, cell] {
+                               standOn(cell);
+                               doubleClickOn(*grid.viewport(), spotOf(grid, cell));
+                           }});
+    return entries;
 }
 
 Turn turnOf(const QAbstractButton& button)
@@ -295,6 +375,10 @@ private:
         const Kind kind = kindHeldBy(editor);
         if (editor.writesRecord()) {
             const QString text = awkwardText(kind);
+            const bool isPicked = std::ranges::any_of(editor.findChildren<QAbstractButton*>(), [](auto* button) {
+                return button->toolTip() == u"Выбрать из справочника (F4)";
+            });
+            const bool typedOver = isTypedOver(kind) && qobject_cast<QLineEdit*>(&box);
             return moves.push_back({name,
                                     Turn::Changing,
                                     [&box, text] { typeAndLeave(box, text); },
@@ -302,7 +386,9 @@ private:
                                     {},
                                     &box,
                                     text,
-                                    [&box, text] { typeInto(box, text); }});
+                                    [&box, text] { typeInto(box, text); },
+                                    typedOver ? entriesOf(box, isPicked) : std::vector<Entry>(),
+                                    [&box] { return &box; }});
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
         const QString shown = textIn(box);
@@ -395,7 +481,17 @@ private:
         else if (column.kind() == Kind::Logical)
             moves.push_back({name, Turn::Cells, click});
         else
-            moves.push_back({name, Turn::Cells, type, false, {}, {}, awkwardText(column.kind()), typeOnly});
+            moves.push_back(
+                {name,
+                 Turn::Cells,
+                 type,
+                 false,
+                 {},
+                 {},
+                 awkwardText(column.kind()),
+                 typeOnly,
+                 isTypedOver(column.kind()) && !column.isMultiline ? entriesOf(grid, cell) : std::vector<Entry>(),
+                 [&grid, cell] { return grid.indexWidget(cell); }});
     }
 
     QList<Grid*> m_grids;

@@ -23,6 +23,12 @@ enum class Turn {
     Leaving,
 };
 
+/// One way in which a person comes into a box or a cell before typing.
+struct Entry {
+    QString way;
+    Action enter;
+};
+
 /// One thing that a person can do on a screen.
 struct Move {
     /// The same whenever the screen is opened, and for no other move of it.
@@ -40,6 +46,10 @@ struct Move {
     /// Where it types into a record, by a box or a grid's cell: types the same and stays in the box, as a person who
     /// has not moved on yet.
     Action typeOnly = {};
+    /// Where it types a figure or a date into a record: each way of coming into the box or cell, and the box that is
+    /// then open there for typing, if any.
+    std::vector<Entry> entries = {};
+    std::function<QWidget*()> openBox = {};
 };
 
 /// All that can be done on the screen as it stands now.

@@ -1,7 +1,7 @@
 // The walk signs in to the whole program as each kind of user, opens every menu item and uses every control of
-// every screen that it reaches. A new register joins it by being in a menu and in the sample data. Each journal that
-// it opens then shows that all its orders read an index alone, and that each of its headers puts the rows in that
-// column's own order.
+// every screen that it reaches, typing into each box of a figure or a date first after each way of coming into it. A
+// new register joins it by being in a menu and in the sample data. Each journal that it opens then shows that all its
+// orders read an index alone, and that each of its headers puts the rows in that column's own order.
 // WALK_TRACE=1 prints each move before it is made, and what a move tried under a held file brings. WALK_ONLY=PART
 // walks only the menu items that PART names a part of, or whose pad it names. WALK_DOCUMENTS=FOLDER keeps there each
 // document that opens, and the first page of each preview. WALK_SHOTS=FOLDER saves a picture of each screen the first
@@ -17,6 +17,7 @@
 #include "sample/sample.h"
 #include "support/other_workstation.h"
 #include "support/workstation_test.h"
+#include "walk/entering.h"
 #include "walk/held.h"
 #include "walk/inspection.h"
 #include "walk/orders.h"
@@ -305,6 +306,8 @@ TEST_P(Walk, Everywhere)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
+    EnteringTrial entering(user, [this](const QString& fault) { report(fault); });
+    walker.tryEachMoveFirst(std::ref(entering), [](const Move& move) { return !move.entries.empty(); });
     walkTheMenus();
 
     // Those who may change and see everything show that the checks on the others are not blind.
@@ -319,7 +322,8 @@ TEST_P(Walk, Everywhere)
     EXPECT_THAT(reads.faults, IsEmpty());
     EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
-              << " orders of journals read by index\n";
+              << " orders of journals read by index, " << entering.tried()
+              << " figures and dates typed after a way of coming into their box\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`

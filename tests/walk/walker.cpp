@@ -100,7 +100,8 @@ private:
 
         Action afterwards;
         Action makeIt = move.make;
-        if (m_walker.m_trial && !m_walker.m_tried.contains(key)) {
+        if (m_walker.m_trial && !m_walker.m_tried.contains(key)
+            && (!m_walker.m_concerns || m_walker.m_concerns(move))) {
             m_walker.m_tried += key;
             afterwards = m_walker.m_trial(*m_screen, move, key);
             // What the trial left may have made the controls or the rows anew, as the window comes to the front again:

@@ -23,7 +23,12 @@ public:
     /// Tries a move on `screen`, in front, before it is first made, and gives what to look at once the move has been
     /// made as usual, if anything.
     using Trial = std::function<Action(QWidget& screen, const Move& move, const QString& key)>;
-    void tryEachMoveFirst(Trial trial) { m_trial = std::move(trial); }
+    /// Only the moves that `concerns` picks, where it is given: the others are made as they stand.
+    void tryEachMoveFirst(Trial trial, std::function<bool(const Move&)> concerns = {})
+    {
+        m_trial = std::move(trial);
+        m_concerns = std::move(concerns);
+    }
 
     /// Chooses a menu item and goes everywhere that it leads, until the main window is bare again or has closed.
     /// True when there is more to do behind that item.
@@ -51,6 +56,7 @@ private:
     const Paths m_paths;
     const std::function<void(QWidget&)> m_look;
     Trial m_trial;
+    std::function<bool(const Move&)> m_concerns;
     QSet<QString> m_tried; // moves, by screen and name
 
     QList<QPointer<QWidget>> m_open; // the main window, then the screens being visited

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/value.h"
+
+class QLineEdit;
+
+namespace tarvel {
+
+/// Whether a box of this kind is typed over rather than added to: a figure or a date, whose text once added to is
+/// another value or none.
+bool isTypedOver(Kind kind);
+
+/// Has the box typed over however the person comes into it: by Tab, a click, a key typed at once, F2, or a click into
+/// it once it is open. Until something is typed, the whole text is selected as the box takes the focus, the first
+/// click after that selects it again rather than place the cursor, and so does a double click; a further click
+/// places the cursor, to mend one figure.
+void typeOverOnEntry(QLineEdit& box);
+
+} // namespace tarvel

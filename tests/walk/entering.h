@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/driver.h"
+#include "walk/moves.h"
+
+namespace tarvel::walk {
+
+/// Before each move that types a figure or a date into a record, comes into its box or cell by each way that a person
+/// does, as the move's entries say, and types there key by key: the box must then hold what was typed, and not the
+/// text that it held with the keys added. What was typed is put back each time, so that the walk's own move follows
+/// as it would have.
+class EnteringTrial {
+public:
+    EnteringTrial(Driver& user, std::function<void(const QString& fault)> report);
+
+    /// Tries `move` on `screen`, which is in front; nothing is left to look at afterwards.
+    Action operator()(QWidget& screen, const Move& move, const QString& key);
+
+    /// The ways of entering typed after.
+    int tried() const { return m_tried; }
+
+private:
+    /// False where the keys took the person elsewhere, such as to a message.
+    bool stillOn(const QPointer<QWidget>& screen);
+    void typeKeys(QWidget& window, const QString& text);
+
+    Driver& m_user;
+    const std::function<void(const QString&)> m_report;
+    int m_tried = 0;
+};
+
+} // namespace tarvel::walk
