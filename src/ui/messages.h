@@ -74,6 +74,9 @@ void waitForWorkersLock(LockWait what, const QString& writer, const std::functio
                         const std::function<void(QObject& notice, const std::function<void()>& tryNow)>& wake);
 /// Whether the window is one that a person only waits on, as those two: what has the focus behind it keeps it.
 bool isOnlyWaitedOn(const QWidget* window);
+/// Marks a window that tells or asks, as a message box does: keys typed while a wait was under way, before it showed,
+/// are never its answer.
+void markAsMessage(QWidget& window);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});
