@@ -62,6 +62,10 @@ public:
     /// Sees what was typed before it is stored, and throws an Error to refuse it: the value stays in the box.
     Editor& checkedBy(std::function<void(const Value&)> test);
 
+    /// A tick or a choice whose write a busy file keeps back past the wait stays as the person chose it, rather than
+    /// go back, and is handed to `keep` with what names it, to be written once the file is free.
+    Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
+
     /// After the user has changed the value, and a bound field has been written.
     Editor& onChange(Action hook);
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
@@ -176,6 +180,7 @@ private:
     Selection* m_rows = nullptr;
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
+    std::function<void(const Value&, const Unwritten&)> m_keep;
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

@@ -459,6 +459,38 @@ TEST_F(BusyFile, AChoiceThatTheFileRefusesShowsAsStored)
     }
 }
 
+// A choice in a settings window that a busy file keeps back past the wait is the person's, as a column's width is:
+// told once, it stays as chosen, and is written once the file is free, the window closed meanwhile. Cancelled, the
+// wait leaves it as it was.
+TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
+{
+    Store& db = program->desk().db;
+    const QString box = "Выбирать имя пользователя из списка";
+    const bool stored = db.first(nast::table)[nast::vima];
+    user.menu("Сервис", "Настройка  интерфейса");
+    ASSERT_EQ(user.isChecked(box), stored);
+
+    holdTheFile();
+    user.click(box);
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.isChecked(box), stored) << "given up by the person";
+
+    user.click(box);
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(user.isChecked(box), !stored) << "as chosen";
+    user.closeWindow();
+    holder->letGo();
+    user.run([] {});
+    EXPECT_EQ(db.first(nast::table)[nast::vima], !stored) << "written once the file is free";
+
+    user.menu("Сервис", "Настройка  интерфейса");
+    EXPECT_EQ(user.isChecked(box), !stored);
+    user.closeWindow();
+}
+
 /// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.
 class BusyLines {
 public:

@@ -359,7 +359,7 @@ class Refusals : public OverData<std::tuple<Way, Refused>> {};
 
 // Staying is for a refusal that a later try may overcome, and told to a person, who can try again; for any other
 // refusal, and for the desktop's ends whatever the refusal, the program ends, without the farewell, and says why on
-// its errors. The restore's own end finds the file restored, refusing for good, even where it is free.
+// its errors. The restore's own end writes nothing into the file that it put in place, whatever the file does.
 TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABusyOneStays)
 {
     const auto [way, why] = GetParam();
@@ -380,20 +380,26 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     }
     held.leave(way, backup.path());
 
-    const bool stays = FileRefusal(why, {}).passes() && way.byPerson();
+    const bool stays = FileRefusal(why, {}).passes() && way.byPerson() && way.kind != Way::RestoreEnd;
     if (stays) {
         EXPECT_EQ(lineSaying(program, QString("told ") + fault.says), QString("told ") + fault.says);
         QFile::remove(this->held()); // the other workstation lets go, and the next way out may write the farewell
         held.leave(Way{Way::Menu});
     }
     const QString errors = expectEndedWell(program);
-    if (way.kind == Way::RestoreEnd) {
-        EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
-    }
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    if (way.kind == Way::RestoreEnd) {
+        // What the run left pending belongs to the file that the restore replaced, the farewell too: the person is
+        // told only that the program closes.
+        EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
+        EXPECT_EQ(farewells(), 0);
+        EXPECT_FALSE(errors.contains("Не сохранено")) << errors.toStdString();
+        EXPECT_FALSE(output.contains("unsaved ")) << output.toStdString();
+        return;
+    }
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
     EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told";
-    EXPECT_EQ(farewells(), stays && way.kind != Way::RestoreEnd ? 1 : 0);
+    EXPECT_EQ(farewells(), stays ? 1 : 0);
     if (!stays) {
         // Named as any other pending work is, with the reason on the same line.
         const QString farewell = "Не сохранено: поле «журнал событий», значение «выход». ";
