@@ -112,7 +112,8 @@ Sending send(Desk& desk, MailMessage& message)
             warn("Сообщение", "Не удалось вложить файлы:\n" + parcel.missingFiles.join(u'\n'));
         const MailServer server = mailServer(desk);
         try {
-            waitFor("Отправка сообщения…", [&] { sendMail(server, parcel.letter); });
+            waitUnlessEnding("Отправка сообщения…",
+                             [&](std::stop_token stop) { sendMail(server, parcel.letter, std::move(stop)); });
             sending.done = true;
         } catch (const Error& error) {
             sending.failure = error.message();

@@ -61,6 +61,9 @@ using Progress = std::function<void(const QString& step, int done, int total)>;
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job);
 /// The same with "Отмена", which asks the job to stop. False when it was pressed, however the job then ended.
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
+/// The same without a button: the job is asked to stop only where the run ends meanwhile, since nobody waits for it
+/// then, such as a letter to a server that keeps silent.
+void waitUnlessEnding(const QString& text, const std::function<void(std::stop_token)>& job);
 
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
 /// finds it done, each next try after the span it returns, in the event loop. Throws Cancelled when the user gives it

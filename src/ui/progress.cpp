@@ -82,8 +82,10 @@ private:
     QString m_text;
 };
 
-/// `cancel`, where the work can be stopped, is also what closing the window does.
-void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr)
+/// `cancel`, where the work can be stopped, is also what closing the window does; `stop`, where a job without that
+/// button can be stopped, is what the end of the run does.
+void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr,
+                       const Action& stop = {})
 {
     Dialog dialog("progress", "Подождите");
     dialog.setProperty(onlyWaitedOn, true);
@@ -114,8 +116,12 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     worker->start();
     // Left before the job ended and not by its button, the event loop is ending the run: the job is stopped as the
     // button would stop it, so that the end comes as soon as the job lets it.
-    if (dialog.exec() != QDialog::Accepted && cancel)
-        cancel->click();
+    if (dialog.exec() != QDialog::Accepted) {
+        if (cancel)
+            cancel->click();
+        else if (stop)
+            stop();
+    }
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
@@ -532,6 +538,12 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
             throw;
     }
     return !stop.stop_requested();
+}
+
+void waitUnlessEnding(const QString& text, const std::function<void(std::stop_token)>& job)
+{
+    std::stop_source stop;
+    runBehindProgress(text, [&](const Progress&) { job(stop.get_token()); }, nullptr, [&stop] { stop.request_stop(); });
 }
 
 void waitForLock(LockWait what, const QString& writer, const std::function<Retry()>& again)
