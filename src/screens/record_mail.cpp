@@ -94,6 +94,7 @@ bool write(Desk& desk, MailMessage& message)
     dialog.setContent(VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
                       {send, dialog.closeButton("Отмена")});
     dialog.setPreferredSize(740, 560);
+    holdsADraft(dialog);
     (draft.to.isEmpty() ? to : draft.subject.isEmpty() ? subject : text).box()->setFocus();
     return dialog.run();
 }

@@ -447,6 +447,17 @@ std::optional<Unwritten> Editor::unwritten() const
     return typedAs();
 }
 
+std::optional<Unwritten> Editor::drafted() const
+{
+    if (!m_draftBegan || isLocked() || m_control->typed() == *m_draftBegan)
+        return std::nullopt;
+    Unwritten what = typedAs();
+    what.why.clear(); // the window closes without it, whatever a box said of it
+    what.lasts = true;
+    what.writtenSince = {};
+    return what;
+}
+
 bool Editor::endEdit()
 {
     if (!m_refusal.quietly([this] { return commit(); }))

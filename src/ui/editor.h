@@ -112,6 +112,8 @@ public:
     void returnToRefused() override { returnTo(*box()); }
     bool writesRecord() const override { return bool(m_write); }
     std::optional<Unwritten> unwritten() const override;
+    void beginDraft() override { m_draftBegan = m_control->typed(); }
+    std::optional<Unwritten> drafted() const override;
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -156,6 +158,7 @@ private:
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;
+    std::optional<QString> m_draftBegan; // what it showed as its window's draft began
     // How often a typed value has been taken over: an end that named one asks, perhaps once the box is gone.
     std::shared_ptr<int> m_takenOver = std::make_shared<int>(0);
     bool m_showsCaption = true;

@@ -655,5 +655,55 @@ std::string pendingName(const testing::TestParamInfo<Pendings::ParamType>& info)
 
 INSTANTIATE_TEST_SUITE_P(, Pendings, testing::ValuesIn(pendingCases()), pendingName);
 
+/// A window whose boxes write nothing until it is accepted, and what is typed into its first box.
+struct Draft {
+    const char* name;
+    bool grouped; // a group exists, so that a new user's window comes first
+    const char* named; // the line that names what it held
+};
+
+const Draft drafts[] = {
+    {"User", true, "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"Group", false, "Не сохранено: окно «Новая группа», поле «Название», значение «Иванов»"}, // asked for first
+};
+
+class Drafts : public OverData<std::tuple<Way, Draft>> {};
+
+// Such a window holds what was typed in it: an end that asks nothing closes it, and names it as it names any other
+// value that it could not keep.
+TEST_P(Drafts, AnEndThatAsksNothingNamesWhatADraftHeld)
+{
+    const auto [way, draft] = GetParam();
+    {
+        Store db(path, wholeSchema());
+        db.insert(login::table, {{login::userid, "Петров"}}); // the list's button waits for a row
+        if (draft.grouped)
+            db.insert(login9::table, {{login9::key, "1_"}, {login9::parent, treeRoot}, {login9::text, "Юристы"}});
+    }
+    HeldProgram held(folder,
+                     {"none", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов"});
+    QProcess& program = held.process;
+    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    held.leave(way);
+    const QString errors = expectEndedWell(program);
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(draft.named));
+    EXPECT_EQ(Store(path, wholeSchema()).count(from(login9::table).where(login9::text == QString("Иванов"))), 0);
+}
+
+std::vector<std::tuple<Way, Draft>> draftCases()
+{
+    std::vector<std::tuple<Way, Draft>> all;
+    for (const Way& way : ways())
+        for (const Draft& draft : drafts)
+            if (!way.byPerson())
+                all.emplace_back(way, draft);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Drafts, testing::ValuesIn(draftCases()),
+                         [](const testing::TestParamInfo<Drafts::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<Draft>(info.param).name;
+                         });
+
 } // namespace
 } // namespace tarvel::app
