@@ -79,6 +79,7 @@ public:
                         {"Прочее", otherPage()}},
                    {acceptButton("Сохранить", [this] { return save(); }), closeButton("Отмена")});
         setPreferredSize(620, 520);
+        holdsADraft(*this);
         m_name.setFocus();
     }
 
@@ -171,6 +172,7 @@ RowId editGroup(Workstation& ws, const Row& group)
     dialog.setContent(VBox{Form{{name}}, hint("Каждый пользователь входит в одну группу, например в свой отдел.")},
                       {dialog.acceptButton("Сохранить", save), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(480);
+    holdsADraft(dialog);
     dialog.run();
     return saved;
 }

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/text.h"
 #include "platform/folders.h"
+#include "store/pending.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 
@@ -135,6 +136,7 @@ void za00(Desk& desk)
     Restored done;
     waitFor("Идёт восстановление данных",
             [&](const Progress& progress) { done = restore(desk.pth, *source, now, progress); });
+    replacedByRestore();
     inform(title, "Данные восстановлены. Прежние сохранены в папке " + shownPath(done.safetyCopy) + "."
                       + missingFiles(done.missing)
                       + "\n\nПрограмма будет закрыта. Запустите её заново здесь и на других рабочих местах.");

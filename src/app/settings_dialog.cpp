@@ -1,6 +1,7 @@
 #include "app/settings_dialog.h"
 
 #include "platform/secrets.h"
+#include "store/kept_writes.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -13,7 +14,13 @@ SettingsDialog::SettingsDialog(Desk& desk, const QString& name, const QString& t
 
 Editor& SettingsDialog::field(const AnyField& field, const QString& caption)
 {
-    return bindingOf(field.table()).field(field, caption);
+    // What a person chose is theirs, as the layout that they arrange is: a busy file only puts it off.
+    return bindingOf(field.table())
+        .field(field, caption)
+        .keptWhileBusy([&db = m_desk.db, &field](const Value& value, Unwritten what) {
+            what.why.clear();
+            keepWritten(db, &field, [&field, value](Store& db) { db.updateFirst({{&field, value}}); }, std::move(what));
+        });
 }
 
 Binding& SettingsDialog::rowAmong(const Query& rows)

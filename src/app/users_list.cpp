@@ -104,14 +104,15 @@ Columns columns()
             Column{login::opis, "Интерфейс"}.wide(16)};
 }
 
-/// The switch of sign-in. It goes back when nobody could sign in.
+/// The switch of sign-in. It goes back when nobody could sign in, or the file refused it: to what it showed, which the
+/// file still holds, and not read again from a file that may still be held.
 Editor& noSignInBox(Workstation& ws)
 {
-    const auto stored = [&ws] { return ws.db.first(nast::table)[nast::kl1]; };
-    Editor& box = input("Отключить вход по паролю", stored());
-    return box.onChange([&ws, &box, stored] {
-        attempt([&] { requireSignIn(ws, !box.get<bool>()); });
-        box.set(stored());
+    Editor& box = input("Отключить вход по паролю", ws.db.first(nast::table)[nast::kl1]);
+    return box.onChange([&ws, &box] {
+        const bool off = box.get<bool>();
+        if (!attempt([&] { requireSignIn(ws, !off); }))
+            box.set(!off);
     });
 }
 

@@ -53,11 +53,12 @@ MailServer::Security MailServer::securityFor(bool ssl, int port)
     return port == implicitTlsPort ? Security::ImplicitTls : Security::StartTls;
 }
 
-void sendMail(const MailServer& server, const Letter& letter)
+void sendMail(const MailServer& server, const Letter& letter, std::stop_token stop)
 {
     const EncodedLetter encoded = encode(letter);
     Transfer transfer("Письмо не передано почтовому серверу");
     aimAt(server, transfer);
+    transfer.stopWhen(std::move(stop));
     transfer.set(CURLOPT_MAIL_FROM, encoded.sender.constData());
     for (const QByteArray& recipient : encoded.recipients)
         transfer.append(CURLOPT_MAIL_RCPT, recipient);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 
 namespace tarvel {
 
@@ -28,7 +29,8 @@ struct MailServer {
     QString authorities = {};
 };
 
-/// Hands the letter to the server for all of its recipients, or throws. Blocks, and may be called on any thread.
-void sendMail(const MailServer& server, const Letter& letter);
+/// Hands the letter to the server for all of its recipients, or throws. Blocks, and may be called on any thread; a
+/// stop asked for has it give up soon.
+void sendMail(const MailServer& server, const Letter& letter, std::stop_token stop = {});
 
 } // namespace tarvel

@@ -28,6 +28,7 @@ const char* russian(CURLcode code)
     case CURLE_WEIRD_SERVER_REPLY: return "сервер ответил не по правилам.";
     case CURLE_REMOTE_ACCESS_DENIED: return "сервер отказал в доступе.";
     case CURLE_OUT_OF_MEMORY: return "недостаточно памяти.";
+    case CURLE_ABORTED_BY_CALLBACK: return "передача прервана: программа закрывается.";
     default: return nullptr;
     }
 }
@@ -67,6 +68,18 @@ void Transfer::trust(const QString& authorities)
 {
     if (!authorities.isEmpty())
         set(CURLOPT_CAINFO, QFile::encodeName(authorities).constData());
+}
+
+void Transfer::stopWhen(std::stop_token stop)
+{
+    m_stop = std::move(stop);
+    // libcurl asks this often while it transfers, and about once a second while the server keeps silent.
+    const curl_xferinfo_callback asked = [](void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return int(static_cast<const std::stop_token*>(stop)->stop_requested());
+    };
+    set(CURLOPT_XFERINFOFUNCTION, asked);
+    set(CURLOPT_XFERINFODATA, &m_stop);
+    set(CURLOPT_NOPROGRESS, 0L);
 }
 
 void Transfer::upload(const QByteArray& content)

@@ -5,6 +5,7 @@
 #include "platform/curl_library.h"
 
 #include <memory>
+#include <stop_token>
 
 namespace tarvel {
 
@@ -24,6 +25,8 @@ public:
     void append(CURLoption list, const QByteArray& item);
     /// Trusts the certificates of this file instead of the system's, if a file is named.
     void trust(const QString& authorities);
+    /// Gives up within about a second once a stop is asked for, rather than wait for a silent server.
+    void stopWhen(std::stop_token stop);
 
     void upload(const QByteArray& content);
     QByteArray download();
@@ -36,6 +39,7 @@ private:
     QString m_failure;
     const CurlLibrary& m_curl;
     QString m_refusal; // the last reply of a mail server that said no
+    std::stop_token m_stop;
     char m_reason[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)> m_list{nullptr, m_curl.slistFreeAll};
     std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> m_handle{nullptr, m_curl.easyCleanup};

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "screens/access_list.h"
+#include "ui/messages.h"
 
 #include <QLabel>
 
@@ -70,6 +71,7 @@ Editor& Card::uniqueNumber(const Field<QString>& number, const QString& caption,
         if (!isRepeated(record))
             return;
         Dialog warning(warningName, "Внимание");
+        markAsMessage(warning);
         warning.setContent(
             QString("%1 номер %2 уже есть у другого документа.").arg(kind, record.text(number).trimmed()),
             {warning.acceptButton("OK")});

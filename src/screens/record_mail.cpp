@@ -94,6 +94,7 @@ bool write(Desk& desk, MailMessage& message)
     dialog.setContent(VBox{Form{{from}, {to}, {subject}}, Item(text).stretched(), Group{"Вложения", VBox(attachments)}},
                       {send, dialog.closeButton("Отмена")});
     dialog.setPreferredSize(740, 560);
+    holdsADraft(dialog);
     (draft.to.isEmpty() ? to : draft.subject.isEmpty() ? subject : text).box()->setFocus();
     return dialog.run();
 }
@@ -112,7 +113,8 @@ Sending send(Desk& desk, MailMessage& message)
             warn("Сообщение", "Не удалось вложить файлы:\n" + parcel.missingFiles.join(u'\n'));
         const MailServer server = mailServer(desk);
         try {
-            waitFor("Отправка сообщения…", [&] { sendMail(server, parcel.letter); });
+            waitUnlessEnding("Отправка сообщения…",
+                             [&](std::stop_token stop) { sendMail(server, parcel.letter, std::move(stop)); });
             sending.done = true;
         } catch (const Error& error) {
             sending.failure = error.message();

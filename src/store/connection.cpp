@@ -314,6 +314,8 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         }
         if (!isBusy(code) || waited() > m_lockWait) {
             noteBusy(isBusy(code));
+            if (isBusy(code))
+                logGiveUp();
             fail(code, table);
         }
         return false;
@@ -381,11 +383,17 @@ void Connection::noteBusy(bool busy)
 {
     if (std::exchange(m_foundBusy, busy) == busy || !m_waiter)
         return;
-    // An end says what a busy file kept unwritten, one line each.
-    if (busy && !endingUnasked())
-        qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
+    m_busyLogged = m_busyLogged && busy;
     if (m_onBusy)
         m_onBusy(busy);
+}
+
+// A wait that ends in time is no failure, and a log that named it would read as one. An end says what a busy file
+// kept unwritten itself, one line each.
+void Connection::logGiveUp()
+{
+    if (!std::exchange(m_busyLogged, true) && !endingUnasked())
+        qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const

@@ -132,6 +132,8 @@ private:
     void once(const QString& table, const std::function<int()>& statement,
               std::optional<std::chrono::milliseconds> patience);
     void noteBusy(bool busy);
+    /// Logs a wait that has given up, once for each time that the file is found busy.
+    void logGiveUp();
     /// An end's wait without a window, whose giving up has the rest of the end glance.
     static void unseen(const std::function<void()>& wait);
     /// SQLite's code, with the statement in `statement` when it is 0.
@@ -161,6 +163,7 @@ private:
     Waiter m_waiter;
     bool m_showing = false;
     bool m_foundBusy = false;
+    bool m_busyLogged = false; // since the file was found busy
     std::function<void(bool busy)> m_onBusy;
     std::chrono::milliseconds m_waitedBefore{}; // by a shown wait, before the statement that runs now
     LockWait m_waitingFor = LockWait::Read; // by the statement that runs now

@@ -23,6 +23,7 @@ struct Account {
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     bool hurrying = false;
+    bool replaced = false; // by this run's restore
 };
 
 /// Never destroyed: a display's loss ends the run from within exit(), after the static objects' destructors began.
@@ -190,10 +191,17 @@ void leaveUnasked()
     }
 }
 
+void replacedByRestore()
+{
+    account().replaced = true;
+}
+
 std::vector<Unwritten> writePending(bool hurried)
 {
     Account& all = account();
     std::vector<Unwritten> unwritten;
+    if (all.replaced)
+        return unwritten;
     if (hurried)
         add(unwritten, writeWaitingAnew());
     if (all.typed)
@@ -234,7 +242,7 @@ void endRun(Leaving leaving, const std::function<void()>& farewell, const std::f
         }
     }
     try {
-        if (farewell)
+        if (farewell && !all.replaced)
             farewell();
     } catch (const std::exception& refusal) {
         // A file that refuses the farewell for good refuses the next way out too: it is named as the rest is.

@@ -85,6 +85,10 @@ bool endingUnasked();
 /// Counts what a way out could not write, where the window that held it goes before the end names it.
 void noteUnwritten(Unwritten unwritten);
 
+/// This run's own restore has put another file in place of the one that it wrote: what it left pending, the farewell
+/// among it, belongs to the file replaced, so an end writes none of it and names none of it.
+void replacedByRestore();
+
 /// How a run ends.
 enum class Leaving {
     Asked, // a person's way out: the menu, the close box, Alt+F4, the restore's end

@@ -234,6 +234,12 @@ Editor& Editor::checkedBy(std::function<void(const Value&)> test)
     return *this;
 }
 
+Editor& Editor::keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep)
+{
+    m_keep = std::move(keep);
+    return *this;
+}
+
 Editor& Editor::onChange(Action hook)
 {
     m_onChange.push_back(std::move(hook));
@@ -399,8 +405,13 @@ bool Editor::commit()
             typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
         written = typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store));
     }
+    const bool typesText = box()->property("readOnly").isValid();
+    if (!written && !typesText && m_keep && m_refusal.passes()) {
+        m_keep(*typed, typedAs()); // told once, and written once the file is free
+        written = true;
+    }
     if (!written) {
-        if (box()->property("readOnly").isValid())
+        if (typesText)
             setRefused(true);
         else
             revert(); // a tick or a choice would otherwise look saved
@@ -434,6 +445,17 @@ std::optional<Unwritten> Editor::unwritten() const
     if (!m_write || m_committing || isReadOnly() || !isModified())
         return std::nullopt;
     return typedAs();
+}
+
+std::optional<Unwritten> Editor::drafted() const
+{
+    if (!m_draftBegan || isLocked() || m_control->typed() == *m_draftBegan)
+        return std::nullopt;
+    Unwritten what = typedAs();
+    what.why.clear(); // the window closes without it, whatever a box said of it
+    what.lasts = true;
+    what.writtenSince = {};
+    return what;
 }
 
 bool Editor::endEdit()

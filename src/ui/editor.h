@@ -62,6 +62,10 @@ public:
     /// Sees what was typed before it is stored, and throws an Error to refuse it: the value stays in the box.
     Editor& checkedBy(std::function<void(const Value&)> test);
 
+    /// A tick or a choice whose write a busy file keeps back past the wait stays as the person chose it, rather than
+    /// go back, and is handed to `keep` with what names it, to be written once the file is free.
+    Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
+
     /// After the user has changed the value, and a bound field has been written.
     Editor& onChange(Action hook);
     /// Each time the user ticks, picks from the list or presses Enter, even if the value stays the same.
@@ -108,6 +112,8 @@ public:
     void returnToRefused() override { returnTo(*box()); }
     bool writesRecord() const override { return bool(m_write); }
     std::optional<Unwritten> unwritten() const override;
+    void beginDraft() override { m_draftBegan = m_control->typed(); }
+    std::optional<Unwritten> drafted() const override;
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -152,6 +158,7 @@ private:
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;
+    std::optional<QString> m_draftBegan; // what it showed as its window's draft began
     // How often a typed value has been taken over: an end that named one asks, perhaps once the box is gone.
     std::shared_ptr<int> m_takenOver = std::make_shared<int>(0);
     bool m_showsCaption = true;
@@ -176,6 +183,7 @@ private:
     Selection* m_rows = nullptr;
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
+    std::function<void(const Value&, const Unwritten&)> m_keep;
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

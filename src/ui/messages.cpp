@@ -127,6 +127,7 @@ public:
     MessageBox(const QString& title, const QString& text, const QIcon& picture) : QMessageBox(frontWindow())
     {
         setObjectName("message");
+        markAsMessage(*this);
         setWindowTitle(title);
         setTextFormat(Qt::PlainText);
         setText(shown(text));

@@ -61,6 +61,9 @@ using Progress = std::function<void(const QString& step, int done, int total)>;
 void waitFor(const QString& text, const std::function<void(const Progress&)>& job);
 /// The same with "Отмена", which asks the job to stop. False when it was pressed, however the job then ended.
 bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop_token)>& job);
+/// The same without a button: the job is asked to stop only where the run ends meanwhile, since nobody waits for it
+/// then, such as a letter to a server that keeps silent.
+void waitUnlessEnding(const QString& text, const std::function<void(std::stop_token)>& job);
 
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
 /// finds it done, each next try after the span it returns, in the event loop. Throws Cancelled when the user gives it
@@ -74,6 +77,9 @@ void waitForWorkersLock(LockWait what, const QString& writer, const std::functio
                         const std::function<void(QObject& notice, const std::function<void()>& tryNow)>& wake);
 /// Whether the window is one that a person only waits on, as those two: what has the focus behind it keeps it.
 bool isOnlyWaitedOn(const QWidget* window);
+/// Marks a window that tells or asks, as a message box does: keys typed while a wait was under way, before it showed,
+/// are never its answer.
+void markAsMessage(QWidget& window);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});

@@ -30,12 +30,19 @@ namespace {
 
 /// What a person only waits on, as a wait or a progress window: keys typed ahead are not meant for it.
 constexpr const char* onlyWaitedOn = "onlyWaitedOn";
+/// What tells or asks: keys typed ahead of it were typed before anyone saw it.
+constexpr const char* message = "message";
 
 } // namespace
 
 bool isOnlyWaitedOn(const QWidget* window)
 {
     return window && window->property(onlyWaitedOn).toBool();
+}
+
+void markAsMessage(QWidget& window)
+{
+    window.setProperty(message, true);
 }
 
 namespace {
@@ -75,8 +82,10 @@ private:
     QString m_text;
 };
 
-/// `cancel`, where the work can be stopped, is also what closing the window does.
-void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr)
+/// `cancel`, where the work can be stopped, is also what closing the window does; `stop`, where a job without that
+/// button can be stopped, is what the end of the run does.
+void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr,
+                       const Action& stop = {})
 {
     Dialog dialog("progress", "Подождите");
     dialog.setProperty(onlyWaitedOn, true);
@@ -107,8 +116,12 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     worker->start();
     // Left before the job ended and not by its button, the event loop is ending the run: the job is stopped as the
     // button would stop it, so that the end comes as soon as the job lets it.
-    if (dialog.exec() != QDialog::Accepted && cancel)
-        cancel->click();
+    if (dialog.exec() != QDialog::Accepted) {
+        if (cancel)
+            cancel->click();
+        else if (stop)
+            stop();
+    }
     worker->wait();
     if (failure)
         std::rethrow_exception(failure);
@@ -118,7 +131,8 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
 struct Kept {
     std::shared_ptr<QKeyEvent> key; // none for a click
     bool own; // typed into the waiting command's window or the notice: it goes where the command's keys go
-    QPointer<QWidget> into; // else the window typed into, or the widget that a click gave the focus
+    QPointer<QWidget> into; // else the window typed into, the widget that a click gave the focus, or the one released
+    std::shared_ptr<QMouseEvent> release = {}; // of a click whose press came before the wait, as it moved the focus
 };
 using Keys = std::deque<Kept>;
 
@@ -189,9 +203,11 @@ private:
 
     void later(void (KeysAhead::*step)()) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); }
 
+    /// A window that the command opened takes those typed for it, but a message never: it would be answered unseen,
+    /// so they go on where they were typed once the command is over.
     static bool takesKeys(const QWidget& window)
     {
-        return window.isWindow() && !window.property(onlyWaitedOn).toBool()
+        return window.isWindow() && !window.property(onlyWaitedOn).toBool() && !window.property(message).toBool()
                && !window.testAttribute(Qt::WA_ShowWithoutActivating)
                && !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && window.windowType() != Qt::Popup
                && window.windowType() != Qt::ToolTip;
@@ -241,6 +257,8 @@ private:
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
+        if (kept.release)
+            return release(kept);
         // What the command opened meanwhile blocks the window that they were typed into, as it would have blocked the
         // click into it with the file free: the keys go where the command's own go, and are not the box's.
         const bool blocked = kept.key && kept.into && blockedByModal(*kept.into->window());
@@ -261,6 +279,18 @@ private:
         QWidget* window = m_window && m_window->isVisible() ? m_window.data() : frontWindow();
         if (QWidget* focus = window ? window->focusWidget() : nullptr)
             QApplication::sendEvent(focus, key.get());
+    }
+
+    /// Ends the click whose press the wait came within, as it would have ended with the file free, unless what the
+    /// command opened meanwhile blocks its window: a check box is ticked, a button acts.
+    static void release(const Kept& kept)
+    {
+        if (!kept.into || !kept.into->isVisible() || blockedByModal(*kept.into->window()))
+            return;
+        const QPointF global = kept.release->globalPosition();
+        QMouseEvent event(QEvent::MouseButtonRelease, kept.into->mapFromGlobal(global), global, kept.release->button(),
+                          kept.release->buttons(), kept.release->modifiers());
+        QApplication::sendEvent(kept.into, &event);
     }
 
     /// Into another window than the command's, unless it has closed meanwhile.
@@ -319,7 +349,9 @@ public:
 
     /// Takes the keys typed while the statement waited before the notice shows: once it shows, they would come to a
     /// window that it blocks, which drops them. A click meanwhile acts only as far as it moves the focus, in its turn
-    /// among the keys; the rest of it is dropped, as the notice would drop it.
+    /// among the keys; the rest of it is dropped, as the notice would drop it. But a release whose press came before
+    /// the wait, whose move of the focus the wait came within (a box left reads or writes), ends that click in its
+    /// turn: else the click that ticks a check box or presses a button as it leaves such a box would be lost.
     void takeTypedBefore()
     {
         const QScopedValueRollback dropping(m_droppingClicks, true);
@@ -358,15 +390,16 @@ private:
         return taker;
     }
 
-    /// The widget that a press is for: the display server's comes to the window first, which is where it is dropped.
-    static QWidget* pressed(QObject& watched, const QMouseEvent& press)
+    /// The widget that a press or a release is for: the display server's comes to the window first, which is where it
+    /// is dropped.
+    static QWidget* clicked(QObject& watched, const QMouseEvent& click)
     {
         if (auto* widget = qobject_cast<QWidget*>(&watched))
             return widget;
         const auto* window = qobject_cast<const QWindow*>(&watched);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (window && top->windowHandle() == window) {
-                QWidget* at = top->childAt(press.position().toPoint());
+                QWidget* at = top->childAt(click.position().toPoint());
                 return at ? at : top;
             }
         }
@@ -378,11 +411,17 @@ private:
         const QEvent::Type type = event->type();
         auto* widget = qobject_cast<QWidget*>(watched); // and not its window as well
         if (m_droppingClicks && isClick(type)) {
-            QWidget* target =
-                type == QEvent::MouseButtonPress ? pressed(*watched, *static_cast<QMouseEvent*>(event)) : nullptr;
-            QWidget* focused = target ? focusedByClick(*target) : nullptr;
-            if (focused)
-                m_keys.push_back({nullptr, false, focused});
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            QWidget* target = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                                  ? clicked(*watched, *mouse)
+                                  : nullptr;
+            if (type == QEvent::MouseButtonPress) {
+                m_pressed |= mouse->button();
+                if (QWidget* focused = target ? focusedByClick(*target) : nullptr)
+                    m_keys.push_back({nullptr, false, focused});
+            } else if (type == QEvent::MouseButtonRelease && target && !(m_pressed & mouse->button())) {
+                m_keys.push_back({nullptr, false, target, std::shared_ptr<QMouseEvent>(mouse->clone())});
+            }
             return true;
         }
         if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
@@ -420,6 +459,7 @@ private:
     KeysToTheNotice m_relayed; // typed before it took the keyboard
     bool m_gaveUp = false;
     bool m_droppingClicks = false;
+    Qt::MouseButtons m_pressed; // since the wait began
 };
 
 } // namespace
@@ -498,6 +538,12 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
             throw;
     }
     return !stop.stop_requested();
+}
+
+void waitUnlessEnding(const QString& text, const std::function<void(std::stop_token)>& job)
+{
+    std::stop_source stop;
+    runBehindProgress(text, [&](const Progress&) { job(stop.get_token()); }, nullptr, [&stop] { stop.request_stop(); });
 }
 
 void waitForLock(LockWait what, const QString& writer, const std::function<Retry()>& again)

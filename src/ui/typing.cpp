@@ -128,6 +128,34 @@ bool finishTyping(QWidget& screen)
     return endAllOrGiveUp(typingIn(screen, Reach::OwnWindow), "Продолжить");
 }
 
+namespace {
+
+constexpr const char* draft = "holdsADraft";
+
+/// What the drafts of the windows that an end closes hold: noted, since they go as the end's loops return.
+std::vector<Unwritten> draftsLost()
+{
+    std::vector<Unwritten> lost;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->property(draft).toBool() && window->isVisible())
+            for (Typing* typing : typingIn(*window, Reach::OwnWindow))
+                if (const std::optional<Unwritten> drafted = typing->drafted())
+                    lost.push_back(*drafted);
+    if (endingUnasked())
+        for (const Unwritten& one : lost)
+            noteUnwritten(one);
+    return lost;
+}
+
+} // namespace
+
+void holdsADraft(QWidget& window)
+{
+    window.setProperty(draft, true);
+    for (Typing* typing : typingIn(window, Reach::OwnWindow))
+        typing->beginDraft();
+}
+
 std::vector<Unwritten> takeOverTyped()
 {
     // Only where the focus is can something be typed and not left: every other box took its value over as it was left,
@@ -141,6 +169,8 @@ std::vector<Unwritten> takeOverTyped()
             if (const std::optional<Unwritten> before = typing->unwritten();
                 before && (std::ranges::find(tried, typing) != tried.end() || !typing->commit()))
                 unwritten.push_back(typing->unwritten().value_or(*before)); // a refused choice shows the stored one
+    for (Unwritten& lost : draftsLost())
+        unwritten.push_back(std::move(lost));
     return unwritten;
 }
 

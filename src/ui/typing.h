@@ -29,6 +29,10 @@ public:
     virtual bool writesRecord() const = 0;
     /// What is typed into a record and not taken over, typed and not left or refused; nothing while its write runs.
     virtual std::optional<Unwritten> unwritten() const { return std::nullopt; }
+    /// In a window that holds a draft: notes what it shows now, against which what is typed later is the draft's.
+    virtual void beginDraft() {}
+    /// What the draft holds here that it did not as it began.
+    virtual std::optional<Unwritten> drafted() const { return std::nullopt; }
 };
 
 /// The title of the screen that shows `widget`, as a person finds it: a journal's page in the main window, else the
@@ -65,6 +69,11 @@ void returnTo(QWidget& box);
 /// would have been left on the way, and each value refused and kept. For a way out, before its farewell; returns what
 /// stays unwritten.
 std::vector<Unwritten> takeOverTyped();
+
+/// Marks a window whose boxes write nothing until it is accepted, such as a new user's or a letter's, once its boxes
+/// show what it opens with: an end that asks nothing closes it, and names what was typed there instead, a secret by
+/// its mask.
+void holdsADraft(QWidget& window);
 
 /// Takes over what is typed where the focus is, typed and not left nor refused, as its leaving would: for a question
 /// about to take the keyboard, so that a write that waits for the file comes before the question and not beneath it,

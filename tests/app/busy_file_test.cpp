@@ -1,11 +1,13 @@
 // Another workstation holds the whole container for longer than this one waits: every way into a screen tells so
 // once, writes nothing, and leaves the program as it was.
 
+#include "app/draft_user.h"
 #include "app/event_log.h"
 #include "app/program_test.h"
 #include "core/text.h"
 #include "data/assignments.h"
 #include "data/contracts.h"
+#include "data/correspondence.h"
 #include "data/counterparties.h"
 #include "data/settings.h"
 #include "data/users.h"
@@ -428,18 +430,147 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
 }
 
 // A choice that the file refuses shows again as it is stored, as a refused value would.
+// A choice that a busy file refuses shows what the file holds, as it stood before the click, and is taken with the
+// file free. Each choice that the service's windows write at once.
 TEST_F(BusyFile, AChoiceThatTheFileRefusesShowsAsStored)
 {
-    const QString detailed = "Включить подробный учет системных событий";
-    user.menu("Сервис", "Журнал системных событий");
-    const bool stored = program->desk().db.first(nast::table)[nast::podrosys];
-    ASSERT_EQ(user.isChecked(detailed), stored);
-    whileHeld([&] { user.click(detailed); });
-    EXPECT_EQ(program->desk().db.first(nast::table)[nast::podrosys], stored);
-    EXPECT_EQ(user.isChecked(detailed), stored);
-    user.click(detailed);
-    EXPECT_EQ(program->desk().db.first(nast::table)[nast::podrosys], !stored) << "taken with the file free";
-    EXPECT_EQ(user.isChecked(detailed), !stored);
+    const struct {
+        const char* item;
+        QString box;
+        const Field<bool>& field;
+    } choices[] = {
+        {"Журнал системных событий", "Включить подробный учет системных событий", nast::podrosys},
+        {"Изменение имени и пароля", "Отключить вход по паролю", nast::kl1},
+    };
+    Store& db = program->desk().db;
+    saveUser(program->desk(), draftUser(program->desk(), "Администратор", "3", "пароль")); // one who could sign in
+    for (const auto& [item, box, field] : choices) {
+        SCOPED_TRACE(item);
+        user.menu("Сервис", item);
+        const bool stored = db.first(nast::table)[field];
+        ASSERT_EQ(user.isChecked(box), stored);
+        whileHeld([&] { user.click(box); });
+        EXPECT_EQ(db.first(nast::table)[field], stored);
+        EXPECT_EQ(user.isChecked(box), stored);
+        user.click(box);
+        EXPECT_EQ(db.first(nast::table)[field], !stored) << "taken with the file free";
+        EXPECT_EQ(user.isChecked(box), !stored);
+        user.closeWindow();
+    }
+}
+
+// A choice in a settings window that a busy file keeps back past the wait is the person's, as a column's width is:
+// told once, it stays as chosen, and is written once the file is free, the window closed meanwhile. Cancelled, the
+// wait leaves it as it was.
+TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
+{
+    Store& db = program->desk().db;
+    const QString box = "Выбирать имя пользователя из списка";
+    const bool stored = db.first(nast::table)[nast::vima];
+    user.menu("Сервис", "Настройка  интерфейса");
+    ASSERT_EQ(user.isChecked(box), stored);
+
+    holdTheFile();
+    user.click(box);
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.isChecked(box), stored) << "given up by the person";
+
+    user.click(box);
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(user.isChecked(box), !stored) << "as chosen";
+    user.closeWindow();
+    holder->letGo();
+    user.run([] {});
+    EXPECT_EQ(db.first(nast::table)[nast::vima], !stored) << "written once the file is free";
+
+    user.menu("Сервис", "Настройка  интерфейса");
+    EXPECT_EQ(user.isChecked(box), !stored);
+    user.closeWindow();
+}
+
+/// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.
+class BusyLines {
+public:
+    BusyLines() : m_before(qInstallMessageHandler(&BusyLines::take)) { before() = m_before; }
+    ~BusyLines() { qInstallMessageHandler(m_before); }
+    BusyLines(const BusyLines&) = delete;
+    BusyLines& operator=(const BusyLines&) = delete;
+    int count() const { return counted(); }
+
+private:
+    static QtMessageHandler& before()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static int& counted()
+    {
+        static int lines = 0;
+        return lines;
+    }
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(busy))
+            ++counted();
+        else if (before())
+            before()(type, context, message);
+    }
+
+    QtMessageHandler m_before;
+    const int m_counted = std::exchange(counted(), 0);
+};
+
+// The log names a wait for a busy file only where it gives up, once: one that ends in time is no failure.
+TEST_F(BusyFile, TheLogNamesOnlyAWaitThatGivesUp)
+{
+    {
+        const BusyLines lines;
+        whileHeldForAWhile([&] { user.menu("Сервис", "Журнал системных событий"); });
+        ASSERT_EQ(user.screenName(), "syssob");
+        EXPECT_EQ(lines.count(), 0);
+    }
+    const BusyLines lines;
+    whileHeld([&] { user.click("Включить подробный учет системных событий"); });
+    EXPECT_EQ(lines.count(), 1);
+}
+
+// A click on a check box that takes the focus from a box whose leaving reads or writes ends as with the file free,
+// though its release came while that waited: the box is ticked and stored. The cards open on their number, whose
+// leaving looks for another document of that number.
+TEST_F(BusyFile, ACheckBoxClickedAsABoxIsLeftIsTickedOnceTheWaitIsOver)
+{
+    const struct {
+        const char* name;
+        QString page;
+        QString opens; // the card's button
+        const Field<bool>& control;
+    } cards[] = {
+        {"incoming", "Входящие", "Карточка", vx::ktr},
+        {"incoming new", "Входящие", "Создать новый входящий документ", vx::ktr},
+        {"outgoing", "Исходящие", "Карточка", is::kon},
+        {"internal", "Внутренние", "Карточка", vnu::kon},
+    };
+    Store& db = program->desk().db;
+    for (const auto& [name, page, opens, control] : cards) {
+        SCOPED_TRACE(name);
+        open(&Links::v, "vxis");
+        user.click(page);
+        user.click(opens);
+        user.takeNotices();
+        ASSERT_FALSE(user.isChecked("На контроль"));
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        const int controlled = db.count(from(control.table()).where(control));
+        QWidget& box = user.widget("На контроль");
+        whileHeldForAWhile([&] { user.run([&] { clickReleasedBehind(box, {8, box.height() / 2}); }); });
+        EXPECT_TRUE(user.isChecked("На контроль"));
+        EXPECT_EQ(db.count(from(control.table()).where(control)), controlled + 1);
+        user.click("Перейти в Журнал");
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
 }
 
 TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
@@ -972,6 +1103,67 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     // The box opens with its text selected, so what is typed replaces it.
     EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
     EXPECT_EQ(user.current("Текст"), "7");
+}
+
+// Return or a space typed while a wait is under way answers no message that comes up after it, a question or a
+// warning: they were typed before anyone saw it. The message stays until it is answered.
+TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayAnswerNoMessageThatCameAfter)
+{
+    Desk& desk = program->desk();
+    const struct {
+        const char* name;
+        std::function<void()> before; // with the file free
+        std::function<void()> begin; // what waits, and then brings the message
+        QString message;
+        std::function<void()> answer;
+        std::function<void()> after;
+    } places[] = {
+        {"a question over a cell typed and not left",
+         [&] {
+             user.run([&] {
+                 desk.workspace.closeAll();
+                 RecordList& list = recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+                 openJournal(list, {.filters = {list.allRecordsButton()}, .buttons = {list.deleteButton("Удалить")}});
+             });
+             user.clickCell(0, "Текст");
+             user.press(Qt::Key_F2);
+             user.press(Qt::Key_7);
+         },
+         [&] { user.click("Удалить"); }, "message", [&] { user.answer("Удалить эту запись?", "Нет"); }, [] {}},
+        {"a repeated number's warning on a new card",
+         [&] {
+             open(&Links::v, "vxis");
+             user.click("Входящие");
+             const QString taken = desk.db.first(from(vx::table).where(!isEmpty(vx::nmestonah))).text(vx::nmestonah);
+             user.click("Создать новый входящий документ");
+             user.takeNotices();
+             user.type("Номер Входящего", taken.trimmed());
+         },
+         [&] { user.press(Qt::Key_Tab); }, "vopr00", [&] { user.click("OK"); },
+         [&] { user.click("Перейти в Журнал"); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            SCOPED_TRACE(key);
+            place.before();
+            desk.db.waits().setLockWait(std::chrono::minutes(1));
+            holdTheFile();
+            place.begin();
+            ASSERT_EQ(user.screenName(), "lockwait");
+            user.press(key);
+            holder->letGo();
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            desk.db.waits().setLockWait(wholeWait);
+            EXPECT_EQ(user.screenName(), place.message);
+            if (user.screenName() == place.message)
+                place.answer();
+            place.after();
+            user.takeNotices();
+            user.run([&] { desk.workspace.closeAll(); });
+        }
+    }
 }
 
 // The way out's question would take the keyboard from a cell's box whose write then waited beneath it, where «Да»

@@ -359,7 +359,7 @@ class Refusals : public OverData<std::tuple<Way, Refused>> {};
 
 // Staying is for a refusal that a later try may overcome, and told to a person, who can try again; for any other
 // refusal, and for the desktop's ends whatever the refusal, the program ends, without the farewell, and says why on
-// its errors. The restore's own end finds the file restored, refusing for good, even where it is free.
+// its errors. The restore's own end writes nothing into the file that it put in place, whatever the file does.
 TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABusyOneStays)
 {
     const auto [way, why] = GetParam();
@@ -378,7 +378,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         const int generation = fromValue<int>(elsewhere.scalar({"PRAGMA user_version"}));
         elsewhere.run({QString("PRAGMA user_version = %1").arg(generation + 1)});
     }
-    const bool stays = FileRefusal(why, {}).passes() && way.byPerson();
+    const bool stays = FileRefusal(why, {}).passes() && way.byPerson() && way.kind != Way::RestoreEnd;
     const QString told = QString("told ") + fault.says;
     if (way.kind == Way::CloseBox || way.kind == Way::AltF4) {
         // A press before the window manager has put a window of the program in front closes nothing, as for a person:
@@ -400,13 +400,19 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         held.leave(Way{Way::Menu});
     }
     const QString errors = expectEndedWell(program);
-    if (way.kind == Way::RestoreEnd) {
-        EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
-    }
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    if (way.kind == Way::RestoreEnd) {
+        // What the run left pending belongs to the file that the restore replaced, the farewell too: the person is
+        // told only that the program closes.
+        EXPECT_EQ(QDir(folder.path()).entryList({"before-restore-*"}).size(), 1) << "restored";
+        EXPECT_EQ(farewells(), 0);
+        EXPECT_FALSE(errors.contains("Не сохранено")) << errors.toStdString();
+        EXPECT_FALSE(output.contains("unsaved ")) << output.toStdString();
+        return;
+    }
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
     EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told";
-    EXPECT_EQ(farewells(), stays && way.kind != Way::RestoreEnd ? 1 : 0);
+    EXPECT_EQ(farewells(), stays ? 1 : 0);
     if (!stays) {
         // Named as any other pending work is, with the reason on the same line.
         const QString farewell = "Не сохранено: поле «журнал событий», значение «выход». ";
@@ -661,6 +667,56 @@ std::string pendingName(const testing::TestParamInfo<Pendings::ParamType>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Pendings, testing::ValuesIn(pendingCases()), pendingName);
+
+/// A window whose boxes write nothing until it is accepted, and what is typed into its first box.
+struct Draft {
+    const char* name;
+    bool grouped; // a group exists, so that a new user's window comes first
+    const char* named; // the line that names what it held
+};
+
+const Draft drafts[] = {
+    {"User", true, "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"Group", false, "Не сохранено: окно «Новая группа», поле «Название», значение «Иванов»"}, // asked for first
+};
+
+class Drafts : public OverData<std::tuple<Way, Draft>> {};
+
+// Such a window holds what was typed in it: an end that asks nothing closes it, and names it as it names any other
+// value that it could not keep.
+TEST_P(Drafts, AnEndThatAsksNothingNamesWhatADraftHeld)
+{
+    const auto [way, draft] = GetParam();
+    {
+        Store db(path, wholeSchema());
+        db.insert(login::table, {{login::userid, "Петров"}}); // the list's button waits for a row
+        if (draft.grouped)
+            db.insert(login9::table, {{login9::key, "1_"}, {login9::parent, treeRoot}, {login9::text, "Юристы"}});
+    }
+    HeldProgram held(folder,
+                     {"none", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов"});
+    QProcess& program = held.process;
+    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    held.leave(way);
+    const QString errors = expectEndedWell(program);
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(draft.named));
+    EXPECT_EQ(Store(path, wholeSchema()).count(from(login9::table).where(login9::text == QString("Иванов"))), 0);
+}
+
+std::vector<std::tuple<Way, Draft>> draftCases()
+{
+    std::vector<std::tuple<Way, Draft>> all;
+    for (const Way& way : ways())
+        for (const Draft& draft : drafts)
+            if (!way.byPerson())
+                all.emplace_back(way, draft);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Drafts, testing::ValuesIn(draftCases()),
+                         [](const testing::TestParamInfo<Drafts::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<Draft>(info.param).name;
+                         });
 
 } // namespace
 } // namespace tarvel::app

@@ -47,7 +47,7 @@ TEST(Mail, ArrivesAsWritten)
         .attachments = {writeFile(folder.filePath(longName), binary), writeFile(folder.filePath("пустое.eml"), "")},
     };
 
-    std::async(std::launch::async, sendMail, addressOf(smtp), letter).get();
+    std::async(std::launch::async, [&] { sendMail(addressOf(smtp), letter); }).get();
 
     const ReceivedMail mail = smtp.only();
     EXPECT_EQ(mail.sender, "law@example.org");
@@ -142,6 +142,19 @@ TEST(Mail, GivesUpOnASilentDeadOrUnnamedServer)
 
     server.host = "";
     EXPECT_THROW(sendMail(server, hello()), Error);
+}
+
+// A way out asks the sending to stop: it gives up on a server that keeps silent at once, not after its patience.
+TEST(Mail, GivesUpOnASilentServerOnceAStopIsAsked)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const MailServer server{.host = SmtpServer::host, .port = silent.serverPort(), .patience = std::chrono::hours(1)};
+    std::stop_source stop;
+    auto sending = std::async(std::launch::async, [&] { sendMail(server, hello(), stop.get_token()); });
+    ASSERT_TRUE(silent.waitForNewConnection(60'000)) << "it waits for the greeting";
+    stop.request_stop();
+    EXPECT_THAT([&] { sending.get(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("прервана")));
 }
 
 } // namespace

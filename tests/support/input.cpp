@@ -32,6 +32,14 @@ void clickOn(QWidget& widget, const QPoint& at)
     sendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
+void clickReleasedBehind(QWidget& widget, const QPoint& at)
+{
+    const QPointer target(&widget);
+    QMetaObject::invokeMethod(
+        qApp, [target, at] { sendMouse(target, QEvent::MouseButtonRelease, at); }, Qt::QueuedConnection);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+}
+
 void rightClickOn(QWidget& widget, const QPoint& at)
 {
     const QPointer target(&widget);

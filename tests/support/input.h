@@ -19,6 +19,9 @@ struct Missing : std::runtime_error {
 };
 
 void clickOn(QWidget& widget, const QPoint& at);
+/// A click whose release the display server sends behind what the press does, such as the wait that leaving a box
+/// begins: it comes in the next turn of the event loop.
+void clickReleasedBehind(QWidget& widget, const QPoint& at);
 void doubleClickOn(QWidget& widget, const QPoint& at);
 /// Press and release of the right button, and the shortcut menu's request that follows them.
 void rightClickOn(QWidget& widget, const QPoint& at);

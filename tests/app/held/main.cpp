@@ -13,7 +13,7 @@
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
 // behind the progress window with "Отмена", which ends only when asked to stop. A menu item followed by ">CAPTION"
 // then presses the button of that caption, a count after it or not, in the screen that the item opens, once its list
-// shows its rows.
+// shows its rows; each further ">CAPTION" presses the button of that caption in the window that the one before opened.
 // TYPED: typed into the first box of the window that the menu item opens, which is not left; or, with LEFT "left",
 // left by Tab, ready once its write has ended or waits behind the notice. "choose:CAPTION" instead chooses the next
 // entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
@@ -44,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -69,6 +70,8 @@ int refusedWith = SQLITE_OK; // for Held::Refused
 std::atomic<bool> itemChosen = false;
 QString menuItem;
 QString buttonPressed; // in the screen that the menu item opens
+QStringList buttonsThen; // each in the window that the one before opened
+QPointer<QWidget> pressedIn; // the window of the last of those, which the next window opened covers
 bool job = false;
 QString typed;
 bool leftByTab = false;
@@ -294,7 +297,7 @@ void typeKeys(QWidget& into, const QString& text)
 bool typeInto(const QMainWindow& main)
 {
     QWidget* front = QApplication::activeWindow();
-    if (!front || front == &main)
+    if (!front || front == &main || front == pressedIn)
         return false;
     for (auto* box : front->findChildren<QLineEdit*>()) {
         if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
@@ -343,6 +346,21 @@ bool pressInScreen(const QMainWindow& main, const QString& caption)
     for (auto* button : main.findChildren<QAbstractButton*>())
         if ((button->text() == caption || button->text().startsWith(caption + " (")) && button->isVisible()
             && button->isEnabled()) {
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return true;
+        }
+    return false;
+}
+
+/// Presses the button of that caption in the window in front, once it is another than the main one: false until then.
+bool pressInFront(const QMainWindow& main, const QString& caption)
+{
+    QWidget* front = QApplication::activeWindow();
+    if (!front || front == &main || front == pressedIn)
+        return false;
+    for (auto* button : front->findChildren<QAbstractButton*>())
+        if (button->text() == caption && button->isVisible() && button->isEnabled()) {
+            pressedIn = front;
             QTimer::singleShot(0, button, &QAbstractButton::click);
             return true;
         }
@@ -509,6 +527,11 @@ void watch()
                              return;
                          if (!buttonPressed.isEmpty() && !pressed && !(pressed = pressInScreen(*window, buttonPressed)))
                              return;
+                         if (!buttonsThen.isEmpty()) {
+                             if (pressInFront(*window, buttonsThen.front()))
+                                 buttonsThen.removeFirst();
+                             return;
+                         }
                          if (typed.startsWith("cell:") && !typedIn
                              && !(typedIn = typeIntoCell(*window, typed.section(':', 1, 1), typed.section(':', 2))))
                              return;
@@ -580,7 +603,8 @@ int main(int argc, char** argv)
     job = open == "job";
     if (open != "nothing" && !job) {
         menuItem = open.section('>', 0, 0);
-        buttonPressed = open.section('>', 1);
+        buttonPressed = open.section('>', 1, 1);
+        buttonsThen = open.section('>', 2).split('>', Qt::SkipEmptyParts);
     }
     if (argc > 3)
         typed = QString::fromUtf8(argv[3]);
