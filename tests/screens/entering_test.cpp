@@ -170,6 +170,7 @@ TEST_F(Entering, ASecondClickPlacesTheCursor)
     typeKeys("5");
     user.press(Qt::Key_Tab);
     EXPECT_EQ(db.row(preddog::table, contract)[preddog::dn], 35);
+    user.click("Выход"); // before the card's selection goes with the test
 }
 
 } // namespace
