@@ -1,5 +1,8 @@
 #include "core/workers.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -10,6 +13,12 @@
 #include <vector>
 
 namespace tarvel {
+
+bool onTheWindowsThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
 
 namespace {
 

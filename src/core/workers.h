@@ -15,6 +15,10 @@ namespace tarvel {
 /// ahead. Each holds a heap of its own (`keepHeapNearItsUse`), and more would hold more memory freed.
 constexpr int workerThreads = 3;
 
+/// Whether this is the thread of the application's windows, which waits for what it runs; false before the application
+/// exists.
+bool onTheWindowsThread();
+
 /// Starts the workers, if they have not started yet. `keepHeapNearItsUse` does it before any other thread starts.
 void startWorkers();
 

@@ -1,18 +1,17 @@
 #include "store/connection.h"
 
 #include "core/heap.h"
+#include "core/workers.h"
 #include "store/id_table.h"
 #include "store/pending.h"
 #include "store/russian.h"
 #include "store/waiting.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -34,13 +33,6 @@ constexpr std::chrono::milliseconds glance = 20ms;
 
 /// Transactions of the window's thread that wait for the write lock or hold it.
 std::atomic<int> writesUnderWay = 0;
-
-/// The window waits for what its thread writes; a worker's write can wait like any other.
-bool holdsUpTheWindow()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 /// Between two looks at the lock, the shorter the more urgent: random, so that the waiters take turns.
 std::chrono::microseconds span(qint64 urgency)
@@ -248,7 +240,8 @@ void Connection::begin()
     // IMMEDIATE takes the write lock now, so that what the steps read stays true until they have written.
     if (m_depth == 0) {
         // A paint under the shown wait of this begin may try another, which is refused and must leave it counted.
-        const bool counted = holdsUpTheWindow() && !std::exchange(m_writing, true);
+        // The window waits for what its thread writes; a worker's write can wait like any other.
+        const bool counted = onTheWindowsThread() && !std::exchange(m_writing, true);
         if (counted)
             ++writesUnderWay;
         auto notBegun = qScopeGuard([this, counted] {

@@ -1,10 +1,10 @@
 #include "store/pending.h"
 
+#include "core/workers.h"
 #include "store/file_refusal.h"
 #include "store/waiting.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -36,12 +36,6 @@ Account& account()
 // On the window's thread alone: its waits and its typed writes are the only ones that a way out finishes.
 ShownWait* shownWait = nullptr;
 const TypedWrite* typedWrite = nullptr;
-
-bool onTheWindowsThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 void add(std::vector<Unwritten>& to, std::vector<Unwritten> more)
 {

@@ -1,22 +1,16 @@
 #include "support/workstation_test.h"
 
+#include "core/workers.h"
 #include "data/users.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QThread>
 
 namespace tarvel {
 
 namespace {
 
 thread_local std::chrono::microseconds sleptHere{};
-
-bool onTheWindowsThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 /// The wait for a busy file shows its notice in front.
 bool waitShows()
