@@ -3,6 +3,7 @@
 
 #include "app/draft_user.h"
 #include "app/event_log.h"
+#include "app/menus.h"
 #include "app/program_test.h"
 #include "core/text.h"
 #include "data/assignments.h"
@@ -587,6 +588,21 @@ TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
         {"fll", &Links::fll},       {"so", &Links::so},         {"su", &Links::su},           {"org", &Links::org},
     };
     Desk& desk = program->desk();
+    // The list holds every entry that a menu runs.
+    int ran = 0;
+    for (const Menu menu : {Menu::menu1, Menu::menu1o, Menu::menu2, Menu::menu2p}) {
+        for (const Pad& pad : padsOf(menu, desk)) {
+            for (const MenuItem& item : pad.items) {
+                if (const auto* entry = item.run.target<std::reference_wrapper<const Links::Entry>>()) {
+                    ++ran;
+                    EXPECT_TRUE(std::ranges::any_of(entries, [&](const auto& each) {
+                        return &(desk.links.*each.entry) == &entry->get();
+                    })) << item.text.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(ran, 40);
     for (const auto& [name, entry] : entries) {
         SCOPED_TRACE(name);
         whileHeld([&] { user.run([&] { attempt(desk.links.*entry); }); });
@@ -597,8 +613,7 @@ TEST_F(BusyFile, EveryEntryTellsOnceAndWritesNothing)
 // As the user chooses them, past whatever the menu does besides the entry.
 TEST_F(BusyFile, EveryMenuItemOfTheRegistersTellsOnce)
 {
-    for (const QString item : {"Канцелярия", "Поручения", "Доверенности", "Исковые заявления", "Претензии", "Жалобы",
-                               "Слушания", "Коммерческие предложения", "Договоры"}) {
+    for (const QString& item : menuTexts("Регистрация")) {
         SCOPED_TRACE(item.toStdString());
         whileHeld([&] { user.menu("Регистрация", item); });
         user.run([&] { program->desk().workspace.closeAll(); });

@@ -1,11 +1,14 @@
 // Each register stands in every place that lists the registers: the tables whose readers its records name, the export
-// of journals, the rights tree and the menu. One left out of a place fails here.
+// of journals, the rights tree, the menu and the guide. One left out of a place fails here.
 
 #include "app/links.h"
 #include "app/menus.h"
 #include "data/lusam.h"
 #include "data/users.h"
 #include "support/screen_test.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <map>
 #include <set>
@@ -81,6 +84,28 @@ TEST_F(Registers, EverySectionOfTheRightsTreeHasItsItemInTheMenu)
     for (const RightsBranch& branch : rightsTree(Release::V29)) {
         EXPECT_TRUE(items.contains(together.contains(branch.section) ? together.at(branch.section) : branch.section))
             << branch.section.toStdString();
+    }
+}
+
+TEST_F(Registers, EveryItemOfTheRegistersAndDirectoriesHasItsTopicInTheGuide)
+{
+    // Items whose topic is titled otherwise.
+    const std::map<QString, QString> titled{{"Договоры", "Журнал договоров"}};
+    QStringList titles;
+    for (const QFileInfo& topic : QDir(":/help").entryInfoList(QDir::Files)) {
+        QFile file(topic.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        titles += QString::fromUtf8(file.readLine()).remove(0, 1).trimmed(); // past the "#"
+    }
+    for (const Pad& pad : padsOf(Menu::menu1, desk)) {
+        if (pad.title != "Регистрация" && pad.title != "Справочники")
+            continue;
+        for (const MenuItem& item : pad.items) {
+            if (item.run) {
+                EXPECT_TRUE(titles.contains(titled.contains(item.text) ? titled.at(item.text) : item.text))
+                    << item.text.toStdString();
+            }
+        }
     }
 }
 

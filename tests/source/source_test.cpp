@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -140,6 +141,41 @@ TEST(Sources, ShowOnlyIconsThatAreBuiltIn)
         }
     }
     EXPECT_GT(seen, 30);
+    EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
+}
+
+// A header of tables that the schema lacks still enrols them in a program that links its register, and in no other.
+TEST(Sources, IncludeEveryHeaderOfTablesInTheSchema)
+{
+    static const QRegularExpression table(R"(\bconst Table table\{)");
+    const QString schema = contentsOf(sources + "/data/schema.cpp");
+    QStringList missing;
+    int seen = 0;
+    QDirIterator found(sources + "/data", {"*.h"}, QDir::Files);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (!table.match(contentsOf(path)).hasMatch())
+            continue;
+        ++seen;
+        if (!schema.contains("#include \"data/" + QFileInfo(path).fileName() + '"'))
+            missing += QFileInfo(path).fileName();
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
+}
+
+// A folder of tests that no line builds would pass by never running.
+TEST(Sources, BuildEveryFolderOfTests)
+{
+    const QString tests = TARVEL_SOURCE_FOLDER "/tests";
+    const QString lines = contentsOf(tests + "/CMakeLists.txt");
+    QStringList missing;
+    QDirIterator found(tests, {"*_test.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString folder = QDir(tests).relativeFilePath(QFileInfo(found.next()).path());
+        if (folder != "support" && !lines.contains("tarvel_tests(" + folder + ' ') && !missing.contains(folder))
+            missing += folder;
+    }
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
 }
 
