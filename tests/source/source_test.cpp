@@ -398,6 +398,24 @@ TEST(Sources, PassOverOnlyWhatNobodyAskedFor)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
+// Each of the store's files holds one job, and one that grows past this has taken on a second.
+TEST(Sources, KeepEachOfTheStoresFilesUnderItsLimit)
+{
+    constexpr int mostLines = 550;
+    QStringList over;
+    int seen = 0;
+    for (const QString& path : sourceFiles()) {
+        const QString relative = QDir(sources).relativeFilePath(path);
+        if (!relative.startsWith("store/"))
+            continue;
+        ++seen;
+        if (const auto lines = contentsOf(path).count('\n'); lines > mostLines)
+            over += relative + QString(": %1 lines").arg(lines);
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_THAT(over, testing::IsEmpty()) << over.join('\n').toStdString();
+}
+
 // A run ends in one place, `endRun`, which first writes what a person did and the file does not hold yet: the values
 // typed and not taken over, the write that waits, the kept values and the event log's rows. An exit, a quit of the
 // application or an abort anywhere else would drop them, so each other place that ends a process says why.
