@@ -181,6 +181,9 @@ const std::map<QString, std::string> threadsOfTheirOwn = {
     {"screens/ahead",
      "work begun before its result is wanted, such as the entry's scans, in the pool that its screen gives"},
     {"ui/progress", "a job that the window waits for behind its progress, as long as a backup"},
+    {"ui/wait_notice",
+     "a job that the window waits for quietly, such as the opening of the data, which may wait on the "
+     "file for as long as another workstation holds it"},
     {"platform/signs_of_life", "the scanning helper's signs of life, told for as long as its work"},
 };
 
