@@ -423,7 +423,7 @@ TEST(Sources, KeepEachOfTheStoresFilesUnderItsLimit)
 // typed and not taken over, the write that waits, the kept values and the event log's rows. An exit, a quit of the
 // application or an abort anywhere else would drop them, so each other place that ends a process says why.
 const std::map<QString, std::string> endsBesideTheAccount = {
-    {"store/pending", "the end itself, once what is pending is written or named"},
+    {"app/end_of_run", "the end itself, once what is pending is written or named"},
     {"platform/scan_helper/scanner_helper", "the scanning helper, a process of its own that writes nothing of ours, "
                                             "once the program that it answers has gone"},
 };
