@@ -40,6 +40,9 @@ void markAsMessage(QWidget& window)
 
 namespace {
 
+using Kept = KeptKeys::Kept;
+using Keys = KeptKeys::Keys;
+
 /// Whether a modal window blocks `window`'s input, as it blocks a click there.
 bool blockedByModal(const QWidget& window)
 {

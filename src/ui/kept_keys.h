@@ -16,21 +16,22 @@ namespace tarvel {
 /// for it.
 void markAsOnlyWaitedOn(QWidget& window);
 
-/// A key typed while a wait was under way, or a click that moved the focus meanwhile, with where it was typed.
-struct Kept {
-    std::shared_ptr<QKeyEvent> key; // none for a click
-    bool own; // typed into the waiting command's window or the notice: it goes where the command's keys go
-    QPointer<QWidget> into; // else the window typed into, the widget that a click gave the focus, or the one released
-    std::shared_ptr<QMouseEvent> release = {}; // of a click whose press came before the wait, as it moved the focus
-};
-using Keys = std::deque<Kept>;
-
 /// Every key typed while a wait is under way takes this one way: kept with the window that it was typed into, and sent
 /// on once the wait is over, in the order typed. Those typed into the notice, or into the window behind it, are meant
 /// for that window, where the person goes on typing, or for what the waiting command opens. Escape still gives the
 /// wait up. It lives as long as the notice `notice` shows.
 class KeptKeys : public QObject {
 public:
+    /// A key typed while a wait was under way, or a click that moved the focus meanwhile, with where it was typed.
+    struct Kept {
+        std::shared_ptr<QKeyEvent> key; // none for a click
+        bool own; // typed into the waiting command's window or the notice: it goes where the command's keys go
+        QPointer<QWidget>
+            into; // else the window typed into, the widget that a click gave the focus, or the one released
+        std::shared_ptr<QMouseEvent> release = {}; // of a click whose press came before the wait, as it moved the focus
+    };
+    using Keys = std::deque<Kept>;
+
     explicit KeptKeys(const QWidget& notice);
     ~KeptKeys() override;
     KeptKeys(const KeptKeys&) = delete;
