@@ -1,11 +1,11 @@
 #include "app/backup_screens.h"
 
 #include "app/backup.h"
+#include "app/end_of_run.h"
 #include "app/restore.h"
 #include "core/error.h"
 #include "core/text.h"
 #include "platform/folders.h"
-#include "store/pending.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 

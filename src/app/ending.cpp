@@ -1,6 +1,6 @@
 #include "app/ending.h"
 
-#include "store/pending.h"
+#include "app/end_of_run.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
+#include "app/end_of_run.h"
 #include "store/file_refusal.h"
-#include "store/pending.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/data_folder.h"
+#include "app/end_of_run.h"
 #include "app/ending.h"
 #include "app/event_log.h"
 #include "app/links.h"
@@ -13,7 +14,6 @@
 #include "core/heap.h"
 #include "core/workers.h"
 #include "data/settings.h"
-#include "store/pending.h"
 #include "store/waiting.h"
 #include "store/writer_note.h"
 #include "ui/double_click_guard.h"

@@ -5,9 +5,9 @@
 #include "store/id_table.h"
 #include "store/pending.h"
 #include "store/russian.h"
+#include "store/sqlite_refusal.h"
 #include "store/waiting.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -38,49 +38,6 @@ std::atomic<int> writesUnderWay = 0;
 std::chrono::microseconds span(qint64 urgency)
 {
     return std::chrono::microseconds(QRandomGenerator::system()->bounded(4000, 12000) / urgency);
-}
-
-bool isBusy(int code)
-{
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
-
-bool isDamage(int code)
-{
-    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
-}
-
-Refused refusedFor(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Refused::Busy;
-    case SQLITE_FULL: return Refused::NoSpace;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return Refused::Damage;
-    case SQLITE_PERM:
-    case SQLITE_READONLY: return Refused::ReadOnly;
-    case SQLITE_CANTOPEN: return Refused::CannotOpen;
-    case SQLITE_IOERR: return Refused::Disk;
-    case SQLITE_ABORT: return Refused::Aborted;
-    default: return Refused::Other;
-    }
-}
-
-QString reason(Refused why)
-{
-    switch (why) {
-    case Refused::Busy: return "База данных занята другим рабочим местом. Повторите попытку позже.";
-    case Refused::NoSpace: return "На диске нет свободного места.";
-    case Refused::Damage: return "Файл базы данных повреждён. " + damageAdvice;
-    case Refused::ReadOnly: return "Нет права записи в базу данных.";
-    case Refused::CannotOpen: return "Не удалось открыть файл базы данных.";
-    case Refused::Disk: return "Не удалось прочитать или записать файл базы данных. Проверьте диск и сеть.";
-    case Refused::Aborted: return "Изменения отменены из-за сбоя при записи. Проверьте место на диске и сеть.";
-    case Refused::Restore: // which no code of SQLite's says
-    case Refused::Other: return "Ошибка базы данных.";
-    }
-    return {};
 }
 
 int bind(sqlite3_stmt* statement, int index, const Bound& bound)
@@ -519,13 +476,7 @@ int Connection::prepare(const QString& text, sqlite3_stmt*& statement)
 FileRefusal Connection::failure(int code, const QString& table) const
 {
     m_sawDamage = m_sawDamage || isDamage(code);
-    QString message = reason(refusedFor(code)) + "\n\nФайл: " + QDir::toNativeSeparators(m_path);
-    if (!table.isEmpty())
-        message += "\nТаблица: " + table;
-    // SQLite's words for the code only repeat the reason in English; its own account of the case may say more.
-    if (sqlite3_errcode(m_db) == code && qstrcmp(sqlite3_errmsg(m_db), sqlite3_errstr(code)) != 0)
-        message += "\nПодробности: " + QString::fromUtf8(sqlite3_errmsg(m_db));
-    return FileRefusal(refusedFor(code), message);
+    return refusalOf(m_db, code, m_path, table);
 }
 
 void Connection::fail(int code, const QString& table) const

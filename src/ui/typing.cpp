@@ -19,6 +19,8 @@ namespace tarvel {
 namespace {
 
 thread_local QWidget* typedInto = nullptr; // by `AnsweringTyping`
+// On the window's thread alone: its typed writes are the only ones that a way out finishes.
+const TypedWrite* typedWrite = nullptr;
 
 enum class Reach { OwnWindow, WindowsAbove };
 
@@ -234,6 +236,20 @@ AnsweringTyping::~AnsweringTyping()
 QWidget* AnsweringTyping::box()
 {
     return typedInto;
+}
+
+TypedWrite::TypedWrite(Unwritten what, std::function<void()> write)
+    : m_outer(std::exchange(typedWrite, this)), m_what(std::move(what)), m_write(std::move(write))
+{}
+
+TypedWrite::~TypedWrite()
+{
+    typedWrite = m_outer;
+}
+
+const TypedWrite* TypedWrite::underWay()
+{
+    return typedWrite;
 }
 
 } // namespace tarvel

@@ -80,6 +80,26 @@ void holdsADraft(QWidget& window);
 /// where the answer clicked meanwhile would be lost.
 void takeOverBeforeAQuestion();
 
+/// While it lives, the value typed as `what` says is being written by `write`: how an end that cannot return to that
+/// write writes it anew.
+class TypedWrite {
+public:
+    TypedWrite(Unwritten what, std::function<void()> write);
+    ~TypedWrite();
+    TypedWrite(const TypedWrite&) = delete;
+    TypedWrite& operator=(const TypedWrite&) = delete;
+
+    /// The one under way here, if any.
+    static const TypedWrite* underWay();
+    const Unwritten& what() const { return m_what; }
+    void writeAnew() const { m_write(); }
+
+private:
+    const TypedWrite* m_outer;
+    Unwritten m_what;
+    std::function<void()> m_write;
+};
+
 /// While it lives, what runs answers what was just typed into `box`, as a search does as the person types: keys typed
 /// while it waits for the file are the box's own, however the wait ends.
 class AnsweringTyping {

@@ -217,6 +217,9 @@ const std::map<QString, std::string> threadsOfTheirOwn = {
     {"screens/ahead",
      "work begun before its result is wanted, such as the entry's scans, in the pool that its screen gives"},
     {"ui/progress", "a job that the window waits for behind its progress, as long as a backup"},
+    {"ui/wait_notice",
+     "a job that the window waits for quietly, such as the opening of the data, which may wait on the "
+     "file for as long as another workstation holds it"},
     {"platform/signs_of_life", "the scanning helper's signs of life, told for as long as its work"},
 };
 
@@ -434,11 +437,29 @@ TEST(Sources, PassOverOnlyWhatNobodyAskedFor)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
+// Each of the store's files holds one job, and one that grows past this has taken on a second.
+TEST(Sources, KeepEachOfTheStoresFilesUnderItsLimit)
+{
+    constexpr int mostLines = 550;
+    QStringList over;
+    int seen = 0;
+    for (const QString& path : sourceFiles()) {
+        const QString relative = QDir(sources).relativeFilePath(path);
+        if (!relative.startsWith("store/"))
+            continue;
+        ++seen;
+        if (const auto lines = contentsOf(path).count('\n'); lines > mostLines)
+            over += relative + QString(": %1 lines").arg(lines);
+    }
+    EXPECT_GT(seen, 20);
+    EXPECT_THAT(over, testing::IsEmpty()) << over.join('\n').toStdString();
+}
+
 // A run ends in one place, `endRun`, which first writes what a person did and the file does not hold yet: the values
 // typed and not taken over, the write that waits, the kept values and the event log's rows. An exit, a quit of the
 // application or an abort anywhere else would drop them, so each other place that ends a process says why.
 const std::map<QString, std::string> endsBesideTheAccount = {
-    {"store/pending", "the end itself, once what is pending is written or named"},
+    {"app/end_of_run", "the end itself, once what is pending is written or named"},
     {"platform/scan_helper/scanner_helper", "the scanning helper, a process of its own that writes nothing of ours, "
                                             "once the program that it answers has gone"},
 };

@@ -1,7 +1,7 @@
 #include "walk/pending.h"
 
+#include "app/end_of_run.h"
 #include "store/kept_writes.h"
-#include "store/pending.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 #include "walk/busy_warnings.h"
@@ -162,7 +162,7 @@ std::optional<std::vector<Unwritten>> PendingTrial::endUnder(State state)
     const BusyWarnings expected;
     // As a person's way out writes it, behind the notice of a wait and with what is refused told.
     const auto unwritten = std::make_shared<std::optional<std::vector<Unwritten>>>();
-    m_user.run([unwritten] { *unwritten = writePending(); });
+    m_user.run([unwritten] { *unwritten = app::writePending(); });
     goOnUntil([unwritten] { return unwritten->has_value(); });
     m_other.letGo();
     return unwritten->value_or(std::vector<Unwritten>{});

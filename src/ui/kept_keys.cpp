@@ -1,0 +1,343 @@
+#include "ui/kept_keys.h"
+
+#include "store/waiting.h"
+#include "ui/activation.h"
+#include "ui/messages.h"
+#include "ui/typing.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QScopedValueRollback>
+#include <QThread>
+#include <QWindow>
+
+namespace tarvel {
+
+namespace {
+
+/// What a person only waits on, as a wait or a progress window: keys typed ahead are not meant for it.
+constexpr const char* onlyWaitedOn = "onlyWaitedOn";
+/// What tells or asks: keys typed ahead of it were typed before anyone saw it.
+constexpr const char* message = "message";
+
+} // namespace
+
+bool isOnlyWaitedOn(const QWidget* window)
+{
+    return window && window->property(onlyWaitedOn).toBool();
+}
+
+void markAsOnlyWaitedOn(QWidget& window)
+{
+    window.setProperty(onlyWaitedOn, true);
+}
+
+void markAsMessage(QWidget& window)
+{
+    window.setProperty(message, true);
+}
+
+namespace {
+
+using Kept = KeptKeys::Kept;
+using Keys = KeptKeys::Keys;
+
+/// Whether a modal window blocks `window`'s input, as it blocks a click there.
+bool blockedByModal(const QWidget& window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* above = &window; modal && above; above = above->parentWidget()) {
+        if (above == modal)
+            return false;
+    }
+    return modal != nullptr;
+}
+/// Keys kept while a wait was under way, on their way on once it is over, in the order typed, as they would have gone
+
+/// turn. The command's own go to the window that it opens next (a picker, a card, a dialog), once that window has its
+/// focus; else, once the command is over, to the window behind the wait. Each key goes in its turn to the widget that
+/// then has the focus there: a cell's box that opens then gets what follows. After a wait that gave up, the command's
+/// own go only into the box whose typing waited, once the command is over, as part of what has been told: what they
+/// ask tries once and tells nothing more, and is read once the file is free. It lives only until its keys are on.
+class KeysAhead : public QObject {
+    Q_OBJECT
+
+public:
+    /// Those that a command's earlier wait kept and that are not on yet, which a later wait of it takes over.
+    static Keys takePending()
+    {
+        auto* pending = qApp->findChild<KeysAhead*>(name, Qt::FindDirectChildrenOnly);
+        if (!pending)
+            return {};
+        Keys keys = std::move(pending->m_keys);
+        delete pending;
+        return keys;
+    }
+
+    /// `behind` is the window behind the wait; the command waited at the event loop's `level`.
+    static void sendOn(Keys keys, QWidget* behind, int level)
+    {
+        if (!keys.empty())
+            new KeysAhead(std::move(keys), behind, level, false);
+    }
+    /// After the wait gave up: `box` is the box whose typing waited. Without one, the command's own keys were meant
+    /// for what did not happen.
+    static void sendAfterGivingUp(Keys keys, QWidget* box, int level)
+    {
+        if (!box)
+            std::erase_if(keys, [](const Kept& kept) { return kept.own; });
+        if (!keys.empty())
+            new KeysAhead(std::move(keys), box, level, true);
+    }
+
+private:
+    static constexpr const char* name = "keysAhead";
+
+    KeysAhead(Keys keys, QWidget* behind, int level, bool afterGivingUp)
+        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_level(level), m_afterGivingUp(afterGivingUp)
+    {
+        setObjectName(name);
+        qApp->installEventFilter(this);
+        // The command may go on into a loop of its own that opens nothing, such as a progress window: the keys wait
+        // until it is over.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &KeysAhead::beginIfDue);
+        later(&KeysAhead::beginIfDue);
+    }
+    ~KeysAhead() override { qApp->removeEventFilter(this); }
+
+    void later(void (KeysAhead::*step)()) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); }
+
+    /// A window that the command opened takes those typed for it, but a message never: it would be answered unseen,
+    /// so they go on where they were typed once the command is over.
+    static bool takesKeys(const QWidget& window)
+    {
+        return window.isWindow() && !window.property(onlyWaitedOn).toBool() && !window.property(message).toBool()
+               && !window.testAttribute(Qt::WA_ShowWithoutActivating)
+               && !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && window.windowType() != Qt::Popup
+               && window.windowType() != Qt::ToolTip;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // After giving up, no window that opens takes them, such as the message that tells of it.
+        if ((type != QEvent::Show && type != QEvent::FocusIn) || m_afterGivingUp)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (type == QEvent::Show && widget && takesKeys(*widget)) {
+            m_window = widget; // what follows goes to the window opened last
+            m_opened = true;
+            later(&KeysAhead::beginIfDue);
+        } else if (type == QEvent::FocusIn && m_opened && widget && widget->window() == m_window) {
+            later(&KeysAhead::beginIfDue); // as the window that it opened comes to the front
+        }
+        return false;
+    }
+
+    /// Once it is known where the keys go: the window opened, as soon as it has its focus, else the window behind,
+    /// once the command has ended.
+    void beginIfDue()
+    {
+        if (m_delivering)
+            return;
+        if (m_opened && !m_window)
+            m_opened = false; // closed before it took them
+        const bool due =
+            m_opened ? m_window->focusWidget() != nullptr : QThread::currentThread()->loopLevel() <= m_level;
+        if (!due)
+            return;
+        m_delivering = true;
+        disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+        // After what the program queued as the wait ended, as a box that is entered selects what it holds: the keys
+        // come after that with the file free.
+        later(&KeysAhead::deliverNext);
+    }
+
+    void deliverNext()
+    {
+        if (m_keys.empty())
+            return deleteLater();
+        const Kept kept = std::move(m_keys.front());
+        m_keys.pop_front();
+        // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
+        later(&KeysAhead::deliverNext);
+        if (kept.release)
+            return release(kept);
+        // What the command opened meanwhile blocks the window that they were typed into, as it would have blocked the
+        // click into it with the file free: the keys go where the command's own go, and are not the box's.
+        const bool blocked = kept.key && kept.into && blockedByModal(*kept.into->window());
+        if (!kept.own && !blocked)
+            return deliverElsewhere(kept);
+        const std::shared_ptr<QKeyEvent>& key = kept.key;
+        if (m_afterGivingUp && blocked)
+            return;
+        if (m_afterGivingUp) {
+            // Part of what the wait that gave up has told: it tries once and tells nothing more.
+            const Request told;
+            Request::giveUp();
+            Request::tellForThoseWithin();
+            if (m_window)
+                QApplication::sendEvent(m_window, key.get());
+            return;
+        }
+        QWidget* window = m_window && m_window->isVisible() ? m_window.data() : frontWindow();
+        if (QWidget* focus = window ? window->focusWidget() : nullptr)
+            QApplication::sendEvent(focus, key.get());
+    }
+
+    /// Ends the click whose press the wait came within, as it would have ended with the file free, unless what the
+    /// command opened meanwhile blocks its window: a check box is ticked, a button acts.
+    static void release(const Kept& kept)
+    {
+        if (!kept.into || !kept.into->isVisible() || blockedByModal(*kept.into->window()))
+            return;
+        const QPointF global = kept.release->globalPosition();
+        QMouseEvent event(QEvent::MouseButtonRelease, kept.into->mapFromGlobal(global), global, kept.release->button(),
+                          kept.release->buttons(), kept.release->modifiers());
+        QApplication::sendEvent(kept.into, &event);
+    }
+
+    /// Into another window than the command's, unless it has closed meanwhile.
+    static void deliverElsewhere(const Kept& kept)
+    {
+        if (!kept.into || !kept.into->isVisible())
+            return;
+        if (!kept.key) {
+            if (blockedByModal(*kept.into->window()))
+                return; // by what the command opened meanwhile, which would have dropped the click
+            kept.into->window()->activateWindow(); // as the click did
+            kept.into->setFocus(Qt::MouseFocusReason);
+        } else if (QWidget* focus = kept.into->focusWidget()) {
+            QApplication::sendEvent(focus, kept.key.get());
+        }
+    }
+
+    Keys m_keys;
+    QPointer<QWidget> m_window; // after giving up, the box
+    int m_level;
+    bool m_afterGivingUp;
+    bool m_opened = false;
+    bool m_delivering = false;
+};
+
+bool isClick(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
+           || type == QEvent::Wheel;
+}
+
+/// What a click moves the focus to, as Qt's own rule has it: the widget, or the nearest around it in its window, that
+/// takes the focus by a click, unless a modal window blocks it.
+QWidget* focusedByClick(QWidget& clicked)
+{
+    QWidget* taker = &clicked;
+    while (!(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
+        taker = taker->parentWidget();
+    if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled() || blockedByModal(*taker->window()))
+        return nullptr;
+    return taker;
+}
+
+/// The widget that a press or a release is for: the display server's comes to the window first, which is where it is
+/// dropped.
+QWidget* clicked(QObject& watched, const QMouseEvent& click)
+{
+    if (auto* widget = qobject_cast<QWidget*>(&watched))
+        return widget;
+    const auto* window = qobject_cast<const QWindow*>(&watched);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (window && top->windowHandle() == window) {
+            QWidget* at = top->childAt(click.position().toPoint());
+            return at ? at : top;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+KeptKeys::KeptKeys(const QWidget& notice)
+    : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
+      m_typedInto(AnsweringTyping::box()), m_active(QApplication::activeWindow()),
+      m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()), m_relayed(notice)
+{
+    qApp->installEventFilter(this);
+}
+
+KeptKeys::~KeptKeys()
+{
+    qApp->removeEventFilter(this);
+    if (!m_gaveUp)
+        giveTheKeyboardBack(); // else the message that tells of it takes it
+    if (m_gaveUp)
+        KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
+    else
+        KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
+}
+
+void KeptKeys::takeTypedBefore()
+{
+    const QScopedValueRollback dropping(m_droppingClicks, true);
+    // What the display server sent comes in more than one turn: read first, then delivered.
+    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
+    for (int turn = 0; turn < 8 && events->processEvents(QEventLoop::AllEvents); ++turn) {
+    }
+}
+
+/// The window that the notice took the keyboard from has it again at once, not once the display server says so: a
+/// move into another box that the wait came within goes on as it would have with the file free (Tab selects what the
+/// box holds, so that the keys that follow replace it), and not as the window coming back to the front.
+void KeptKeys::giveTheKeyboardBack() const
+{
+    const QWidget* now = QApplication::activeWindow();
+    if (m_active && m_active->isVisible() && (!now || now == &m_notice) && !blockedByModal(*m_active))
+        activateAtOnce(m_active);
+}
+
+bool KeptKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched); // and not its window as well
+    if (m_droppingClicks && isClick(type)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        QWidget* target = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                              ? clicked(*watched, *mouse)
+                              : nullptr;
+        if (type == QEvent::MouseButtonPress) {
+            m_pressed |= mouse->button();
+            if (QWidget* focused = target ? focusedByClick(*target) : nullptr)
+                m_keys.push_back({nullptr, false, focused});
+        } else if (type == QEvent::MouseButtonRelease && target && !(m_pressed & mouse->button())) {
+            m_keys.push_back({nullptr, false, target, std::shared_ptr<QMouseEvent>(mouse->clone())});
+        }
+        return true;
+    }
+    if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && widget->window() == &m_notice)
+        return false;
+    if (type == QEvent::ShortcutOverride)
+        event->accept(); // no shortcut acts now: the key comes to be kept
+    else
+        m_keys.push_back(kept(*widget, *key));
+    return true;
+}
+
+Kept KeptKeys::kept(const QWidget& target, const QKeyEvent& key)
+{
+    QWidget* window = target.window();
+    if (window == &m_notice)
+        window = m_relayed.typedInto(key); // where the display server sent it, if it was relayed
+    // A list that pops up from a box closes as the notice shows: what was typed into it is the box's.
+    while (window && window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    const bool own = !window || window == &m_notice || window == m_behind;
+    return {std::shared_ptr<QKeyEvent>(key.clone()), own, own ? nullptr : window};
+}
+
+} // namespace tarvel
+
+#include "kept_keys.moc"
