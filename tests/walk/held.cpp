@@ -181,7 +181,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     }
     return [this, at, heldThenFree, key] {
         if (isInFront(at))
-            compare(heldThenFree, leftBy(*at), "held past the wait, then free,", key);
+            compare(heldThenFree, leftBy(*at), "held past the wait, then free", key);
     };
 }
 
