@@ -94,12 +94,12 @@ void checkDestination(const QDir& data, const QDir& destination)
         requireApartFromTheData(data.path(), place);
 }
 
-void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now, const Progress& progress)
+void makeBackup(const QDir& data, const QDir& destination, const Clock& clock, const Progress& progress)
 {
     checkDestination(data, destination);
     const Places places(destination);
     const DraftFolder draft(places.draft());
-    copyData(data, draft.dir(), now, progress);
+    copyData(data, draft.dir(), clock, progress);
     progress("Проверка базы данных", 0, 0);
     try {
         Container::verify(draft.dir().filePath(containerName));
@@ -112,8 +112,9 @@ void makeBackup(const QDir& data, const QDir& destination, const QDateTime& now,
     replaceFolder(places.draft(), places.backup, places.aside());
 }
 
-Inventory copyData(const QDir& data, const QDir& copy, const QDateTime& now, const Progress& progress)
+Inventory copyData(const QDir& data, const QDir& copy, const Clock& clock, const Progress& progress)
 {
+    const QDateTime now = clock.now();
     createDataSubfolders(copy.path());
     Mirror files(data, copy);
     files.catchUp(progress);
@@ -121,7 +122,7 @@ Inventory copyData(const QDir& data, const QDir& copy, const QDateTime& now, con
     // The bulk is copied while everybody works. What has changed since is copied while no record can change, so every
     // file that the snapshot names is there.
     progress("Копирование базы данных", 0, 0);
-    const Store db(data.filePath(containerName), wholeSchema());
+    const Store db(data.filePath(containerName), wholeSchema(), Store::usualLockWait, {}, clock);
     db.copies().snapshot(copy.filePath(containerName), [&] { files.catchUp(progress); });
 
     const Inventory inventory = Inventory::take(copy, now, progress);

@@ -113,10 +113,9 @@ void arh0(Desk& desk)
         return;
 
     notice("Начато архивирование базы в папку \\vmbackup\\");
-    const QDateTime now = desk.clock.now();
     try {
         waitFor("Идёт резервное копирование",
-                [&](const Progress& progress) { makeBackup(desk.pth, *destination, now, progress); });
+                [&](const Progress& progress) { makeBackup(desk.pth, *destination, desk.clock, progress); });
     } catch (const Error& error) {
         throw Error("Резервная копия не создана. Прежняя копия, если она была, не изменена.\n\n" + error.message());
     }
@@ -132,10 +131,9 @@ void za00(Desk& desk)
     if (!source || !ask(title, restoreQuestion(*source)))
         return;
 
-    const QDateTime now = desk.clock.now();
     Restored done;
     waitFor("Идёт восстановление данных",
-            [&](const Progress& progress) { done = restore(desk.pth, *source, now, progress); });
+            [&](const Progress& progress) { done = restore(desk.pth, *source, desk.clock, progress); });
     replacedByRestore();
     inform(title, "Данные восстановлены. Прежние сохранены в папке " + shownPath(done.safetyCopy) + "."
                       + missingFiles(done.missing)

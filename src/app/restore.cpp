@@ -27,14 +27,14 @@ void fetch(const Restorable& source, const QDir& staging, const Progress& progre
 }
 
 /// Gives the files that restored rows name and that neither the copy nor the data folder had.
-QStringList putFilesInPlace(const QDir& staging, const DataRoot& root, const QDir& safety)
+QStringList putFilesInPlace(const QDir& staging, const DataRoot& root, const QDir& safety, const Clock& clock)
 {
     const QDir data(root.path());
     for (const QString& file : storedFiles(staging)) {
         if (!file.contains(u'/')) // the key and the pictures beside the container, which no row names
             root.moveInRestored(staging.filePath(file), file);
     }
-    const Store restored(data.filePath(containerName), wholeSchema());
+    const Store restored(data.filePath(containerName), wholeSchema(), Store::usualLockWait, {}, clock);
     QStringList missing;
     for (const QString& subfolder : dataSubfolders()) {
         const StoredFiles files(restored, data, Folder(dataSubfolders().indexOf(subfolder)));
@@ -72,18 +72,20 @@ Restorable examine(const QDir& data, const QDir& chosen, const Progress& progres
     return source;
 }
 
-Restored restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress)
+Restored restore(const QDir& data, const Restorable& source, const Clock& clock, const Progress& progress)
 {
     const DataRoot root(data.path());
     const DraftFolder staging(root.stagingPath());
-    const QDir safety(root.unusedSafetyFolder(now));
+    const QDir safety(root.unusedSafetyFolder(clock.now()));
     Inventory replaced;
     try {
         fetch(source, staging.dir(), progress);
         createDataSubfolders(data.path());
-        replaced = copyData(data, safety, now, progress); // not verified: damage is the usual reason to restore
+        replaced = copyData(data, safety, clock, progress); // not verified: damage is the usual reason to restore
         progress("Замена базы данных", 0, 0);
-        Store(data.filePath(containerName), wholeSchema()).copies().restore(staging.dir().filePath(containerName));
+        Store(data.filePath(containerName), wholeSchema(), Store::usualLockWait, {}, clock)
+            .copies()
+            .restore(staging.dir().filePath(containerName));
     } catch (const Error& error) {
         if (replaced.checksums.isEmpty())
             tolerate([&] { root.removeSafetyFolder(safety.path()); });
@@ -92,7 +94,7 @@ Restored restore(const QDir& data, const Restorable& source, const QDateTime& no
     Restored done{.safetyCopy = safety.path()};
     try {
         progress("Замена файлов", 0, 0);
-        done.missing = putFilesInPlace(staging.dir(), root, safety);
+        done.missing = putFilesInPlace(staging.dir(), root, safety, clock);
     } catch (const Error& error) {
         throw Error("База данных восстановлена, но файлы — не все. Устраните причину и повторите восстановление.\n\n"
                     + error.message() + "\n\nПрежние данные сохранены в папке " + shownPath(safety.path()) + ".");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backup_contents.h"
+#include "core/clock.h"
 
 // These open the container for themselves, so they can run on a worker thread.
 
@@ -26,6 +27,7 @@ struct Restored {
 /// Replaces the container and the stored files, after copying the present ones into a folder of their own. A present
 /// file that a restored row names stays where the restored folder lacks it. A workstation that has the container open,
 /// this one included, cannot write to it until it is restarted.
-Restored restore(const QDir& data, const Restorable& source, const QDateTime& now, const Progress& progress);
+/// Its waits for the file go by `clock`, the program's.
+Restored restore(const QDir& data, const Restorable& source, const Clock& clock, const Progress& progress);
 
 } // namespace tarvel::app

@@ -55,6 +55,8 @@ RecordList::RecordList(Desk& desk, std::shared_ptr<Selection> rows, Columns colu
     connect(&this->rows().db(), &Store::freeAgain, this, [this] {
         if (m_unmade && !isTyping())
             tolerate([this, unmade = *m_unmade] { makeAndShow(unmade.making, unmade.by, unmade.shown); });
+        if (std::exchange(m_activeAgainBehind, false))
+            becomeActive();
     });
 }
 
@@ -398,7 +400,9 @@ void RecordList::becomeActive()
             for (const Action& hook : m_onActiveAgain)
                 hook();
         } catch (const Busy&) {
-            // Taken in when the list comes to the front again: a wait here would follow every other one.
+            // Only a glance, since a wait here would follow every other one: what it missed is taken in once the
+            // file is free, as with the file free all along.
+            m_activeAgainBehind = true;
         } catch (const Error& error) {
             notice(error.message(), 6);
         }

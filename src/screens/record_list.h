@@ -190,6 +190,7 @@ private:
     std::vector<Action> m_onActiveAgain;
     bool m_blocked = false;
     bool m_activationQueued = false;
+    bool m_activeAgainBehind = false; // its coming to the front found the file busy
 };
 
 /// A list with a selection of its own. Like every widget made for a layout, it belongs to the screen it is put on.

@@ -5,9 +5,10 @@
 namespace tarvel {
 
 Store::Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait,
-             const Container::CheckWait& wait)
-    : Store(Container::openOurs(path, lockWait), schema)
+             const Container::CheckWait& wait, const Clock& clock)
+    : Store(Container::openOurs(path, lockWait, {}, clock), schema)
 {
+    m_waits.setClock(clock);
     m_container.upgrade(wait);
 }
 

@@ -29,9 +29,10 @@ public:
 
     /// Opens a container and adds the tables, columns, indexes and first rows that it lacks, and drops the indexes of
     /// ours that the schema no longer declares, once the whole of it has been found sound: a damaged one is left as it
-    /// is. Both the check and that work run through `wait`; by default they run here.
+    /// is. Both the check and that work run through `wait`; by default they run here. Its waits, the opening's too,
+    /// go by `clock`, which a store opened apart from the program's takes from it.
     Store(const QString& path, const Schema& schema, std::chrono::milliseconds lockWait = usualLockWait,
-          const Container::CheckWait& wait = {});
+          const Container::CheckWait& wait = {}, const Clock& clock = Clock::system());
     ~Store() override;
     /// Opens a container that its opening need not change, wherever it is called, since opening reads the file and may
     /// wait on the disk; nothing when the opening would add to it, which the constructor then does. The store belongs

@@ -92,11 +92,11 @@ class Backup : public DataFolderTest {
 protected:
     Backup() { work(db, data); }
 
-    void backUp(const Progress& progress = unwatched) { makeBackup(data, destination, clock.now(), progress); }
+    void backUp(const Progress& progress = unwatched) { makeBackup(data, destination, clock, progress); }
 
     QString restoreInto(const QDir& target, const QDir& source, const Progress& progress = unwatched)
     {
-        return restore(target, examine(target, source, unwatched), clock.now(), progress).safetyCopy;
+        return restore(target, examine(target, source, unwatched), clock, progress).safetyCopy;
     }
 
     /// Restores the backup into a new data folder, checks that it is of one moment, and counts its complaints.
@@ -241,11 +241,11 @@ TEST_F(Backup, RefusesADestinationThatTouchesTheData)
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.second.path().toStdString());
         const auto before = everyFileIn(refused.first);
-        EXPECT_THAT([&] { makeBackup(refused.first, refused.second, clock.now(), unwatched); },
+        EXPECT_THAT([&] { makeBackup(refused.first, refused.second, clock, unwatched); },
                     ThrowsMessage<Error>(HasSubstr("Выберите другую папку")));
         EXPECT_TRUE(everyFileIn(refused.first) == before);
     }
-    EXPECT_NO_THROW(makeBackup(dataAt("beside/work"), place("beside"), clock.now(), unwatched));
+    EXPECT_NO_THROW(makeBackup(dataAt("beside/work"), place("beside"), clock, unwatched));
 }
 
 TEST_F(Backup, RestoreCanBeUndoneAndStopsOtherWorkstationsWriting)
@@ -293,7 +293,7 @@ TEST_F(Backup, RestoreLeavesEveryFileThatARestoredRowNames)
             backUp();
             source = backup;
         } else {
-            copyData(data, source, clock.now(), unwatched);
+            copyData(data, source, clock, unwatched);
             const QStringList copied = storedFiles(source) << Inventory::fileName;
             for (const QString& file : copied)
                 if (!inSource.contains(file))
@@ -304,7 +304,7 @@ TEST_F(Backup, RestoreLeavesEveryFileThatARestoredRowNames)
         for (const QString& image : goneHere)
             QFile::remove(data.filePath(image));
 
-        const Restored done = restore(data, examine(data, source, unwatched), clock.now(), unwatched);
+        const Restored done = restore(data, examine(data, source, unwatched), clock, unwatched);
         QStringList missing;
         for (const QString& image : images) {
             const QByteArray expected = inSource.contains(image)    ? "earlier " + image.toUtf8()

@@ -366,8 +366,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     const Making fault = making(why);
     const QTemporaryDir backup; // beside the data folder, not in it
     if (way.kind == Way::RestoreEnd)
-        makeBackup(QFileInfo(path).dir(), QDir(backup.path()), QDateTime::currentDateTime(),
-                   [](const QString&, int, int) {});
+        makeBackup(QFileInfo(path).dir(), QDir(backup.path()), Clock::system(), [](const QString&, int, int) {});
     HeldProgram held(folder, {QString("refuse:%1").arg(fault.code), "nothing"});
     QProcess& program = held.process;
     ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();

@@ -34,10 +34,16 @@ void OtherWorkstation::hold()
 
 void OtherWorkstation::letGo()
 {
-    if (!std::exchange(m_holds, false))
+    m_clock.freeAfter({}, {});
+    if (!m_holds.exchange(false))
         return;
     m_clock.setHeldElsewhere(false);
     m_connection.run({"ROLLBACK"});
+}
+
+void OtherWorkstation::letGoWithin(std::chrono::microseconds span)
+{
+    m_clock.freeAfter(span, [this] { letGo(); });
 }
 
 void OtherWorkstation::write()
@@ -47,12 +53,30 @@ void OtherWorkstation::write()
 
 QByteArray OtherWorkstation::checksumBesideTheLog()
 {
+    return checksumOf(tablesBesideTheLog());
+}
+
+QStringList OtherWorkstation::tablesBesideTheLog()
+{
     QStringList tables;
     // SQLite's own tables, as the counters of new ids, change with the log's rows.
     m_connection.run({"SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'syslog' "
                       "AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name"},
                      {}, [&](const Result& row) { tables += textOf(row, 0); });
-    return checksumOf(tables);
+    return tables;
+}
+
+QByteArray OtherWorkstation::contentsOf(const QString& table)
+{
+    QStringList columns;
+    m_connection.run({QString("SELECT 'quote(\"' || name || '\")' FROM pragma_table_info('%1') "
+                              "WHERE NOT (pk = 1 AND upper(type) = 'INTEGER')")
+                          .arg(table)},
+                     {}, [&](const Result& row) { columns += textOf(row, 0); });
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    m_connection.run({QString("SELECT %1 AS row FROM \"%2\" ORDER BY row").arg(columns.join(" || ',' || "), table)}, {},
+                     [&](const Result& row) { hash.addData(textOf(row, 0).toUtf8()); });
+    return hash.result();
 }
 
 QByteArray OtherWorkstation::checksumOf(const QStringList& tables)

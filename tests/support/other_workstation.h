@@ -15,6 +15,8 @@ public:
 
     void hold();
     void letGo();
+    /// Lets go once the program has waited `span` for the file, by the test's clock, on whichever thread waits.
+    void letGoWithin(std::chrono::microseconds span);
     bool holds() const { return m_holds; }
     /// Writes a row that the program does not show, so that it finds the file changed at its next read.
     void write();
@@ -24,13 +26,18 @@ public:
     QByteArray checksumBesideTheLog();
     /// What these tables hold. Not while it holds.
     QByteArray checksumOf(const QStringList& tables);
+    /// The tables but the event log.
+    QStringList tablesBesideTheLog();
+    /// What a table holds as a person sees it: its rows in any order, and each without its own number, which a row
+    /// written again takes anew. Not while it holds.
+    QByteArray contentsOf(const QString& table);
 
     Connection& connection() { return m_connection; }
 
 private:
     Connection m_connection;
     TestClock& m_clock;
-    bool m_holds = false;
+    std::atomic<bool> m_holds = false;
 };
 
 } // namespace tarvel

@@ -27,10 +27,45 @@ Clock::Steady TestClock::steadyNow() const
     return std::chrono::steady_clock::now() + sleptHere;
 }
 
+void TestClock::setHeldElsewhere(bool held)
+{
+    const std::scoped_lock lock(m_freeing);
+    m_heldElsewhere = held;
+    if (held)
+        m_heldFor = {};
+}
+
+std::chrono::microseconds TestClock::heldFor() const
+{
+    const std::scoped_lock lock(m_freeing);
+    return m_heldFor;
+}
+
+void TestClock::freeAfter(std::chrono::microseconds span, std::function<void()> letGo)
+{
+    const std::scoped_lock lock(m_freeing);
+    m_freeAfter = span;
+    m_letGo = std::move(letGo);
+}
+
+void TestClock::waited(std::chrono::microseconds span) const
+{
+    sleptHere += span;
+    std::function<void()> letGo;
+    {
+        const std::scoped_lock lock(m_freeing);
+        m_heldFor += span;
+        if (m_letGo && m_heldFor >= m_freeAfter)
+            letGo = std::exchange(m_letGo, {});
+    }
+    if (letGo)
+        letGo();
+}
+
 void TestClock::sleep(std::chrono::microseconds span) const
 {
     if (m_heldElsewhere)
-        sleptHere += span;
+        waited(span);
     else
         Clock::sleep(span);
     if (!onTheWindowsThread())
@@ -43,7 +78,7 @@ void TestClock::sleep(std::chrono::microseconds span) const
 std::chrono::microseconds TestClock::betweenLooks(std::chrono::microseconds span) const
 {
     if (m_heldElsewhere)
-        sleptHere += std::max<std::chrono::microseconds>(span, std::chrono::milliseconds(40));
+        waited(std::max<std::chrono::microseconds>(span, std::chrono::milliseconds(40)));
     return {};
 }
 

@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+#include <mutex>
+
 namespace tarvel {
 
 /// While another workstation that the test plays holds the file (`OtherWorkstation`), its waits sleep through
@@ -40,13 +43,26 @@ public:
         }
     };
     Slept windowSlept() const { return m_windowSlept; }
-    void setHeldElsewhere(bool held) { m_heldElsewhere = held; }
+    void setHeldElsewhere(bool held);
+    /// How long the program's waits have met the file held elsewhere, since it was last held.
+    std::chrono::microseconds heldFor() const;
+    /// Calls `letGo` once the program's waits for the file held elsewhere have passed `span` of their time in all, on
+    /// whichever thread waits, as another workstation ends its write while the program still waits for it. None
+    /// cancels what was asked before.
+    void freeAfter(std::chrono::microseconds span, std::function<void()> letGo);
 
     QDateTime moment{QDate(2025, 3, 14), QTime(10, 30)};
     std::optional<std::chrono::milliseconds> shortPatience;
 
 private:
+    /// Counts a span that a wait for the file held elsewhere has passed.
+    void waited(std::chrono::microseconds span) const;
+
     std::atomic<bool> m_heldElsewhere = false;
+    mutable std::mutex m_freeing;
+    mutable std::chrono::microseconds m_heldFor{};
+    std::chrono::microseconds m_freeAfter{};
+    mutable std::function<void()> m_letGo;
     mutable Slept m_windowSlept; // on the window's thread alone
 };
 

@@ -5,6 +5,7 @@
 #include "ui/grid.h"
 #include "walk/busy_warnings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +27,8 @@ constexpr auto unseenWait = 500ms;
 constexpr auto glance = 40ms;
 /// Far more than the waits of one move take, each some twenty turns of the driver.
 constexpr int mostTurns = 400;
+/// When another workstation that lets go within the wait does: behind the notice, some way into the ten seconds.
+constexpr auto freedAfter = 1500ms;
 
 using Micro = std::chrono::microseconds;
 
@@ -84,24 +87,43 @@ QString withoutBlanks(QString text)
     return text.remove(u' ').remove(QChar(0x00a0));
 }
 
+bool messageInFront()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+}
+
 bool asksToRestore(const QMessageBox& box)
 {
     return box.text().endsWith("Восстановить данные?");
 }
 
+/// The screen in front, and a message's words.
+QString frontOf(const Driver& user)
+{
+    QWidget& front = user.screen();
+    const auto* box = qobject_cast<QMessageBox*>(&front);
+    return box ? "«" + box->text() + "»" : front.objectName();
+}
+
 } // namespace
 
-HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
+HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs, Hold hold,
                      std::function<void(const QString&)> report)
-    : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_report(std::move(report)),
+    : m_user(user), m_clock(clock), m_other(other), m_programs(programs), m_hold(hold), m_report(std::move(report)),
       m_keys(user, other, [this] { return holdTheFile(); }, m_report)
-{}
+{
+    QObject::connect(&programs, &Store::written, &m_writes,
+                     [this](const Table* table) { m_writtenSince += table->name(); });
+}
 
 Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& key)
 {
     const QPointer<QWidget> at(&screen);
     const QList<QPointer<QWidget>> openBefore = openWindows();
-    const BusyWarnings expected;
+    const Footing footing = footingOn(screen);
+    const bool freed = m_hold == Hold::FreedWithinTheWait;
+    // A wait that ends in time logs nothing, so the log's line of a busy file is a fault then.
+    const std::optional<BusyWarnings> expected = freed ? std::nullopt : std::make_optional<BusyWarnings>();
     if (!holdTheFile()) {
         ++m_notHeld;
         return {};
@@ -109,6 +131,8 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     ++m_tried;
     if (qEnvironmentVariableIsSet("WALK_TRACE"))
         std::cerr << "    held: trying " << qPrintable(key) << '\n';
+    if (freed)
+        m_other.letGoWithin(freedAfter);
     QStringList written;
     bool waited = false;
     {
@@ -117,20 +141,31 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         if (QWidget* window = m_user.screen().window(); !window->isActiveWindow())
             m_user.run([window] { window->activateWindow(); });
         m_user.run(move.make);
-        goOnWhileHeld(watch.came);
+        if (freed)
+            goOnUntilFreed(watch.came);
+        else
+            goOnWhileHeld(watch.came);
         judgeWaits(watch.came, (m_clock.windowSlept() - before).outsideTheNotice(), key);
         m_other.letGo();
         m_user.takeNotices();
-        m_user.run([] {}); // the file is found free
+        if (!messageInFront()) // which a move freed within the wait leaves to the walk, to answer as it would
+            m_user.run([] {}); // the file is found free
         m_user.takeNotices();
         written = watch.written;
         waited = watch.came.contains(u'N');
     }
-    if (!written.isEmpty())
+    if (!written.isEmpty() && !freed)
         m_report(QString("%1 writes %2 on its own once the file is free").arg(key, written.join(", ")));
     if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed))) {
         m_report(
             QString("%1 typed «%2», which shows «%3» once the file is free").arg(key, move.typed, textIn(*move.box)));
+    }
+    // A move that never met the held file made as with the file free.
+    if (freed && m_clock.heldFor() > Micro(0))
+        return comparedWithFree(at, openBefore, move, key, written, footing);
+    if (freed) {
+        closeDownTo(at, openBefore);
+        return {};
     }
     const bool openedNothing = isInFront(at);
     closeDownTo(at, openBefore);
@@ -138,24 +173,128 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_keys(screen, move, key, [this, at, openBefore] { closeDownTo(at, openBefore); });
     if (!move.undo || !openedNothing || !isInFront(at))
         return {};
-    const Shown heldThenFree = shownBy(screen);
+    const Left heldThenFree = leftBy(screen);
     m_user.run(move.undo);
     if (!isInFront(at)) {
         closeDownTo(at, openBefore);
         return {};
     }
     return [this, at, heldThenFree, key] {
-        if (!isInFront(at))
-            return;
-        // Where the controls stand otherwise, the program has put the held move back, and told so.
-        const Shown freeAllAlong = shownBy(*at);
-        if (freeAllAlong.asked == heldThenFree.asked && freeAllAlong.rows != heldThenFree.rows) {
-            m_report(QString("%1, once the file is free, shows\n    %2\n  where with the file free all along it shows\n"
-                             "    %3\n  as the controls ask: %4")
-                         .arg(key, heldThenFree.rows.join(" | "), freeAllAlong.rows.join(" | "),
-                              freeAllAlong.asked.join(" | ")));
-        }
+        if (isInFront(at))
+            compare(heldThenFree, leftBy(*at), "held past the wait, then free", key);
     };
+}
+
+Action HeldTrial::comparedWithFree(const QPointer<QWidget>& at, const QList<QPointer<QWidget>>& openBefore,
+                                   const Move& move, const QString& key, QStringList written, const Footing& footing)
+{
+    if (!at)
+        return {};
+    const bool openedNothing = isInFront(at);
+    // A control only set is put back and set again with the file free.
+    if (openedNothing && move.undo) {
+        const Left freedThen = leftBy(*at);
+        m_user.run(move.undo);
+        if (!isInFront(at)) {
+            closeDownTo(at, openBefore);
+            return {};
+        }
+        if (!regain(footing))
+            return {};
+        return [this, at, freedThen, key] {
+            compare(freedThen, isInFront(at) ? leftBy(*at) : Left{frontOf(m_user)}, "freed within the wait", key);
+        };
+    }
+    // Otherwise the move is made again with the file free over what it did, which writes no table that it did not:
+    // what it found written already, or the same again.
+    const auto writtenBy = [](QStringList tables) {
+        tables.removeAll(QString("syslog"));
+        tables.removeDuplicates();
+        tables.sort();
+        return tables;
+    };
+    const QStringList freedWrote = writtenBy(std::move(written));
+    closeDownTo(at, openBefore);
+    if (!isInFront(at) || !regain(footing))
+        return {};
+    const auto watch = std::make_shared<Watch>(m_programs);
+    return [this, watch, freedWrote, writtenBy, key] {
+        QStringList more = writtenBy(watch->written);
+        more.removeIf([&](const QString& table) { return freedWrote.contains(table); });
+        if (!more.isEmpty())
+            m_report(QString("%1, made again with the file free, writes %2, which the same move freed within the wait "
+                             "left unwritten")
+                         .arg(key, more.join(", ")));
+    };
+}
+
+HeldTrial::Footing HeldTrial::footingOn(const QWidget& screen)
+{
+    Footing footing{QApplication::focusWidget(), {}};
+    for (Grid* grid : shownOn<Grid>(screen))
+        footing.rows.emplace_back(grid, grid->rows().currentId());
+    return footing;
+}
+
+bool HeldTrial::regain(const Footing& footing)
+{
+    bool regained = true;
+    m_user.takeNotices();
+    m_user.run([&footing, &regained] {
+        for (const auto& [grid, row] : footing.rows) {
+            if (grid && grid->rows().currentId() != row)
+                regained &= grid->rows().moveToRow(row);
+        }
+        if (footing.focus && footing.focus->isVisible())
+            footing.focus->setFocus();
+    });
+    m_user.takeNotices(); // of a box left, which the remake leaves again
+    return regained;
+}
+
+HeldTrial::Left HeldTrial::leftBy(const QWidget& screen)
+{
+    return {frontOf(m_user), shownBy(screen), fileNow()};
+}
+
+const QMap<QString, QByteArray>& HeldTrial::fileNow()
+{
+    const QStringList tables = m_file.isEmpty() ? m_other.tablesBesideTheLog() : m_writtenSince.values();
+    m_writtenSince.clear();
+    for (const QString& table : tables) {
+        if (table != u"syslog")
+            m_file.insert(table, m_other.contentsOf(table));
+    }
+    return m_file;
+}
+
+void HeldTrial::compare(const Left& before, const Left& now, const QString& what, const QString& key)
+{
+    const bool freed = m_hold == Hold::FreedWithinTheWait;
+    if (now.front != before.front) {
+        if (freed)
+            m_report(QString("%1, %2, leaves %3 in front, where with the file free all along %4 comes")
+                         .arg(key, what, before.front, now.front));
+        return;
+    }
+    if (now.shown.asked != before.shown.asked && !freed)
+        return; // the program has put the held move back, and told so
+    if (now.shown.asked != before.shown.asked || now.shown.rows != before.shown.rows) {
+        m_report(QString("%1, %2, shows\n    %3\n    %4\n  where with the file free all along it shows\n"
+                         "    %5\n    %6")
+                     .arg(key, what, before.shown.asked.join(" | "), before.shown.rows.join(" | "),
+                          now.shown.asked.join(" | "), now.shown.rows.join(" | ")));
+        return;
+    }
+    QStringList tables;
+    for (auto table = now.file.begin(); table != now.file.end(); ++table) {
+        if (before.file.value(table.key()) != table.value())
+            tables += table.key();
+    }
+    if (!tables.isEmpty())
+        m_report(QString("%1, %2, leaves %3 otherwise than with the file free all along, the screen showing the same: "
+                         "%4")
+                     .arg(key, what, tables.join(", "), now.shown.asked.join(" | ")));
 }
 
 bool HeldTrial::holdTheFile()
@@ -197,6 +336,24 @@ void HeldTrial::goOnWhileHeld(QString& came)
     m_report("a wait for the held file does not end: " + m_user.screenName());
 }
 
+void HeldTrial::goOnUntilFreed(QString& came)
+{
+    for (int turn = 0; turn < mostTurns; ++turn) {
+        m_user.takeNotices();
+        QWidget& front = m_user.screen();
+        if (front.objectName() == u"lockwait") {
+            m_user.run([] {});
+            continue;
+        }
+        const auto* box = qobject_cast<QMessageBox*>(&front);
+        if (!box || !box->text().contains(busy))
+            return; // what the move brings, as with the file free
+        came += 'T';
+        m_user.answer({}, "OK");
+    }
+    m_report("a wait for the file freed within it does not end: " + m_user.screenName());
+}
+
 void HeldTrial::judgeWaits(const QString& came, Micro sleptOutside, const QString& key)
 {
     // Each notice is followed by its one message before anything else waits, and a message follows a wait.
@@ -204,7 +361,9 @@ void HeldTrial::judgeWaits(const QString& came, Micro sleptOutside, const QStrin
     bool noticed = false; // a notice among them
     const QString seen = QString(" (notices N, progress P, told T: %1; told of tables: %2)")
                              .arg(came, std::exchange(m_toldOf, {}).join(", "));
-    for (const QChar what : came) {
+    if (m_hold == Hold::FreedWithinTheWait && came.contains(u'T'))
+        m_report(key + " tells of a busy file that was freed within the wait" + seen);
+    for (const QChar what : m_hold == Hold::PastTheWait ? came : QString()) {
         if (what == u'N' && noticed)
             m_report(key + " gives a wait up without a word, and waits again" + seen);
         if (what == u'T' && !waiting)
@@ -212,7 +371,7 @@ void HeldTrial::judgeWaits(const QString& came, Micro sleptOutside, const QStrin
         waiting = what != u'T';
         noticed = what == u'N' || (noticed && what != u'T');
     }
-    if (noticed)
+    if (noticed && m_hold == Hold::PastTheWait)
         m_report(key + " gives its wait up without a word" + seen);
     const auto notices = Micro(unseenWait + glance) * came.count(u'N');
     if (sleptOutside > notices + glance) {
@@ -243,9 +402,11 @@ void HeldTrial::closeDownTo(const QPointer<QWidget>& screen, const QList<QPointe
 HeldTrial::Shown HeldTrial::shownBy(const QWidget& screen)
 {
     Shown shown;
-    for (const Editor* editor : shownOn<Editor>(screen)) {
-        if (!editor->writesRecord())
-            shown.asked += editor->caption() + ": " + textIn(*editor->box());
+    for (const Editor* editor : shownOn<Editor>(screen))
+        shown.asked += editor->caption() + ": " + textIn(*editor->box());
+    for (const QAbstractButton* button : shownOn<QAbstractButton>(screen)) {
+        if (button->isCheckable())
+            shown.asked += nameOf(*button) + (button->isChecked() ? " ☑" : " ☐");
     }
     for (const QTabBar* tabs : shownOn<QTabBar>(screen))
         shown.asked += "tab " + QString::number(tabs->currentIndex() + 1);

@@ -2,21 +2,33 @@
 
 #include "support/driver.h"
 #include "support/other_workstation.h"
+#include "ui/grid.h"
 #include "walk/keys.h"
 #include "walk/moves.h"
 
+#include <QMap>
+#include <QSet>
+
 namespace tarvel::walk {
 
-/// Makes each move once first while another workstation holds the whole data file, for as long as the program waits
-/// and longer, and reports where the program goes against its waiting policy: the window keeps answering (its thread
-/// sleeps past a glance only behind the notice, and for the half second before it), each wait that shows its notice
-/// gives up and tells so once, and nothing is told that no wait came before; what was typed stays in its box, nothing
-/// is written once the file is free that was not asked for again; and once it is free the screen is what its boxes
-/// ask, as the same move makes it with the file free all along. Where typing into a box waited, keys typed across
-/// windows meanwhile end as with the file free (`KeysTrial`).
+/// How long another workstation holds the file for a move.
+enum class Hold {
+    PastTheWait, // the program gives up
+    FreedWithinTheWait, // it lets go behind the notice, before the program's patience runs out
+};
+
+/// Makes each move once first while another workstation holds the whole data file, and reports where the program goes
+/// against its waiting policy: the window keeps answering (its thread sleeps past a glance only behind the notice, and
+/// for the half second before it), and what was typed stays in its box.
+/// Held past the wait, each wait that shows its notice gives up and tells so once, and nothing is told that no wait
+/// came before; nothing is written once the file is free that was not asked for again; and once it is free the screen
+/// and the file are what its controls ask, as the same move makes them with the file free all along. Where typing into
+/// a box waited, keys typed across windows meanwhile end as with the file free (`KeysTrial`).
+/// Freed within the wait, nothing tells of the busy file, and the move leaves the screen and the file as it leaves
+/// them with the file free.
 class HeldTrial {
 public:
-    HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs,
+    HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs, Hold hold,
               std::function<void(const QString& fault)> report);
 
     /// Tries `move` on `screen`, which is in front, and gives what to look at once the walk has made it as usual.
@@ -36,11 +48,39 @@ private:
         QStringList rows;
     };
     static Shown shownBy(const QWidget& screen);
+    /// What a move has left: the screen in front, what it shows, and the file.
+    struct Left {
+        QString front;
+        Shown shown;
+        QMap<QString, QByteArray> file;
+    };
+    Left leftBy(const QWidget& screen);
+    /// What each table holds now, read again only where the program has written since.
+    const QMap<QString, QByteArray>& fileNow();
+    /// The faults of `now` against `before`, as `what` says each came. Held past the wait, a move's controls may
+    /// stand otherwise than with the file free; where they stand the same, the rows and the file must be the same.
+    void compare(const Left& before, const Left& now, const QString& what, const QString& key);
+
+    /// Where a move sets out from, beside its controls: the focus and the current row of each list.
+    struct Footing {
+        QPointer<QWidget> focus;
+        std::vector<std::pair<QPointer<Grid>, RowId>> rows;
+    };
+    static Footing footingOn(const QWidget& screen);
+    /// False where a list cannot stand on its row again, as one whose rows are still being read.
+    bool regain(const Footing& footing);
+
+    /// After a move freed within the wait, what to compare with the same move made with the file free from the same
+    /// footing.
+    Action comparedWithFree(const QPointer<QWidget>& screen, const QList<QPointer<QWidget>>& openBefore,
+                            const Move& move, const QString& key, QStringList written, const Footing& footing);
 
     bool holdTheFile();
     /// Goes on past the waits and their messages while the file is held, and adds a T to what came for each message
     /// that tells of it.
     void goOnWhileHeld(QString& came);
+    /// Goes on past the waits until the other workstation has let go, and tells each message of a busy file by a T.
+    void goOnUntilFreed(QString& came);
     void judgeWaits(const QString& came, std::chrono::microseconds sleptOutside, const QString& key);
     /// Closes what the trial opened above `screen`, or above whatever stood in front before it.
     void closeDownTo(const QPointer<QWidget>& screen, const QList<QPointer<QWidget>>& openBefore);
@@ -50,8 +90,12 @@ private:
     TestClock& m_clock;
     OtherWorkstation& m_other;
     const Store& m_programs;
+    const Hold m_hold;
     const std::function<void(const QString&)> m_report;
     QStringList m_toldOf; // the tables that the messages of a trial name
+    QMap<QString, QByteArray> m_file; // what each table held when last read
+    QSet<QString> m_writtenSince; // the tables written since
+    QObject m_writes; // of the program's
     int m_tried = 0;
     int m_notHeld = 0;
     KeysTrial m_keys;

@@ -219,6 +219,35 @@ QString ticksBeside(QAbstractButton& button)
     return ticks;
 }
 
+/// A tick is put back by a click on it again, an option by a click on the one chosen before.
+Action putBack(QAbstractButton& button)
+{
+    QAbstractButton* chosen = &button;
+    if (button.autoExclusive()) {
+        for (QAbstractButton* option : button.parentWidget()->findChildren<QAbstractButton*>()) {
+            if (option->autoExclusive() && option->isChecked())
+                chosen = option;
+        }
+    }
+    return [chosen = QPointer(chosen)] {
+        if (chosen)
+            clickOn(*chosen, {8, chosen->height() / 2});
+    };
+}
+
+/// The last line of a list that a person ticks, as the rights of an account.
+QModelIndex lastTicked(const QAbstractItemModel& model, const QModelIndex& parent = {})
+{
+    for (int line = model.rowCount(parent) - 1; line >= 0; --line) {
+        const QModelIndex index = model.index(line, 0, parent);
+        if (const QModelIndex within = lastTicked(model, index); within.isValid())
+            return within;
+        if (model.flags(index).testFlag(Qt::ItemIsUserCheckable) && index.data(Qt::CheckStateRole).isValid())
+            return index;
+    }
+    return {};
+}
+
 class Survey {
 public:
     explicit Survey(QWidget& screen)
@@ -283,7 +312,8 @@ private:
         if (turn == Turn::Buttons && !editorOf(button) && m_grids.size() == 1 && m_grids.first()->rows().isEmpty())
             name += " without a row";
         const Action click = [&button] { clickOn(button, {8, button.height() / 2}); };
-        moves.push_back({turn == Turn::Buttons ? name + ticksBeside(button) : name, turn, click});
+        moves.push_back({turn == Turn::Buttons ? name + ticksBeside(button) : name, turn, click, false,
+                         button.isCheckable() ? putBack(button) : Action()});
         if (m_isJournal && name.startsWith("Карточка"))
             addEachRow(name, click);
     }
@@ -325,7 +355,7 @@ private:
             };
         };
         // Undone after another move, whose aftermath may have made the list anew. Where nothing is chosen, a person
-        // cannot choose nothing again.
+        // cannot choose nothing again. A field's entry is undone too, which writes the entry chosen before.
         const int chosen = list.currentIndex();
         const Action undo = [list = QPointer(&list), chosen] {
             if (list && chosen >= 0 && chosen < list->count()) {
@@ -335,7 +365,7 @@ private:
         };
         for (int entry = isBound ? std::max(count - 1, 0) : 0; entry < count; ++entry) {
             moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing,
-                             chooser(entry), false, isBound || chosen < 0 ? Action() : undo});
+                             chooser(entry), false, chosen < 0 ? Action() : undo});
         }
     }
 
@@ -411,6 +441,16 @@ private:
         moves.push_back({name, Turn::Filling, [&view, last] { clickOn(*view.viewport(), spotOf(view, last)); }, true});
         moves.push_back({name + " double click", Turn::Changing,
                          [&view, last] { doubleClickOn(*view.viewport(), spotOf(view, last)); }});
+        if (const QModelIndex ticked = lastTicked(*view.model()); ticked.isValid()) {
+            const Action tick = [view = QPointer(&view), line = QPersistentModelIndex(ticked)] {
+                if (!view || !line.isValid())
+                    return;
+                view->setFocus();
+                view->setCurrentIndex(line);
+                QTest::keyClick(view, Qt::Key_Space);
+            };
+            moves.push_back({name + " tick", Turn::Changing, tick, false, tick});
+        }
     }
 
     void addCells(Grid& grid, const QString& name)

@@ -37,8 +37,9 @@ struct Move {
     Action make;
     /// Made anew on each visit, since the screen forgets it.
     bool isForgotten = false;
-    /// Where a control is only set, as a box typed into or an entry chosen: what puts it back as it stood, with what
-    /// the screen does then. Made again afterwards, the move then leaves the screen as it first left it.
+    /// Where a control is only set, as a box typed into, a tick or an entry chosen: what puts it back as it stood, with
+    /// what the screen does then, writing a record's field back. Made again afterwards, the move then leaves the screen
+    /// and the file as it first left them.
     Action undo = {};
     /// The box that it types into, and what it types.
     QPointer<QWidget> box = {};

@@ -327,22 +327,36 @@ TEST_P(Walk, Everywhere)
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`
-/// says, and then as usual.
-class HeldWalk : public Walk {};
+/// says, and then as usual: held past the program's wait, or freed within it.
+class HeldWalk : public Walk {
+protected:
+    void walkUnder(Hold hold)
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn());
+        Store& programs = program->desk().db;
+        programs.container().waitForCheck(); // whose reads would keep the other workstation from taking the file
+        OtherWorkstation other(programs.path(), clock);
+        HeldTrial trial(user, clock, other, programs, hold, [this](const QString& fault) { report(fault); });
+        walker.tryEachMoveFirst(std::ref(trial));
+        walkTheMenus();
+        EXPECT_GE(trial.tried() * 10, walker.movesMade() * 9) << "the program's own reads seldom hold the file";
+        std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, "
+                  << trial.notHeld() << " found it held by the program's own reads; keys typed across windows on "
+                  << trial.keys().tried() << " screens whose typing waited, " << trial.keys().alone()
+                  << " with no other window\n";
+    }
+};
 
 TEST_P(HeldWalk, EverywhereAfterTryingEachMoveUnderAHeldFile)
 {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    Store& programs = program->desk().db;
-    programs.container().waitForCheck(); // whose reads would keep the other workstation from taking the file
-    OtherWorkstation other(programs.path(), clock);
-    HeldTrial trial(user, clock, other, programs, [this](const QString& fault) { report(fault); });
-    walker.tryEachMoveFirst(std::ref(trial));
-    walkTheMenus();
-    EXPECT_GE(trial.tried() * 10, walker.movesMade() * 9) << "the program's own reads seldom hold the file";
-    std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, " << trial.notHeld()
-              << " found it held by the program's own reads; keys typed across windows on " << trial.keys().tried()
-              << " screens whose typing waited, " << trial.keys().alone() << " with no other window\n";
+    walkUnder(Hold::PastTheWait);
+}
+
+class FreedWalk : public HeldWalk {};
+
+TEST_P(FreedWalk, EverywhereAfterTryingEachMoveUnderAFileFreedWithinTheWait)
+{
+    walkUnder(Hold::FreedWithinTheWait);
 }
 
 /// The same walk, in which before each move that types into a record the value is typed and the box not left, and
@@ -384,6 +398,7 @@ const Case heldCases[] = {
     {people[5], Release::V28, Data::Sample, Office::Word}, {people[6], Release::V29, Data::Sample, Office::Word},
 };
 INSTANTIATE_TEST_SUITE_P(, HeldWalk, testing::ValuesIn(heldCases), caseName);
+INSTANTIATE_TEST_SUITE_P(, FreedWalk, testing::ValuesIn(heldCases), caseName);
 // The one who reaches every card, in both releases.
 INSTANTIATE_TEST_SUITE_P(, PendingWalk, testing::ValuesIn(std::span(heldCases).first(2)), caseName);
 INSTANTIATE_TEST_SUITE_P(Suite, Walk,
