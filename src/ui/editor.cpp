@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
 
@@ -36,6 +37,14 @@ int usualLetters(Kind kind)
 
 /// The fewest letters that a box growing with its form shows.
 constexpr int leastLetters = 8;
+
+/// A key that takes the focus on from the box to another; a box of several lines types Tab as text.
+bool movesOn(const QKeyEvent& key, const QWidget& box)
+{
+    const auto* memo = qobject_cast<const QPlainTextEdit*>(&box);
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !(memo && !memo->tabChangesFocus());
+}
 
 bool takesText(const QWidget& box)
 {
@@ -497,6 +506,12 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it.
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
             return commit() || !isRefused();
+        // Qt would go on to the next box even when the value is refused, and what is typed next would land there.
+        if (movesOn(*static_cast<QKeyEvent*>(event), *box()) && isModified() && !isReadOnly() && !isRefused()
+            && !commit() && isRefused()) {
+            selectTyped(*box());
+            return true;
+        }
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else
@@ -522,13 +537,38 @@ void Editor::leave()
     // away from comes back to settle it.
     if (isRefused() && (!(leftForAnotherField && m_control->read()) || turnedAway))
         return;
+    if (isRefused()) {
+        // Told already: the value is tried once more and, refused again, offered to be given up.
+        keepForRetyping(true);
+        return;
+    }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
             finish();
         m_finished = false;
+    } else if (isRefused() && leftForAnotherField && !turnedAway) {
+        keepForRetyping(false);
     } else if (isRefused()) {
         settleOnItsPage(*this, *this, [this] { return isRefused(); }); // refused as its page was turned away from
     }
+}
+
+void Editor::keepForRetyping(bool asking)
+{
+    // Once the focus has come where the person went, so that no box is left half entered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, asking] {
+            // Not when another window has come to the front; the message just closed leaves none there for a while.
+            const QWidget* front = QApplication::activeWindow();
+            if (!isRefused() || !isVisible() || (front && front != window()))
+                return;
+            if (!asking)
+                returnToRefused();
+            else
+                mayGoOn(*this); // kept, the box has the keyboard again
+        },
+        Qt::QueuedConnection);
 }
 
 void Editor::hideEvent(QHideEvent* event)

@@ -183,10 +183,19 @@ TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
     user.fill("Дата приема на работу", "03.07.2020");
     user.answer("Дата приёма 03.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 7, 1));
+    // Retyped at once, the date goes over the one refused, in its own box.
+    const QString position = db.row(sotr::table, employee.id()).text(sotr::doltru);
+    user.typeOn("02.07.2020");
+    user.press(Qt::Key_Tab);
+    user.answer("Дата приёма 02.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id()).text(sotr::doltru), position);
+    user.typeOn("01.07.2020");
+    user.press(Qt::Key_Tab);
     user.fill("Срок договора", "30.06.2020");
     user.answer("Срок трудового договора 30.06.2020 раньше даты приёма 01.07.2020.");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::sdtru], Date()) << "nothing stored";
-    user.fill("Срок договора", "30.06.2021");
+    user.typeOn("30.06.2021");
+    user.press(Qt::Key_Tab);
     user.fill("Дата приема на работу", "01.06.2020");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 6, 1)) << "earlier is always taken";
 }
