@@ -125,6 +125,11 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
                 EXPECT_EQ(stored(detail, *period.first), "10.03.2026") << "nothing stored";
                 retype(first->header, "20.03.2026"); // one day is a period
                 EXPECT_EQ(stored(detail, *period.first), "20.03.2026");
+                ASSERT_TRUE(user.typeCell(row, last->header, "06.11.2026"));
+                user.answer("«" + last->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+                EXPECT_EQ(stored(detail, *period.last), "20.03.2026") << "an end past the dismissal neither";
+                retype(last->header, "05.11.2026");
+                EXPECT_EQ(stored(detail, *period.last), "05.11.2026");
             } else {
                 EXPECT_EQ(stored(detail, *period.last), "05.03.2026") << "taken as typed";
             }
@@ -198,6 +203,16 @@ TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
     user.press(Qt::Key_Tab);
     user.fill("Дата приема на работу", "01.06.2020");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 6, 1)) << "earlier is always taken";
+
+    // The dismissal no earlier than the last of them, an end of a period included.
+    db.update(db.first(from(bol::table)).id(), {{bol::dat2, Date(2020, 7, 9)}});
+    user.click("Общие сведения о Сотруднике");
+    user.fill("Дата увольнения", "08.07.2020");
+    user.answer("Дата увольнения 08.07.2020 раньше даты 09.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::duvol], Date()) << "nothing stored";
+    user.typeOn("09.07.2020");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::duvol], Date(2020, 7, 9)) << "up to the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),

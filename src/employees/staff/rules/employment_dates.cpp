@@ -52,8 +52,11 @@ QString periodRefused(const DatePeriod& period, const Row& row, const Values& wr
                        : named(*period.first, first) + " позже, чем " + named(*period.last, last) + ".";
 }
 
-QString eventRefused(const Field<Date>& field, const Row& employee, const Row& row, const Values& written,
-                     const DateCaption& caption)
+/// Held to the hire, where it starts something or is an event, and to the dismissal in every case.
+enum class Bound { Employment, Dismissal };
+
+QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employee, const Row& row,
+                       const Values& written, const DateCaption& caption)
 {
     if (!writtenTo(written, field))
         return {};
@@ -63,11 +66,21 @@ QString eventRefused(const Field<Date>& field, const Row& employee, const Row& r
     const QString named = quoted(caption(field)) + " " + date.printed();
     if (date.isEmpty())
         return {};
-    if (!hired.isEmpty() && date < hired)
+    if (bound == Bound::Employment && !hired.isEmpty() && date < hired)
         return named + " раньше даты приёма " + hired.printed() + ".";
     if (!dismissed.isEmpty() && dismissed < date)
         return named + " позже даты увольнения " + dismissed.printed() + ".";
     return {};
+}
+
+/// The dates of a table that the dismissal must not come before: its events and the ends of its periods.
+std::vector<const Field<Date>*> endingDates(const EmploymentDates& dates)
+{
+    std::vector<const Field<Date>*> ending = dates.events;
+    for (const DatePeriod& period : dates.periods)
+        if (std::ranges::find(ending, period.last) == ending.end())
+            ending.push_back(period.last);
+    return ending;
 }
 
 } // namespace
@@ -110,7 +123,11 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
     for (const DatePeriod& period : dates.periods)
         refusals += periodRefused(period, row, written, caption);
     for (const Field<Date>* event : dates.events)
-        refusals += eventRefused(*event, employee, row, written, caption);
+        refusals += outsideRefused(*event, Bound::Employment, employee, row, written, caption);
+    // An end is refused once, as the event its period starts with may be.
+    for (const Field<Date>* ending : endingDates(dates))
+        if (std::ranges::find(dates.events, ending) == dates.events.end())
+            refusals += outsideRefused(*ending, Bound::Dismissal, employee, row, written, caption);
     refusals.removeAll(QString());
     return refusals.join("\n");
 }
@@ -154,6 +171,50 @@ QString hireRefused(const Store& db, const Row& employee, Date hired, const std:
         }
     }
     return {};
+}
+
+QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
+                         const std::vector<PersonnelTable>& tables)
+{
+    if (dismissed.isEmpty())
+        return {};
+    for (const PersonnelTable& table : tables) {
+        const DetailRow& detail = *table.detail;
+        if (!detail.dates.checked)
+            continue;
+        for (const Field<Date>* ending : endingDates(detail.dates)) {
+            const Row later = db.first(rowsWith(detail.nn, employee[nfam])
+                                           .where(!isEmpty(*ending) && *ending > dismissed)
+                                           .orderedBy(Order(*ending).reversed()));
+            if (later)
+                return "Дата увольнения " + dismissed.printed() + " раньше даты " + later[*ending].printed()
+                       + " в списке " + quoted(table.caption) + ".";
+        }
+    }
+    return {};
+}
+
+QString employmentRefused(const Store& db, const Row& employee, const Values& written,
+                          const std::vector<PersonnelTable>& tables)
+{
+    if (QString refusal = datesRefused(employee, written); !refusal.isEmpty())
+        return refusal;
+    for (const Assignment& write : written) {
+        const Date date = fromValue<Date>(write.value);
+        const QString refusal = write.field == &dattru  ? hireRefused(db, employee, date, tables)
+                                : write.field == &duvol ? dismissalRefused(db, employee, date, tables)
+                                                        : QString();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
+void checkEmployment(const Store& db, const Row& employee, const Values& written,
+                     const std::vector<PersonnelTable>& tables)
+{
+    if (const QString refusal = employmentRefused(db, employee, written, tables); !refusal.isEmpty())
+        throw Error(refusal);
 }
 
 } // namespace tarvel::employees

@@ -23,8 +23,9 @@ void checkDates(const Row& employee, const Values& written);
 using DateCaption = std::function<QString(const AnyField&)>;
 
 /// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
-/// starts, or an event before the employee's hire or after the dismissal, naming both dates; empty where it can, and
-/// always where the dates are not checked. As with the hire, only a date that the write sets is refused.
+/// starts, an event before the employee's hire, or an event or a period's end after the dismissal, naming both dates;
+/// empty where it can, and always where the dates are not checked. As with the hire, only a date that the write sets is
+/// refused.
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption);
 void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
@@ -41,5 +42,16 @@ struct PersonnelTable {
 
 /// Why the hire cannot move to `hired`: an event that a table checks comes before it among the employee's rows.
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables);
+
+/// Why the dismissal cannot move to `dismissed`: an event, or the end of a period, that a table checks comes after it.
+QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
+                         const std::vector<PersonnelTable>& tables);
+
+/// As `datesRefused`, and a hire or a dismissal written past an event of these tables is refused too.
+QString employmentRefused(const Store& db, const Row& employee, const Values& written,
+                          const std::vector<PersonnelTable>& tables);
+/// Throws an Error that says why, where the employment cannot stand so.
+void checkEmployment(const Store& db, const Row& employee, const Values& written,
+                     const std::vector<PersonnelTable>& tables);
 
 } // namespace tarvel::employees
