@@ -34,7 +34,7 @@ bool isDeclared(const EmploymentDates& dates, const AnyField* field)
 {
     const bool inPeriod = std::ranges::any_of(
         dates.periods, [field](const DatePeriod& period) { return period.first == field || period.last == field; });
-    return inPeriod || isAmong(dates.events, field) || isAmong(dates.apart, field);
+    return inPeriod || isAmong(dates.events, field) || isAmong(dates.orders, field) || isAmong(dates.apart, field);
 }
 
 class PersonnelDates : public ScreenTest, public testing::WithParamInterface<Release> {
@@ -92,6 +92,7 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
 {
     QStringList checked;
     QStringList asTyped;
+    QStringList orders;
     for (const RecordsButton* button : personnelLists(GetParam())) {
         SCOPED_TRACE(button->caption.toStdString());
         const DetailRow& detail = *button->detail;
@@ -157,12 +158,27 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             ASSERT_TRUE(user.typeCell(row, column->header, "05.11.2026"));
             EXPECT_EQ(stored(detail, *event), "05.11.2026") << "and the dismissal's";
         }
+        // An order may come before the hire it follows, but not after the dismissal.
+        for (const Field<Date>* order : dates.orders) {
+            const Column* column = shownColumn(columns, order);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            orders += name;
+            const int row = addRow(column->header);
+            ASSERT_TRUE(user.typeCell(row, column->header, "06.11.2026"));
+            user.answer("«" + column->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+            EXPECT_EQ(stored(detail, *order), "") << "nothing stored";
+            retype(column->header, "01.06.2019");
+            EXPECT_EQ(stored(detail, *order), "01.06.2019");
+        }
         if (!dates.periods.empty() || !dates.events.empty())
             (dates.checked ? checked : asTyped) += name;
         user.click("Выход");
     }
     EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
+    EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {
         EXPECT_THAT(checked, testing::Contains("spsovmest"));
     }
@@ -213,6 +229,14 @@ TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
     user.typeOn("09.07.2020");
     user.press(Qt::Key_Tab);
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::duvol], Date(2020, 7, 9)) << "up to the end";
+
+    // The hiring order may come before the hire, not after the dismissal.
+    user.click("Трудовая деятельность");
+    user.fill("Дата приказа", "10.07.2020");
+    user.answer("Дата приказа о приёме 10.07.2020 позже даты увольнения 09.07.2020.");
+    user.typeOn("25.05.2020");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dapri], Date(2020, 5, 25));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),

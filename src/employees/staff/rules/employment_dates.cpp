@@ -21,6 +21,11 @@ const Dismissing dismissing[] = {
     {&sdtru, "Срок трудового договора", "срока трудового договора"},
 };
 
+/// An order of the employment: it may precede what it orders, never outlast the employee.
+const Dismissing ordering[] = {
+    {&dapri, "Дата приказа о приёме", "даты приказа о приёме"},
+};
+
 const Value* writtenTo(const Values& written, const AnyField& field)
 {
     const auto found = std::ranges::find(written, &field, &Assignment::field);
@@ -87,7 +92,8 @@ std::vector<const Field<Date>*> endingDates(const EmploymentDates& dates)
 
 bool isEmploymentDate(const AnyField& field)
 {
-    return &field == &dattru || std::ranges::any_of(dismissing, [&](const auto& date) { return date.field == &field; });
+    const auto is = [&](const Dismissing& date) { return date.field == &field; };
+    return &field == &dattru || std::ranges::any_of(dismissing, is) || std::ranges::any_of(ordering, is);
 }
 
 QString datesRefused(const Row& employee, const Values& written)
@@ -104,6 +110,18 @@ QString datesRefused(const Row& employee, const Values& written)
         refusals += endWritten
                         ? date.name + " " + ended.printed() + " раньше даты приёма " + hired.printed() + "."
                         : "Дата приёма " + hired.printed() + " позже " + date.genitive + " " + ended.printed() + ".";
+    }
+    const Date dismissed = after(employee, written, duvol);
+    const bool dismissalWritten = writtenTo(written, duvol);
+    for (const Dismissing& order : ordering) {
+        const Date ordered = after(employee, written, *order.field);
+        const bool orderWritten = writtenTo(written, *order.field);
+        if (dismissed.isEmpty() || ordered.isEmpty() || !(dismissed < ordered) || !(dismissalWritten || orderWritten))
+            continue;
+        refusals += orderWritten
+                        ? order.name + " " + ordered.printed() + " позже даты увольнения " + dismissed.printed() + "."
+                        : "Дата увольнения " + dismissed.printed() + " раньше " + order.genitive + " "
+                              + ordered.printed() + ".";
     }
     return refusals.join("\n");
 }
@@ -124,6 +142,8 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
         refusals += periodRefused(period, row, written, caption);
     for (const Field<Date>* event : dates.events)
         refusals += outsideRefused(*event, Bound::Employment, employee, row, written, caption);
+    for (const Field<Date>* order : dates.orders)
+        refusals += outsideRefused(*order, Bound::Dismissal, employee, row, written, caption);
     // An end is refused once, as the event its period starts with may be.
     for (const Field<Date>* ending : endingDates(dates))
         if (std::ranges::find(dates.events, ending) == dates.events.end())
@@ -151,6 +171,7 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
         add(period.last);
     }
     std::ranges::for_each(dates.events, add);
+    std::ranges::for_each(dates.orders, add);
     checkRowDates(dates, employee, row, stored, caption);
 }
 
