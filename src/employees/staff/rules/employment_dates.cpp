@@ -175,6 +175,17 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
     checkRowDates(dates, employee, row, stored, caption);
 }
 
+Date withinEmployment(const Row& employee, Date date)
+{
+    const Date hired = employee[dattru];
+    const Date dismissed = employee[duvol];
+    if (!dismissed.isEmpty() && dismissed < date)
+        date = dismissed;
+    if (!hired.isEmpty() && date < hired)
+        date = hired;
+    return date;
+}
+
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables)
 {
     if (hired.isEmpty())

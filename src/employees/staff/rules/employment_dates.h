@@ -34,6 +34,10 @@ void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row&
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
 
+/// `date`, or the nearest day of the employment where it falls outside: the hire's before it, the dismissal's after
+/// it. What a new row is dated on by default, so that the default itself is never refused.
+Date withinEmployment(const Row& employee, Date date);
+
 /// A table of the personnel file, as a refusal of the hire names it.
 struct PersonnelTable {
     QString caption;
