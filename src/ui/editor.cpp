@@ -507,10 +507,16 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
             return commit() || !isRefused();
         // Qt would go on to the next box even when the value is refused, and what is typed next would land there.
-        if (movesOn(*static_cast<QKeyEvent*>(event), *box()) && isModified() && !isReadOnly() && !isRefused()
-            && !commit() && isRefused()) {
-            selectTyped(*box());
-            return true;
+        if (movesOn(*static_cast<QKeyEvent*>(event), *box()) && isModified() && !isReadOnly() && !isRefused()) {
+            if (!commit() && isRefused()) {
+                selectTyped(*box());
+                return true;
+            }
+            // Finished here, and left as the key goes on, whether or not the leaving is seen: a message of the
+            // commit may have taken the focus out of the box already.
+            m_finished = false;
+            m_tabbedOut = true;
+            QMetaObject::invokeMethod(this, [this] { m_tabbedOut = false; }, Qt::QueuedConnection);
         }
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
@@ -543,7 +549,7 @@ void Editor::leave()
         return;
     }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
-        if (!m_finished)
+        if (!m_finished && !m_tabbedOut)
             finish();
         m_finished = false;
     } else if (isRefused() && leftForAnotherField && !turnedAway) {

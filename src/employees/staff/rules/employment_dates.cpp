@@ -159,7 +159,8 @@ void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row&
         throw Error(refusal);
 }
 
-void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption)
+QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
+                           const DateCaption& caption)
 {
     Values stored;
     const auto add = [&](const Field<Date>* field) {
@@ -172,7 +173,13 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
     }
     std::ranges::for_each(dates.events, add);
     std::ranges::for_each(dates.orders, add);
-    checkRowDates(dates, employee, row, stored, caption);
+    return rowDatesRefused(dates, employee, row, stored, caption);
+}
+
+void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption)
+{
+    if (const QString refusal = storedDatesRefused(dates, employee, row, caption); !refusal.isEmpty())
+        throw Error(refusal);
 }
 
 Date withinEmployment(const Row& employee, Date date)

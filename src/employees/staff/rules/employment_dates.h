@@ -31,6 +31,9 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
 void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                    const DateCaption& caption);
 
+/// As `rowDatesRefused` for every date of the row as it stands.
+QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
+                           const DateCaption& caption);
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
 
