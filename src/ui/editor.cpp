@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
 
@@ -37,14 +36,6 @@ int usualLetters(Kind kind)
 
 /// The fewest letters that a box growing with its form shows.
 constexpr int leastLetters = 8;
-
-/// A key that takes the focus on from the box to another; a box of several lines types Tab as text.
-bool movesOn(const QKeyEvent& key, const QWidget& box)
-{
-    const auto* memo = qobject_cast<const QPlainTextEdit*>(&box);
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !(memo && !memo->tabChangesFocus());
-}
 
 bool takesText(const QWidget& box)
 {
@@ -506,18 +497,6 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it.
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
             return commit() || !isRefused();
-        // Qt would go on to the next box even when the value is refused, and what is typed next would land there.
-        if (movesOn(*static_cast<QKeyEvent*>(event), *box()) && isModified() && !isReadOnly() && !isRefused()) {
-            if (!commit() && isRefused()) {
-                selectTyped(*box());
-                return true;
-            }
-            // Finished here, and left as the key goes on, whether or not the leaving is seen: a message of the
-            // commit may have taken the focus out of the box already.
-            m_finished = false;
-            m_tabbedOut = true;
-            QMetaObject::invokeMethod(this, [this] { m_tabbedOut = false; }, Qt::QueuedConnection);
-        }
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else
@@ -549,7 +528,7 @@ void Editor::leave()
         return;
     }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
-        if (!m_finished && !m_tabbedOut)
+        if (!m_finished)
             finish();
         m_finished = false;
     } else if (isRefused() && leftForAnotherField && !turnedAway) {

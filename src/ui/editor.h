@@ -171,7 +171,6 @@ private:
     QColor m_tint;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
-    bool m_tabbedOut = false; // Tab has just taken the value over and finished the edit, and goes on to the next box
     Refusal m_refusal;
 
     Action m_pick;

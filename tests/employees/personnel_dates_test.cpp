@@ -1,7 +1,9 @@
 #include "data/hr.h"
 #include "data/hr_lists.h"
+#include "data/hr_record.h"
 #include "employees/card_pages.h"
 #include "employees/employees.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "screens/record_list.h"
 #include "support/screen_test.h"
 
@@ -237,6 +239,17 @@ TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
     user.typeOn("25.05.2020");
     user.press(Qt::Key_Tab);
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dapri], Date(2020, 5, 25));
+}
+
+TEST_P(PersonnelDates, OnlyAPeriodWithinTheEmploymentEndsByTheDismissal)
+{
+    const auto named = [](const AnyField& field) { return field.name(); };
+    const Date late(2026, 11, 6);
+    const Row earlierJob = db.row(intsta::table, db.insert(intsta::table, {{intsta::nn, 7}, {intsta::dat1, hired}}));
+    EXPECT_EQ(rowDatesRefused(intsta::dates, employee, earlierJob, {{intsta::dat2, late}}, named), "");
+    const Row sickness = db.row(bol::table, db.insert(bol::table, {{bol::detail.nn, 7}, {bol::dat1, hired}}));
+    EXPECT_EQ(rowDatesRefused(bol::detail.dates, employee, sickness, {{bol::dat2, late}}, named),
+              "«dat2» 06.11.2026 позже даты увольнения 05.11.2026.");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),
