@@ -275,6 +275,8 @@ struct DatePeriod {
 struct EmploymentDates {
     std::vector<DatePeriod> periods;
     std::vector<const Field<Date>*> events;
+    /// Dates of orders, which may come before what they order but never after the dismissal.
+    std::vector<const Field<Date>*> orders;
     /// Dates of something besides the employment: a relative's birth, a document's validity, an earlier job.
     std::vector<const Field<Date>*> apart;
     bool checked = true;

@@ -47,7 +47,7 @@ inline const Field<double> nnadpro2{table, "nnadpro2"}; // allowance 3: percent
 inline const Field<Money> nnadrub2{table, "nnadrub2"}; // amount
 inline const Field<double> newktu{table, "newktu"}; // labour participation coefficient
 inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer onto a vacancy
-inline const DetailRow detail{table, {.periods = {{&dperev, &srokper}}, .events = {&dperev}, .apart = {&dapri}}};
+inline const DetailRow detail{table, {.periods = {{&dperev, &srokper}}, .events = {&dperev}, .orders = {&dapri}}};
 } // namespace perev
 
 /// Transfer ids.

@@ -338,12 +338,7 @@ std::vector<PersonnelTable> personnelTables()
 
 void checkEmploymentDates(const Store& db, const Row& employee, const Values& written)
 {
-    checkDates(employee, written);
-    for (const Assignment& write : written)
-        if (write.field == &dattru)
-            if (const QString refusal = hireRefused(db, employee, fromValue<Date>(write.value), personnelTables());
-                !refusal.isEmpty())
-                throw Error(refusal);
+    checkEmployment(db, employee, written, personnelTables());
 }
 
 bool isDepartment(const Cell& cell)

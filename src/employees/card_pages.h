@@ -108,7 +108,7 @@ const std::vector<Page>& cardPages();
 /// The tables behind the buttons of the personnel file, named by their buttons, in either release.
 std::vector<PersonnelTable> personnelTables();
 
-/// As `checkDates`, and a hire written later than an event that the personnel file checks is refused too.
+/// As `checkDates`, and a hire or a dismissal written past an event that the personnel file checks is refused too.
 void checkEmploymentDates(const Store& db, const Row& employee, const Values& written);
 
 /// The department and position boxes are picked by the positions and departments directories where there are any.

@@ -1,6 +1,7 @@
 #include "employees/dismissal.h"
 
 #include "data/hr.h"
+#include "employees/card_pages.h"
 #include "employees/rules/dismissal.h"
 #include "employees/staff/pickers.h"
 #include "ui/button.h"
@@ -37,7 +38,7 @@ void vvspso(Desk& desk, Selection& employees)
             notice("Заполните ВСЕ поля!", 3);
             return false;
         }
-        dismiss(desk, id, dismissal);
+        dismiss(desk, id, dismissal, personnelTables());
         employees.refresh();
         return true;
     };

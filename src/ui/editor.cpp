@@ -522,13 +522,38 @@ void Editor::leave()
     // away from comes back to settle it.
     if (isRefused() && (!(leftForAnotherField && m_control->read()) || turnedAway))
         return;
+    if (isRefused()) {
+        // Told already: the value is tried once more and, refused again, offered to be given up.
+        keepForRetyping(true);
+        return;
+    }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
             finish();
         m_finished = false;
+    } else if (isRefused() && leftForAnotherField && !turnedAway) {
+        keepForRetyping(false);
     } else if (isRefused()) {
         settleOnItsPage(*this, *this, [this] { return isRefused(); }); // refused as its page was turned away from
     }
+}
+
+void Editor::keepForRetyping(bool asking)
+{
+    // Once the focus has come where the person went, so that no box is left half entered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, asking] {
+            // Not when another window has come to the front; the message just closed leaves none there for a while.
+            const QWidget* front = QApplication::activeWindow();
+            if (!isRefused() || !isVisible() || (front && front != window()))
+                return;
+            if (!asking)
+                returnToRefused();
+            else
+                mayGoOn(*this); // kept, the box has the keyboard again
+        },
+        Qt::QueuedConnection);
 }
 
 void Editor::hideEvent(QHideEvent* event)

@@ -131,6 +131,9 @@ private:
     void openPicker();
     void chooseDate();
     void leave();
+    /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
+    /// `asking` whether to go on without the value refused already.
+    void keepForRetyping(bool asking);
     void finish();
     bool isRefused() const;
     /// What is typed, where and why it was refused last.

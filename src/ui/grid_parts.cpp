@@ -7,6 +7,7 @@
 #include "ui/field_helpers.h"
 #include "ui/grid.h"
 #include "ui/typed_over.h"
+#include "ui/typing.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -301,6 +302,7 @@ void GridDelegate::setModelData(QWidget* box, QAbstractItemModel*, const QModelI
     box->setProperty("refusedText", text);
     box->setProperty("refused", true);
     box->style()->polish(box);
+    selectTyped(*box); // to be typed over, as a refused box of a card is
 }
 
 bool GridDelegate::eventFilter(QObject* watched, QEvent* event)

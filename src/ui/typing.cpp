@@ -2,7 +2,11 @@
 
 #include "ui/messages.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -224,6 +228,19 @@ void returnTo(QWidget& box)
         return true;
     });
     box.setFocus();
+    selectTyped(box);
+}
+
+void selectTyped(QWidget& box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&box))
+        line->selectAll();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(&box))
+        memo->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&box))
+        spin->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(&box); list && list->lineEdit())
+        list->lineEdit()->selectAll();
 }
 
 AnsweringTyping::AnsweringTyping(QWidget* box) : m_outer(std::exchange(typedInto, box)) {}

@@ -62,8 +62,12 @@ bool isTurnedAway(QWidget& widget);
 /// up, and kept, `typing` has the keyboard again.
 void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unsettled);
 
-/// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it.
+/// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it, and its text selected, so that
+/// what is typed next replaces the value refused there rather than go elsewhere or be added to it.
 void returnTo(QWidget& box);
+
+/// Selects the whole text of a box, to be typed over.
+void selectTyped(QWidget& box);
 
 /// Takes over what is typed in every window, as leaving each box would: where the user is, whether or not the box
 /// would have been left on the way, and each value refused and kept. For a way out, before its farewell; returns what

@@ -1,4 +1,5 @@
 #include "data/hr.h"
+#include "data/hr_lists.h"
 #include "data/hr_orders.h"
 #include "employees/dismissal.h"
 #include "employees/rules/dismissal.h"
@@ -125,6 +126,12 @@ const HireCase hireCases[] = {
      "14.03.2025",
      {},
      "Дата увольнения 14.03.2025 раньше даты приёма 22.03.2025."},
+    {"dismissed before a sick leave ends",
+     Date(2024, 2, 1),
+     "14.03.2025",
+     "09.03.2025",
+     {},
+     "Дата увольнения 09.03.2025 раньше даты 10.03.2025 в списке «Больнич. листы»."},
     {"ordered before the hire",
      Date(2025, 3, 22),
      "22.03.2025",
@@ -146,6 +153,8 @@ TYPED_TEST(DismissalAndHire, OffersTheLaterOfTodayAndTheHireAndRefusesADismissal
     this->desk.settings.avtoprik = true;
     this->desk.settings.basaooo = 1;
     db.updateAll(from(chbas::table).where(chbas::nn == 1), {{chbas::nompri, 7}, {chbas::prefpri1, "К-"}});
+    const int number = this->stored()[sotr::nfam];
+    db.insert(bol::table, {{bol::detail.nn, number}, {bol::dat1, Date(2025, 3, 3)}, {bol::dat2, Date(2025, 3, 10)}});
     for (const HireCase& dismissal : hireCases) {
         SCOPED_TRACE(dismissal.what);
         db.update(this->employee, {{sotr::dattru, dismissal.hired},
@@ -231,7 +240,7 @@ TEST_F(DismissalRules, RegistersTheOrderUnderTheNumberStillFreeAndNotesTheContra
     // Another workstation has registered К-7 meanwhile.
     db.insert(prikj::table, {{prikj::nfill, "1"}, {prikj::nom, "К-7"}});
     db.updateAll(from(chbas::table), {{chbas::nompri, 8}});
-    EXPECT_EQ(dismiss(ws, employee, dismissal), "К-8");
+    EXPECT_EQ(dismiss(ws, employee, dismissal, {}), "К-8");
 
     EXPECT_EQ(db.row(sotr::table, employee)[sotr::npruvol], "К-8");
     EXPECT_EQ(db.first(from(chbas::table))[chbas::nompri], 9);

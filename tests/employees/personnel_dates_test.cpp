@@ -1,7 +1,9 @@
 #include "data/hr.h"
 #include "data/hr_lists.h"
+#include "data/hr_record.h"
 #include "employees/card_pages.h"
 #include "employees/employees.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "screens/record_list.h"
 #include "support/screen_test.h"
 
@@ -34,7 +36,7 @@ bool isDeclared(const EmploymentDates& dates, const AnyField* field)
 {
     const bool inPeriod = std::ranges::any_of(
         dates.periods, [field](const DatePeriod& period) { return period.first == field || period.last == field; });
-    return inPeriod || isAmong(dates.events, field) || isAmong(dates.apart, field);
+    return inPeriod || isAmong(dates.events, field) || isAmong(dates.orders, field) || isAmong(dates.apart, field);
 }
 
 class PersonnelDates : public ScreenTest, public testing::WithParamInterface<Release> {
@@ -92,6 +94,7 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
 {
     QStringList checked;
     QStringList asTyped;
+    QStringList orders;
     for (const RecordsButton* button : personnelLists(GetParam())) {
         SCOPED_TRACE(button->caption.toStdString());
         const DetailRow& detail = *button->detail;
@@ -125,6 +128,11 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
                 EXPECT_EQ(stored(detail, *period.first), "10.03.2026") << "nothing stored";
                 retype(first->header, "20.03.2026"); // one day is a period
                 EXPECT_EQ(stored(detail, *period.first), "20.03.2026");
+                ASSERT_TRUE(user.typeCell(row, last->header, "06.11.2026"));
+                user.answer("«" + last->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+                EXPECT_EQ(stored(detail, *period.last), "20.03.2026") << "an end past the dismissal neither";
+                retype(last->header, "05.11.2026");
+                EXPECT_EQ(stored(detail, *period.last), "05.11.2026");
             } else {
                 EXPECT_EQ(stored(detail, *period.last), "05.03.2026") << "taken as typed";
             }
@@ -152,12 +160,27 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             ASSERT_TRUE(user.typeCell(row, column->header, "05.11.2026"));
             EXPECT_EQ(stored(detail, *event), "05.11.2026") << "and the dismissal's";
         }
+        // An order may come before the hire it follows, but not after the dismissal.
+        for (const Field<Date>* order : dates.orders) {
+            const Column* column = shownColumn(columns, order);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            orders += name;
+            const int row = addRow(column->header);
+            ASSERT_TRUE(user.typeCell(row, column->header, "06.11.2026"));
+            user.answer("«" + column->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+            EXPECT_EQ(stored(detail, *order), "") << "nothing stored";
+            retype(column->header, "01.06.2019");
+            EXPECT_EQ(stored(detail, *order), "01.06.2019");
+        }
         if (!dates.periods.empty() || !dates.events.empty())
             (dates.checked ? checked : asTyped) += name;
         user.click("Выход");
     }
     EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
+    EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {
         EXPECT_THAT(checked, testing::Contains("spsovmest"));
     }
@@ -183,12 +206,50 @@ TEST_P(PersonnelDates, TheHireMovesNoLaterThanAnEventOfThePersonnelFile)
     user.fill("Дата приема на работу", "03.07.2020");
     user.answer("Дата приёма 03.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 7, 1));
+    // Retyped at once, the date goes over the one refused, in its own box.
+    const QString position = db.row(sotr::table, employee.id()).text(sotr::doltru);
+    user.typeOn("02.07.2020");
+    user.press(Qt::Key_Tab);
+    user.answer("Дата приёма 02.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id()).text(sotr::doltru), position);
+    user.typeOn("01.07.2020");
+    user.press(Qt::Key_Tab);
     user.fill("Срок договора", "30.06.2020");
     user.answer("Срок трудового договора 30.06.2020 раньше даты приёма 01.07.2020.");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::sdtru], Date()) << "nothing stored";
-    user.fill("Срок договора", "30.06.2021");
+    user.typeOn("30.06.2021");
+    user.press(Qt::Key_Tab);
     user.fill("Дата приема на работу", "01.06.2020");
     EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], Date(2020, 6, 1)) << "earlier is always taken";
+
+    // The dismissal no earlier than the last of them, an end of a period included.
+    db.update(db.first(from(bol::table)).id(), {{bol::dat2, Date(2020, 7, 9)}});
+    user.click("Общие сведения о Сотруднике");
+    user.fill("Дата увольнения", "08.07.2020");
+    user.answer("Дата увольнения 08.07.2020 раньше даты 09.07.2020 в списке «Больнич. листы».");
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::duvol], Date()) << "nothing stored";
+    user.typeOn("09.07.2020");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::duvol], Date(2020, 7, 9)) << "up to the end";
+
+    // The hiring order may come before the hire, not after the dismissal.
+    user.click("Трудовая деятельность");
+    user.fill("Дата приказа", "10.07.2020");
+    user.answer("Дата приказа о приёме 10.07.2020 позже даты увольнения 09.07.2020.");
+    user.typeOn("25.05.2020");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dapri], Date(2020, 5, 25));
+}
+
+TEST_P(PersonnelDates, OnlyAPeriodWithinTheEmploymentEndsByTheDismissal)
+{
+    const auto named = [](const AnyField& field) { return field.name(); };
+    const Date late(2026, 11, 6);
+    const Row earlierJob = db.row(intsta::table, db.insert(intsta::table, {{intsta::nn, 7}, {intsta::dat1, hired}}));
+    EXPECT_EQ(rowDatesRefused(intsta::dates, employee, earlierJob, {{intsta::dat2, late}}, named), "");
+    const Row sickness = db.row(bol::table, db.insert(bol::table, {{bol::detail.nn, 7}, {bol::dat1, hired}}));
+    EXPECT_EQ(rowDatesRefused(bol::detail.dates, employee, sickness, {{bol::dat2, late}}, named),
+              "«dat2» 06.11.2026 позже даты увольнения 05.11.2026.");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),

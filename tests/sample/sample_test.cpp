@@ -31,6 +31,7 @@
 #include "data/pretrial_claims.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/orders.h"
 #include "platform/file_store.h"
 #include "sample/order_book.h"
@@ -79,13 +80,15 @@ TEST_F(Sample, CanBeWorkedOn)
     EXPECT_FALSE(db.exists(sltmp::table));
 }
 
+/// The lists of a full personnel file.
+const DetailRow* const lists[] = {&semja::detail, &perev::detail,   &dolsh::detail,   &klass::detail, &attest::detail,
+                                  &povkv::detail, &perepod::detail, &step::detail,    &poosh::detail, &otpusk1::detail,
+                                  &lgo::detail,   &further::detail, &oklad::detail,   &matot::detail, &vsiska::detail,
+                                  &jazik::detail, &profes::detail,  &medk::detail,    &medob::detail, &intb::detail,
+                                  &koma::detail,  &bol::detail,     &spsovme::detail, &progul::detail};
+
 TEST_F(Sample, GivesAManAWomanADismissedEmployeeAndAnExecutorAFullPersonnelFile)
 {
-    const DetailRow* lists[] = {&semja::detail, &perev::detail,   &dolsh::detail,   &klass::detail, &attest::detail,
-                                &povkv::detail, &perepod::detail, &step::detail,    &poosh::detail, &otpusk1::detail,
-                                &lgo::detail,   &further::detail, &oklad::detail,   &matot::detail, &vsiska::detail,
-                                &jazik::detail, &profes::detail,  &medk::detail,    &medob::detail, &intb::detail,
-                                &koma::detail,  &bol::detail,     &spsovme::detail, &progul::detail};
     const auto rowsOf = [&](const DetailRow& list, const Row& employee) {
         return db.count(rowsWith(list.nn, employee[sotr::nfam]));
     };
@@ -137,6 +140,27 @@ TEST_F(Sample, GivesAManAWomanADismissedEmployeeAndAnExecutorAFullPersonnelFile)
     EXPECT_TRUE(std::ranges::any_of(full, [&](const Row& employee) {
         return db.exists(rowsWith(otpusk1::detail.nn, employee[sotr::nfam]).where(otpusk1::dopot > 0));
     }));
+}
+
+// A new user would otherwise meet rows that the program refuses as soon as they are touched.
+TEST_F(Sample, KeepsEveryEventOfAPersonnelFileWithinTheEmployment)
+{
+    int checked = 0;
+    for (const Row& employee : db.rows(from(sotr::table).where(!sotr::his && sotr::nfam > 0))) {
+        EXPECT_EQ(employees::datesRefused(employee, {{sotr::duvol, employee[sotr::duvol]}}), "");
+        std::vector<const DetailRow*> every(std::begin(lists), std::end(lists));
+        every.push_back(&spsovmest::detail);
+        for (const DetailRow* list : every) {
+            for (const Row& row : db.rows(rowsWith(list->nn, employee[sotr::nfam]))) {
+                const QString refusal = employees::storedDatesRefused(
+                    list->dates, employee, row, [](const AnyField& field) { return field.name(); });
+                EXPECT_EQ(refusal, "") << list->nn.table().name().toStdString() << " of "
+                                       << sotr::fullName(employee).toStdString();
+                checked += list->dates.checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(Sample, JournalsEachLabourContractWithTheTermAndTheDismissalOfTheCard)

@@ -1,3 +1,4 @@
+#include "core/error.h"
 #include "data/assignments.h"
 #include "data/contracts.h"
 #include "screens/card.h"
@@ -334,6 +335,50 @@ TEST_F(Editing, CardWritesOnlyWhatItsUserChanged)
     EXPECT_EQ(user.text("Текст"), "чужая правка");
     user.click("Выход");
     EXPECT_EQ(stored()[poruch::sodpor], "чужая правка");
+}
+
+// What is typed after a refusal goes over the value refused, not into the next box or after the old text.
+TEST_F(Editing, ARefusedBoxOrCellKeepsTheKeyboardWithItsTextSelected)
+{
+    const auto refuse = [](const Value&) { throw Error("Не та дата."); };
+    const auto selected = [this] {
+        const auto* box = qobject_cast<const QLineEdit*>(user.screen().focusWidget());
+        return box ? box->selectedText() : QString();
+    };
+    user.run([&] {
+        Card card(desk, rows, "card", "Карточка");
+        card.setContent(
+            Form{{card.field(poruch::dpor, "Дата").checkedBy(refuse)}, {card.field(poruch::sodpor, "Текст")}},
+            {card.stepButtons(), card.exitButton()});
+        card.run();
+    });
+    for (const auto& [way, leave] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Tab", [this] { user.press(Qt::Key_Tab); }},
+             {"a click into the next box", [this] { user.click("Текст"); }},
+         }) {
+        SCOPED_TRACE(way);
+        user.type("Дата", "05.03.2025");
+        leave();
+        user.answer("Не та дата.");
+        EXPECT_EQ(user.screen().focusWidget(), &user.widget("Дата"));
+        EXPECT_EQ(selected(), "05.03.2025");
+    }
+    user.click("Текст"); // refused once more, it is offered to be given up
+    user.answer("Продолжить без него?", "Нет");
+    EXPECT_EQ(user.screen().focusWidget(), &user.widget("Дата"));
+    EXPECT_EQ(selected(), "05.03.2025");
+    user.click("Выход");
+    user.answer("Закрыть окно без него?", "Да");
+    EXPECT_EQ(stored()[poruch::sodpor], "было");
+
+    openGrid({Column(poruch::dpor, "Дата").checkedBy(refuse), {poruch::sodpor, "Текст"}});
+    db.update(id, {{poruch::dpor, Date(2020, 1, 1)}});
+    user.click("Все записи");
+    user.typeCell(0, "Дата", "05.03.2020");
+    user.answer("Не та дата.");
+    EXPECT_EQ(selected(), "05.03.2020");
+    user.press(Qt::Key_Escape);
+    user.answer("Продолжить без него?", "Да");
 }
 
 TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)

@@ -266,6 +266,14 @@ void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     act([window = frontWindow().windowHandle(), key, modifiers] { QTest::keyPress(window, key, modifiers); });
 }
 
+void Driver::typeOn(const QString& text)
+{
+    QWidget* focus = frontWindow().focusWidget();
+    if (!focus)
+        throw Missing("box with the keyboard");
+    act([focus, text] { QTest::keyClicks(focus, text); });
+}
+
 void Driver::chooseFile(const QString& path)
 {
     auto* chooser = qobject_cast<QFileDialog*>(&frontWindow());

@@ -47,6 +47,8 @@ public:
     /// Chooses the entry of a drop-down list, a list or a tree that begins with `entry`.
     void choose(const QString& caption, const QString& entry, int nth = 0);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Types key by key wherever the keyboard is, as a person goes on typing without looking.
+    void typeOn(const QString& text);
     /// Answers the file or folder chooser that is open.
     void chooseFile(const QString& path);
 

@@ -54,4 +54,11 @@ Date Company::lastDayOf(const Row& employee) const
     return employee[sotr::duvol].isEmpty() ? today - 1 : Date(employee[sotr::duvol]);
 }
 
+Date Company::dayOfService(const Row& employee, int least, int most)
+{
+    const Date day = lastDayOf(employee) + 1 - dice.between(least, most);
+    const Date hired = employee[sotr::dattru];
+    return hired.isEmpty() ? day : std::max(day, hired);
+}
+
 } // namespace tarvel::sample

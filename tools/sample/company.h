@@ -71,6 +71,9 @@ struct Company {
     Filter workingOrFull() const;
     /// The last day of the employee's service: yesterday for one who still works.
     Date lastDayOf(const Row& employee) const;
+    /// A day of the service some `least` to `most` days before the day after its last, and never before the hire:
+    /// the personnel file refuses an event outside the employment.
+    Date dayOfService(const Row& employee, int least, int most);
 };
 
 // One file for each, called in this order.

@@ -119,7 +119,7 @@ void addTrips(Company& company, const Row& employee, bool full)
     const int count = full ? 3 : company.dice.chance(40) ? company.dice.between(1, 3) : 0;
     const auto orderOn = [](const QString& number, Date on) { return "№ " + number + " от " + on.text(); };
     for (int trip = 0; trip < count; ++trip) {
-        const Date first = company.lastDayOf(employee) + 1 - company.dice.between(20, 700);
+        const Date first = company.dayOfService(employee, 20, 700);
         const RowId row = rows.add(
             {{koma::kuda, company.dice.oneOf({"г. Санкт-Петербург, АО «Балтийская верфь», переговоры о поставке",
                                               "г. Казань, филиал организации, проверка отчетности",
@@ -136,7 +136,7 @@ void addSickLeaves(Company& company, const Row& employee, bool full)
     Rows rows(company, employee, bol::detail);
     const int count = full ? 2 : company.dice.chance(45) ? company.dice.between(1, 2) : 0;
     for (int leave = 0; leave < count; ++leave) {
-        const Date first = company.lastDayOf(employee) + 1 - company.dice.between(15, 600);
+        const Date first = company.dayOfService(employee, 15, 600);
         const int days = company.dice.between(3, 14);
         rows.add({{bol::dat1, first},
                   {bol::dat2, first + days - 1},
@@ -150,7 +150,7 @@ void addAbsence(Company& company, const Row& employee, bool full)
 {
     if (!full && !company.dice.chance(6))
         return;
-    const Date day = company.lastDayOf(employee) + 1 - company.dice.between(30, 500);
+    const Date day = company.dayOfService(employee, 30, 500);
     Rows(company, employee, progul::detail)
         .add({{progul::sdat, day},
               {progul::podat, day},
@@ -186,7 +186,7 @@ void addCombinations(Company& company, const Row& employee, bool full)
 {
     if (!full && !company.dice.chance(12))
         return;
-    const Date from = company.lastDayOf(employee) + 1 - company.dice.between(full ? 150 : 30, 300);
+    const Date from = company.dayOfService(employee, full ? 150 : 30, 300) + 2; // its order two days before
     const RowId row =
         Rows(company, employee, spsovme::detail)
             .add({{spsovme::datt, from - 2},
@@ -201,7 +201,7 @@ void addPartTimeJob(Company& company, const Row& employee)
 {
     if (!company.dice.chance(8))
         return;
-    const Date from = company.lastDayOf(employee) + 1 - company.dice.between(60, 700);
+    const Date from = company.dayOfService(employee, 60, 700);
     Rows(company, employee, spsovmest::detail)
         .add({{spsovmest::otd, company.dice.oneOf({"Юридический отдел", "Бухгалтерия", "Отдел кадров"})},
               {spsovmest::dol, company.dice.oneOf({"Консультант", "Бухгалтер-кассир", "Инспектор по кадрам"})},

@@ -115,7 +115,7 @@ void addBriefings(Company& company, const Row& employee, Date hired)
     company.db.insert(intb::table,
                       ownedBy(intb::detail, employee, 1)
                           + Values{{intb::svintb, "Вводный инструктаж"}, {intb::datpro, hired}, {intb::zak, !isNew}});
-    const Date last = company.lastDayOf(employee) + 1 - company.dice.between(1, 190); // now and then one is overdue
+    const Date last = company.dayOfService(employee, 1, 190); // now and then one is overdue
     company.db.insert(intb::table, ownedBy(intb::detail, employee, 2)
                                        + Values{{intb::svintb, "Повторный инструктаж на рабочем месте"},
                                                 {intb::datpro, last},

@@ -4,6 +4,7 @@
 #include "data/hr_reminders.h"
 #include "employees/personnel_file/further_lists.h"
 #include "employees/staff/directories.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "screens/desk.h"
 
 namespace tarvel::employees {
@@ -25,7 +26,7 @@ Values currentPay(Desk& desk, const Row& employee)
                {nadrub2, employee[sotr::nadrub2]}, {dop1, employee[sotr::ktu]}};
     if (desk.db.count(rowsWith(detail.nn, employee[sotr::nfam])) == 0)
         return pay + Values{{dat1, employee[sotr::dattru]}, {dat2, employee[sotr::sdtru]}};
-    return pay + Values{{dat1, desk.today()}};
+    return pay + Values{{dat1, withinEmployment(employee, desk.today())}};
 }
 
 } // namespace

@@ -36,7 +36,7 @@ bool isComplete(const Dismissal& dismissal)
            && !dismissal.npruvol.trimmed().isEmpty();
 }
 
-QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
+QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal, const std::vector<PersonnelTable>& tables)
 {
     const QString number = ws.db.transaction([&] {
         const Values written{{sotr::duvol, dismissal.duvol},
@@ -45,7 +45,7 @@ QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal)
                              {sotr::dapruv, dismissal.dapruv},
                              {sotr::kluvol, true}};
         // The hire date as it is now, which another workstation may have moved since the dialog opened.
-        checkDates(ws.db.row(sotr::table, id), written);
+        checkEmployment(ws.db, ws.db.row(sotr::table, id), written, tables);
         ws.db.update(id, written);
         const Row employee = ws.db.row(sotr::table, id);
         const QString registered = registerOrder(ws, id, dismissalOrder(employee), dismissal.proposedNumber);

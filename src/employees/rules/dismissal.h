@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/orders.h"
 
 namespace tarvel::employees {
@@ -23,10 +24,10 @@ Dismissal proposedDismissal(const Workstation& ws, const Row& employee);
 bool isComplete(const Dismissal& dismissal);
 
 /// Stores the dismissal on the employee, registers its order, notes it on the labour contract and, if asked, makes
-/// the freed post a vacancy: all of it or nothing. One dated before the hire is refused with an Error that says so,
-/// and nothing is written. Returns the order's number as it was registered, which is the
-/// proposed one unless another workstation took that meanwhile.
-QString dismiss(Workstation& ws, RowId employee, const Dismissal& dismissal);
+/// the freed post a vacancy: all of it or nothing. One dated before the hire, or before an event or a period's end of
+/// the `tables`, is refused with an Error that says so, and nothing is written. Returns the order's number as it was
+/// registered, which is the proposed one unless another workstation took that meanwhile.
+QString dismiss(Workstation& ws, RowId employee, const Dismissal& dismissal, const std::vector<PersonnelTable>& tables);
 
 /// The vacancy that the employee's post becomes.
 Values vacancyOf(const Workstation& ws, const Row& employee);

@@ -82,7 +82,8 @@ Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates,
         return std::ranges::any_of(
                    dates.periods,
                    [field](const DatePeriod& period) { return period.first == field || period.last == field; })
-               || std::ranges::find(dates.events, field) != dates.events.end();
+               || std::ranges::find(dates.events, field) != dates.events.end()
+               || std::ranges::find(dates.orders, field) != dates.orders.end();
     };
     for (Column& column : columns) {
         if (!column.field || !isChecked(column.field))

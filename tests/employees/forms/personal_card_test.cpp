@@ -70,6 +70,11 @@ TEST(CardSeniority, TheCardDateIsNotCountedAndLengthsWithoutPeriodsFallBack)
             {"a coefficient of 0 counts as 1", {{2020, 1, 1}, 0}, {2021, 1, 2}, {}, same({1, 0, 1})},
             {"on the hire date there is nothing yet", {{2020, 3, 1}}, {2020, 3, 1}, {}, {}},
             {"before the hire nothing counts at all", {{2020, 3, 1}}, {2020, 2, 1}, decade, {}},
+            {"the job ends with the dismissal",
+             {{2014, 1, 15}, 1, {}, {2015, 3, 9}},
+             {2027, 1, 3},
+             {},
+             same({1, 1, 23})},
             // mended: no negative days, and an anniversary for a hire on 29 February
             {"hired on the 31st", {{2021, 1, 31}}, {2021, 3, 1}, {}, same({0, 1, 0})},
             {"hired on 29 February", {{2020, 2, 29}}, {2021, 3, 1}, {}, same({1, 0, 1})},

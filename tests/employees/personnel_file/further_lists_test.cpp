@@ -140,6 +140,17 @@ TEST_F(FurtherLists, ASalaryStartsFromTheCurrentPayTheFirstOnTheHireDay)
     EXPECT_EQ(periods[1][dat1], Date(2026, 5, 12)) << "a later one starts today";
     EXPECT_EQ(periods[1][dat2], Date());
     EXPECT_EQ(user.column("Оклад"), QStringList({"40 000,00", "40 000,00"}));
+    user.click("Выход");
+
+    // Within the employment: no later than the dismissal, no earlier than a hire still to come.
+    for (const auto& [hired, dismissed, starts] : {std::tuple(Date(2024, 2, 1), Date(2026, 3, 31), Date(2026, 3, 31)),
+                                                   std::tuple(Date(2026, 6, 1), Date(), Date(2026, 6, 1))}) {
+        db.update(employee.id(), {{sotr::dattru, hired}, {sotr::duvol, dismissed}});
+        user.run([&] { showDetailList(desk, salaries(desk), db.row(sotr::table, employee.id()), true); });
+        user.click("Добавить пункт");
+        EXPECT_EQ(db.last(rowsWith(detail.nn, 7))[dat1], starts);
+        user.click("Выход");
+    }
 }
 
 TEST_F(FurtherLists, EachOfficeSuiteColumnHoldsANumberAndADateColumnADate)

@@ -75,6 +75,8 @@ TEST_F(ServiceLengthTest, TodayCountsAndEachLengthAddsThePeriodsOfItsKind)
         // the current job from dattesz, and scaled by its coefficient
         {{{sotr::dattesz, Date(2010, 3, 15)}}, {}, fiveTimes("10 лет 0 месяцев 5 дней")},
         {{{sotr::dattesz, Date(2019, 3, 20)}, {sotr::koef0, 2.0}}, {}, fiveTimes("2 года 0 месяцев 1 день")},
+        // a dismissed employee's job ends with the dismissal
+        {{{sotr::duvol, Date(2010, 3, 15)}}, {}, fiveTimes("10 лет 0 месяцев 1 день")},
         // a hire after tomorrow has nothing worked yet, whatever came before
         {{{sotr::dattru, Date(2020, 4, 1)}}, {{intsta::kl, true}}, fiveTimes("0 лет 0 месяцев 0 дней")},
     };

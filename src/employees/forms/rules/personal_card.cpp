@@ -6,13 +6,13 @@ namespace tarvel::employees {
 
 CardJob cardJob(const Row& employee)
 {
-    return {employee[sotr::dattru], employee[sotr::koef0], employee[sotr::stg1]};
+    return {employee[sotr::dattru], employee[sotr::koef0], employee[sotr::stg1], employee[sotr::duvol]};
 }
 
 CardSeniority cardSeniority(const CardJob& job, const std::vector<ServicePeriod>& periods, Date cardDate,
                             Release release)
 {
-    const CurrentJob current = currentJob(job.hired, cardDate - 1, job.coefficient);
+    const CurrentJob current = currentJob(job.hired, lastDayWorked(job.dismissed, cardDate - 1), job.coefficient);
     if (current.end < current.start)
         return {};
     const Length sinceHire = calendarLength(current);

@@ -11,6 +11,7 @@ struct CardJob {
     Date hired;
     double coefficient = 1; // 0 counts as 1
     Date continuousFrom; // the continuous length counts the periods from here on; every one when empty
+    Date dismissed; // the job ends here, whatever the card date
 };
 CardJob cardJob(const Row& employee);
 

@@ -21,6 +21,11 @@ const Dismissing dismissing[] = {
     {&sdtru, "Срок трудового договора", "срока трудового договора"},
 };
 
+/// An order of the employment: it may precede what it orders, never outlast the employee.
+const Dismissing ordering[] = {
+    {&dapri, "Дата приказа о приёме", "даты приказа о приёме"},
+};
+
 const Value* writtenTo(const Values& written, const AnyField& field)
 {
     const auto found = std::ranges::find(written, &field, &Assignment::field);
@@ -52,8 +57,11 @@ QString periodRefused(const DatePeriod& period, const Row& row, const Values& wr
                        : named(*period.first, first) + " позже, чем " + named(*period.last, last) + ".";
 }
 
-QString eventRefused(const Field<Date>& field, const Row& employee, const Row& row, const Values& written,
-                     const DateCaption& caption)
+/// Held to the hire, where it starts something or is an event, and to the dismissal in every case.
+enum class Bound { Employment, Dismissal };
+
+QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employee, const Row& row,
+                       const Values& written, const DateCaption& caption)
 {
     if (!writtenTo(written, field))
         return {};
@@ -63,18 +71,31 @@ QString eventRefused(const Field<Date>& field, const Row& employee, const Row& r
     const QString named = quoted(caption(field)) + " " + date.printed();
     if (date.isEmpty())
         return {};
-    if (!hired.isEmpty() && date < hired)
+    if (bound == Bound::Employment && !hired.isEmpty() && date < hired)
         return named + " раньше даты приёма " + hired.printed() + ".";
     if (!dismissed.isEmpty() && dismissed < date)
         return named + " позже даты увольнения " + dismissed.printed() + ".";
     return {};
 }
 
+/// The dates of a table that the dismissal must not come before: its events and the ends of the periods that start
+/// with one, within the employment; an earlier job's period is not.
+std::vector<const Field<Date>*> endingDates(const EmploymentDates& dates)
+{
+    std::vector<const Field<Date>*> ending = dates.events;
+    for (const DatePeriod& period : dates.periods)
+        if (std::ranges::find(dates.events, period.first) != dates.events.end()
+            && std::ranges::find(ending, period.last) == ending.end())
+            ending.push_back(period.last);
+    return ending;
+}
+
 } // namespace
 
 bool isEmploymentDate(const AnyField& field)
 {
-    return &field == &dattru || std::ranges::any_of(dismissing, [&](const auto& date) { return date.field == &field; });
+    const auto is = [&](const Dismissing& date) { return date.field == &field; };
+    return &field == &dattru || std::ranges::any_of(dismissing, is) || std::ranges::any_of(ordering, is);
 }
 
 QString datesRefused(const Row& employee, const Values& written)
@@ -91,6 +112,18 @@ QString datesRefused(const Row& employee, const Values& written)
         refusals += endWritten
                         ? date.name + " " + ended.printed() + " раньше даты приёма " + hired.printed() + "."
                         : "Дата приёма " + hired.printed() + " позже " + date.genitive + " " + ended.printed() + ".";
+    }
+    const Date dismissed = after(employee, written, duvol);
+    const bool dismissalWritten = writtenTo(written, duvol);
+    for (const Dismissing& order : ordering) {
+        const Date ordered = after(employee, written, *order.field);
+        const bool orderWritten = writtenTo(written, *order.field);
+        if (dismissed.isEmpty() || ordered.isEmpty() || !(dismissed < ordered) || !(dismissalWritten || orderWritten))
+            continue;
+        refusals += orderWritten
+                        ? order.name + " " + ordered.printed() + " позже даты увольнения " + dismissed.printed() + "."
+                        : "Дата увольнения " + dismissed.printed() + " раньше " + order.genitive + " "
+                              + ordered.printed() + ".";
     }
     return refusals.join("\n");
 }
@@ -110,7 +143,13 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
     for (const DatePeriod& period : dates.periods)
         refusals += periodRefused(period, row, written, caption);
     for (const Field<Date>* event : dates.events)
-        refusals += eventRefused(*event, employee, row, written, caption);
+        refusals += outsideRefused(*event, Bound::Employment, employee, row, written, caption);
+    for (const Field<Date>* order : dates.orders)
+        refusals += outsideRefused(*order, Bound::Dismissal, employee, row, written, caption);
+    // An end is refused once, as the event its period starts with may be.
+    for (const Field<Date>* ending : endingDates(dates))
+        if (std::ranges::find(dates.events, ending) == dates.events.end())
+            refusals += outsideRefused(*ending, Bound::Dismissal, employee, row, written, caption);
     refusals.removeAll(QString());
     return refusals.join("\n");
 }
@@ -122,7 +161,8 @@ void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row&
         throw Error(refusal);
 }
 
-void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption)
+QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
+                           const DateCaption& caption)
 {
     Values stored;
     const auto add = [&](const Field<Date>* field) {
@@ -134,7 +174,25 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
         add(period.last);
     }
     std::ranges::for_each(dates.events, add);
-    checkRowDates(dates, employee, row, stored, caption);
+    std::ranges::for_each(dates.orders, add);
+    return rowDatesRefused(dates, employee, row, stored, caption);
+}
+
+void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption)
+{
+    if (const QString refusal = storedDatesRefused(dates, employee, row, caption); !refusal.isEmpty())
+        throw Error(refusal);
+}
+
+Date withinEmployment(const Row& employee, Date date)
+{
+    const Date hired = employee[dattru];
+    const Date dismissed = employee[duvol];
+    if (!dismissed.isEmpty() && dismissed < date)
+        date = dismissed;
+    if (!hired.isEmpty() && date < hired)
+        date = hired;
+    return date;
 }
 
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables)
@@ -154,6 +212,50 @@ QString hireRefused(const Store& db, const Row& employee, Date hired, const std:
         }
     }
     return {};
+}
+
+QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
+                         const std::vector<PersonnelTable>& tables)
+{
+    if (dismissed.isEmpty())
+        return {};
+    for (const PersonnelTable& table : tables) {
+        const DetailRow& detail = *table.detail;
+        if (!detail.dates.checked)
+            continue;
+        for (const Field<Date>* ending : endingDates(detail.dates)) {
+            const Row later = db.first(rowsWith(detail.nn, employee[nfam])
+                                           .where(!isEmpty(*ending) && *ending > dismissed)
+                                           .orderedBy(Order(*ending).reversed()));
+            if (later)
+                return "Дата увольнения " + dismissed.printed() + " раньше даты " + later[*ending].printed()
+                       + " в списке " + quoted(table.caption) + ".";
+        }
+    }
+    return {};
+}
+
+QString employmentRefused(const Store& db, const Row& employee, const Values& written,
+                          const std::vector<PersonnelTable>& tables)
+{
+    if (QString refusal = datesRefused(employee, written); !refusal.isEmpty())
+        return refusal;
+    for (const Assignment& write : written) {
+        const Date date = fromValue<Date>(write.value);
+        const QString refusal = write.field == &dattru  ? hireRefused(db, employee, date, tables)
+                                : write.field == &duvol ? dismissalRefused(db, employee, date, tables)
+                                                        : QString();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
+void checkEmployment(const Store& db, const Row& employee, const Values& written,
+                     const std::vector<PersonnelTable>& tables)
+{
+    if (const QString refusal = employmentRefused(db, employee, written, tables); !refusal.isEmpty())
+        throw Error(refusal);
 }
 
 } // namespace tarvel::employees

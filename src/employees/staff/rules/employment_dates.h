@@ -7,13 +7,13 @@
 
 namespace tarvel::employees {
 
-/// Whether the field is one of the dates that the hire and the dismissal are held to: the hire, the dismissal and
-/// the dismissal order's date.
+/// Whether the field is one of the dates that the hire and the dismissal are held to: the hire, the dismissal, the
+/// dismissal order's date and the hiring order's, which may precede the hire but not outlast the dismissal.
 bool isEmploymentDate(const AnyField& field);
 
 /// Why the employee's dates cannot stand as `written` would leave them, a dismissal or its order dated before the
-/// hire, naming both dates; empty where they can. Only a pair of which the write sets a date is refused, so that a
-/// row stored otherwise is shown and printed as it is.
+/// hire or a hiring order after the dismissal, naming both dates; empty where they can. Only a pair of which the write
+/// sets a date is refused, so that a row stored otherwise is shown and printed as it is.
 QString datesRefused(const Row& employee, const Values& written);
 
 /// Throws an Error that says why, where the dates cannot stand so. Every write of those dates goes through it.
@@ -23,15 +23,23 @@ void checkDates(const Row& employee, const Values& written);
 using DateCaption = std::function<QString(const AnyField&)>;
 
 /// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
-/// starts, or an event before the employee's hire or after the dismissal, naming both dates; empty where it can, and
-/// always where the dates are not checked. As with the hire, only a date that the write sets is refused.
+/// starts, an event before the employee's hire, or an event or a period's end after the dismissal, naming both dates;
+/// empty where it can, and always where the dates are not checked. As with the hire, only a date that the write sets is
+/// refused.
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption);
 void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                    const DateCaption& caption);
 
+/// As `rowDatesRefused` for every date of the row as it stands.
+QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
+                           const DateCaption& caption);
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
+
+/// `date`, or the nearest day of the employment where it falls outside: the hire's before it, the dismissal's after
+/// it. What a new row is dated on by default, so that the default itself is never refused.
+Date withinEmployment(const Row& employee, Date date);
 
 /// A table of the personnel file, as a refusal of the hire names it.
 struct PersonnelTable {
@@ -41,5 +49,16 @@ struct PersonnelTable {
 
 /// Why the hire cannot move to `hired`: an event that a table checks comes before it among the employee's rows.
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables);
+
+/// Why the dismissal cannot move to `dismissed`: an event, or the end of a period, that a table checks comes after it.
+QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
+                         const std::vector<PersonnelTable>& tables);
+
+/// As `datesRefused`, and a hire or a dismissal written past an event of these tables is refused too.
+QString employmentRefused(const Store& db, const Row& employee, const Values& written,
+                          const std::vector<PersonnelTable>& tables);
+/// Throws an Error that says why, where the employment cannot stand so.
+void checkEmployment(const Store& db, const Row& employee, const Values& written,
+                     const std::vector<PersonnelTable>& tables);
 
 } // namespace tarvel::employees

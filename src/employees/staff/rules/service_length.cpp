@@ -94,7 +94,7 @@ Job journalJob(const Row& employee, Date today, Release release)
     const Date hired = employee[sotr::dattru];
     const Date fromField = employee[sotr::dattesz];
     const Date start = release == Release::V28 || fromField.isEmpty() ? hired : fromField;
-    return {currentJob(start, today, employee[sotr::koef0]), hired};
+    return {currentJob(start, lastDayWorked(employee[sotr::duvol], today), employee[sotr::koef0]), hired};
 }
 
 Length computed(const Job& job, const std::vector<ServicePeriod>& periods, const LengthRule& rule,
@@ -148,6 +148,11 @@ CurrentJob currentJob(Date start, Date lastDay, double coefficient)
     if (start.isEmpty())
         return {};
     return {start, start + scaled(lastDay - start + 1, coefficient == 0 ? 1 : coefficient)};
+}
+
+Date lastDayWorked(Date dismissed, Date lastDay)
+{
+    return dismissed.isEmpty() ? lastDay : std::min(dismissed, lastDay);
 }
 
 Length calendarLength(const CurrentJob& job)

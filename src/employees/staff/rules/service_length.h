@@ -45,6 +45,8 @@ struct CurrentJob {
 /// From `start` to `lastDay`, both counted, stretched by `coefficient`, of which 0 counts as 1. Without a start, the
 /// job has no days; with a last day before the start, it ends before it starts.
 CurrentJob currentJob(Date start, Date lastDay, double coefficient);
+/// The last day of the current job that a length counts up to `lastDay`: the dismissal's, where it comes first.
+Date lastDayWorked(Date dismissed, Date lastDay);
 /// The job's length by the calendar: whole years to the anniversary in the end's year (28 February for a start on
 /// 29 February), and days by the length of the month before the end's, never below 0. Nothing for a job without a
 /// start or one that ends on or before it.
@@ -78,8 +80,8 @@ struct ServiceLengths {
     std::optional<QString> nprz; // fifth
 };
 
-/// The lengths of the employee of this row of sotr until today, today counted: from `dattesz` when it is filled
-/// and from the hire date otherwise, the current job scaled by `koef0` (0 counts as 1).
+/// The lengths of the employee of this row of sotr until today, today counted, or until the dismissal: from
+/// `dattesz` when it is filled and from the hire date otherwise, the current job scaled by `koef0` (0 counts as 1).
 ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
                                 Release release);
 
