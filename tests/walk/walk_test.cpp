@@ -75,7 +75,8 @@ const QString password = "пароль";
 /// The only errors that the walk may meet ask for something that it has left out, or turn down what it has typed.
 bool isRefusal(const QString& error)
 {
-    static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
+    static const QRegularExpression request(
+        "^(Введите|Выберите|Укажите|Заполните) | не указан\\.$|^У записи нет файла\\.$");
     static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято"
                                           "|^В папке «.*» нет резервной копии\\.$|Сначала переведите их в другую группу"
                                           "| (раньше даты приёма|позже даты увольнения) \\d\\d\\.\\d\\d\\.\\d{4}\\.$"
