@@ -15,6 +15,7 @@
 #include "data/users.h"
 #include "platform/office_programs.h"
 #include "sample/sample.h"
+#include "screens/card.h"
 #include "support/other_workstation.h"
 #include "support/workstation_test.h"
 #include "walk/entering.h"
@@ -288,6 +289,12 @@ protected:
             if (keeper)
                 keeper->keepDocument(path, name);
         }
+        // As the card opens, before anything is typed there: a box keeps what it refused, to be typed over.
+        if (data == Data::Hostile && !boxesLookedAt.contains(name)) {
+            boxesLookedAt += name;
+            for (const QString& box : unlikeTheRow(screen))
+                report(name + " shows " + box);
+        }
         if (const QString shots = qEnvironmentVariable("WALK_SHOTS"); !shots.isEmpty() && !shotsTaken.contains(name)) {
             shotsTaken += name;
             shoot(screen, shots);
@@ -296,6 +303,29 @@ protected:
             watch->learnFrom(screen);
             watch->look(walker.route());
         }
+    }
+
+    /// The boxes of a card's texts that show otherwise than what the row holds.
+    static QStringList unlikeTheRow(QWidget& screen)
+    {
+        QStringList unlike;
+        auto* card = dynamic_cast<Card*>(screen.window());
+        if (!card)
+            return unlike;
+        const Row row = card->fields().row();
+        for (const auto& [editor, field] : card->fields().editors()) {
+            if (!editor || !editor->isVisible() || field->kind() != Kind::Text || !row)
+                continue;
+            const QString shown = fromValue<QString>(editor->value()).trimmed();
+            const QString held = row.text(*field);
+            const auto brief = [](const QString& text) {
+                return text.size() <= 40 ? text : QString("%1… of %2 letters").arg(text.left(40)).arg(text.size());
+            };
+            if (shown != held)
+                unlike +=
+                    QString("«%1» as «%2» where the row holds «%3»").arg(editor->caption(), brief(shown), brief(held));
+        }
+        return unlike;
     }
 
     void lookForForeign(const QString& place, const std::function<QString()>& text)
@@ -357,6 +387,7 @@ protected:
                                        ? std::optional<Keeper>(qEnvironmentVariable("WALK_DOCUMENTS"))
                                        : std::nullopt;
     QSet<QString> shotsTaken;
+    QSet<QString> boxesLookedAt;
 };
 
 TEST_P(Walk, Everywhere)
