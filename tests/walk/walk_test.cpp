@@ -94,13 +94,15 @@ const QStringList hostileTexts{
     ".", "..", "/", "fotsot/../lusam.dbc", R"(C:\data\..\lusam.dbc)", QString(1000, u'ж'), "   ", "31.02.2025"};
 
 /// Over a hostile folder a step may also be turned down for what a row holds, in words that name it: a file name
-/// that reaches out of its folder, a file that is not there, a site or a template that it does not name, an account's
-/// name that another account holds too. A message breaks a long name by blanks of no width, and shortens it by « … ».
+/// that reaches out of its folder, a file or a template that is not there, a site or a template that it does not name,
+/// an account's name that another account holds too. A message breaks a long name by blanks of no width, and shortens
+/// it by « … ».
 bool namesNothing(QString error)
 {
     static const QRegularExpression refusal(
         "^Недопустимое имя файла: «(.*)»\\. |^Файл не найден: (.*)$|^Файл «(.*)» не найден\\.$"
-        "|^«(.*)» не является (?:адресом сайта\\.|именем шаблона )|^Имя «(.*)» уже занято другим пользователем",
+        "|^«(.*)» не является (?:адресом сайта\\.|именем шаблона )|^Имя «(.*)» уже занято другим пользователем"
+        "|^Документ не сформирован\\.\n\nВ папке .* нет шаблона «(.*)»\\.$",
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = refusal.match(error.remove(QChar(0x200B)));
     if (!match.hasMatch())
@@ -158,18 +160,26 @@ void shoot(QWidget& screen, const QString& folder)
     QCoreApplication::sendPostedEvents();
 }
 
-/// Every text column of every row, live or deleted, holds one of the hostile texts in turn.
+/// Every text column of every row, live or deleted, holds one of the hostile texts in turn; a table of texts that
+/// the sample leaves empty gets one such row.
 void makeHostile(Store& db)
 {
     db.transaction([&] {
         for (const Table* table : wholeSchema().tables()) {
-            for (int turn = 0; const Row& row : db.rows(from(*table).withDeleted())) {
+            int turn = 0;
+            const auto hostileRow = [&] {
                 Values values;
                 for (const AnyField* field : table->fields()) {
                     if (field->kind() == Kind::Text)
                         values.emplace_back(field, hostileTexts[turn++ % hostileTexts.size()]);
                 }
-                if (!values.empty())
+                return values;
+            };
+            const std::vector<Row> rows = db.rows(from(*table).withDeleted());
+            if (const Values values = hostileRow(); rows.empty() && !values.empty())
+                db.insert(*table, values);
+            for (const Row& row : rows) {
+                if (const Values values = hostileRow(); !values.empty())
                     db.update(row.id(), values);
             }
         }
