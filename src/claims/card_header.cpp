@@ -11,6 +11,7 @@
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/hearings.h"
+#include "screens/page_list.h"
 
 namespace tarvel::claims {
 
@@ -111,7 +112,7 @@ Item registration(ClaimCard& claim)
     return Form{{card.field(shown, "Регистрационный номер").locked(), card.field(datareg, "Дата регистрации"),
                  card.field(nakontr, "Контроль"), card.field(datkon, "Дата контроля")},
                 {card.field(vid, "Вид искового заявления").pickedBy(spisk4(claim.desk()), Gesture::Click),
-                 card.field(shab, "Шаблон иска")}};
+                 card.field(shab, "Шаблон иска").checkedBy(checkStoredName)}};
 }
 
 } // namespace tarvel::claims

@@ -2,6 +2,7 @@
 
 #include "data/contracts.h"
 #include "ui/editor.h"
+#include "ui/messages.h"
 
 #include <QLabel>
 
@@ -20,10 +21,10 @@ QString summaryOf(const Row& contract)
 
 Item particulars(RecordList& list, const Row& contract)
 {
-    QLabel& summary = hint({});
+    QLabel& summary = fitting(hint({}));
     // Read afresh, since the list of parties changes the counterparty that it names.
     list.follow([&db = list.desk().db, &summary, id = contract.id()](const Row&) {
-        summary.setText(summaryOf(db.row(table, id)));
+        summary.setText(breakable(summaryOf(db.row(table, id))));
     });
     return HBox{input("Рег. № договора", contract[nreg]).wide(7).locked(),
                 input("Дата заключения", contract[datzak]).locked(), Item(summary).stretched()};

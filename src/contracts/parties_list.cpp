@@ -8,6 +8,8 @@
 #include "screens/counting.h"
 #include "screens/journal.h"
 #include "screens/page_list.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
 
 namespace tarvel::contracts {
 
@@ -52,7 +54,9 @@ void predkaf(const Owner& owner, const Row& party)
         .addCaption = "Добавить Фото",
         .deleteCaption = "Удалить Фото",
         .size = {820, 460},
-        .steps = {[text = party.text(ka)](Frame& frame, RecordList&) { frame.above.push_back(text); }},
+        .steps = {[text = party.text(ka)](Frame& frame, RecordList&) {
+            frame.above.push_back(Item(fitting(label(breakable(text)))));
+        }},
     };
     const auto stem = [](const Row& row) {
         return QString("kfile%1p%2p%3").arg(row[nnnreg]).arg(row[nncik]).arg(row[nn1]);

@@ -157,9 +157,10 @@ QString employeeWithDepartment(const Row& employee)
     const QString department = employee.text(sotr::spod).trimmed();
     if (parts.join(QString()).isEmpty())
         return department;
-    // The blanks between the parts stay where one is missing, as the documents have always had them.
+    // The blanks between the parts stay where one is missing, as the documents have always had them; those at the
+    // ends go, which no column shows and by which the journal would sort the name before every other.
     const QString name = parts.join(' ');
-    return department.isEmpty() ? name : name + " (" + department + ")";
+    return (department.isEmpty() ? name : name + " (" + department + ")").trimmed();
 }
 
 Pick spsotr(Desk& desk, const Field<QString>& code, const Field<QString>& name)

@@ -91,6 +91,8 @@ inline const Index byDayOfRegistration{dn};
 inline const IndexedOrders byCounterparty{table, visibility.chosenWith({kll}), {Order(asNumber(nkol))}};
 
 inline const SortKey fullnomKey{fullnom};
+/// The number's order counts its length, which blanks at its ends would lengthen unseen.
+inline const KeptTrimmed keptTrimmed{fullnom};
 inline const SortKey ispolsogKey{ispolsog};
 inline const SortKey kropKey{krop};
 inline const SortKey klasdogKey{klasdog};

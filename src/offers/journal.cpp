@@ -13,6 +13,7 @@
 #include "screens/counting.h"
 #include "screens/journal.h"
 #include "screens/office_output.h"
+#include "screens/page_list.h"
 #include "screens/period.h"
 #include "screens/stored_file.h"
 
@@ -52,7 +53,7 @@ Columns journalColumns()
         Column{mestoor, "Местонахожд. оригинала (если уничт., №, дата акта, ФИО)"}.wide(24).sortedBy(mestoor),
         Column{vid, "Вид деятельности"}.wide(16).sortedBy(vid),
         Column{klasdog, "Классификация оферты"}.wide(18).sortedBy(klasdog),
-        Column{pdf, "Проект Дог."}.wide(12),
+        fileColumn(pdf, "Проект Дог.").wide(12),
         Column{vxish, "Вх./Исх."}.wide(10),
     };
 }

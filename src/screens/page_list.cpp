@@ -108,10 +108,13 @@ ChildList withPages(ChildList list, const Pages& pages)
 
 Column fileColumn(const Field<QString>& name, const QString& header)
 {
-    return Column{name, header}.wide(18).checkedBy([](const Value& typed) {
-        if (!isBlank(typed))
-            requireBareName(fromValue<QString>(typed).trimmed());
-    });
+    return Column{name, header}.wide(18).checkedBy(checkStoredName);
+}
+
+void checkStoredName(const Value& typed)
+{
+    if (!isBlank(typed))
+        requireBareName(fromValue<QString>(typed).trimmed());
 }
 
 } // namespace tarvel

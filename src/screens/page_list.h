@@ -44,4 +44,7 @@ ChildList withPages(ChildList list, const Pages& pages);
 /// A column of stored names. Unless it is locked it can be typed into, and takes nothing but a bare name.
 Column fileColumn(const Field<QString>& name, const QString& header);
 
+/// What a box of a stored name takes: nothing, or a bare name.
+void checkStoredName(const Value& typed);
+
 } // namespace tarvel

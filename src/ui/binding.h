@@ -32,6 +32,8 @@ public:
     void follow(std::function<void(const Row&)> update);
 
     bool lacksRequiredValue() const;
+    /// Each editor made for a field, with that field.
+    const std::vector<std::pair<QPointer<Editor>, const AnyField*>>& editors() const { return m_editors; }
 
 private:
     void reload(bool dropTyping);

@@ -385,6 +385,13 @@ QLabel& label(const QString& text)
     return *label;
 }
 
+QLabel& fitting(QLabel& label)
+{
+    label.setWordWrap(true);
+    label.setMinimumWidth(1); // else a wrapped label asks for its longest run
+    return label;
+}
+
 QLabel& heading(const QString& text)
 {
     QLabel& heading = label(text);

@@ -124,6 +124,9 @@ QLabel& label(const QString& text);
 QLabel& heading(const QString& text);
 /// Quiet text that wraps.
 QLabel& hint(const QString& text);
+/// Lets a label show a text that a record holds, however long, without widening its window: it wraps, and asks for no
+/// width of its own. Its text is to be `breakable`.
+QLabel& fitting(QLabel& label);
 /// A sample of a colour and what it means.
 Item legend(const QColor& colour, const QString& meaning);
 /// The same with the meaning on several lines, a label each.

@@ -34,25 +34,6 @@ QString shortened(const QString& text)
     return text.size() <= longest ? text : text.first(longest / 2) + " … " + text.last(longest / 2);
 }
 
-/// A message wraps only where a line may break, so a run of letters longer than a line, such as a name that another
-/// program stored, gets places to break at; otherwise the message is as wide as the run.
-QString breakable(const QString& text)
-{
-    constexpr qsizetype longestRun = 40;
-    QString result;
-    result.reserve(text.size());
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isLetterOrNumber() ? run + 1 : 0;
-        if (run > longestRun) {
-            result += QChar(0x200B); // a zero-width space
-            run = 1;
-        }
-        result += c;
-    }
-    return result;
-}
-
 QString shown(const QString& text)
 {
     return breakable(shortened(withRussianSystemErrors(text)));
@@ -179,6 +160,23 @@ std::optional<QString> chooseIn(QFileDialog& chooser)
 }
 
 } // namespace
+
+QString breakable(const QString& text)
+{
+    constexpr qsizetype longestRun = 40;
+    QString result;
+    result.reserve(text.size());
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isLetterOrNumber() ? run + 1 : 0;
+        if (run > longestRun) {
+            result += QChar(0x200B); // a zero-width space
+            run = 1;
+        }
+        result += c;
+    }
+    return result;
+}
 
 void showError(const QString& text)
 {

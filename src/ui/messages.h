@@ -23,6 +23,9 @@ using Action = std::function<void()>;
 /// The window that the user is working in; null before the first one opens.
 QWidget* frontWindow();
 
+/// A text with places to break at in every run of letters longer than a line, such as a name that another program
+/// stored: a label wraps only where a line may break, and would otherwise be as wide as the run.
+QString breakable(const QString& text);
 /// A line that closes itself, or at a key or a click. Returns at once.
 void notice(const QString& text, double seconds = 3);
 /// Does ahead, while the window waits, the first showing's own cost of a notice like `text`; nothing is shown.

@@ -520,7 +520,16 @@ TEST_F(ClaimCard, MakesTheClaimsDocumentFromTheTemplateItNames)
     user.click("Печать иска");
     user.expectNotice("ПОДОЖДИТЕ");
     user.answer("нет такого");
-    user.fill("Шаблон иска", "../printysk");
+    user.type("Шаблон иска", "../printysk");
+    user.press(Qt::Key_Tab);
+    user.answer("Недопустимое имя файла: «../printysk»");
+    EXPECT_EQ(claim()[ysk::shab], "нет такого");
+    user.closeWindow();
+    user.answer("Закрыть окно без него?", "Да");
+    // Such a name that another program stored is shown, and refused once the claim is printed.
+    db.update(first, {{ysk::shab, "../printysk"}});
+    openCard();
+    EXPECT_EQ(user.text("Шаблон иска"), "../printysk");
     user.click("Печать иска");
     user.answer("не является именем шаблона");
 }

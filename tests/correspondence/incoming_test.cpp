@@ -269,10 +269,11 @@ TEST_F(IncomingCells, AnEmployeeIsWrittenWithTheDepartmentInParenthesesOrItAlone
     const struct {
         QString family, name, patronymic, department, written;
     } cases[] = {{"Иванов", "Иван", "Петрович", "Юридический отдел", "Иванов Иван Петрович (Юридический отдел)"},
-                 // The blanks between the parts stand where one is missing.
-                 {"Иванов", "Иван", "", "", "Иванов Иван "},
+                 // The blanks between the parts stand where one is missing, and none at the ends.
+                 {"Иванов", "Иван", "", "", "Иванов Иван"},
                  {" Иванов ", "Иван", "", "Канцелярия", "Иванов Иван  (Канцелярия)"},
-                 {"", "Иван", "", "", " Иван "},
+                 {"", "Иван", "", "", "Иван"},
+                 {"", "Иван", "", "Канцелярия", "Иван  (Канцелярия)"},
                  {"Иванов", "Иван", "Петрович", " ", "Иванов Иван Петрович"},
                  {"", "", "", " Канцелярия ", "Канцелярия"}};
     for (const auto& [family, name, patronymic, department, written] : cases) {

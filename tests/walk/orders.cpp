@@ -27,7 +27,8 @@ qint64 leadingNumber(const QString& text)
 using Comparison = std::function<std::strong_ordering(const Row&, const Row&)>;
 
 /// The ways in which a column's rows may stand in its own order: a text as the Russian reader sorts it, or by the
-/// number that it begins with and then so; anything else as it is stored.
+/// number that it begins with and then so, or by that number, the shorter first, so that 5/2 comes before 5/10;
+/// anything else as it is stored.
 std::vector<Comparison> ordersOf(const AnyField& field)
 {
     const auto asText = [&field](const Row& left, const Row& right) {
@@ -38,7 +39,16 @@ std::vector<Comparison> ordersOf(const AnyField& field)
             const std::strong_ordering byNumber = leadingNumber(left.text(field)) <=> leadingNumber(right.text(field));
             return byNumber != 0 ? byNumber : asText(left, right);
         };
-        return {asText, asNumber};
+        const auto asNumberShorterFirst = [&field, asText](const Row& left, const Row& right) {
+            const QString a = left.text(field);
+            const QString b = right.text(field);
+            if (const std::strong_ordering byNumber = leadingNumber(a) <=> leadingNumber(b); byNumber != 0)
+                return byNumber;
+            if (const std::strong_ordering byLength = a.size() <=> b.size(); byLength != 0)
+                return byLength;
+            return asText(left, right);
+        };
+        return {asText, asNumber, asNumberShorterFirst};
     }
     return {[&field](const Row& left, const Row& right) {
         const Value a = left.value(field);

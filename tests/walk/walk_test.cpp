@@ -15,11 +15,13 @@
 #include "data/users.h"
 #include "platform/office_programs.h"
 #include "sample/sample.h"
+#include "screens/card.h"
 #include "support/other_workstation.h"
 #include "support/workstation_test.h"
 #include "walk/entering.h"
 #include "walk/held.h"
 #include "walk/inspection.h"
+#include "walk/names_kept.h"
 #include "walk/orders.h"
 #include "walk/pending.h"
 #include "walk/records.h"
@@ -64,7 +66,8 @@ void PrintTo(const Person& person, std::ostream* out)
     *out << person.kind;
 }
 
-enum class Data { Empty, Sample };
+/// A hostile folder is the sample whose every text column holds what names nothing safely.
+enum class Data { Empty, Sample, Hostile };
 /// Where documents go: the word processor, or the open office suite.
 enum class Office { Word, Suite };
 using Case = std::tuple<Person, Release, Data, Office>;
@@ -75,7 +78,8 @@ const QString password = "пароль";
 /// The only errors that the walk may meet ask for something that it has left out, or turn down what it has typed.
 bool isRefusal(const QString& error)
 {
-    static const QRegularExpression request("^(Введите|Выберите|Укажите|Заполните) | не указан\\.$");
+    static const QRegularExpression request(
+        "^(Введите|Выберите|Укажите|Заполните) | не указан\\.$|^У записи нет файла\\.$");
     static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято"
                                           "|^В папке «.*» нет резервной копии\\.$|Сначала переведите их в другую группу"
                                           "| (раньше даты (приёма|приказа о приёме)|позже даты увольнения) "
@@ -84,6 +88,39 @@ bool isRefusal(const QString& error)
                                           "|^Дата приёма \\d\\d\\.\\d\\d\\.\\d{4} позже "
                                           "|^Дата увольнения \\S+ раньше даты \\S+ в списке «[^»]+»\\.$");
     return error.contains(request) || error.contains(unfit) || error.endsWith(" уже выдан.");
+}
+
+/// What another program may have left in a text column: names that lead nowhere, paths, a long text, blanks and a
+/// date that cannot be. No screen may be kept shut by it.
+const QStringList hostileTexts{
+    ".", "..", "/", "fotsot/../lusam.dbc", R"(C:\data\..\lusam.dbc)", QString(1000, u'ж'), "   ", "31.02.2025"};
+
+/// Over a hostile folder a step may also be turned down for what a row holds, in words that name it: a file name
+/// that reaches out of its folder, a file or a template that is not there, a site or a template that it does not name,
+/// an account's name that another account holds too. A message breaks a long name by blanks of no width, and shortens
+/// it by « … ».
+bool namesNothing(QString error)
+{
+    static const QRegularExpression refusal(
+        "^Недопустимое имя файла: «(.*)»\\. |^Файл не найден: (.*)$|^Файл «(.*)» не найден\\.$"
+        "|^«(.*)» не является (?:адресом сайта\\.|именем шаблона )|^Имя «(.*)» уже занято другим пользователем"
+        "|^Документ не сформирован\\.\n\nВ папке .* нет шаблона «(.*)»\\.$",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = refusal.match(error.remove(QChar(0x200B)));
+    if (!match.hasMatch())
+        return false;
+    const QString named = match.captured(match.lastCapturedIndex());
+    const auto isHostile = [](const QString& text) {
+        const QString start = text.section(" … ", 0, 0);
+        const QString end = text.section(" … ", 1);
+        return !text.isEmpty() && std::ranges::any_of(hostileTexts, [&](const QString& hostile) {
+            const QString held = hostile.trimmed();
+            return held == text
+                   || (text.contains(" … ") && held.size() > start.size() + end.size() && held.startsWith(start)
+                       && held.endsWith(end));
+        });
+    };
+    return isHostile(named.trimmed()) || isHostile(named.section('/', -1).trimmed());
 }
 
 /// Qt's complaints, and the failures that the program passes over in silence. There is no mail server.
@@ -125,6 +162,32 @@ void shoot(QWidget& screen, const QString& folder)
     QCoreApplication::sendPostedEvents();
 }
 
+/// Every text column of every row, live or deleted, holds one of the hostile texts in turn; a table of texts that
+/// the sample leaves empty gets one such row.
+void makeHostile(Store& db)
+{
+    db.transaction([&] {
+        for (const Table* table : wholeSchema().tables()) {
+            int turn = 0;
+            const auto hostileRow = [&] {
+                Values values;
+                for (const AnyField* field : table->fields()) {
+                    if (field->kind() == Kind::Text)
+                        values.emplace_back(field, hostileTexts[turn++ % hostileTexts.size()]);
+                }
+                return values;
+            };
+            const std::vector<Row> rows = db.rows(from(*table).withDeleted());
+            if (const Values values = hostileRow(); rows.empty() && !values.empty())
+                db.insert(*table, values);
+            for (const Row& row : rows) {
+                if (const Values values = hostileRow(); !values.empty())
+                    db.update(row.id(), values);
+            }
+        }
+    });
+}
+
 class Walk : public testing::TestWithParam<Case> {
 protected:
     Walk()
@@ -134,11 +197,13 @@ protected:
         picture.fill(Qt::white);
         picture.save(outside.filePath("скан.jpg"));
 
-        if (data == Data::Sample)
-            sample::createFolder(folder.path(), clock.today(), recordsInSample);
-        else
+        if (data == Data::Empty)
             app::createDataFolder(folder.path());
+        else
+            sample::createFolder(folder.path(), clock.today(), recordsInSample);
         db.emplace(folder.filePath("lusam.dbc"), wholeSchema());
+        if (data == Data::Hostile)
+            makeHostile(*db);
         shareOutRecords(*db, userName);
         addAccount();
         // The day's lengths of service are the program's own reckoning, made by whoever opens the employee journal
@@ -147,6 +212,7 @@ protected:
             db->updateFirst({{ldds::dd, clock.today()}});
         else if (person.changesNothing())
             db->insert(ldds::table, {{ldds::dd, clock.today()}});
+        namesKept.emplace(*db);
     }
 
     ~Walk() override { qInstallMessageHandler(usualHandler); }
@@ -207,7 +273,8 @@ protected:
     {
         const QString name = screen.objectName();
         const QStringList notices = user.takeNotices();
-        if (const QString text = screen.property("text").toString(); name == u"error" && !isRefusal(text))
+        if (const QString text = screen.property("text").toString();
+            name == u"error" && !isRefusal(text) && !(data == Data::Hostile && namesNothing(text)))
             report("error: " + text);
         if (!screen.inherits("QFileDialog") && !screen.inherits("QPrintDialog") && !screen.inherits("QColorDialog")) {
             for (const QString& control : namelessControls(screen))
@@ -234,6 +301,12 @@ protected:
             if (keeper)
                 keeper->keepDocument(path, name);
         }
+        // As the card opens, before anything is typed there: a box keeps what it refused, to be typed over.
+        if (data == Data::Hostile && !boxesLookedAt.contains(name)) {
+            boxesLookedAt += name;
+            for (const QString& box : unlikeTheRow(screen))
+                report(name + " shows " + box);
+        }
         if (const QString shots = qEnvironmentVariable("WALK_SHOTS"); !shots.isEmpty() && !shotsTaken.contains(name)) {
             shotsTaken += name;
             shoot(screen, shots);
@@ -242,6 +315,29 @@ protected:
             watch->learnFrom(screen);
             watch->look(walker.route());
         }
+    }
+
+    /// The boxes of a card's texts that show otherwise than what the row holds.
+    static QStringList unlikeTheRow(QWidget& screen)
+    {
+        QStringList unlike;
+        auto* card = dynamic_cast<Card*>(screen.window());
+        if (!card)
+            return unlike;
+        const Row row = card->fields().row();
+        for (const auto& [editor, field] : card->fields().editors()) {
+            if (!editor || !editor->isVisible() || field->kind() != Kind::Text || !row)
+                continue;
+            const QString shown = fromValue<QString>(editor->value()).trimmed();
+            const QString held = row.text(*field);
+            const auto brief = [](const QString& text) {
+                return text.size() <= 40 ? text : QString("%1… of %2 letters").arg(text.left(40)).arg(text.size());
+            };
+            if (shown != held)
+                unlike +=
+                    QString("«%1» as «%2» where the row holds «%3»").arg(editor->caption(), brief(shown), brief(held));
+        }
+        return unlike;
     }
 
     void lookForForeign(const QString& place, const std::function<QString()>& text)
@@ -289,6 +385,7 @@ protected:
     // A walk converts documents by the dozen, each of which would otherwise start the suite anew.
     const std::unique_ptr<KeptSuite> suite = office == Office::Suite ? std::make_unique<KeptSuite>() : nullptr;
     std::optional<Store> db;
+    std::optional<NamesKept> namesKept;
     std::optional<RecordWatch> watch;
     std::optional<app::Program> program;
     Driver user;
@@ -302,6 +399,7 @@ protected:
                                        ? std::optional<Keeper>(qEnvironmentVariable("WALK_DOCUMENTS"))
                                        : std::nullopt;
     QSet<QString> shotsTaken;
+    QSet<QString> boxesLookedAt;
 };
 
 TEST_P(Walk, Everywhere)
@@ -323,6 +421,7 @@ TEST_P(Walk, Everywhere)
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
     EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
+    EXPECT_THAT(namesKept->refusedButStored(*db, folder.path()), IsEmpty()) << "which a box refused";
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
               << " orders of journals read by index, " << entering.tried()
               << " figures and dates typed after a way of coming into their box\n";
@@ -383,7 +482,10 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     const auto& [person, release, data, office] = info.param;
     return std::string(person.kind) + (release == Release::V28 ? "_28" : "_29")
-           + (data == Data::Empty ? "_Empty" : "_Sample") + (office == Office::Suite ? "_Suite" : "");
+           + (data == Data::Empty    ? "_Empty"
+              : data == Data::Sample ? "_Sample"
+                                     : "_Hostile")
+           + (office == Office::Suite ? "_Suite" : "");
 }
 
 // The office choice changes only the documents and their buttons, which the sample data reaches.
@@ -406,6 +508,13 @@ INSTANTIATE_TEST_SUITE_P(, PendingWalk, testing::ValuesIn(std::span(heldCases).f
 INSTANTIATE_TEST_SUITE_P(Suite, Walk,
                          testing::Combine(testing::ValuesIn(people), testing::Values(Release::V29, Release::V28),
                                           testing::Values(Data::Sample), testing::Values(Office::Suite)),
+                         caseName);
+
+// The one who reaches every card, in both releases, over a folder that another program has filled with what names
+// nothing safely.
+INSTANTIATE_TEST_SUITE_P(Hostile, Walk,
+                         testing::Combine(testing::Values(people[0]), testing::Values(Release::V29, Release::V28),
+                                          testing::Values(Data::Hostile), testing::Values(Office::Word)),
                          caseName);
 
 } // namespace

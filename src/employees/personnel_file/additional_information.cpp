@@ -62,6 +62,18 @@ void attach(RecordList& list, const Source& source)
     }
 }
 
+Error unfitName(const QString& text)
+{
+    return Error("Недопустимое имя файла: «" + text + "». Указывается имя файла в папке dopsved или полный путь.");
+}
+
+/// What the item's «Файл» takes as typed: nothing, or a text that names a file safely.
+void checkItemFile(const Value& typed)
+{
+    if (const QString text = fromValue<QString>(typed).trimmed(); !text.isEmpty() && itemFile(text) == ItemFile::None)
+        throw unfitName(text);
+}
+
 void open(Desk& desk, const Row& item)
 {
     const QString text = item.text(file);
@@ -69,7 +81,7 @@ void open(Desk& desk, const Row& item)
     if (text.isEmpty())
         throw Error("У записи нет файла.");
     if (path.isEmpty())
-        throw Error("Недопустимое имя файла: «" + text + "». Указывается имя файла в папке dopsved или полный путь.");
+        throw unfitName(text);
     if (!QFileInfo(path).isFile())
         throw Error("Файл не найден: " + path);
     const auto outside = [&desk, path] { desk.launcher.open(QUrl::fromLocalFile(path)); };
@@ -131,7 +143,8 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
         .title = "Дополнительные сведения",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36), Column{file, "Файл"}.wide(16)},
+                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36),
+                    Column{file, "Файл"}.wide(16).checkedBy(checkItemFile)},
         .logSubject = "дополнительные сведения сотрудника ",
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
         .newRow = [&db = desk.db](const Row&) { return Values{{dopn, db.numbers().next(lnn134)}}; },

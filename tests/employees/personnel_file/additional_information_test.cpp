@@ -169,6 +169,22 @@ TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
     user.click("Просмотр файла");
     user.answer("У записи нет файла");
     EXPECT_TRUE(launcher.opened.isEmpty());
+    // Nor is such a text taken as it is typed; a stored name or a full path is.
+    const QString outside = outsideFile("Справка.pdf");
+    const struct {
+        QString typed;
+        bool taken;
+    } cases[] = {{"..", false},       {"dopsved/file57a1.jpg", false}, {R"(..\lusam.dbc)", false},
+                 {"фото.jpg", false}, {"file57a1.jpg", true},          {outside, true}};
+    for (const auto& [typed, taken] : cases) {
+        user.typeCell(2, "Файл", typed);
+        if (!taken) {
+            user.answer("Недопустимое имя файла: «" + typed + "»");
+            user.press(Qt::Key_Escape);
+            user.answer("Продолжить без него?", "Да");
+        }
+        EXPECT_EQ(item(2).text(file), taken ? typed : "") << typed.toStdString();
+    }
 }
 
 TEST_F(FurtherInformation, PrintTheItemsAndGatherTheirPictures)
