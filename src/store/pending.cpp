@@ -51,6 +51,9 @@ std::vector<Unwritten> writeWaitingAnew()
     const TypedWrite* const typed = typedWrite;
     if (!shownWait && !typed)
         return {};
+    // A wait under way has found the file held: the end counts it as its one wait, given up, and only glances.
+    if (shownWait)
+        Unseen::giveUp();
     const bool wrote = shownWait && ShownWait::abandon();
     if (!typed)
         return wrote ? std::vector<Unwritten>{{.why = "Изменение, которое ждало записи, не сохранено: экран программы "
@@ -177,9 +180,9 @@ void leaveUnasked()
     all.endingUnasked = true;
     // Unlike quit(), which would have each window asked whether it may close.
     QCoreApplication::exit(EXIT_SUCCESS);
-    // Taken over now, before a window's loop returns and its code closes it; a box whose write waits is taken over as
-    // that write goes on, and what is refused is named at the end.
-    if (all.typed && !shownWait) {
+    // Taken over now, before a window's loop returns and its code closes it; beneath a write that waits, only what
+    // the drafts hold, and what is refused is named at the end.
+    if (all.typed) {
         const Unseen endingDesktop;
         all.typed();
     }
