@@ -518,6 +518,15 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { user.click("Сохранить"); },
      "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"letter",
+     [](Driver& user) {
+         user.menu("Справочники", "Контрагенты");
+         user.takeNotices();
+         user.click("Изменить карточку");
+         user.click("Отправить сообщение");
+         user.type("Текст сообщения", "Добрый день");
+     },
+     [](Driver& user) { user.click("Отправить"); }, "поле «Текст сообщения», значение «Добрый день»"},
     {"record", [](Driver& user) { user.menu("Сервис", "Реквизиты организации"); },
      [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
      "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "
@@ -548,6 +557,7 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
     EXPECT_TRUE(errors.contains(write.named)) << errors.toStdString();
     EXPECT_TRUE(errors.contains("значение «выход»")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
     holder->letGo();
     EXPECT_EQ(checksum(), before) << "nothing written";
 }
