@@ -36,6 +36,9 @@ std::vector<Unwritten> writeWaitingAnew()
     const TypedWrite* const typed = TypedWrite::underWay();
     if (!ShownWait::underWay() && !typed)
         return {};
+    // A wait under way has found the file held: the end counts it as its one wait, given up, and only glances.
+    if (ShownWait::underWay())
+        Unseen::giveUp();
     const bool wrote = ShownWait::underWay() && ShownWait::abandon();
     if (!typed)
         return wrote ? std::vector<Unwritten>{{.why = "Изменение, которое ждало записи, не сохранено: экран программы "
@@ -91,9 +94,9 @@ void leaveUnasked()
     beginEndingUnasked();
     // Unlike quit(), which would have each window asked whether it may close.
     QCoreApplication::exit(EXIT_SUCCESS);
-    // Taken over now, before a window's loop returns and its code closes it; a box whose write waits is taken over as
-    // that write goes on, and what is refused is named at the end.
-    if (all.typed && !ShownWait::underWay()) {
+    // Taken over now, before a window's loop returns and its code closes it; beneath a write that waits, only what
+    // the drafts hold, and what is refused is named at the end.
+    if (all.typed) {
         const Unseen endingDesktop;
         all.typed();
     }

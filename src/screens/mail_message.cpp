@@ -70,8 +70,8 @@ MailMessage::MailMessage(Workstation& ws, RecordMail mail)
 
 MailMessage::~MailMessage()
 {
-    if (m_row != 0)
-        return;
+    if (m_row != 0 || !m_listed)
+        return; // filed, or nothing was added: an end need name nothing
     // The person gave the message up, with the files that they added to it: a busy file has them go once it is free.
     appendWhenFree(m_ws.db,
                    [copies = m_copies, added = files()](Store& db) {
@@ -197,6 +197,7 @@ int MailMessage::attach(const AttachmentKind& kind, Parcel& parcel)
 
 void MailMessage::list(const MailFile& file, int tip, int number)
 {
+    m_listed = true; // before the write, which may have been made though it throws
     m_ws.db.insert(dopfiles::table, {
                                         {dopfiles::un, number},
                                         {dopfiles::nn, m_mail.nn.value_or(0)},

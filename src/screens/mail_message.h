@@ -65,6 +65,7 @@ private:
     const int m_number;
     MailDraft m_draft;
     RowId m_row = 0;
+    bool m_listed = false; // a file of it may have been listed
 };
 
 /// The server of the settings. Throws when its password cannot be read.

@@ -283,17 +283,15 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
             return m_clock->betweenLooks(nextLook(waited()));
         });
     } catch (const Cancelled&) {
-        if (!endingUnasked()) {
-            Request::giveUp(); // whoever asked tells of it
+        Request::giveUp(); // whoever asked tells of it
+        if (!endingUnasked())
             throw;
-        }
-        // The way out left the loop that showed the wait: it goes on without a window, as the farewell does, each try
-        // sleeping a little itself, since no window answers on this thread any longer.
-        constexpr std::chrono::milliseconds briefly = 40ms;
-        unseen([&] {
-            while (!tryFor(briefly)) {
-            }
-        });
+        // The way out left the loop that showed the wait: it ends promptly rather than sit out the rest of the wait,
+        // as the file held it past the wait. What waited is named by whoever wrote it, and the rest of the end only
+        // glances.
+        Unseen::giveUp();
+        noteBusy(true);
+        fail(SQLITE_BUSY, table);
     } catch (const Error&) {
         Request::giveUp();
         throw;

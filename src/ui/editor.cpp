@@ -407,14 +407,20 @@ bool Editor::commit()
     }
     const bool typesText = box()->property("readOnly").isValid();
     if (!written && !typesText && m_keep && m_refusal.passes()) {
-        m_keep(*typed, typedAs()); // told once, and written once the file is free
+        Unwritten kept = typedAs();
+        kept.writtenSince = {}; // the keeping knows: this box takes it over now
+        m_keep(*typed, kept); // told once, and written once the file is free
         written = true;
     }
     if (!written) {
-        if (typesText)
+        if (typesText) {
             setRefused(true);
-        else
+        } else {
+            // An end that asks nothing told nobody of it: the tick or the choice that goes back is named.
+            if (typed && endingUnasked())
+                noteUnwritten(typedAs());
             revert(); // a tick or a choice would otherwise look saved
+        }
         return false;
     }
     if (m_kind != Kind::Text)
@@ -422,7 +428,13 @@ bool Editor::commit()
     m_shown = *typed;
     ++*m_takenOver;
     setRefused(false);
+    const QString chosen = m_control->typed();
+    const Unwritten chosenAs = typedAs();
     runAll(m_onChange);
+    // A box that writes in its own way puts the choice back where the write failed: an end that asks nothing told
+    // nobody of it, so it is named.
+    if (endingUnasked() && m_control->typed() != chosen)
+        noteUnwritten(chosenAs);
     finish();
     return true;
 }

@@ -105,7 +105,12 @@ private:
                 &KeysAhead::beginIfDue);
         later(&KeysAhead::beginIfDue);
     }
-    ~KeysAhead() override { qApp->removeEventFilter(this); }
+    ~KeysAhead() override
+    {
+        // Keys that an end left undelivered go with the application, which has stopped being one by then.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
 
     void later(void (KeysAhead::*step)()) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); }
 

@@ -164,6 +164,10 @@ void holdsADraft(QWidget& window)
 
 std::vector<Unwritten> takeOverTyped()
 {
+    // Beneath a write that waits, a second would be refused: the boxes are taken over once it has ended, but the
+    // drafts go with their windows before then.
+    if (ShownWait::underWay())
+        return draftsLost();
     // Only where the focus is can something be typed and not left: every other box took its value over as it was left,
     // or kept it refused.
     const std::vector<Typing*> tried = typingAtTheFocus(); // and told of a refusal once

@@ -15,6 +15,7 @@
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
+#include "store/pending.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
 #include "ui/editor.h"
@@ -491,6 +492,84 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     EXPECT_EQ(user.isChecked(box), !stored);
     user.closeWindow();
 }
+
+/// A write that a person makes: what they open and type with the file free, then the click or the key whose write
+/// waits, and the line that names what it could not write.
+struct WriteThatWaits {
+    const char* name;
+    void (*open)(Driver& user);
+    void (*write)(Driver& user);
+    const char* named;
+};
+
+void PrintTo(const WriteThatWaits& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+const WriteThatWaits writesThatWait[] = {
+    {"draft",
+     [](Driver& user) {
+         user.menu("Сервис", "Изменение имени и пароля");
+         user.click("Пользователи и права");
+         user.click("Новый пользователь");
+         user.fill("Имя", "Иванов");
+         user.fill("Пароль", "тайна");
+         user.fill("Повтор пароля", "тайна");
+     },
+     [](Driver& user) { user.click("Сохранить"); },
+     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"letter",
+     [](Driver& user) {
+         user.menu("Справочники", "Контрагенты");
+         user.takeNotices();
+         user.click("Изменить карточку");
+         user.click("Отправить сообщение");
+         user.type("Текст сообщения", "Добрый день");
+     },
+     [](Driver& user) { user.click("Отправить"); }, "поле «Текст сообщения», значение «Добрый день»"},
+    {"keptTick", [](Driver& user) { user.menu("Сервис", "Настройка  интерфейса"); },
+     [](Driver& user) { user.click("Выбирать имя пользователя из списка"); },
+     "поле «Выбирать имя пользователя из списка»"},
+    {"tick", [](Driver& user) { user.menu("Сервис", "Изменение имени и пароля"); },
+     [](Driver& user) { user.click("Отключить вход по паролю"); }, "поле «Отключить вход по паролю»"},
+    {"record", [](Driver& user) { user.menu("Сервис", "Реквизиты организации"); },
+     [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
+     "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "
+     "База данных занята"},
+};
+
+class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {};
+
+// An end that asks nothing, as a logout's signal, in the middle of a write's wait ends at once rather than sit out the
+// rest of the wait, and names what it could not write: the draft of a window whose «Сохранить» waited, or a value
+// typed into a record's box. What follows it only glances.
+TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
+{
+    const WriteThatWaits& write = GetParam();
+    write.open(user);
+    writeElsewhere();
+    const QByteArray before = checksum();
+    holder->hold();
+    write.write(user);
+    ASSERT_EQ(user.screenName(), "lockwait");
+
+    const TestClock::Slept sleptBefore = clock.windowSlept();
+    testing::internal::CaptureStderr();
+    user.run([] { leaveUnasked(); }); // as the event loop runs an ending signal
+    endRun(Leaving::Unasked, [this] { program->window().sayFarewell(); }, {}, false);
+    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
+    EXPECT_TRUE(errors.contains(write.named)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("значение «выход»")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
+    holder->letGo();
+    EXPECT_EQ(checksum(), before) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndDuringAWait, testing::ValuesIn(writesThatWait),
+                         [](const testing::TestParamInfo<WriteThatWaits>& info) { return info.param.name; });
 
 /// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.
 class BusyLines {

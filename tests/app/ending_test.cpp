@@ -553,10 +553,11 @@ protected:
 // Every way out first finishes what is pending, as leaving each window would: a value typed and not left, a write
 // that waits behind the notice, a row of the event log that a busy file kept back, a kept period, a child list's cell
 // typed and not left in a window that an end asking nothing closes as its loop returns, and never in a crash. Where the
-// file is free, or freed within the wait, it is written; where it stays held past the wait, a person is told and stays,
-// and the next way out writes it, while the desktop's ends name it on standard error; where it refuses for good, each
-// way names it there (and the person's in a window too, or has told the person already and asked), and the program
-// ends.
+// file is free, or freed within the wait, it is written, but for a write whose wait a desktop's end came within, which
+// ends at once, and names it unless the file was freed first; where it stays held past the wait, a person is told and
+// stays, and the next way out writes it, while the desktop's ends name it on standard error; where it refuses for
+// good, each way names it there (and the person's in a window too, or has told the person already and asked), and the
+// program ends.
 TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
 {
     const auto [way, work, state] = GetParam();
@@ -619,8 +620,15 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
             << errors.toStdString();
     }
     switch (state.kind) {
-    case FileState::Free:
     case FileState::HeldThenFree:
+        if (work.left && !way.byPerson()) {
+            // The end gives up at once the wait that it came within: what waited is written where the file was let go
+            // before the end's glance, and else named.
+            EXPECT_NE(isWritten, errors.contains(named)) << (errors + output).toStdString();
+            break;
+        }
+        [[fallthrough]];
+    case FileState::Free:
         EXPECT_TRUE(isWritten) << "written\n" << (errors + output).toStdString();
         EXPECT_FALSE(errors.contains("Не сохранено")) << errors.toStdString();
         break;
@@ -667,16 +675,22 @@ std::string pendingName(const testing::TestParamInfo<Pendings::ParamType>& info)
 
 INSTANTIATE_TEST_SUITE_P(, Pendings, testing::ValuesIn(pendingCases()), pendingName);
 
-/// A window whose boxes write nothing until it is accepted, and what is typed into its first box.
+/// A window whose boxes write nothing until it is accepted, how it is opened, and what is typed into it.
 struct Draft {
     const char* name;
+    const char* open; // as the held program takes it
+    const char* typed;
     bool grouped; // a group exists, so that a new user's window comes first
     const char* named; // the line that names what it held
 };
 
 const Draft drafts[] = {
-    {"User", true, "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
-    {"Group", false, "Не сохранено: окно «Новая группа», поле «Название», значение «Иванов»"}, // asked for first
+    {"User", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов", true,
+     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"Group", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов", false,
+     "Не сохранено: окно «Новая группа», поле «Название», значение «Иванов»"}, // asked for first
+    {"Mail", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение", "box:Текст сообщения:Иванов", false,
+     "Не сохранено: окно «Сообщение: Ромашка», поле «Текст сообщения», значение «Иванов»"},
 };
 
 class Drafts : public OverData<std::tuple<Way, Draft>> {};
@@ -691,9 +705,10 @@ TEST_P(Drafts, AnEndThatAsksNothingNamesWhatADraftHeld)
         db.insert(login::table, {{login::userid, "Петров"}}); // the list's button waits for a row
         if (draft.grouped)
             db.insert(login9::table, {{login9::key, "1_"}, {login9::parent, treeRoot}, {login9::text, "Юристы"}});
+        Connection(path, Connection::Mode::Existing, 1s)
+            .run({"UPDATE prdspka SET namek = 'Ромашка', nsdel = '1', email = 'romashka@example.org'"}); // a letter's
     }
-    HeldProgram held(folder,
-                     {"none", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов"});
+    HeldProgram held(folder, {"none", draft.open, draft.typed});
     QProcess& program = held.process;
     ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
     held.leave(way);

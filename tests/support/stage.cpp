@@ -47,6 +47,8 @@ Stage::Stage() : m_stack(stackSize)
 
 Stage::~Stage()
 {
+    if (m_over)
+        return;
     m_loop.quit();
     resume();
 }
@@ -56,11 +58,14 @@ void Stage::enter()
     Stage& stage = *entering;
     __sanitizer_finish_switch_fiber(nullptr, &stage.m_testStack, &stage.m_testStackSize);
     stage.m_loop.exec();
+    stage.m_over = true;
     stage.yield(true);
 }
 
 void Stage::play(std::function<void()> step)
 {
+    if (m_over)
+        return; // nothing runs any longer, as in a program whose run has ended
     QTimer::singleShot(0, &m_loop, [this, step = std::move(step)] {
         yieldWhenIdle(turnsToSettle);
         ++m_openSteps;

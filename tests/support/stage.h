@@ -46,6 +46,7 @@ private:
     size_t m_testStackSize = 0;
     QEventLoop m_loop;
     int m_openSteps = 0;
+    bool m_over = false; // the event loop has been left for good, as an end of the run leaves every loop
 };
 
 } // namespace tarvel

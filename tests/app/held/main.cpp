@@ -14,9 +14,10 @@
 // behind the progress window with "Отмена", which ends only when asked to stop. A menu item followed by ">CAPTION"
 // then presses the button of that caption, a count after it or not, in the screen that the item opens, once its list
 // shows its rows; each further ">CAPTION" presses the button of that caption in the window that the one before opened.
-// TYPED: typed into the first box of the window that the menu item opens, which is not left; or, with LEFT "left",
-// left by Tab, ready once its write has ended or waits behind the notice. "choose:CAPTION" instead chooses the next
-// entry of the list whose box has that caption, as a click would, and is ready once the choice has run.
+// TYPED: typed into the first box of the window that the menu item opens, which is not left, or as "box:CAPTION:TEXT"
+// into the box of that caption; or, with LEFT "left", left by Tab, ready once its write has ended or waits behind the
+// notice. "choose:CAPTION" instead chooses the next entry of the list whose box has that caption, as a click would,
+// and is ready once the choice has run.
 // "cell:HEADER:TEXT" types TEXT into the first row's cell of the column with that header in the grid of the window
 // in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
@@ -293,12 +294,25 @@ void typeKeys(QWidget& into, const QString& text)
     }
 }
 
-/// Types into the first box of the window in front, once it is another than the main one: false until then.
+/// Types into the first box of the window in front, or the box captioned as "box:CAPTION:TEXT" says, once it is
+/// another than the main one: false until then.
 bool typeInto(const QMainWindow& main)
 {
     QWidget* front = QApplication::activeWindow();
     if (!front || front == &main || front == pressedIn)
         return false;
+    if (typed.startsWith("box:")) {
+        for (auto* editor : front->findChildren<tarvel::Editor*>()) {
+            if (editor->caption() != typed.section(':', 1, 1) || !editor->box()->isVisible())
+                continue;
+            editor->box()->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != editor->box())
+                return false;
+            typeKeys(*editor->box(), typed.section(':', 2));
+            return true;
+        }
+        return false;
+    }
     for (auto* box : front->findChildren<QLineEdit*>()) {
         if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
             continue;
@@ -334,6 +348,13 @@ bool typeIntoCell(const QMainWindow& main, const QString& header, const QString&
     return false;
 }
 
+/// By its caption, or an icon's by its tip or the name that it has for a screen reader.
+bool named(const QAbstractButton& button, const QString& caption)
+{
+    return button.text() == caption
+           || (button.text().isEmpty() && (button.toolTip() == caption || button.accessibleName() == caption));
+}
+
 /// Presses the button captioned `caption`, or so with a count after it, in the main window, once it shows and the
 /// screen's list has read its rows, one of which the button may need: false until then. Later, as the window that it
 /// opens may run a loop of its own.
@@ -344,7 +365,7 @@ bool pressInScreen(const QMainWindow& main, const QString& caption)
             lists, [](const tarvel::Grid* list) { return list->isVisible() && list->model()->rowCount() > 0; }))
         return false;
     for (auto* button : main.findChildren<QAbstractButton*>())
-        if ((button->text() == caption || button->text().startsWith(caption + " (")) && button->isVisible()
+        if ((named(*button, caption) || button->text().startsWith(caption + " (")) && button->isVisible()
             && button->isEnabled()) {
             QTimer::singleShot(0, button, &QAbstractButton::click);
             return true;
@@ -359,7 +380,7 @@ bool pressInFront(const QMainWindow& main, const QString& caption)
     if (!front || front == &main || front == pressedIn)
         return false;
     for (auto* button : front->findChildren<QAbstractButton*>())
-        if (button->text() == caption && button->isVisible() && button->isEnabled()) {
+        if (named(*button, caption) && button->isVisible() && button->isEnabled()) {
             pressedIn = front;
             QTimer::singleShot(0, button, &QAbstractButton::click);
             return true;
