@@ -2,6 +2,7 @@
 // once, writes nothing, and leaves the program as it was.
 
 #include "app/draft_user.h"
+#include "app/end_of_run.h"
 #include "app/event_log.h"
 #include "app/menus.h"
 #include "app/program_test.h"
