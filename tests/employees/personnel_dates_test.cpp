@@ -156,7 +156,8 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             (dates.checked ? checked : asTyped) += name;
         user.click("Выход");
     }
-    EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev"}));
+    EXPECT_THAT(checked, testing::IsSupersetOf(
+                             {"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev", "spmedob", "spintb"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
     if (GetParam() == Release::V29) {
         EXPECT_THAT(checked, testing::Contains("spsovmest"));
