@@ -2,6 +2,7 @@
 #include "data/hr_lists.h"
 #include "employees/card_pages.h"
 #include "employees/employees.h"
+#include "screens/day_counts.h"
 #include "screens/record_list.h"
 #include "support/screen_test.h"
 
@@ -25,7 +26,8 @@ std::vector<const RecordsButton*> personnelLists(Release release)
     return lists;
 }
 
-bool isAmong(const std::vector<const Field<Date>*>& fields, const AnyField* field)
+template <class Field>
+bool isAmong(const std::vector<const Field*>& fields, const AnyField* field)
 {
     return std::ranges::find(fields, field) != fields.end();
 }
@@ -151,6 +153,21 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             EXPECT_EQ(stored(detail, *event), "13.06.2019") << "the hire's own day is taken";
             ASSERT_TRUE(user.typeCell(row, column->header, "05.11.2026"));
             EXPECT_EQ(stored(detail, *event), "05.11.2026") << "and the dismissal's";
+        }
+        for (const DayCount& count : dayCountsOf(columns))
+            EXPECT_TRUE(!dates.checked || isAmong(dates.counts, count.days)) << "a count of days is declared";
+        for (const AnyField* count : dates.counts) {
+            const Column* column = shownColumn(columns, count);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            const int row = addRow(column->header);
+            const QString before = stored(detail, *count);
+            ASSERT_TRUE(user.typeCell(row, column->header, "-5"));
+            user.answer("«" + column->header + "» -5 меньше нуля.");
+            EXPECT_EQ(stored(detail, *count), before) << "nothing stored";
+            retype(column->header, "0");
+            EXPECT_EQ(stored(detail, *count), "0");
         }
         if (!dates.periods.empty() || !dates.events.empty())
             (dates.checked ? checked : asTyped) += name;
