@@ -246,6 +246,15 @@ void RecordList::appendAndType(const std::function<Values()>& values)
     focusForTyping();
 }
 
+void RecordList::revert()
+{
+    const bool refused = holdsRefusedValue();
+    Grid::revert();
+    // A new row whose first value is refused and given up leaves no empty row behind.
+    if (refused)
+        attempt([this] { rows().withdrawNewRow(); });
+}
+
 void RecordList::deleteCurrent(const Deletion& deletion)
 {
     const Row row = current();
