@@ -363,7 +363,9 @@ Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
     Editor& box = yearSpinner(input("Год", shownYear));
     const FilterSource by = filterShownBy({&box});
     return box.onChoice([this, &box, date, by] {
-        journalPeriod(m_desk).year = box.get<int>();
+        JournalPeriod& shared = journalPeriod(m_desk);
+        shared.year = box.get<int>();
+        shared.isStart = false;
         showFilter(yearBegins(date, box.get<int>()), by);
     });
 }
