@@ -116,11 +116,13 @@ protected:
         cameInto(*lineEdit());
     }
 
-    // What was typed is taken over as the box is left, so that coming back into it types over it.
+    // What was typed is taken over as the box is left, so that coming back into it types over it; not where only the
+    // window lost the keyboard for a while, as to a wait, after which the typing goes on.
     void focusOutEvent(QFocusEvent* event) override
     {
         QSpinBox::focusOutEvent(event);
-        lineEdit()->setModified(false);
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            lineEdit()->setModified(false);
     }
 
     // Scrolling a form past the box must not change a record.
