@@ -75,15 +75,6 @@ std::optional<CaseForms> declinedBy(std::span<const Rule> rules, const QString& 
     return std::nullopt;
 }
 
-Gender guessedGender(const FullName& name)
-{
-    if (endsIn(name.patronymic, "ич|оглы"))
-        return Male;
-    if (endsIn(name.patronymic, "[вч]на|кызы") || endsIn(name.surname, "[оеё]ва|[иы]на|ая"))
-        return Female;
-    return endsIn(name.surname, "[оеё]в|[иы]н|[иыо]й") ? Male : Unknown;
-}
-
 CaseForms declinedSurname(const QString& word, Gender gender)
 {
     if (endsIn(word, "..[иы]х")) // Черных, Долгих
@@ -123,6 +114,15 @@ CaseForms operator+(const CaseForms& left, const CaseForms& right)
         return (first + ' ' + second).trimmed();
     });
     return forms;
+}
+
+Gender guessedGender(const FullName& name)
+{
+    if (endsIn(name.patronymic, "ич|оглы"))
+        return Male;
+    if (endsIn(name.patronymic, "[вч]на|кызы") || endsIn(name.surname, "[оеё]ва|[иы]на|ая"))
+        return Female;
+    return endsIn(name.surname, "[оеё]в|[иы]н|[иыо]й") ? Male : Unknown;
 }
 
 CaseForms padegfam(const FullName& name, Gender gender)

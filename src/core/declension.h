@@ -28,6 +28,9 @@ CaseForms undeclined(const QString& word);
 /// Puts phrases together case by case, with one blank between those that are not empty.
 CaseForms operator+(const CaseForms& left, const CaseForms& right);
 
+/// The gender that the patronymic tells, or else the surname's ending; Unknown where neither does.
+Gender guessedGender(const FullName& name);
+
 /// Declines the surname by its ending; one that does not decline stays as it is. An unknown gender is told from the
 /// patronymic, or else from the surname itself.
 CaseForms padegfam(const FullName& name, Gender gender);

@@ -279,6 +279,8 @@ struct EmploymentDates {
     std::vector<const Field<Date>*> orders;
     /// Dates of something besides the employment: a relative's birth, a document's validity, an earlier job.
     std::vector<const Field<Date>*> apart;
+    /// Counts of days and coefficients, which a checked list refuses below zero.
+    std::vector<const AnyField*> counts;
     bool checked = true;
 };
 

@@ -31,7 +31,7 @@ inline const Field<Date> dat2{table, "dat2"}; // last day
 inline const Field<int> koldn{table, "koldn"}; // days
 inline const Field<QString> vid{table, "vid"}; // kind of incapacity for work
 inline const Field<QString> prim{table, "prim"}; // note
-inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}}};
+inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}, .counts = {&koldn}}};
 } // namespace bol
 
 /// Absences without leave.
@@ -41,7 +41,7 @@ inline const Field<Date> sdat{table, "sdat"}; // first day
 inline const Field<Date> podat{table, "podat"}; // last day
 inline const Field<int> koldn{table, "koldn"}; // days
 inline const Field<QString> prim{table, "prim"}; // note
-inline const DetailRow detail{table, {.periods = {{&sdat, &podat}}, .events = {&sdat}}};
+inline const DetailRow detail{table, {.periods = {{&sdat, &podat}}, .events = {&sdat}, .counts = {&koldn}}};
 } // namespace progul
 
 /// Social benefits the employee is entitled to.

@@ -18,8 +18,8 @@ inline const Field<bool> kl2{table, "kl2"}; // for the continuous length, if it 
 inline const Field<bool> kl3{table, "kl3"}; // for the fourth length
 inline const Field<bool> kl4{table, "kl4"}; // for the fifth length
 inline const Index byEmployee{nn};
-inline const EmploymentDates dates{
-    .periods = {{&dat1, &dat2}}}; // jobs before this one: in order, not in the employment
+// Jobs before this one: in order, not in the employment.
+inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}, .counts = {&koef}};
 } // namespace intsta
 
 /// An employee's service periods, the latest first, as the lengths of service and the personal cards read them.

@@ -66,7 +66,8 @@ inline const Field<Date> srokdsp{table, "srokdsp"}; // the certificate is valid 
 inline const Field<QString> sernom{table, "sernom"}; // its series and number
 inline const Field<bool> ned{table, "ned"}; // closed
 inline const FileName pdf{table, "pdf", "doks"}; // attached file, in doks
-inline const DetailRow detail{table, {.apart = {&datob, &srokdsp}}};
+// An examination may come before the hire, as one for taking the job does; its certificate is valid from it.
+inline const DetailRow detail{table, {.periods = {{&datob, &srokdsp}}}};
 } // namespace medob
 
 /// Names of the files attached to medical examinations.
@@ -94,7 +95,7 @@ inline const Field<Date> datpro{table, "datpro"}; // held on
 inline const Field<Date> datsle{table, "datsle"}; // the next one is due
 inline const Field<bool> zak{table, "zak"}; // closed
 inline const Field<QString> fio{table, "fio"}; // the employee's name, in the briefing journal's copy only
-inline const DetailRow detail{table, {.events = {&datpro}, .apart = {&datsle}}};
+inline const DetailRow detail{table, {.periods = {{&datpro, &datsle}}, .events = {&datpro}}};
 } // namespace intb
 
 /// Vacations. The main part is `koldn` days from `nach`, the additional part the `dopot` days after it.

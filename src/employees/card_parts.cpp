@@ -6,6 +6,7 @@
 #include "employees/staff/detail_list.h"
 #include "employees/staff/rules/address_check.h"
 #include "employees/staff/rules/employee.h"
+#include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/pay.h"
 #include "employees/staff/rules/service_length.h"
 #include "employees/vacations/vacation_directories.h"
@@ -407,7 +408,9 @@ void rassta(EmployeeCard& card)
         const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
         return Items{Form{
             {shown.field(sotr::dattesz, "Начало текущей работы"),
-             shown.field(sotr::koef0, "Коэффициент текущей работы")},
+             shown.field(sotr::koef0, "Коэффициент текущей работы").checkedBy([](const Value& typed) {
+                 checkCount("Коэффициент текущей работы", Kind::Real, typed);
+             })},
             {shown.field(sotr::pps, "Не входит в четвертый стаж"), shown.field(sotr::mns, "Не входит в пятый стаж")},
             {shown.field(sotr::staob, "Стаж работы общий").locked()},
             {shown.field(sotr::stanep, "Стаж работы страховой").locked()},

@@ -34,12 +34,14 @@ JournalPeriod& journalPeriod(Desk& desk)
     // Release 2.8 began it in January 2006.
     const Date today = desk.today();
     return desk.kept(sharedPeriod,
-                     desk.isRelease28() ? JournalPeriod{2006, 1} : JournalPeriod{today.year(), today.month()});
+                     desk.isRelease28() ? JournalPeriod{2006, 1, true} : JournalPeriod{today.year(), today.month()});
 }
 
 JournalPeriod storedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth)
 {
     JournalPeriod period = journalPeriod(desk);
+    if (period.isStart)
+        period = {desk.today().year(), desk.today().month()};
     const Row stored = desk.db.first(storedYear.table());
     if (const int lastYear = stored[storedYear])
         period.year = lastYear;

@@ -26,10 +26,13 @@ struct PeriodBoxes {
 struct JournalPeriod {
     int year = 0;
     int month = 0;
+    /// The earlier release's start, January 2006, which nobody has chosen: only the journals that show the shared
+    /// period take it up, and one that keeps its own opens on the present month until somebody chooses there.
+    bool isStart = false;
 };
 JournalPeriod& journalPeriod(Desk& desk);
 /// The period of a journal that keeps its own in a one-row table, as a year and a month's name: the one stored there,
-/// or else the shared one.
+/// or else the shared one, which is the present month while it is still the earlier release's start.
 JournalPeriod storedPeriod(Desk& desk, const Field<int>& storedYear, const Field<QString>& storedMonth);
 
 /// The boxes open on the period that anybody chose last, which a one-row table keeps as a year and a month's name.

@@ -248,6 +248,15 @@ void RecordList::appendAndType(const std::function<Values()>& values)
     focusForTyping();
 }
 
+void RecordList::revert()
+{
+    const bool refused = holdsRefusedValue();
+    Grid::revert();
+    // A new row whose first value is refused and given up leaves no empty row behind.
+    if (refused)
+        attempt([this] { rows().withdrawNewRow(); });
+}
+
 void RecordList::deleteCurrent(const Deletion& deletion)
 {
     const Row row = current();
@@ -356,7 +365,9 @@ Editor& RecordList::yearBox(const Expr<Date>& date, int shownYear)
     Editor& box = yearSpinner(input("Год", shownYear));
     const FilterSource by = filterShownBy({&box});
     return box.onChoice([this, &box, date, by] {
-        journalPeriod(m_desk).year = box.get<int>();
+        JournalPeriod& shared = journalPeriod(m_desk);
+        shared.year = box.get<int>();
+        shared.isStart = false;
         showFilter(yearBegins(date, box.get<int>()), by);
     });
 }

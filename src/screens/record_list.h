@@ -154,6 +154,8 @@ public:
     Editor& colouringChoice(Highlight highlight);
     QLabel& countLabel(const Noun& noun);
 
+    void revert() override;
+
 protected:
     bool event(QEvent* event) override;
 

@@ -392,6 +392,7 @@ RowId Selection::appendBy(const std::function<RowId()>& steps)
 {
     require(m_access.add, "добавление записей");
     m_newRow = m_db.transaction(steps);
+    m_appended = m_db.first(m_base.withId(m_newRow));
     load({.row = m_newRow, .otherwiseIndex = m_current});
     if (m_loading)
         showAppended(m_newRow);
@@ -439,6 +440,17 @@ void Selection::removeCurrent()
     load({.row = m_current + 1 < size() ? idAt(m_current + 1) : 0, .otherwiseIndex = m_current});
     if (m_loading)
         showRemoved();
+}
+
+bool Selection::withdrawNewRow()
+{
+    if (!m_newRow || currentId() != m_newRow || m_db.first(m_base.withId(m_newRow)) != m_appended)
+        return false;
+    m_db.removeAll(m_base.withId(std::exchange(m_newRow, 0)));
+    load({.row = m_current + 1 < size() ? idAt(m_current + 1) : 0, .otherwiseIndex = m_current});
+    if (m_loading)
+        showRemoved();
+    return true;
 }
 
 } // namespace tarvel

@@ -120,6 +120,9 @@ public:
     void settleNewRow();
     /// The next row becomes current, or the last one.
     void removeCurrent();
+    /// Removes the appended row, where it is current and holds only what it was appended with, as when the first
+    /// value typed into it is given up: a row that the user never filled is none of theirs. False where it stays.
+    bool withdrawNewRow();
 
 signals:
     /// Other rows are shown now, or in another order.
@@ -183,6 +186,7 @@ private:
     std::shared_ptr<const IdList> m_ids = std::make_shared<const IdList>(); // often the same list as m_all
     int m_current = -1;
     RowId m_newRow = 0;
+    Row m_appended; // the new row as it was appended
     qint64 m_loadedVersion = -1;
     bool m_failed = false; // the rows shown are not what the filter finds: read again once the file is free
     mutable QHash<RowId, Row> m_fetched;

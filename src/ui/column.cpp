@@ -141,9 +141,13 @@ void requireOwnField(const Table& table, const AnyField& field)
 
 void requireOwnColumns(const Table& table, const Columns& columns)
 {
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
         if (column.field)
             requireOwnField(table, *column.field);
+        // The grid wraps a header itself, and a refusal names the column by it, which a break would split.
+        if (column.header.contains(u'\n'))
+            throw std::logic_error(("the header of " + column.header + " has a line break").toStdString());
+    }
 }
 
 } // namespace tarvel

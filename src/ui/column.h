@@ -81,7 +81,7 @@ using Columns = std::vector<Column>;
 
 /// A field that a list or a form shows or fills is of its own table. Anything else is a fault of the program.
 void requireOwnField(const Table& table, const AnyField& field);
-/// Every column of a list is of the list's table, or worked out from its row.
+/// Every column of a list is of the list's table, or worked out from its row, and its header is one line.
 void requireOwnColumns(const Table& table, const Columns& columns);
 
 } // namespace tarvel

@@ -96,7 +96,35 @@ public:
 };
 
 class Spinner : public QSpinBox {
+public:
+    Spinner() { typeOverOnEntry(*lineEdit()); }
+
+    /// As the program puts a value in: what was typed and not taken over goes, even where the value stays.
+    void put(int value)
+    {
+        setValue(value);
+        if (text() != textFromValue(value))
+            lineEdit()->setText(textFromValue(value));
+        putAnew(*lineEdit());
+    }
+
 protected:
+    // The spin box hands the focus to its text without the events that a box of its own would see.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QSpinBox::focusInEvent(event);
+        cameInto(*lineEdit());
+    }
+
+    // What was typed is taken over as the box is left, so that coming back into it types over it; not where only the
+    // window lost the keyboard for a while, as to a wait, after which the typing goes on.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QSpinBox::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            lineEdit()->setModified(false);
+    }
+
     // Scrolling a form past the box must not change a record.
     void wheelEvent(QWheelEvent* event) override
     {
@@ -125,7 +153,7 @@ public:
     void write(const Value& value) override
     {
         const QSignalBlocker notByTheUser(box);
-        box->setValue(fromValue<int>(value));
+        static_cast<Spinner*>(box)->put(fromValue<int>(value));
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
     bool isBeingTyped() const override

@@ -423,8 +423,9 @@ bool Editor::commit()
         }
         return false;
     }
-    if (m_kind != Kind::Text)
-        m_control->write(*typed); // "5.3.24" becomes "05.03.2024"
+    // "5.3.24" becomes "05.03.2024"; a spinner that takes each figure as it is typed is left to the typing.
+    if (m_kind != Kind::Text && !m_control->isBeingTyped())
+        m_control->write(*typed);
     m_shown = *typed;
     ++*m_takenOver;
     setRefused(false);

@@ -1,5 +1,6 @@
 #include "ui/typed_over.h"
 
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -38,7 +39,8 @@ protected:
         }
     }
 
-private:
+public:
+    /// Come into anew: until something is typed, the whole text is chosen.
     void entered()
     {
         m_clickedSinceEntered = false;
@@ -47,13 +49,21 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isUntouched() && m_box.hasFocus())
+                if (isUntouched() && hasKeyboard())
                     m_box.selectAll();
             },
             Qt::QueuedConnection);
     }
 
+private:
     bool isUntouched() const { return !m_box.isReadOnly() && !m_box.isModified(); }
+
+    /// The focus of a spin box stays on the spin box while its text box takes the keys.
+    bool hasKeyboard() const
+    {
+        QWidget* owner = qobject_cast<QAbstractSpinBox*>(m_box.parentWidget());
+        return owner ? owner->hasFocus() : m_box.hasFocus();
+    }
 
     QLineEdit& m_box;
     bool m_clickedSinceEntered = false;
@@ -69,6 +79,19 @@ bool isTypedOver(Kind kind)
 void typeOverOnEntry(QLineEdit& box)
 {
     new TypedOver(box);
+}
+
+void cameInto(QLineEdit& box)
+{
+    for (QObject* child : box.children())
+        if (auto* typedOver = dynamic_cast<TypedOver*>(child))
+            typedOver->entered();
+}
+
+void putAnew(QLineEdit& box)
+{
+    box.setModified(false);
+    cameInto(box);
 }
 
 } // namespace tarvel

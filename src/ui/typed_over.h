@@ -16,4 +16,11 @@ bool isTypedOver(Kind kind);
 /// places the cursor, to mend one figure.
 void typeOverOnEntry(QLineEdit& box);
 
+/// The focus has come into the box by a way that the box's own events do not show, as into a spin box's text.
+void cameInto(QLineEdit& box);
+
+/// The program has put a value into the box, which leaves the text as it was: it is typed over again, as a box whose
+/// text a value changes.
+void putAnew(QLineEdit& box);
+
 } // namespace tarvel

@@ -37,6 +37,15 @@ TEST_F(JournalPeriod, BeganInJanuary2006InTheEarlierRelease)
     prepareData();
     launch(Release::V28);
     EXPECT_EQ(correspondencePeriod(), (QStringList{"2006", "январь"}));
+    // A journal that keeps a period of its own, with none kept yet, opens on the present one.
+    for (const char* journal : {"Доверенности", "Исковые заявления"}) {
+        user.menu("Регистрация", journal);
+        EXPECT_EQ(user.text("Год"), "2025") << journal;
+    }
+    user.menu("Регистрация", "Поручения");
+    user.type("Год", "2021");
+    user.menu("Регистрация", "Доверенности");
+    EXPECT_EQ(user.text("Год"), "2021") << "once a year is chosen, the journals take it up";
 }
 
 } // namespace

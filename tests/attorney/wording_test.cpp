@@ -73,6 +73,11 @@ TEST_F(AttorneyWording, WomenAndUnusualNamesDeclineToo)
 {
     db.updateFirst({{rekv::rukrod, "Шевчук Ольги Ильиничны"}});
     EXPECT_EQ(legalDocumentFields(ws, issue())["Действующего"], "действующей");
+    QString older;
+    for (const auto& paragraph : olderDocument(ws, issue({{ndov, 58}})))
+        for (const office::Run& run : paragraph.runs)
+            older += run.text;
+    EXPECT_THAT(older, Mentions("Шевчук Ольги Ильиничны, действующей на основании Устава")) << "in the older one too";
 
     const std::array<QString, 3> names[] = {
         {"Белова-Тульская Мария Ильинична", "Беловой-Тульской Марии Ильиничны", "Белову-Тульскую Марию Ильиничну"},

@@ -3,6 +3,7 @@
 #include "data/hr_details.h"
 #include "data/hr_orders.h"
 #include "data/hr_personal.h"
+#include "data/hr_record.h"
 #include "employees/employees.h"
 #include "employees/staff/rules/service_length.h"
 #include "support/screen_test.h"
@@ -645,6 +646,34 @@ TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutF
     EXPECT_FALSE(expected.stamsm.isEmpty());
     EXPECT_EQ(stored(1).text(stamsm), expected.stamsm);
     EXPECT_EQ(user.text("Стаж работы на предприятии"), expected.stamsm);
+    user.closeWindow();
+    user.closeWindow();
+}
+
+TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAndAPeriodEndingBeforeItStarts)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    user.click("Добавить пункт");
+    ASSERT_TRUE(user.typeCell(0, "С даты", "01.01.2010"));
+    ASSERT_TRUE(user.typeCell(0, "По дату", "31.12.2005"));
+    user.answer("«По дату» 31.12.2005 раньше, чем «С даты» 01.01.2010.");
+    user.type("По дату", "31.12.2014");
+    user.press(Qt::Key_Return);
+    ASSERT_TRUE(user.typeCell(0, "Коэффициент", "-1,5"));
+    user.answer("«Коэффициент» -1,5 меньше нуля.");
+    user.type("Коэффициент", "1,5");
+    user.press(Qt::Key_Return);
+    const Row period = db.first(from(intsta::table));
+    EXPECT_EQ(period[intsta::dat2], Date(2014, 12, 31));
+    EXPECT_EQ(period[intsta::koef], 1.5);
+
+    user.fill("Коэффициент текущей работы", "-2");
+    user.answer("«Коэффициент текущей работы» -2 меньше нуля.");
+    EXPECT_EQ(stored(1)[koef0], 0) << "nothing stored";
+    user.fill("Коэффициент текущей работы", "2");
+    EXPECT_EQ(stored(1)[koef0], 2);
     user.closeWindow();
     user.closeWindow();
 }

@@ -4,6 +4,7 @@
 #include "employees/card_pages.h"
 #include "employees/employees.h"
 #include "employees/staff/rules/employment_dates.h"
+#include "screens/day_counts.h"
 #include "screens/record_list.h"
 #include "support/screen_test.h"
 
@@ -27,7 +28,8 @@ std::vector<const RecordsButton*> personnelLists(Release release)
     return lists;
 }
 
-bool isAmong(const std::vector<const Field<Date>*>& fields, const AnyField* field)
+template <class Field>
+bool isAmong(const std::vector<const Field*>& fields, const AnyField* field)
 {
     return std::ranges::find(fields, field) != fields.end();
 }
@@ -174,11 +176,27 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             retype(column->header, "01.06.2019");
             EXPECT_EQ(stored(detail, *order), "01.06.2019");
         }
+        for (const DayCount& count : dayCountsOf(columns))
+            EXPECT_TRUE(!dates.checked || isAmong(dates.counts, count.days)) << "a count of days is declared";
+        for (const AnyField* count : dates.counts) {
+            const Column* column = shownColumn(columns, count);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            const int row = addRow(column->header);
+            const QString before = stored(detail, *count);
+            ASSERT_TRUE(user.typeCell(row, column->header, "-5"));
+            user.answer("«" + column->header + "» -5 меньше нуля.");
+            EXPECT_EQ(stored(detail, *count), before) << "nothing stored";
+            retype(column->header, "0");
+            EXPECT_EQ(stored(detail, *count), "0");
+        }
         if (!dates.periods.empty() || !dates.events.empty())
             (dates.checked ? checked : asTyped) += name;
         user.click("Выход");
     }
-    EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev"}));
+    EXPECT_THAT(checked, testing::IsSupersetOf(
+                             {"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev", "spmedob", "spintb"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
     EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {

@@ -181,6 +181,16 @@ TEST_F(Sample, JournalsEachLabourContractWithTheTermAndTheDismissalOfTheCard)
     EXPECT_GT(withTerm, 0);
 }
 
+TEST_F(Sample, DeclinesADepartmentAsAPlaceRatherThanAPerson)
+{
+    const std::pair<QString, QString> accusatives[] = {{"Юридический отдел", "Юридический отдел"},
+                                                       {"Бухгалтерия", "Бухгалтерию"}};
+    for (const auto& [name, accusative] : accusatives) {
+        EXPECT_EQ(db.first(rowsWith(spstpod::nam, name)).text(spstpod::vinit), accusative) << name.toStdString();
+        EXPECT_EQ(db.first(rowsWith(sotr::spod, name)).text(sotr::vinotd), accusative) << name.toStdString();
+    }
+}
+
 /// The calendar that a new user starts with, whatever the year.
 TEST(SampleCalendar, HoldsTheHolidaysOfTheYearsOfEveryLeaveAndOfTheYearsAroundToday)
 {

@@ -25,6 +25,8 @@ TEST_F(Declaring, ListsAndCardsShowAndFillOnlyTheirOwnTable)
 {
     EXPECT_THROW(recordList(desk, poruch::table, {}, {Column{poruch::npor, "№"}, Column{ish::sodpor, "Содержание"}}),
                  std::logic_error);
+    EXPECT_THROW(recordList(desk, poruch::table, {}, {Column{poruch::npor, "Номер\nпоручения"}}), std::logic_error)
+        << "a header in two lines, which a refusal would quote split";
     Selection assignments(db, poruch::table);
     Card card(desk, assignments, "card", "Поручение");
     EXPECT_NO_THROW(card.field(poruch::sodpor, "Содержание"));

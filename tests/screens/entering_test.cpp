@@ -5,6 +5,7 @@
 #include "data/contracts.h"
 #include "screens/card.h"
 #include "screens/journal.h"
+#include "screens/period.h"
 #include "support/input.h"
 #include "support/screen_test.h"
 #include "ui/grid.h"
@@ -74,19 +75,19 @@ protected:
         return list;
     }
 
-    /// Comes into the card's box as `way` says.
-    void enterBox(const QString& header, Way way)
+    /// Comes into the card's box as `way` says; by Tab from the box `after`, or else from its column's box before.
+    void enterBox(const QString& header, Way way, const QString& after = {})
     {
         QWidget& box = user.widget(header);
         if (way == Way::Tab || way == Way::ClickIntoOpen) {
-            QWidget* before = &user.widget(columns()[columnOf(header) - 1].header);
+            QWidget* before = &user.widget(after.isEmpty() ? columns()[columnOf(header) - 1].header : after);
             user.run([before] { before->setFocus(); });
             user.press(Qt::Key_Tab);
         }
         if (way == Way::Click || way == Way::ClickIntoOpen)
-            user.run([&box] { clickOn(box, box.rect().center()); });
+            user.run([&box] { clickOn(middlePart(box), middlePart(box).rect().center()); });
         if (way == Way::DoubleClick)
-            user.run([&box] { doubleClickOn(box, box.rect().center()); });
+            user.run([&box] { doubleClickOn(middlePart(box), middlePart(box).rect().center()); });
     }
 
     /// Comes into the grid's cell as `way` says; typing at once opens it with the first key typed.
@@ -155,6 +156,35 @@ TEST_F(Entering, AGridsCellTakesWhatIsTypedHoweverItIsComeInto)
                     << kind.header.toStdString() << " showing «" << shownText(kind.field->kind(), before).toStdString()
                     << "», come into by " << way;
             }
+        }
+    }
+}
+
+TEST_F(Entering, ANumberBoxWithArrowsTakesWhatIsTypedHoweverItIsComeInto)
+{
+    for (const int before : {0, 3}) {
+        for (const Way way : {Way::Tab, Way::Click, Way::ClickIntoOpen, Way::DoubleClick}) {
+            db.update(contract, {{preddog::dn, before}});
+            // A year's box, which chooses as each figure is typed, beside one of the record.
+            int year = 0;
+            user.run([&] {
+                Card card(desk, contracts, "card", "Карточка");
+                Editor& yearBox = yearSpinner(input("Год", 2027));
+                yearBox.onChoice([&year, &yearBox] { year = yearBox.get<int>(); });
+                card.setContent(Form{{card.field(preddog::summa, "Сумма")},
+                                     {yearBox},
+                                     {card.field(preddog::dn, "День").spinner(0, 31)}},
+                                {card.exitButton()});
+                card.run();
+            });
+            enterBox("Год", way, "Сумма");
+            typeKeys("2019");
+            EXPECT_EQ(year, 2019) << "come into by " << way;
+            enterBox("День", way, "Год");
+            typeKeys("17");
+            user.press(Qt::Key_Tab);
+            EXPECT_EQ(stored(preddog::dn), toValue(17)) << "showing " << before << ", come into by " << way;
+            user.click("Выход");
         }
     }
 }

@@ -455,5 +455,49 @@ TEST_F(RefusedChildCells, EveryWayOutOfTheListsCellAsksWhetherToGiveUpARefusedVa
     }
 }
 
+TEST_F(RefusedChildCells, ANewRowWhoseFirstValueIsRefusedAndGivenUpLeavesNoRow)
+{
+    addCourse(1, "Охрана труда");
+    const auto rows = [this] { return db.count(rowsWith(povkv::detail.nn, 7)); };
+    const struct {
+        const char* way;
+        std::function<void(Driver&)> leave;
+        QString question;
+        int rowsLeft; // the frame's button adds another as it goes on
+    } ways[] = {
+        {"Esc", [](Driver& user) { user.press(Qt::Key_Escape); }, "Продолжить без него?", 1},
+        {"a click on another row", [](Driver& user) { user.clickCell(0, "Курс"); }, "Продолжить без него?", 1},
+        {"a button of the frame", [](Driver& user) { user.click("Добавить"); }, "Продолжить без него?", 2},
+        {"its way out", [](Driver& user) { user.click("Выход"); }, "Закрыть окно без него?", 1},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        openCourses();
+        user.click("Добавить");
+        user.typeCell(1, "Начало", "32132024");
+        user.expectNotice("Неверная дата");
+        way.leave(user);
+        user.answer(way.question, "Да");
+        EXPECT_EQ(rows(), way.rowsLeft);
+        if (user.screenName() == "courses") {
+            EXPECT_EQ(user.column("Курс").size(), way.rowsLeft);
+            user.click("Выход");
+        }
+        db.removeAll(rowsWith(povkv::detail.nn1, 2));
+    }
+
+    // A new row that holds something typed stays, as one left without typing does.
+    openCourses();
+    user.click("Добавить");
+    user.typeCell(1, "Курс", "Делопроизводство");
+    user.typeCell(1, "Начало", "32132024");
+    user.expectNotice("Неверная дата");
+    user.press(Qt::Key_Escape);
+    user.answer("Продолжить без него?", "Да");
+    user.click("Добавить");
+    user.click("Выход");
+    EXPECT_EQ(rows(), 3);
+}
+
 } // namespace
 } // namespace tarvel

@@ -32,6 +32,12 @@ void clickOn(QWidget& widget, const QPoint& at)
     sendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
+QWidget& middlePart(QWidget& box)
+{
+    QWidget* part = box.childAt(box.rect().center());
+    return part ? *part : box;
+}
+
 void clickReleasedBehind(QWidget& widget, const QPoint& at)
 {
     const QPointer target(&widget);

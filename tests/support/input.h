@@ -19,6 +19,8 @@ struct Missing : std::runtime_error {
 };
 
 void clickOn(QWidget& widget, const QPoint& at);
+/// Where the window system sends a click into the middle of a box: to the innermost part there, as a spin box's text.
+QWidget& middlePart(QWidget& box);
 /// A click whose release the display server sends behind what the press does, such as the wait that leaving a box
 /// begins: it comes in the next turn of the event loop.
 void clickReleasedBehind(QWidget& widget, const QPoint& at);

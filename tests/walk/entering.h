@@ -5,8 +5,9 @@
 
 namespace tarvel::walk {
 
-/// Before each move that types a figure or a date into a record, comes into its box or cell by each way that a person
-/// does, as the move's entries say, and types there key by key: the box must then hold what was typed, and not the
+/// Before each move that types a figure or a date into a record, or into a number box with arrows such as a journal's
+/// year, comes into its box or cell by each way that a person does, as the move's entries say, and types there key by
+/// key: the box must then hold what was typed, and not the
 /// text that it held with the keys added. What was typed is put back each time, so that the walk's own move follows
 /// as it would have.
 class EnteringTrial {

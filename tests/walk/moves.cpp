@@ -124,7 +124,7 @@ void leaveAlone(QWidget& box)
 std::vector<Entry> entriesOf(QWidget& box, bool isPicked)
 {
     const auto tab = [&box] { box.setFocus(Qt::TabFocusReason); };
-    const auto click = [&box] { clickOn(box, box.rect().center()); };
+    const auto click = [&box] { clickOn(middlePart(box), middlePart(box).rect().center()); };
     std::vector<Entry> entries{{"Tab", tab},
                                {"a click",
                                 [&box, click] {
@@ -139,7 +139,7 @@ std::vector<Entry> entriesOf(QWidget& box, bool isPicked)
     if (!isPicked)
         entries.push_back({"a double click", [&box] {
                                leaveAlone(box);
-                               doubleClickOn(box, box.rect().center());
+                               doubleClickOn(middlePart(box), middlePart(box).rect().center());
                            }});
     return entries;
 }
@@ -300,7 +300,7 @@ private:
         else if (auto* view = qobject_cast<QAbstractItemView*>(&control))
             addLastLine(*view, name);
         else if (auto* spinner = qobject_cast<QSpinBox*>(&control))
-            addSpinner(*spinner, name);
+            addSpinner(*spinner, name, isBound);
         else if (editor)
             addTyping(*editor, name);
     }
@@ -369,34 +369,38 @@ private:
         }
     }
 
-    /// One that chooses as each digit is typed, as a year's, is also typed into key by key, as a person types: the
-    /// digits after the first come while the choice of the first may be waiting.
-    void addSpinner(QSpinBox& spinner, const QString& name)
+    /// Each is typed into after each way of coming into it. One that chooses as each digit is typed, as a year's, is
+    /// typed into key by key, as a person types: the digits after the first come while the choice of the first may be
+    /// waiting.
+    void addSpinner(QSpinBox& spinner, const QString& name, bool isBound)
     {
         moves.push_back({name, Turn::Changing, [&spinner] { QTest::keyPress(&spinner, Qt::Key_Down); }});
-        if (!spinner.keyboardTracking())
-            return;
-        const QString typed = QString::number(std::clamp(2019, spinner.minimum(), spinner.maximum()));
+        QString typed = QString::number(std::clamp(2019, spinner.minimum(), spinner.maximum()));
+        if (typed == spinner.text() && spinner.minimum() < spinner.maximum())
+            typed = QString::number(spinner.value() == spinner.minimum() ? spinner.maximum() : spinner.minimum());
         const QString shown = spinner.text();
-        moves.push_back({name + " typed", Turn::Filling,
-                         [&spinner, typed] {
-                             spinner.setFocus();
-                             QTest::keyClick(&spinner, Qt::Key_A, Qt::ControlModifier);
-                             for (const QChar digit : typed + '\t')
-                                 QMetaObject::invokeMethod(
-                                     &spinner,
-                                     [&spinner, digit] {
-                                         QTest::keyClick(&spinner,
-                                                         digit == u'\t' ? Qt::Key_Tab : Qt::Key(digit.unicode()));
-                                     },
-                                     Qt::QueuedConnection);
-                         },
-                         m_grids.isEmpty(),
-                         [spinner = QPointer(&spinner), shown] {
-                             if (spinner)
-                                 typeAndLeave(*spinner, shown);
-                         },
-                         &spinner, typed});
+        const Action typeKeys = [&spinner, typed] {
+            spinner.setFocus();
+            QTest::keyClick(&spinner, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar digit : typed + '\t')
+                QMetaObject::invokeMethod(
+                    &spinner,
+                    [&spinner, digit] {
+                        QTest::keyClick(&spinner, digit == u'\t' ? Qt::Key_Tab : Qt::Key(digit.unicode()));
+                    },
+                    Qt::QueuedConnection);
+        };
+        const Action putBack = [spinner = QPointer(&spinner), shown] {
+            if (spinner)
+                typeAndLeave(*spinner, shown);
+        };
+        const bool takesTyping = spinner.minimum() < spinner.maximum();
+        moves.push_back({name + " typed", isBound ? Turn::Changing : Turn::Filling,
+                         spinner.keyboardTracking() ? typeKeys : [&spinner, typed] { typeAndLeave(spinner, typed); },
+                         !isBound && m_grids.isEmpty(), isBound ? Action() : putBack, &spinner, typed,
+                         isBound ? [&spinner, typed] { typeInto(spinner, typed); } : Action(),
+                         takesTyping ? entriesOf(spinner, false) : std::vector<Entry>(),
+                         [&spinner] { return &spinner; }});
     }
 
     void addTyping(const Editor& editor, const QString& name)

@@ -67,7 +67,10 @@ void addPositions(Company& company)
 void declineDepartments(Company& company)
 {
     for (const Row& department : company.db.rows(from(spstpod::table))) {
-        const CaseForms forms = phraseForms(department[spstpod::nam]);
+        CaseForms forms = phraseForms(department[spstpod::nam]);
+        // A department is no person: where the accusative is declined as a man's, it stands as the name does.
+        if (forms[2] == forms[0])
+            forms[2] = department[spstpod::nam];
         company.db.update(department.id(), {{spstpod::rodit, forms[0]},
                                             {spstpod::dat, forms[1]},
                                             {spstpod::vinit, forms[2]},

@@ -106,7 +106,7 @@ std::vector<office::Paragraph> olderDocument(const Workstation& ws, const Row& r
                              {issuer.text(orgas::adrorg), regular},
                              {", в лице генерального директора Общества ", bold},
                              {orLine(own.text(rekv::rukrod)), regular},
-                             {", действующего на основании Устава, уполномочивает  ", bold}});
+                             {", " + acting(own.text(rekv::rukrod)) + " на основании Устава, уполномочивает  ", bold}});
     // The powers run on from that sentence, and only an empty line starts a paragraph.
     for (const QString& line : record.text(urot).replace("\r\n", "\n").split(u'\n')) {
         if (line.trimmed().isEmpty())

@@ -91,7 +91,8 @@ std::optional<Date> dappr1(Date proposed)
 std::optional<Date> vvtedat(const QString& whom, Date hired, Date today)
 {
     Editor& date = input("Дата составления", hired.isEmpty() ? today : hired);
-    Button& now = button("Сегодня", [&date, today] { date.set(today); });
+    // Puts today over whatever is typed, even a text that is no date: taking that over first would refuse it.
+    Button& now = button("Сегодня", [&date, today] { date.set(today); }).cancelling();
     Dialog dialog("vvtedat", "Личная карточка");
     dialog.setContent(
         VBox{heading("Дата составления личной карточки"), label(whom), Form{{date, now}},

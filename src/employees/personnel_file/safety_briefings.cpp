@@ -86,7 +86,7 @@ void spintb(Desk& desk, const Row& employee, bool editable)
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4).locked(),
         Column{svintb, "Сведения об инструктаже по ТБ"}.wide(40).pickedBy(namePick(desk, sptbPicker, svintb)),
-        Column{datpro, "Дата\nпроведения"}.withoutMenu(), Column{datsle, "Дата след.\nпроведения"}.withoutMenu()};
+        Column{datpro, "Дата проведения"}.withoutMenu(), Column{datsle, "Дата след. проведения"}.withoutMenu()};
     if (!older)
         columns.push_back(Column{zak, "Закрыто"});
     DetailList list{

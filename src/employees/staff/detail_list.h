@@ -53,7 +53,7 @@ struct DetailList {
 void printDetails(Desk& desk, const DetailRow& detail, const DetailPrint& print, const Row& employee, PrintScope scope);
 
 /// The columns with the dates that `dates` checks refused as they are typed: a period that would end before it
-/// starts, and an event outside the employee's employment as it stands at the write.
+/// starts, an event outside the employee's employment as it stands at the write, and a count below zero.
 Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates, RowId employee);
 
 /// The employee's list, for decorators such as `withFileSlot`, then `showChildList` or `openChildList`. In the

@@ -50,8 +50,12 @@ TEST_F(PersonalCardRun, TheDateIsTheHireDateOrTodayAndCancellingMakesNothing)
         press(c.employee);
         ASSERT_EQ(user.screenName(), "vvtedat");
         EXPECT_EQ(user.text("Дата составления"), c.proposed);
-        user.click("Сегодня");
-        EXPECT_EQ(user.text("Дата составления"), "14.03.2026");
+        for (const QString& typed : {QString(), QString("32.01.2020")}) {
+            if (!typed.isNull())
+                user.type("Дата составления", typed);
+            user.click("Сегодня");
+            EXPECT_EQ(user.text("Дата составления"), "14.03.2026") << "over «" << typed.toStdString() << "»";
+        }
         user.click("Отмена");
     }
     EXPECT_THAT(launcher.opened, IsEmpty());

@@ -221,36 +221,57 @@ TEST_F(EmployeeDocuments, EveryFieldOfTheOrderAndContractTemplatesHasAValue)
     }
 }
 
-TEST_F(EmployeeDocuments, TheLiabilityAgreementAndTheLabourContractSpeakOfTheEmployeeInTheSexOfTheCard)
+TEST_F(EmployeeDocuments, TheLiabilityAgreementAndTheLabourContractSpeakOfTheEmployeeAndTheHeadInTheirSex)
 {
     struct Case {
         const char* sex;
+        QString head; // as the requisites hold it: a whole name, or the surname alone
         QStringList words;
     };
+    // A woman in a department declined by the directory, under a woman; a man in one that it left undeclined.
+    const Values woman{
+        {sotr::pol, "жен"}, {sotr::spod, "Бухгалтерия"}, {sotr::vinotd, "Бухгалтерию"}, {sotr::predotd, "Бухгалтерии"}};
     const Case liability[]{
-        {"жен", {"занимающая должность", "именуемая в дальнейшем", "Экземпляр договора получила:"}},
-        {"муж", {"занимающий должность", "именуемый в дальнейшем", "Экземпляр договора получил:"}},
+        {"жен",
+         "Соколова Мария Петровна",
+         {"действующей на основании", "занимающая должность Инженер в Бухгалтерии,", "именуемая в дальнейшем",
+          "Экземпляр договора получила:"}},
+        {"муж",
+         "Петров",
+         {"действующего на основании", "занимающий должность Инженер в Отдел снабжения,", "именуемый в дальнейшем",
+          "Экземпляр договора получил:"}},
     };
     const Case contract[]{
-        {"жен", {"именуемая в дальнейшем «Работник»", "Экземпляр договора получила:"}},
-        {"муж", {"именуемый в дальнейшем «Работник»", "Экземпляр договора получил:"}},
+        {"жен",
+         "Соколова Мария Петровна",
+         {"действующей на основании", "именуемая в дальнейшем «Работник»", "на работу в Бухгалтерию на должность",
+          "Экземпляр договора получила:"}},
+        {"муж",
+         "Петров",
+         {"действующего на основании", "именуемый в дальнейшем «Работник»", "на работу в Отдел снабжения на должность",
+          "Экземпляр договора получил:"}},
     };
     const Row agreement = db.row(matot::table, db.insert(matot::table, {{matot::detail.nn, 12}, {matot::ndog, "М-2"}}));
-    const Row organisation = db.first(chtek::table);
     const struct {
         const char* stem;
-        std::function<office::FieldValues(const Row&)> fields;
+        std::function<office::FieldValues(const Row&, const Row&)> fields;
         std::span<const Case> cases;
     } documents[]{
-        {"dogmat", [&](const Row& person) { return liabilityFields(person, organisation, agreement); }, liability},
-        {"trudog", [&](const Row& person) { return orderFields(person, organisation); }, contract},
+        {"dogmat",
+         [&](const Row& person, const Row& organisation) { return liabilityFields(person, organisation, agreement); },
+         liability},
+        {"trudog", [&](const Row& person, const Row& organisation) { return orderFields(person, organisation); },
+         contract},
     };
     int made = 0;
     for (const auto& form : documents) {
         for (const Case& row : form.cases) {
-            const Row person = employee({{sotr::nfam, 20 + made}, {sotr::pol, row.sex}});
+            const bool isWoman = QString(row.sex) == "жен";
+            const Row person =
+                employee(Values{{sotr::nfam, 20 + made}, {sotr::pol, row.sex}} + (isWoman ? woman : Values()));
+            db.updateFirst({{chtek::ruk, row.head}});
             office::Document document = office::fromMarkup(office::shippedTemplate(form.stem));
-            document.fill(form.fields(person));
+            document.fill(form.fields(person, db.first(chtek::table)));
             const QString path = folder.filePath(QString("%1%2.docx").arg(form.stem).arg(++made));
             document.save(path);
             const QString text = documentText(path);

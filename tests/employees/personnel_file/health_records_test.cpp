@@ -189,7 +189,7 @@ TEST_F(HealthRecords28, TheOlderReleaseKeepsFewerRemindersAndColumns)
           "Срок действия справки"},
          false,
          false},
-        {spintb, {"№пп", "Сведения об инструктаже по ТБ", "Дата\nпроведения", "Дата след.\nпроведения"}, false, true},
+        {spintb, {"№пп", "Сведения об инструктаже по ТБ", "Дата проведения", "Дата след. проведения"}, false, true},
         // The two training lists are the same in both releases.
         {sppovkv, {}, true, true},
         {spperep, {}, true, true},

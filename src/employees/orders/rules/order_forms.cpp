@@ -1,5 +1,6 @@
 #include "employees/orders/rules/order_forms.h"
 
+#include "core/declension.h"
 #include "core/text.h"
 #include "core/words.h"
 #include "data/hr.h"
@@ -235,6 +236,21 @@ QString ofEmployee(const Row& employee, const QString& masculine, const QString&
     return isWoman(employee) ? feminine : masculine;
 }
 
+/// A word said of the head, who has no card: a woman's where the name tells that she is one.
+QString ofHead(const Row& organisation, const QString& masculine, const QString& feminine)
+{
+    const QString name = joinedNonEmpty(
+        {text(organisation, chtek::ruk), text(organisation, chtek::ruk1), text(organisation, chtek::ruk2)}, " ");
+    return guessedGender(FullName::split(name)) == Gender::Female ? feminine : masculine;
+}
+
+/// The employee's department in a case that the directory gave it, or as it is named where it gave none.
+QString department(const Row& employee, const Field<QString>& inCase)
+{
+    const QString declined = text(employee, inCase);
+    return declined.isEmpty() ? text(employee, spod) : declined;
+}
+
 } // namespace
 
 office::FieldValues orderFields(const Row& employee, const Row& organisation)
@@ -259,6 +275,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
                                         " ")},
         {"Должность_рук", text(organisation, chtek::dol)},
         {"Должности_рук", text(organisation, chtek::dolrod)},
+        {"Действующий_рук", ofHead(organisation, "действующего", "действующей")},
         {"ФИО", fullName(employee).simplified()},
         {"ФИО_кратко", ShortName(fullName(employee).simplified()).text()},
         {"ФИО_родительный", text(employee, rpad)},
@@ -268,6 +285,8 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Работник_получил", ofEmployee(employee, "получил", "получила")},
         {"Табельный_номер", text(employee, tn)},
         {"Подразделение", text(employee, spod)},
+        {"Подразделение_вин", department(employee, vinotd)},
+        {"Подразделение_пред", department(employee, predotd)},
         {"Должность", text(employee, doltru)},
         {"Условия", orLine(joinedNonEmpty({text(employee, tmrtru), text(employee, hara)}))},
         {"Режим", orLine(text(employee, reshim))},
