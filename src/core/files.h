@@ -17,7 +17,7 @@ enum class Chosen {
 };
 
 /// Whether what is written to `place` leaves the data folder's tree alone: the data folder itself, its container and
-/// each subfolder, any of which may be a link to somewhere else.
+/// each subfolder, any of which may be a link to somewhere else; and for a file, none of the tree's by another name.
 bool isApartFromTheData(const QString& dataFolder, const QString& place, Chosen chosen);
 /// Throws unless so: the one check of every place that a person chooses to write to.
 void requireApartFromTheData(const QString& dataFolder, const QString& place, Chosen chosen = Chosen::folder);
