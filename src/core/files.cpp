@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,14 @@ bool liesOnShare(const QString& path)
     struct statfs system{};
     return statfs(QFile::encodeName(path).constData(), &system) == 0
            && std::ranges::find(shares, long(system.f_type)) != shares.end();
+}
+
+bool isFullPath(const QString& text)
+{
+    static const QRegularExpression drive(R"(^[A-Za-z]:[\\/])");
+    static const QRegularExpression climbing(R"((^|[\\/])\.\.([\\/]|$))");
+    const bool full = drive.match(text).hasMatch() || text.startsWith(R"(\\)") || QDir::isAbsolutePath(text);
+    return full && !text.contains(climbing);
 }
 
 bool isWithin(const QString& path, const QString& folder)

@@ -10,6 +10,10 @@ bool liesOnShare(const QString& path);
 /// Whether `path` is that folder or lies inside it, whatever links and mounts lead to either.
 bool isWithin(const QString& path, const QString& folder);
 
+/// Whether a typed `text` is a full path: "C:\…", "\\server\…", or an absolute path of this system; never one that
+/// climbs out of a folder.
+bool isFullPath(const QString& text);
+
 /// What a person has chosen to write to.
 enum class Chosen {
     folder, // such as a backup's or that of saved copies, which must neither lie in the data nor hold it

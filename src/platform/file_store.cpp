@@ -127,12 +127,6 @@ void createDataSubfolders(const QString& dataFolder)
         createFolder(QDir(dataFolder).filePath(name));
 }
 
-void requireBareName(const QString& name)
-{
-    if (!isBareName(name))
-        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
-}
-
 QString storedExtension(const QString& sourcePath)
 {
     const QString name = QFileInfo(sourcePath).fileName().trimmed();

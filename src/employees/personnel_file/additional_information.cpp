@@ -12,6 +12,7 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/messages.h"
+#include "ui/open_data.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -131,7 +132,8 @@ void spdopsv(Desk& desk, const Row& employee, bool editable)
         .title = "Дополнительные сведения",
         .detail = &detail,
         .columns = {Column{detail.nn1, "№пп"}.wide(4).locked(),
-                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36), Column{file, "Файл"}.wide(16)},
+                    Column{sved, "Дополнительные сведения о сотруднике"}.wide(36),
+                    Column{file, "Файл"}.wide(16).checkedBy(requireNameOrFullPath)},
         .logSubject = "дополнительные сведения сотрудника ",
         // Every item takes a file number, whether it ever gets a file or not, so no two share a stored name.
         .newRow = [&db = desk.db](const Row&) { return Values{{dopn, db.numbers().next(lnn134)}}; },
