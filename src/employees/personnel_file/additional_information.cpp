@@ -68,7 +68,7 @@ void open(Desk& desk, const Row& item)
     const QString text = item.text(file);
     const QString path = itemFilePath(text, desk.pth.path());
     if (text.isEmpty())
-        throw Error("У записи нет файла.");
+        return notice("У записи нет файла."); // nothing went wrong, as where no record is chosen
     if (path.isEmpty())
         throw Error("Недопустимое имя файла: «" + text + "». Указывается имя файла в папке dopsved или полный путь.");
     if (!QFileInfo(path).isFile())

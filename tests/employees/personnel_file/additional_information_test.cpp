@@ -195,7 +195,7 @@ TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
     user.answer("Недопустимое имя файла");
     user.clickCell(2, "№пп");
     user.click("Просмотр файла");
-    user.answer("У записи нет файла");
+    user.expectNotice("У записи нет файла");
     EXPECT_TRUE(launcher.opened.isEmpty());
 }
 
