@@ -1,5 +1,7 @@
 #include "core/data_layout.h"
 
+#include "core/error.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -36,6 +38,12 @@ bool isBareName(QStringView name)
 {
     const auto leadsElsewhere = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c.isNull(); };
     return !name.isEmpty() && name != u"." && name != u".." && std::ranges::none_of(name, leadsElsewhere);
+}
+
+void requireBareName(const QString& name)
+{
+    if (!isBareName(name))
+        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
 }
 
 bool isOfficeLock(QStringView name)

@@ -45,6 +45,8 @@ QStringList dataSubfolders();
 
 /// Whether a name can only mean a file directly inside a folder: it is not empty, "." or "..", and has no / \ or :.
 bool isBareName(QStringView name);
+/// Throws unless so.
+void requireBareName(const QString& name);
 
 /// Whether a name in a subfolder is an office suite's mark that one of its documents is open (".~lock.NAME#",
 /// "~$NAME"): the suite's own, which comes and goes with the document, so no copy of the data carries it, and a

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/vfs.h>
 
 namespace tarvel {
@@ -28,6 +30,24 @@ QString shown(const QString& path)
     return "«" + QDir::toNativeSeparators(path) + "»";
 }
 
+/// Whether `place` is a file that is also one of the data folder's by another name, a hard link, which a write to
+/// it would change. Only a file of more than one name is looked for, so the tree is walked only then.
+bool isAFileOfTheData(const QString& dataFolder, const QString& place)
+{
+    struct stat chosen{};
+    if (::stat(QFile::encodeName(place).constData(), &chosen) != 0 || !S_ISREG(chosen.st_mode) || chosen.st_nlink < 2)
+        return false;
+    std::error_code unreadable;
+    for (fs::recursive_directory_iterator entry(native(dataFolder), unreadable), end; entry != end;
+         entry.increment(unreadable)) {
+        struct stat stored{};
+        if (::lstat(entry->path().c_str(), &stored) == 0 && stored.st_ino == chosen.st_ino
+            && stored.st_dev == chosen.st_dev)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool liesOnShare(const QString& path)
@@ -41,6 +61,14 @@ bool liesOnShare(const QString& path)
     struct statfs system{};
     return statfs(QFile::encodeName(path).constData(), &system) == 0
            && std::ranges::find(shares, long(system.f_type)) != shares.end();
+}
+
+bool isFullPath(const QString& text)
+{
+    static const QRegularExpression drive(R"(^[A-Za-z]:[\\/])");
+    static const QRegularExpression climbing(R"((^|[\\/])\.\.([\\/]|$))");
+    const bool full = drive.match(text).hasMatch() || text.startsWith(R"(\\)") || QDir::isAbsolutePath(text);
+    return full && !text.contains(climbing);
 }
 
 bool isWithin(const QString& path, const QString& folder)
@@ -63,7 +91,8 @@ bool isApartFromTheData(const QString& dataFolder, const QString& place, Chosen 
         return isWithin(place, data.filePath(part))
                || (chosen == Chosen::folder && isWithin(data.filePath(part), place));
     };
-    return std::ranges::none_of(QStringList{".", containerName} + dataSubfolders(), overlaps);
+    return std::ranges::none_of(QStringList{".", containerName} + dataSubfolders(), overlaps)
+           && !(chosen == Chosen::file && isAFileOfTheData(dataFolder, place));
 }
 
 void requireApartFromTheData(const QString& dataFolder, const QString& place, Chosen chosen)

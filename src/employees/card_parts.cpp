@@ -22,6 +22,7 @@
 #include "screens/record_mail.h"
 
 #include "ui/messages.h"
+#include "ui/open_data.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -52,14 +53,6 @@ QString photoPath(const Workstation& ws, const Row& employee)
         return QFileInfo::exists(stored) ? stored : name;
     }
     return QDir::isAbsolutePath(name) ? name : QString();
-}
-
-/// What can be typed as the photo's file: a name in fotsot, or a full path.
-void checkPhotoName(const Value& typed)
-{
-    const QString name = fromValue<QString>(typed).trimmed();
-    if (!name.isEmpty() && !QDir::isAbsolutePath(name))
-        requireBareName(name);
 }
 
 enum class PhotoSource { Camera, File, Scanner };
@@ -189,7 +182,7 @@ Item photo(EmployeeCard& card)
     const auto take = [&card, &source, camera] { takePhoto(card, PhotoSource(source.get<int>()), *camera); };
     return VBox{
         Item(preview).stretched(),
-        card.editOnly(Form{{card.field(dopsv, "Файл фото").checkedBy(checkPhotoName)}}),
+        card.editOnly(Form{{card.field(dopsv, "Файл фото").checkedBy(requireNameOrFullPath)}}),
         HBox{card.editOnly(source), card.editOnly(button("Фото", take).withIcon("camera")), Stretch{},
              iconButton("eye", "Фото в полный размер", view)},
     };

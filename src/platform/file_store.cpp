@@ -18,9 +18,11 @@ Error notFound(const QString& path)
     return Error("Файл " + shownPath(path) + " не найден.");
 }
 
-Error cannot(const QString& verb, const QFileDevice& file)
+/// Named as the person knows it: `shown`, for a draft, is the name that it is written for.
+Error cannot(const QString& verb, const QFileDevice& file, const QString& shown = {})
 {
-    return Error("Не удалось " + verb + " файл " + shownPath(file.fileName()) + ": " + file.errorString());
+    return Error("Не удалось " + verb + " файл " + shownPath(shown.isEmpty() ? file.fileName() : shown) + ": "
+                 + file.errorString());
 }
 
 Error taken(const QString& path)
@@ -29,13 +31,12 @@ Error taken(const QString& path)
 }
 
 template <class Device, class Fill>
-void fillWhole(Device& file, Fill&& fill)
+void fillWhole(Device& file, const QString& shown, Fill&& fill)
 {
     // A commit or rename notices neither a write that a full disk has cut short nor a failure to empty a buffer.
-    fill([&file](QByteArrayView bytes) {
+    fill([&file, &shown](QByteArrayView bytes) {
         if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
-            throw Error("Не удалось записать файл " + shownPath(file.fileName())
-                        + ". Проверьте, есть ли место на диске.");
+            throw Error("Не удалось записать файл " + shownPath(shown) + ". Проверьте, есть ли место на диске.");
     });
 }
 
@@ -44,18 +45,18 @@ QString draftOf(const QString& path)
     return path + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".new";
 }
 
-/// Writes a file whole under a name of its own.
+/// Writes a file whole under a name of its own, which no failure names: the person knows only `path`.
 template <class Fill>
-void saveDraft(const QString& draft, Fill&& fill)
+void saveDraft(const QString& draft, const QString& path, Fill&& fill)
 {
     QFile file(draft);
     if (!file.open(QIODevice::NewOnly))
-        throw cannot("записать", file);
+        throw cannot("записать", file, path);
     try {
-        fillWhole(file, fill);
+        fillWhole(file, path, fill);
         file.close();
         if (file.error() != QFileDevice::NoError)
-            throw cannot("записать", file);
+            throw cannot("записать", file, path);
     } catch (const Error&) {
         file.close(); // which may fail again on what the buffer holds
         QFile::remove(draft);
@@ -69,7 +70,7 @@ template <class Fill>
 void save(const QString& path, Fill&& fill)
 {
     const QString draft = draftOf(path);
-    saveDraft(draft, fill);
+    saveDraft(draft, path, fill);
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(), failure);
     if (failure) {
@@ -86,13 +87,13 @@ void saveNew(const QString& path, Fill&& fill)
     if (QFileInfo::exists(path))
         throw taken(path);
     const QString draft = draftOf(path);
-    saveDraft(draft, fill);
+    saveDraft(draft, path, fill);
     QFile whole(draft);
     if (!whole.rename(path)) {
         QFile::remove(draft);
         if (QFileInfo::exists(path))
             throw taken(path);
-        throw cannot("записать", whole);
+        throw cannot("записать", whole, path);
     }
 }
 
@@ -125,12 +126,6 @@ void createDataSubfolders(const QString& dataFolder)
 {
     for (const QString& name : dataSubfolders())
         createFolder(QDir(dataFolder).filePath(name));
-}
-
-void requireBareName(const QString& name)
-{
-    if (!isBareName(name))
-        throw Error("Недопустимое имя файла: «" + name + "». Имя указывается без папки и диска.");
 }
 
 QString storedExtension(const QString& sourcePath)

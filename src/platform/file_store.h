@@ -13,9 +13,6 @@ class TemplateDoor;
 /// Makes those of the subfolders that the data folder lacks.
 void createDataSubfolders(const QString& dataFolder);
 
-/// Throws unless `isBareName`.
-void requireBareName(const QString& name);
-
 /// The extension that a stored copy of this file gets: the last four characters of its own name when they are the
 /// whole extension, otherwise the last three, whatever they are.
 QString storedExtension(const QString& sourcePath);

@@ -35,6 +35,13 @@ public:
     /// Marks rows deleted. They stay in the file until the table is packed.
     void remove(const Table& table, RowId id);
     void removeAll(const Query& query);
+    /// Throws as a write would now, for damage or a restore: for a file that a row is about to name, which must not
+    /// be written where the row will be refused.
+    void refuseAsARowWould() const
+    {
+        refuseIfDamaged();
+        refuseIfRestored();
+    }
 
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
     template <class Steps>

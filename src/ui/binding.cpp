@@ -3,6 +3,7 @@
 #include "ui/column.h"
 
 #include "ui/button.h"
+#include "ui/open_data.h"
 
 namespace tarvel {
 
@@ -28,7 +29,10 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
-    editor->m_write = [&rows = m_rows, &field](const Value& value) { rows.write({{&field, value}}); };
+    editor->m_write = [&rows = m_rows, &field](const Value& value) {
+        requireTypedFileName(field, value);
+        rows.write({{&field, value}});
+    };
     editor->m_directoryColour = m_marks.directory;
     editor->m_recordIsReadOnly = !m_rows.mayEdit(current);
     editor->setValue(current.value(field));

@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
 #include "ui/messages.h"
+#include "ui/open_data.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -303,6 +304,8 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
 bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
 {
     if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
+        return false;
+    if (column.field && !tried([&] { requireTypedFileName(*column.field, value); }))
         return false;
     if (!tried([&] { m_rows->write({{column.field, value}}); }))
         return false;

@@ -146,7 +146,10 @@ void StoredFiles::letGo(const Holder& holder, const QString& name) const
 {
     requireOwnField(holder);
     const QString bare = name.trimmed();
-    if (isBareName(bare) && !namesHeld(holder).isNamedElsewhere(bare))
+    if (!isBareName(bare))
+        return;
+    m_db.refuseAsARowWould();
+    if (!namesHeld(holder).isNamedElsewhere(bare))
         m_files.remove(bare);
 }
 
@@ -253,6 +256,8 @@ void StoredFiles::requireOwnField(const Holder& holder) const
 
 void StoredFiles::write(const QString& name, const Content& content, FileStore::Arrival arrival) const
 {
+    // After another workstation's restore the row would be refused, and the file written over may be a restored one.
+    m_db.refuseAsARowWould();
     if (content.m_sourcePath.isEmpty())
         m_files.write(name, content.m_bytes, arrival);
     else

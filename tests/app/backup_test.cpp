@@ -12,6 +12,7 @@
 #include "support/child_process.h"
 #include "support/planted.h"
 #include "support/workstation_test.h"
+#include "workstation/stored_files.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -261,6 +262,21 @@ TEST_F(Backup, RestoreCanBeUndoneAndStopsOtherWorkstationsWriting)
     // Row 2, which a card here may still show, now belongs to whoever adds the next complaint.
     ASSERT_EQ(Store(db.path(), wholeSchema()).insert(shall::table), 2);
     EXPECT_THAT([&] { db.update(2, {{shall::zakr, true}}); }, ThrowsMessage<Error>(HasSubstr("запустите её заново")));
+    // Nor does it write or remove a file that a row would name, least of all a restored one.
+    const StoredFiles photos(db, data, Folder::photos);
+    const Content picture = Content::of("after the restore", "jpg");
+    const std::pair<const char*, std::function<void()>> fileWrites[] = {
+        {"replacing", [&] { photos.put({shall::pdf, 1}, Stem("1"), picture, [](const QString&) {}); }},
+        {"new", [&] { photos.put({shall::pdf1, 1}, Stem("x"), picture, [](const QString&) {}); }},
+        {"by a counter's name", [&] { photos.putAs({shall::pdf1, 1}, "x9.jpg", picture); }},
+        {"letting go", [&] { photos.letGo({shall::pdf, 1}, "1.jpg"); }},
+    };
+    for (const auto& [what, write] : fileWrites) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(write, ThrowsMessage<Error>(HasSubstr("запустите её заново")));
+        EXPECT_THAT(namesIn(data.filePath("photos")), ElementsAre("1.jpg"));
+        EXPECT_EQ(contentOf(data.filePath("photos/1.jpg")), QByteArray("1.jpg").repeated(1000));
+    }
 
     restoreInto(data, safetyCopy);
     EXPECT_EQ(db.last(shall::table)[shall::pdf], "2.jpg");

@@ -287,11 +287,16 @@ TEST_F(ClaimCard, AttachesAFileToARowAndOpensOnlyWhatIsSafe)
     user.click("открыть");
     EXPECT_EQ(user.screenName(), "vviewdfy3");
     user.closeWindow();
-    for (const char* typed : {"../lusam.dbc", "C:\\Windows\\notepad.exe", "file:///etc/passwd"}) {
+    user.fill("Файл", "../lusam.dbc");
+    user.answer("Недопустимое имя файла: «../lusam.dbc»");
+    for (const char* typed : {"C:\\Windows\\notepad.exe", "file:///etc/passwd"}) {
         user.fill("Файл", typed);
         user.click("открыть");
         user.expectNotice("Открыть можно только");
     }
+    db.update(row, {{yskkass.file, "../lusam.dbc"}}); // as another program may store it
+    user.click("открыть");
+    user.expectNotice("Открыть можно только");
     EXPECT_TRUE(launcher.opened.isEmpty());
     plant(photos, "-x.pdf", "pdf");
     user.fill("Файл", "-x.pdf");

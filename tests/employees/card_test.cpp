@@ -81,14 +81,21 @@ protected:
         }
         this->db.update(stored(2).id(), {{dopsv, "photo2.jpg"}});
         openCard(2);
-        for (const QString typed : {".", "..", "fotsot/photo1.jpg"}) {
+        // A full path into the data folder would name another record's file where the door cannot see it.
+        const QDir data = this->desk.pth;
+        for (const QString& typed :
+             {QString("."), QString(".."), QString("fotsot/photo1.jpg"), data.filePath("fotsot/photo1.jpg"),
+              data.filePath("fotdok/file2p1.jpg"), data.filePath(containerName)}) {
             this->user.type("Файл фото", typed);
             this->user.press(Qt::Key_Tab);
             this->user.answer("Недопустимое имя файла: «" + typed + "»");
             EXPECT_EQ(stored(2).text(dopsv), "photo2.jpg") << typed.toStdString();
         }
+        const QString outside = this->outsideFile("свой.jpg");
+        this->user.type("Файл фото", outside);
+        this->user.press(Qt::Key_Tab);
+        EXPECT_EQ(stored(2).text(dopsv), outside);
         this->user.closeWindow();
-        this->user.answer("Закрыть окно без него?", "Да");
     }
 
     std::unique_ptr<Selection> employees;

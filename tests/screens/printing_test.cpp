@@ -5,6 +5,8 @@
 #include "support/screen_test.h"
 #include "ui/page_view.h"
 
+#include <unistd.h>
+
 namespace tarvel {
 namespace {
 
@@ -95,13 +97,20 @@ TEST_F(Printing, ToAFileRefusesTheDataFolderAndAsksAgain)
 {
     plant(FileStore(folder.path(), Folder::doks), "DOK1.docx", "document");
     const QByteArray container = bytesOf(folder.filePath(containerName));
+    // A hard link outside is the stored file itself.
+    const QDir away = QFileInfo(outsideFile("other")).dir();
+    ASSERT_EQ(
+        ::link(QFile::encodeName(folder.filePath("doks/DOK1.docx")), QFile::encodeName(away.filePath("doc.docx"))), 0);
+    ASSERT_EQ(::link(QFile::encodeName(folder.filePath(containerName)), QFile::encodeName(away.filePath("db.pdf"))), 0);
     user.run([&] { printList(desk, salaries, sotr::table, Destination::Printer); });
-    for (const QString& inside : {containerName, QString("doks/DOK1.docx"), QString("photos/Журнал.pdf")}) {
-        printToFile(user, folder.filePath(inside));
+    for (const QString& inside :
+         {folder.filePath(containerName), folder.filePath("doks/DOK1.docx"), folder.filePath("photos/Журнал.pdf"),
+          away.filePath("doc.docx"), away.filePath("db.pdf")}) {
+        printToFile(user, inside);
         user.answer("лежит в папке данных");
         EXPECT_EQ(user.screenName(), "printer") << inside.toStdString();
     }
-    const QString outside = QFileInfo(outsideFile("other")).dir().filePath("printed.pdf");
+    const QString outside = away.filePath("printed.pdf");
     printToFile(user, outside);
     EXPECT_EQ(bytesOf(folder.filePath(containerName)), container);
     EXPECT_EQ(bytesOf(folder.filePath("doks/DOK1.docx")), "document");

@@ -417,9 +417,14 @@ TEST_F(StoredFilesTest, AreNeverCutShortByAFullDisk)
     const auto stored = [&](const Content& content) {
         return [&, content] { (void)powers.put({dover::pdf, id}, Stem("kept"), content, [](const QString&) {}); };
     };
-    EXPECT_THROW(stored(Content::copyOf(large))(), Error);
-    EXPECT_THROW(stored(Content::of(QByteArray(2000, 'x'), "pdf"))(), Error); // small enough to wait in a buffer
-    EXPECT_THROW(powers.putAs({dover::pdf}, "new.pdf", Content::copyOf(large)), Error);
+    // Each names the file that the person knows, never the draft that it is written under.
+    const auto naming = [&](const QString& name) {
+        const QString shown = "«" + QDir::toNativeSeparators(powers.folder().pathOf(name)) + "»";
+        return testing::ThrowsMessage<Error>(testing::HasSubstr(shown.toStdString()));
+    };
+    EXPECT_THAT(stored(Content::copyOf(large)), naming("kept.pdf"));
+    EXPECT_THAT(stored(Content::of(QByteArray(2000, 'x'), "pdf")), naming("kept.pdf")); // waits in a buffer
+    EXPECT_THAT([&] { powers.putAs({dover::pdf}, "new.pdf", Content::copyOf(large)); }, naming("new.pdf"));
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_TRUE(contentOf(powers, "kept.pdf") == "whole");

@@ -12,6 +12,7 @@
 #include "ui/button.h"
 #include "ui/editor.h"
 #include "ui/messages.h"
+#include "ui/open_data.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -79,7 +80,7 @@ void open(Desk& desk, const Row& item)
     const QString text = item.text(file);
     const QString path = itemFilePath(text, desk.pth.path());
     if (text.isEmpty())
-        throw Error("У записи нет файла.");
+        return notice("У записи нет файла."); // nothing went wrong, as where no record is chosen
     if (path.isEmpty())
         throw unfitName(text);
     if (!QFileInfo(path).isFile())

@@ -127,6 +127,34 @@ TEST_F(FurtherInformation, InLinkModeAFileStaysWhereItLiesAndOpensFromThere)
     EXPECT_THAT(launcher.opened, SizeIs(2));
 }
 
+// Typed, as chosen: a file of the data folder is never linked by its full path, and nothing is stored that names no
+// file safely.
+TEST_F(FurtherInformation, ATypedFileNamesNoFileOfTheDataFolderByItsPath)
+{
+    open();
+    user.click("Добавить пункт");
+    const QDir data(folder.path());
+    // The refused text stays in the open cell, where the next is typed over it.
+    const auto retype = [this](const QString& text) {
+        user.type("Файл", text);
+        user.press(Qt::Key_Return);
+    };
+    ASSERT_TRUE(user.typeCell(0, "Файл", ".."));
+    user.answer("Недопустимое имя файла: «..»");
+    for (const QString& typed : {data.filePath("fotdok/file57p1.jpg"), data.filePath(containerName),
+                                 QString("../lusam.dbc"), QString("dopsved/file57a312.jpg")}) {
+        SCOPED_TRACE(typed.toStdString());
+        retype(typed);
+        user.answer("Недопустимое имя файла: «" + typed + "»");
+        EXPECT_EQ(item(0).text(file), "");
+    }
+    const QString outside = outsideFile("приказ.pdf");
+    retype(outside);
+    EXPECT_EQ(item(0).text(file), outside);
+    ASSERT_TRUE(user.typeCell(0, "Файл", R"(C:\Документы\приказ.pdf)"));
+    EXPECT_EQ(item(0).text(file), R"(C:\Документы\приказ.pdf)");
+}
+
 // A link into the data folder would lose its file with the row that names it there, such as the passport's page.
 TEST_F(FurtherInformation, InLinkModeAFileOfTheDataFolderBecomesTheItemsOwnCopy)
 {
@@ -167,7 +195,7 @@ TEST_F(FurtherInformation, OpenNothingThatTheTextDoesNotNameSafely)
     user.answer("Недопустимое имя файла");
     user.clickCell(2, "№пп");
     user.click("Просмотр файла");
-    user.answer("У записи нет файла");
+    user.expectNotice("У записи нет файла");
     EXPECT_TRUE(launcher.opened.isEmpty());
     // Nor is such a text taken as it is typed; a stored name or a full path is.
     const QString outside = outsideFile("Справка.pdf");

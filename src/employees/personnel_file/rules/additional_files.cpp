@@ -1,24 +1,11 @@
 #include "employees/personnel_file/rules/additional_files.h"
 
+#include "core/files.h"
 #include "platform/file_store.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace tarvel::employees {
-
-namespace {
-
-/// "C:\…", "\\server\…", or an absolute path of this system; never one that climbs out of a folder.
-bool isFullPath(const QString& text)
-{
-    static const QRegularExpression drive(R"(^[A-Za-z]:[\\/])");
-    const bool full = drive.match(text).hasMatch() || text.startsWith(R"(\\)") || QDir::isAbsolutePath(text);
-    const bool climbs = text.contains(QRegularExpression(R"((^|[\\/])\.\.([\\/]|$))"));
-    return full && !climbs;
-}
-
-} // namespace
 
 ItemFile itemFile(const QString& text)
 {
