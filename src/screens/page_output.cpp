@@ -13,17 +13,6 @@ struct Export {
     QString folder;
 };
 
-/// The person's own files in the chosen folder go only once asked, in one question for all of them.
-bool mayReplace(const QStringList& present)
-{
-    if (present.isEmpty())
-        return true;
-    const QString question = present.size() == 1
-                                 ? "Файл «" + present.front() + "» уже существует. Заменить его?"
-                                 : "Эти файлы уже существуют:\n" + present.join('\n') + "\n\nЗаменить их?";
-    return ask("Сохранение файлов", question);
-}
-
 std::optional<Export> vibfiledog(const FileStore& store, const std::vector<DescribedFile>& files)
 {
     Dialog dialog("vibfiledog", "Сохранение файлов");
@@ -48,10 +37,9 @@ std::optional<Export> vibfiledog(const FileStore& store, const std::vector<Descr
             return false;
         }
         chosen.folder = chooseFolder("Папка для файлов").value_or(QString());
-        if (chosen.folder.isEmpty())
-            return false;
-        requireCopyFolder(store, chosen.folder);
-        return mayReplace(copiesPresentIn(chosen.files, chosen.folder));
+        if (!chosen.folder.isEmpty())
+            requireCopyFolder(store, chosen.folder);
+        return !chosen.folder.isEmpty();
     };
     const auto markAll = [&](bool marked) {
         for (Editor* mark : marks)

@@ -47,16 +47,6 @@ void requireCopyFolder(const FileStore& store, const QString& folder)
     requireApartFromTheData(QFileInfo(store.path()).absolutePath(), folder);
 }
 
-QStringList copiesPresentIn(const std::vector<DescribedFile>& files, const QString& folder)
-{
-    QStringList present;
-    for (const DescribedFile& file : files) {
-        if (const QString name = copyName(file); QFileInfo::exists(folder + '/' + name))
-            present << name;
-    }
-    return present;
-}
-
 QStringList saveCopies(const FileStore& store, const std::vector<DescribedFile>& files, const QString& folder)
 {
     requireCopyFolder(store, folder);

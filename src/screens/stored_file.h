@@ -33,9 +33,6 @@ struct DescribedFile {
 /// that no copy writes over a stored file or leaves one there that no row names.
 void requireCopyFolder(const FileStore& store, const QString& folder);
 
-/// The names that copies of these files would take in `folder` and that files there hold already.
-QStringList copiesPresentIn(const std::vector<DescribedFile>& files, const QString& folder);
-
 /// Copies the files into a folder, each under its description and its name, once `requireCopyFolder` lets it. Gives
 /// the names that were left out.
 QStringList saveCopies(const FileStore& store, const std::vector<DescribedFile>& files, const QString& folder);

@@ -180,49 +180,6 @@ TEST_F(PageLists, SaveNoCopyIntoTheDataFolderNorAFolderHoldingIt)
     EXPECT_TRUE(other.open(QIODevice::ReadOnly) && other.readAll() == "another contract's page");
 }
 
-// A file of the copy's name in the chosen folder is the person's own: it goes only once they say so, in one question.
-TEST_F(PageLists, SaveCopiesOverThePersonsOwnFilesOnlyOnceAsked)
-{
-    addPage(1, "photo125a900.jpg", "Лист", 50);
-    addPage(2, "photo125a901.jpg", "Оборот", 50);
-    const QTemporaryDir outside;
-    const QStringList copies{"Лист_photo125a900.jpg", "Оборот_photo125a901.jpg"};
-    const auto own = [&](const QString& name) {
-        QFile file(outside.filePath(name));
-        return file.open(QIODevice::ReadOnly) && file.readAll() == "my own";
-    };
-    const struct {
-        int present;
-        const char* question;
-        const char* answer;
-    } cases[] = {
-        {1, "Файл «Лист_photo125a900.jpg» уже существует. Заменить его?", "Нет"},
-        {2, "Эти файлы уже существуют:\nЛист_photo125a900.jpg\nОборот_photo125a901.jpg\n\nЗаменить их?", "Нет"},
-        {2, "Заменить их?", "Да"},
-    };
-    openPages();
-    for (const auto& [present, question, answer] : cases) {
-        SCOPED_TRACE(question);
-        for (int i = 0; i < 2; ++i) {
-            QFile::remove(outside.filePath(copies[i]));
-            if (i < present)
-                writeWhole(outside.filePath(copies[i]), "my own");
-        }
-        user.click("Сохранить файлы");
-        user.click("Отметить все");
-        user.click("Сохранить в папку…");
-        user.chooseFile(outside.path());
-        user.answer(question, answer);
-        const bool replaced = answer == std::string("Да");
-        if (!replaced) {
-            EXPECT_EQ(user.screenName(), "vibfiledog") << "the folder is chosen again";
-            user.click("Отмена");
-        }
-        for (int i = 0; i < present; ++i)
-            EXPECT_EQ(own(copies[i]), !replaced) << copies[i].toStdString();
-    }
-}
-
 TEST_F(PageLists, OutputPagesInTheOrderOfEntry)
 {
     addPage(2, "second.jpg");
