@@ -266,6 +266,9 @@ inline const Counter lastn12{lusam, "lastn12", [] {
 struct DatePeriod {
     const Field<Date>* first;
     const Field<Date>* last;
+    /// The term of what the date gave, a certificate's validity or the next briefing's day, which outlasts the
+    /// employment as it may: only its order is checked.
+    bool term = false;
 };
 
 /// How the dates of a table of the personnel file stand to one another and to the employment: no period ends

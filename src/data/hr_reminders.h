@@ -67,7 +67,7 @@ inline const Field<QString> sernom{table, "sernom"}; // its series and number
 inline const Field<bool> ned{table, "ned"}; // closed
 inline const FileName pdf{table, "pdf", "doks"}; // attached file, in doks
 // An examination may come before the hire, as one for taking the job does; its certificate is valid from it.
-inline const DetailRow detail{table, {.periods = {{&datob, &srokdsp}}}};
+inline const DetailRow detail{table, {.periods = {{.first = &datob, .last = &srokdsp, .term = true}}}};
 } // namespace medob
 
 /// Names of the files attached to medical examinations.
@@ -95,7 +95,8 @@ inline const Field<Date> datpro{table, "datpro"}; // held on
 inline const Field<Date> datsle{table, "datsle"}; // the next one is due
 inline const Field<bool> zak{table, "zak"}; // closed
 inline const Field<QString> fio{table, "fio"}; // the employee's name, in the briefing journal's copy only
-inline const DetailRow detail{table, {.periods = {{&datpro, &datsle}}, .events = {&datpro}}};
+inline const DetailRow detail{table,
+                              {.periods = {{.first = &datpro, .last = &datsle, .term = true}}, .events = {&datpro}}};
 } // namespace intb
 
 /// Vacations. The main part is `koldn` days from `nach`, the additional part the `dopot` days after it.

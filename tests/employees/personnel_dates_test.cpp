@@ -131,10 +131,14 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
                 retype(first->header, "20.03.2026"); // one day is a period
                 EXPECT_EQ(stored(detail, *period.first), "20.03.2026");
                 ASSERT_TRUE(user.typeCell(row, last->header, "06.11.2026"));
-                user.answer("«" + last->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
-                EXPECT_EQ(stored(detail, *period.last), "20.03.2026") << "an end past the dismissal neither";
-                retype(last->header, "05.11.2026");
-                EXPECT_EQ(stored(detail, *period.last), "05.11.2026");
+                if (period.term) {
+                    EXPECT_EQ(stored(detail, *period.last), "06.11.2026") << "a term may outlast the employment";
+                } else {
+                    user.answer("«" + last->header + "» 06.11.2026 позже даты увольнения 05.11.2026.");
+                    EXPECT_EQ(stored(detail, *period.last), "20.03.2026") << "an end past the dismissal neither";
+                    retype(last->header, "05.11.2026");
+                    EXPECT_EQ(stored(detail, *period.last), "05.11.2026");
+                }
             } else {
                 EXPECT_EQ(stored(detail, *period.last), "05.03.2026") << "taken as typed";
             }

@@ -79,12 +79,12 @@ QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employe
 }
 
 /// The dates of a table that the dismissal must not come before: its events and the ends of the periods that start
-/// with one, within the employment; an earlier job's period is not.
+/// with one, within the employment; an earlier job's period is not, nor a term.
 std::vector<const Field<Date>*> endingDates(const EmploymentDates& dates)
 {
     std::vector<const Field<Date>*> ending = dates.events;
     for (const DatePeriod& period : dates.periods)
-        if (std::ranges::find(dates.events, period.first) != dates.events.end()
+        if (!period.term && std::ranges::find(dates.events, period.first) != dates.events.end()
             && std::ranges::find(ending, period.last) == ending.end())
             ending.push_back(period.last);
     return ending;
