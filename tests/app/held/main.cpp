@@ -302,8 +302,9 @@ bool typeInto(const QMainWindow& main)
     if (!front || front == &main || front == pressedIn)
         return false;
     if (typed.startsWith("box:")) {
-        for (auto* editor : front->findChildren<tarvel::Editor*>()) {
-            if (editor->caption() != typed.section(':', 1, 1) || !editor->box()->isVisible())
+        for (QWidget* child : front->findChildren<QWidget*>()) {
+            auto* editor = dynamic_cast<tarvel::Editor*>(child); // the editor declares no Q_OBJECT of its own
+            if (!editor || editor->caption() != typed.section(':', 1, 1) || !editor->box()->isVisible())
                 continue;
             editor->box()->setFocus(Qt::TabFocusReason);
             if (QApplication::focusWidget() != editor->box())
