@@ -164,6 +164,33 @@ TEST(Sources, IncludeEveryHeaderOfTablesInTheSchema)
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
 }
 
+// Qt 6.8 refuses at compile time to find children of a class that does not declare Q_OBJECT, where 6.4 finds them.
+TEST(Sources, FindChildrenOnlyOfClassesThatDeclareQObject)
+{
+    static const QRegularExpression found(R"(findChild(?:ren)?<(?:tarvel::)?(\w+)\s*\*>)");
+    QString code;
+    for (const QString& folder : {QStringLiteral("/src"), QStringLiteral("/tests"), QStringLiteral("/tools")}) {
+        QDirIterator file(TARVEL_SOURCE_FOLDER + folder, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (file.hasNext())
+            code += contentsOf(file.next());
+    }
+    QStringList missing;
+    int seen = 0;
+    for (const QRegularExpressionMatch& use : found.globalMatch(code)) {
+        const QString name = use.captured(1);
+        const QRegularExpression defined("(?:^|\\n)\\s*(?:class|struct) " + name + "\\b[^;{]*\\{");
+        const QRegularExpressionMatch definition = defined.match(code);
+        if (!definition.hasMatch())
+            continue; // Qt's own, or a template's parameter
+        ++seen;
+        const QString body = code.mid(definition.capturedEnd()).trimmed();
+        if (!body.startsWith("Q_OBJECT") && !missing.contains(name))
+            missing += name;
+    }
+    EXPECT_GT(seen, 3);
+    EXPECT_THAT(missing, testing::IsEmpty()) << missing.join('\n').toStdString();
+}
+
 // A folder of tests that no line builds would pass by never running.
 TEST(Sources, BuildEveryFolderOfTests)
 {
