@@ -142,13 +142,29 @@ void Numbers::forEachName(const HeldNumbers::Stored& stored, const std::function
             visit(name);
 }
 
+namespace {
+
+/// A full path into `folder`, as another program may store it, names that folder's file as its bare name does.
+QString asNamedIn(const QString& folder, const QString& text)
+{
+    const QString path = QDir::cleanPath(text.trimmed());
+    return QDir::isAbsolutePath(path) && QFileInfo(path).absolutePath() == folder ? QFileInfo(path).fileName() : text;
+}
+
+} // namespace
+
 Numbers::FolderNames Numbers::namesOf(const QString& folder) const
 {
-    FolderNames names{.files = storedNames(QFileInfo(m_store.path()).absolutePath(), folder)};
+    const QString root = QFileInfo(m_store.path()).absolutePath();
+    const QString inTree = QDir::cleanPath(root + u'/' + folder);
+    FolderNames names{.files = storedNames(root, folder)};
     // A row whose file is gone still owns its name.
     for (const FileName* field : m_store.schema().fileNames()) {
-        if (field->folder() == folder)
-            names.named += m_store.texts(*field, from(field->table()).withDeleted().where(field->namesSomething()));
+        if (field->folder() != folder)
+            continue;
+        for (const QString& text :
+             m_store.texts(*field, from(field->table()).withDeleted().where(field->namesSomething())))
+            names.named += asNamedIn(inTree, text);
     }
     return names;
 }

@@ -83,11 +83,19 @@ const Naming namings[] = {
 };
 
 /// What may already hold the name that the stem would give.
-enum class Obstacle { DeletedRowOfTheSameTable, LiveRowOfAnother, LiveRowInCapitals, RowOfAnotherTable, FileOnDisk };
+enum class Obstacle {
+    DeletedRowOfTheSameTable,
+    LiveRowOfAnother,
+    LiveRowInCapitals,
+    LiveRowByFullPath,
+    RowOfAnotherTable,
+    FileOnDisk
+};
 const std::pair<Obstacle, const char*> obstacles[] = {
     {Obstacle::DeletedRowOfTheSameTable, "a deleted row of the same table"},
     {Obstacle::LiveRowOfAnother, "a live row of another owner"},
     {Obstacle::LiveRowInCapitals, "a live row of another owner, in capitals"},
+    {Obstacle::LiveRowByFullPath, "a live row of another owner, by its full path, as another program may store it"},
     {Obstacle::RowOfAnotherTable, "a live row of another table"},
     {Obstacle::FileOnDisk, "a file that no row names"},
 };
@@ -115,6 +123,7 @@ TEST_F(StoredFilesTest, NoNewFileTakesANameThatAFileOrAnyRowHolds)
                 case Obstacle::DeletedRowOfTheSameTable: rowNaming(*field, plain, true); break;
                 case Obstacle::LiveRowOfAnother: rowNaming(*field, plain); break;
                 case Obstacle::LiveRowInCapitals: rowNaming(*field, plain.toUpper()); break;
+                case Obstacle::LiveRowByFullPath: rowNaming(*field, files.folder().path() + u'/' + plain); break;
                 case Obstacle::RowOfAnotherTable:
                     if (!beside)
                         continue;
