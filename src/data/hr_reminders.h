@@ -28,7 +28,7 @@ inline const Table table{lusam, "sobit"};
 inline const Field<QString> sob{table, "sob"}; // the event
 inline const Field<Date> dat{table, "dat"}; // its date
 inline const Field<bool> zak{table, "zak"}; // dealt with
-inline const DetailRow detail{table, {.apart = {&dat}}};
+inline const DetailRow detail{table, {.events = {&dat}}};
 } // namespace sobit
 
 /// The employee's medical book: when each examination it records falls due again.
@@ -84,7 +84,9 @@ inline const Field<Date> datdoc{table, "datdoc"}; // its date
 inline const Field<QString> osnov{table, "osnov"}; // grounds
 inline const Field<Date> srok{table, "srok"}; // valid until
 inline const Field<bool> ned{table, "ned"}; // closed
-inline const DetailRow detail{table, {.events = {&datat}, .apart = {&datdoc, &srok}, .checked = false}};
+// The attestation's validity is a term, which may outlast the employment; its document may be dated otherwise.
+inline const DetailRow detail{
+    table, {.periods = {{.first = &datat, .last = &srok, .term = true}}, .events = {&datat}, .apart = {&datdoc}}};
 } // namespace attest
 
 /// Safety briefings.
