@@ -134,6 +134,24 @@ void checkDates(const Row& employee, const Values& written)
         throw Error(refusal);
 }
 
+QString birthDateRefused(const Row& employee, Date born, Date today)
+{
+    const Date hired = employee[dattru];
+    if (born.isEmpty())
+        return {};
+    if (today < born)
+        return "Дата рождения " + born.printed() + " позже сегодняшнего дня " + today.printed() + ".";
+    if (!hired.isEmpty() && hired < born)
+        return "Дата рождения " + born.printed() + " позже даты приёма " + hired.printed() + ".";
+    return {};
+}
+
+void checkBirthDate(const Row& employee, Date born, Date today)
+{
+    if (const QString refusal = birthDateRefused(employee, born, today); !refusal.isEmpty())
+        throw Error(refusal);
+}
+
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption)
 {
