@@ -214,15 +214,17 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
         throw Error(refusal);
 }
 
+Date orderedWithin(const Row& employee, Date date)
+{
+    const Date dismissed = employee[duvol];
+    return !dismissed.isEmpty() && dismissed < date ? dismissed : date;
+}
+
 Date withinEmployment(const Row& employee, Date date)
 {
     const Date hired = employee[dattru];
-    const Date dismissed = employee[duvol];
-    if (!dismissed.isEmpty() && dismissed < date)
-        date = dismissed;
-    if (!hired.isEmpty() && date < hired)
-        date = hired;
-    return date;
+    date = orderedWithin(employee, date);
+    return !hired.isEmpty() && date < hired ? hired : date;
 }
 
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables)

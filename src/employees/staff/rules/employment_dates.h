@@ -47,6 +47,10 @@ void checkCount(const QString& caption, Kind kind, const Value& typed);
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
 
+/// `date`, or the dismissal where it falls after it: what an order is dated on by default, as an order may come before
+/// the hire but never after the dismissal.
+Date orderedWithin(const Row& employee, Date date);
+
 /// `date`, or the nearest day of the employment where it falls outside: the hire's before it, the dismissal's after
 /// it. What a new row is dated on by default, so that the default itself is never refused.
 Date withinEmployment(const Row& employee, Date date);
