@@ -28,7 +28,8 @@ inline const Table table{lusam, "sobit"};
 inline const Field<QString> sob{table, "sob"}; // the event
 inline const Field<Date> dat{table, "dat"}; // its date
 inline const Field<bool> zak{table, "zak"}; // dealt with
-inline const DetailRow detail{table, {.events = {&dat}}};
+// A reminder's due date, not an event of the employment: one after the dismissal must not keep it from being made.
+inline const DetailRow detail{table, {.apart = {&dat}}};
 } // namespace sobit
 
 /// The employee's medical book: when each examination it records falls due again.

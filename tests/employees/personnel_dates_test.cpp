@@ -200,7 +200,7 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
         user.click("Выход");
     }
     EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev", "spmedob",
-                                                "spintb", "spattest", "sobit"}));
+                                                "spintb", "spattest"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
     EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {

@@ -150,7 +150,6 @@ TEST_F(Sample, KeepsEveryEventOfAPersonnelFileWithinTheEmployment)
         EXPECT_EQ(employees::datesRefused(employee, {{sotr::duvol, employee[sotr::duvol]}}), "");
         std::vector<const DetailRow*> every(std::begin(lists), std::end(lists));
         every.push_back(&spsovmest::detail);
-        every.push_back(&sobit::detail);
         for (const DetailRow* list : every) {
             for (const Row& row : db.rows(rowsWith(list->nn, employee[sotr::nfam]))) {
                 const QString refusal = employees::storedDatesRefused(
