@@ -235,7 +235,6 @@ public:
     const Field<Date>& last() const { return m_last; }
     /// The name of `first` or of `last`.
     const QString& nameOf(const AnyField& date) const { return &date == &m_first ? m_firstName : m_lastName; }
-    bool holds(const AnyField& date) const { return &date == &m_first || &date == &m_last; }
 
 private:
     const Field<Date>& m_first;
