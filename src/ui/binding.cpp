@@ -3,7 +3,7 @@
 #include "ui/column.h"
 
 #include "ui/button.h"
-#include "ui/open_data.h"
+#include "ui/typed_rules.h"
 
 namespace tarvel {
 
@@ -29,8 +29,10 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
-    editor->m_write = [&rows = m_rows, &field](const Value& value) {
-        requireTypedFileName(field, value);
+    // The binding may go before its boxes, as a dialog's closes: its captions are then the schema's.
+    editor->m_write = [&rows = m_rows, &field, binding = QPointer(this)](const Value& value) {
+        requireTypedValue(field, rows.current(), value,
+                          [binding](const AnyField& shown) { return binding ? binding->captionOf(shown) : QString(); });
         rows.write({{&field, value}});
     };
     editor->m_directoryColour = m_marks.directory;
@@ -48,6 +50,13 @@ Editor& Binding::editorOf(const AnyField& field) const
     if (bound == m_editors.end())
         qFatal("No box is bound to the field %s", qPrintable(field.name()));
     return *bound->first;
+}
+
+QString Binding::captionOf(const AnyField& field) const
+{
+    const auto bound = std::ranges::find_if(
+        m_editors, [&field](const auto& editor) { return editor.second == &field && editor.first; });
+    return bound == m_editors.end() ? QString() : bound->first->caption();
 }
 
 Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)

@@ -535,7 +535,9 @@ private:
                  awkwardText(column.kind()),
                  typeOnly,
                  isTypedOver(column.kind()) && !column.isMultiline ? entriesOf(grid, cell) : std::vector<Entry>(),
-                 [&grid, cell] { return grid.indexWidget(cell); }});
+                 [&grid, cell] { return grid.indexWidget(cell); },
+                 &grid,
+                 cell});
     }
 
     QList<Grid*> m_grids;

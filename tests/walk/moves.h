@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/grid.h"
 #include "ui/messages.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <vector>
@@ -51,6 +53,9 @@ struct Move {
     /// then open there for typing, if any.
     std::vector<Entry> entries = {};
     std::function<QWidget*()> openBox = {};
+    /// Where it types into a grid's cell: the grid, and the cell.
+    QPointer<Grid> grid = {};
+    QPersistentModelIndex cell = {};
 };
 
 /// All that can be done on the screen as it stands now.

@@ -24,6 +24,7 @@
 #include "walk/names_kept.h"
 #include "walk/orders.h"
 #include "walk/pending.h"
+#include "walk/periods.h"
 #include "walk/records.h"
 #include "walk/walker.h"
 
@@ -408,7 +409,13 @@ TEST_P(Walk, Everywhere)
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, [this](const QString& fault) { report(fault); });
-    walker.tryEachMoveFirst(std::ref(entering), [](const Move& move) { return !move.entries.empty(); });
+    PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
+    walker.tryEachMoveFirst(
+        [&](QWidget& screen, const Move& move, const QString& key) {
+            entering(screen, move, key);
+            return periods(screen, move, key);
+        },
+        [](const Move& move) { return !move.entries.empty(); });
     walkTheMenus();
 
     // Those who may change and see everything show that the checks on the others are not blind.
@@ -419,13 +426,18 @@ TEST_P(Walk, Everywhere)
     if (data == Data::Sample && !person.seesOwnOnly) {
         EXPECT_THAT(foreignSeenIn, testing::IsSupersetOf({"screen", "preview"}));
     }
+    // The one who reaches every card has typed each period's end before its start somewhere.
+    if (data == Data::Sample && person.kind == people[0].kind) {
+        EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()));
+    }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
     EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
     EXPECT_THAT(namesKept->refusedButStored(*db, folder.path()), IsEmpty()) << "which a box refused";
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
               << " orders of journals read by index, " << entering.tried()
-              << " figures and dates typed after a way of coming into their box\n";
+              << " figures and dates typed after a way of coming into their box, " << periods.tried().size()
+              << " periods' ends typed before their starts\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`

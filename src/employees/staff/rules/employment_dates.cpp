@@ -45,16 +45,7 @@ QString quoted(const QString& caption)
 
 QString periodRefused(const DatePeriod& period, const Row& row, const Values& written, const DateCaption& caption)
 {
-    const Date first = after(row, written, *period.first);
-    const Date last = after(row, written, *period.last);
-    const bool lastWritten = writtenTo(written, *period.last);
-    if (first.isEmpty() || last.isEmpty() || !(last < first) || !(lastWritten || writtenTo(written, *period.first)))
-        return {};
-    const auto named = [&](const Field<Date>& field, Date date) {
-        return quoted(caption(field)) + " " + date.printed();
-    };
-    return lastWritten ? named(*period.last, last) + " раньше, чем " + named(*period.first, first) + "."
-                       : named(*period.first, first) + " позже, чем " + named(*period.last, last) + ".";
+    return tarvel::periodRefused(*period.first, *period.last, row, written, caption);
 }
 
 /// Held to the hire, where it starts something or is an event, and to the dismissal in every case.

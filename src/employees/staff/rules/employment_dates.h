@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/hr.h"
+#include "store/period_order.h"
 #include "store/store.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ QString birthDateRefused(const Row& employee, Date born, Date today);
 void checkBirthDate(const Row& employee, Date born, Date today);
 
 /// How a refusal names a date: as the column or the box that shows it.
-using DateCaption = std::function<QString(const AnyField&)>;
+using DateCaption = FieldCaption;
 
 /// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
 /// starts, an event before the employee's hire, or an event or a period's end after the dismissal, naming both dates;
