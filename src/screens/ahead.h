@@ -112,11 +112,22 @@ private:
         state->awaited.reset();
         QObject::disconnect(state->watch);
         Then then = std::exchange(state->then, {});
-        const bool stands = !state->failed && !state->stale && state->db.copies().version() == state->version;
-        if (stands)
+        if (stands(*state))
             attempt([&] { then(std::move(*state->result)); });
         else
             inBackground(state->context.data(), state->work, std::move(then));
+    }
+
+    /// Whether what the work found may be given. Delivered from the event loop, nobody asked for it there: a file
+    /// too busy to tell at a glance whether another workstation has written is told of by nobody, and the work is
+    /// done anew.
+    static bool stands(const State& state)
+    {
+        if (state.failed || state.stale)
+            return false;
+        std::optional<qint64> now;
+        tolerate([&] { now = state.db.copies().version(); });
+        return now == state.version;
     }
 
     std::shared_ptr<State> m_state;

@@ -3,6 +3,7 @@
 #include "data/users.h"
 #include "screens/ahead.h"
 #include "screens/desk.h"
+#include "support/other_workstation.h"
 #include "support/workstation_test.h"
 
 #include <QEventLoop>
@@ -77,6 +78,23 @@ TEST_F(AheadTest, IsDoneAnewAfterAWriteThatMayChangeIt)
     EXPECT_EQ(written([this] { db.insert(tipdoc::table, {{tipdoc::ntip1, "П"}}); }), 2) << "here";
     EXPECT_EQ(written([this] { Store(db.path(), wholeSchema()).insert(syslog::table, {}); }), 2)
         << "by another workstation, whatever it wrote";
+}
+
+// Given from the event loop, where nobody asked for it, while another workstation holds the file: nothing tells of the
+// busy file, and the work is done anew rather than given as though nobody had written.
+TEST_F(AheadTest, IsDoneAnewWhereTheFileIsTooBusyToTellWhetherAnybodyHasWritten)
+{
+    Ahead<int> ahead = begin();
+    settle();
+    OtherWorkstation other(db.path(), clock);
+    other.hold();
+    int result = 0;
+    ahead.take([&](int value) { result = value; });
+    EXPECT_EQ(result, 0) << "not given at once";
+    other.letGo();
+    while (result == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(result, 2);
 }
 
 TEST_F(AheadTest, IsGivenWhenItComesWhenAskedForBeforehandByOneWhoHasLetItGo)
