@@ -5,7 +5,7 @@
 namespace tarvel {
 
 Row::Row(const Table& table, RowId id, std::vector<Value> values)
-    : m_table(&table), m_id(id), m_values(std::move(values))
+    : m_table(&table), m_id(id), m_values(std::make_shared<const std::vector<Value>>(std::move(values)))
 {}
 
 Value Row::value(const AnyField& field) const
@@ -14,7 +14,7 @@ Value Row::value(const AnyField& field) const
         return blankValue(field.kind());
     if (m_table != &field.table())
         throw std::logic_error(field.qualifiedName().text.toStdString() + " read from a row of another table");
-    return m_values[field.position()];
+    return (*m_values)[field.position()];
 }
 
 QString Row::text(const AnyField& field) const
@@ -33,9 +33,20 @@ Values Row::values(const std::vector<FieldRef>& fields) const
 Values Row::allValues() const
 {
     Values values;
-    for (size_t position = 0; position < m_values.size(); ++position)
-        values.emplace_back(m_table->fields()[position], m_values[position]);
+    for (size_t position = 0; m_values && position < m_values->size(); ++position)
+        values.emplace_back(m_table->fields()[position], (*m_values)[position]);
     return values;
+}
+
+bool Row::operator==(const Row& other) const
+{
+    if (m_table != other.m_table || m_id != other.m_id)
+        return false;
+    if (m_values == other.m_values)
+        return true;
+    if (!m_values || !other.m_values) // no row holds no values
+        return (m_values ? *m_values : *other.m_values).empty();
+    return *m_values == *other.m_values;
 }
 
 } // namespace tarvel

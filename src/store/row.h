@@ -2,9 +2,12 @@
 
 #include "store/table.h"
 
+#include <memory>
+
 namespace tarvel {
 
-/// A copy of one row, as it was when it was read.
+/// A copy of one row, as it was when it was read. Its values are shared by its copies, since a grid takes a copy for
+/// each cell that it paints.
 class Row {
 public:
     /// No row: every field is blank and the row tests false.
@@ -27,12 +30,12 @@ public:
     Values values(const std::vector<FieldRef>& fields) const;
     Values allValues() const;
 
-    bool operator==(const Row&) const = default;
+    bool operator==(const Row& other) const;
 
 private:
     const Table* m_table = nullptr;
     RowId m_id = 0;
-    std::vector<Value> m_values;
+    std::shared_ptr<const std::vector<Value>> m_values;
 };
 
 } // namespace tarvel

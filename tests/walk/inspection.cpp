@@ -210,16 +210,25 @@ QString OpeningCheck::hiddenPart(QWidget& screen)
 /// The colour that most of a box's inside shows: its background, past its text and frame.
 QColor backgroundOf(QWidget& box)
 {
-    const QImage look = box.grab().toImage();
-    QHash<QRgb, int> counts;
-    for (int y = 4; y < look.height() - 4; ++y)
-        for (int x = 4; x < look.width() - 4; ++x)
-            ++counts[look.pixel(x, y)];
-    QRgb most = 0;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
-        if (count.value() > counts.value(most))
-            most = count.key();
-    return QColor::fromRgb(most);
+    const QImage look = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Counted run by run, as the inside is mostly long runs of one colour: a count for each pixel took a good part of
+    // a walk's time.
+    std::vector<std::pair<QRgb, int>> counts;
+    const int right = look.width() - 4;
+    for (int y = 4; y < look.height() - 4; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(look.constScanLine(y));
+        for (int x = 4, end = x; x < right; x = end) {
+            while (end < right && line[end] == line[x])
+                ++end;
+            const auto known = std::ranges::find(counts, line[x], &std::pair<QRgb, int>::first);
+            if (known == counts.end())
+                counts.emplace_back(line[x], end - x);
+            else
+                known->second += end - x;
+        }
+    }
+    const auto most = std::ranges::max_element(counts, {}, &std::pair<QRgb, int>::second);
+    return QColor::fromRgb(most == counts.end() ? 0 : most->first);
 }
 
 /// How the theme draws a box that takes no typing.
