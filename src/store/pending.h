@@ -17,6 +17,7 @@ namespace tarvel {
 struct Unwritten {
     QString window;
     QString field;
+    QString fieldIs = "поле"; // the word that names the field: a box's or a tick's, or a button's
     QString value;
     QString why;
     bool lasts = true; // false where a later try may write it, the file held past the wait
