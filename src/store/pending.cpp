@@ -107,6 +107,11 @@ void beginEndingUnasked()
     account().endingUnasked = true;
 }
 
+void takeBackEndingUnasked()
+{
+    account().endingUnasked = false;
+}
+
 void noteUnwritten(Unwritten unwritten)
 {
     addUnwritten(account().noted, {std::move(unwritten)});

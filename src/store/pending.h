@@ -59,8 +59,9 @@ private:
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell
 /// does, rather than give up with the event loop that showed its wait. Safe on any thread.
 bool endingUnasked();
-/// Such an end has begun, for the rest of the run.
+/// Such an end has begun, for the rest of the run, unless it is taken back.
 void beginEndingUnasked();
+void takeBackEndingUnasked();
 
 /// Counts what a way out could not write, where the window that held it goes before the end names it.
 void noteUnwritten(Unwritten unwritten);
