@@ -88,18 +88,27 @@ void replacedByRestore()
     endOfRun().replaced = true;
 }
 
-void leaveUnasked()
+void leaveUnasked(const std::function<void()>& leaveLoops)
 {
     const EndOfRun& all = endOfRun();
     beginEndingUnasked();
     // Unlike quit(), which would have each window asked whether it may close.
-    QCoreApplication::exit(EXIT_SUCCESS);
+    if (leaveLoops)
+        leaveLoops();
+    else
+        QCoreApplication::exit(EXIT_SUCCESS);
     // Taken over now, before a window's loop returns and its code closes it; beneath a write that waits, only what
     // the drafts hold, and what is refused is named at the end.
     if (all.typed) {
         const Unseen endingDesktop;
         all.typed();
     }
+}
+
+void takeBackUnaskedEnd()
+{
+    takeBackEndingUnasked();
+    Unseen::takeBack();
 }
 
 std::vector<Unwritten> writePending(bool hurried)

@@ -29,7 +29,13 @@ enum class Leaving {
 
 /// Begins an end that asks nothing: every event loop is left, and one begun from now on returns at once; a write that
 /// waits goes on without a window. The run ends by `endRun` once they have returned.
-void leaveUnasked();
+/// `leaveLoops`, where given, leaves only the loops that it says, as a trial of the end within a run that goes on
+/// leaves the wait's own.
+void leaveUnasked(const std::function<void()>& leaveLoops = {});
+
+/// The end that asks nothing of such a trial is over, its loops left and what is pending written: the run goes on, its
+/// waits and messages as before the end began.
+void takeBackUnaskedEnd();
 
 /// What every way out writes before its farewell, under the patience under way: the typed edits, the write that waits
 /// where `hurried` (the display gone, so that its loop is never returned to), the kept values and the event log's

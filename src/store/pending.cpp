@@ -32,7 +32,7 @@ QString Unwritten::line() const
     if (!window.isEmpty())
         where += "окно «" + window + "»";
     if (!field.isEmpty())
-        where += "поле «" + field + "»";
+        where += fieldIs + " «" + field + "»";
     if (!value.isEmpty()) // a memo's lines on one
         where += (field.isEmpty() ? "«" : "значение «") + QString(value).replace(u'\n', u' ') + "»";
     QString said = "Не сохранено";
@@ -105,6 +105,11 @@ bool endingUnasked()
 void beginEndingUnasked()
 {
     account().endingUnasked = true;
+}
+
+void takeBackEndingUnasked()
+{
+    account().endingUnasked = false;
 }
 
 void noteUnwritten(Unwritten unwritten)

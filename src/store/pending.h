@@ -17,6 +17,7 @@ namespace tarvel {
 struct Unwritten {
     QString window;
     QString field;
+    QString fieldIs = "поле"; // the word that names the field: a box's or a tick's, or a button's
     QString value;
     QString why;
     bool lasts = true; // false where a later try may write it, the file held past the wait
@@ -58,8 +59,9 @@ private:
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell
 /// does, rather than give up with the event loop that showed its wait. Safe on any thread.
 bool endingUnasked();
-/// Such an end has begun, for the rest of the run.
+/// Such an end has begun, for the rest of the run, unless it is taken back.
 void beginEndingUnasked();
+void takeBackEndingUnasked();
 
 /// Counts what a way out could not write, where the window that held it goes before the end names it.
 void noteUnwritten(Unwritten unwritten);

@@ -104,6 +104,11 @@ void Unseen::giveUp()
     unseenGaveUp = true;
 }
 
+void Unseen::takeBack()
+{
+    unseenGaveUp = false;
+}
+
 Watching::Watching(WatchedWaits& waits) : m_outer(std::exchange(watched, &waits)) {}
 
 Watching::~Watching()

@@ -93,6 +93,8 @@ public:
     /// in all, however much it has to write.
     static bool gaveUp();
     static void giveUp();
+    /// An end tried within a run that goes on is over: waits are as before it.
+    static void takeBack();
 
 private:
     bool m_outer;

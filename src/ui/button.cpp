@@ -65,8 +65,12 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
     // A click leaves the focus in the grid or field, so that the keyboard goes on from there.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, [this, action = std::move(action)] {
-        if (m_cancels || finishTyping(*window()))
-            attempt(action);
+        // Named before it acts, which may close its window.
+        const Unwritten undone = clickUndone(*this);
+        const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
+        // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it.
+        if (!done && endingUnasked())
+            noteUnwritten(undone);
     });
 }
 

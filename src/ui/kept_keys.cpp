@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/typing.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
@@ -261,6 +262,17 @@ QWidget* clicked(QObject& watched, const QMouseEvent& click)
     return nullptr;
 }
 
+/// The button that a kept release would click, where it would act with the notice of the wait gone.
+const QAbstractButton* releasedOn(const Kept& kept, const QWidget& notice)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(kept.into.data());
+    const bool blocked = QApplication::activeModalWidget() != &notice && button && blockedByModal(*button->window());
+    if (!button || !button->isVisible() || !button->isEnabled() || blocked
+        || (button->autoExclusive() && button->isChecked()))
+        return nullptr;
+    return button;
+}
+
 } // namespace
 
 KeptKeys::KeptKeys(const QWidget& notice)
@@ -276,6 +288,16 @@ KeptKeys::~KeptKeys()
     qApp->removeEventFilter(this);
     if (!m_gaveUp)
         giveTheKeyboardBack(); // else the message that tells of it takes it
+    // An end that asks nothing leaves the event loops, so a click's release kept for after the wait would never come:
+    // what it would have done is named instead, as nobody was told.
+    if (m_gaveUp && endingUnasked())
+        std::erase_if(m_keys, [this](const Kept& kept) {
+            if (!kept.release)
+                return false;
+            if (const QAbstractButton* button = releasedOn(kept, m_notice))
+                noteUnwritten(clickUndone(*button));
+            return true;
+        });
     if (m_gaveUp)
         KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
     else

@@ -1,7 +1,9 @@
 #include "ui/typing.h"
 
+#include "ui/editor.h"
 #include "ui/messages.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -116,6 +118,38 @@ QString screenTitle(const QWidget& widget)
         if (!part->windowTitle().isEmpty() || part->isWindow())
             return part->windowTitle();
     return {};
+}
+
+namespace {
+
+/// How a person knows a button: by its caption, else by what a screen reader or its tip says.
+QString captionOf(const QAbstractButton& button)
+{
+    if (std::ranges::any_of(button.text(), [](QChar sign) { return sign.isLetterOrNumber(); }))
+        return button.text();
+    return button.accessibleName().isEmpty() ? button.toolTip() : button.accessibleName();
+}
+
+} // namespace
+
+Unwritten clickUndone(const QAbstractButton& button)
+{
+    Unwritten undone{.window = screenTitle(button),
+                     .field = captionOf(button),
+                     .why = "Нажатие не выполнено: программа закрылась, пока ждала, когда другое рабочее место "
+                            "закончит запись в базу данных."};
+    if (!button.isCheckable()) {
+        undone.fieldIs = "кнопка";
+        return undone;
+    }
+    const QWidget* around = button.parentWidget();
+    while (around && !around->isWindow() && !dynamic_cast<const Editor*>(around))
+        around = around->parentWidget();
+    const auto* editor = dynamic_cast<const Editor*>(around);
+    if (editor)
+        undone.field = editor->caption();
+    undone.value = button.autoExclusive() && editor ? captionOf(button) : button.isChecked() ? "нет" : "да";
+    return undone;
 }
 
 bool holdsFocus(const QWidget& widget)

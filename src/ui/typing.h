@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QString;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
 /// The title of the screen that shows `widget`, as a person finds it: a journal's page in the main window, else the
 /// widget's window. What a line that names an unwritten value calls its window.
 QString screenTitle(const QWidget& widget);
+
+/// What a click on `button` would have done, as a way out names it where an end that asks nothing kept the click from
+/// acting: a tick or an option by the field that it sets and what it would set, a button by its caption.
+Unwritten clickUndone(const QAbstractButton& button);
 
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
 bool holdsFocus(const QWidget& widget);

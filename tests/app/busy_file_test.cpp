@@ -508,6 +508,13 @@ void PrintTo(const WriteThatWaits& write, std::ostream* out)
     *out << write.name;
 }
 
+/// A click on `caption` whose release comes once its press, as it takes the focus from the box typed into, is over.
+void pressLeaving(Driver& user, const QString& caption)
+{
+    QWidget& button = user.widget(caption);
+    user.run([&button] { clickReleasedBehind(button, {8, button.height() / 2}); });
+}
+
 const WriteThatWaits writesThatWait[] = {
     {"draft",
      [](Driver& user) {
@@ -538,6 +545,22 @@ const WriteThatWaits writesThatWait[] = {
      [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
      "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "
      "База данных занята"},
+    // A click whose press leaves a box typed into, whose write waits: the act of its release is not done.
+    {"tickPressedLeavingABox",
+     [](Driver& user) {
+         user.menu("Сервис", "Настройка  интерфейса");
+         user.click("Почта");
+         user.type("Сервер", "smtp.example.ru");
+     },
+     [](Driver& user) { pressLeaving(user, "Защищённое соединение"); },
+     "Не сохранено: окно «Настройка интерфейса», поле «Защищённое соединение», значение «да»"},
+    {"buttonPressedLeavingABox",
+     [](Driver& user) {
+         user.menu("Сервис", "Реквизиты организации");
+         user.type("Полное наименование", "Новое наименование");
+     },
+     [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
+     "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
 };
 
 class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {};

@@ -1,13 +1,17 @@
 #include "walk/held.h"
 
+#include "app/end_of_run.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
+#include "ui/typing.h"
 #include "walk/busy_warnings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -105,6 +109,25 @@ QString frontOf(const Driver& user)
     return box ? "«" + box->text() + "»" : front.objectName();
 }
 
+/// The notice of a wait in front, of a write or, where `reads` too, of a read.
+QDialog* noticeInFront(const Driver& user, bool reads)
+{
+    auto* notice = qobject_cast<QDialog*>(&user.screen());
+    if (!notice || notice->objectName() != u"lockwait")
+        return nullptr;
+    const bool writes = std::ranges::any_of(notice->findChildren<QLabel*>(),
+                                            [](const QLabel* label) { return label->text().startsWith("Изменение"); });
+    return writes || reads ? notice : nullptr;
+}
+
+QString linesOf(const std::vector<Unwritten>& unwritten)
+{
+    QStringList lines;
+    for (const Unwritten& one : unwritten)
+        lines += one.line();
+    return lines.isEmpty() ? "nothing" : lines.join("\n    ");
+}
+
 } // namespace
 
 HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs, Hold hold,
@@ -131,21 +154,38 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     ++m_tried;
     if (qEnvironmentVariableIsSet("WALK_TRACE"))
         std::cerr << "    held: trying " << qPrintable(key) << '\n';
+    const QString kind = kindOf(move);
+    const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
+    const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
+    const QString title = screenTitle(screen); // which the move may close
+    // An end that comes within the wait, its notice in front before the other workstation lets go, lets go itself.
     if (freed)
         m_other.letGoWithin(freedAfter);
     QStringList written;
     bool waited = false;
+    bool ended = false;
+    bool endNamed = false;
     {
         Watch watch(m_programs);
         const TestClock::Slept before = m_clock.windowSlept();
         if (QWidget* window = m_user.screen().window(); !window->isActiveWindow())
             m_user.run([window] { window->activateWindow(); });
         m_user.run(move.make);
+        // A value typed into a box and not yet taken over waits whichever statement its leaving begins with; anything
+        // else tries an end where it writes, not where it reads first to open a cell. A box that already held what was
+        // typed has nothing of its own left to write.
+        const Typing* box = around<Typing>(move.box);
+        if (mayEnd && (!move.box || (box && box->unwritten())) && noticeInFront(m_user, box != nullptr)) {
+            m_endsTried.insert(endsIn);
+            ended = true;
+            endNamed = endWithin(title, !at || !at->isVisible(), move, key);
+        }
         if (freed)
             goOnUntilFreed(watch.came);
         else
             goOnWhileHeld(watch.came);
-        judgeWaits(watch.came, (m_clock.windowSlept() - before).outsideTheNotice(), key);
+        if (!ended) // which tells nobody
+            judgeWaits(watch.came, (m_clock.windowSlept() - before).outsideTheNotice(), key);
         m_other.letGo();
         m_user.takeNotices();
         if (!messageInFront()) // which a move freed within the wait leaves to the walk, to answer as it would
@@ -160,8 +200,9 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_report(
             QString("%1 typed «%2», which shows «%3» once the file is free").arg(key, move.typed, textIn(*move.box)));
     }
-    // A move that never met the held file made as with the file free.
-    if (freed && m_clock.heldFor() > Micro(0))
+    // A move that never met the held file made as with the file free; one whose end named what it did not write
+    // differs from it as that says.
+    if (freed && m_clock.heldFor() > Micro(0) && !endNamed)
         return comparedWithFree(at, openBefore, move, key, written, footing);
     if (freed) {
         closeDownTo(at, openBefore);
@@ -169,7 +210,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     }
     const bool openedNothing = isInFront(at);
     closeDownTo(at, openBefore);
-    if (waited && move.box && isInFront(at))
+    if (waited && move.box && isInFront(at) && !ended)
         m_keys(screen, move, key, [this, at, openBefore] { closeDownTo(at, openBefore); });
     if (!move.undo || !openedNothing || !isInFront(at))
         return {};
@@ -226,6 +267,84 @@ Action HeldTrial::comparedWithFree(const QPointer<QWidget>& at, const QList<QPoi
                              "left unwritten")
                          .arg(key, more.join(", ")));
     };
+}
+
+QString HeldTrial::kindOf(const Move& move)
+{
+    if (move.typeOnly)
+        return move.box ? "box" : "cell";
+    switch (move.turn) {
+    case Turn::Changing: return "control";
+    case Turn::Cells: return "cell's act";
+    case Turn::Buttons:
+    case Turn::Adding:
+    case Turn::Accepting: return "button";
+    default: return {};
+    }
+}
+
+bool HeldTrial::endWithin(const QString& title, bool closed, const Move& move, const QString& key)
+{
+    if (qEnvironmentVariableIsSet("WALK_TRACE"))
+        std::cerr << "    held: a desktop's end within the wait of " << qPrintable(key) << '\n';
+    const QPointer<QDialog> notice = noticeInFront(m_user, true);
+    QStringList stored;
+    QObject watch;
+    QObject::connect(&m_programs, &Store::written, &watch, [this, &stored](const Table* table) {
+        if (table->name() != u"syslog" && !writingKept(m_programs))
+            stored += table->name();
+    });
+    // As an ending signal leaves the event loops: here only the wait's own, so that the walk goes on from the window.
+    m_user.run([notice] {
+        app::leaveUnasked([notice] {
+            if (notice)
+                notice->reject();
+        });
+    });
+    // As a desktop's end finds the file let go once it has left the wait.
+    if (m_hold == Hold::FreedWithinTheWait)
+        m_other.letGo();
+    std::vector<Unwritten> unwritten;
+    m_user.run([&unwritten] {
+        const Unseen nobodyThere;
+        unwritten = app::writePending();
+        addUnwritten(unwritten, takeNoted());
+        std::erase_if(unwritten, [](const Unwritten& one) { return one.writtenSince && one.writtenSince(); });
+    });
+    app::takeBackUnaskedEnd();
+    stored.removeDuplicates();
+    return judgeEnd(title, closed, move, unwritten, stored, key);
+}
+
+bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, const std::vector<Unwritten>& said,
+                         const QStringList& stored, const QString& key)
+{
+    const QString came = QString("\n  the end says\n    %1\n  and stores in %2")
+                             .arg(linesOf(said), stored.isEmpty() ? "nothing" : stored.join(", "));
+    // A box's value by its caption and what it shows, but for a secret, which only its mask names.
+    const Editor* editor = around<Editor>(move.box);
+    const auto* line = move.box ? qobject_cast<const QLineEdit*>(move.box.data()) : nullptr;
+    const bool secret = line && line->echoMode() != QLineEdit::Normal;
+    const auto namesIt = [&](const Unwritten& one) {
+        // A window that its button closed leaves the write to the command that opened it, which names its own act.
+        if (closed && one.fieldIs == u"кнопка")
+            return true;
+        if (one.window != title || one.field.isEmpty())
+            return false;
+        return !editor || (one.field == editor->caption() && (secret || one.value == textIn(*move.box)));
+    };
+    const bool named = std::ranges::any_of(said, namesIt);
+    const QString where = key + ", a desktop's end within its wait";
+    if (m_hold == Hold::PastTheWait) {
+        if (!stored.isEmpty())
+            m_report(where + ": stores what the file held past the wait kept from it" + came);
+        if (!named)
+            m_report(QString("%1: does not name «%2»%3").arg(where, title, editor ? " and its box" : "") + came);
+        return named;
+    }
+    if (!named && stored.isEmpty())
+        m_report(where + ", the file let go once it has left the wait: neither stores nor names it" + came);
+    return named;
 }
 
 HeldTrial::Footing HeldTrial::footingOn(const QWidget& screen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/pending.h"
 #include "support/driver.h"
 #include "support/other_workstation.h"
 #include "ui/grid.h"
@@ -8,6 +9,8 @@
 
 #include <QMap>
 #include <QSet>
+
+#include <set>
 
 namespace tarvel::walk {
 
@@ -26,6 +29,10 @@ enum class Hold {
 /// a box waited, keys typed across windows meanwhile end as with the file free (`KeysTrial`).
 /// Freed within the wait, nothing tells of the busy file, and the move leaves the screen and the file as it leaves
 /// them with the file free.
+/// At the first move of each kind that writes in each window (typing into a box or a cell, a control set, a button),
+/// a desktop's end comes within its wait instead, made in place: it names the window, and the field and value typed,
+/// stores nothing that the file kept from it, and, the file let go as the end has left the wait, stores what the move
+/// stores with the file free, or names it.
 class HeldTrial {
 public:
     HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, const Store& programs, Hold hold,
@@ -35,6 +42,8 @@ public:
     Action operator()(QWidget& screen, const Move& move, const QString& key);
 
     int tried() const { return m_tried; }
+    /// The moves within whose wait a desktop's end came.
+    int ended() const { return int(m_endsTried.size()); }
     /// The trial of keys typed across windows, on the screens whose typing waited.
     const KeysTrial& keys() const { return m_keys; }
     /// Those that found the file held by the program's own work, which another workstation could not then take.
@@ -75,6 +84,15 @@ private:
     Action comparedWithFree(const QPointer<QWidget>& screen, const QList<QPointer<QWidget>>& openBefore,
                             const Move& move, const QString& key, QStringList written, const Footing& footing);
 
+    /// The kind of a move that writes, by which its window tries an end once; none for the others.
+    static QString kindOf(const Move& move);
+    /// A desktop's end within the wait in front, which `move` on the screen of `title` began, and perhaps `closed`;
+    /// whether what it says names it.
+    bool endWithin(const QString& title, bool closed, const Move& move, const QString& key);
+    /// Whether what the end said names the move's screen, or, `closed` by the move, the act of the command behind it.
+    bool judgeEnd(const QString& title, bool closed, const Move& move, const std::vector<Unwritten>& said,
+                  const QStringList& stored, const QString& key);
+
     bool holdTheFile();
     /// Goes on past the waits and their messages while the file is held, and adds a T to what came for each message
     /// that tells of it.
@@ -98,6 +116,7 @@ private:
     QObject m_writes; // of the program's
     int m_tried = 0;
     int m_notHeld = 0;
+    std::set<QString> m_endsTried; // by window and kind
     KeysTrial m_keys;
 };
 

@@ -75,6 +75,17 @@ QList<Widget*> shownOn(const QWidget& screen)
     return found;
 }
 
+/// The widget of that kind that holds `widget`, or is it.
+template <class Widget>
+Widget* around(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* wanted = dynamic_cast<Widget*>(widget))
+            return wanted;
+    }
+    return nullptr;
+}
+
 /// The caption, accessible name or tooltip.
 QString nameOf(const QWidget& control);
 

@@ -42,16 +42,6 @@ private:
     const int m_generation;
 };
 
-template <class Widget>
-Widget* around(QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto* wanted = dynamic_cast<Widget*>(widget))
-            return wanted;
-    }
-    return nullptr;
-}
-
 QString said(const std::vector<Unwritten>& unwritten)
 {
     QStringList lines;

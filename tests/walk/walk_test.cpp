@@ -454,10 +454,13 @@ protected:
         walker.tryEachMoveFirst(std::ref(trial));
         walkTheMenus();
         EXPECT_GE(trial.tried() * 10, walker.movesMade() * 9) << "the program's own reads seldom hold the file";
+        if (!person.changesNothing()) {
+            EXPECT_GT(trial.ended(), 0) << "no move that writes met a desktop's end within its wait";
+        }
         std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, "
-                  << trial.notHeld() << " found it held by the program's own reads; keys typed across windows on "
-                  << trial.keys().tried() << " screens whose typing waited, " << trial.keys().alone()
-                  << " with no other window\n";
+                  << trial.notHeld() << " found it held by the program's own reads; a desktop's end within the wait of "
+                  << trial.ended() << "; keys typed across windows on " << trial.keys().tried()
+                  << " screens whose typing waited, " << trial.keys().alone() << " with no other window\n";
     }
 };
 
