@@ -20,6 +20,7 @@ inline const Field<bool> kl4{table, "kl4"}; // end of the labour contract's term
 inline const Field<int> kol4{table, "kol4"};
 inline const Field<bool> kl5{table, "kl5"}; // replacement of the passport
 inline const Field<int> kol5{table, "kol5"};
+inline const AtLeastZero leadDays{kol, kol1, kol2, kol3, kol4, kol5};
 } // namespace nap
 
 /// Events in an employee's working life that somebody must act upon by a date.

@@ -80,6 +80,9 @@ public:
     bool keepsTrimmed(const AnyField& field) const;
     /// The fields that name stored files (`FileName`).
     const std::vector<const FileName*>& fileNames() const { return m_fileNames; }
+    /// The figures whose typed value may not be below zero (`AtLeastZero`).
+    const std::vector<const AnyField*>& atLeastZero() const { return m_atLeastZero; }
+    bool holdsAtLeastZero(const AnyField& field) const;
     /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
     const SlotSet* slotSet() const { return m_slotSet; }
     bool hasFirstRows() const { return m_firstRows != nullptr; }
@@ -93,6 +96,7 @@ private:
     friend class KeptTrimmed;
     friend class SlotSet;
     friend class FileName;
+    friend class AtLeastZero;
     friend void indexHeldNumbers(const Schema& schema);
 
     void addIndex(IndexColumns index) const;
@@ -104,6 +108,7 @@ private:
     mutable std::vector<const SortKey*> m_sortKeys;
     mutable std::vector<const AnyField*> m_trimmed;
     mutable std::vector<const FileName*> m_fileNames;
+    mutable std::vector<const AnyField*> m_atLeastZero;
     mutable const SlotSet* m_slotSet = nullptr;
 };
 
@@ -213,6 +218,14 @@ class KeptTrimmed {
 public:
     KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);
     Q_DISABLE_COPY_MOVE(KeptTrimmed)
+};
+
+/// Amounts, counts, rates, percentages and lead days that a person may not type below zero: every box and cell of
+/// these fields refuses such a value. Only typing is held to it, so what another program stored is shown as it is.
+class AtLeastZero {
+public:
+    AtLeastZero(std::initializer_list<FieldRef> figures);
+    Q_DISABLE_COPY_MOVE(AtLeastZero)
 };
 
 /// Numbers each distinct set of values that the table's rows hold in these text fields, its slots, in a table of the

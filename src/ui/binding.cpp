@@ -3,7 +3,7 @@
 #include "ui/column.h"
 
 #include "ui/button.h"
-#include "ui/open_data.h"
+#include "ui/typed_rules.h"
 
 namespace tarvel {
 
@@ -29,8 +29,12 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
-    editor->m_write = [&rows = m_rows, &field](const Value& value) {
-        requireTypedFileName(field, value);
+    // A box may be left as its window goes, after a binding made on the stack before it.
+    editor->m_write = [binding = QPointer(this), &rows = m_rows, &field, caption](const Value& value) {
+        const auto captionOf = [&](const AnyField& named) {
+            return &named == &field ? caption : binding ? binding->captionOf(named) : named.name();
+        };
+        requireTypedValue(field, rows.current(), value, captionOf);
         rows.write({{&field, value}});
     };
     editor->m_directoryColour = m_marks.directory;
@@ -48,6 +52,13 @@ Editor& Binding::editorOf(const AnyField& field) const
     if (bound == m_editors.end())
         qFatal("No box is bound to the field %s", qPrintable(field.name()));
     return *bound->first;
+}
+
+QString Binding::captionOf(const AnyField& field) const
+{
+    const auto bound = std::ranges::find_if(
+        m_editors, [&field](const auto& editor) { return editor.second == &field && editor.first; });
+    return bound == m_editors.end() ? field.name() : bound->first->caption();
 }
 
 Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)

@@ -22,6 +22,8 @@ public:
     Row row() const { return m_rows.current(); }
 
     Editor& field(const AnyField& field, const QString& caption);
+    /// The caption of the box made for that field, or the field's name where there is none.
+    QString captionOf(const AnyField& field) const;
     /// The editor made for that field; there must be one.
     Editor& editorOf(const AnyField& field) const;
     /// A locked box with a text worked out from the row.

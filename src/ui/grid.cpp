@@ -4,7 +4,7 @@
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
 #include "ui/messages.h"
-#include "ui/open_data.h"
+#include "ui/typed_rules.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -305,7 +305,11 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
 {
     if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
         return false;
-    if (column.field && !tried([&] { requireTypedFileName(*column.field, value); }))
+    const auto header = [this](const AnyField& field) {
+        const auto shown = std::ranges::find(m_columns, &field, &Column::field);
+        return shown == m_columns.end() ? field.name() : shown->header;
+    };
+    if (column.field && !tried([&] { requireTypedValue(*column.field, m_rows->current(), value, header); }))
         return false;
     if (!tried([&] { m_rows->write({{column.field, value}}); }))
         return false;
