@@ -29,6 +29,7 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
+    editor->m_field = &field;
     // A box may be left as its window goes, after a binding made on the stack before it.
     editor->m_write = [binding = QPointer(this), &rows = m_rows, &field, caption](const Value& value) {
         const auto captionOf = [&](const AnyField& named) {

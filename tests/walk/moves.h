@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace tarvel {
+class AnyField;
+}
+
 namespace tarvel::walk {
 
 /// The order of the moves on a screen. What spoils the ground for others comes later.
@@ -51,6 +55,8 @@ struct Move {
     /// then open there for typing, if any.
     std::vector<Entry> entries = {};
     std::function<QWidget*()> openBox = {};
+    /// The field of the record that it types into, where it is one.
+    const AnyField* field = nullptr;
 };
 
 /// All that can be done on the screen as it stands now.
