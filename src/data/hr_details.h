@@ -92,7 +92,7 @@ inline const Field<bool> kl6{table, "kl6"}; // safety briefings
 inline const Field<int> za6{table, "za6"};
 inline const Field<bool> kl7{table, "kl7"}; // vacations
 inline const Field<int> za7{table, "za7"};
-// The lead days of the qualification lists and of the vacations are taken as their screens take every typed value.
+// Those of the upgrades, the retraining and the vacations are taken as typed, as their screens take every value.
 inline const AtLeastZero leadDays{za, za3, za4, za5, za6};
 } // namespace opomed
 

@@ -110,6 +110,7 @@ inline const Field<Date> nach{table, "nach"}; // first day
 inline const Field<int> koldn{table, "koldn"}; // days of the main part
 inline const Field<int> dopot{table, "dopot"}; // days of the additional part
 inline const Field<int> vsego{table, "vsego"}; // all days
+// The day counts are taken as typed, as the vacation screen takes every value; a count below zero lasts no day.
 inline const Field<Date> okonch{table, "okonch"}; // last day, public holidays included
 inline const Field<Date> pmm1{table, "pmm1"}; // last day of the main part
 inline const Field<Date> pmm2{table, "pmm2"}; // first day of the additional part

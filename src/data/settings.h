@@ -101,7 +101,7 @@ inline const Table table{lusam, "prover", oneRow};
 inline const Field<int> dog{table, "dog", 5}; // lead days of contracts, and of the journals' reminder colour
 inline const Field<int> dov{table, "dov", 5}; // lead days of powers of attorney
 inline const Field<int> shal{table, "shal", 5}; // lead days of complaints
-// Their lead days are taken as typed: fewer than none start a reminder after its date.
+// These three are taken as typed: fewer than none start the reminder after its date.
 inline const Field<bool> kl1{table, "kl1", true}; // remind of contracts
 inline const Field<bool> kl3{table, "kl3", true}; // remind of complaints
 inline const Field<bool> klz{table, "klz", true}; // contracts are numbered automatically
