@@ -15,6 +15,7 @@ inline const Field<QString> dopnom{table, "dopnom"}; // additional number
 inline const Field<QString> blank{table, "blank"}; // number of the printed form
 inline const Field<Date> datdov{table, "datdov"}; // date of issue
 inline const Field<Date> podat{table, "podat"}; // last day of validity
+inline const Period validity{datdov, podat, "Дата выдачи", "Действительна по"};
 inline const Field<bool> kl0{table, "kl0"}; // returned
 inline const Field<Date> dvos{table, "dvos"}; // date of return
 inline const Field<int> nfam{table, "nfam"}; // the holder's number in spfldov

@@ -31,6 +31,7 @@ inline const Field<Date> datvoz{table, "datvoz"}; // when they were opened
 inline const Field<Money> sumvz{table, "sumvz"}; // amount recovered so far
 inline const AtLeastZero amounts{sumdol, sumvz};
 inline const Field<Date> datok{table, "datok"}; // when they were closed
+inline const Period course{datvoz, datok, "Дата возбуждения", "Дата окончания"};
 inline const Visibility visibility{table};
 inline const Field<QString> prim{table, "prim"}; // notes; long texts stand last
 inline const Index byClaim{nn, nn1};

@@ -81,6 +81,7 @@ struct ResponsibleTable {
     const Field<QString> resol{table, "resol"}; // resolution
     const Field<Date> datres{table, "datres"}; // its date
     const Field<Date> srok{table, "srok"}; // due date
+    const Period term{datres, srok, "Дата резолюции", "Срок исполнения"};
     const Field<bool> isp{table, "isp"}; // done
     const Index byDocument{nomm};
 };

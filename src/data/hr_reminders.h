@@ -29,6 +29,7 @@ inline const Table table{lusam, "sobit"};
 inline const Field<QString> sob{table, "sob"}; // the event
 inline const Field<Date> dat{table, "dat"}; // its date
 inline const Field<bool> zak{table, "zak"}; // dealt with
+// A reminder's due date, not an event of the employment: one after the dismissal must not keep it from being made.
 inline const DetailRow detail{table, {.apart = {&dat}}};
 } // namespace sobit
 
@@ -85,7 +86,9 @@ inline const Field<Date> datdoc{table, "datdoc"}; // its date
 inline const Field<QString> osnov{table, "osnov"}; // grounds
 inline const Field<Date> srok{table, "srok"}; // valid until
 inline const Field<bool> ned{table, "ned"}; // closed
-inline const DetailRow detail{table, {.events = {&datat}, .apart = {&datdoc, &srok}, .checked = false}};
+// The attestation's validity is a term, which may outlast the employment; its document may be dated otherwise.
+inline const DetailRow detail{
+    table, {.periods = {{.first = &datat, .last = &srok, .term = true}}, .events = {&datat}, .apart = {&datdoc}}};
 } // namespace attest
 
 /// Safety briefings.

@@ -44,6 +44,8 @@ inline const Field<Date> datot1{table, "datot1"}; // deadline of executor 1
 inline const Field<int> notvet2{table, "notvet2"}; // the same three of executor 2
 inline const Field<QString> otvet2{table, "otvet2"};
 inline const Field<Date> datot2{table, "datot2"};
+inline const Period term1{dat, datot1, "Дата предложения", "Срок исполнения 1"};
+inline const Period term2{dat, datot2, "Дата предложения", "Срок исполнения 2"};
 inline const Field<QString> nfdok{table, "nfdok"}; // code of the form of report
 inline const Field<QString> fdok{table, "fdok"}; // form of report
 inline const Field<bool> kontr{table, "kontr"}; // under control

@@ -166,6 +166,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
         box.checkedBy([this, &field = *cell.field](const Value& typed) {
             checkEmploymentDates(desk().db, row(), {{&field, typed}});
         });
+    if (cell.rule == Rule::BirthDate)
+        box.checkedBy([this](const Value& typed) { checkBirthDate(row(), fromValue<Date>(typed), desk().today()); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)

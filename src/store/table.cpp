@@ -170,6 +170,15 @@ AtLeastZero::AtLeastZero(std::initializer_list<FieldRef> figures)
     }
 }
 
+Period::Period(const Field<Date>& first, const Field<Date>& last, QString firstName, QString lastName)
+    : m_first(first), m_last(last), m_firstName(std::move(firstName)), m_lastName(std::move(lastName))
+{
+    if (&first.table() != &last.table())
+        throw std::logic_error(first.name().toStdString() + " and " + last.name().toStdString()
+                               + " make no period: they are of two tables");
+    first.table().m_periods.push_back(this);
+}
+
 SlotSet::SlotSet(std::initializer_list<std::reference_wrapper<const Field<QString>>> fields)
     : m_table(fields.begin()->get().table()), m_sets("_slotsets_" + m_table.name())
 {

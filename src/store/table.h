@@ -13,6 +13,7 @@ namespace tarvel {
 class AnyField;
 struct Counter;
 class FileName;
+class Period;
 class SortKey;
 class SlotSet;
 class Table;
@@ -83,6 +84,8 @@ public:
     /// The figures whose typed value may not be below zero (`AtLeastZero`).
     const std::vector<const AnyField*>& atLeastZero() const { return m_atLeastZero; }
     bool holdsAtLeastZero(const AnyField& field) const;
+    /// The pairs of its dates that make a period (`Period`).
+    const std::vector<const Period*>& periods() const { return m_periods; }
     /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
     const SlotSet* slotSet() const { return m_slotSet; }
     bool hasFirstRows() const { return m_firstRows != nullptr; }
@@ -97,6 +100,7 @@ private:
     friend class SlotSet;
     friend class FileName;
     friend class AtLeastZero;
+    friend class Period;
     friend void indexHeldNumbers(const Schema& schema);
 
     void addIndex(IndexColumns index) const;
@@ -109,6 +113,7 @@ private:
     mutable std::vector<const AnyField*> m_trimmed;
     mutable std::vector<const FileName*> m_fileNames;
     mutable std::vector<const AnyField*> m_atLeastZero;
+    mutable std::vector<const Period*> m_periods;
     mutable const SlotSet* m_slotSet = nullptr;
 };
 
@@ -226,6 +231,29 @@ class AtLeastZero {
 public:
     AtLeastZero(std::initializer_list<FieldRef> figures);
     Q_DISABLE_COPY_MOVE(AtLeastZero)
+};
+
+/// Two dates of one row that make a period: a start and an end, or a date and a term. A date that a person types into
+/// either is refused where it would leave the end before the start (`periodRefused`), and nothing is stored; a row
+/// that another program stored so is shown as it is. Either date may be empty. The names are those that a refusal
+/// gives a date where the screen shows no box or column of it.
+///
+///     inline const Period answerTerm{datpr, srok, "Дата претензии", "Срок ответа"};
+class Period {
+public:
+    Period(const Field<Date>& first, const Field<Date>& last, QString firstName, QString lastName);
+    Q_DISABLE_COPY_MOVE(Period)
+
+    const Field<Date>& first() const { return m_first; }
+    const Field<Date>& last() const { return m_last; }
+    /// The name of `first` or of `last`.
+    const QString& nameOf(const AnyField& date) const { return &date == &m_first ? m_firstName : m_lastName; }
+
+private:
+    const Field<Date>& m_first;
+    const Field<Date>& m_last;
+    QString m_firstName;
+    QString m_lastName;
 };
 
 /// Numbers each distinct set of values that the table's rows hold in these text fields, its slots, in a table of the

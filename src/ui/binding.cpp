@@ -30,12 +30,10 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
     editor->m_field = &field;
-    // A box may be left as its window goes, after a binding made on the stack before it.
-    editor->m_write = [binding = QPointer(this), &rows = m_rows, &field, caption](const Value& value) {
-        const auto captionOf = [&](const AnyField& named) {
-            return &named == &field ? caption : binding ? binding->captionOf(named) : named.name();
-        };
-        requireTypedValue(field, rows.current(), value, captionOf);
+    // The binding may go before its boxes, as a dialog's closes: its captions are then the schema's.
+    editor->m_write = [&rows = m_rows, &field, binding = QPointer(this)](const Value& value) {
+        requireTypedValue(field, rows.current(), value,
+                          [binding](const AnyField& shown) { return binding ? binding->captionOf(shown) : QString(); });
         rows.write({{&field, value}});
     };
     editor->m_directoryColour = m_marks.directory;
@@ -59,7 +57,7 @@ QString Binding::captionOf(const AnyField& field) const
 {
     const auto bound = std::ranges::find_if(
         m_editors, [&field](const auto& editor) { return editor.second == &field && editor.first; });
-    return bound == m_editors.end() ? field.name() : bound->first->caption();
+    return bound == m_editors.end() ? QString() : bound->first->caption();
 }
 
 Editor& Binding::computed(const QString& caption, std::function<QString(const Row&)> text)

@@ -22,10 +22,10 @@ public:
     Row row() const { return m_rows.current(); }
 
     Editor& field(const AnyField& field, const QString& caption);
-    /// The caption of the box made for that field, or the field's name where there is none.
-    QString captionOf(const AnyField& field) const;
     /// The editor made for that field; there must be one.
     Editor& editorOf(const AnyField& field) const;
+    /// The caption of the box of that field, or nothing where it has none.
+    QString captionOf(const AnyField& field) const;
     /// A locked box with a text worked out from the row.
     Editor& computed(const QString& caption, std::function<QString(const Row&)> text);
     /// Hides a button that changes the record while the record is read-only.

@@ -307,7 +307,7 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
         return false;
     const auto header = [this](const AnyField& field) {
         const auto shown = std::ranges::find(m_columns, &field, &Column::field);
-        return shown == m_columns.end() ? field.name() : shown->header;
+        return shown == m_columns.end() ? QString() : shown->header;
     };
     if (column.field && !tried([&] { requireTypedValue(*column.field, m_rows->current(), value, header); }))
         return false;

@@ -1,6 +1,7 @@
 #include "ui/typed_rules.h"
 
 #include "core/error.h"
+#include "store/period_order.h"
 #include "ui/open_data.h"
 
 namespace tarvel {
@@ -18,17 +19,22 @@ bool isBelowZero(const Value& value)
 void requireAtLeastZero(const AnyField& field, const Value& typed,
                         const std::function<QString(const AnyField&)>& caption)
 {
-    if (field.table().holdsAtLeastZero(field) && isBelowZero(typed))
-        throw Error(u'«' + caption(field).trimmed() + "» " + shownText(field.kind(), typed) + " меньше нуля.");
+    if (!field.table().holdsAtLeastZero(field) || !isBelowZero(typed))
+        return;
+    const QString shown = caption(field).trimmed();
+    throw Error(u'«' + (shown.isEmpty() ? field.name() : shown) + "» " + shownText(field.kind(), typed)
+                + " меньше нуля.");
 }
 
 } // namespace
 
-void requireTypedValue(const AnyField& field, [[maybe_unused]] const Row& row, const Value& typed,
+void requireTypedValue(const AnyField& field, const Row& row, const Value& typed,
                        const std::function<QString(const AnyField&)>& caption)
 {
     requireTypedFileName(field, typed);
     requireAtLeastZero(field, typed, caption);
+    if (const QString refusal = periodsRefused(field.table(), row, {{&field, typed}}, caption); !refusal.isEmpty())
+        throw Error(refusal);
 }
 
 } // namespace tarvel

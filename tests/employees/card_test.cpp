@@ -98,6 +98,32 @@ protected:
         this->user.closeWindow();
     }
 
+    /// A birth date still to come, stored by another program, is shown and counts as no age; typed, it is refused,
+    /// as one after the hire is.
+    void expectBirthDatesAfterTodayOrTheHireRefused()
+    {
+        this->clock.moment = QDateTime(QDate(2027, 1, 4), QTime(9, 0));
+        this->db.update(stored(1).id(), {{dattru, Date(2024, 3, 1)}, {drosh, Date(2030, 5, 5)}});
+        openCard(1);
+        EXPECT_EQ(this->user.text("Дата рождения"), "05.05.2030");
+        EXPECT_EQ(stored(1).text(nspod), "0");
+        this->user.fill("Дата рождения", "06.05.2030");
+        this->user.answer("Дата рождения 06.05.2030 позже сегодняшнего дня 04.01.2027.");
+        EXPECT_EQ(stored(1)[drosh], Date(2030, 5, 5)) << "nothing stored";
+        this->user.typeOn("05.01.2027");
+        this->user.press(Qt::Key_Tab);
+        this->user.answer("Дата рождения 05.01.2027 позже сегодняшнего дня 04.01.2027.");
+        this->user.typeOn("02.03.2024");
+        this->user.press(Qt::Key_Tab);
+        this->user.answer("Дата рождения 02.03.2024 позже даты приёма 01.03.2024.");
+        EXPECT_EQ(stored(1)[drosh], Date(2030, 5, 5));
+        this->user.typeOn("15.03.1990");
+        this->user.press(Qt::Key_Tab);
+        EXPECT_EQ(stored(1)[drosh], Date(1990, 3, 15));
+        EXPECT_EQ(stored(1).text(nspod), "36");
+        this->user.closeWindow();
+    }
+
     std::unique_ptr<Selection> employees;
 };
 
@@ -584,6 +610,16 @@ TEST_F(EmployeeCardTest, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeep
 TEST_F(EmployeeCardTest28, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKeepsTheCardShut)
 {
     expectPhotoNamesThatNameNothingShownOrRefused();
+}
+
+TEST_F(EmployeeCardTest, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)
+{
+    expectBirthDatesAfterTodayOrTheHireRefused();
+}
+
+TEST_F(EmployeeCardTest28, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)
+{
+    expectBirthDatesAfterTodayOrTheHireRefused();
 }
 
 // The picture and its marker have fixed names in the data folder, so two workstations at once would take each other's.

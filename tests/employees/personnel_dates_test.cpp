@@ -203,8 +203,8 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             (dates.checked ? checked : asTyped) += name;
         user.click("Выход");
     }
-    EXPECT_THAT(checked, testing::IsSupersetOf(
-                             {"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev", "spmedob", "spintb"}));
+    EXPECT_THAT(checked, testing::IsSupersetOf({"spbol", "spprogul", "spkoma", "spsovme", "spokl", "spperev", "spmedob",
+                                                "spintb", "spattest"}));
     EXPECT_THAT(asTyped, testing::IsSupersetOf({"spotpusk", "sppovkv", "spperep", "sppoosh", "spvsiska"}));
     EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {

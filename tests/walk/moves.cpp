@@ -423,6 +423,8 @@ private:
                                     [&box, text] { typeInto(box, text); },
                                     typedOver ? entriesOf(box, isPicked) : std::vector<Entry>(),
                                     [&box] { return &box; },
+                                    {},
+                                    {},
                                     editor.field()});
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
@@ -537,6 +539,8 @@ private:
                  typeOnly,
                  isTypedOver(column.kind()) && !column.isMultiline ? entriesOf(grid, cell) : std::vector<Entry>(),
                  [&grid, cell] { return grid.indexWidget(cell); },
+                 &grid,
+                 cell,
                  column.field});
     }
 

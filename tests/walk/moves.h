@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/grid.h"
 #include "ui/messages.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <vector>
@@ -55,6 +57,9 @@ struct Move {
     /// then open there for typing, if any.
     std::vector<Entry> entries = {};
     std::function<QWidget*()> openBox = {};
+    /// Where it types into a grid's cell: the grid, and the cell.
+    QPointer<Grid> grid = {};
+    QPersistentModelIndex cell = {};
     /// The field of the record that it types into, where it is one.
     const AnyField* field = nullptr;
 };

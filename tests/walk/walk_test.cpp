@@ -25,6 +25,7 @@
 #include "walk/names_kept.h"
 #include "walk/orders.h"
 #include "walk/pending.h"
+#include "walk/periods.h"
 #include "walk/records.h"
 #include "walk/walker.h"
 
@@ -83,7 +84,8 @@ bool isRefusal(const QString& error)
         "^(Введите|Выберите|Укажите|Заполните) | не указан\\.$|^У записи нет файла\\.$");
     static const QRegularExpression unfit("^Недопустимое имя файла: «О'Нил|^«О'Нил.*» не является|^Имя «о» уже занято"
                                           "|^В папке «.*» нет резервной копии\\.$|Сначала переведите их в другую группу"
-                                          "| (раньше даты (приёма|приказа о приёме)|позже даты увольнения) "
+                                          "| (раньше даты (приёма|приказа о приёме)|позже даты (увольнения|приёма)"
+                                          "|позже сегодняшнего дня) "
                                           "\\d\\d\\.\\d\\d\\.\\d{4}\\.$"
                                           "| (раньше|позже), чем «[^»]+» \\d\\d\\.\\d\\d\\.\\d{4}\\.$"
                                           "|^Дата приёма \\d\\d\\.\\d\\d\\.\\d{4} позже "
@@ -410,7 +412,13 @@ TEST_P(Walk, Everywhere)
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, [this](const QString& fault) { report(fault); });
-    walker.tryEachMoveFirst(std::ref(entering), [](const Move& move) { return !move.entries.empty(); });
+    PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
+    walker.tryEachMoveFirst(
+        [&](QWidget& screen, const Move& move, const QString& key) {
+            entering(screen, move, key);
+            return periods(screen, move, key);
+        },
+        [](const Move& move) { return !move.entries.empty(); });
     walkTheMenus();
 
     // Those who may change and see everything show that the checks on the others are not blind.
@@ -420,6 +428,10 @@ TEST_P(Walk, Everywhere)
         EXPECT_THAT(watch->changes(), Not(IsEmpty()));
     if (data == Data::Sample && !person.seesOwnOnly) {
         EXPECT_THAT(foreignSeenIn, testing::IsSupersetOf({"screen", "preview"}));
+    }
+    // The one who reaches every card has typed each period's end before its start somewhere.
+    if (data == Data::Sample && person.kind == people[0].kind) {
+        EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()));
     }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
@@ -432,7 +444,8 @@ TEST_P(Walk, Everywhere)
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
               << " orders of journals read by index, " << entering.tried()
               << " figures and dates typed after a way of coming into their box, " << entering.belowZero()
-              << " figures below zero typed into boxes and cells that refuse them\n";
+              << " figures below zero typed into boxes and cells that refuse them, " << periods.tried().size()
+              << " periods' ends typed before their starts\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`

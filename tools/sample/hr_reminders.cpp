@@ -29,7 +29,10 @@ void addEvents(Company& company, const Row& employee, bool full)
 {
     if (!full && !company.dice.chance(15))
         return;
-    const Date date = anyTerm(company);
+    // Within the employment: a dismissed employee's events fell while they worked.
+    const Date hired = employee[sotr::dattru];
+    const Date date =
+        employee[sotr::duvol].isEmpty() ? std::max(anyTerm(company), hired) : company.dayOfService(employee, 1, 700);
     company.db.insert(
         sobit::table,
         ownedBy(sobit::detail, employee, 1)
@@ -105,7 +108,8 @@ void addAttestations(Company& company, const Row& employee)
     }
     if (!company.dice.chance(25))
         return;
-    addAttestation(company, employee, 1, company.today - company.dice.between(60, 1400), anyTerm(company));
+    const Date held = company.dayOfService(employee, 60, 1400);
+    addAttestation(company, employee, 1, held, std::max(anyTerm(company), held));
 }
 
 void addBriefings(Company& company, const Row& employee, Date hired)

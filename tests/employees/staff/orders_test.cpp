@@ -97,6 +97,30 @@ TEST_F(OrdersTest, AutomaticNumbersArePrefixCounterAndSuffixAndMoveTheCounterOn)
     EXPECT_EQ(row()[sotr::dapri], Date(2025, 1, 9)) << "a date already given stays";
 }
 
+// The rule refuses a hiring or a transfer order typed after the dismissal, so its default is never later.
+TEST_F(OrdersTest, AnEmptyHiringOrTransferOrderDateBecomesTodayButNeverPassesTheDismissal)
+{
+    const struct {
+        Date hired;
+        Date dismissed;
+        Date dated;
+    } cases[] = {
+        {Date(2020, 1, 15), Date(2024, 6, 30), Date(2024, 6, 30)},
+        {Date(2020, 1, 15), Date(2025, 3, 14), Date(2025, 3, 14)},
+        {Date(2025, 4, 1), Date(), Date(2025, 3, 14)}, // an order may come before the hire
+    };
+    for (const auto& [hired, dismissed, dated] : cases) {
+        SCOPED_TRACE(dismissed.text().toStdString());
+        db.update(employee, {{sotr::dattru, hired}, {sotr::duvol, dismissed}, {sotr::dapri, Date()}});
+        registerOrder(ws, employee, hiringOrder(row()));
+        EXPECT_EQ(row()[sotr::dapri], dated);
+        const RowId transfer = db.insert(perev::table, {{perev::detail.nn, 4}, {perev::dperev, hired}});
+        registerOrder(ws, transfer, transferOrder(row(), perev::npri, perev::dapri));
+        EXPECT_EQ(db.row(perev::table, transfer)[perev::dapri], dated);
+        EXPECT_EQ(db.last(from(prikj::table))[prikj::datt], dated) << "and the journal's row";
+    }
+}
+
 TEST_F(OrdersTest, WithoutAutomaticNumbersTheTypedNumberIsJournalledAndNoCounterButTheIdMoves)
 {
     ws.settings.avtoprik = false;

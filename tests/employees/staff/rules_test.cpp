@@ -43,6 +43,10 @@ TEST(EmployeeAge, CountsWholeYearsUpToTheBirthday)
         {Date(2000, 2, 29), Date(2025, 2, 28), "24"},
         {Date(2000, 2, 29), Date(2025, 3, 1), "25"},
         {Date(2000, 2, 29), Date(2024, 2, 29), "24"},
+        {Date(2027, 1, 4), Date(2027, 1, 4), "0"},
+        // A birth still to come is no age, as no birth date is.
+        {Date(2027, 5, 5), Date(2027, 1, 4), "0"},
+        {Date(2030, 5, 5), Date(2027, 1, 4), "0"},
     };
     for (const auto& [birth, today, age] : cases)
         EXPECT_EQ(ageOn(birth, today), age) << qPrintable(birth.text() + " on " + today.text());

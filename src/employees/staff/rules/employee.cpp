@@ -78,7 +78,7 @@ Values afterName(const Workstation& ws, const Row& employee, const Row& before)
 
 QString ageOn(Date birth, Date today)
 {
-    if (birth.isEmpty())
+    if (birth.isEmpty() || today < birth)
         return "0";
     const QDate birthday(today.year(), birth.month(), birth.day());
     const QDate thisYear = birthday.isValid() ? birthday : QDate(today.year(), 3, 1);

@@ -22,8 +22,8 @@ Values afterName(const Workstation& ws, const Row& employee, const Row& before);
 /// The full name in the five cases, worked out from the row whatever was there.
 Values declined(const Workstation& ws, const Row& employee);
 
-/// The age in whole years on `today`, as "Полных лет" shows it: "0" without a birth date. A birthday of 29 February
-/// comes on 1 March in other years.
+/// The age in whole years on `today`, as "Полных лет" shows it: "0" without a birth date or with one still to come,
+/// which another program may have stored. A birthday of 29 February comes on 1 March in other years.
 QString ageOn(Date birth, Date today);
 Values afterBirthDate(const Workstation& ws, const Row& employee);
 

@@ -45,16 +45,7 @@ QString quoted(const QString& caption)
 
 QString periodRefused(const DatePeriod& period, const Row& row, const Values& written, const DateCaption& caption)
 {
-    const Date first = after(row, written, *period.first);
-    const Date last = after(row, written, *period.last);
-    const bool lastWritten = writtenTo(written, *period.last);
-    if (first.isEmpty() || last.isEmpty() || !(last < first) || !(lastWritten || writtenTo(written, *period.first)))
-        return {};
-    const auto named = [&](const Field<Date>& field, Date date) {
-        return quoted(caption(field)) + " " + date.printed();
-    };
-    return lastWritten ? named(*period.last, last) + " раньше, чем " + named(*period.first, first) + "."
-                       : named(*period.first, first) + " позже, чем " + named(*period.last, last) + ".";
+    return tarvel::periodRefused(*period.first, *period.last, row, written, caption);
 }
 
 /// Held to the hire, where it starts something or is an event, and to the dismissal in every case.
@@ -134,6 +125,24 @@ void checkDates(const Row& employee, const Values& written)
         throw Error(refusal);
 }
 
+QString birthDateRefused(const Row& employee, Date born, Date today)
+{
+    const Date hired = employee[dattru];
+    if (born.isEmpty())
+        return {};
+    if (today < born)
+        return "Дата рождения " + born.printed() + " позже сегодняшнего дня " + today.printed() + ".";
+    if (!hired.isEmpty() && hired < born)
+        return "Дата рождения " + born.printed() + " позже даты приёма " + hired.printed() + ".";
+    return {};
+}
+
+void checkBirthDate(const Row& employee, Date born, Date today)
+{
+    if (const QString refusal = birthDateRefused(employee, born, today); !refusal.isEmpty())
+        throw Error(refusal);
+}
+
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption)
 {
@@ -184,15 +193,17 @@ void checkStoredDates(const EmploymentDates& dates, const Row& employee, const R
         throw Error(refusal);
 }
 
+Date orderedWithin(const Row& employee, Date date)
+{
+    const Date dismissed = employee[duvol];
+    return !dismissed.isEmpty() && dismissed < date ? dismissed : date;
+}
+
 Date withinEmployment(const Row& employee, Date date)
 {
     const Date hired = employee[dattru];
-    const Date dismissed = employee[duvol];
-    if (!dismissed.isEmpty() && dismissed < date)
-        date = dismissed;
-    if (!hired.isEmpty() && date < hired)
-        date = hired;
-    return date;
+    date = orderedWithin(employee, date);
+    return !hired.isEmpty() && date < hired ? hired : date;
 }
 
 QString hireRefused(const Store& db, const Row& employee, Date hired, const std::vector<PersonnelTable>& tables)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/hr.h"
+#include "store/period_order.h"
 #include "store/store.h"
 
 #include <functional>
@@ -19,8 +20,13 @@ QString datesRefused(const Row& employee, const Values& written);
 /// Throws an Error that says why, where the dates cannot stand so. Every write of those dates goes through it.
 void checkDates(const Row& employee, const Values& written);
 
+/// Why `born` cannot be typed as the employee's birth date: it is later than `today` or than the hire. A birth date
+/// that another program stored so is shown as it is.
+QString birthDateRefused(const Row& employee, Date born, Date today);
+void checkBirthDate(const Row& employee, Date born, Date today);
+
 /// How a refusal names a date: as the column or the box that shows it.
-using DateCaption = std::function<QString(const AnyField&)>;
+using DateCaption = FieldCaption;
 
 /// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
 /// starts, an event before the employee's hire, or an event or a period's end after the dismissal, naming both dates;
@@ -37,6 +43,10 @@ QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, co
 
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
+
+/// `date`, or the dismissal where it falls after it: what an order is dated on by default, as an order may come before
+/// the hire but never after the dismissal.
+Date orderedWithin(const Row& employee, Date date);
 
 /// `date`, or the nearest day of the employment where it falls outside: the hire's before it, the dismissal's after
 /// it. What a new row is dated on by default, so that the default itself is never refused.

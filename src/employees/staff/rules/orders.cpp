@@ -7,6 +7,7 @@
 #include "data/hr_details.h"
 #include "data/hr_orders.h"
 #include "data/hr_reminders.h"
+#include "employees/staff/rules/employment_dates.h"
 
 namespace tarvel::employees {
 
@@ -39,6 +40,12 @@ int takeNext(Store& db, const Row& branch, const Field<int>& next, const HeldNum
 HrOrder ofEmployee(const QString& title, const QString& concerns, const Field<QString>& number, const Field<Date>& date)
 {
     return {.title = title, .concerns = concerns, .number = &number, .date = &date};
+}
+
+/// The orders whose dates the employment's rule checks are dated by default as it takes them.
+std::function<Date(Date)> heldToTheEmployment(const Row& employee)
+{
+    return [employee](Date today) { return orderedWithin(employee, today); };
 }
 
 QString contractName(const Row& employee)
@@ -89,13 +96,18 @@ HrOrder dismissalOrder(const Row& employee)
 
 HrOrder hiringOrder(const Row& employee)
 {
-    return ofEmployee("Приказ о приеме работника на работу (Т-1)", sotr::famer(employee, sotr::Initials::Joined),
-                      sotr::nprtru, sotr::dapri);
+    HrOrder order = ofEmployee("Приказ о приеме работника на работу (Т-1)",
+                               sotr::famer(employee, sotr::Initials::Joined), sotr::nprtru, sotr::dapri);
+    order.dated = heldToTheEmployment(employee);
+    return order;
 }
 
 HrOrder transferOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)
 {
-    return ofEmployee("Приказ о переводе работника на другую работу (Т-5)", sotr::fullName(employee), number, date);
+    HrOrder order =
+        ofEmployee("Приказ о переводе работника на другую работу (Т-5)", sotr::fullName(employee), number, date);
+    order.dated = heldToTheEmployment(employee);
+    return order;
 }
 
 HrOrder awardOrder(const Row& employee, const Field<QString>& number, const Field<Date>& date)
@@ -153,7 +165,7 @@ QString registerOrder(Workstation& ws, RowId id, const HrOrder& order, const std
         Date date = record[*order.date];
         // A date is given with a number: while numbering is off, the record's date is registered as it stands.
         if (order.datesEmpty && ws.settings.avtoprik && date.isEmpty()) {
-            date = ws.today();
+            date = order.dated ? order.dated(ws.today()) : ws.today();
             own.push_back({*order.date, date});
         }
         if (ws.settings.avtoprik) {

@@ -2,6 +2,7 @@
 
 #include "workstation/workstation.h"
 
+#include <functional>
 #include <optional>
 
 namespace tarvel::employees {
@@ -20,6 +21,8 @@ struct HrOrder {
     /// An empty order date becomes today while numbering is automatic. The dismissal, which proposes its date
     /// itself, takes an empty one as it is.
     bool datesEmpty = true;
+    /// The date that today becomes for an order held to the employment, so that the default is never refused.
+    std::function<Date(Date today)> dated;
 };
 
 // The six orders. The hiring and the dismissal name the employee by the surname and joined initials, the others and

@@ -1,0 +1,160 @@
+#include "walk/periods.h"
+
+#include "screens/card.h"
+#include "support/input.h"
+#include "ui/binding.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace tarvel::walk {
+namespace {
+
+QString nameOf(const Period& period)
+{
+    return QString("%1: %2 – %3").arg(period.first().table().name(), period.first().name(), period.last().name());
+}
+
+const Period* endedBy(const AnyField& field)
+{
+    const std::vector<const Period*>& periods = field.table().periods();
+    const auto found =
+        std::ranges::find(periods, &field, [](const Period* period) -> const AnyField* { return &period->last(); });
+    return found == periods.end() ? nullptr : *found;
+}
+
+Editor* editorAround(QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (auto* editor = dynamic_cast<Editor*>(widget))
+            return editor;
+    }
+    return nullptr;
+}
+
+/// The bindings of a window: a card's own, and those that its widgets own. Found by a cast, as a binding declares
+/// no Q_OBJECT.
+void collectBindings(QObject& parent, std::vector<const Binding*>& found)
+{
+    for (QObject* child : parent.children()) {
+        if (const auto* binding = dynamic_cast<const Binding*>(child))
+            found.push_back(binding);
+        collectBindings(*child, found);
+    }
+}
+
+/// The binding that made the box, and the field that it writes.
+std::pair<const Binding*, const AnyField*> bindingOf(const Editor& editor)
+{
+    std::vector<const Binding*> bindings;
+    if (auto* card = dynamic_cast<Card*>(editor.window()))
+        bindings.push_back(&card->fields());
+    collectBindings(*editor.window(), bindings);
+    for (const Binding* binding : bindings) {
+        for (const auto& [box, field] : binding->editors()) {
+            if (box == &editor)
+                return {binding, field};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+/// A box or a cell that ends a period, in the record that it shows.
+struct PeriodTrial::Target {
+    const Period& period;
+    Selection& rows;
+    QString caption; // of the box or the column
+    std::function<void(const QString&)> type; // types a text and leaves
+};
+
+PeriodTrial::PeriodTrial(Driver& user, const Store& db, std::function<void(const QString&)> report)
+    : m_user(user), m_db(db), m_report(std::move(report))
+{}
+
+Action PeriodTrial::operator()(QWidget& screen, const Move& move, const QString& key)
+{
+    if (&m_user.screen() != &screen)
+        return {};
+    if (Editor* editor = move.box ? editorAround(move.box) : nullptr) {
+        const auto [binding, field] = bindingOf(*editor);
+        if (const Period* period = field ? endedBy(*field) : nullptr)
+            tryOn({*period, binding->rows(), editor->caption(),
+                   [box = QPointer(move.box)](const QString& text) {
+                       if (!box)
+                           return;
+                       box->setFocus();
+                       typeOver(*box, text);
+                       QTest::keyPress(box, Qt::Key_Tab);
+                   }},
+                  key);
+    } else if (Grid* grid = move.grid; grid && move.cell.isValid()) {
+        const Column& column = grid->columns()[move.cell.column()];
+        if (const Period* period = column.field ? endedBy(*column.field) : nullptr)
+            tryOn({*period, grid->rows(), column.header,
+                   [grid = QPointer(grid), cell = move.cell](const QString& text) {
+                       if (!grid || !cell.isValid())
+                           return;
+                       grid->setFocus();
+                       grid->setCurrentIndex(cell);
+                       QTest::keyPress(grid, Qt::Key_F2);
+                       if (QWidget* box = grid->indexWidget(cell))
+                           typeOver(*box, text);
+                       grid->commit();
+                   }},
+                  key);
+    }
+    return {};
+}
+
+void PeriodTrial::tryOn(const Target& target, const QString& key)
+{
+    const Row record = target.rows.current();
+    const Date start = record[target.period.first()];
+    if (!record || start.isEmpty())
+        return;
+    const Date typed = start - 1;
+    QWidget* const before = &m_user.screen();
+    m_user.run([&] { target.type(typed.printed()); });
+    QWidget& front = m_user.screen();
+    const QString told = front.property("text").toString();
+    if (front.objectName() != u"error") {
+        m_report(QString("%1: «%2» typed before «%3» %4 is taken")
+                     .arg(key, typed.printed(), target.period.first().name(), start.printed()));
+    } else {
+        // Named as the box shows it, the start as its own box or column does, or as the schema names it.
+        const QRegularExpression words("^«" + QRegularExpression::escape(target.caption) + "» "
+                                       + QRegularExpression::escape(typed.printed()) + " раньше, чем «[^»]+» "
+                                       + QRegularExpression::escape(start.printed()) + "\\.$");
+        if (!told.contains(words))
+            m_report(QString("%1: a period's end before its start is refused as «%2»").arg(key, told));
+        m_user.answer(told);
+    }
+    if (m_db.row(target.rows.table(), record.id())[target.period.last()] != record[target.period.last()])
+        m_report(QString("%1: the end %2 typed before the start is stored").arg(key, typed.printed()));
+    m_tried += nameOf(target.period);
+    // As the entering trial: the box or cell holds what was refused, which is given up.
+    if (&m_user.screen() == before) {
+        m_user.run([] {
+            for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+                if (auto* typing = dynamic_cast<Typing*>(widget)) {
+                    typing->revert();
+                    return;
+                }
+            }
+        });
+    }
+}
+
+QSet<QString> declaredPeriods(const Schema& schema)
+{
+    QSet<QString> periods;
+    for (const Table* table : schema.tables())
+        for (const Period* period : table->periods())
+            periods += nameOf(*period);
+    return periods;
+}
+
+} // namespace tarvel::walk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "store/store.h"
+#include "support/driver.h"
+#include "walk/moves.h"
+
+#include <QSet>
+
+namespace tarvel::walk {
+
+/// Before each move that types a date into a record, where the box or cell is the end of a period of the schema
+/// (`Period`) whose start the record holds, types there the day before the start and leaves: the refusal must name
+/// the box and both dates, and the record must keep its end. What was typed is put back, so that the walk's own move
+/// follows as it would have.
+class PeriodTrial {
+public:
+    PeriodTrial(Driver& user, const Store& db, std::function<void(const QString& fault)> report);
+
+    /// Tries `move` on `screen`, which is in front; nothing is left to look at afterwards.
+    Action operator()(QWidget& screen, const Move& move, const QString& key);
+
+    /// The periods whose end has been typed before its start, each by its table and its two dates.
+    const QSet<QString>& tried() const { return m_tried; }
+
+private:
+    struct Target;
+    void tryOn(const Target& target, const QString& key);
+
+    Driver& m_user;
+    const Store& m_db;
+    const std::function<void(const QString&)> m_report;
+    QSet<QString> m_tried;
+};
+
+/// Each period of the schema by its table and its two dates, as `PeriodTrial::tried` names it.
+QSet<QString> declaredPeriods(const Schema& schema);
+
+} // namespace tarvel::walk
