@@ -12,6 +12,7 @@ inline const Table table{lusam, "buhvip"};
 inline const Field<int> nn{table, "nn"}; // the claim (`ysk.nn`)
 inline const Field<Date> datt{table, "datt"}; // paid on
 inline const Field<Money> summa{table, "summa"}; // amount
+inline const AtLeastZero amount{summa};
 inline const Field<QString> prim{table, "prim"}; // note
 inline const Index byClaim{nn};
 } // namespace buhvip
@@ -22,6 +23,7 @@ inline const Table table{lusam, "gospo"};
 inline const Field<int> nn{table, "nn"}; // the claim (`ysk.nn`)
 inline const Field<Date> datt{table, "datt"}; // paid on
 inline const Field<Money> summ{table, "summ"}; // amount
+inline const AtLeastZero amount{summ};
 inline const Field<QString> prim{table, "prim"}; // note
 inline const Index byClaim{nn};
 } // namespace gospo

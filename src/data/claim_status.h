@@ -29,6 +29,7 @@ inline const Field<Money> sumdol{table, "sumdol"}; // debt: the amount awarded
 inline const Field<QString> nomip{table, "nomip"}; // number of the proceedings at the service
 inline const Field<Date> datvoz{table, "datvoz"}; // when they were opened
 inline const Field<Money> sumvz{table, "sumvz"}; // amount recovered so far
+inline const AtLeastZero amounts{sumdol, sumvz};
 inline const Field<Date> datok{table, "datok"}; // when they were closed
 inline const Period course{datvoz, datok, "Дата возбуждения", "Дата окончания"};
 inline const Visibility visibility{table};

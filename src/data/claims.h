@@ -54,6 +54,7 @@ inline const Field<QString> udot{table, "udot"}; // "1" satisfied, "2" rejected,
 inline const Field<QString> udot1{table, "udot1"}; // the result in words
 inline const Field<Money> ressum{table, "ressum"}; // amount awarded
 inline const Field<Money> sumbuh{table, "sumbuh"}; // paid through accounting
+inline const AtLeastZero amounts{sumos, sumpen, summa, pochta, gosp, ressum, sumbuh};
 
 // The first appeal, cassation and supervisory appeal; the card keeps any number of each as rows of their own.
 inline const Field<QString> apel{table, "apel"};

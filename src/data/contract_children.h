@@ -49,6 +49,7 @@ inline const Field<int> nnreg{table, "nnreg"}; // the contract
 inline const Field<int> nnn{table, "nnn"}; // the approver's code in `otd`
 inline const Field<Date> dn1{table, "dn1"}; // sent on
 inline const Field<int> dney{table, "dney"}; // days allowed
+inline const AtLeastZero days{dney};
 inline const Field<bool> sogl{table, "sogl"}; // approved
 inline const Field<QString> otd1{table, "otd1"}; // the approver's department
 inline const Field<QString> fio{table, "fio"}; // the approver's name
@@ -76,6 +77,7 @@ inline const Field<int> nnreg{table, "nnreg"}; // the contract
 inline const Field<Date> datt{table, "datt"}; // to be paid on
 inline const Field<bool> kl{table, "kl"}; // paid
 inline const Field<Money> summa{table, "summa"}; // amount
+inline const AtLeastZero amount{summa};
 inline const Field<QString> opis{table, "opis"}; // what it pays for
 inline const Index byContract{nnreg};
 } // namespace prddopp
@@ -145,6 +147,7 @@ struct PaperTable {
     const Field<QString> nomer{table, "nomer"}; // the paper's number
     const Field<Date> dat{table, "dat"};
     const Field<Money> summa{table, "summa"}; // amount
+    const AtLeastZero amount{summa};
     const Field<QString> opis{table, "opis"}; // what it is about
     const Index byContract{contract};
 };

@@ -40,6 +40,7 @@ inline const Field<Money> ndsspe{table, "ndsspe"}; // VAT rate, per cent
 inline const Field<bool> neobnds{table, "neobnds"}; // not subject to VAT
 inline const Field<Money> provans{table, "provans"}; // advance, per cent
 inline const Field<Money> savans{table, "savans"}; // advance
+inline const AtLeastZero amounts{summa, nds, sumbez, ndsspe, provans, savans};
 inline const Field<QString> usop{table, "usop"}; // terms of payment
 inline const Field<QString> forop{table, "forop"}; // form of payment
 

@@ -78,6 +78,7 @@ inline const Field<Date> sdtru{table, "sdtru"}; // end of its term
 inline const Field<QString> osnov{table, "osnov"}; // basis of the hiring
 inline const Field<QString> prof{table, "prof"}; // trade-union member: да or нет
 inline const Field<int> ispit{table, "ispit"}; // probation in days
+inline const AtLeastZero probation{ispit};
 inline const Field<QString> kvalikat{table, "kvalikat"}; // qualification category
 inline const Field<QString> razr{table, "razr"}; // grade
 inline const Field<QString> prodol{table, "prodol"}; // free text of the labour documents
@@ -112,6 +113,8 @@ inline const Field<Money> perokl{table, "perokl"}; // before the first transfer:
 inline const Field<Money> pernad{table, "pernad"}; // main allowance
 inline const Field<QString> perot{table, "perot"}; // department
 inline const Field<QString> perdol{table, "perdol"}; // position
+inline const AtLeastZero pay{okl, dokl, nadpro, nadrub,  nadpro1,   nadrub1, nadpro2, nadrub2, upr,
+                             kat, npnd, dpnd,   chepriz, chepridol, itogo,   ktu,     perokl,  pernad};
 
 // Personal documents and addresses
 inline const Field<QString> serpas{table, "serpas"}; // passport: series
@@ -209,6 +212,7 @@ inline const Field<Date> stg1{table, "stg1"}; // start of the continuous length
 inline const Field<Date> stg2{table, "stg2"}; // copy of the hire date
 inline const Field<Date> dattesz{table, "dattesz"}; // start of the current job, when it is not the hire date
 inline const Field<double> koef0{table, "koef0"}; // coefficient of the current job; 0 counts as 1
+inline const AtLeastZero coefficient{koef0};
 inline const Field<bool> pps{table, "pps"}; // the current job does not count for the fourth length
 inline const Field<bool> mns{table, "mns"}; // nor for the fifth
 
@@ -282,8 +286,6 @@ struct EmploymentDates {
     std::vector<const Field<Date>*> orders;
     /// Dates of something besides the employment: a relative's birth, a document's validity, an earlier job.
     std::vector<const Field<Date>*> apart;
-    /// Counts of days and coefficients, which a checked list refuses below zero.
-    std::vector<const AnyField*> counts;
     bool checked = true;
 };
 

@@ -80,6 +80,7 @@ namespace dop2 {
 inline const Table table{lusam, "dop2"};
 inline const Field<QString> nam{table, "nam"}; // regime
 inline const Field<int> dney{table, "dney"}; // vacation days a year
+inline const AtLeastZero days{dney};
 } // namespace dop2
 
 /// The office files of an employee's job description.

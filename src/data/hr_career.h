@@ -27,6 +27,7 @@ inline const Field<Date> datpoo{table, "datpoo"}; // date of the order
 inline const Field<QString> ndoc{table, "ndoc"}; // number of the order
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const Field<Money> summ{table, "summ"}; // amount
+inline const AtLeastZero amount{summ};
 inline const DetailRow detail{table, {.events = {&datpoo}, .checked = false}};
 } // namespace poosh
 

@@ -47,6 +47,8 @@ inline const Field<double> nnadpro2{table, "nnadpro2"}; // allowance 3: percent
 inline const Field<Money> nnadrub2{table, "nnadrub2"}; // amount
 inline const Field<double> newktu{table, "newktu"}; // labour participation coefficient
 inline const Field<Money> newit{table, "newit"}; // total pay, of a transfer onto a vacancy
+inline const AtLeastZero pay{oldokl,  oldnpro, oldnrub,  oldnpro1, oldnrub1, oldnpro2, oldnrub2, oldktu, newokl,
+                             nnadpro, nnadrub, nnadpro1, nnadrub1, nnadpro2, nnadrub2, newktu,   newit};
 inline const DetailRow detail{table, {.periods = {{&dperev, &srokper}}, .events = {&dperev}, .orders = {&dapri}}};
 } // namespace perev
 
@@ -66,6 +68,7 @@ inline const Field<Money> nadrub1{table, "nadrub1"}; // amount
 inline const Field<double> nadpro2{table, "nadpro2"}; // third allowance: percent
 inline const Field<Money> nadrub2{table, "nadrub2"}; // amount
 inline const Field<double> dop1{table, "dop1"}; // labour participation coefficient
+inline const AtLeastZero pay{okl, proktu, ktu, nadpro1, nadrub1, nadpro2, nadrub2, dop1};
 inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}}};
 } // namespace oklad
 
@@ -89,6 +92,8 @@ inline const Field<bool> kl6{table, "kl6"}; // safety briefings
 inline const Field<int> za6{table, "za6"};
 inline const Field<bool> kl7{table, "kl7"}; // vacations
 inline const Field<int> za7{table, "za7"};
+// Those of the upgrades, the retraining and the vacations are taken as typed, as their screens take every value.
+inline const AtLeastZero leadDays{za, za3, za4, za5, za6};
 } // namespace opomed
 
 } // namespace tarvel

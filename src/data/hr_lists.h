@@ -31,7 +31,8 @@ inline const Field<Date> dat2{table, "dat2"}; // last day
 inline const Field<int> koldn{table, "koldn"}; // days
 inline const Field<QString> vid{table, "vid"}; // kind of incapacity for work
 inline const Field<QString> prim{table, "prim"}; // note
-inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}, .counts = {&koldn}}};
+inline const AtLeastZero days{koldn};
+inline const DetailRow detail{table, {.periods = {{&dat1, &dat2}}, .events = {&dat1}}};
 } // namespace bol
 
 /// Absences without leave.
@@ -41,7 +42,8 @@ inline const Field<Date> sdat{table, "sdat"}; // first day
 inline const Field<Date> podat{table, "podat"}; // last day
 inline const Field<int> koldn{table, "koldn"}; // days
 inline const Field<QString> prim{table, "prim"}; // note
-inline const DetailRow detail{table, {.periods = {{&sdat, &podat}}, .events = {&sdat}, .counts = {&koldn}}};
+inline const AtLeastZero days{koldn};
+inline const DetailRow detail{table, {.periods = {{&sdat, &podat}}, .events = {&sdat}}};
 } // namespace progul
 
 /// Social benefits the employee is entitled to.
@@ -63,6 +65,7 @@ inline const Field<QString> sovdol{table, "sovdol"}; // the position combined
 inline const Field<Date> per1{table, "per1"}; // the period: first day
 inline const Field<Date> per2{table, "per2"}; // last day
 inline const Field<Money> sumdop{table, "sumdop"}; // the extra pay
+inline const AtLeastZero pay{sumdop};
 inline const DetailRow detail{table, {.periods = {{&per1, &per2}}, .events = {&datt, &per1}}};
 } // namespace spsovme
 
@@ -74,6 +77,7 @@ inline const Field<QString> dol{table, "dol"}; // position
 inline const Field<Date> per1{table, "per1"}; // the period: first day
 inline const Field<Date> per2{table, "per2"}; // last day
 inline const Field<Money> okl{table, "okl"}; // pay
+inline const AtLeastZero pay{okl};
 inline const DetailRow detail{table, {.periods = {{&per1, &per2}}, .events = {&per1}}};
 } // namespace spsovmest
 
@@ -91,6 +95,7 @@ inline const Table table{lusam, "klass"};
 inline const Field<Date> datt{table, "datt"}; // date of the award
 inline const Field<QString> nam{table, "nam"}; // the grade or rank
 inline const Field<Money> nadb{table, "nadb"}; // the allowance for it
+inline const AtLeastZero pay{nadb};
 inline const Field<QString> osnov{table, "osnov"}; // basis
 inline const DetailRow detail{table, {.apart = {&datt}}};
 } // namespace klass

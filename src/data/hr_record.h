@@ -19,7 +19,8 @@ inline const Field<bool> kl3{table, "kl3"}; // for the fourth length
 inline const Field<bool> kl4{table, "kl4"}; // for the fifth length
 inline const Index byEmployee{nn};
 // Jobs before this one: in order, not in the employment.
-inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}, .counts = {&koef}};
+inline const AtLeastZero coefficient{koef};
+inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}};
 } // namespace intsta
 
 /// An employee's service periods, the latest first, as the lengths of service and the personal cards read them.

@@ -20,6 +20,7 @@ inline const Field<bool> kl4{table, "kl4"}; // end of the labour contract's term
 inline const Field<int> kol4{table, "kol4"};
 inline const Field<bool> kl5{table, "kl5"}; // replacement of the passport
 inline const Field<int> kol5{table, "kol5"};
+inline const AtLeastZero leadDays{kol, kol1, kol2, kol3, kol4, kol5};
 } // namespace nap
 
 /// Events in an employee's working life that somebody must act upon by a date.
@@ -112,6 +113,7 @@ inline const Field<Date> nach{table, "nach"}; // first day
 inline const Field<int> koldn{table, "koldn"}; // days of the main part
 inline const Field<int> dopot{table, "dopot"}; // days of the additional part
 inline const Field<int> vsego{table, "vsego"}; // all days
+// The day counts are taken as typed, as the vacation screen takes every value; a count below zero lasts no day.
 inline const Field<Date> okonch{table, "okonch"}; // last day, public holidays included
 inline const Field<Date> pmm1{table, "pmm1"}; // last day of the main part
 inline const Field<Date> pmm2{table, "pmm2"}; // first day of the additional part

@@ -12,6 +12,7 @@ inline const Field<Date> datpr{table, "datpr"}; // date of the claim
 inline const Field<int> nkon{table, "nkon"}; // the counterparty's number in prdspka
 inline const Field<QString> kontr{table, "kontr"}; // the counterparty's name
 inline const Field<Money> summa{table, "summa"}; // sum claimed
+inline const AtLeastZero amount{summa};
 inline const Field<Date> srok{table, "srok"}; // deadline for the answer
 inline const Period answerTerm{datpr, srok, "Дата претензии", "Срок ответа"};
 inline const Field<int> nisp{table, "nisp"}; // the executor's code in shalisp

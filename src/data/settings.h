@@ -60,6 +60,7 @@ inline const Field<bool> ochk{table, "ochk"}; // purge counterparty history
 inline const Field<int> ochk1{table, "ochk1", 365}; // days of it that are kept
 inline const Field<bool> ochs{table, "ochs"}; // purge employee history
 inline const Field<int> ochs1{table, "ochs1", 365}; // days of it that are kept
+inline const AtLeastZero keptDays{ochk1, ochs1};
 inline const Field<bool> otpusk{table, "otpusk"}; // vacation balances in hundredths of a day
 inline const Field<double> sotras{table, "sotras"}; // scratch value of the vacation screen
 inline const Field<bool> pokgen{table, "pokgen"}; // release 2.8: the other document screens
@@ -84,6 +85,7 @@ inline const Field<bool> kl{table, "kl", true}; // remind of staged payments
 inline const Field<int> kdn0{table, "kdn0", 5}; // so many days ahead
 inline const Field<bool> kl10{table, "kl10", true}; // remind of supplementary agreements
 inline const Field<int> kdn10{table, "kdn10", 5}; // so many days ahead
+inline const AtLeastZero figures{nds, kdn0, kdn10};
 inline const Field<bool> kl11{table, "kl11"}; // done: every document in the first organisation
 inline const Field<bool> kl2{table, "kl2"}; // release 2.8: the VAT line in the list of contracts
 // Reserved switches that no screen reads.
@@ -99,6 +101,7 @@ inline const Table table{lusam, "prover", oneRow};
 inline const Field<int> dog{table, "dog", 5}; // lead days of contracts, and of the journals' reminder colour
 inline const Field<int> dov{table, "dov", 5}; // lead days of powers of attorney
 inline const Field<int> shal{table, "shal", 5}; // lead days of complaints
+// These three are taken as typed: fewer than none start the reminder after its date.
 inline const Field<bool> kl1{table, "kl1", true}; // remind of contracts
 inline const Field<bool> kl3{table, "kl3", true}; // remind of complaints
 inline const Field<bool> klz{table, "klz", true}; // contracts are numbered automatically
@@ -113,6 +116,7 @@ namespace ophis {
 inline const Table table{lusam, "ophis", oneRow};
 inline const Field<bool> kl{table, "kl", true}; // switched on
 inline const Field<int> za{table, "za", 1}; // lead days
+inline const AtLeastZero leadDays{za};
 } // namespace ophis
 
 /// The organisations' requisites. The first row is our own.

@@ -401,9 +401,7 @@ void rassta(EmployeeCard& card)
         const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
         return Items{Form{
             {shown.field(sotr::dattesz, "Начало текущей работы"),
-             shown.field(sotr::koef0, "Коэффициент текущей работы").checkedBy([](const Value& typed) {
-                 checkCount("Коэффициент текущей работы", Kind::Real, typed);
-             })},
+             shown.field(sotr::koef0, "Коэффициент текущей работы")},
             {shown.field(sotr::pps, "Не входит в четвертый стаж"), shown.field(sotr::mns, "Не входит в пятый стаж")},
             {shown.field(sotr::staob, "Стаж работы общий").locked()},
             {shown.field(sotr::stanep, "Стаж работы страховой").locked()},

@@ -35,6 +35,11 @@ bool Table::keepsTrimmed(const AnyField& field) const
     return std::ranges::find(m_trimmed, &field) != m_trimmed.end();
 }
 
+bool Table::holdsAtLeastZero(const AnyField& field) const
+{
+    return std::ranges::find(m_atLeastZero, &field) != m_atLeastZero.end();
+}
+
 void Table::addIndex(IndexColumns index) const
 {
     if (std::ranges::find(m_indexes, index.name, &IndexColumns::name) == m_indexes.end())
@@ -154,6 +159,15 @@ KeptTrimmed::KeptTrimmed(std::initializer_list<std::reference_wrapper<const Fiel
 {
     for (const Field<QString>& text : texts)
         text.table().m_trimmed.push_back(&text);
+}
+
+AtLeastZero::AtLeastZero(std::initializer_list<FieldRef> figures)
+{
+    for (const AnyField& figure : figures) {
+        if (figure.kind() != Kind::Number && figure.kind() != Kind::Real && figure.kind() != Kind::Amount)
+            throw std::logic_error(figure.name().toStdString() + " is no figure to hold at least zero");
+        figure.table().m_atLeastZero.push_back(&figure);
+    }
 }
 
 Period::Period(const Field<Date>& first, const Field<Date>& last, QString firstName, QString lastName)

@@ -81,6 +81,9 @@ public:
     bool keepsTrimmed(const AnyField& field) const;
     /// The fields that name stored files (`FileName`).
     const std::vector<const FileName*>& fileNames() const { return m_fileNames; }
+    /// The figures whose typed value may not be below zero (`AtLeastZero`).
+    const std::vector<const AnyField*>& atLeastZero() const { return m_atLeastZero; }
+    bool holdsAtLeastZero(const AnyField& field) const;
     /// The pairs of its dates that make a period (`Period`).
     const std::vector<const Period*>& periods() const { return m_periods; }
     /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
@@ -96,6 +99,7 @@ private:
     friend class KeptTrimmed;
     friend class SlotSet;
     friend class FileName;
+    friend class AtLeastZero;
     friend class Period;
     friend void indexHeldNumbers(const Schema& schema);
 
@@ -108,6 +112,7 @@ private:
     mutable std::vector<const SortKey*> m_sortKeys;
     mutable std::vector<const AnyField*> m_trimmed;
     mutable std::vector<const FileName*> m_fileNames;
+    mutable std::vector<const AnyField*> m_atLeastZero;
     mutable std::vector<const Period*> m_periods;
     mutable const SlotSet* m_slotSet = nullptr;
 };
@@ -218,6 +223,14 @@ class KeptTrimmed {
 public:
     KeptTrimmed(std::initializer_list<std::reference_wrapper<const Field<QString>>> texts);
     Q_DISABLE_COPY_MOVE(KeptTrimmed)
+};
+
+/// Amounts, counts, rates, percentages and lead days that a person may not type below zero: every box and cell of
+/// these fields refuses such a value. Only typing is held to it, so what another program stored is shown as it is.
+class AtLeastZero {
+public:
+    AtLeastZero(std::initializer_list<FieldRef> figures);
+    Q_DISABLE_COPY_MOVE(AtLeastZero)
 };
 
 /// Two dates of one row that make a period: a start and an end, or a date and a term. A date that a person types into

@@ -29,6 +29,7 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     auto* editor = new Editor(field.kind(), caption);
     editor->setObjectName(field.name());
     editor->m_rows = &m_rows;
+    editor->m_field = &field;
     // The binding may go before its boxes, as a dialog's closes: its captions are then the schema's.
     editor->m_write = [&rows = m_rows, &field, binding = QPointer(this)](const Value& value) {
         requireTypedValue(field, rows.current(), value,

@@ -13,6 +13,7 @@ class QBoxLayout;
 
 namespace tarvel {
 
+class AnyField;
 class Button;
 
 /// One value on a form, with its caption and its small buttons. Made by `input` it only holds the value;
@@ -95,6 +96,8 @@ public:
     }
 
     const QString& caption() const { return m_caption; }
+    /// The field of the record that a Binding made it for, if any.
+    const AnyField* field() const { return m_field; }
     QWidget* box() const { return m_control->widget(); }
     bool isRequired() const { return m_required; }
     bool isReadOnly() const { return m_locked || m_recordIsReadOnly; }
@@ -184,6 +187,7 @@ private:
 
     // Set by a Binding.
     Selection* m_rows = nullptr;
+    const AnyField* m_field = nullptr;
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
     std::function<void(const Value&, const Unwritten&)> m_keep;

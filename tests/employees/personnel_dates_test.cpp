@@ -180,20 +180,24 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
             retype(column->header, "01.06.2019");
             EXPECT_EQ(stored(detail, *order), "01.06.2019");
         }
+        const Table& table = detail.nn.table();
         for (const DayCount& count : dayCountsOf(columns))
-            EXPECT_TRUE(!dates.checked || isAmong(dates.counts, count.days)) << "a count of days is declared";
-        for (const AnyField* count : dates.counts) {
-            const Column* column = shownColumn(columns, count);
+            EXPECT_TRUE(!dates.checked || table.holdsAtLeastZero(*count.days)) << "a count of days is declared";
+        for (const AnyField* figure : table.atLeastZero()) {
+            const Column* column = shownColumn(columns, figure);
             if (!column)
                 continue;
             SCOPED_TRACE(column->header.toStdString());
+            const auto shown = [figure](const QString& typed) {
+                return shownText(figure->kind(), *parseValue(figure->kind(), typed));
+            };
             const int row = addRow(column->header);
-            const QString before = stored(detail, *count);
+            const QString before = stored(detail, *figure);
             ASSERT_TRUE(user.typeCell(row, column->header, "-5"));
-            user.answer("«" + column->header + "» -5 меньше нуля.");
-            EXPECT_EQ(stored(detail, *count), before) << "nothing stored";
+            user.answer("«" + column->header + "» " + shown("-5") + " меньше нуля.");
+            EXPECT_EQ(stored(detail, *figure), before) << "nothing stored";
             retype(column->header, "0");
-            EXPECT_EQ(stored(detail, *count), "0");
+            EXPECT_EQ(stored(detail, *figure), shown("0"));
         }
         if (!dates.periods.empty() || !dates.events.empty())
             (dates.checked ? checked : asTyped) += name;

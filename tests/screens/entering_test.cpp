@@ -160,6 +160,40 @@ TEST_F(Entering, AGridsCellTakesWhatIsTypedHoweverItIsComeInto)
     }
 }
 
+// The contract's sum may not be below zero; its day of the year is no figure of that kind, and takes what is typed.
+TEST_F(Entering, AFigureHeldAtLeastZeroRefusesOneBelowInWordsInABoxAndACellStoringNothing)
+{
+    const Value before = toValue(Money::fromRoubles(1500));
+    db.update(contract, {{&preddog::summa, before}});
+    openCard();
+    enterBox("Сумма", Way::Click);
+    typeKeys("-5");
+    user.press(Qt::Key_Tab);
+    user.answer("«Сумма» -5,00 меньше нуля.");
+    EXPECT_EQ(stored(preddog::summa), before) << "nothing stored";
+    QWidget& shown = user.widget("Сумма");
+    auto* box = qobject_cast<QLineEdit*>(&shown) ? qobject_cast<QLineEdit*>(&shown) : shown.findChild<QLineEdit*>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->window()->focusWidget(), box) << "keeps the keyboard";
+    EXPECT_EQ(box->selectedText(), "-5") << "kept to be typed over";
+    typeKeys("0");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(stored(preddog::summa), toValue(Money())) << "none is at least zero";
+    user.fill("День", "-3");
+    EXPECT_EQ(stored(preddog::dn), toValue(-3));
+    user.click("Выход");
+
+    Grid& grid = openGrid();
+    enterCell(grid, "Сумма", Way::AtOnce);
+    typeKeys("-0,01");
+    user.press(Qt::Key_Return);
+    user.answer("«Сумма» -0,01 меньше нуля.");
+    EXPECT_EQ(stored(preddog::summa), toValue(Money())) << "nothing stored";
+    user.type("Сумма", "7");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(stored(preddog::summa), toValue(Money::fromRoubles(7)));
+}
+
 TEST_F(Entering, ANumberBoxWithArrowsTakesWhatIsTypedHoweverItIsComeInto)
 {
     for (const int before : {0, 3}) {

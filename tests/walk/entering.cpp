@@ -1,8 +1,11 @@
 #include "walk/entering.h"
 
+#include "store/table.h"
 #include "ui/typing.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <iostream>
@@ -48,15 +51,7 @@ Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QStrin
         if (qEnvironmentVariableIsSet("WALK_TRACE"))
             std::cerr << "    entering " << qPrintable(key) << " by " << qPrintable(entry.way) << '\n';
         ++m_tried;
-        // There is no window manager to hand the focus back when a message closes. The walk's typing, which sends Tab
-        // to the box itself, may have left another box's list of earlier texts popped up, which a person's Tab closes.
-        m_user.run([window = at->window()] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            if (!window->isActiveWindow())
-                window->activateWindow();
-        });
-        m_user.run(entry.enter);
+        comeInto(at, entry);
         if (!stillOn(at))
             return {};
         const QWidget* opened = move.openBox();
@@ -72,7 +67,57 @@ Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QStrin
         if (Typing* typing = typingAround(QApplication::focusWidget()))
             m_user.run([typing] { typing->revert(); });
     }
+    if (move.field && move.field->table().holdsAtLeastZero(*move.field))
+        typeBelowZero(at, move, key);
     return {};
+}
+
+void EnteringTrial::comeInto(const QPointer<QWidget>& screen, const Entry& entry)
+{
+    // There is no window manager to hand the focus back when a message closes. The walk's typing, which sends Tab
+    // to the box itself, may have left another box's list of earlier texts popped up, which a person's Tab closes.
+    m_user.run([window = screen->window()] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        if (!window->isActiveWindow())
+            window->activateWindow();
+    });
+    m_user.run(entry.enter);
+}
+
+void EnteringTrial::typeBelowZero(const QPointer<QWidget>& screen, const Move& move, const QString& key)
+{
+    if (!stillOn(screen) || move.entries.empty())
+        return;
+    const QString typed = "-5";
+    comeInto(screen, move.entries.front());
+    if (!stillOn(screen))
+        return;
+    typeKeys(*screen->window(), typed);
+    QWidget* box = stillOn(screen) ? move.openBox() : nullptr;
+    if (!box || textIn(*box) != typed)
+        return; // told as the ways of entering were
+    ++m_belowZero;
+    // Left as a person leaves it: a box by Tab, a grid's cell by Enter.
+    m_user.run([box = QPointer(box), key = move.box ? Qt::Key_Tab : Qt::Key_Return] {
+        if (box)
+            QTest::keyClick(box, key);
+    });
+    static const QRegularExpression refusal("^«[^»]+» -5(,00)? меньше нуля\\.$");
+    const auto* message = qobject_cast<const QMessageBox*>(&m_user.screen());
+    if (!message || !refusal.match(message->text()).hasMatch()) {
+        m_report(QString("%1: «%2» is taken below zero%3")
+                     .arg(key, typed, message ? ", told as «" + message->text() + "»" : QString()));
+        if (message)
+            m_user.answer({});
+    } else {
+        m_user.answer(message->text());
+        const QWidget* kept = move.openBox();
+        if (!kept || textIn(*kept) != typed || !holdsFocus(*kept))
+            m_report(QString("%1: the refused «%2» is not kept in its box").arg(key, typed));
+    }
+    if (Typing* typing = typingAround(QApplication::focusWidget()))
+        m_user.run([typing] { typing->revert(); });
 }
 
 bool EnteringTrial::stillOn(const QPointer<QWidget>& screen)

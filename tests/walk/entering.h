@@ -9,7 +9,8 @@ namespace tarvel::walk {
 /// year, comes into its box or cell by each way that a person does, as the move's entries say, and types there key by
 /// key: the box must then hold what was typed, and not the
 /// text that it held with the keys added. What was typed is put back each time, so that the walk's own move follows
-/// as it would have.
+/// as it would have. Into a box or a cell of a figure that may not be below zero it then types a negative one and
+/// leaves: the box must refuse it in words that name it, and keep it typed.
 class EnteringTrial {
 public:
     EnteringTrial(Driver& user, std::function<void(const QString& fault)> report);
@@ -19,15 +20,20 @@ public:
 
     /// The ways of entering typed after.
     int tried() const { return m_tried; }
+    /// The boxes and cells that a figure below zero was typed into.
+    int belowZero() const { return m_belowZero; }
 
 private:
     /// False where the keys took the person elsewhere, such as to a message.
     bool stillOn(const QPointer<QWidget>& screen);
     void typeKeys(QWidget& window, const QString& text);
+    void comeInto(const QPointer<QWidget>& screen, const Entry& entry);
+    void typeBelowZero(const QPointer<QWidget>& screen, const Move& move, const QString& key);
 
     Driver& m_user;
     const std::function<void(const QString&)> m_report;
     int m_tried = 0;
+    int m_belowZero = 0;
 };
 
 } // namespace tarvel::walk

@@ -422,7 +422,10 @@ private:
                                     text,
                                     [&box, text] { typeInto(box, text); },
                                     typedOver ? entriesOf(box, isPicked) : std::vector<Entry>(),
-                                    [&box] { return &box; }});
+                                    [&box] { return &box; },
+                                    {},
+                                    {},
+                                    editor.field()});
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
         const QString shown = textIn(box);
@@ -537,7 +540,8 @@ private:
                  isTypedOver(column.kind()) && !column.isMultiline ? entriesOf(grid, cell) : std::vector<Entry>(),
                  [&grid, cell] { return grid.indexWidget(cell); },
                  &grid,
-                 cell});
+                 cell,
+                 column.field});
     }
 
     QList<Grid*> m_grids;

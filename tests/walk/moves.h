@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace tarvel {
+class AnyField;
+}
+
 namespace tarvel::walk {
 
 /// The order of the moves on a screen. What spoils the ground for others comes later.
@@ -56,6 +60,8 @@ struct Move {
     /// Where it types into a grid's cell: the grid, and the cell.
     QPointer<Grid> grid = {};
     QPersistentModelIndex cell = {};
+    /// The field of the record that it types into, where it is one.
+    const AnyField* field = nullptr;
 };
 
 /// All that can be done on the screen as it stands now.

@@ -19,6 +19,7 @@
 #include "support/other_workstation.h"
 #include "support/workstation_test.h"
 #include "walk/entering.h"
+#include "walk/figures_kept.h"
 #include "walk/held.h"
 #include "walk/inspection.h"
 #include "walk/names_kept.h"
@@ -215,6 +216,7 @@ protected:
         else if (person.changesNothing())
             db->insert(ldds::table, {{ldds::dd, clock.today()}});
         namesKept.emplace(*db);
+        figuresKept.emplace(*db);
     }
 
     ~Walk() override { qInstallMessageHandler(usualHandler); }
@@ -388,6 +390,7 @@ protected:
     const std::unique_ptr<KeptSuite> suite = office == Office::Suite ? std::make_unique<KeptSuite>() : nullptr;
     std::optional<Store> db;
     std::optional<NamesKept> namesKept;
+    std::optional<FiguresKept> figuresKept;
     std::optional<RecordWatch> watch;
     std::optional<app::Program> program;
     Driver user;
@@ -434,9 +437,14 @@ TEST_P(Walk, Everywhere)
     EXPECT_THAT(reads.faults, IsEmpty());
     EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
     EXPECT_THAT(namesKept->refusedButStored(*db, folder.path()), IsEmpty()) << "which a box refused";
+    EXPECT_THAT(figuresKept->belowZeroSince(*db), IsEmpty()) << "which a box or a cell refused";
+    if (data == Data::Sample && !person.changesNothing() && !person.seesOwnOnly) {
+        EXPECT_GT(entering.belowZero(), 0);
+    }
     std::cout << walker.movesMade() << " moves on " << walker.screensSeen().size() << " screens, " << reads.queries
               << " orders of journals read by index, " << entering.tried()
-              << " figures and dates typed after a way of coming into their box, " << periods.tried().size()
+              << " figures and dates typed after a way of coming into their box, " << entering.belowZero()
+              << " figures below zero typed into boxes and cells that refuse them, " << periods.tried().size()
               << " periods' ends typed before their starts\n";
 }
 

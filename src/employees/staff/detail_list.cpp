@@ -85,17 +85,7 @@ Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates,
                || std::ranges::find(dates.events, field) != dates.events.end()
                || std::ranges::find(dates.orders, field) != dates.orders.end();
     };
-    const auto isCount = [&dates](const AnyField* field) {
-        return std::ranges::find(dates.counts, field) != dates.counts.end();
-    };
     for (Column& column : columns) {
-        if (column.field && isCount(column.field))
-            column = std::move(column).checkedBy([header = column.header, kind = column.kind(),
-                                                  before = column.check](const Row& row, const Value& typed) {
-                if (before)
-                    before(row, typed);
-                checkCount(header, kind, typed);
-            });
         if (!column.field || !isChecked(column.field))
             continue;
         column = std::move(column).checkedBy([&desk, &dates, employee, caption, &field = *column.field,

@@ -170,18 +170,6 @@ void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row&
         throw Error(refusal);
 }
 
-QString countRefused(const QString& caption, Kind kind, const Value& typed)
-{
-    const bool negative = kind == Kind::Real ? fromValue<double>(typed) < 0 : fromValue<int>(typed) < 0;
-    return negative ? quoted(caption) + " " + shownText(kind, typed) + " меньше нуля." : QString();
-}
-
-void checkCount(const QString& caption, Kind kind, const Value& typed)
-{
-    if (const QString refusal = countRefused(caption, kind, typed); !refusal.isEmpty())
-        throw Error(refusal);
-}
-
 QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
                            const DateCaption& caption)
 {

@@ -41,10 +41,6 @@ void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row&
 QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row,
                            const DateCaption& caption);
 
-/// Why a count of days or a coefficient cannot be `typed`: it is below zero, named as `caption`. Empty where it can.
-QString countRefused(const QString& caption, Kind kind, const Value& typed);
-void checkCount(const QString& caption, Kind kind, const Value& typed);
-
 /// As `checkRowDates` for every date of the row as it stands, before something is done on the strength of it.
 void checkStoredDates(const EmploymentDates& dates, const Row& employee, const Row& row, const DateCaption& caption);
 
