@@ -2,6 +2,7 @@
 
 #include "screens/background.h"
 #include "store/store.h"
+#include "store/waiting.h"
 
 #include <algorithm>
 #include <functional>
@@ -126,7 +127,7 @@ private:
         if (state.failed || state.stale)
             return false;
         std::optional<qint64> now;
-        tolerate([&] { now = state.db.copies().version(); });
+        passOver(Unasked::ReadAgainWhenFree, [&] { now = state.db.copies().version(); });
         return now == state.version;
     }
 
