@@ -331,6 +331,11 @@ Choices numberedChoices(const QStringList& texts, int first)
     return choices;
 }
 
+QString Control::whyUnread(Kind kind) const
+{
+    return typedRefusal(kind, typed());
+}
+
 void Control::setReadOnly(bool readOnly)
 {
     setLocked(*widget(), readOnly);

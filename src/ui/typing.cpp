@@ -1,6 +1,7 @@
 #include "ui/typing.h"
 
 #include "ui/messages.h"
+#include "ui/refusal.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -56,7 +57,17 @@ bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
 {
     if (refused.empty())
         return true;
-    if (!ask("Значение не сохранено", "Введённое значение не сохранено. " + step + " без него?")) {
+    // Why, where the tries just made did not say so: a refusal told before, or a text that is no value.
+    QStringList why;
+    for (const Typing* typing : refused) {
+        if (const std::optional<Untold> untold = typing->untold()) {
+            why += refusalIn(untold->field, untold->why);
+            withdrawNotice(untold->why); // the question says it now
+        }
+    }
+    why.removeDuplicates();
+    const QString question = "Введённое значение не сохранено. " + step + " без него?";
+    if (!ask("Значение не сохранено", why.isEmpty() ? question : why.join(u'\n') + "\n\n" + question)) {
         refused.front()->returnToRefused();
         return false;
     }
@@ -72,8 +83,10 @@ bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
     for (Typing* typing : typings) {
         if (typing->endEdit())
             continue;
-        if (!typing->writesRecord())
+        if (!typing->writesRecord()) {
+            typing->returnToRefused(); // told why, and nothing to give up: the value is corrected
             return false;
+        }
         refused.push_back(typing);
     }
     return mayGiveUp(refused, step);

@@ -2,14 +2,21 @@
 
 #include "store/pending.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QString;
 class QWidget;
 
 namespace tarvel {
+
+/// Why a value was refused, where the try that refused it left that to the question after it, and what names its box.
+struct Untold {
+    QString field;
+    QString why;
+};
 
 /// A widget in which a value can be typed but not yet taken over.
 class Typing {
@@ -29,6 +36,8 @@ public:
     virtual bool writesRecord() const = 0;
     /// What is typed into a record and not taken over, typed and not left or refused; nothing while its write runs.
     virtual std::optional<Unwritten> unwritten() const { return std::nullopt; }
+    /// Why its last try refused the value without saying so, for the question whether to go on without it to say.
+    virtual std::optional<Untold> untold() const { return std::nullopt; }
     /// In a window that holds a draft: notes what it shows now, against which what is typed later is the draft's.
     virtual void beginDraft() {}
     /// What the draft holds here that it did not as it began.
