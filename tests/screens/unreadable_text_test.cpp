@@ -24,6 +24,9 @@ const Unreadable kinds[] = {
     {"Номер", "1о", "Введите целое число"},
     {"Сумма", "1о00", "Введите число"},
     {"Доля", "0,5о", "Введите число"},
+    // A box with arrows keeps each key typed, as every other box does, rather than drop it and keep another number.
+    {"Дни", "2о", "Введите целое число"},
+    {"Дни", "40", "Введите число от 1 до 31"},
 };
 
 /// A way on from the box, and whether it is one that stops the window's act or close rather than leave the box.
@@ -53,13 +56,15 @@ protected:
             Editor& number = input("Номер", 0);
             Editor& amount = input("Сумма", Money());
             Editor& share = input("Доля", 0.0).decimals(3);
+            Editor& days = input("Дни", 1).spinner(1, 31);
             const auto act = [&] {
                 // Each box is read as its act does it.
-                (void)date.get<Date>(), (void)number.get<int>(), (void)amount.get<Money>(), (void)share.get<double>();
+                (void)date.get<Date>(), (void)number.get<int>(), (void)amount.get<Money>(), (void)share.get<double>(),
+                    (void)days.get<int>();
                 ++acts;
                 return false;
             };
-            dialog.setContent(Form{{date}, {number}, {amount}, {share}, {input("Примечание", QString())}},
+            dialog.setContent(Form{{date}, {number}, {amount}, {share}, {days}, {input("Примечание", QString())}},
                               {dialog.acceptButton("Действие", act), dialog.closeButton()});
             dialog.run();
         });
@@ -75,6 +80,7 @@ protected:
                                  {card.field(preddog::dn, "Номер")},
                                  {card.field(preddog::summa, "Сумма")},
                                  {share},
+                                 {card.field(preddog::ud, "Дни").spinner(1, 31)},
                                  {card.field(preddog::usop, "Примечание")}},
                             {button("Действие", [this] { ++acts; }), card.exitButton()});
             card.run();
@@ -85,12 +91,13 @@ protected:
     {
         const Row contract = db.row(preddog::table, contractId);
         return {contract[preddog::datzak].text(), QString::number(contract[preddog::dn]),
-                contract[preddog::summa].text(), QString::number(db.row(sotr::table, employeeId)[sotr::ktu])};
+                contract[preddog::summa].text(), QString::number(db.row(sotr::table, employeeId)[sotr::ktu]),
+                QString::number(contract[preddog::ud])};
     }
 
     int acts = 0;
     const RowId contractId =
-        db.insert(preddog::table, {{preddog::datzak, Date(2025, 2, 1)}, {preddog::dn, 3}, {preddog::summa, Money()}});
+        db.insert(preddog::table, {{preddog::datzak, Date(2025, 2, 1)}, {preddog::dn, 3}, {preddog::ud, 5}});
     const RowId employeeId = db.insert(sotr::table, {{sotr::ktu, 0.5}});
     Selection contracts{db, preddog::table};
     Selection employees{db, sotr::table};
