@@ -548,6 +548,8 @@ void Editor::leave()
     // typed is taken over once they do, and a write now would only be refused under that wait.
     if (m_committing || isReadOnly() || isOnlyWaitedOn(QApplication::activeWindow()))
         return;
+    if (isReturningToRefused() && !isModified())
+        return;
     // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned
     // away from hides the box as it takes the focus elsewhere.
     const bool turnedAway = isTurnedAway(*this);

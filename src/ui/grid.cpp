@@ -336,7 +336,7 @@ void Grid::focusLeft(bool directly)
     if (holdsRefusedValue()) {
         if (!finishCell())
             new Withheld(*this);
-    } else if (directly && !m_refused) {
+    } else if (directly && !m_refused && !isReturningToRefused()) {
         leave(currentIndex());
     }
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -24,6 +25,7 @@ namespace tarvel {
 namespace {
 
 thread_local QWidget* typedInto = nullptr; // by `AnsweringTyping`
+bool returningToRefused = false; // by `returnTo`
 // On the window's thread alone: its typed writes are the only ones that a way out finishes.
 const TypedWrite* typedWrite = nullptr;
 
@@ -240,12 +242,18 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 
 void returnTo(QWidget& box)
 {
+    const QScopedValueRollback returning(returningToRefused, true);
     forEachPageAround(box, [](QTabWidget& tabs, QWidget& page) {
         tabs.setCurrentWidget(&page);
         return true;
     });
     box.setFocus();
     selectTyped(box);
+}
+
+bool isReturningToRefused()
+{
+    return returningToRefused;
 }
 
 void selectTyped(QWidget& box)

@@ -75,6 +75,10 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 /// what is typed next replaces the value refused there rather than go elsewhere or be added to it.
 void returnTo(QWidget& box);
 
+/// Whether the keyboard is going back to a refused value (`returnTo`): a box or cell that it passes through on the way,
+/// as one that Tab had just come into, was not left by the person, and finishes nothing.
+bool isReturningToRefused();
+
 /// Selects the whole text of a box, to be typed over.
 void selectTyped(QWidget& box);
 
