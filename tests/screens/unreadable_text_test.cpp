@@ -10,6 +10,8 @@
 #include "ui/button.h"
 #include "ui/dialog.h"
 
+#include <span>
+
 namespace tarvel {
 namespace {
 
@@ -141,6 +143,31 @@ TEST_F(UnreadableText, EveryWayOnSaysWhyOnceAndStoresNothing)
                 EXPECT_NE(user.screenName(), bound ? "card" : "prompt");
             }
         }
+    }
+}
+
+TEST_F(UnreadableText, ACellSaysWhyByEveryWayOnAndStoresNothing)
+{
+    db.insert(preddog::table, {});
+    RecordList& list = recordList(desk, preddog::table, {},
+                                  {{preddog::datzak, "Дата"}, {preddog::dn, "Номер"}, {preddog::summa, "Сумма"}});
+    user.run([&] { openJournal(list, {}); });
+    ASSERT_EQ(list.rows().idAt(0), contractId);
+    const QStringList before = stored();
+    for (const Unreadable& kind : std::span(kinds).first(3)) {
+        SCOPED_TRACE(kind.caption.toStdString());
+        user.typeCell(0, kind.caption, kind.typed);
+        user.expectNotice(kind.why);
+        const QString question = "«" + kind.caption + "»: " + kind.why + "\n\nВведённое значение не сохранено.";
+        user.press(Qt::Key_Tab); // refused already, it is offered to be given up, saying why
+        user.answer(question, "Нет");
+        user.clickCell(1, kind.caption);
+        user.answer(question, "Нет");
+        EXPECT_EQ(list.rows().currentIndex(), 0);
+        EXPECT_EQ(user.text(kind.caption), kind.typed);
+        EXPECT_EQ(stored(), before);
+        user.press(Qt::Key_Escape);
+        user.answer(question, "Да");
     }
 }
 
