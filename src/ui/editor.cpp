@@ -548,6 +548,7 @@ void Editor::leave()
     // typed is taken over once they do, and a write now would only be refused under that wait.
     if (m_committing || isReadOnly() || isOnlyWaitedOn(QApplication::activeWindow()))
         return;
+    // Only passed through as the keyboard goes back to a refused box: not left by the person, so nothing is finished.
     if (isReturningToRefused() && !isModified())
         return;
     // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned

@@ -377,7 +377,9 @@ private:
     {
         moves.push_back({name, Turn::Changing, [&spinner] { QTest::keyPress(&spinner, Qt::Key_Down); }});
         QString typed = QString::number(std::clamp(2019, spinner.minimum(), spinner.maximum()));
-        if (typed == spinner.text() && spinner.minimum() < spinner.maximum())
+        // A filter's other number, so that the typing chooses something; a record's stays, so that the move looked
+        // for again once a trial has stored it types the same.
+        if (!isBound && typed == spinner.text() && spinner.minimum() < spinner.maximum())
             typed = QString::number(spinner.value() == spinner.minimum() ? spinner.maximum() : spinner.minimum());
         const QString shown = spinner.text();
         const Action typeKeys = [&spinner, typed] {
