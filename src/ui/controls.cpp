@@ -99,6 +99,9 @@ class Spinner : public QSpinBox {
 public:
     Spinner() { typeOverOnEntry(*lineEdit()); }
 
+    /// What is typed, where it is a whole number within the range.
+    std::optional<int> typedValue() const { return valueIn(text()); }
+
     /// As the program puts a value in: what was typed and not taken over goes, even where the value stays.
     void put(int value)
     {
@@ -109,6 +112,13 @@ public:
     }
 
 protected:
+    // Every key typed stays: a text that is no value within the range is refused with words as the box is left, where
+    // the spin box would drop the letter, or the figure that goes past the range, and keep another number.
+    QValidator::State validate(QString& text, int&) const override
+    {
+        return valueIn(text) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
     // The spin box hands the focus to its text without the events that a box of its own would see.
     void focusInEvent(QFocusEvent* event) override
     {
@@ -120,8 +130,13 @@ protected:
     // window lost the keyboard for a while, as to a wait, after which the typing goes on.
     void focusOutEvent(QFocusEvent* event) override
     {
+        // A text refused stays to be corrected, as in every other box: the spin box would show its last number again.
+        const QString typed = lineEdit()->text();
+        const bool refused = !valueIn(typed);
         QSpinBox::focusOutEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        if (refused && lineEdit()->text() != typed)
+            lineEdit()->setText(typed);
+        else if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
             lineEdit()->setModified(false);
     }
 
@@ -132,6 +147,14 @@ protected:
             QSpinBox::wheelEvent(event);
         else
             event->ignore();
+    }
+
+private:
+    std::optional<int> valueIn(const QString& text) const
+    {
+        bool whole = false;
+        const int value = text.trimmed().toInt(&whole);
+        return whole && value >= minimum() && value <= maximum() ? std::optional(value) : std::nullopt;
     }
 };
 
@@ -146,10 +169,17 @@ public:
 
     std::optional<Value> read() const override
     {
-        box->interpretText();
-        return toValue(box->value());
+        const std::optional<int> typed = static_cast<const Spinner*>(box)->typedValue();
+        return typed ? std::optional(toValue(*typed)) : std::nullopt;
     }
     QString typed() const override { return box->text(); }
+    QString whyUnread(Kind kind) const override
+    {
+        bool whole = false;
+        box->text().trimmed().toInt(&whole);
+        return whole ? QString("Введите число от %1 до %2").arg(box->minimum()).arg(box->maximum())
+                     : typedRefusal(kind, box->text());
+    }
     void write(const Value& value) override
     {
         const QSignalBlocker notByTheUser(box);
@@ -329,6 +359,11 @@ Choices numberedChoices(const QStringList& texts, int first)
     for (const QString& text : texts)
         choices.emplace_back(text, first++);
     return choices;
+}
+
+QString Control::whyUnread(Kind kind) const
+{
+    return typedRefusal(kind, typed());
 }
 
 void Control::setReadOnly(bool readOnly)

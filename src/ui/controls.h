@@ -37,6 +37,8 @@ public:
     virtual QString typed() const { return {}; }
     virtual void write(const Value& value) = 0;
     virtual void setReadOnly(bool readOnly);
+    /// Why what is typed cannot be read as a value of `kind`, where `read` finds nothing.
+    virtual QString whyUnread(Kind kind) const;
     /// The last choice came as the person typed, key by key, as a spinner that follows the keyboard makes it.
     virtual bool isBeingTyped() const { return false; }
 

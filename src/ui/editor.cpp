@@ -390,7 +390,7 @@ bool Editor::commit()
     const QScopedValueRollback committing(m_committing, true);
     const std::optional<Value> typed = m_control->read();
     if (!typed)
-        m_refusal.refuseTyped(m_kind, m_control->typed());
+        m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
     const auto store = [&] {
         if (m_check)
             m_check(*typed);
@@ -405,7 +405,7 @@ bool Editor::commit()
             typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
         written = typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store));
     }
-    const bool typesText = box()->property("readOnly").isValid();
+    const bool typesText = isTyped();
     if (!written && !typesText && m_keep && m_refusal.passes()) {
         Unwritten kept = typedAs();
         kept.writtenSince = {}; // the keeping knows: this box takes it over now
@@ -438,6 +438,18 @@ bool Editor::commit()
         noteUnwritten(chosenAs);
     finish();
     return true;
+}
+
+std::optional<Untold> Editor::untold() const
+{
+    if (m_refusal.untold().isEmpty())
+        return std::nullopt;
+    return Untold{m_caption, m_refusal.untold()};
+}
+
+bool Editor::isTyped() const
+{
+    return box()->property("readOnly").isValid();
 }
 
 Unwritten Editor::typedAs() const
@@ -473,7 +485,10 @@ std::optional<Unwritten> Editor::drafted() const
 
 bool Editor::endEdit()
 {
-    if (!m_refusal.quietly([this] { return commit(); }))
+    // A value of a record refused is offered to be given up, in a question that says why; a box of a prompt has
+    // nothing to give up, so its act waits for it, and says why in a message.
+    const auto retry = [this] { return commit(); };
+    if (!(m_write ? m_refusal.quietly(retry) : m_refusal.inMessage(m_caption, retry)))
         return false;
     if (!m_finished && !isReadOnly() && holdsFocus(*box()))
         finish();
@@ -506,6 +521,13 @@ bool Editor::eventFilter(QObject*, QEvent* event)
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter on a text that is no value says so and stays in the box: the window's default button would only
+        // be stopped by it.
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && isTyped() && !isReadOnly() && isModified() && !m_control->read()) {
+            commit();
+            return true;
+        }
         // Esc keeps what is typed in a box of a record, as leaving the box would; only then may it close the window.
         // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it.
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
@@ -526,18 +548,25 @@ void Editor::leave()
     // typed is taken over once they do, and a write now would only be refused under that wait.
     if (m_committing || isReadOnly() || isOnlyWaitedOn(QApplication::activeWindow()))
         return;
+    // Only passed through as the keyboard goes back to a refused box: not left by the person, so nothing is finished.
+    if (isReturningToRefused() && !isModified())
+        return;
     // Not when another window comes to the front (a message, the calendar) or this one closes; a page of tabs turned
     // away from hides the box as it takes the focus elsewhere.
     const bool turnedAway = isTurnedAway(*this);
     const bool leftForAnotherField = window()->isActiveWindow() && (isVisible() || turnedAway);
-    // A refused write is tried again when the user moves on, as a locked container may have come free; a text that
-    // is no value would only be refused again, and a window that merely lost the focus asks for nothing. A page turned
-    // away from comes back to settle it.
-    if (isRefused() && (!(leftForAnotherField && m_control->read()) || turnedAway))
+    // A refused write is tried again when the user moves on, as a locked container may have come free; a window that
+    // merely lost the focus asks for nothing. A page turned away from comes back to settle it.
+    if (isRefused() && (!leftForAnotherField || turnedAway))
         return;
-    if (isRefused()) {
+    if (isRefused() && m_control->read()) {
         // Told already: the value is tried once more and, refused again, offered to be given up.
         keepForRetyping(true);
+        return;
+    }
+    if (isRefused()) {
+        // A text that is no value would only be refused again: said once more as the person goes on, and kept.
+        m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
         return;
     }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {

@@ -115,6 +115,7 @@ public:
     void returnToRefused() override { returnTo(*box()); }
     bool writesRecord() const override { return bool(m_write); }
     std::optional<Unwritten> unwritten() const override;
+    std::optional<Untold> untold() const override;
     void beginDraft() override { m_draftBegan = m_control->typed(); }
     std::optional<Unwritten> drafted() const override;
     void setVisible(bool visible) override;
@@ -139,6 +140,8 @@ private:
     void keepForRetyping(bool asking);
     void finish();
     bool isRefused() const;
+    /// The box takes text, rather than a tick or a choice.
+    bool isTyped() const;
     /// What is typed, where and why it was refused last.
     Unwritten typedAs() const;
     void applyLook();

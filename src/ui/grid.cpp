@@ -295,7 +295,7 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
     const std::optional<Value> value = parseValue(declared.kind(), *text);
     const auto tried = [this, &text](const Action& step) { return m_refusal.attempt(*text, step); };
     if (!value)
-        m_refusal.refuseTyped(declared.kind(), *text);
+        m_refusal.refuseTyped(*text, typedRefusal(declared.kind(), *text));
     else if (m_rows->moveToRow(row) && write(declared, *value, tried))
         m_refused = false;
     return !m_refused;
@@ -340,7 +340,7 @@ void Grid::focusLeft(bool directly)
     if (holdsRefusedValue()) {
         if (!finishCell())
             new Withheld(*this);
-    } else if (directly && !m_refused) {
+    } else if (directly && !m_refused && !isReturningToRefused()) {
         leave(currentIndex());
     }
 }
@@ -379,6 +379,13 @@ std::optional<Unwritten> Grid::unwritten() const
         .lasts = !m_refusal.passes(),
         // taken over, the cell's box closes
         .writtenSince = [grid = QPointer<Grid>(const_cast<Grid*>(this))] { return grid && !grid->unwritten(); }};
+}
+
+std::optional<Untold> Grid::untold() const
+{
+    if (m_refusal.untold().isEmpty() || !currentIndex().isValid())
+        return std::nullopt;
+    return Untold{m_columns.at(size_t(currentIndex().column())).header, m_refusal.untold()};
 }
 
 bool Grid::endEdit()

@@ -90,6 +90,7 @@ public:
     void returnToRefused() override;
     bool writesRecord() const override { return true; }
     std::optional<Unwritten> unwritten() const override;
+    std::optional<Untold> untold() const override;
     QSize sizeHint() const override;
     void keyboardSearch(const QString& text) override;
 

@@ -264,6 +264,14 @@ void notice(const QString& text, double seconds)
     QTimer::singleShot(int(seconds * 1000), notice, &QWidget::close);
 }
 
+void withdrawNotice(const QString& text)
+{
+    const QString words = shown(text);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"notice" && window->isVisible() && window->property("text") == words)
+            window->close();
+}
+
 void warmNotice(const QString& text)
 {
     // Painted off screen: what the first showing would load, its style, font and glyphs, stays loaded.

@@ -28,6 +28,8 @@ QWidget* frontWindow();
 QString breakable(const QString& text);
 /// A line that closes itself, or at a key or a click. Returns at once.
 void notice(const QString& text, double seconds = 3);
+/// Closes the notice of `text` where one shows, as something that waits for an answer says it now.
+void withdrawNotice(const QString& text);
 /// Does ahead, while the window waits, the first showing's own cost of a notice like `text`; nothing is shown.
 void warmNotice(const QString& text);
 

@@ -10,6 +10,7 @@ namespace tarvel {
 bool Refusal::attempt(const QString& typed, const Action& write)
 {
     m_passes = false;
+    m_untold.clear();
     const std::optional<QString> failure = failureOf([&] {
         try {
             write();
@@ -23,11 +24,21 @@ bool Refusal::attempt(const QString& typed, const Action& write)
     return !failure;
 }
 
-void Refusal::refuseTyped(Kind kind, const QString& typed)
+void Refusal::refuseTyped(const QString& typed, const QString& reason)
 {
     m_passes = false;
-    if (const QString reason = typedRefusal(kind, typed); isNews(typed, reason))
-        notice(reason);
+    m_untold.clear();
+    if (m_quiet) {
+        // The question that follows names it, whether told before or not.
+        m_typed = typed;
+        m_told = reason;
+        m_untold = reason;
+    } else if (isNews(typed, reason)) {
+        if (m_inMessage)
+            showError(refusalIn(*m_inMessage, reason));
+        else
+            notice(reason);
+    }
 }
 
 bool Refusal::quietly(const std::function<bool()>& retry)
@@ -36,10 +47,17 @@ bool Refusal::quietly(const std::function<bool()>& retry)
     return retry();
 }
 
+bool Refusal::inMessage(const QString& caption, const std::function<bool()>& retry)
+{
+    const QScopedValueRollback inMessage(m_inMessage, std::optional(caption));
+    return retry();
+}
+
 void Refusal::forget()
 {
     m_typed.clear();
     m_told.clear();
+    m_untold.clear();
     m_passes = false;
 }
 
@@ -50,7 +68,14 @@ bool Refusal::isNews(const QString& typed, const QString& reason)
     const bool toldAlready = m_quiet && typed == m_typed && reason == m_told;
     m_typed = typed;
     m_told = reason;
+    if (toldAlready)
+        m_untold = reason;
     return !toldAlready;
+}
+
+QString refusalIn(const QString& caption, const QString& reason)
+{
+    return caption.isEmpty() ? reason : QString("«%1»: %2").arg(caption, reason);
 }
 
 } // namespace tarvel

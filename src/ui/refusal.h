@@ -6,19 +6,25 @@
 namespace tarvel {
 
 /// What a box or cell told the user when it refused what they typed. The way out of it tries the value once more and
-/// then asks whether to go on without it: refused again for the reason told already, the question alone says so.
+/// then asks whether to go on without it, naming why where that try did not say so itself.
 class Refusal {
 public:
     /// Runs the write of `typed` as `attempt` does. False when it is refused.
     bool attempt(const QString& typed, const Action& write);
-    /// Tells that `typed` is no value of that kind.
-    void refuseTyped(Kind kind, const QString& typed);
-    /// Runs `retry`, within which a text refused again for the reason told last is not told again.
+    /// Tells that `typed` cannot be read, for `reason`: by a notice as the box is left, else as the try says.
+    void refuseTyped(const QString& typed, const QString& reason);
+    /// Runs `retry`, after which a question follows: a text refused again for the reason told last, or one that is no
+    /// value, is left to the question to name.
     bool quietly(const std::function<bool()>& retry);
+    /// Runs `retry` for a way on that it stops with no question after it, as a button's act does: a text that is no
+    /// value is told in a message that waits, naming the box by `caption`.
+    bool inMessage(const QString& caption, const std::function<bool()>& retry);
     /// The text has been typed anew, so that its next refusal is told.
     void forget();
     /// Why the value was refused last.
     const QString& told() const { return m_told; }
+    /// Why it was refused in the last quiet try, where that try did not say so: the question is to.
+    const QString& untold() const { return m_untold; }
     /// Whether it was refused last only as the file was held past the wait, so that a later try may write it.
     bool passes() const { return m_passes; }
 
@@ -28,8 +34,13 @@ private:
 
     QString m_typed;
     QString m_told;
+    QString m_untold;
     bool m_quiet = false;
+    std::optional<QString> m_inMessage; // the caption of the box, while a way on that no question follows tries it
     bool m_passes = false;
 };
+
+/// The words of a refusal that a message names the box or cell by.
+QString refusalIn(const QString& caption, const QString& reason);
 
 } // namespace tarvel

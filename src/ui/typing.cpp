@@ -2,6 +2,7 @@
 
 #include "ui/editor.h"
 #include "ui/messages.h"
+#include "ui/refusal.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -25,6 +27,7 @@ namespace tarvel {
 namespace {
 
 thread_local QWidget* typedInto = nullptr; // by `AnsweringTyping`
+bool returningToRefused = false; // by `returnTo`
 // On the window's thread alone: its typed writes are the only ones that a way out finishes.
 const TypedWrite* typedWrite = nullptr;
 
@@ -58,7 +61,17 @@ bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
 {
     if (refused.empty())
         return true;
-    if (!ask("Значение не сохранено", "Введённое значение не сохранено. " + step + " без него?")) {
+    // Why, where the tries just made did not say so: a refusal told before, or a text that is no value.
+    QStringList why;
+    for (const Typing* typing : refused) {
+        if (const std::optional<Untold> untold = typing->untold()) {
+            why += refusalIn(untold->field, untold->why);
+            withdrawNotice(untold->why); // the question says it now
+        }
+    }
+    why.removeDuplicates();
+    const QString question = "Введённое значение не сохранено. " + step + " без него?";
+    if (!ask("Значение не сохранено", why.isEmpty() ? question : why.join(u'\n') + "\n\n" + question)) {
         refused.front()->returnToRefused();
         return false;
     }
@@ -74,8 +87,10 @@ bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
     for (Typing* typing : typings) {
         if (typing->endEdit())
             continue;
-        if (!typing->writesRecord())
+        if (!typing->writesRecord()) {
+            typing->returnToRefused(); // told why, and nothing to give up: the value is corrected
             return false;
+        }
         refused.push_back(typing);
     }
     return mayGiveUp(refused, step);
@@ -261,12 +276,18 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 
 void returnTo(QWidget& box)
 {
+    const QScopedValueRollback returning(returningToRefused, true);
     forEachPageAround(box, [](QTabWidget& tabs, QWidget& page) {
         tabs.setCurrentWidget(&page);
         return true;
     });
     box.setFocus();
     selectTyped(box);
+}
+
+bool isReturningToRefused()
+{
+    return returningToRefused;
 }
 
 void selectTyped(QWidget& box)

@@ -2,15 +2,22 @@
 
 #include "store/pending.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
-class QString;
 class QWidget;
 
 namespace tarvel {
+
+/// Why a value was refused, where the try that refused it left that to the question after it, and what names its box.
+struct Untold {
+    QString field;
+    QString why;
+};
 
 /// A widget in which a value can be typed but not yet taken over.
 class Typing {
@@ -30,6 +37,8 @@ public:
     virtual bool writesRecord() const = 0;
     /// What is typed into a record and not taken over, typed and not left or refused; nothing while its write runs.
     virtual std::optional<Unwritten> unwritten() const { return std::nullopt; }
+    /// Why its last try refused the value without saying so, for the question whether to go on without it to say.
+    virtual std::optional<Untold> untold() const { return std::nullopt; }
     /// In a window that holds a draft: notes what it shows now, against which what is typed later is the draft's.
     virtual void beginDraft() {}
     /// What the draft holds here that it did not as it began.
@@ -70,6 +79,10 @@ void settleOnItsPage(QWidget& widget, Typing& typing, std::function<bool()> unse
 /// Puts the keyboard in `box`, with the pages of the tabs that hold it turned to it, and its text selected, so that
 /// what is typed next replaces the value refused there rather than go elsewhere or be added to it.
 void returnTo(QWidget& box);
+
+/// Whether the keyboard is going back to a refused value (`returnTo`): a box or cell that it passes through on the way,
+/// as one that Tab had just come into, was not left by the person, and finishes nothing.
+bool isReturningToRefused();
 
 /// Selects the whole text of a box, to be typed over.
 void selectTyped(QWidget& box);

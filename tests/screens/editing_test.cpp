@@ -387,9 +387,11 @@ TEST_F(Editing, WrongDateHoldsTheCardOnItsRecord)
     rows.refresh();
     openCard();
     user.type("Дата", "32.01.2025");
-    user.click("Следующая запись");
-    user.expectNotice("Неверная дата");
-    user.answer("Продолжить без него?", "Нет");
+    user.click("Следующая запись"); // the question says why
+    user.answer(
+        "«Дата»: Неверная дата. Введите её в виде дд.мм.гггг\n\nВведённое значение не сохранено. Продолжить без "
+        "него?",
+        "Нет");
     EXPECT_EQ(user.text("Текст"), "было");
 
     user.click("...");
@@ -670,6 +672,8 @@ TEST_F(Editing, EveryWayOutOfACardWithTwoRefusedBoxesAsksOnceForBoth)
             card.run();
         });
         user.fill("Дата", "32.01.2025");
+        user.expectNotice("Неверная дата");
+        user.click("Срок"); // said again as the person goes on, and kept
         user.expectNotice("Неверная дата");
         user.fill("Срок", "33.01.2025");
         user.expectNotice("Неверная дата");

@@ -4,6 +4,7 @@
 #include "ui/typing.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,6 +28,12 @@ QString otherThan(const QString& typed)
     return other;
 }
 
+/// The same text with a Cyrillic «о» after its first figure, as typed for a nought by mistake: no value of any kind.
+QString mixedOf(const QString& typed)
+{
+    return typed.left(1) + u'о' + typed.mid(1);
+}
+
 Typing* typingAround(QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
@@ -38,8 +45,8 @@ Typing* typingAround(QWidget* widget)
 
 } // namespace
 
-EnteringTrial::EnteringTrial(Driver& user, std::function<void(const QString&)> report)
-    : m_user(user), m_report(std::move(report))
+EnteringTrial::EnteringTrial(Driver& user, Store& programs, std::function<void(const QString&)> report)
+    : m_user(user), m_programs(programs), m_report(std::move(report))
 {}
 
 Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QString& key)
@@ -66,6 +73,7 @@ Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QStrin
             m_report(QString("%1: «%2» typed after %3 shows «%4»").arg(key, typed, entry.way, textIn(*box)));
         if (Typing* typing = typingAround(QApplication::focusWidget()))
             m_user.run([typing] { typing->revert(); });
+        refusesUnreadable(at, move, entry, key);
     }
     if (move.field && move.field->table().holdsAtLeastZero(*move.field))
         typeBelowZero(at, move, key);
@@ -83,6 +91,48 @@ void EnteringTrial::comeInto(const QPointer<QWidget>& screen, const Entry& entry
             window->activateWindow();
     });
     m_user.run(entry.enter);
+}
+
+void EnteringTrial::refusesUnreadable(const QPointer<QWidget>& at, const Move& move, const Entry& entry,
+                                      const QString& key)
+{
+    if (!stillOn(at))
+        return;
+    comeInto(at, entry);
+    if (!stillOn(at))
+        return;
+    const QString typed = mixedOf(move.typed);
+    typeKeys(*at->window(), typed);
+    QWidget* box = move.openBox();
+    if (!stillOn(at) || !box)
+        return;
+    QStringList writes;
+    const QMetaObject::Connection counting =
+        QObject::connect(&m_programs, &Store::written, [&writes](const Table* table) { writes += table->name(); });
+    m_user.press(Qt::Key_Tab);
+    QStringList told = m_user.takeNotices();
+    // The one box of its window, which Tab leaves for nothing: Enter is the way on then.
+    const bool stayed = told.isEmpty() && box->hasFocus() && !box->property("refused").toBool();
+    if (stayed) {
+        m_user.press(Qt::Key_Return);
+        told = m_user.takeNotices();
+    }
+    QObject::disconnect(counting);
+    const QString way =
+        QString("%1: «%2» typed after %3 and left by %4").arg(key, typed, entry.way, stayed ? "Enter" : "Tab");
+    if (told.isEmpty())
+        m_report(way + " is refused with no words");
+    if (!writes.isEmpty())
+        m_report(way + " writes " + writes.join(", "));
+    if (!at || &m_user.screen() != at)
+        return m_report(way + " takes the person elsewhere");
+    if (move.openBox() != box || textIn(*box) != typed || !box->property("refused").toBool())
+        m_report(way + " is not kept as typed, refused");
+    // A cell's box is put back to what it opened with first, as given up refused the row that it opened for would go.
+    if (auto* line = qobject_cast<QLineEdit*>(box); line && box->property("untouched").isValid())
+        m_user.run([line] { line->setText(line->property("untouched").toString()); });
+    if (Typing* typing = typingAround(box))
+        m_user.run([typing] { typing->revert(); });
 }
 
 void EnteringTrial::typeBelowZero(const QPointer<QWidget>& screen, const Move& move, const QString& key)
@@ -134,9 +184,11 @@ void EnteringTrial::typeKeys(QWidget& window, const QString& text)
         for (const QChar letter : text) {
             QMetaObject::invokeMethod(
                 qApp,
-                [window, key = Qt::Key(letter.unicode())] {
+                [window, letter] {
+                    // With its text, which a letter beyond the ASCII ones would otherwise go without.
                     if (window)
-                        QTest::keyClick(window->windowHandle(), key);
+                        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(letter.toUpper().unicode()),
+                                            QString(letter), Qt::NoModifier);
                 },
                 Qt::QueuedConnection);
         }

@@ -63,7 +63,8 @@ Kind kindHeldBy(const Editor& editor)
     const auto opensCalendar = [](const QAbstractButton* button) { return button->toolTip() == u"Выбрать дату"; };
     if (editor.box()->inherits("QCheckBox"))
         return Kind::Logical;
-    if (std::ranges::any_of(editor.findChildren<QAbstractButton*>(), opensCalendar))
+    // Its own buttons: a box beside it, in it, has buttons of its own.
+    if (std::ranges::any_of(editor.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly), opensCalendar))
         return Kind::Day;
     const Value value = editor.value();
     return std::holds_alternative<QString>(value)  ? Kind::Text
@@ -376,7 +377,9 @@ private:
     {
         moves.push_back({name, Turn::Changing, [&spinner] { QTest::keyPress(&spinner, Qt::Key_Down); }});
         QString typed = QString::number(std::clamp(2019, spinner.minimum(), spinner.maximum()));
-        if (typed == spinner.text() && spinner.minimum() < spinner.maximum())
+        // A filter's other number, so that the typing chooses something; a record's stays, so that the move looked
+        // for again once a trial has stored it types the same.
+        if (!isBound && typed == spinner.text() && spinner.minimum() < spinner.maximum())
             typed = QString::number(spinner.value() == spinner.minimum() ? spinner.maximum() : spinner.minimum());
         const QString shown = spinner.text();
         const Action typeKeys = [&spinner, typed] {
@@ -429,13 +432,22 @@ private:
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
         const QString shown = textIn(box);
+        // A prompt's figure or date is come into by each way too, as a record's is.
+        const bool typedOver = isTypedOver(kind) && qobject_cast<QLineEdit*>(&box);
         if (kind != Kind::Text || isBlank(editor.value()))
-            moves.push_back({name, Turn::Filling, [&box, text] { typeAndLeave(box, text); }, m_grids.isEmpty(),
+            moves.push_back({name,
+                             Turn::Filling,
+                             [&box, text] { typeAndLeave(box, text); },
+                             m_grids.isEmpty(),
                              [box = QPointer(&box), shown] {
                                  if (box)
                                      typeAndLeave(*box, shown);
                              },
-                             &box, text});
+                             &box,
+                             text,
+                             {},
+                             typedOver ? entriesOf(box, false) : std::vector<Entry>(),
+                             [&box] { return &box; }});
     }
 
     void addLastLine(QAbstractItemView& view, const QString& name)

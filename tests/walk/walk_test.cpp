@@ -411,7 +411,7 @@ TEST_P(Walk, Everywhere)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     watch.emplace(*db).follow(program->desk().db);
-    EnteringTrial entering(user, [this](const QString& fault) { report(fault); });
+    EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });
     PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
     walker.tryEachMoveFirst(
         [&](QWidget& screen, const Move& move, const QString& key) {
