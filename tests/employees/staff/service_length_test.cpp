@@ -54,6 +54,8 @@ TEST_F(ServiceLengthTest, TextsTakeTheWordsOfTheirNumbers)
 TEST_F(ServiceLengthTest, TodayCountsAndEachLengthAddsThePeriodsOfItsKind)
 {
     const QString twenty = "20 лет 0 месяцев 5 дней";
+    const QString none = "0 лет 0 месяцев 0 дней";
+    const QStringList beforeOnly{none, "5 лет 0 месяцев 1 день", none, none, none};
     const Date from(1995, 2, 1), to(2000, 1, 31);
     const struct {
         Values employee;
@@ -77,8 +79,10 @@ TEST_F(ServiceLengthTest, TodayCountsAndEachLengthAddsThePeriodsOfItsKind)
         {{{sotr::dattesz, Date(2019, 3, 20)}, {sotr::koef0, 2.0}}, {}, fiveTimes("2 года 0 месяцев 1 день")},
         // a dismissed employee's job ends with the dismissal
         {{{sotr::duvol, Date(2010, 3, 15)}}, {}, fiveTimes("10 лет 0 месяцев 1 день")},
-        // a hire after tomorrow has nothing worked yet, whatever came before
-        {{{sotr::dattru, Date(2020, 4, 1)}}, {{intsta::kl, true}}, fiveTimes("0 лет 0 месяцев 0 дней")},
+        // a hire after tomorrow, or a current job typed to start after today, has nothing worked here yet, and what
+        // came before still counts
+        {{{sotr::dattru, Date(2020, 4, 1)}}, {{intsta::kl, true}}, beforeOnly},
+        {{{sotr::dattesz, Date(2030, 1, 1)}}, {{intsta::kl, true}}, beforeOnly},
     };
     for (int number = 1; const auto& [own, flags, expected] : cases) {
         const RowId id = employee(own, number);

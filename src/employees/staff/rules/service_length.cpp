@@ -179,9 +179,9 @@ SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod
     const bool periodCounted = counted != 0;
     if (!sum.currentJobCounts)
         return {sums.normalised(), periodCounted};
-    if (job.end < job.start) // a job not begun yet has nothing worked, here or before
-        return {{}, periodCounted};
-    sums.add(job.start, job.end);
+    // A job not begun yet has nothing worked here; what was worked before still counts.
+    if (!(job.end < job.start))
+        sums.add(job.start, job.end);
     return {sums.normalised(), periodCounted};
 }
 
