@@ -39,7 +39,8 @@ Button& buttonFor(Desk& desk, const DeadlineScreen& screen)
 /// A reminder of the employees: its switch, and how far ahead, on one line.
 Item employeeReminder(SettingsDialog& form, const Field<bool>& isOn, const QString& about, const Field<int>& days)
 {
-    return HBox{form.field(isOn, about), Stretch{}, form.days("за", days, "дней")};
+    // Each box of days is named by its reminder, as the refusal of what is typed into it is.
+    return HBox{form.field(isOn, about), Stretch{}, form.days("за", days, "дней", about + ": дней")};
 }
 
 Item employeeReminders(Desk& desk, SettingsDialog& form)

@@ -28,9 +28,9 @@ Binding& SettingsDialog::rowAmong(const Query& rows)
     return m_boundAmong.emplace_back(m_desk, rows).binding;
 }
 
-Item SettingsDialog::days(const QString& before, const Field<int>& days, const QString& after)
+Item SettingsDialog::days(const QString& before, const Field<int>& days, const QString& after, const QString& named)
 {
-    return HBox{before, field(days, after).withoutCaption().wide(5), after, Stretch{}};
+    return HBox{before, field(days, named.isEmpty() ? after : named).withoutCaption().wide(5), after, Stretch{}};
 }
 
 Editor& SettingsDialog::secret(const Field<QString>& stored, const QString& caption,

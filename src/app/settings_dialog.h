@@ -21,8 +21,9 @@ public:
     /// The editors of one row of a table that has several, such as an organisation's requisites: the first that
     /// `rows` finds. The other fields of the table stay on its first row.
     Binding& rowAmong(const Query& rows);
-    /// A number of days inside a sentence.
-    Item days(const QString& before, const Field<int>& days, const QString& after);
+    /// A number of days inside a sentence, its box named as `after` says, or as `named` where several boxes share
+    /// those texts.
+    Item days(const QString& before, const Field<int>& days, const QString& after, const QString& named = {});
     /// A box that never shows what is stored. `store` is given the typed text, or an empty one to erase the secret.
     Editor& secret(const Field<QString>& stored, const QString& caption, std::function<void(const QString&)> store);
     /// The same for a secret that is kept in the vault.
