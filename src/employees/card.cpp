@@ -117,7 +117,7 @@ Item EmployeeCard::section(const Section& section)
             }
             if (each.part == Part::Box) {
                 last = &boxOf(each);
-                items.push_back(each.newerOnly ? shownIf(!desk().isRelease28(), *last) : Item(*last));
+                items.push_back(each.newerOnly ? inReleaseIf(!desk().isRelease28(), *last) : Item(*last));
             } else {
                 last = nullptr;
                 items.push_back(cell(each));
@@ -141,7 +141,7 @@ Item EmployeeCard::cell(const Cell& cell)
     const Item made = cell.part == Part::Box       ? Item(boxOf(cell))
                       : cell.part == Part::Records ? recordsButton(*this, *cell.records)
                                                    : part(cell.part);
-    return cell.newerOnly ? shownIf(!desk().isRelease28(), made) : made;
+    return cell.newerOnly ? inReleaseIf(!desk().isRelease28(), made) : made;
 }
 
 Editor& EmployeeCard::boxOf(const Cell& cell)

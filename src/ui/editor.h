@@ -98,6 +98,8 @@ public:
     const QString& caption() const { return m_caption; }
     /// The field of the record that a Binding made it for, if any.
     const AnyField* field() const { return m_field; }
+    /// The rows whose current one it shows, where a Binding made it.
+    Selection* rows() const { return m_rows; }
     QWidget* box() const { return m_control->widget(); }
     bool isRequired() const { return m_required; }
     bool isReadOnly() const { return m_locked || m_recordIsReadOnly; }

@@ -377,6 +377,23 @@ Item shownIf(bool shown, const Item& item)
     return widget;
 }
 
+Item inReleaseIf(bool has, const Item& item)
+{
+    const Item shown = shownIf(has, item);
+    if (!has && shown.widget()) // which shownIf has made of it
+        shown.widget()->setProperty("lackedByRelease", true);
+    return shown;
+}
+
+bool isLackedByRelease(const QWidget& widget)
+{
+    for (const QWidget* part = &widget; part; part = part->isWindow() ? nullptr : part->parentWidget()) {
+        if (part->property("lackedByRelease").toBool())
+            return true;
+    }
+    return false;
+}
+
 QLabel& label(const QString& text)
 {
     auto* label = new QLabel;

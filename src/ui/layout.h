@@ -118,6 +118,11 @@ Item topAligned(const Item& content);
 
 /// The item, hidden unless `shown`.
 Item shownIf(bool shown, const Item& item);
+/// The item, where this release `has` it; hidden otherwise, and marked as what the release lacks rather than what
+/// is hidden for a while (`isLackedByRelease`).
+Item inReleaseIf(bool has, const Item& item);
+/// Whether the widget, or what holds it in its window, is of an item that this release lacks.
+bool isLackedByRelease(const QWidget& widget);
 
 // Labels show their text as it is, never as markup.
 QLabel& label(const QString& text);

@@ -428,7 +428,8 @@ private:
                                     [&box] { return &box; },
                                     {},
                                     {},
-                                    editor.field()});
+                                    editor.field(),
+                                    editor.rows()});
         }
         const QString text = searchText(kind, m_boxes[kind]++ % 2 == 1);
         const QString shown = textIn(box);
@@ -553,7 +554,8 @@ private:
                  [&grid, cell] { return grid.indexWidget(cell); },
                  &grid,
                  cell,
-                 column.field});
+                 column.field,
+                 &grid.rows()});
     }
 
     QList<Grid*> m_grids;

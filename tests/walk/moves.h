@@ -11,7 +11,8 @@
 
 namespace tarvel {
 class AnyField;
-}
+class Selection;
+} // namespace tarvel
 
 namespace tarvel::walk {
 
@@ -60,8 +61,9 @@ struct Move {
     /// Where it types into a grid's cell: the grid, and the cell.
     QPointer<Grid> grid = {};
     QPersistentModelIndex cell = {};
-    /// The field of the record that it types into, where it is one.
+    /// The field of the record that it types into, where it is one, and the rows whose current one is that record.
     const AnyField* field = nullptr;
+    Selection* rows = nullptr;
 };
 
 /// All that can be done on the screen as it stands now.

@@ -1,8 +1,8 @@
 #include "walk/periods.h"
 
-#include "screens/card.h"
 #include "support/input.h"
-#include "ui/binding.h"
+#include "ui/editor.h"
+#include "ui/layout.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -24,42 +24,6 @@ const Period* endedBy(const AnyField& field)
     return found == periods.end() ? nullptr : *found;
 }
 
-Editor* editorAround(QWidget* widget)
-{
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (auto* editor = dynamic_cast<Editor*>(widget))
-            return editor;
-    }
-    return nullptr;
-}
-
-/// The bindings of a window: a card's own, and those that its widgets own. Found by a cast, as a binding declares
-/// no Q_OBJECT.
-void collectBindings(QObject& parent, std::vector<const Binding*>& found)
-{
-    for (QObject* child : parent.children()) {
-        if (const auto* binding = dynamic_cast<const Binding*>(child))
-            found.push_back(binding);
-        collectBindings(*child, found);
-    }
-}
-
-/// The binding that made the box, and the field that it writes.
-std::pair<const Binding*, const AnyField*> bindingOf(const Editor& editor)
-{
-    std::vector<const Binding*> bindings;
-    if (auto* card = dynamic_cast<Card*>(editor.window()))
-        bindings.push_back(&card->fields());
-    collectBindings(*editor.window(), bindings);
-    for (const Binding* binding : bindings) {
-        for (const auto& [box, field] : binding->editors()) {
-            if (box == &editor)
-                return {binding, field};
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 /// A box or a cell that ends a period, in the record that it shows.
@@ -78,35 +42,50 @@ Action PeriodTrial::operator()(QWidget& screen, const Move& move, const QString&
 {
     if (&m_user.screen() != &screen)
         return {};
-    if (Editor* editor = move.box ? editorAround(move.box) : nullptr) {
-        const auto [binding, field] = bindingOf(*editor);
-        if (const Period* period = field ? endedBy(*field) : nullptr)
-            tryOn({*period, binding->rows(), editor->caption(),
-                   [box = QPointer(move.box)](const QString& text) {
-                       if (!box)
-                           return;
-                       box->setFocus();
-                       typeOver(*box, text);
-                       QTest::keyPress(box, Qt::Key_Tab);
-                   }},
-                  key);
+    lookForLacked(screen);
+    const Period* period = move.field && move.rows ? endedBy(*move.field) : nullptr;
+    if (!period)
+        return {};
+    if (move.box) {
+        const auto* editor = around<Editor>(move.box);
+        tryOn({*period, *move.rows, editor ? editor->caption() : QString(),
+               [box = move.box](const QString& text) {
+                   if (!box)
+                       return;
+                   box->setFocus();
+                   typeOver(*box, text);
+                   QTest::keyPress(box, Qt::Key_Tab);
+               }},
+              key);
     } else if (Grid* grid = move.grid; grid && move.cell.isValid()) {
-        const Column& column = grid->columns()[move.cell.column()];
-        if (const Period* period = column.field ? endedBy(*column.field) : nullptr)
-            tryOn({*period, grid->rows(), column.header,
-                   [grid = QPointer(grid), cell = move.cell](const QString& text) {
-                       if (!grid || !cell.isValid())
-                           return;
-                       grid->setFocus();
-                       grid->setCurrentIndex(cell);
-                       QTest::keyPress(grid, Qt::Key_F2);
-                       if (QWidget* box = grid->indexWidget(cell))
-                           typeOver(*box, text);
-                       grid->commit();
-                   }},
-                  key);
+        tryOn({*period, *move.rows, grid->columns()[move.cell.column()].header,
+               [grid = QPointer(grid), cell = move.cell](const QString& text) {
+                   if (!grid || !cell.isValid())
+                       return;
+                   grid->setFocus();
+                   grid->setCurrentIndex(cell);
+                   QTest::keyPress(grid, Qt::Key_F2);
+                   if (QWidget* box = grid->indexWidget(cell))
+                       typeOver(*box, text);
+                   grid->commit();
+               }},
+              key);
     }
     return {};
+}
+
+void PeriodTrial::lookForLacked(QWidget& screen)
+{
+    if (m_lookedAt == &screen)
+        return;
+    m_lookedAt = &screen;
+    // By a cast, as an editor declares no Q_OBJECT.
+    for (const QWidget* widget : screen.findChildren<QWidget*>()) {
+        const auto* editor = dynamic_cast<const Editor*>(widget);
+        const Period* period = editor && editor->field() ? endedBy(*editor->field()) : nullptr;
+        if (period && isLackedByRelease(*editor))
+            m_lacked += nameOf(*period);
+    }
 }
 
 void PeriodTrial::tryOn(const Target& target, const QString& key)

@@ -4,14 +4,15 @@
 #include "support/driver.h"
 #include "walk/moves.h"
 
+#include <QPointer>
 #include <QSet>
 
 namespace tarvel::walk {
 
 /// Before each move that types a date into a record, where the box or cell is the end of a period of the schema
 /// (`Period`) whose start the record holds, types there the day before the start and leaves: the refusal must name
-/// the box and both dates, and the record must keep its end. What was typed is put back, so that the walk's own move
-/// follows as it would have.
+/// the box and both dates, and the record must keep its end. What was typed is put back, so that the walk's own
+/// move follows as it would have. The box or cell is found as the move names its field and rows.
 class PeriodTrial {
 public:
     PeriodTrial(Driver& user, const Store& db, std::function<void(const QString& fault)> report);
@@ -21,15 +22,20 @@ public:
 
     /// The periods whose end has been typed before its start, each by its table and its two dates.
     const QSet<QString>& tried() const { return m_tried; }
+    /// The periods whose end a window binds to a box that this release lacks (`isLackedByRelease`), named alike.
+    const QSet<QString>& lacked() const { return m_lacked; }
 
 private:
     struct Target;
     void tryOn(const Target& target, const QString& key);
+    void lookForLacked(QWidget& screen);
 
     Driver& m_user;
     const Store& m_db;
     const std::function<void(const QString&)> m_report;
     QSet<QString> m_tried;
+    QSet<QString> m_lacked;
+    QPointer<QWidget> m_lookedAt;
 };
 
 /// Each period of the schema by its table and its two dates, as `PeriodTrial::tried` names it.

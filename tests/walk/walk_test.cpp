@@ -429,9 +429,10 @@ TEST_P(Walk, Everywhere)
     if (data == Data::Sample && !person.seesOwnOnly) {
         EXPECT_THAT(foreignSeenIn, testing::IsSupersetOf({"screen", "preview"}));
     }
-    // The one who reaches every card has typed each period's end before its start somewhere.
+    // The one who reaches every card has typed each period's end before its start somewhere, but for one whose box
+    // this release lacks.
     if (data == Data::Sample && person.kind == people[0].kind) {
-        EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()));
+        EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()) - periods.lacked());
     }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
