@@ -70,6 +70,7 @@ inline const Field<QString> www{table, "www"}; // web address
 // Hire, labour contract and dismissal
 inline const Field<QString> tn{table, "tn"}; // personnel number
 inline const Field<Date> dattru{table, "dattru"}; // hire date
+inline const Period life{drosh, dattru, "Дата рождения", "Дата приема на работу"}; // no one is hired unborn
 inline const Field<QString> nprtru{table, "nprtru"}; // number of the hiring order
 inline const Field<Date> dapri{table, "dapri"}; // its date
 inline const Field<QString> ndtru{table, "ndtru"}; // number of the labour contract
@@ -116,7 +117,7 @@ inline const Field<QString> perdol{table, "perdol"}; // position
 inline const AtLeastZero pay{okl, dokl, nadpro, nadrub,  nadpro1,   nadrub1, nadpro2, nadrub2, upr,
                              kat, npnd, dpnd,   chepriz, chepridol, itogo,   ktu,     perokl,  pernad};
 
-// Personal documents and addresses
+// Personal documents and addresses. Their page checks nothing that is typed: an issue and its term make no period.
 inline const Field<QString> serpas{table, "serpas"}; // passport: series
 inline const Field<QString> npas{table, "npas"}; // number
 inline const Field<Date> dpas{table, "dpas"}; // issue date

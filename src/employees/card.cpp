@@ -167,7 +167,7 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
             checkEmploymentDates(desk().db, row(), {{&field, typed}});
         });
     if (cell.rule == Rule::BirthDate)
-        box.checkedBy([this](const Value& typed) { checkBirthDate(row(), fromValue<Date>(typed), desk().today()); });
+        box.checkedBy([this](const Value& typed) { checkBirthDate(fromValue<Date>(typed), desk().today()); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)

@@ -392,6 +392,8 @@ bool Editor::commit()
     if (!typed)
         m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
     const auto store = [&] {
+        if (m_rule)
+            m_rule(*typed);
         if (m_check)
             m_check(*typed);
         if (m_write)

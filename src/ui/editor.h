@@ -193,6 +193,7 @@ private:
     // Set by a Binding.
     Selection* m_rows = nullptr;
     const AnyField* m_field = nullptr;
+    std::function<void(const Value&)> m_rule; // the schema's, before the screen's own check
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
     std::function<void(const Value&, const Unwritten&)> m_keep;

@@ -303,13 +303,14 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
 
 bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
 {
-    if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
-        return false;
     const auto header = [this](const AnyField& field) {
         const auto shown = std::ranges::find(m_columns, &field, &Column::field);
         return shown == m_columns.end() ? QString() : shown->header;
     };
+    // The schema's rules first, as a box's, and then the column's own.
     if (column.field && !tried([&] { requireTypedValue(*column.field, m_rows->current(), value, header); }))
+        return false;
+    if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
         return false;
     if (!tried([&] { m_rows->write({{column.field, value}}); }))
         return false;

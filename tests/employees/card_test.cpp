@@ -99,11 +99,11 @@ protected:
     }
 
     /// A birth date still to come, stored by another program, is shown and counts as no age; typed, it is refused,
-    /// as one after the hire is.
+    /// as one after the hire is, in the words of a period that the birth starts and the hire ends, told first.
     void expectBirthDatesAfterTodayOrTheHireRefused()
     {
         this->clock.moment = QDateTime(QDate(2027, 1, 4), QTime(9, 0));
-        this->db.update(stored(1).id(), {{dattru, Date(2024, 3, 1)}, {drosh, Date(2030, 5, 5)}});
+        this->db.update(stored(1).id(), {{dattru, Date(2031, 3, 1)}, {drosh, Date(2030, 5, 5)}});
         openCard(1);
         EXPECT_EQ(this->user.text("Дата рождения"), "05.05.2030");
         EXPECT_EQ(stored(1).text(nspod), "0");
@@ -113,9 +113,9 @@ protected:
         this->user.typeOn("05.01.2027");
         this->user.press(Qt::Key_Tab);
         this->user.answer("Дата рождения 05.01.2027 позже сегодняшнего дня 04.01.2027.");
-        this->user.typeOn("02.03.2024");
+        this->user.typeOn("02.03.2031");
         this->user.press(Qt::Key_Tab);
-        this->user.answer("Дата рождения 02.03.2024 позже даты приёма 01.03.2024.");
+        this->user.answer("«Дата рождения» 02.03.2031 позже, чем «Дата приема на работу» 01.03.2031.");
         EXPECT_EQ(stored(1)[drosh], Date(2030, 5, 5));
         this->user.typeOn("15.03.1990");
         this->user.press(Qt::Key_Tab);

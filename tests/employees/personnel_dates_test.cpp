@@ -28,6 +28,28 @@ std::vector<const RecordsButton*> personnelLists(Release release)
     return lists;
 }
 
+/// A box of the card, as this release's card has it: its page, and its place among the boxes of its caption there.
+struct CardBox {
+    QString page;
+    QString caption;
+    int nth;
+};
+
+std::map<const AnyField*, CardBox> cardBoxes(Release release)
+{
+    std::map<const AnyField*, CardBox> boxes;
+    for (const Page& page : cardPages()) {
+        QMap<QString, int> namesakes;
+        for (const auto* sections : {&page.left, &page.right})
+            for (const Section& section : *sections)
+                for (const Line& line : section.lines)
+                    for (const Cell& cell : line)
+                        if (cell.part == Part::Box && cell.field && !(cell.newerOnly && release == Release::V28))
+                            boxes[cell.field] = {page.title, cell.caption, namesakes[cell.caption]++};
+    }
+    return boxes;
+}
+
 template <class Field>
 bool isAmong(const std::vector<const Field*>& fields, const AnyField* field)
 {
@@ -209,6 +231,76 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
     EXPECT_THAT(orders, testing::Contains("spperev"));
     if (GetParam() == Release::V29) {
         EXPECT_THAT(checked, testing::Contains("spsovmest"));
+    }
+}
+
+/// Two dates of the card that a period keeps in order, or that their page takes as typed.
+struct CardDates {
+    const Field<Date>* first;
+    const Field<Date>* last;
+    bool checked;
+};
+
+std::vector<CardDates> cardDates()
+{
+    std::vector<CardDates> dates;
+    for (const Period* period : sotr::table.periods())
+        dates.push_back({&period->first(), &period->last(), true});
+    for (const auto& [first, last] : {std::pair(&sotr::dpas, &sotr::dprz), std::pair(&sotr::datareg, &sotr::regsrok),
+                                      std::pair(&sotr::dzpas, &sotr::srokzp)})
+        dates.push_back({first, last, false});
+    return dates;
+}
+
+TEST_P(PersonnelDates, EveryPeriodOfTheCardsOwnBoxesIsRefusedOutOfOrderAndThePassportPageTakesItsDatesAsTyped)
+{
+    db.update(employee.id(), {{sotr::duvol, Date()}});
+    desk.rights.employees.open = true;
+    desk.links.kartso1 = [this](Selection& employees) { kartso1(desk, employees); };
+    user.run([this] { openJournal(desk); });
+    const std::map<const AnyField*, CardBox> boxes = cardBoxes(GetParam());
+    QStringList checked;
+    QStringList asTyped;
+    for (const CardDates& dates : cardDates()) {
+        const auto first = boxes.find(dates.first);
+        const auto last = boxes.find(dates.last);
+        if (first == boxes.end() || last == boxes.end())
+            continue;
+        const CardBox& start = first->second;
+        const CardBox& end = last->second;
+        SCOPED_TRACE((start.caption + " - " + end.caption).toStdString());
+        const auto stored = [&](const Field<Date>& field) { return db.row(sotr::table, employee.id())[field]; };
+        db.update(employee.id(), {{*dates.first, Date()}, {*dates.last, Date()}});
+        user.click("Изменить Карточку");
+        const auto fill = [&](const CardBox& box, const QString& date) {
+            user.click(box.page);
+            user.fill(box.caption, date, box.nth);
+        };
+        fill(start, "10.03.2026");
+        fill(end, "05.03.2026");
+        if (dates.checked) {
+            user.answer("«" + end.caption + "» 05.03.2026 раньше, чем «" + start.caption + "» 10.03.2026.");
+            EXPECT_EQ(stored(*dates.last), Date()) << "nothing stored";
+            user.typeOn("10.03.2026"); // one day is a period
+            user.press(Qt::Key_Tab);
+            EXPECT_EQ(stored(*dates.last), Date(2026, 3, 10));
+            fill(start, "11.03.2026");
+            user.answer("«" + start.caption + "» 11.03.2026 позже, чем «" + end.caption + "» 10.03.2026.");
+            EXPECT_EQ(stored(*dates.first), Date(2026, 3, 10)) << "nothing stored";
+            user.typeOn("09.03.2026");
+            user.press(Qt::Key_Tab);
+            checked += dates.last->name();
+        } else {
+            EXPECT_EQ(stored(*dates.last), Date(2026, 3, 5)) << "taken as typed";
+            asTyped += dates.last->name();
+        }
+        user.closeWindow();
+    }
+    EXPECT_EQ(checked, QStringList{"dattru"}) << "no one is hired before their birth";
+    if (GetParam() == Release::V29) {
+        EXPECT_EQ(asTyped, (QStringList{"dprz", "regsrok", "srokzp"}));
+    } else {
+        EXPECT_EQ(asTyped, (QStringList{"regsrok", "srokzp"})) << "nor has a passport's term";
     }
 }
 

@@ -125,21 +125,16 @@ void checkDates(const Row& employee, const Values& written)
         throw Error(refusal);
 }
 
-QString birthDateRefused(const Row& employee, Date born, Date today)
+QString birthDateRefused(Date born, Date today)
 {
-    const Date hired = employee[dattru];
-    if (born.isEmpty())
+    if (born.isEmpty() || !(today < born))
         return {};
-    if (today < born)
-        return "Дата рождения " + born.printed() + " позже сегодняшнего дня " + today.printed() + ".";
-    if (!hired.isEmpty() && hired < born)
-        return "Дата рождения " + born.printed() + " позже даты приёма " + hired.printed() + ".";
-    return {};
+    return "Дата рождения " + born.printed() + " позже сегодняшнего дня " + today.printed() + ".";
 }
 
-void checkBirthDate(const Row& employee, Date born, Date today)
+void checkBirthDate(Date born, Date today)
 {
-    if (const QString refusal = birthDateRefused(employee, born, today); !refusal.isEmpty())
+    if (const QString refusal = birthDateRefused(born, today); !refusal.isEmpty())
         throw Error(refusal);
 }
 

@@ -20,10 +20,10 @@ QString datesRefused(const Row& employee, const Values& written);
 /// Throws an Error that says why, where the dates cannot stand so. Every write of those dates goes through it.
 void checkDates(const Row& employee, const Values& written);
 
-/// Why `born` cannot be typed as the employee's birth date: it is later than `today` or than the hire. A birth date
-/// that another program stored so is shown as it is.
-QString birthDateRefused(const Row& employee, Date born, Date today);
-void checkBirthDate(const Row& employee, Date born, Date today);
+/// Why `born` cannot be typed as the employee's birth date: it is later than `today`. A birth date that another program
+/// stored so is shown as it is; one later than the hire is refused as a period's start (`sotr::life`).
+QString birthDateRefused(Date born, Date today);
+void checkBirthDate(Date born, Date today);
 
 /// How a refusal names a date: as the column or the box that shows it.
 using DateCaption = FieldCaption;
