@@ -407,9 +407,7 @@ bool Editor::commit()
     }
     const bool typesText = isTyped();
     if (!written && !typesText && m_keep && m_refusal.passes()) {
-        Unwritten kept = typedAs();
-        kept.writtenSince = {}; // the keeping knows: this box takes it over now
-        m_keep(*typed, kept); // told once, and written once the file is free
+        m_keep(*typed, typedAs()); // told once, and written once the file is free
         written = true;
     }
     if (!written) {

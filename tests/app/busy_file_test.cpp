@@ -494,6 +494,40 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.closeWindow();
 }
 
+// So too a tick in a list's column: it shows as chosen while the file is held, and is written once it is free.
+// Cancelled, the wait leaves it as it was.
+TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
+{
+    Store& db = program->desk().db;
+    open(&Links::rp2, "regpor2");
+    user.click("Редактировать"); // the list opens locked
+    const Grid& grid = *user.screen().findChild<Grid*>();
+    const int column =
+        int(std::ranges::find(grid.columns(), QString("Контроль"), &Column::header) - grid.columns().begin());
+    ASSERT_LT(column, int(grid.columns().size()));
+    const int row = grid.rows().currentIndex();
+    const RowId id = grid.rows().currentId();
+    const auto shown = [&] { return grid.model()->index(row, column).data(Qt::CheckStateRole) == Qt::Checked; };
+    const bool stored = db.row(poruch::table, id)[poruch::kontr];
+    ASSERT_EQ(shown(), stored);
+
+    holdTheFile();
+    user.clickCell(row, "Контроль");
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(shown(), stored) << "given up by the person";
+
+    user.clickCell(row, "Контроль");
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(shown(), !stored) << "as chosen";
+    holder->letGo();
+    user.run([] {});
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::kontr], !stored) << "written once the file is free";
+    EXPECT_EQ(shown(), !stored);
+}
+
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
 /// waits, and the line that names what it could not write.
 struct WriteThatWaits {

@@ -531,6 +531,12 @@ HeldTrial::Shown HeldTrial::shownBy(const QWidget& screen)
         shown.asked += "tab " + QString::number(tabs->currentIndex() + 1);
     for (const Grid* grid : shownOn<Grid>(screen)) {
         shown.asked += "current " + QString::number(grid->rows().currentId());
+        // The ticks of the current row, whose cells a person ticks as they tick a box.
+        for (int column = 0; column < int(grid->columns().size()); ++column) {
+            const QModelIndex cell = grid->model()->index(grid->rows().currentIndex(), column);
+            if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid() && !grid->isColumnHidden(column))
+                shown.asked += grid->columns()[size_t(column)].header + (tick == Qt::Checked ? " ☑" : " ☐");
+        }
         QStringList ids;
         for (int row = 0; row < grid->rows().size(); ++row)
             ids += QString::number(grid->rows().idAt(row));
