@@ -561,6 +561,15 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { user.click("Сохранить"); },
      "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    // The older list of users, whose new user's window writes as «Сохранить» is pressed.
+    {"draftOfTheOlderList",
+     [](Driver& user) {
+         user.menu("Сервис", "Изменение имени и пароля");
+         user.click("Создать пользователя");
+         user.fill("Имя пользователя", "Петров");
+     },
+     [](Driver& user) { user.click("Сохранить"); },
+     "Не сохранено: окно «Новый пользователь», поле «Имя пользователя», значение «Петров»"},
     {"letter",
      [](Driver& user) {
          user.menu("Справочники", "Контрагенты");
