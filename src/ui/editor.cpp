@@ -429,11 +429,11 @@ bool Editor::commit()
     setRefused(false);
     const QString chosen = m_control->typed();
     const Unwritten chosenAs = typedAs();
-    runAll(m_onChange);
-    // A box that writes in its own way puts the choice back where the write failed: an end that asks nothing told
-    // nobody of it, so it is named.
-    if (endingUnasked() && m_control->typed() != chosen)
-        noteUnwritten(chosenAs);
+    const std::optional<QString> failed = runHooks(m_onChange);
+    // A box that writes in its own way puts the choice back where the write failed, and a hook's write that follows
+    // from the value may fail: an end that asks nothing told nobody of either, so the box is named.
+    if (endingUnasked() && (m_control->typed() != chosen || failed))
+        noteUnwritten(followingFrom(chosenAs, failed));
     finish();
     return true;
 }
@@ -606,7 +606,29 @@ void Editor::hideEvent(QHideEvent* event)
 void Editor::finish()
 {
     m_finished = true;
-    runAll(m_onDone);
+    // What leaving the box writes besides its value, such as a writ that it names, is the box's to name.
+    if (const std::optional<QString> failed = runHooks(m_onDone); failed && endingUnasked())
+        noteUnwritten(followingFrom(typedAs(), failed));
+}
+
+std::optional<QString> Editor::runHooks(const std::vector<Action>& hooks)
+{
+    std::optional<QString> failed;
+    for (const Action& hook : hooks) {
+        const std::optional<QString> failure = failureOf(hook);
+        if (failure && !failure->isEmpty())
+            showError(*failure);
+        if (failure && !failed)
+            failed = failure;
+    }
+    return failed;
+}
+
+Unwritten Editor::followingFrom(Unwritten value, const std::optional<QString>& failure)
+{
+    if (failure && !failure->isEmpty() && value.why.isEmpty())
+        value.why = *failure;
+    return value;
 }
 
 void Editor::addButton(Button& button)

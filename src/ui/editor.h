@@ -139,6 +139,10 @@ private:
     /// `asking` whether to go on without the value refused already.
     void keepForRetyping(bool asking);
     void finish();
+    /// Runs the box's hooks as `attempt` runs each; what the first that failed said, empty where it told nothing.
+    static std::optional<QString> runHooks(const std::vector<Action>& hooks);
+    /// What names the box where what follows from its value could not be written, for `failure`.
+    static Unwritten followingFrom(Unwritten value, const std::optional<QString>& failure);
     bool isRefused() const;
     /// The box takes text, rather than a tick or a choice.
     bool isTyped() const;

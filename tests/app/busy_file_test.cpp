@@ -584,6 +584,28 @@ const WriteThatWaits writesThatWait[] = {
      "поле «Выбирать имя пользователя из списка»"},
     {"tick", [](Driver& user) { user.menu("Сервис", "Изменение имени и пароля"); },
      [](Driver& user) { user.click("Отключить вход по паролю"); }, "поле «Отключить вход по паролю»"},
+    // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
+    {"followingFromABox",
+     [](Driver& user) {
+         user.menu("Регистрация", "Исковые заявления");
+         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
+             user.takeNotices();
+             user.closeWindow();
+         }
+         // Its caption counts the days that the case was set down for.
+         for (QAbstractButton* button : user.screen().findChildren<QAbstractButton*>()) {
+             if (button->isVisible() && button->text().startsWith("Состояние дела")) {
+                 user.run([button] { button->click(); });
+                 break;
+             }
+         }
+         if (!user.isChecked("Начато исполнительное производство"))
+             user.click("Начато исполнительное производство");
+         user.fill("№ исполнит. листа", "ФС 9");
+         user.click("№ исполнит. листа");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); },
+     "Не сохранено: окно «Состояние Дела», поле «№ исполнит. листа», значение «ФС 9»"},
     {"record", [](Driver& user) { user.menu("Сервис", "Реквизиты организации"); },
      [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
      "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "

@@ -173,9 +173,10 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_user.run(move.make);
         // A value typed into a box and not yet taken over waits whichever statement its leaving begins with; anything
         // else tries an end where it writes, not where it reads first to open a cell. A box that already held what was
-        // typed has nothing of its own left to write.
+        // typed has nothing of its own left to write, but what follows from it, which its leaving writes besides.
         const Typing* box = around<Typing>(move.box);
-        if (mayEnd && (!move.box || (box && box->unwritten())) && noticeInFront(m_user, box != nullptr)) {
+        const bool typedLeft = box && box->unwritten();
+        if (mayEnd && noticeInFront(m_user, typedLeft)) {
             m_endsTried.insert(endsIn);
             ended = true;
             endNamed = endWithin(title, !at || !at->isVisible(), move, key);
