@@ -481,6 +481,16 @@ std::optional<Unwritten> Editor::drafted() const
     return what;
 }
 
+std::optional<Unwritten> Editor::answered() const
+{
+    if (m_write || isLocked() || !isVisibleTo(window()) || m_control->typed().isEmpty())
+        return std::nullopt;
+    Unwritten what = typedAs();
+    what.why.clear(); // the prompt took it
+    what.writtenSince = {};
+    return what;
+}
+
 bool Editor::endEdit()
 {
     // A value of a record refused is offered to be given up, in a question that says why; a box of a prompt has

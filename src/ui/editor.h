@@ -118,6 +118,7 @@ public:
     std::optional<Untold> untold() const override;
     void beginDraft() override { m_draftBegan = m_control->typed(); }
     std::optional<Unwritten> drafted() const override;
+    std::optional<Unwritten> answered() const override;
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

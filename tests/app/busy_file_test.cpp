@@ -570,6 +570,19 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { user.click("Сохранить"); },
      "Не сохранено: окно «Новый пользователь», поле «Имя пользователя», значение «Петров»"},
+    // A prompt that closes before its command writes what it was given: a copied claim's date.
+    {"prompt",
+     [](Driver& user) {
+         user.menu("Регистрация", "Исковые заявления");
+         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
+             user.takeNotices();
+             user.closeWindow();
+         }
+         user.click("Скопировать выделенный иск");
+         user.fill("Дата иска", "03.02.2027");
+     },
+     [](Driver& user) { user.click("Ввод"); },
+     "Не сохранено: окно «Введите дату иска», поле «Дата иска», значение «03.02.2027»"},
     {"letter",
      [](Driver& user) {
          user.menu("Справочники", "Контрагенты");

@@ -158,6 +158,9 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
+    m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
+        return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
+    });
     // An end that comes within the wait, its notice in front before the other workstation lets go, lets go itself.
     if (freed)
         m_other.letGoWithin(freedAfter);
@@ -334,7 +337,11 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
             return false;
         return !editor || (one.field == editor->caption() && (secret || one.value == textIn(*move.box)));
     };
-    const bool named = std::ranges::any_of(said, namesIt);
+    // A prompt that its button closed gives what it holds to the command, whose end names it too.
+    const bool answersNamed = !closed || !m_answering || std::ranges::any_of(said, [&](const Unwritten& one) {
+        return one.window == title && !one.field.isEmpty();
+    });
+    const bool named = std::ranges::any_of(said, namesIt) && answersNamed;
     const QString where = key + ", a desktop's end within its wait";
     if (m_hold == Hold::PastTheWait) {
         if (!stored.isEmpty())
