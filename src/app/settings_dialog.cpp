@@ -17,9 +17,8 @@ Editor& SettingsDialog::field(const AnyField& field, const QString& caption)
     // What a person chose is theirs, as the layout that they arrange is: a busy file only puts it off.
     return bindingOf(field.table())
         .field(field, caption)
-        .keptWhileBusy([&db = m_desk.db, &field](const Value& value, Unwritten what) {
-            what.why.clear();
-            keepWritten(db, &field, [&field, value](Store& db) { db.updateFirst({{&field, value}}); }, std::move(what));
+        .keptWhileBusy([&db = m_desk.db, &field](const Value& value, const Unwritten& what) {
+            keepChosen(db, &field, [&field, value](Store& db) { db.updateFirst({{&field, value}}); }, what);
         });
 }
 

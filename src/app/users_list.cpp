@@ -35,8 +35,10 @@ bool isFilled(const Editor& editor, const QString& otherwise)
     return filled;
 }
 
-/// What to write into the user's row; nothing when the dialog is cancelled.
-std::optional<Values> askUser(Dialog& dialog, const Values& start, int level, const Item& more = {})
+/// Asks for what to write into the user's row, and has `store` write it as «Сохранить» is pressed: the window stays
+/// open until it is written, so that a way out meanwhile names what was typed. False when the dialog is cancelled.
+bool askUser(Dialog& dialog, const Values& start, int level, const std::function<void(const Values&)>& store,
+             const Item& more = {})
 {
     DraftForm form(start);
     Editor& name = form.field(login::userid, "Имя пользователя");
@@ -49,21 +51,23 @@ std::optional<Values> askUser(Dialog& dialog, const Values& start, int level, co
                       {form.field(login::email1, "Адрес для писем пользователю")},
                       {form.field(login::nepok, "Скрыть кнопки почты в карточках")},
                       {form.field(login::msopen, "Документы открываются в LibreOffice")}};
-    dialog.setContent(VBox{fields, more},
-                      {dialog.acceptButton("Сохранить", [&] { return isFilled(name, "Введите имя пользователя!"); }),
-                       dialog.closeButton("Отмена")});
+    const auto save = [&] {
+        if (!isFilled(name, "Введите имя пользователя!"))
+            return false;
+        const int chosen = levels.get<int>();
+        Values values = form.values() + Values{{login::level, digits(chosen)}, {login::opis, levelNames()[chosen - 1]}};
+        if (!isBlank(password.value()))
+            values.emplace_back(login::password, hashPassword(password.get<QString>()));
+        store(values);
+        return true;
+    };
+    dialog.setContent(VBox{fields, more}, {dialog.acceptButton("Сохранить", save), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(580);
-    if (!dialog.run())
-        return std::nullopt;
-
-    const int chosen = levels.get<int>();
-    Values values = form.values() + Values{{login::level, digits(chosen)}, {login::opis, levelNames()[chosen - 1]}};
-    if (!isBlank(password.value()))
-        values.emplace_back(login::password, hashPassword(password.get<QString>()));
-    return values;
+    holdsADraft(dialog);
+    return dialog.run();
 }
 
-std::optional<Values> chlog0(Desk& desk, int number)
+bool chlog0(Desk& desk, int number, const std::function<void(const Values&)>& store)
 {
     Dialog dialog("chlog0", "Новый пользователь");
     Item branches;
@@ -72,13 +76,13 @@ std::optional<Values> chlog0(Desk& desk, int number)
                               Column{achba::vib, "Выбран"}};
         branches = Item(recordList(desk, rows, {}, columns)).stretched();
     }
-    return askUser(dialog, {{login::msopen, desk.settings.oof}}, 1, branches);
+    return askUser(dialog, {{login::msopen, desk.settings.oof}}, 1, store, branches);
 }
 
-std::optional<Values> chlog01(const Row& user)
+bool chlog01(const Row& user, const std::function<void(const Values&)>& store)
 {
     Dialog dialog("chlog01", "Редактирование пользователя");
-    return askUser(dialog, user.allValues(), leadingNumber(user[login::level]));
+    return askUser(dialog, user.allValues(), leadingNumber(user[login::level]), store);
 }
 
 /// Issues a user number and gives it every branch.
@@ -129,15 +133,14 @@ void addUser(RecordList& list)
     Desk& desk = list.desk();
     desk.log("новый пользователь");
     const int number = startUser(desk.db);
-    if (const auto values = chlog0(desk, number))
-        list.rows().append(*values + Values{{login::n0, number}});
+    chlog0(desk, number,
+           [&list, number](const Values& values) { list.rows().append(values + Values{{login::n0, number}}); });
 }
 
 void changeUser(Desk& desk, const Row& user)
 {
     desk.log("редактирование пользователя - " + user.text(login::userid));
-    if (const auto values = chlog01(user))
-        desk.db.update(user.id(), *values);
+    chlog01(user, [&desk, id = user.id()](const Values& values) { desk.db.update(id, values); });
 }
 
 Item listControls(RecordList& list)

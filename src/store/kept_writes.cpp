@@ -172,6 +172,14 @@ void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwr
     PutOff::of(db).write(key, {std::move(write), std::move(what)});
 }
 
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
+{
+    chosen.why.clear(); // the busy file told of as it gave up, which a later try may find free
+    chosen.lasts = false;
+    chosen.writtenSince = {}; // the keeping knows
+    keepWritten(db, key, std::move(write), std::move(chosen));
+}
+
 void appendWhenFree(Store& db, std::function<void(Store&)> write, Unwritten what)
 {
     PutOff::of(db).append({std::move(write), std::move(what)});

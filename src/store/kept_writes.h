@@ -10,14 +10,14 @@ class Store;
 
 /// What a kept write is the latest of: what it keeps, and whose where each user keeps their own.
 struct KeptKey {
-    KeptKey(const void* what, int whose = 0) : what(what), whose(whose) {}
+    KeptKey(const void* what, qint64 whose = 0) : what(what), whose(whose) {}
     bool operator<(const KeptKey& other) const
     {
         return what == other.what ? whose < other.whose : std::less<>()(what, other.what);
     }
 
     const void* what;
-    int whose;
+    qint64 whose; // a user's number, or a record's
 };
 
 /// Writes what a screen keeps for its next opening, such as the period that its boxes showed last or a column's width
@@ -25,6 +25,10 @@ struct KeptKey {
 /// written once the file is free, the latest write of each `key` only, or by a way out. Any other failure passes it
 /// over, and the run's end names it by `what`, as it names one that a way out cannot write.
 void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten what);
+
+/// Keeps a tick or a choice of a person whose write waited behind the notice and gave up: told once, it stays as
+/// chosen and is written as `keepWritten` writes, named until then by where it was chosen.
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen);
 
 /// Writes what nobody waits for and nothing may replace, such as a row of the event log, in the same way: each is
 /// written once the file is free, in the order asked.

@@ -67,10 +67,15 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
     connect(this, &QPushButton::clicked, this, [this, action = std::move(action)] {
         // Named before it acts, which may close its window.
         const Unwritten undone = clickUndone(*this);
+        const PromptsAnswered prompts;
         const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
-        // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it.
-        if (!done && endingUnasked())
+        // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,
+        // nor of what the prompts that it opened held for it.
+        if (!done && endingUnasked()) {
             noteUnwritten(undone);
+            for (const Unwritten& answer : prompts.answers())
+                noteUnwritten(answer);
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -215,10 +216,19 @@ int Dialog::edges() const
     return 2 * m_body->frameWidth(); // the edge that a frameless window draws round its body
 }
 
+bool Dialog::run()
+{
+    const QScopedValueRollback answering(m_answersTo, PromptsAnswered::underWay());
+    return exec() == Accepted;
+}
+
 void Dialog::done(int result)
 {
     if (!mayLeave(*this))
         return;
+    // What a prompt holds is its command's to write once it has closed.
+    if (result == Accepted && m_answersTo)
+        m_answersTo->add(*this);
     // What its closing does may wait behind a notice, whose loop can delete a dialog that closes itself for good.
     const QPointer<Dialog> open(this);
     QDialog::done(result);

@@ -14,6 +14,8 @@ class QScrollArea;
 
 namespace tarvel {
 
+class PromptsAnswered;
+
 /// A window over the one that the user is working in: a body, which scrolls on a small screen, and a footer.
 /// Make it on the stack and `run` it, or on the heap and `showModeless` it.
 class Dialog : public QDialog {
@@ -46,7 +48,7 @@ public:
     Button& acceptButton(const QString& caption = "Ввод", std::function<bool()> isReady = {});
 
     /// Waits until the dialog closes; true when it was accepted.
-    bool run() { return exec() == Accepted; }
+    bool run();
     /// Returns at once, in front of the window that opened it. The dialog deletes itself when it closes.
     void showModeless();
     /// Tells apart the modeless dialogs of one name, such as the lists of two owners.
@@ -83,6 +85,7 @@ private:
     bool m_hasFrame = true;
     Action m_wayOut;
     std::optional<bool> m_maximisable;
+    PromptsAnswered* m_answersTo = nullptr; // the command that runs it, while it runs
     QString m_subject;
 };
 

@@ -409,9 +409,7 @@ bool Editor::commit()
     }
     const bool typesText = isTyped();
     if (!written && !typesText && m_keep && m_refusal.passes()) {
-        Unwritten kept = typedAs();
-        kept.writtenSince = {}; // the keeping knows: this box takes it over now
-        m_keep(*typed, kept); // told once, and written once the file is free
+        m_keep(*typed, typedAs()); // told once, and written once the file is free
         written = true;
     }
     if (!written) {
@@ -433,11 +431,11 @@ bool Editor::commit()
     setRefused(false);
     const QString chosen = m_control->typed();
     const Unwritten chosenAs = typedAs();
-    runAll(m_onChange);
-    // A box that writes in its own way puts the choice back where the write failed: an end that asks nothing told
-    // nobody of it, so it is named.
-    if (endingUnasked() && m_control->typed() != chosen)
-        noteUnwritten(chosenAs);
+    const std::optional<QString> failed = runHooks(m_onChange);
+    // A box that writes in its own way puts the choice back where the write failed, and a hook's write that follows
+    // from the value may fail: an end that asks nothing told nobody of either, so the box is named.
+    if (endingUnasked() && (m_control->typed() != chosen || failed))
+        noteUnwritten(followingFrom(chosenAs, failed));
     finish();
     return true;
 }
@@ -481,6 +479,16 @@ std::optional<Unwritten> Editor::drafted() const
     Unwritten what = typedAs();
     what.why.clear(); // the window closes without it, whatever a box said of it
     what.lasts = true;
+    what.writtenSince = {};
+    return what;
+}
+
+std::optional<Unwritten> Editor::answered() const
+{
+    if (m_write || isLocked() || !isVisibleTo(window()) || m_control->typed().isEmpty())
+        return std::nullopt;
+    Unwritten what = typedAs();
+    what.why.clear(); // the prompt took it
     what.writtenSince = {};
     return what;
 }
@@ -610,7 +618,29 @@ void Editor::hideEvent(QHideEvent* event)
 void Editor::finish()
 {
     m_finished = true;
-    runAll(m_onDone);
+    // What leaving the box writes besides its value, such as a writ that it names, is the box's to name.
+    if (const std::optional<QString> failed = runHooks(m_onDone); failed && endingUnasked())
+        noteUnwritten(followingFrom(typedAs(), failed));
+}
+
+std::optional<QString> Editor::runHooks(const std::vector<Action>& hooks)
+{
+    std::optional<QString> failed;
+    for (const Action& hook : hooks) {
+        const std::optional<QString> failure = failureOf(hook);
+        if (failure && !failure->isEmpty())
+            showError(*failure);
+        if (failure && !failed)
+            failed = failure;
+    }
+    return failed;
+}
+
+Unwritten Editor::followingFrom(Unwritten value, const std::optional<QString>& failure)
+{
+    if (failure && !failure->isEmpty() && value.why.isEmpty())
+        value.why = *failure;
+    return value;
 }
 
 void Editor::addButton(Button& button)

@@ -120,6 +120,7 @@ public:
     std::optional<Untold> untold() const override;
     void beginDraft() override { m_draftBegan = m_control->typed(); }
     std::optional<Unwritten> drafted() const override;
+    std::optional<Unwritten> answered() const override;
     void setVisible(bool visible) override;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -141,6 +142,10 @@ private:
     /// `asking` whether to go on without the value refused already.
     void keepForRetyping(bool asking);
     void finish();
+    /// Runs the box's hooks as `attempt` runs each; what the first that failed said, empty where it told nothing.
+    static std::optional<QString> runHooks(const std::vector<Action>& hooks);
+    /// What names the box where what follows from its value could not be written, for `failure`.
+    static Unwritten followingFrom(Unwritten value, const std::optional<QString>& failure);
     bool isRefused() const;
     /// The box takes text, rather than a tick or a choice.
     bool isTyped() const;

@@ -170,6 +170,8 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
     case Qt::CheckStateRole:
         if (column.kind() != Kind::Logical)
             return {};
+        if (const std::optional<bool> kept = m_grid.keptTick(m_grid.rows().idAt(cell.row()), *column.field))
+            return *kept ? Qt::Checked : Qt::Unchecked;
         if (const Row row = m_grid.rows().at(cell.row()))
             return fromValue<bool>(row.value(*column.field)) ? Qt::Checked : Qt::Unchecked;
         return {};

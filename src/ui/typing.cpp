@@ -30,6 +30,7 @@ thread_local QWidget* typedInto = nullptr; // by `AnsweringTyping`
 bool returningToRefused = false; // by `returnTo`
 // On the window's thread alone: its typed writes are the only ones that a way out finishes.
 const TypedWrite* typedWrite = nullptr;
+PromptsAnswered* promptsAnswered = nullptr;
 
 enum class Reach { OwnWindow, WindowsAbove };
 
@@ -326,6 +327,27 @@ TypedWrite::~TypedWrite()
 const TypedWrite* TypedWrite::underWay()
 {
     return typedWrite;
+}
+
+PromptsAnswered::PromptsAnswered() : m_outer(std::exchange(promptsAnswered, this)) {}
+
+PromptsAnswered::~PromptsAnswered()
+{
+    promptsAnswered = m_outer;
+}
+
+PromptsAnswered* PromptsAnswered::underWay()
+{
+    return promptsAnswered;
+}
+
+void PromptsAnswered::add(QWidget& prompt)
+{
+    if (prompt.property(draft).toBool())
+        return;
+    for (Typing* typing : typingIn(prompt, Reach::OwnWindow))
+        if (std::optional<Unwritten> answer = typing->answered())
+            m_answers.push_back(std::move(*answer));
 }
 
 } // namespace tarvel

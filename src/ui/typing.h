@@ -43,6 +43,8 @@ public:
     virtual void beginDraft() {}
     /// What the draft holds here that it did not as it began.
     virtual std::optional<Unwritten> drafted() const { return std::nullopt; }
+    /// In a prompt, whose boxes write nothing: what it holds as the prompt is answered, if anything.
+    virtual std::optional<Unwritten> answered() const { return std::nullopt; }
 };
 
 /// The title of the screen that shows `widget`, as a person finds it: a journal's page in the main window, else the
@@ -96,6 +98,27 @@ std::vector<Unwritten> takeOverTyped();
 /// show what it opens with: an end that asks nothing closes it, and names what was typed there instead, a secret by
 /// its mask.
 void holdsADraft(QWidget& window);
+
+/// While it lives, as a command runs: what the prompts that it opens hold as they are answered, such as a new claim's
+/// date, which the command writes once they have closed. Where an end that asks nothing keeps the command from
+/// writing, it names them with the command's act.
+class PromptsAnswered {
+public:
+    PromptsAnswered();
+    ~PromptsAnswered();
+    PromptsAnswered(const PromptsAnswered&) = delete;
+    PromptsAnswered& operator=(const PromptsAnswered&) = delete;
+
+    /// The command under way here, if any.
+    static PromptsAnswered* underWay();
+    /// `prompt` has been answered, and closes: a window that writes its own draft names it itself.
+    void add(QWidget& prompt);
+    const std::vector<Unwritten>& answers() const { return m_answers; }
+
+private:
+    PromptsAnswered* m_outer;
+    std::vector<Unwritten> m_answers;
+};
 
 /// Takes over what is typed where the focus is, typed and not left nor refused, as its leaving would: for a question
 /// about to take the keyboard, so that a write that waits for the file comes before the question and not beneath it,

@@ -494,6 +494,40 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.closeWindow();
 }
 
+// So too a tick in a list's column: it shows as chosen while the file is held, and is written once it is free.
+// Cancelled, the wait leaves it as it was.
+TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
+{
+    Store& db = program->desk().db;
+    open(&Links::rp2, "regpor2");
+    user.click("Редактировать"); // the list opens locked
+    const Grid& grid = *user.screen().findChild<Grid*>();
+    const int column =
+        int(std::ranges::find(grid.columns(), QString("Контроль"), &Column::header) - grid.columns().begin());
+    ASSERT_LT(column, int(grid.columns().size()));
+    const int row = grid.rows().currentIndex();
+    const RowId id = grid.rows().currentId();
+    const auto shown = [&] { return grid.model()->index(row, column).data(Qt::CheckStateRole) == Qt::Checked; };
+    const bool stored = db.row(poruch::table, id)[poruch::kontr];
+    ASSERT_EQ(shown(), stored);
+
+    holdTheFile();
+    user.clickCell(row, "Контроль");
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(shown(), stored) << "given up by the person";
+
+    user.clickCell(row, "Контроль");
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(shown(), !stored) << "as chosen";
+    holder->letGo();
+    user.run([] {});
+    EXPECT_EQ(db.row(poruch::table, id)[poruch::kontr], !stored) << "written once the file is free";
+    EXPECT_EQ(shown(), !stored);
+}
+
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
 /// waits, and the line that names what it could not write.
 struct WriteThatWaits {
@@ -527,6 +561,28 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { user.click("Сохранить"); },
      "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    // The older list of users, whose new user's window writes as «Сохранить» is pressed.
+    {"draftOfTheOlderList",
+     [](Driver& user) {
+         user.menu("Сервис", "Изменение имени и пароля");
+         user.click("Создать пользователя");
+         user.fill("Имя пользователя", "Петров");
+     },
+     [](Driver& user) { user.click("Сохранить"); },
+     "Не сохранено: окно «Новый пользователь», поле «Имя пользователя», значение «Петров»"},
+    // A prompt that closes before its command writes what it was given: a copied claim's date.
+    {"prompt",
+     [](Driver& user) {
+         user.menu("Регистрация", "Исковые заявления");
+         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
+             user.takeNotices();
+             user.closeWindow();
+         }
+         user.click("Скопировать выделенный иск");
+         user.fill("Дата иска", "03.02.2027");
+     },
+     [](Driver& user) { user.click("Ввод"); },
+     "Не сохранено: окно «Введите дату иска», поле «Дата иска», значение «03.02.2027»"},
     {"letter",
      [](Driver& user) {
          user.menu("Справочники", "Контрагенты");
@@ -541,6 +597,28 @@ const WriteThatWaits writesThatWait[] = {
      "поле «Выбирать имя пользователя из списка»"},
     {"tick", [](Driver& user) { user.menu("Сервис", "Изменение имени и пароля"); },
      [](Driver& user) { user.click("Отключить вход по паролю"); }, "поле «Отключить вход по паролю»"},
+    // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
+    {"followingFromABox",
+     [](Driver& user) {
+         user.menu("Регистрация", "Исковые заявления");
+         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
+             user.takeNotices();
+             user.closeWindow();
+         }
+         // Its caption counts the days that the case was set down for.
+         for (QAbstractButton* button : user.screen().findChildren<QAbstractButton*>()) {
+             if (button->isVisible() && button->text().startsWith("Состояние дела")) {
+                 user.run([button] { button->click(); });
+                 break;
+             }
+         }
+         if (!user.isChecked("Начато исполнительное производство"))
+             user.click("Начато исполнительное производство");
+         user.fill("№ исполнит. листа", "ФС 9");
+         user.click("№ исполнит. листа");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); },
+     "Не сохранено: окно «Состояние Дела», поле «№ исполнит. листа», значение «ФС 9»"},
     {"record", [](Driver& user) { user.menu("Сервис", "Реквизиты организации"); },
      [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
      "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "

@@ -158,6 +158,9 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
+    m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
+        return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
+    });
     // An end that comes within the wait, its notice in front before the other workstation lets go, lets go itself.
     if (freed)
         m_other.letGoWithin(freedAfter);
@@ -173,9 +176,10 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_user.run(move.make);
         // A value typed into a box and not yet taken over waits whichever statement its leaving begins with; anything
         // else tries an end where it writes, not where it reads first to open a cell. A box that already held what was
-        // typed has nothing of its own left to write.
+        // typed has nothing of its own left to write, but what follows from it, which its leaving writes besides.
         const Typing* box = around<Typing>(move.box);
-        if (mayEnd && (!move.box || (box && box->unwritten())) && noticeInFront(m_user, box != nullptr)) {
+        const bool typedLeft = box && box->unwritten();
+        if (mayEnd && noticeInFront(m_user, typedLeft)) {
             m_endsTried.insert(endsIn);
             ended = true;
             endNamed = endWithin(title, !at || !at->isVisible(), move, key);
@@ -333,7 +337,11 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
             return false;
         return !editor || (one.field == editor->caption() && (secret || one.value == textIn(*move.box)));
     };
-    const bool named = std::ranges::any_of(said, namesIt);
+    // A prompt that its button closed gives what it holds to the command, whose end names it too.
+    const bool answersNamed = !closed || !m_answering || std::ranges::any_of(said, [&](const Unwritten& one) {
+        return one.window == title && !one.field.isEmpty();
+    });
+    const bool named = std::ranges::any_of(said, namesIt) && answersNamed;
     const QString where = key + ", a desktop's end within its wait";
     if (m_hold == Hold::PastTheWait) {
         if (!stored.isEmpty())
@@ -531,6 +539,12 @@ HeldTrial::Shown HeldTrial::shownBy(const QWidget& screen)
         shown.asked += "tab " + QString::number(tabs->currentIndex() + 1);
     for (const Grid* grid : shownOn<Grid>(screen)) {
         shown.asked += "current " + QString::number(grid->rows().currentId());
+        // The ticks of the current row, whose cells a person ticks as they tick a box.
+        for (int column = 0; column < int(grid->columns().size()); ++column) {
+            const QModelIndex cell = grid->model()->index(grid->rows().currentIndex(), column);
+            if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid() && !grid->isColumnHidden(column))
+                shown.asked += grid->columns()[size_t(column)].header + (tick == Qt::Checked ? " ☑" : " ☐");
+        }
         QStringList ids;
         for (int row = 0; row < grid->rows().size(); ++row)
             ids += QString::number(grid->rows().idAt(row));

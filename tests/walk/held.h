@@ -117,6 +117,7 @@ private:
     int m_tried = 0;
     int m_notHeld = 0;
     std::set<QString> m_endsTried; // by window and kind
+    bool m_answering = false; // the screen of the move is a prompt whose boxes hold what it gives its command
     KeysTrial m_keys;
 };
 

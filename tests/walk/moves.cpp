@@ -539,7 +539,11 @@ private:
         else if (column.pick)
             moves.push_back({name, Turn::Cells, column.gesture == Gesture::Click ? click : doubleClick});
         else if (column.kind() == Kind::Logical)
-            moves.push_back({name, Turn::Cells, click});
+            moves.push_back(
+                {name, Turn::Cells, click, false, [grid = QPointer(&grid), cell = QPersistentModelIndex(cell)] {
+                     if (grid && cell.isValid())
+                         clickOn(*grid->viewport(), spotOf(*grid, cell));
+                 }});
         else
             moves.push_back(
                 {name,
