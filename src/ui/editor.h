@@ -96,6 +96,7 @@ public:
     }
 
     const QString& caption() const { return m_caption; }
+    Kind kind() const { return m_kind; }
     /// The field of the record that a Binding made it for, if any.
     const AnyField* field() const { return m_field; }
     QWidget* box() const { return m_control->widget(); }
