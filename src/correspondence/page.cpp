@@ -111,12 +111,12 @@ Item periodFilter(RecordList& list, const Context& page)
         period = {year.get<int>(), month.get<int>()};
         return inMonth(date, period.year, period.month);
     };
-    // A step hands the keyboard to the grid; while a year is being typed, the next digit belongs to the spinner.
+    // A step or Enter hands the keyboard to the grid; a year typed and left keeps it where the person went.
     year.onChoice([&list, &year, chosen, by] {
-        if (year.isBeingTyped())
-            list.showFilter(chosen(), by);
-        else
+        if (year.box()->hasFocus())
             list.applyFilter(chosen(), by);
+        else
+            list.showFilter(chosen(), by);
     });
     month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
     // Another page or journal may have chosen another period meanwhile. A page shows it when it is made again, as its

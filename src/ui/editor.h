@@ -106,8 +106,6 @@ public:
     bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
     bool isModified() const { return m_control->read() != m_shown; }
-    /// Its last choice came as the person typed, key by key, rather than by a step or a click.
-    bool isBeingTyped() const { return m_control->isBeingTyped(); }
 
     QLabel* captionLabel() override;
     bool commit() override;
