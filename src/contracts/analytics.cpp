@@ -9,6 +9,7 @@
 #include "screens/background.h"
 #include "screens/printing.h"
 #include "screens/search.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,8 @@ private:
     Editor& m_toNumber = input("Номер по", 0).withoutCaption();
     Editor& m_fromDate = input<Date>("Дата заключения с").withoutCaption();
     Editor& m_toDate = input<Date>("Дата заключения по").withoutCaption();
+    const Bounds& m_numbers = bounds(m_fromNumber, m_toNumber, {"Расчитать сумму"});
+    const Bounds& m_dates = bounds(m_fromDate, m_toDate, {"Расчитать сумму"});
     Editor& m_counterpartyBox = input("По контрагенту", 0);
     int m_counterparty = 0; // typing into the box only switches it off and on
     std::vector<Listed> m_lists = lists();
@@ -165,6 +168,8 @@ void Analytics::clear()
 
 void Analytics::calculate(const Calculated& then)
 {
+    m_numbers.require();
+    m_dates.require();
     Criteria criteria{.registration = Registration(m_registration.get<int>()),
                       .fromNumber = m_fromNumber.get<int>(),
                       .toNumber = m_toNumber.get<int>(),

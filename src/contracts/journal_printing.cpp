@@ -5,6 +5,7 @@
 #include "data/contracts.h"
 #include "screens/office_output.h"
 #include "screens/printing.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -90,7 +91,9 @@ void otchet0(Desk& desk)
     presetPeriod();
     report.onChange(presetPeriod);
 
+    const Bounds& period = bounds(from, to, {"Печать"});
     const auto print = [&](Destination destination) {
+        period.require();
         printReport(offers[report.get<int>()].make(desk, from.get<Date>(), to.get<Date>()), destination);
     };
     dialog.setContent(

@@ -6,6 +6,7 @@
 #include "correspondence/rules/filters.h"
 #include "data/correspondence.h"
 #include "screens/period.h"
+#include "ui/bounds.h"
 #include "ui/controls.h"
 
 #include <QEvent>
@@ -110,12 +111,12 @@ Item periodFilter(RecordList& list, const Context& page)
         period = {year.get<int>(), month.get<int>()};
         return inMonth(date, period.year, period.month);
     };
-    // A step hands the keyboard to the grid; while a year is being typed, the next digit belongs to the spinner.
+    // A step or Enter hands the keyboard to the grid; a year typed and left keeps it where the person went.
     year.onChoice([&list, &year, chosen, by] {
-        if (year.isBeingTyped())
-            list.showFilter(chosen(), by);
-        else
+        if (year.box()->hasFocus())
             list.applyFilter(chosen(), by);
+        else
+            list.showFilter(chosen(), by);
     });
     month.onChoice([&list, chosen, by] { list.applyFilter(chosen(), by); });
     // Another page or journal may have chosen another period meanwhile. A page shows it when it is made again, as its
@@ -268,13 +269,19 @@ SearchMode textSearch(QString caption, std::vector<Expr<QString>> fields)
 
 SearchMode dateSearch(const Desk& desk, QString caption, const Expr<Date>& date)
 {
-    return SearchMode::boxed(std::move(caption), [date, &desk] {
+    const QString name = caption; // of the range, beside the other dates' of the screen
+    return SearchMode::boxed(std::move(caption), [date, &desk, name] {
         const Date today = desk.today();
         Editor& from = input("с даты", Date(today.year(), 1, 1));
         Editor& to = input("по дату", today);
-        // The empty date comes before every other: an empty upper bound admits only the rows without a date.
-        return std::pair<Item, std::function<Filter()>>{
-            HBox{from, to, Stretch{}}, [&from, &to, date] { return between(date, from.get<Date>(), to.get<Date>()); }};
+        Bounds& range = bounds(from, to);
+        range.setObjectName(name);
+        const auto found = [&from, &to, &range, date] {
+            range.require();
+            // The empty date comes before every other: an empty upper bound admits only the rows without a date.
+            return between(date, from.get<Date>(), to.get<Date>());
+        };
+        return std::pair<Item, std::function<Filter()>>{HBox{from, to, Stretch{}}, found};
     });
 }
 
@@ -285,8 +292,10 @@ SearchMode numberSearch(const Desk& desk, const Expr<QString>& number, const Exp
         Editor& from = input("с номера", 0).wide(8);
         Editor& to = input("по номер", 0).wide(8);
         Editor& inYear = input("за год", desk.today().year()).wide(6);
+        const Bounds& range = bounds(from, to, {}, ZeroIs::ABound);
         return std::pair<Item, std::function<Filter()>>{
-            HBox{from, to, inYear, Stretch{}}, [&from, &to, &inYear, number, date, numbering] {
+            HBox{from, to, inYear, Stretch{}}, [&from, &to, &inYear, &range, number, date, numbering] {
+                range.require();
                 return numbersWithin(number, date, numbering, inYear.get<int>(), from.get<int>(), to.get<int>());
             }};
     });

@@ -1,5 +1,6 @@
 #include "correspondence/journal_reports.h"
 #include "correspondence/print.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 
 namespace tarvel::correspondence {
@@ -84,7 +85,9 @@ void otchetsi(Desk& desk)
     Editor& report = input("Отчет", 0).options(numberedChoices(reportNames), Qt::Vertical);
     Editor& from = input<Date>("с", Date(desk.today().year(), 1, 1));
     Editor& to = input<Date>("по", desk.today());
+    const Bounds& registered = bounds(from, to, {"Печать"});
     const auto print = [&](Destination destination) {
+        registered.require();
         const Kind kind = kinds[page.get<int>()];
         const Period period{from.get<Date>(), to.get<Date>()};
         const int chosen = report.get<int>();

@@ -93,6 +93,7 @@ std::optional<Filter> rppof()
     struct RangeBoxes {
         Editor& from;
         Editor& to;
+        const Bounds& range = bounds(from, to);
         DateRange chosen() const { return {from.get<Date>(), to.get<Date>()}; }
     };
     const auto range = [](const QString& caption) {
@@ -103,6 +104,7 @@ std::optional<Filter> rppof()
     const RangeBoxes executed = range("Дата исполнения");
     Editor& numberFrom = input("Регистрационный № с", 0).withoutCaption().wide(8);
     Editor& numberTo = input("Регистрационный № по", 0).withoutCaption().wide(8);
+    const Bounds& numbers = bounds(numberFrom, numberTo);
     Editor& direction = input("Вх./Исх.", 0).options(numberedChoices({"Все", "Входящие", "Исходящие"}));
     Editor& control = input("Контроль", 0).options(numberedChoices({"Все", "На контроле", "Не на контроле"}));
 
@@ -119,7 +121,11 @@ std::optional<Filter> rppof()
     for (const Item& line : choices)
         right.push_back({line});
     const Panels body{topAligned(Form(left)).stretched(), topAligned(Form(right)).stretched()};
-    dialog.setContent(body, {dialog.acceptButton("Найти"), dialog.closeButton("Отмена")});
+    const auto inOrder = [&] {
+        return std::ranges::all_of(std::array{&dated.range, &controlled.range, &executed.range, &numbers},
+                                   &Bounds::isReady);
+    };
+    dialog.setContent(body, {dialog.acceptButton("Найти", inOrder), dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;
 

@@ -4,15 +4,12 @@
 #include "screens/desk.h"
 #include "store/kept_writes.h"
 
-#include <QSpinBox>
-
 namespace tarvel {
 
 Editor& yearSpinner(Editor& box)
 {
-    box.spinner(0, 2901).wide(7);
-    qobject_cast<QSpinBox*>(box.box())->setKeyboardTracking(true);
-    return box;
+    // Chosen as the typing ends, never figure by figure: the first figure of «2025» would show the year 2.
+    return box.spinner(0, 2901).wide(7);
 }
 
 namespace {

@@ -9,7 +9,8 @@ class Desk;
 class Store;
 class Workstation;
 
-/// Makes the box a year's spinner, which tells of each change, typed or stepped, as a choice.
+/// Makes the box a year's spinner, which tells as a choice of each step, and of a whole year typed once the typing
+/// ends: the box left or Enter.
 Editor& yearSpinner(Editor& box);
 
 /// The year and the month of a journal's period filter. Both boxes hold numbers.

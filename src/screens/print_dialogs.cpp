@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "screens/printing.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 #include "workstation/workstation.h"
@@ -63,11 +64,15 @@ std::optional<PrintInterval> vopros()
     Editor& first = input("с", 0).wide(7);
     Editor& last = input("по", 0).wide(7);
     Editor& selection = input("Печатать результат выборки", false);
+    const Bounds& numbers = bounds(first, last);
     const auto isReady = [&] {
-        const bool ready = selection.get<bool>() || (first.get<int>() > 0 && last.get<int>() > 0);
-        if (!ready)
+        if (selection.get<bool>())
+            return true;
+        if (first.get<int>() <= 0 || last.get<int>() <= 0) {
             notice("Введите номера поручений");
-        return ready;
+            return false;
+        }
+        return numbers.isReady();
     };
 
     Dialog dialog("vopros", "Ввод интервала для печати");

@@ -20,14 +20,17 @@ struct Range {
     T to{};
 };
 
-/// Asks for the two ends of a range; nothing when the user cancels.
+/// Asks for the two ends of a range; nothing when the user cancels. Zero bounds a sum or a number, as it is searched
+/// for between them.
 template <class T>
 std::optional<Range<T>> askRange(const QString& name, const QString& title, const Range<T>& preset = {})
 {
     Dialog dialog(name, title);
     Editor& from = input("с", preset.from);
     Editor& to = input("по", preset.to);
-    dialog.setContent(HBox{from, to}, {dialog.acceptButton(), dialog.closeButton("Отмена")});
+    const Bounds& range = bounds(from, to, {}, ZeroIs::ABound);
+    dialog.setContent(HBox{from, to}, {dialog.acceptButton("Ввод", [&range] { return range.isReady(); }),
+                                       dialog.closeButton("Отмена")});
     if (!dialog.run())
         return std::nullopt;
     return Range<T>{from.get<T>(), to.get<T>()};
@@ -358,7 +361,8 @@ std::optional<Filter> ExtendedSearch::ask()
     for (const std::vector<Items>& lines : m_columns)
         forms.push_back(topAligned(Form(lines)).stretched());
     const Panels body(forms);
-    Items exits{m_dialog.acceptButton("Найти"), m_dialog.closeButton("Отмена")};
+    const auto inOrder = [this] { return std::ranges::all_of(m_ranges, &Bounds::isReady); };
+    Items exits{m_dialog.acceptButton("Найти", inOrder), m_dialog.closeButton("Отмена")};
     if (m_kept) {
         if (m_kept->size() == m_boxes.size())
             for (size_t box = 0; box < m_boxes.size(); ++box)
@@ -482,7 +486,12 @@ Button& searchScreenButton(RecordList& list, const QString& caption, SearchScree
                     dialog.accept();
             }));
         }
-        exits.insert(exits.end(), {dialog.acceptButton(captions.find), dialog.closeButton("Отмена")});
+        // A boxed mode's reading refuses what its boxes cannot search by, as a range run backwards.
+        const auto isReady = [&boxes, &choice] {
+            const auto& reads = boxes.found[choice.get<int>()];
+            return !reads || attempt([&reads] { reads(); });
+        };
+        exits.insert(exits.end(), {dialog.acceptButton(captions.find, isReady), dialog.closeButton("Отмена")});
         dialog.setContent(VBox(lines), exits);
         showChosen();
         const bool searches = dialog.run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/record_list.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 
 #include <variant>
@@ -146,6 +147,7 @@ public:
         Editor& from = input<T>(caption + " с").withoutCaption();
         Editor& to = input<T>(caption + " по").withoutCaption();
         m_boxes.insert(m_boxes.end(), {&from, &to});
+        m_ranges.push_back(&bounds(from, to));
         add(Captioned(caption, HBox{"с", from, "по", to, Stretch{}}), [&from, &to, fields = std::vector(fields)] {
             Filter any = noRow();
             for (const Expr<T>& field : fields)
@@ -182,6 +184,7 @@ private:
     std::vector<std::vector<Items>> m_columns{1};
     std::vector<std::function<Filter()>> m_conditions;
     std::vector<Editor*> m_boxes; // the criteria's own boxes, which are kept
+    std::vector<const Bounds*> m_ranges;
     std::vector<Value>* m_kept = nullptr;
 };
 

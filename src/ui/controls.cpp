@@ -101,6 +101,8 @@ public:
 
     /// What is typed, where it is a whole number within the range.
     std::optional<int> typedValue() const { return valueIn(text()); }
+    /// The text is the person's, typed since the box last showed a number.
+    bool isTyped() const { return lineEdit()->isModified(); }
 
     /// As the program puts a value in: what was typed and not taken over goes, even where the value stays.
     void put(int value)
@@ -182,16 +184,15 @@ public:
     }
     void write(const Value& value) override
     {
+        auto* spinner = static_cast<Spinner*>(box);
+        // The person's figures, taken over as the box is left: the spin box tells of them as a choice then, as of
+        // Enter.
+        if (spinner->isTyped() && spinner->typedValue() == fromValue<int>(value))
+            return;
         const QSignalBlocker notByTheUser(box);
-        static_cast<Spinner*>(box)->put(fromValue<int>(value));
+        spinner->put(fromValue<int>(value));
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
-    bool isBeingTyped() const override
-    {
-        // A step writes the box's text anew, which leaves it unmodified; typing modifies it.
-        const auto* edit = box->findChild<QLineEdit*>();
-        return box->keyboardTracking() && edit && edit->isModified();
-    }
 };
 
 class Colour : public ControlOf<Button> {

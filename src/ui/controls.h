@@ -39,8 +39,6 @@ public:
     virtual void setReadOnly(bool readOnly);
     /// Why what is typed cannot be read as a value of `kind`, where `read` finds nothing.
     virtual QString whyUnread(Kind kind) const;
-    /// The last choice came as the person typed, key by key, as a spinner that follows the keyboard makes it.
-    virtual bool isBeingTyped() const { return false; }
 
     Action onChosen; // the user has set a whole value, by a click or Enter
     Action onTyped; // the user has changed the text

@@ -115,10 +115,6 @@ Editor& Editor::through(std::unique_ptr<Control> control)
         runAll(m_onTyping);
     };
     m_control->onChosen = [this] {
-        // A choice made as the person types answers the typing: keys typed while it waits are the box's.
-        std::optional<AnsweringTyping> typing;
-        if (m_control->isBeingTyped())
-            typing.emplace(box());
         if (commit())
             runAll(m_onChoice);
     };
@@ -423,8 +419,8 @@ bool Editor::commit()
         }
         return false;
     }
-    // "5.3.24" becomes "05.03.2024"; a spinner that takes each figure as it is typed is left to the typing.
-    if (m_kind != Kind::Text && !m_control->isBeingTyped())
+    // "5.3.24" becomes "05.03.2024".
+    if (m_kind != Kind::Text)
         m_control->write(*typed);
     m_shown = *typed;
     ++*m_takenOver;

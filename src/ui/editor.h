@@ -96,6 +96,7 @@ public:
     }
 
     const QString& caption() const { return m_caption; }
+    Kind kind() const { return m_kind; }
     /// The field of the record that a Binding made it for, if any.
     const AnyField* field() const { return m_field; }
     /// The rows whose current one it shows, where a Binding made it.
@@ -107,8 +108,6 @@ public:
     bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
     bool isModified() const { return m_control->read() != m_shown; }
-    /// Its last choice came as the person typed, key by key, rather than by a step or a click.
-    bool isBeingTyped() const { return m_control->isBeingTyped(); }
 
     QLabel* captionLabel() override;
     bool commit() override;

@@ -1064,6 +1064,7 @@ struct TypedPlace {
     QList<Qt::Key> during; // a space would answer a message
     std::function<void(Driver&)> atOnce; // all of it typed with the file free
     const Field<int>* keptYear = nullptr; // where the journal keeps the year that its box ends on
+    std::function<void(Driver&)> away = {}; // makes the list show something else; else the box is emptied
 };
 
 const auto typedText = [](const QString& box, const QString& text) {
@@ -1110,15 +1111,16 @@ const TypedPlace typedPlaces[] = {
      typedText(searchText, "A"),
      {Qt::Key_O, Qt::Key_Space, Qt::Key_1},
      typedText(searchText, "Ao 1")},
-    {"a year typed digit by digit",
+    {"a year typed and entered",
      &Links::provv1,
      "preddog",
      "Год",
      [](Driver&) {},
-     typedText("Год", "2"),
-     {Qt::Key_0, Qt::Key_2, Qt::Key_5, Qt::Key_Tab},
+     enteredText("Год", "2025"),
+     {},
      [](Driver& user) { user.fill("Год", "2025"); },
-     &lastdat2::doggod},
+     &lastdat2::doggod,
+     [](Driver& user) { user.fill("Год", "2024"); }},
 };
 
 // Keys are typed while the search waits in sight. However the wait ends, they reach the box, and once the file is
@@ -1135,7 +1137,10 @@ TEST_F(BusyFile, KeysTypedWhileASearchWaitsReachItsBoxHoweverTheWaitEnds)
             const auto shown = [&] { return std::pair{user.text(place.box), listsShown(user)}; };
             place.atOnce(user);
             const auto right = shown();
-            user.type(place.box, "");
+            if (place.away)
+                place.away(user);
+            else
+                user.type(place.box, "");
             ASSERT_NE(shown(), right) << "the list shows something else before";
 
             db.waits().setLockWait(std::chrono::minutes(1));

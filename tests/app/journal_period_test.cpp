@@ -28,7 +28,7 @@ TEST_F(JournalPeriod, EveryJournalTakesUpThePeriodChosenLastInAny)
     user.menu("Регистрация", "Исковые заявления");
     EXPECT_EQ(user.text("Месяц"), "июль") << "nothing of their own is kept yet";
     user.menu("Регистрация", "Поручения");
-    user.type("Год", "2021");
+    user.fill("Год", "2021");
     EXPECT_EQ(correspondencePeriod(), (QStringList{"2021", "июль"}));
 }
 
@@ -43,7 +43,7 @@ TEST_F(JournalPeriod, BeganInJanuary2006InTheEarlierRelease)
         EXPECT_EQ(user.text("Год"), "2025") << journal;
     }
     user.menu("Регистрация", "Поручения");
-    user.type("Год", "2021");
+    user.fill("Год", "2021");
     user.menu("Регистрация", "Доверенности");
     EXPECT_EQ(user.text("Год"), "2021") << "once a year is chosen, the journals take it up";
 }

@@ -76,7 +76,10 @@ TEST_F(AssignmentPrints, SelectionKeepsTheFilterAndIntervalDropsIt)
     EXPECT_EQ(shown(), "1 2 3 4 5 6");
 
     printInterval("5", "3");
-    EXPECT_EQ(printed(), "regpor");
+    user.answer("Начало интервала 5 больше его конца 3.");
+    EXPECT_EQ(user.text("с") + " " + user.text("по"), "5 3") << "the prompt stays as typed";
+    user.closeWindow();
+    EXPECT_EQ(shown(), "1 2 3 4 5 6");
 
     user.choose("Исполнитель", "Орлова");
     printInterval("2", "6");

@@ -69,7 +69,7 @@ TEST_F(AttorneyJournal, FiltersReplaceOneAnotherAndThePeriodIsRemembered)
     EXPECT_TRUE(looksOutOfForce("Показать по филиалу"));
     user.choose("Мес.", "январь");
     EXPECT_EQ(shown(), "3");
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(shown(), "1");
     EXPECT_TRUE(inForce("Год") && inForce("Мес."));
     EXPECT_FALSE(inForce("Показать по филиалу"));

@@ -142,7 +142,7 @@ TEST_F(ClaimsJournal, PeriodListsAndSearchesReplaceOneAnother)
     open();
     user.choose("Месяц", "январь");
     EXPECT_EQ(shown(), "1") << "neither October nor the other months that begin with a 1";
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(shown(), "20 21") << "a year drops the month";
     EXPECT_EQ(db.first(lastdat1::table).text(lastdat1::iskmes), "январь");
     EXPECT_EQ(db.first(lastdat1::table)[lastdat1::iskgod], 2024);
@@ -190,14 +190,14 @@ TEST_F(ClaimsJournal, TheMonthAndTheListsKeepTheClaimInHandWhereTheYearAndTheSea
     for (const int number : {1, 2, 3})
         add(number, {{datareg, Date(2025, 3, number)}, {region, "Москва"}, {istez, "Иванов"}});
     open();
-    user.type("Год", "2025");
+    user.fill("Год", "2025");
     user.clickCell(2, "№");
     user.choose("Месяц", "март");
     EXPECT_EQ(user.current("№"), "3");
     user.choose("Регион", "1");
     EXPECT_EQ(user.current("№"), "3");
-    user.type("Год", "2024");
-    user.type("Год", "2025");
+    user.fill("Год", "2024");
+    user.fill("Год", "2025");
     EXPECT_EQ(user.current("№"), "1");
     user.clickCell(2, "№");
     user.choose("Поиск по", "Истцу");
@@ -402,7 +402,7 @@ TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportSortsTheJourna
         desk.settings.oof = oof;
         open();
         user.choose("Месяц", "март");
-        user.type("Год", "2025");
+        user.fill("Год", "2025");
         user.click(oof ? "В OO Writer за месяц" : "В MS Word за месяц");
         EXPECT_FALSE(user.canUse("Просмотр"));
         user.click("Печать журнала");

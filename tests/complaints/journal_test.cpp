@@ -127,7 +127,7 @@ TEST_F(ComplaintJournal, NewAndCopyAreNumberedLoggedAndShownAmongAll)
 {
     add("12/а", {{otpr, "Прокуратура"}, {datareg, Date(2024, 5, 1)}});
     open();
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(shown(), "12/а");
     user.click("Скопировать выделенную жалобу");
     EXPECT_THAT(user.column("Отправитель"), ElementsAre("Прокуратура", "Прокуратура"));

@@ -339,9 +339,9 @@ TEST_F(ContractsJournal, PeriodIsRememberedButNotAppliedOnEntry)
     enter({{datzak, {2012, 10, 1}}});
     enter();
     open();
-    user.type("Год", "0");
+    user.fill("Год", "0");
     EXPECT_EQ(shown(), "3");
-    user.type("Год", "2012");
+    user.fill("Год", "2012");
     EXPECT_EQ(shown(), "1 2");
     user.choose("Мес", "январь");
     EXPECT_EQ(shown(), "1");

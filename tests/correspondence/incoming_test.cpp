@@ -8,6 +8,7 @@
 #include "support/screen_test.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace tarvel::correspondence {
@@ -54,31 +55,64 @@ TEST_F(IncomingFilters, TheMonthStaysWhenTheYearChanges)
     add("A-4/B", Date(2024, 1, 5));
     add("A-5/B", {});
     open();
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     user.choose("Месяц", "январь");
     EXPECT_EQ(shown(), "A-4/B"); // not October to December
     user.choose("Месяц", "июль");
     EXPECT_EQ(shown(), "A-2/B");
-    user.type("Год", "2023");
+    user.fill("Год", "2023");
     EXPECT_EQ(shown(), "A-1/B");
     user.click("Все записи");
     EXPECT_EQ(shown(), "A-5/B A-4/B A-3/B A-2/B A-1/B");
 }
 
-/// A year is typed whole in its box; a step with the arrows hands the keyboard to the grid, as a month does.
-TEST_F(IncomingFilters, AYearIsTypedWholeAndAStepHandsTheKeyboardToTheGrid)
+/// A year is chosen once it is typed whole, as Enter or leaving the box ends the typing, never figure by figure; a text
+/// that is no year within the box's range is refused with words and chooses nothing. A step with the arrows chooses at
+/// once. Enter and a step hand the keyboard to the grid, as a month does; Tab takes it where it goes.
+TEST_F(IncomingFilters, AYearIsChosenOnlyOnceTypedWholeAndReadable)
 {
     add("A-1/B", Date(2024, 7, 5));
     add("A-2/B", Date(2025, 7, 5));
+    add("A-3/B", Date(2, 7, 5));
     user.run([&] { vp(desk); });
     user.choose("Месяц", "июль");
     const auto inGrid = [] { return qobject_cast<QTableView*>(QApplication::focusWidget()) != nullptr; };
-    EXPECT_TRUE(inGrid());
-    QWidget& year = user.widget("Год");
+    const struct {
+        QString typed;
+        Qt::Key end;
+        QString shown; // empty where the list stays as it was
+        QString refusal;
+    } cases[] = {
+        {"2024", Qt::Key_Return, "A-1/B", {}},
+        {"2024", Qt::Key_Tab, "A-1/B", {}},
+        {"1о25", Qt::Key_Return, {}, "Введите целое число"},
+        {"1о25", Qt::Key_Tab, {}, "Введите целое число"},
+        {"99999", Qt::Key_Return, {}, "Введите число от 0 до 2901"},
+    };
+    for (const auto& [typed, end, expected, refusal] : cases) {
+        const std::string name = (typed + (end == Qt::Key_Return ? " Enter" : " Tab")).toStdString();
+        user.fill("Год", "2025");
+        const QString before = shown();
+        user.type("Год", "");
+        for (const QChar figure : typed) {
+            user.run([figure] {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(figure));
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            });
+            EXPECT_EQ(shown(), before) << name << ": chosen at «" << QString(figure).toStdString() << "»";
+        }
+        user.press(end);
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(shown(), expected) << name;
+            EXPECT_EQ(inGrid(), end == Qt::Key_Return) << name;
+        } else {
+            user.expectNotice(refusal);
+            EXPECT_EQ(shown(), before) << name;
+            EXPECT_EQ(user.text("Год"), typed) << name;
+        }
+    }
     user.type("Год", "2024");
-    EXPECT_EQ(shown(), "A-1/B");
-    EXPECT_TRUE(year.isAncestorOf(QApplication::focusWidget()));
-    user.press(Qt::Key_Up);
+    user.press(Qt::Key_Up); // from the year typed
     EXPECT_EQ(shown(), "A-2/B");
     EXPECT_EQ(user.text("Год"), "2025");
     EXPECT_TRUE(inGrid());
@@ -107,11 +141,11 @@ TEST_F(IncomingFilters, APeriodOrATypeChosenOnAnotherPageHoldsHereOnReturn)
     add("A-2/B", Date(2024, 1, 5), {{tip, "Письмо"}});
     add("A-3/B", Date(2024, 2, 5), {{tip, "Акт"}});
     user.run([&] { vp(desk); });
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     user.choose("Месяц", "январь");
     ASSERT_EQ(shown(), "A-2/B");
     user.click("Исходящие");
-    user.type("Год", "2023");
+    user.fill("Год", "2023");
     user.click("Входящие");
     EXPECT_EQ(shown(), "A-1/B");
     EXPECT_EQ(user.text("Год"), "2023");
@@ -128,7 +162,7 @@ TEST_F(IncomingFilters, APeriodOrATypeChosenOnAnotherPageHoldsHereOnReturn)
     user.click("Все записи");
     user.click("Исходящие");
     user.choose("Тип Док.", "Письмо");
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     user.click("Входящие");
     EXPECT_EQ(shown(), "A-3/B A-2/B A-1/B");
 }
@@ -139,14 +173,14 @@ TEST_F(IncomingFilters, APageReopenedUnderThePeriodFollowsAPeriodChosenMeanwhile
     db.insert(is::table, {{is::nomis, 2}, {is::nmestonah, "И-2"}, {is::org, 1}, {is::datt, Date(2024, 1, 5)}});
     open();
     user.click("Исходящие");
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     user.choose("Месяц", "январь");
     user.click("Выход");
     user.run([&] { vp(desk); });
     user.click("Исходящие");
     ASSERT_EQ(user.column("№ Исходящего"), QStringList{"И-2"});
     user.click("Внутренние");
-    user.type("Год", "2023");
+    user.fill("Год", "2023");
     user.click("Исходящие");
     EXPECT_EQ(user.column("№ Исходящего"), QStringList{"И-1"});
 }

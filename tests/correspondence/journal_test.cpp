@@ -123,7 +123,7 @@ TEST_F(CorrespondenceJournal, APageFiltersByThePeriodThatItsOwnBoxesShowWhenAnot
     user.choose("Месяц", "ноябрь");
     user.click("Внутренние");
     EXPECT_EQ(user.text("Месяц"), "ноябрь");
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(internalShown(), "ВН-11");
     user.choose("Месяц", "декабрь");
     EXPECT_EQ(internalShown(), "ВН-12");

@@ -51,7 +51,7 @@ TEST_F(OffersJournal, NewAndCopyAreNumberedAndLoggedAndTheSearchComesBackAfterTh
     add(1, {{dat, Date(2024, 5, 1)}, {otprav, "ООО Ромашка"}, {vid, "Строительство"}, {nvid, "3"}});
     db.updateFirst({{lastn9.pn, 1}});
     open();
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(shown(), "1");
     user.click("Скопировать выделенное коммерческое предложение");
     cardOpens();
@@ -90,8 +90,8 @@ TEST_F(OffersJournal, ThePeriodIsInForceAgainOnceTheCardThatPrintedIsClosed)
     add(3, {{dat, Date(2024, 1, 5)}});
     open();
     user.choose("Мес", "январь");
-    user.type("Год", "2024");
-    user.type("Год", "2025");
+    user.fill("Год", "2024");
+    user.fill("Год", "2025");
     EXPECT_EQ(shown(), "1 2");
     user.click("Карточка Оферты");
     user.click("Печать карточки");
@@ -203,7 +203,7 @@ TEST_F(OffersJournal, ThePeriodAndTheSearchesReplaceOneAnother)
     user.choose("Мес", "январь");
     EXPECT_EQ(shown(), "1");
     EXPECT_EQ(db.first(lastdat9::table).text(lastdat9::dogmes), "январь");
-    user.type("Год", "2024");
+    user.fill("Год", "2024");
     EXPECT_EQ(shown(), "3");
     EXPECT_EQ(db.first(lastdat9::table)[lastdat9::doggod], 2024);
 

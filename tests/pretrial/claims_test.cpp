@@ -145,7 +145,7 @@ TEST_F(Claims, EverySearchFindsItsRowsAndNeverAForeignOne)
     user.choose("Поиск по", "Открытые");
     user.click("Найти");
     EXPECT_EQ(shown(), "1 2 3 4 6");
-    user.type("Год", digits(clock.today().year() - 1));
+    user.fill("Год", digits(clock.today().year() - 1));
     EXPECT_EQ(shown(), "");
     user.click("Все записи");
     EXPECT_TRUE(user.sees("6 претензий"));

@@ -199,7 +199,7 @@ TEST_F(Entering, ANumberBoxWithArrowsTakesWhatIsTypedHoweverItIsComeInto)
     for (const int before : {0, 3}) {
         for (const Way way : {Way::Tab, Way::Click, Way::ClickIntoOpen, Way::DoubleClick}) {
             db.update(contract, {{preddog::dn, before}});
-            // A year's box, which chooses as each figure is typed, beside one of the record.
+            // A year's box, which chooses as the typing ends, beside one of the record.
             int year = 0;
             user.run([&] {
                 Card card(desk, contracts, "card", "Карточка");
@@ -213,8 +213,9 @@ TEST_F(Entering, ANumberBoxWithArrowsTakesWhatIsTypedHoweverItIsComeInto)
             });
             enterBox("Год", way, "Сумма");
             typeKeys("2019");
-            EXPECT_EQ(year, 2019) << "come into by " << way;
+            EXPECT_EQ(year, 0) << "chosen as it is typed, come into by " << way;
             enterBox("День", way, "Год");
+            EXPECT_EQ(year, 2019) << "come into by " << way;
             typeKeys("17");
             user.press(Qt::Key_Tab);
             EXPECT_EQ(stored(preddog::dn), toValue(17)) << "showing " << before << ", come into by " << way;

@@ -107,17 +107,20 @@ TEST_F(SearchPanels, ARangeAppliesWhenConfirmedAndACancelledOneChangesNothing)
     }
 }
 
-TEST_F(SearchPanels, TheYearBoxFiltersOnEachChangeTypedOrStepped)
+TEST_F(SearchPanels, TheYearBoxFiltersOnEachStepAndEachYearOnceTyped)
 {
     open(false);
     EXPECT_EQ(shown(), "1 2 3");
     user.type("Год", "2024");
+    EXPECT_EQ(shown(), "1 2 3") << "chosen before the typing ends";
+    user.press(Qt::Key_Return);
     EXPECT_EQ(shown(), "1");
+    user.type("Год", "2024");
     user.press(Qt::Key_Up);
     EXPECT_EQ(shown(), "2");
-    user.type("Год", "20");
+    user.fill("Год", "20");
     EXPECT_EQ(shown(), "1 2") << "the years that begin with the digits typed";
-    user.type("Год", "0");
+    user.fill("Год", "0");
     EXPECT_EQ(shown(), "");
 }
 
@@ -126,7 +129,7 @@ TEST_F(SearchPanels, TheBoxesOfAReplacedFilterAreShownNotInForce)
     open(true);
     EXPECT_FALSE(inForce("Год"));
     EXPECT_FALSE(inForce("Текст для поиска"));
-    user.type("Год", "2025");
+    user.fill("Год", "2025");
     EXPECT_TRUE(inForce("Год"));
     EXPECT_FALSE(inForce("Поиск по"));
 

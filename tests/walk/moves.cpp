@@ -370,7 +370,7 @@ private:
         }
     }
 
-    /// Each is typed into after each way of coming into it. One that chooses as each digit is typed, as a year's, is
+    /// Each is typed into after each way of coming into it. One that chooses as each digit is typed is
     /// typed into key by key, as a person types: the digits after the first come while the choice of the first may be
     /// waiting.
     void addSpinner(QSpinBox& spinner, const QString& name, bool isBound)

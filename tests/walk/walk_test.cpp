@@ -26,6 +26,7 @@
 #include "walk/orders.h"
 #include "walk/pending.h"
 #include "walk/periods.h"
+#include "walk/ranges.h"
 #include "walk/records.h"
 #include "walk/walker.h"
 
@@ -413,9 +414,11 @@ TEST_P(Walk, Everywhere)
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });
     PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
+    RangeTrial ranges(user, [this](const QString& fault) { report(fault); });
     walker.tryEachMoveFirst(
         [&](QWidget& screen, const Move& move, const QString& key) {
             entering(screen, move, key);
+            ranges(screen, move, key);
             return periods(screen, move, key);
         },
         [](const Move& move) { return !move.entries.empty(); });
@@ -434,6 +437,11 @@ TEST_P(Walk, Everywhere)
     if (data == Data::Sample && person.kind == people[0].kind) {
         EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()) - periods.lacked());
     }
+    // Every range of a prompt or a search met has had its end typed before its start.
+    EXPECT_EQ(ranges.tried(), ranges.declared());
+    if (data == Data::Sample && person.kind == people[0].kind) {
+        EXPECT_THAT(ranges.tried(), Not(IsEmpty()));
+    }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
     EXPECT_THAT(misorderedColumns(*db, program->desk().declarations), IsEmpty());
@@ -446,7 +454,8 @@ TEST_P(Walk, Everywhere)
               << " orders of journals read by index, " << entering.tried()
               << " figures and dates typed after a way of coming into their box, " << entering.belowZero()
               << " figures below zero typed into boxes and cells that refuse them, " << periods.tried().size()
-              << " periods' ends typed before their starts\n";
+              << " periods' ends typed before their starts, " << ranges.tried().size()
+              << " ranges of prompts and searches typed backwards\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`

@@ -7,6 +7,7 @@
 #include "screens/declarations.h"
 #include "screens/frame.h"
 #include "screens/printing.h"
+#include "ui/bounds.h"
 #include "ui/dialog.h"
 
 namespace tarvel::employees {
@@ -104,14 +105,9 @@ void otchet(Desk& desk)
     Dialog dialog("otchet", "Отчеты по кадрам");
     Editor& from = input<Date>("с", Date(desk.today().year(), 1, 1));
     Editor& to = input<Date>("по", desk.today());
-    const auto showTransfers = [&] {
-        const Date first = from.get<Date>();
-        const Date last = to.get<Date>();
-        // Told in a message that waits, as a notice over the dialog went unseen and the button seemed dead.
-        if (!first.isEmpty() && !last.isEmpty() && last < first)
-            throw Error("Начало периода " + first.printed() + " позже его конца " + last.printed() + ".");
-        showReportList(desk, transfers(desk, first, last));
-    };
+    const Bounds& period = bounds(from, to, {"Переводы сотрудников"});
+    const Action showTransfers =
+        period.checked([&] { showReportList(desk, transfers(desk, from.get<Date>(), to.get<Date>())); });
     // A button for each report, so that a report is one click away.
     dialog.setContent(
         VBox{Group{"Журналы",
