@@ -51,10 +51,10 @@ constexpr auto oneGlance = 40ms; // the store's glance at a busy file, and the l
 
 class BusyFile : public ProgramTest {
 protected:
-    BusyFile()
+    explicit BusyFile(Release release = Release::V29)
     {
         sample::fill(prepareData().db, clock.today(), 6);
-        launch();
+        launch(release);
         Store& db = program->desk().db;
         db.container().waitForCheck(); // it tells the planner the tables' sizes
         holder.emplace(db.path(), clock);
@@ -495,12 +495,14 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
 }
 
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
-/// waits, and the line that names what it could not write.
+/// waits, the line that names what it could not write, and what was done, which no line names.
 struct WriteThatWaits {
     const char* name;
     void (*open)(Driver& user);
     void (*write)(Driver& user);
     const char* named;
+    const char* done = nullptr;
+    Release release = Release::V29;
 };
 
 void PrintTo(const WriteThatWaits& write, std::ostream* out)
@@ -526,7 +528,8 @@ const WriteThatWaits writesThatWait[] = {
          user.fill("Повтор пароля", "тайна");
      },
      [](Driver& user) { user.click("Сохранить"); },
-     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»",
+     "кнопка «Новый пользователь»"}, // it opened the window, and its act is over
     {"letter",
      [](Driver& user) {
          user.menu("Справочники", "Контрагенты");
@@ -561,9 +564,24 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
+    // The earlier release opens the card within the click on the journal's button.
+    {"optionOfACardThatAClickOpened",
+     [](Driver& user) {
+         user.menu("Справочники", "Сотрудники");
+         for (int reminders = 0; !user.sees("Изменить Карточку") && reminders < 8; ++reminders)
+             user.closeWindow();
+         user.takeNotices(); // what the reminders' scans found, and the count of the years served
+         user.click("Изменить Карточку");
+         user.click("Трудовая деятельность");
+     },
+     [](Driver& user) { user.click(user.isChecked("нет") ? "да" : "нет"); }, "поле «Состоит в профсоюзе», значение",
+     "кнопка «Изменить Карточку»", Release::V28},
 };
 
-class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {};
+class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {
+protected:
+    EndDuringAWait() : BusyFile(GetParam().release) {}
+};
 
 // An end that asks nothing, as a logout's signal, in the middle of a write's wait ends at once rather than sit out the
 // rest of the wait, and names what it could not write: the draft of a window whose «Сохранить» waited, or a value
@@ -586,6 +604,9 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 
     EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
     EXPECT_TRUE(errors.contains(write.named)) << errors.toStdString();
+    if (write.done) {
+        EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
+    }
     EXPECT_TRUE(errors.contains("значение «выход»")) << errors.toStdString();
     EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
     holder->letGo();
