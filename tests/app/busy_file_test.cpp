@@ -494,6 +494,65 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.closeWindow();
 }
 
+// A press that first writes a value typed and not left, a box's or a cell's, asks once whether to go on without it
+// where that write gives up past the wait, naming the box, the value and the busy file: a button, the window's close.
+// Kept, the value stays where it was typed and the window with it; once the file is free, the same press writes it.
+TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
+{
+    Desk& desk = program->desk();
+    const auto requisites = [this](const QString& typed) {
+        user.menu("Сервис", "Реквизиты организации");
+        user.type("Полное наименование", typed);
+    };
+    const auto name = [&desk] { return desk.db.first(rekv::table).text(rekv::naim); };
+    RecordList* list = nullptr;
+    const struct {
+        const char* way;
+        std::function<void(const QString& typed)> open;
+        std::function<void()> press;
+        QString box;
+        std::function<QString()> stored;
+    } ways[] = {
+        {"a button over a box", requisites, [this] { user.click("Выход"); }, "Полное наименование", name},
+        {"the window's close over a box", requisites, [this] { user.closeWindow(); }, "Полное наименование", name},
+        {"a button over a cell",
+         [&](const QString& typed) {
+             user.run([&] {
+                 desk.workspace.closeAll();
+                 list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+                 openJournal(*list, {.filters = {list->allRecordsButton()}});
+             });
+             user.clickCell(0, "Текст");
+             user.press(Qt::Key_F2);
+             user.typeOn(typed);
+         },
+         [this] { user.click("Все записи"); }, "Текст",
+         [&] { return desk.db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor); }},
+    };
+    for (const auto& [way, open, press, box, stored] : ways) {
+        SCOPED_TRACE(way);
+        const QString typed = QString("typed ahead of ") + way; // key by key into a cell
+        open(typed);
+        const QString screen = user.screenName();
+        writeElsewhere();
+        const QByteArray before = checksum();
+        holder->hold();
+        press();
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer("«" + box + "», значение «" + typed + "»: " + busy, "Нет");
+        EXPECT_EQ(user.screenName(), screen);
+        const auto* kept = qobject_cast<const QLineEdit*>(user.screen().focusWidget());
+        EXPECT_EQ(kept ? kept->text() : QString(), typed) << "it has the keyboard";
+        holder->letGo();
+        user.run([] {});
+        EXPECT_EQ(checksum(), before);
+
+        press();
+        EXPECT_EQ(stored(), typed);
+    }
+}
+
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
 /// waits, the line that names what it could not write, and what was done, which no line names.
 struct WriteThatWaits {
