@@ -290,6 +290,7 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
         // as the file held it past the wait. What waited is named by whoever wrote it, and the rest of the end only
         // glances.
         Unseen::giveUp();
+        shown.givenUpByTheEnd();
         noteBusy(true);
         fail(SQLITE_BUSY, table);
     } catch (const Error&) {

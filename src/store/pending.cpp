@@ -1,8 +1,11 @@
 #include "store/pending.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <optional>
 
 namespace tarvel {
 
@@ -12,6 +15,7 @@ struct Account {
     std::map<const void*, std::function<std::vector<Unwritten>()>> putOff;
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
+    std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
 };
 
 /// Never destroyed: a display's loss ends the run from within exit(), after the static objects' destructors began.
@@ -72,7 +76,8 @@ std::vector<Unwritten> writePutOff()
 }
 
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)
-    : m_outer(std::exchange(shownWait, this)), m_writes(writes), m_abandon(std::move(abandon))
+    : m_outer(std::exchange(shownWait, this)), m_writes(writes), m_abandon(std::move(abandon)),
+      m_loopLevel(QThread::currentThread()->loopLevel())
 {}
 
 ShownWait::~ShownWait()
@@ -97,6 +102,17 @@ bool ShownWait::abandon()
     return writes;
 }
 
+void ShownWait::givenUpByTheEnd() const
+{
+    account().gaveUpAt = m_loopLevel;
+}
+
+bool ShownWait::gaveUpDeeperThan(int loopLevel)
+{
+    const std::optional<int> gaveUpAt = account().gaveUpAt;
+    return gaveUpAt && *gaveUpAt > loopLevel;
+}
+
 bool endingUnasked()
 {
     return account().endingUnasked;
@@ -110,6 +126,7 @@ void beginEndingUnasked()
 void takeBackEndingUnasked()
 {
     account().endingUnasked = false;
+    account().gaveUpAt.reset();
 }
 
 void noteUnwritten(Unwritten unwritten)

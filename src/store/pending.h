@@ -50,10 +50,17 @@ public:
     /// Leaves the connections as though the statements that wait had never begun; true where one of them writes.
     static bool abandon();
 
+    /// An end that asks nothing has left the loop that showed this wait, which gives up.
+    void givenUpByTheEnd() const;
+    /// Whether the wait that such an end gave up lay in a window that an act run at `loopLevel` opened, rather than
+    /// in that act itself: the act is done, and only the innermost act, the one that waited, is undone.
+    static bool gaveUpDeeperThan(int loopLevel);
+
 private:
     ShownWait* m_outer;
     bool m_writes;
     std::function<void()> m_abandon;
+    int m_loopLevel; // that of the act that waits, not of the notice's loop
 };
 
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QThread>
 
 namespace tarvel {
 
@@ -68,10 +69,12 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
         // Named before it acts, which may close its window.
         const Unwritten undone = clickUndone(*this);
         const PromptsAnswered prompts;
+        const int loopLevel = QThread::currentThread()->loopLevel();
         const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
         // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,
-        // nor of what the prompts that it opened held for it.
-        if (!done && endingUnasked()) {
+        // nor of what the prompts that it opened held for it; a wait in a window that its act opened is that window's
+        // own act's, and this one is done.
+        if (!done && endingUnasked() && !ShownWait::gaveUpDeeperThan(loopLevel)) {
             noteUnwritten(undone);
             for (const Unwritten& answer : prompts.answers())
                 noteUnwritten(answer);

@@ -440,7 +440,7 @@ std::optional<Untold> Editor::untold() const
 {
     if (m_refusal.untold().isEmpty())
         return std::nullopt;
-    return Untold{m_caption, m_refusal.untold()};
+    return Untold{m_caption, m_refusal.untold(), m_refusal.passes() ? typedAs().value : QString()};
 }
 
 bool Editor::isTyped() const

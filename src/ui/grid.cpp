@@ -388,7 +388,9 @@ std::optional<Untold> Grid::untold() const
 {
     if (m_refusal.untold().isEmpty() || !currentIndex().isValid())
         return std::nullopt;
-    return Untold{m_columns.at(size_t(currentIndex().column())).header, m_refusal.untold()};
+    const QWidget* box = openBox();
+    return Untold{m_columns.at(size_t(currentIndex().column())).header, m_refusal.untold(),
+                  m_refusal.passes() && box ? typedIn(*box) : QString()};
 }
 
 bool Grid::endEdit()

@@ -19,8 +19,12 @@ bool Refusal::attempt(const QString& typed, const Action& write)
             throw;
         }
     });
-    if (failure && isNews(typed, *failure))
-        showError(*failure);
+    if (failure && isNews(typed, *failure)) {
+        if (m_quiet && m_passes)
+            m_untold = *failure;
+        else
+            showError(*failure);
+    }
     return !failure;
 }
 
@@ -73,9 +77,13 @@ bool Refusal::isNews(const QString& typed, const QString& reason)
     return !toldAlready;
 }
 
-QString refusalIn(const QString& caption, const QString& reason)
+QString refusalIn(const QString& caption, const QString& reason, const QString& value)
 {
-    return caption.isEmpty() ? reason : QString("«%1»: %2").arg(caption, reason);
+    if (caption.isEmpty())
+        return reason;
+    if (value.isEmpty())
+        return QString("«%1»: %2").arg(caption, reason);
+    return QString("«%1», значение «%2»: %3").arg(caption, QString(value).replace(u'\n', u' '), reason);
 }
 
 } // namespace tarvel

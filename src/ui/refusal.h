@@ -9,7 +9,8 @@ namespace tarvel {
 /// then asks whether to go on without it, naming why where that try did not say so itself.
 class Refusal {
 public:
-    /// Runs the write of `typed` as `attempt` does. False when it is refused.
+    /// Runs the write of `typed` as `attempt` does. False when it is refused. Within a quiet try, a busy file that
+    /// the write gave up on is left to the question, which names the value with it: one message, not two.
     bool attempt(const QString& typed, const Action& write);
     /// Tells that `typed` cannot be read, for `reason`: by a notice as the box is left, else as the try says.
     void refuseTyped(const QString& typed, const QString& reason);
@@ -40,7 +41,7 @@ private:
     bool m_passes = false;
 };
 
-/// The words of a refusal that a message names the box or cell by.
-QString refusalIn(const QString& caption, const QString& reason);
+/// The words of a refusal that a message names the box or cell by, and the value where the reason does not say it.
+QString refusalIn(const QString& caption, const QString& reason, const QString& value = {});
 
 } // namespace tarvel

@@ -66,7 +66,7 @@ bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
     QStringList why;
     for (const Typing* typing : refused) {
         if (const std::optional<Untold> untold = typing->untold()) {
-            why += refusalIn(untold->field, untold->why);
+            why += refusalIn(untold->field, untold->why, untold->value);
             withdrawNotice(untold->why); // the question says it now
         }
     }

@@ -17,6 +17,7 @@ namespace tarvel {
 struct Untold {
     QString field;
     QString why;
+    QString value = {}; // where `why` does not say what was refused, as a busy file's does not
 };
 
 /// A widget in which a value can be typed but not yet taken over.

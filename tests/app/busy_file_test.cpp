@@ -51,10 +51,10 @@ constexpr auto oneGlance = 40ms; // the store's glance at a busy file, and the l
 
 class BusyFile : public ProgramTest {
 protected:
-    BusyFile()
+    explicit BusyFile(Release release = Release::V29)
     {
         sample::fill(prepareData().db, clock.today(), 6);
-        launch();
+        launch(release);
         Store& db = program->desk().db;
         db.container().waitForCheck(); // it tells the planner the tables' sizes
         holder.emplace(db.path(), clock);
@@ -528,13 +528,74 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
     EXPECT_EQ(shown(), !stored);
 }
 
+// A press that first writes a value typed and not left, a box's or a cell's, asks once whether to go on without it
+// where that write gives up past the wait, naming the box, the value and the busy file: a button, the window's close.
+// Kept, the value stays where it was typed and the window with it; once the file is free, the same press writes it.
+TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
+{
+    Desk& desk = program->desk();
+    const auto requisites = [this](const QString& typed) {
+        user.menu("Сервис", "Реквизиты организации");
+        user.type("Полное наименование", typed);
+    };
+    const auto name = [&desk] { return desk.db.first(rekv::table).text(rekv::naim); };
+    RecordList* list = nullptr;
+    const struct {
+        const char* way;
+        std::function<void(const QString& typed)> open;
+        std::function<void()> press;
+        QString box;
+        std::function<QString()> stored;
+    } ways[] = {
+        {"a button over a box", requisites, [this] { user.click("Выход"); }, "Полное наименование", name},
+        {"the window's close over a box", requisites, [this] { user.closeWindow(); }, "Полное наименование", name},
+        {"a button over a cell",
+         [&](const QString& typed) {
+             user.run([&] {
+                 desk.workspace.closeAll();
+                 list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+                 openJournal(*list, {.filters = {list->allRecordsButton()}});
+             });
+             user.clickCell(0, "Текст");
+             user.press(Qt::Key_F2);
+             user.typeOn(typed);
+         },
+         [this] { user.click("Все записи"); }, "Текст",
+         [&] { return desk.db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor); }},
+    };
+    for (const auto& [way, open, press, box, stored] : ways) {
+        SCOPED_TRACE(way);
+        const QString typed = QString("typed ahead of ") + way; // key by key into a cell
+        open(typed);
+        const QString screen = user.screenName();
+        writeElsewhere();
+        const QByteArray before = checksum();
+        holder->hold();
+        press();
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer("«" + box + "», значение «" + typed + "»: " + busy, "Нет");
+        EXPECT_EQ(user.screenName(), screen);
+        const auto* kept = qobject_cast<const QLineEdit*>(user.screen().focusWidget());
+        EXPECT_EQ(kept ? kept->text() : QString(), typed) << "it has the keyboard";
+        holder->letGo();
+        user.run([] {});
+        EXPECT_EQ(checksum(), before);
+
+        press();
+        EXPECT_EQ(stored(), typed);
+    }
+}
+
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
-/// waits, and the line that names what it could not write.
+/// waits, the line that names what it could not write, and what was done, which no line names.
 struct WriteThatWaits {
     const char* name;
     void (*open)(Driver& user);
     void (*write)(Driver& user);
     const char* named;
+    const char* done = nullptr;
+    Release release = Release::V29;
 };
 
 void PrintTo(const WriteThatWaits& write, std::ostream* out)
@@ -560,7 +621,8 @@ const WriteThatWaits writesThatWait[] = {
          user.fill("Повтор пароля", "тайна");
      },
      [](Driver& user) { user.click("Сохранить"); },
-     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+     "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»",
+     "кнопка «Новый пользователь»"}, // it opened the window, and its act is over
     // The older list of users, whose new user's window writes as «Сохранить» is pressed.
     {"draftOfTheOlderList",
      [](Driver& user) {
@@ -639,9 +701,24 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
+    // The earlier release opens the card within the click on the journal's button.
+    {"optionOfACardThatAClickOpened",
+     [](Driver& user) {
+         user.menu("Справочники", "Сотрудники");
+         for (int reminders = 0; !user.sees("Изменить Карточку") && reminders < 8; ++reminders)
+             user.closeWindow();
+         user.takeNotices(); // what the reminders' scans found, and the count of the years served
+         user.click("Изменить Карточку");
+         user.click("Трудовая деятельность");
+     },
+     [](Driver& user) { user.click(user.isChecked("нет") ? "да" : "нет"); }, "поле «Состоит в профсоюзе», значение",
+     "кнопка «Изменить Карточку»", Release::V28},
 };
 
-class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {};
+class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {
+protected:
+    EndDuringAWait() : BusyFile(GetParam().release) {}
+};
 
 // An end that asks nothing, as a logout's signal, in the middle of a write's wait ends at once rather than sit out the
 // rest of the wait, and names what it could not write: the draft of a window whose «Сохранить» waited, or a value
@@ -664,6 +741,9 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 
     EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
     EXPECT_TRUE(errors.contains(write.named)) << errors.toStdString();
+    if (write.done) {
+        EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
+    }
     EXPECT_TRUE(errors.contains("значение «выход»")) << errors.toStdString();
     EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
     holder->letGo();

@@ -477,8 +477,13 @@ void tellErrors()
     QObject::connect(teller, &QTimer::timeout, [told = QString()]() mutable {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box && box->windowTitle() == "Значение не сохранено" && box->isVisible()) {
-            // As a person would: closed without a value that the file refuses for good, kept for a busy one.
-            const bool keep = told.startsWith("База данных занята");
+            // As a person would: closed without a value that the file refuses for good, kept for a busy one, which
+            // the question tells where the try before it left that to the question.
+            const QString asked = box->text();
+            const qsizetype busyAt = asked.indexOf("База данных занята");
+            const bool keep = told.startsWith("База данных занята") || busyAt >= 0;
+            if (busyAt >= 0)
+                std::printf("told %s\n", asked.mid(busyAt).section('\n', 0, 0).toUtf8().constData());
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == (keep ? "Нет" : "Да"))
                     QTimer::singleShot(0, button, &QAbstractButton::click);
