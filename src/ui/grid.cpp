@@ -309,9 +309,11 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
         const auto shown = std::ranges::find(m_columns, &field, &Column::field);
         return shown == m_columns.end() ? QString() : shown->header;
     };
-    if (column.field && !tried([&] { requireTypedValue(*column.field, m_rows->current(), value, header); }))
+    Values written{{column.field, value}};
+    if (column.field
+        && !tried([&] { written = withTotals(*column.field, m_rows->current(), value, column.totals, header); }))
         return false;
-    if (!tried([&] { m_rows->write({{column.field, value}}); }))
+    if (!tried([&] { m_rows->write(written); }))
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });

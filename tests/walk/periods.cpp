@@ -1,8 +1,7 @@
 #include "walk/periods.h"
 
-#include "screens/card.h"
 #include "support/input.h"
-#include "ui/binding.h"
+#include "walk/bound.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -22,42 +21,6 @@ const Period* endedBy(const AnyField& field)
     const auto found =
         std::ranges::find(periods, &field, [](const Period* period) -> const AnyField* { return &period->last(); });
     return found == periods.end() ? nullptr : *found;
-}
-
-Editor* editorAround(QWidget* widget)
-{
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (auto* editor = dynamic_cast<Editor*>(widget))
-            return editor;
-    }
-    return nullptr;
-}
-
-/// The bindings of a window: a card's own, and those that its widgets own. Found by a cast, as a binding declares
-/// no Q_OBJECT.
-void collectBindings(QObject& parent, std::vector<const Binding*>& found)
-{
-    for (QObject* child : parent.children()) {
-        if (const auto* binding = dynamic_cast<const Binding*>(child))
-            found.push_back(binding);
-        collectBindings(*child, found);
-    }
-}
-
-/// The binding that made the box, and the field that it writes.
-std::pair<const Binding*, const AnyField*> bindingOf(const Editor& editor)
-{
-    std::vector<const Binding*> bindings;
-    if (auto* card = dynamic_cast<Card*>(editor.window()))
-        bindings.push_back(&card->fields());
-    collectBindings(*editor.window(), bindings);
-    for (const Binding* binding : bindings) {
-        for (const auto& [box, field] : binding->editors()) {
-            if (box == &editor)
-                return {binding, field};
-        }
-    }
-    return {};
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "walk/pending.h"
 #include "walk/periods.h"
 #include "walk/records.h"
+#include "walk/totals.h"
 #include "walk/walker.h"
 
 #include <QApplication>
@@ -413,9 +414,11 @@ TEST_P(Walk, Everywhere)
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });
     PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
+    TotalsTrial totals(user, *db, [this](const QString& fault) { report(fault); });
     walker.tryEachMoveFirst(
         [&](QWidget& screen, const Move& move, const QString& key) {
             entering(screen, move, key);
+            totals(screen, move, key);
             return periods(screen, move, key);
         },
         [](const Move& move) { return !move.entries.empty(); });
@@ -432,6 +435,7 @@ TEST_P(Walk, Everywhere)
     // The one who reaches every card has typed each period's end before its start somewhere.
     if (data == Data::Sample && person.kind == people[0].kind) {
         EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()));
+        EXPECT_THAT(totals.refused(), Not(IsEmpty())) << "of " << totals.tried().size() << " figures with totals";
     }
     const OrderReads reads = readsOfOrders(*db, program->desk().declarations);
     EXPECT_THAT(reads.faults, IsEmpty());
@@ -445,7 +449,8 @@ TEST_P(Walk, Everywhere)
               << " orders of journals read by index, " << entering.tried()
               << " figures and dates typed after a way of coming into their box, " << entering.belowZero()
               << " figures below zero typed into boxes and cells that refuse them, " << periods.tried().size()
-              << " periods' ends typed before their starts\n";
+              << " periods' ends typed before their starts, " << totals.tried().size()
+              << " figures with totals typed at their largest, " << totals.refused().size() << " of them refused\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`
