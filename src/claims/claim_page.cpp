@@ -47,12 +47,14 @@ Button& accountingPayments(ClaimCard& claim)
 std::vector<Items> sums(ClaimCard& claim)
 {
     Card& card = claim.card;
-    const auto addUp = [&rows = card.rows()] {
+    const auto total = [](const Row& shown) { return Values{{summa, shown[sumos] + shown[sumpen]}}; };
+    const auto addUp = [&rows = card.rows(), total] {
         const Row shown = rows.current();
         if (rows.mayEdit(shown))
-            rows.write({{summa, shown[sumos] + shown[sumpen]}});
+            rows.write(total(shown));
     };
-    return {{card.field(sumos, "Сумма основн. долга").onDone(addUp), card.field(sumpen, "Сумма пени").onDone(addUp)},
+    return {{card.field(sumos, "Сумма основн. долга").followedBy(total).onDone(addUp),
+             card.field(sumpen, "Сумма пени").followedBy(total).onDone(addUp)},
             {card.field(summa, "Сумма иска"), card.field(ysk::val, "Валюта").pickedBy(spval4(claim.desk()))},
             {card.field(pochta, "Почтовые расходы"), card.field(gosp, "Госпошлина")},
             // Under the duty rather than beside it, so that the court's side of the page keeps its width.

@@ -70,7 +70,7 @@ Action applying(Card& card, Values (*rule)(const Row&))
 
 Editor& amount(Card& card, const Field<Money>& field, const QString& caption, Values (*rule)(const Row&))
 {
-    return card.field(field, caption).onDone(applying(card, rule));
+    return card.field(field, caption).followedBy(rule).onDone(applying(card, rule));
 }
 
 Editor& picked(Card& card, const Field<QString>& field, const QString& caption, Pick (*picker)(Desk&),

@@ -42,7 +42,8 @@ Money Money::scaled(qint64 numerator, qint64 denominator) const
         return {};
     __extension__ using Wide = __int128;
     const Wide doubled = Wide(m_kopecks) * numerator * 2 / denominator;
-    return Money(qint64((doubled + (doubled < 0 ? -1 : 1)) / 2));
+    const Wide rounded = (doubled + (doubled < 0 ? -1 : 1)) / 2;
+    return Money(qint64(std::clamp<Wide>(rounded, least, most)));
 }
 
 } // namespace tarvel

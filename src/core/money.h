@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <compare>
+#include <limits>
 #include <optional>
 
 namespace tarvel {
@@ -25,16 +26,33 @@ public:
     /// "1234.56".
     QString plain() const;
 
-    /// This amount × numerator / denominator, with half a kopeck rounded away from zero. Zero over zero.
+    /// This amount × numerator / denominator, with half a kopeck rounded away from zero. Zero over zero. Past the
+    /// range, the end of the range.
     Money scaled(qint64 numerator, qint64 denominator) const;
 
-    constexpr Money operator-() const { return Money(-m_kopecks); }
-    constexpr Money operator+(Money other) const { return Money(m_kopecks + other.m_kopecks); }
-    constexpr Money operator-(Money other) const { return Money(m_kopecks - other.m_kopecks); }
+    // Past the range, a sum stops at its end, far beyond what a box reads, so that a total too large is told as such
+    // rather than wrap round to a figure that looks sound.
+    constexpr Money operator-() const { return Money(m_kopecks == least ? most : -m_kopecks); }
+    constexpr Money operator+(Money other) const
+    {
+        qint64 sum = 0;
+        return Money(__builtin_add_overflow(m_kopecks, other.m_kopecks, &sum) ? (other.m_kopecks < 0 ? least : most)
+                                                                              : sum);
+    }
+    constexpr Money operator-(Money other) const
+    {
+        qint64 difference = 0;
+        return Money(__builtin_sub_overflow(m_kopecks, other.m_kopecks, &difference)
+                         ? (other.m_kopecks < 0 ? most : least)
+                         : difference);
+    }
     constexpr Money& operator+=(Money other) { return *this = *this + other; }
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
+    static constexpr qint64 most = std::numeric_limits<qint64>::max();
+    static constexpr qint64 least = std::numeric_limits<qint64>::min();
+
     constexpr explicit Money(qint64 kopecks) : m_kopecks(kopecks) {}
 
     qint64 m_kopecks = 0;

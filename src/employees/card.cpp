@@ -53,6 +53,19 @@ void writeChanges(Selection& rows, const Values& values)
         rows.write(changed);
 }
 
+/// The pay that follows from a box of the salary, which its change brings with it.
+using PayRule = Values (*)(const Workstation&, const Row&);
+PayRule payFollowing(Rule rule)
+{
+    switch (rule) {
+    case Rule::Salary:
+    case Rule::RateShare: return afterSalary;
+    case Rule::MainPercent: return afterMainPercent;
+    case Rule::MainAmount: return afterMainAmount;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 EmployeeCard::EmployeeCard(Desk& desk, Selection& employees, Selection* writable)
@@ -168,6 +181,8 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
         });
     if (cell.rule == Rule::BirthDate)
         box.checkedBy([this](const Value& typed) { checkBirthDate(fromValue<Date>(typed), desk().today()); });
+    if (const PayRule pay = payFollowing(cell.rule))
+        box.followedBy([this, pay](const Row& employee) { return pay(desk(), employee); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)

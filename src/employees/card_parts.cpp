@@ -372,8 +372,15 @@ void dopnad(EmployeeCard& card)
         // Named as the vacancies and the information sheet name the same allowances.
         const QString caption = desk.isRelease28() ? "Надбавка " + QString::number(at + 1) + ", %"
                                                    : "Доп. надбавка " + QString::number(at) + ", %";
-        lines.push_back({employee.field(allowance.percent, caption).wide(6).onDone(percentDone),
-                         employee.field(allowance.amount, "рублей").wide(12).onDone(amountDone)});
+        lines.push_back(
+            {employee.field(allowance.percent, caption)
+                 .wide(6)
+                 .followedBy([&desk, &allowance](const Row& row) { return afterPercent(desk, row, allowance); })
+                 .onDone(percentDone),
+             employee.field(allowance.amount, "рублей")
+                 .wide(12)
+                 .followedBy([&desk](const Row& row) { return afterMainAmount(desk, row); })
+                 .onDone(amountDone)});
     }
     lines.push_back({employee.field(itogo, "Оклад с надбавками").locked()});
     dialog.setContent(Form(lines), {Stretch{}, dialog.closeButton()});

@@ -38,6 +38,20 @@ Values Row::allValues() const
     return values;
 }
 
+Row Row::with(const Values& written) const
+{
+    if (!m_values)
+        return *this;
+    std::vector<Value> values = *m_values;
+    for (const Assignment& to : written) {
+        if (m_table != &to.field->table())
+            throw std::logic_error(to.field->qualifiedName().text.toStdString()
+                                   + " written into a row of another table");
+        values[to.field->position()] = to.value;
+    }
+    return Row(*m_table, m_id, std::move(values));
+}
+
 bool Row::operator==(const Row& other) const
 {
     if (m_table != other.m_table || m_id != other.m_id)

@@ -29,6 +29,8 @@ public:
     /// These fields, to be written into another row of the table.
     Values values(const std::vector<FieldRef>& fields) const;
     Values allValues() const;
+    /// The row as it will stand once `written` is written into it.
+    Row with(const Values& written) const;
 
     bool operator==(const Row& other) const;
 

@@ -177,6 +177,16 @@ std::optional<Value> parseValue(Kind kind, const QString& text)
     }
 }
 
+bool fitsABox(Kind kind, const Value& value)
+{
+    if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)
+        return true;
+    const std::optional<Value> read = parseValue(kind, shownText(kind, value));
+    if (kind == Kind::Real)
+        return read && fromValue<double>(*read) == fromValue<double>(value);
+    return read && *read == value;
+}
+
 bool isTooLarge(Kind kind, const QString& text)
 {
     if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)

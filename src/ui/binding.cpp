@@ -31,11 +31,16 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     editor->m_rows = &m_rows;
     editor->m_field = &field;
     // The binding may go before its boxes, as a dialog's closes: its captions are then the schema's.
-    editor->m_rule = [&rows = m_rows, &field, binding = QPointer(this)](const Value& value) {
-        requireTypedValue(field, rows.current(), value,
-                          [binding](const AnyField& shown) { return binding ? binding->captionOf(shown) : QString(); });
+    const auto shownAs = [binding = QPointer(this)](const AnyField& shown) {
+        return binding ? binding->captionOf(shown) : QString();
     };
-    editor->m_write = [&rows = m_rows, &field](const Value& value) { rows.write({{&field, value}}); };
+    editor->m_rule = [&rows = m_rows, &field, shownAs](const Value& value) {
+        requireTypedValue(field, rows.current(), value, shownAs);
+    };
+    // The write lives in its box, whose totals it reads.
+    editor->m_write = [&rows = m_rows, &field, shownAs, editor](const Value& value) {
+        rows.write(withTotals(field, rows.current(), value, editor->m_totals, shownAs));
+    };
     editor->m_directoryColour = m_marks.directory;
     editor->m_recordIsReadOnly = !m_rows.mayEdit(current);
     editor->setValue(current.value(field));

@@ -90,6 +90,12 @@ Column Column::checkedBy(std::function<void(const Row& row, const Value& typed)>
     return std::move(*this);
 }
 
+Column Column::followedBy(Totals follow) &&
+{
+    totals.push_back(std::move(follow));
+    return std::move(*this);
+}
+
 Column Column::onChange(Pick hook) &&
 {
     afterChange = std::move(hook);

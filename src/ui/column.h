@@ -3,6 +3,7 @@
 #include "store/query.h"
 #include "store/row.h"
 #include "ui/pick.h"
+#include "ui/typed_rules.h"
 
 #include <QColor>
 
@@ -38,6 +39,9 @@ struct Column {
     Column checkedBy(std::function<void(const Value&)> test) &&;
     /// The same for a test that needs the row as it stands before the write.
     Column checkedBy(std::function<void(const Row& row, const Value& typed)> test) &&;
+    /// What a change of the cell brings about in its row, as a total from its parts: written with the change, and the
+    /// change refused where it would leave a total too large for a cell (`withTotals`).
+    Column followedBy(Totals totals) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
     /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
@@ -72,6 +76,7 @@ struct Column {
     Gesture gesture = Gesture::DoubleClick;
     Pick press;
     std::function<void(const Row&, const Value&)> check;
+    std::vector<Totals> totals;
     Pick afterChange;
     Pick afterDone;
     std::optional<Order> order;

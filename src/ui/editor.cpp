@@ -224,6 +224,12 @@ Editor& Editor::writtenBy(std::function<void(const Value&)> write)
     return *this;
 }
 
+Editor& Editor::followedBy(Totals totals)
+{
+    m_totals.push_back(std::move(totals));
+    return *this;
+}
+
 Editor& Editor::checkedBy(std::function<void(const Value&)> test)
 {
     m_check = std::move(test);
@@ -281,7 +287,15 @@ void Editor::setValue(const Value& value)
 {
     m_control->write(value);
     m_shown = m_control->read().value_or(value); // as the box has it, so that an untouched text is never written back
+    m_shownText = m_control->typed();
     setRefused(false);
+}
+
+bool Editor::isModified() const
+{
+    // A stored figure past what the box can read is shown as it stands, and is no typing until the person changes it.
+    const std::optional<Value> read = m_control->read();
+    return read ? *read != m_shown : m_control->typed() != m_shownText;
 }
 
 int Editor::leastWidth(const QWidget* part)
@@ -423,6 +437,7 @@ bool Editor::commit()
     if (m_kind != Kind::Text)
         m_control->write(*typed);
     m_shown = *typed;
+    m_shownText = m_control->typed();
     ++*m_takenOver;
     setRefused(false);
     const QString chosen = m_control->typed();

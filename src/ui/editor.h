@@ -4,6 +4,7 @@
 #include "ui/layout.h"
 #include "ui/pick.h"
 #include "ui/refusal.h"
+#include "ui/typed_rules.h"
 #include "ui/typing.h"
 
 #include <QPointer>
@@ -63,6 +64,11 @@ public:
     /// Sees what was typed before it is stored, and throws an Error to refuse it: the value stays in the box.
     Editor& checkedBy(std::function<void(const Value&)> test);
 
+    /// What a bound field's change brings about in its record, as a total from its parts: written with the change, and
+    /// the change refused where it would leave a total too large for a box (`withTotals`).
+    Editor& followedBy(Totals totals);
+    const std::vector<Totals>& totals() const { return m_totals; }
+
     /// A tick or a choice whose write a busy file keeps back past the wait stays as the person chose it, rather than
     /// go back, and is handed to `keep` with what names it, to be written once the file is free.
     Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
@@ -107,7 +113,7 @@ public:
     /// Shown, never changed by hand, whether its record can be edited or not.
     bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
-    bool isModified() const { return m_control->read() != m_shown; }
+    bool isModified() const;
 
     QLabel* captionLabel() override;
     bool commit() override;
@@ -173,6 +179,7 @@ private:
     QPointer<QLabel> m_label;
     std::vector<Button*> m_buttons;
     Value m_shown;
+    QString m_shownText; // as the program put it there, read back or not
     std::optional<QString> m_draftBegan; // what it showed as its window's draft began
     // How often a typed value has been taken over: an end that named one asks, perhaps once the box is gone.
     std::shared_ptr<int> m_takenOver = std::make_shared<int>(0);
@@ -200,6 +207,7 @@ private:
     std::function<void(const Value&)> m_rule; // the schema's, before the screen's own check
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
+    std::vector<Totals> m_totals;
     std::function<void(const Value&, const Unwritten&)> m_keep;
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;

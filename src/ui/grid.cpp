@@ -314,7 +314,11 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
         return false;
     if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
         return false;
-    if (!tried([&] { m_rows->write({{column.field, value}}); }))
+    Values written{{column.field, value}};
+    if (column.field
+        && !tried([&] { written = withTotals(*column.field, m_rows->current(), value, column.totals, header); }))
+        return false;
+    if (!tried([&] { m_rows->write(written); }))
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });

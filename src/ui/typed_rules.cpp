@@ -4,6 +4,8 @@
 #include "store/period_order.h"
 #include "ui/open_data.h"
 
+#include <QStringList>
+
 namespace tarvel {
 namespace {
 
@@ -26,7 +28,48 @@ void requireAtLeastZero(const AnyField& field, const Value& typed,
                 + " меньше нуля.");
 }
 
+QString shownAs(const AnyField& field, const std::function<QString(const AnyField&)>& caption)
+{
+    return caption(field).trimmed();
+}
+
+/// "«Сумма пени» 99 999 999 999 999,00 даёт «Сумма иска» 199 999 999 999 998,00: слишком большое число."
+QString totalsRefused(const AnyField& field, const Value& typed, const Values& unfit,
+                      const std::function<QString(const AnyField&)>& caption)
+{
+    const QString typedBox = shownAs(field, caption);
+    QStringList totals;
+    for (const Assignment& total : unfit) {
+        const QString shown = shownAs(*total.field, caption);
+        totals += (shown.isEmpty() ? QString() : u'«' + shown + "» ") + shownText(total.field->kind(), total.value);
+    }
+    return u'«' + (typedBox.isEmpty() ? field.name() : typedBox) + "» " + shownText(field.kind(), typed) + " даёт "
+           + totals.join(", ") + ": слишком большое число.";
+}
+
 } // namespace
+
+Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
+                  const std::function<QString(const AnyField&)>& caption)
+{
+    Values written{{&field, typed}};
+    Row after = row.with(written);
+    for (const Totals& total : totals) {
+        for (Assignment& to : total(after)) {
+            if (after.value(*to.field) == to.value)
+                continue;
+            after = after.with({to});
+            std::erase_if(written, [&to](const Assignment& was) { return was.field == to.field; });
+            written.push_back(std::move(to));
+        }
+    }
+    Values unfit;
+    std::ranges::copy_if(written, std::back_inserter(unfit),
+                         [](const Assignment& to) { return !fitsABox(to.field->kind(), to.value); });
+    if (!unfit.empty())
+        throw Error(totalsRefused(field, typed, unfit, caption));
+    return written;
+}
 
 void requireTypedValue(const AnyField& field, const Row& row, const Value& typed,
                        const std::function<QString(const AnyField&)>& caption)

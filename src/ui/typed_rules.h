@@ -14,4 +14,15 @@ namespace tarvel {
 void requireTypedValue(const AnyField& field, const Row& row, const Value& typed,
                        const std::function<QString(const AnyField&)>& caption);
 
+/// What follows in a record from a value typed into it, as a total from its parts: worked out from the record as it
+/// will stand.
+using Totals = std::function<Values(const Row&)>;
+
+/// What a box or a cell of `field` writes for `typed`: the typed value, which has passed the door
+/// (`requireTypedValue`), and what each of `totals` works out from it in turn, as far as it differs from `row`. Throws
+/// the refusal, naming the box typed into and the total, where one of them is more than a box can show (`fitsABox`), so
+/// that nothing is written and no box is left holding a figure that it cannot read back.
+Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
+                  const std::function<QString(const AnyField&)>& caption);
+
 } // namespace tarvel

@@ -124,6 +124,53 @@ protected:
         this->user.closeWindow();
     }
 
+    /// A figure whose pay could not be shown is refused in the box typed into, naming the totals, with nothing
+    /// stored; the boxes show what the file holds, a figure past what a box reads too, and ask nothing of it.
+    void expectPayTooLargeRefusedWhereTyped()
+    {
+        this->db.update(stored(1).id(), {{okl, Money::fromRoubles(120000)}});
+        openCard(1);
+        page("Трудовая деятельность");
+        const struct {
+            QString box;
+            QString typed;
+            QString told;
+        } refused[] = {
+            {"%", "99999999999",
+             "«%» 99999999999 даёт «рублей» 119 999 999 998 800,00, «Оклад с надбавкой» 120 000 000 118 800,00: "
+             "слишком большое число."},
+            {"рублей", "99999999999999",
+             "«рублей» 99 999 999 999 999,00 даёт «Оклад с надбавкой» 100 000 000 119 999,00: слишком большое число."},
+            // Past every amount's range: the pay stops at its end rather than wrap round to a sound figure.
+            {"%", "1" + QString(30, u'0'),
+             "«%» 1" + QString(30, u'0')
+                 + " даёт «рублей» 92 233 720 368 547 758,07, «Оклад с надбавкой» 92 233 720 368 547 758,07: слишком "
+                   "большое число."},
+        };
+        for (const auto& figure : refused) {
+            SCOPED_TRACE(figure.box.toStdString() + " " + figure.typed.toStdString());
+            const Row before = stored(1);
+            this->user.fill(figure.box, figure.typed);
+            this->user.answer(figure.told);
+            EXPECT_EQ(stored(1), before) << "nothing stored";
+            this->user.typeOn("10");
+            this->user.press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(stored(1)[nadpro], 10.0) << "the percent typed last";
+        EXPECT_EQ(stored(1)[nadrub], Money::fromRoubles(12000));
+        EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(132000));
+
+        // As a file that another program or an earlier fault left.
+        this->db.update(stored(1).id(), {{nadrub, Money::fromKopecks(11999999999880000)}});
+        page("Паспортные данные"), page("Трудовая деятельность"); // the card reads the row again
+        EXPECT_EQ(this->user.text("рублей"), "119 999 999 998 800,00");
+        this->user.fill("рублей", this->user.text("рублей")); // passed through, not typed into
+        this->db.update(stored(1).id(), {{nadrub, Money::fromRoubles(12000)}});
+        page("Паспортные данные"), page("Трудовая деятельность");
+        EXPECT_EQ(this->user.text("рублей"), "12 000,00") << "the box follows the file";
+        this->user.closeWindow(); // and asks nothing
+    }
+
     std::unique_ptr<Selection> employees;
 };
 
@@ -615,6 +662,16 @@ TEST_F(EmployeeCardTest28, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKe
 TEST_F(EmployeeCardTest, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)
 {
     expectBirthDatesAfterTodayOrTheHireRefused();
+}
+
+TEST_F(EmployeeCardTest, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesShowTheFile)
+{
+    expectPayTooLargeRefusedWhereTyped();
+}
+
+TEST_F(EmployeeCardTest28, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesShowTheFile)
+{
+    expectPayTooLargeRefusedWhereTyped();
 }
 
 TEST_F(EmployeeCardTest28, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)

@@ -28,6 +28,7 @@
 #include "walk/periods.h"
 #include "walk/ranges.h"
 #include "walk/records.h"
+#include "walk/totals.h"
 #include "walk/walker.h"
 
 #include <QApplication>
@@ -415,10 +416,12 @@ TEST_P(Walk, Everywhere)
     EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });
     PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });
     RangeTrial ranges(user, [this](const QString& fault) { report(fault); });
+    TotalsTrial totals(user, *db, [this](const QString& fault) { report(fault); });
     walker.tryEachMoveFirst(
         [&](QWidget& screen, const Move& move, const QString& key) {
             entering(screen, move, key);
             ranges(screen, move, key);
+            totals(screen, move, key);
             return periods(screen, move, key);
         },
         [](const Move& move) { return !move.entries.empty(); });
@@ -436,6 +439,7 @@ TEST_P(Walk, Everywhere)
     // this release lacks.
     if (data == Data::Sample && person.kind == people[0].kind) {
         EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()) - periods.lacked());
+        EXPECT_THAT(totals.refused(), Not(IsEmpty())) << "of " << totals.tried().size() << " figures with totals";
     }
     // Every range of a prompt or a search met has had its end typed before its start.
     EXPECT_EQ(ranges.tried(), ranges.declared());
@@ -455,7 +459,8 @@ TEST_P(Walk, Everywhere)
               << " figures and dates typed after a way of coming into their box, " << entering.belowZero()
               << " figures below zero typed into boxes and cells that refuse them, " << periods.tried().size()
               << " periods' ends typed before their starts, " << ranges.tried().size()
-              << " ranges of prompts and searches typed backwards\n";
+              << " ranges of prompts and searches typed backwards, " << totals.tried().size()
+              << " figures with totals typed at their largest, " << totals.refused().size() << " of them refused\n";
 }
 
 /// The same walk, in which each move is first made while another workstation holds the whole file, as `HeldTrial`

@@ -32,14 +32,15 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
     Binding row(transfers, desk.marks());
     const auto person = [&desk, employee] { return desk.db.row(sotr::table, employee); };
     // As on the card: the salary moves every amount, a percent its own, and a typed amount stands.
-    const auto recount = [&desk, &transfers, person](std::optional<int> only) {
-        const Row transfer = transfers.current();
-        if (!transfer)
-            return;
-        Values amounts = transferAmounts(desk, person(), transfer);
-        if (only)
-            amounts = {amounts[*only]};
-        transfers.write(amounts);
+    const auto amounts = [&desk, person](std::optional<int> only) {
+        return [&desk, person, only](const Row& transfer) {
+            Values amounts = transferAmounts(desk, person(), transfer);
+            return only ? Values{amounts[*only]} : amounts;
+        };
+    };
+    const auto recount = [&transfers, amounts](std::optional<int> only) {
+        if (const Row transfer = transfers.current())
+            transfers.write(amounts(only)(transfer));
     };
 
     const auto dated = [&](const Field<Date>& field) -> Editor& {
@@ -48,7 +49,9 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
                 checkRowDates(detail.dates, person(), transfers.current(), {{date, typed}}, transferDateCaption);
             });
     };
-    Editor& salary = row.field(newokl, "Оклад").wide(14).onDone([recount] { recount(std::nullopt); });
+    Editor& salary = row.field(newokl, "Оклад").wide(14).followedBy(amounts(std::nullopt)).onDone([recount] {
+        recount(std::nullopt);
+    });
     std::vector<Items> lines{
         {dated(dperev), dated(srokper)},
         {row.field(newotd, "Новый отдел").pickedBy(spstpod8(desk, {{newotd, spstpod::nam}}))},
@@ -58,7 +61,9 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
     for (int at = 0; at < int(newAllowances.size()); ++at) {
         const QString name = "Надбавка " + QString::number(at + 1);
         lines.push_back(
-            {row.field(newAllowances[at].percent, name + " %").wide(6).onDone([recount, at] { recount(at); }),
+            {row.field(newAllowances[at].percent, name + " %").wide(6).followedBy(amounts(at)).onDone([recount, at] {
+                 recount(at);
+             }),
              row.field(newAllowances[at].amount, name + " руб.").wide(14)});
     }
     lines.push_back({row.field(newktu, "КТУ").wide(7)});

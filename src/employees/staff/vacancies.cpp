@@ -23,12 +23,13 @@ Query vacancyRows(const Desk& desk)
 Columns vacancyColumns(Desk& desk)
 {
     const bool isRelease28 = desk.isRelease28();
-    const Pick recompute = [isRelease28](Selection& rows) {
+    const auto pay = [isRelease28](const Row& vacancy) { return payOf(vacancy, isRelease28); };
+    const Pick recompute = [pay](Selection& rows) {
         if (const Row vacancy = rows.current())
-            rows.write(payOf(vacancy, isRelease28));
+            rows.write(pay(vacancy));
     };
     const auto figure = [&](const AnyField& field, const QString& header) {
-        return Column{field, header}.wide(7).onDone(recompute);
+        return Column{field, header}.wide(7).followedBy(pay).onDone(recompute);
     };
     Columns columns{Column{spod, "Отдел"}.wide(22).pickedBy(spstpod(desk), Gesture::Click),
                     Column{doltru, "Должность"}.wide(20).pickedBy(spdoll(desk), Gesture::Click),

@@ -25,10 +25,14 @@ namespace {
 constexpr int usualYearlyDays = 28;
 
 /// Leaving a start, a day count or the additional kind brings the row's dates up to date, changed or not.
+Totals recalculated(Desk& desk)
+{
+    return [&desk](const Row& vacation) { return recalculatedRow(vacation, Holidays::of(desk.db), desk.release); };
+}
+
 Pick recalculating(Desk& desk)
 {
-    return
-        [&desk](Selection& rows) { rows.write(recalculatedRow(rows.current(), Holidays::of(desk.db), desk.release)); };
+    return [recalculate = recalculated(desk)](Selection& rows) { rows.write(recalculate(rows.current())); };
 }
 
 Pick endingWorkingYear()
@@ -41,13 +45,13 @@ Columns vacationColumns(Desk& desk)
     Column additionalKind =
         Column{dop3, "Вид дополнительного отпуска"}.wide(13).pickedBy(vidott(desk, dop3, neop1), Gesture::DoubleClick);
     if (!desk.isRelease28())
-        additionalKind = std::move(additionalKind).onDone(recalculating(desk));
+        additionalKind = std::move(additionalKind).followedBy(recalculated(desk)).onDone(recalculating(desk));
     Columns columns{
         Column{detail.nn1, "№пп"}.wide(4),
         Column{otpusk1::vidot, "Вид отпуска"}.wide(18).pickedBy(vidott(desk, otpusk1::vidot, neop), Gesture::Click),
-        Column{nach, "Начало отпуска"}.withoutMenu().onDone(recalculating(desk)),
-        Column{koldn, "Колич. дней"}.wide(5).onDone(recalculating(desk)),
-        Column{dopot, "Дней доп. отп."}.wide(5).onDone(recalculating(desk)),
+        Column{nach, "Начало отпуска"}.withoutMenu().followedBy(recalculated(desk)).onDone(recalculating(desk)),
+        Column{koldn, "Колич. дней"}.wide(5).followedBy(recalculated(desk)).onDone(recalculating(desk)),
+        Column{dopot, "Дней доп. отп."}.wide(5).followedBy(recalculated(desk)).onDone(recalculating(desk)),
         Column{vsego, "Всего дней"}.wide(5),
         Column{okonch, "Окончание отпуска"}.withoutMenu(),
         Column{period1, "Начало периода"}.withoutMenu().onDone(endingWorkingYear()),

@@ -1,6 +1,7 @@
 #include "employees/staff/rules/pay.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tarvel::employees {
 
@@ -16,7 +17,13 @@ double rateShare(const Workstation& ws, const Row& employee)
 
 Money share(Money amount, double factor)
 {
-    return Money::fromKopecks(std::llround(double(amount.kopecks()) * factor));
+    // Past the range of kopecks, its end, which no box reads, rather than a figure that rounding made up.
+    const double kopecks = std::round(double(amount.kopecks()) * factor);
+    constexpr double bound = 0x1p63;
+    if (!(kopecks < bound && kopecks >= -bound))
+        return Money::fromKopecks(kopecks < 0 ? std::numeric_limits<qint64>::min()
+                                              : std::numeric_limits<qint64>::max());
+    return Money::fromKopecks(qint64(kopecks));
 }
 
 Money amountOf(const Workstation& ws, const Row& employee, const Allowance& allowance)

@@ -1,0 +1,138 @@
+#include "walk/totals.h"
+
+#include "support/input.h"
+#include "ui/editor.h"
+#include "ui/grid.h"
+#include "walk/moves.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace tarvel::walk {
+namespace {
+
+/// The largest figure that a box of the kind reads, or nothing for a kind that is no figure.
+QString largestOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Amount:
+    case Kind::Real: return "99999999999999";
+    case Kind::Number: return "2147483647";
+    default: return {};
+    }
+}
+
+/// The figures of `after` that differ from `before` and that no box could read back.
+QStringList unreadable(const Row& before, const Row& after)
+{
+    QStringList fields;
+    for (const Assignment& now : after.allValues()) {
+        if (now.value != before.value(*now.field) && !fitsABox(now.field->kind(), now.value))
+            fields += now.field->name() + " " + shownText(now.field->kind(), now.value);
+    }
+    return fields;
+}
+
+/// Turns the pages around the box to it, so that it can take the keyboard as a person's click gives it.
+void bringToFront(QWidget& box)
+{
+    for (QWidget* part = &box; part && !part->isWindow(); part = part->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget()))
+            pages->setCurrentWidget(part);
+    }
+    QApplication::setActiveWindow(box.window());
+    box.setFocus();
+}
+
+} // namespace
+
+/// A box or a cell whose change brings totals about, in the record that it shows.
+struct TotalsTrial::Target {
+    const AnyField& field;
+    Selection& rows;
+    QString caption; // of the box or the column
+    std::function<void(const QString&)> type; // types a text and leaves
+};
+
+TotalsTrial::TotalsTrial(Driver& user, const Store& db, std::function<void(const QString&)> report)
+    : m_user(user), m_db(db), m_report(std::move(report))
+{}
+
+Action TotalsTrial::operator()(QWidget& screen, const Move& move, const QString& key)
+{
+    if (&m_user.screen() != &screen)
+        return {};
+    if (const Editor* editor = around<Editor>(move.box)) {
+        if (move.field && move.rows && !editor->totals().empty() && !editor->isReadOnly())
+            tryOn({*move.field, *move.rows, editor->caption(),
+                   [box = QPointer(move.box)](const QString& text) {
+                       if (!box)
+                           return;
+                       bringToFront(*box);
+                       typeOver(*box, text);
+                       QTest::keyPress(box, Qt::Key_Tab);
+                   }},
+                  key);
+    } else if (Grid* grid = move.grid; grid && move.cell.isValid()) {
+        const Column& column = grid->columns()[move.cell.column()];
+        if (column.field && !column.totals.empty())
+            tryOn({*column.field, grid->rows(), column.header,
+                   [grid = QPointer(grid), cell = move.cell](const QString& text) {
+                       if (!grid || !cell.isValid())
+                           return;
+                       grid->setFocus();
+                       grid->setCurrentIndex(cell);
+                       QTest::keyPress(grid, Qt::Key_F2);
+                       if (QWidget* box = grid->indexWidget(cell))
+                           typeOver(*box, text);
+                       grid->commit();
+                   }},
+                  key);
+    }
+    return {};
+}
+
+void TotalsTrial::tryOn(const Target& target, const QString& key)
+{
+    const Row record = target.rows.current();
+    const QString typed = largestOf(target.field.kind());
+    if (!record || typed.isEmpty())
+        return;
+    const QString name = target.field.table().name() + '.' + target.field.name();
+    QWidget* const before = &m_user.screen();
+    m_user.run([&] { target.type(typed); });
+    m_tried += name;
+    QWidget& front = m_user.screen();
+    const Row stored = m_db.row(target.rows.table(), record.id());
+    if (front.objectName() == u"error") {
+        const QString told = front.property("text").toString();
+        const QRegularExpression words(
+            "^«" + QRegularExpression::escape(target.caption) + "» "
+            + QRegularExpression::escape(shownText(target.field.kind(), *parseValue(target.field.kind(), typed)))
+            + " даёт .+: слишком большое число\\.$");
+        if (!told.contains(words))
+            m_report(QString("%1: the largest figure is refused as «%2»").arg(key, told));
+        else
+            m_refused += name;
+        m_user.answer(told);
+        if (!(stored == record))
+            m_report(QString("%1: «%2» refused, and the record written").arg(key, typed));
+    } else if (const QStringList unfit = unreadable(record, stored); !unfit.isEmpty()) {
+        m_report(QString("%1: «%2» taken, and it wrote what no box reads: %3").arg(key, typed, unfit.join(", ")));
+    }
+    // As the entering trial: the box or cell holds what was refused, which is given up.
+    if (&m_user.screen() == before) {
+        m_user.run([] {
+            for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+                if (auto* typing = dynamic_cast<Typing*>(widget)) {
+                    typing->revert();
+                    return;
+                }
+            }
+        });
+    }
+}
+
+} // namespace tarvel::walk
