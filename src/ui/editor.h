@@ -64,7 +64,9 @@ public:
     Editor& checkedBy(std::function<void(const Value&)> test);
 
     /// A tick or a choice whose write a busy file keeps back past the wait stays as the person chose it, rather than
-    /// go back, and is handed to `keep` with what names it, to be written once the file is free.
+    /// go back, and is handed to `keep` with what names it, to be written once the file is free. Not where the box
+    /// has hooks of a change, a choice or a finished edit, whose writes could not follow it later: it goes back, told
+    /// so. A box of a Binding keeps its choices so, and its picks.
     Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
 
     /// After the user has changed the value, and a bound field has been written.
@@ -133,6 +135,8 @@ private:
     void addButton(Button& button);
     void chosen(const Value& value);
     void openPicker();
+    /// It does more on a change than write its value.
+    bool followsOn() const;
     void chooseDate();
     void leave();
     /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
@@ -198,6 +202,7 @@ private:
     std::function<void(const Value&)> m_write;
     std::function<void(const Value&)> m_check;
     std::function<void(const Value&, const Unwritten&)> m_keep;
+    std::function<void()> m_keptSettled; // once a choice kept is written or given up
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

@@ -11,6 +11,8 @@
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
+#include "data/hr.h"
+#include "data/oferta.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
@@ -526,6 +528,75 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
     user.run([] {});
     EXPECT_EQ(db.row(poruch::table, id)[poruch::kontr], !stored) << "written once the file is free";
     EXPECT_EQ(shown(), !stored);
+}
+
+/// A person's choice in a record's card, and what it leaves in the box and in the record.
+struct CardChoice {
+    const char* name;
+    Links::Entry Links::* entry;
+    const char* journal;
+    const char* card;
+    const char* page; // the card's tab, where it has tabs
+    std::function<void(Driver&, OtherWorkstation&)> choose; // the file held as it writes
+    std::function<QString(Driver&)> shown;
+    std::function<QString(const Row&)> stored;
+};
+
+// So too a choice in a record's card: a tick, an option, an entry picked from a directory. Told once in words that say
+// it will be written, it shows as chosen and is written to its own record once the file is free; the message never
+// asks the person to try again, which would undo it.
+TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
+{
+    const CardChoice choices[] = {
+        {"an offer's tick", &Links::of, "ofvx", "Карточка Оферты", nullptr,
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             user.click("Контроль");
+         },
+         [](Driver& user) { return QString(user.isChecked("Контроль") ? "да" : "нет"); },
+         [](const Row& offer) { return QString(offer[kpvx::kontr] ? "да" : "нет"); }},
+        {"an employee's option", &Links::so, "predssoo", "Изменить Карточку", "Трудовая деятельность",
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             user.click(user.isChecked("да") ? "нет" : "да");
+         },
+         [](Driver& user) { return QString(user.isChecked("да") ? "да" : "нет"); },
+         [](const Row& employee) { return employee[sotr::prof]; }},
+        {"an employee's pick", &Links::so, "predssoo", "Изменить Карточку", nullptr,
+         [](Driver& user, OtherWorkstation& other) {
+             user.doubleClick("Семейное положение");
+             user.type("Поиск", "замуж");
+             other.holdForWriting(); // the entry chosen is read, and its write waits
+             user.click("Ввод");
+         },
+         [](Driver& user) { return user.text("Семейное положение"); },
+         [](const Row& employee) { return employee[sotr::sempol]; }},
+    };
+    Store& db = program->desk().db;
+    for (const CardChoice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        open(choice.entry, choice.journal);
+        const Selection& records = user.screen().findChild<Grid*>()->rows();
+        const RowId id = records.currentId();
+        const Query record = records.base().withId(id);
+        user.click(choice.card);
+        if (choice.page)
+            user.click(choice.page);
+        const QString before = choice.shown(user);
+
+        choice.choose(user, *holder);
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer("будет записано, как только база данных освободится");
+        const QString chosen = choice.shown(user);
+        EXPECT_NE(chosen, before) << "as chosen";
+        holder->letGo();
+        user.run([] {});
+        EXPECT_EQ(choice.stored(db.first(record)), chosen) << "written once the file is free";
+        EXPECT_EQ(choice.shown(user), chosen);
+        user.closeWindow();
+        user.takeNotices();
+    }
 }
 
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
