@@ -62,6 +62,8 @@ struct Move {
     QPersistentModelIndex cell = {};
     /// The field of the record that it types into, where it is one.
     const AnyField* field = nullptr;
+    /// A choice of a record's, by a tick, an option, an entry or a list's tick of a cell: a busy file only puts it off.
+    bool chooses = false;
 };
 
 /// All that can be done on the screen as it stands now.
