@@ -20,6 +20,7 @@
 #include "screens/office_files.h"
 #include "screens/picker.h"
 #include "screens/record_mail.h"
+#include "store/kept_writes.h"
 
 #include "ui/messages.h"
 #include "ui/open_data.h"
@@ -261,6 +262,12 @@ Item unionChoice(EmployeeCard& card)
     Editor& member = input<QString>("Состоит в профсоюзе", "да").options(textChoices({"да", "нет"}));
     member.writtenBy([&card](const Value& chosen) { card.rows().write(Values{{prof, fromValue<QString>(chosen)}}); });
     Editor& stored = card.field(prof, "Записано о профсоюзе").withoutCaption().locked().wide(5);
+    // Chosen as a tick of the card is: a busy file only puts it off, and both boxes show it meanwhile.
+    member.keptWhileBusy([&card, &stored](const Value& chosen, const Unwritten& what) {
+        const RowId employee = card.rows().currentId();
+        keepChosenIn(card.rows(), employee, {{prof, fromValue<QString>(chosen)}}, what);
+        stored.setValue(chosen);
+    });
     // The first employee shown arrived with the card; any other one by a step, and keeps that reading while shown.
     struct Shown {
         RowId employee = 0;
@@ -270,7 +277,8 @@ Item unionChoice(EmployeeCard& card)
         if (shown.employee && shown.employee != employee.id())
             shown.arrival = Arrival::Step;
         shown.employee = employee.id();
-        member.set(QString(isUnionMember(employee, shown.arrival) ? "да" : "нет"));
+        const std::optional<Value> kept = keptChoice(card.desk().db, employee.id(), prof);
+        member.set(kept ? fromValue<QString>(*kept) : QString(isUnionMember(employee, shown.arrival) ? "да" : "нет"));
         member.locked(!card.isEditing() || !card.rows().mayEdit(employee));
     });
     return HBox{member, stored};

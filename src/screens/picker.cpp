@@ -1,6 +1,7 @@
 #include "screens/picker.h"
 
 #include "core/error.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -127,7 +128,7 @@ Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(co
     return [choose = std::move(choose), values = std::move(values)](Selection& target) {
         const RowId record = target.currentId();
         if (const std::optional<Row> chosen = choose())
-            target.write(record, values(*chosen));
+            writePicked(target, record, values(*chosen));
     };
 }
 

@@ -18,6 +18,9 @@ enum class Refused {
     Other, // stays the last
 };
 
+/// What the words of a busy file end with: a later try may succeed.
+inline constexpr const char* busyAdvice = "Повторите попытку позже.";
+
 /// How many kinds there are, so that a table can take every one.
 inline constexpr int refusalKinds = int(Refused::Other) + 1;
 

@@ -1,10 +1,14 @@
 #include "store/kept_writes.h"
 
 #include "store/file_refusal.h"
+#include "store/lock_wait.h"
+#include "store/selection.h"
 #include "store/store.h"
 
 #include <QScopedValueRollback>
+#include <QVariant>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -36,10 +40,43 @@ public:
 
     bool writing() const { return m_writing; }
 
-    void write(KeptKey key, Named write)
+    /// A person's choice of a row's fields, shown as chosen until its write is over.
+    struct Chosen {
+        RowId id;
+        Values values;
+        std::function<void()> settled;
+    };
+
+    void write(KeptKey key, Named write, std::optional<Chosen> chosen = std::nullopt)
     {
         m_writes[key] = std::move(write);
+        if (chosen)
+            m_chosen[key] = std::move(*chosen);
         tryWriting(key, Glancing::Yes);
+    }
+
+    std::optional<Value> chosen(RowId id, const AnyField& field) const
+    {
+        for (const auto& [key, chosen] : m_chosen)
+            if (chosen.id == id)
+                for (const Assignment& value : chosen.values)
+                    if (value.field == &field)
+                        return value.value;
+        return std::nullopt;
+    }
+
+    void overtake(RowId id, const Values& values)
+    {
+        std::vector<KeptKey> overtaken;
+        for (const auto& [key, chosen] : m_chosen)
+            if (chosen.id == id && std::ranges::any_of(chosen.values, [&](const Assignment& kept) {
+                    return std::ranges::find(values, kept.field, &Assignment::field) != values.end();
+                }))
+                overtaken.push_back(key);
+        for (const KeptKey& key : overtaken) {
+            m_writes.erase(key);
+            settle(key);
+        }
     }
 
     void append(Named write)
@@ -103,9 +140,22 @@ private:
             return std::nullopt; // kept for the next
         const auto write = m_writes.find(key);
         std::optional<Unwritten> left;
-        if (writes(write->second, glancing, left) != Outcome::PutOff)
+        if (writes(write->second, glancing, left) != Outcome::PutOff) {
             m_writes.erase(write);
+            settle(key);
+        }
         return left;
+    }
+
+    void settle(const KeptKey& key)
+    {
+        const auto chosen = m_chosen.find(key);
+        if (chosen == m_chosen.end())
+            return;
+        const std::function<void()> settled = std::move(chosen->second.settled);
+        m_chosen.erase(chosen);
+        if (settled)
+            settled();
     }
 
     /// In the order asked, up to the first that the file puts off again.
@@ -161,6 +211,7 @@ private:
 
     Store& m_db;
     std::map<KeptKey, Named> m_writes;
+    std::map<KeptKey, Chosen> m_chosen;
     std::deque<Named> m_appended;
     bool m_writing = false;
 };
@@ -172,12 +223,93 @@ void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwr
     PutOff::of(db).write(key, {std::move(write), std::move(what)});
 }
 
-void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
+namespace {
+
+Unwritten asKept(Unwritten chosen)
 {
     chosen.why.clear(); // the busy file told of as it gave up, which a later try may find free
     chosen.lasts = false;
     chosen.writtenSince = {}; // the keeping knows
-    keepWritten(db, key, std::move(write), std::move(chosen));
+    return chosen;
+}
+
+} // namespace
+
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
+{
+    keepWritten(db, key, std::move(write), asKept(std::move(chosen)));
+}
+
+void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
+                  std::function<void()> settled)
+{
+    // Not through the selection, which may be gone by then: the row as it sees it, if still there and in sight.
+    const auto write = [row = rows.base().withId(id), id, values](Store& db) {
+        if (db.first(row))
+            db.update(id, values);
+    };
+    PutOff::of(rows.db()).write({values.front().field, id}, {write, asKept(chosen)},
+                                PutOff::Chosen{id, values, std::move(settled)});
+}
+
+std::optional<Value> keptChoice(const Store& db, RowId id, const AnyField& field)
+{
+    const PutOff* const putOff = PutOff::find(db);
+    return putOff ? putOff->chosen(id, field) : std::nullopt;
+}
+
+void overtakeKeptChoices(Store& db, RowId id, const Values& values)
+{
+    if (PutOff* const putOff = PutOff::find(db))
+        putOff->overtake(id, values);
+}
+
+void writeChoice(const std::function<void()>& write, const std::function<void()>& keep)
+{
+    try {
+        write();
+    } catch (const Busy& busy) {
+        if (!keep)
+            throw Busy(QString(busy.message())
+                           .replace(busyAdvice, "Выбор не сохранён: вместе с ним записывается и то, что из него "
+                                                "следует, а оно ждать не может. Повторите его позже."));
+        keep();
+        throw Busy(QString(busy.message())
+                       .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
+                                            "освободится."));
+    }
+}
+
+namespace {
+
+thread_local KeepingPicks* keepingPicks = nullptr;
+
+QString textOf(const Value& value)
+{
+    return std::visit([](const auto& held) { return QVariant(held).toString(); }, value);
+}
+
+} // namespace
+
+KeepingPicks::KeepingPicks(const Selection& rows, Unwritten named, bool followsOn, std::function<void()> settled)
+    : m_rows(rows), m_named(std::move(named)), m_followsOn(followsOn), m_settled(std::move(settled)),
+      m_outer(std::exchange(keepingPicks, this))
+{}
+
+KeepingPicks::~KeepingPicks()
+{
+    keepingPicks = m_outer;
+}
+
+void writePicked(Selection& target, RowId id, const Values& values)
+{
+    const KeepingPicks* const keeping = keepingPicks;
+    if (!keeping || &keeping->m_rows != &target || values.empty()) // a pick within the picker is none of the box's
+        return target.write(id, values);
+    Unwritten named = keeping->m_named;
+    named.value = textOf(values.front().value);
+    const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled); };
+    writeChoice([&] { target.write(id, values); }, keeping->m_followsOn ? std::function<void()>() : keep);
 }
 
 void appendWhenFree(Store& db, std::function<void(Store&)> write, Unwritten what)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "store/id_set.h"
 #include "store/pending.h"
+#include "store/table.h"
 
 #include <functional>
+#include <optional>
 
 namespace tarvel {
 
+class Selection;
 class Store;
 
 /// What a kept write is the latest of: what it keeps, and whose where each user keeps their own.
@@ -29,6 +33,46 @@ void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwr
 /// Keeps a tick or a choice of a person whose write waited behind the notice and gave up: told once, it stays as
 /// chosen and is written as `keepWritten` writes, named until then by where it was chosen.
 void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen);
+
+/// Keeps a person's choice of a record's fields in the same way, as a tick, an option or a pick of a card or a list:
+/// it is written to that row by its id, whatever the screen shows by then, where the row is still there and in sight
+/// of `rows`. Until then `keptChoice` gives it, so that every screen of the row shows it as chosen, and `settled`
+/// follows once it is written, given up for good, or overtaken by a later write of the field.
+void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
+                  std::function<void()> settled = {});
+
+/// What a kept choice of that row holds for the field, until it is written.
+std::optional<Value> keptChoice(const Store& db, RowId id, const AnyField& field);
+
+/// A later write of these fields of the row, made now, which a kept choice of theirs may no longer overwrite.
+void overtakeKeptChoices(Store& db, RowId id, const Values& values);
+
+/// Runs the write of a person's choice. Where a busy file keeps it back past the wait, `keep` keeps it, and the
+/// refusal thrown says that it will be written once the file is free; without `keep`, as what follows from the choice
+/// cannot wait for the file with it, the refusal says that it is not kept, and the choice goes back.
+void writeChoice(const std::function<void()>& write, const std::function<void()>& keep);
+
+/// While it lives, an entry picked for a box of `rows` and written by `writePicked` is a choice that a busy file only
+/// puts off, kept as `keepChosenIn` keeps it and named by `named`; or, where the box does more on a change, one that
+/// goes back.
+class KeepingPicks {
+public:
+    KeepingPicks(const Selection& rows, Unwritten named, bool followsOn, std::function<void()> settled);
+    ~KeepingPicks();
+    KeepingPicks(const KeepingPicks&) = delete;
+    KeepingPicks& operator=(const KeepingPicks&) = delete;
+
+private:
+    friend void writePicked(Selection& target, RowId id, const Values& values);
+    const Selection& m_rows;
+    Unwritten m_named;
+    bool m_followsOn;
+    std::function<void()> m_settled;
+    KeepingPicks* m_outer;
+};
+
+/// Writes the entry picked from a directory into that row of `target`.
+void writePicked(Selection& target, RowId id, const Values& values);
 
 /// Writes what nobody waits for and nothing may replace, such as a row of the event log, in the same way: each is
 /// written once the file is free, in the order asked.

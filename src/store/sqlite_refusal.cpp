@@ -30,7 +30,7 @@ Refused refusedFor(int code)
 QString reason(Refused why)
 {
     switch (why) {
-    case Refused::Busy: return "База данных занята другим рабочим местом. Повторите попытку позже.";
+    case Refused::Busy: return QString("База данных занята другим рабочим местом. ") + busyAdvice;
     case Refused::NoSpace: return "На диске нет свободного места.";
     case Refused::Damage: return "Файл базы данных повреждён. " + damageAdvice;
     case Refused::ReadOnly: return "Нет права записи в базу данных.";

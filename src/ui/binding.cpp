@@ -2,8 +2,11 @@
 
 #include "ui/column.h"
 
+#include "store/kept_writes.h"
 #include "ui/button.h"
 #include "ui/typed_rules.h"
+
+#include <QTimer>
 
 namespace tarvel {
 
@@ -41,9 +44,19 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
     editor->m_write = [&rows = m_rows, &field, shownAs, editor](const Value& value) {
         rows.write(withTotals(field, rows.current(), value, editor->m_totals, shownAs));
     };
+    // A choice that a busy file keeps back shows as chosen until it is written; then the boxes show the file again.
+    editor->m_keptSettled = [binding = QPointer(this)] {
+        if (binding)
+            QTimer::singleShot(0, binding,
+                               [binding = binding.data()] { attempt([binding] { binding->reload(false); }); });
+    };
+    editor->m_keep = [&rows = m_rows, &field, settled = editor->m_keptSettled](const Value& value,
+                                                                               const Unwritten& chosen) {
+        keepChosenIn(rows, rows.currentId(), {{&field, value}}, chosen, settled);
+    };
     editor->m_directoryColour = m_marks.directory;
     editor->m_recordIsReadOnly = !m_rows.mayEdit(current);
-    editor->setValue(current.value(field));
+    editor->setValue(keptChoice(m_rows.db(), current.id(), field).value_or(current.value(field)));
     editor->applyLook();
     m_editors.emplace_back(editor, &field);
     return *editor;
@@ -98,7 +111,7 @@ void Binding::reload(bool dropTyping)
     for (const auto& [editor, field] : m_editors) {
         if (!editor)
             continue;
-        const Value stored = current.value(*field);
+        const Value stored = keptChoice(m_rows.db(), current.id(), *field).value_or(current.value(*field));
         if (dropTyping || (!editor->isModified() && editor->value() != stored))
             editor->setValue(stored);
         // Another record is another edit, which begins when the user comes into the box: the box left holding the

@@ -1,5 +1,7 @@
 #include "ui/editor.h"
 
+#include "store/kept_writes.h"
+#include "store/selection.h"
 #include "ui/button.h"
 #include "ui/field_helpers.h"
 #include "ui/theme.h"
@@ -401,13 +403,23 @@ bool Editor::commit()
     const std::optional<Value> typed = m_control->read();
     if (!typed)
         m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
+    const bool typesText = isTyped();
+    bool kept = false;
     const auto store = [&] {
         if (m_rule)
             m_rule(*typed);
         if (m_check)
             m_check(*typed);
-        if (m_write)
-            m_write(*typed);
+        if (!m_write)
+            return;
+        if (typesText || !m_keep)
+            return m_write(*typed);
+        // What a person chose is theirs: a busy file only puts it off, unless what follows from it cannot wait too.
+        const auto keep = [&] {
+            m_keep(*typed, typedAs());
+            kept = true;
+        };
+        writeChoice([&] { m_write(*typed); }, followsOn() ? std::function<void()>() : keep);
     };
     bool written = false;
     {
@@ -417,11 +429,7 @@ bool Editor::commit()
             typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
         written = typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store));
     }
-    const bool typesText = isTyped();
-    if (!written && !typesText && m_keep && m_refusal.passes()) {
-        m_keep(*typed, typedAs()); // told once, and written once the file is free
-        written = true;
-    }
+    written = written || kept; // told once, and written once the file is free
     if (!written) {
         if (typesText) {
             setRefused(true);
@@ -666,8 +674,21 @@ void Editor::addButton(Button& button)
 void Editor::openPicker()
 {
     // The picker replaces a value refused already, which is first offered to be given up, as a button does.
-    if (isRefused() ? mayGoOn(*this) : commit())
-        attempt(m_pick);
+    if (!(isRefused() ? mayGoOn(*this) : commit()))
+        return;
+    // An entry picked is chosen as a tick is, and kept so where a busy file puts it off.
+    std::optional<KeepingPicks> keeping;
+    if (m_rows && m_keep)
+        keeping.emplace(*m_rows, typedAs(), followsOn(), m_keptSettled);
+    attempt(m_pick);
+    if (const std::optional<Value> kept =
+            m_field ? keptChoice(m_rows->db(), m_rows->currentId(), *m_field) : std::nullopt)
+        setValue(*kept);
+}
+
+bool Editor::followsOn() const
+{
+    return !m_onChange.empty() || !m_onChoice.empty() || !m_onDone.empty();
 }
 
 void Editor::chooseDate()

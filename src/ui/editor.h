@@ -70,7 +70,9 @@ public:
     const std::vector<Totals>& totals() const { return m_totals; }
 
     /// A tick or a choice whose write a busy file keeps back past the wait stays as the person chose it, rather than
-    /// go back, and is handed to `keep` with what names it, to be written once the file is free.
+    /// go back, and is handed to `keep` with what names it, to be written once the file is free. Not where the box
+    /// has hooks of a change, a choice or a finished edit, whose writes could not follow it later: it goes back, told
+    /// so. A box of a Binding keeps its choices so, and its picks.
     Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
 
     /// After the user has changed the value, and a bound field has been written.
@@ -141,6 +143,8 @@ private:
     void addButton(Button& button);
     void chosen(const Value& value);
     void openPicker();
+    /// It does more on a change than write its value.
+    bool followsOn() const;
     void chooseDate();
     void leave();
     /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
@@ -209,6 +213,7 @@ private:
     std::function<void(const Value&)> m_check;
     std::vector<Totals> m_totals;
     std::function<void(const Value&, const Unwritten&)> m_keep;
+    std::function<void()> m_keptSettled; // once a choice kept is written or given up
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

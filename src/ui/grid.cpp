@@ -1,7 +1,6 @@
 #include "ui/grid.h"
 
 #include "core/error.h"
-#include "store/file_refusal.h"
 #include "store/kept_writes.h"
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
@@ -555,47 +554,25 @@ void Grid::click(const QModelIndex& cell)
         pick(cell);
 }
 
-// What a person ticks is theirs, as a settings window's tick is: a busy file past the wait only puts it off. A tick
-// whose column checks it or does more on a change goes back instead, since that could not follow it later.
+// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off. A tick whose column
+// checks it or does more on a change goes back instead, since that could not follow it later.
 void Grid::tick(const Column& column, const QModelIndex& cell)
 {
     const bool chosen = cell.data(Qt::CheckStateRole) != Qt::Checked;
-    Refusal refusal;
-    if (write(column, toValue(chosen), [&refusal](const Action& step) { return refusal.attempt({}, step); }))
-        return;
-    if (!refusal.passes() || column.check || column.afterChange || column.afterDone)
-        return;
     const RowId id = m_rows->currentId();
-    const AnyField& field = *column.field;
-    m_keptTicks[{id, &field}] = chosen;
-    viewport()->update();
-    const auto write = [grid = QPointer(this), row = m_rows->base().withId(id), id, &field, chosen](Store& db) {
-        try {
-            if (db.first(row)) // not deleted meanwhile, nor out of sight
-                db.update(id, {{&field, chosen}});
-        } catch (const Error& error) {
-            const auto* byFile = dynamic_cast<const FileRefusal*>(&error);
-            if (grid && !(byFile && byFile->passes()) && !dynamic_cast<const Cancelled*>(&error))
-                grid->forgetKeptTick(id, field); // for good: the cell shows what the file holds
-            throw;
-        }
-        if (grid)
-            grid->forgetKeptTick(id, field);
+    const auto keep = [&] {
+        keepChosenIn(*m_rows, id, {{column.field, toValue(chosen)}},
+                     {.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"},
+                     [grid = QPointer(this)] {
+                         if (grid)
+                             grid->viewport()->update();
+                     });
+        viewport()->update();
     };
-    keepChosen(m_rows->db(), {&field, id}, write,
-               {.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"});
-}
-
-std::optional<bool> Grid::keptTick(RowId row, const AnyField& field) const
-{
-    const auto kept = m_keptTicks.find({row, &field});
-    return kept == m_keptTicks.end() ? std::nullopt : std::optional(kept->second);
-}
-
-void Grid::forgetKeptTick(RowId row, const AnyField& field)
-{
-    m_keptTicks.erase({row, &field});
-    viewport()->update();
+    const bool followsOn = column.check || column.afterChange || column.afterDone;
+    write(column, toValue(chosen), [&](const Action& step) {
+        return attempt([&] { writeChoice(step, followsOn ? std::function<void()>() : keep); });
+    });
 }
 
 void Grid::pickFromOpenBox()

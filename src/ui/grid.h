@@ -80,9 +80,6 @@ public:
     /// The gesture of a picked column made on its open box: what was typed is written first.
     void pickFromOpenBox();
 
-    /// A tick of that row's field that a busy file keeps back until it is free, as the person chose it.
-    std::optional<bool> keptTick(RowId row, const AnyField& field) const;
-
     /// Whether cells shown could not be read, as the file is busy: the grid says so in a line of its own, not in a
     /// box, until the file is found free and they are read again.
     void noteUnread(bool unread);
@@ -126,7 +123,6 @@ private:
     int columnInOrder() const;
     void click(const QModelIndex& cell);
     void tick(const Column& column, const QModelIndex& cell);
-    void forgetKeptTick(RowId row, const AnyField& field);
     bool pick(const QModelIndex& cell);
     using Attempt = std::function<bool(const Action&)>;
     bool write(const Column& column, const Value& value, const Attempt& tried);
@@ -156,7 +152,6 @@ private:
     bool m_unreadNoted = false;
     bool m_holdsFocus = false; // the last focus in the window was in the grid
     bool m_finished = false; // the edit of the current cell has been finished since the cursor came to it
-    std::map<std::pair<RowId, const AnyField*>, bool> m_keptTicks;
 };
 
 } // namespace tarvel

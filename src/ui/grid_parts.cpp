@@ -1,6 +1,7 @@
 #include "ui/grid_parts.h"
 
 #include "core/error.h"
+#include "store/kept_writes.h"
 #include "store/lock_wait.h"
 #include "store/store.h"
 #include "store/waiting.h"
@@ -170,8 +171,10 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
     case Qt::CheckStateRole:
         if (column.kind() != Kind::Logical)
             return {};
-        if (const std::optional<bool> kept = m_grid.keptTick(m_grid.rows().idAt(cell.row()), *column.field))
-            return *kept ? Qt::Checked : Qt::Unchecked;
+        // A tick that a busy file keeps back shows as chosen until it is written.
+        if (const std::optional<Value> kept =
+                keptChoice(m_grid.rows().db(), m_grid.rows().idAt(cell.row()), *column.field))
+            return fromValue<bool>(*kept) ? Qt::Checked : Qt::Unchecked;
         if (const Row row = m_grid.rows().at(cell.row()))
             return fromValue<bool>(row.value(*column.field)) ? Qt::Checked : Qt::Unchecked;
         return {};

@@ -11,12 +11,15 @@
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
+#include "data/hr.h"
+#include "data/oferta.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
 #include "store/pending.h"
+#include "store/waiting.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
 #include "ui/editor.h"
@@ -584,6 +587,107 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
 
         press();
         EXPECT_EQ(stored(), typed);
+    }
+}
+
+/// A person's choice in a record's card, and what it leaves in the box and in the record.
+struct CardChoice {
+    const char* name;
+    Links::Entry Links::* entry;
+    const char* journal;
+    const char* card;
+    const char* page; // the card's tab, where it has tabs
+    const char* box;
+    std::function<void(Driver&, OtherWorkstation&)> choose; // the file held as it writes
+    std::function<QString(Driver&)> shown;
+    std::function<QString(const Row&)> stored; // of one that is kept
+    bool kept = true; // else what follows from it cannot wait for the file, and it goes back
+};
+
+// So too a choice in a record's card: a tick, an option, an entry picked from a directory. Told once in words that say
+// it will be written, it shows as chosen, a desktop's end meanwhile names it, and it is written to its own record once
+// the file is free; the message never asks the person to try again, which would undo it. A choice whose box does more
+// on a change goes back instead, told so.
+TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
+{
+    const CardChoice choices[] = {
+        {"an offer's tick", &Links::of, "ofvx", "Карточка Оферты", nullptr, "Контроль",
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             user.click("Контроль");
+         },
+         [](Driver& user) { return QString(user.isChecked("Контроль") ? "да" : "нет"); },
+         [](const Row& offer) { return QString(offer[kpvx::kontr] ? "да" : "нет"); }},
+        {"an employee's option", &Links::so, "predssoo", "Изменить Карточку", "Трудовая деятельность",
+         "Состоит в профсоюзе",
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             user.click(user.isChecked("да") ? "нет" : "да");
+         },
+         [](Driver& user) { return QString(user.isChecked("да") ? "да" : "нет"); },
+         [](const Row& employee) { return employee[sotr::prof]; }},
+        {"an employee's pick", &Links::so, "predssoo", "Изменить Карточку", nullptr, "Семейное положение",
+         [](Driver& user, OtherWorkstation& other) {
+             user.doubleClick("Семейное положение");
+             user.type("Поиск", "замуж");
+             other.holdForWriting(); // the entry chosen is read, and its write waits
+             user.click("Ввод");
+         },
+         [](Driver& user) { return user.text("Семейное положение"); },
+         [](const Row& employee) { return employee[sotr::sempol]; }},
+        {"an employee's option that declines the names",
+         &Links::so,
+         "predssoo",
+         "Изменить Карточку",
+         nullptr,
+         "Пол",
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             user.click(user.isChecked("муж") ? "жен" : "муж");
+         },
+         [](Driver& user) { return QString(user.isChecked("муж") ? "муж" : "жен"); },
+         {},
+         false},
+    };
+    Store& db = program->desk().db;
+    for (const CardChoice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        open(choice.entry, choice.journal);
+        const Selection& records = user.screen().findChild<Grid*>()->rows();
+        const RowId id = records.currentId();
+        const Query record = records.base().withId(id);
+        user.click(choice.card);
+        if (choice.page)
+            user.click(choice.page);
+        const QString before = choice.shown(user);
+
+        choice.choose(user, *holder);
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        if (!choice.kept) {
+            user.answer("Выбор не сохранён");
+            EXPECT_EQ(choice.shown(user), before) << "put back, as the file holds it";
+            holder->letGo();
+            user.closeWindow();
+            continue;
+        }
+        user.answer("будет записано, как только база данных освободится");
+        const QString chosen = choice.shown(user);
+        EXPECT_NE(chosen, before) << "as chosen";
+        std::vector<Unwritten> unwritten;
+        user.run([&unwritten] {
+            const Unseen nobodyThere;
+            unwritten = writePending();
+        });
+        Unseen::takeBack(); // the run goes on
+        EXPECT_TRUE(std::ranges::any_of(unwritten, [&](const Unwritten& one) { return one.field == choice.box; }))
+            << "a desktop's end meanwhile names it";
+        holder->letGo();
+        user.run([] {});
+        EXPECT_EQ(choice.stored(db.first(record)), chosen) << "written once the file is free";
+        EXPECT_EQ(choice.shown(user), chosen);
+        user.closeWindow();
+        user.takeNotices();
     }
 }
 

@@ -32,6 +32,13 @@ void OtherWorkstation::hold()
     m_clock.setHeldElsewhere(true);
 }
 
+void OtherWorkstation::holdForWriting()
+{
+    m_connection.run({"BEGIN IMMEDIATE"});
+    m_holds = true;
+    m_clock.setHeldElsewhere(true);
+}
+
 void OtherWorkstation::letGo()
 {
     m_clock.freeAfter({}, {});

@@ -14,6 +14,8 @@ public:
     Q_DISABLE_COPY_MOVE(OtherWorkstation)
 
     void hold();
+    /// Holds it as a write under way does: the program may read, but not write.
+    void holdForWriting();
     void letGo();
     /// Lets go once the program has waited `span` for the file, by the test's clock, on whichever thread waits.
     void letGoWithin(std::chrono::microseconds span);

@@ -1,6 +1,7 @@
 #include "walk/held.h"
 
 #include "app/end_of_run.h"
+#include "store/file_refusal.h"
 #include "store/kept_writes.h"
 #include "store/waiting.h"
 #include "ui/editor.h"
@@ -25,6 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
+/// What a message says of a choice that goes back as what follows from it cannot wait for the file.
+const QString notKept = "Выбор не сохранён";
 /// The program's waits: half a second unseen, then behind the notice, ten seconds in all.
 constexpr auto unseenWait = 500ms;
 /// What a statement that only shows what it reads waits at most, with the last sleep within it.
@@ -145,6 +148,8 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const QList<QPointer<QWidget>> openBefore = openWindows();
     const Footing footing = footingOn(screen);
     const bool freed = m_hold == Hold::FreedWithinTheWait;
+    m_told.clear();
+    const std::optional<Shown> unchosen = move.chooses ? std::optional(shownBy(screen)) : std::nullopt;
     // A wait that ends in time logs nothing, so the log's line of a busy file is a fault then.
     const std::optional<BusyWarnings> expected = freed ? std::nullopt : std::make_optional<BusyWarnings>();
     if (!holdTheFile()) {
@@ -224,10 +229,30 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         closeDownTo(at, openBefore);
         return {};
     }
-    return [this, at, heldThenFree, key] {
-        if (isInFront(at))
-            compare(heldThenFree, leftBy(*at), "held past the wait, then free", key);
+    const std::optional<Shown> undone = unchosen ? std::optional(shownBy(screen)) : std::nullopt;
+    return [this, at, heldThenFree, key, unchosen, undone, told = m_told] {
+        if (!isInFront(at))
+            return;
+        const Left free = leftBy(*at);
+        if (unchosen)
+            judgeChoice({*unchosen, heldThenFree.shown, *undone, free.shown}, told, key);
+        compare(heldThenFree, free, "held past the wait, then free", key);
     };
+}
+
+void HeldTrial::judgeChoice(const Choice& choice, const QStringList& told, const QString& key)
+{
+    // Put back, the screen shows what it showed before, where the same move made free changes it, or where its
+    // undoing did: a tick clicked again.
+    const bool putBack = choice.held.asked == choice.before.asked
+                         && (choice.free.asked != choice.before.asked || choice.undone.asked != choice.before.asked);
+    const QString words = told.join("\n  ");
+    if (putBack && !words.contains(notKept))
+        m_report(QString("%1 puts a choice back that the file held past the wait, told\n  %2").arg(key, words));
+    else if (!putBack && choice.held.asked != choice.before.asked && words.contains(busyAdvice))
+        m_report(QString("%1 keeps a choice that the file held past the wait, but asks to try again, which would undo "
+                         "it:\n  %2")
+                     .arg(key, words));
 }
 
 Action HeldTrial::comparedWithFree(const QPointer<QWidget>& at, const QList<QPointer<QWidget>>& openBefore,
@@ -455,6 +480,7 @@ void HeldTrial::goOnWhileHeld(QString& came)
             std::cerr << "    held: message " << qPrintable(box->text().simplified()) << '\n';
         if (box->text().contains(busy)) {
             came += 'T';
+            m_told += box->text().section('\n', 0, 0);
             static const QRegularExpression table("Таблица: (\\S+)");
             m_toldOf += table.match(box->text()).captured(1);
         }

@@ -70,6 +70,17 @@ private:
     /// stand otherwise than with the file free; where they stand the same, the rows and the file must be the same.
     void compare(const Left& before, const Left& now, const QString& what, const QString& key);
 
+    /// What a choice of a record's shows: before it, held past the wait and then free, undone, and made free.
+    struct Choice {
+        Shown before;
+        Shown held;
+        Shown undone;
+        Shown free;
+    };
+    /// A choice that the file held past the wait is kept, unless told that it is not, and never told to be made
+    /// again, which would undo it.
+    void judgeChoice(const Choice& choice, const QStringList& told, const QString& key);
+
     /// Where a move sets out from, beside its controls: the focus and the current row of each list.
     struct Footing {
         QPointer<QWidget> focus;
@@ -111,6 +122,7 @@ private:
     const Hold m_hold;
     const std::function<void(const QString&)> m_report;
     QStringList m_toldOf; // the tables that the messages of a trial name
+    QStringList m_told; // the first line of each message of a busy file in the move
     QMap<QString, QByteArray> m_file; // what each table held when last read
     QSet<QString> m_writtenSince; // the tables written since
     QObject m_writes; // of the program's

@@ -315,6 +315,8 @@ private:
         const Action click = [&button] { clickOn(button, {8, button.height() / 2}); };
         moves.push_back({turn == Turn::Buttons ? name + ticksBeside(button) : name, turn, click, false,
                          button.isCheckable() ? putBack(button) : Action()});
+        const Editor* editor = editorOf(button);
+        moves.back().chooses = button.isCheckable() && editor && editor->field();
         if (m_isJournal && name.startsWith("Карточка"))
             addEachRow(name, click);
     }
@@ -367,6 +369,7 @@ private:
         for (int entry = isBound ? std::max(count - 1, 0) : 0; entry < count; ++entry) {
             moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing,
                              chooser(entry), false, chosen < 0 ? Action() : undo});
+            moves.back().chooses = editorOf(list) && editorOf(list)->field();
         }
     }
 
@@ -538,13 +541,14 @@ private:
             return;
         else if (column.pick)
             moves.push_back({name, Turn::Cells, column.gesture == Gesture::Click ? click : doubleClick});
-        else if (column.kind() == Kind::Logical)
+        else if (column.kind() == Kind::Logical) {
             moves.push_back(
                 {name, Turn::Cells, click, false, [grid = QPointer(&grid), cell = QPersistentModelIndex(cell)] {
                      if (grid && cell.isValid())
                          clickOn(*grid->viewport(), spotOf(*grid, cell));
                  }});
-        else
+            moves.back().chooses = true;
+        } else
             moves.push_back(
                 {name,
                  Turn::Cells,

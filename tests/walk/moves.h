@@ -64,6 +64,8 @@ struct Move {
     /// The field of the record that it types into, where it is one, and the rows whose current one is that record.
     const AnyField* field = nullptr;
     Selection* rows = nullptr;
+    /// A choice of a record's, by a tick, an option, an entry or a list's tick of a cell: a busy file only puts it off.
+    bool chooses = false;
 };
 
 /// All that can be done on the screen as it stands now.
