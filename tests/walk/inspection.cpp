@@ -212,19 +212,22 @@ QColor backgroundOf(QWidget& box)
 {
     const QImage look = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     // Counted run by run, as the inside is mostly long runs of one colour: a count for each pixel took a good part of
-    // a walk's time.
+    // a walk's time. The few colours are searched by a plain loop: a search through the library's ranges, unoptimised
+    // in the tests' build, cost a few per cent of a walk.
     std::vector<std::pair<QRgb, int>> counts;
     const int right = look.width() - 4;
     for (int y = 4; y < look.height() - 4; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(look.constScanLine(y));
         for (int x = 4, end = x; x < right; x = end) {
-            while (end < right && line[end] == line[x])
+            const QRgb colour = line[x];
+            while (end < right && line[end] == colour)
                 ++end;
-            const auto known = std::ranges::find(counts, line[x], &std::pair<QRgb, int>::first);
-            if (known == counts.end())
-                counts.emplace_back(line[x], end - x);
-            else
-                known->second += end - x;
+            size_t known = 0;
+            while (known < counts.size() && counts[known].first != colour)
+                ++known;
+            if (known == counts.size())
+                counts.emplace_back(colour, 0);
+            counts[known].second += end - x;
         }
     }
     const auto most = std::ranges::max_element(counts, {}, &std::pair<QRgb, int>::second);
