@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -597,6 +598,62 @@ QString textIn(const QWidget& box)
         return list->currentText();
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&box))
         return spin->text();
+    return {};
+}
+
+namespace {
+
+/// Turns the pages around the box to it, so that it can take the keyboard as a person's click gives it.
+void bringToFront(QWidget& box)
+{
+    for (QWidget* part = &box; part && !part->isWindow(); part = part->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget()))
+            pages->setCurrentWidget(part);
+    }
+    QApplication::setActiveWindow(box.window());
+    box.setFocus();
+}
+
+} // namespace
+
+std::function<void(const QString&)> typingOver(const Move& move)
+{
+    if (move.box) {
+        return [box = move.box](const QString& text) {
+            if (!box)
+                return;
+            bringToFront(*box);
+            typeOver(*box, text);
+            QTest::keyPress(box, Qt::Key_Tab);
+        };
+    }
+    if (move.grid && move.cell.isValid()) {
+        return [grid = move.grid, cell = move.cell](const QString& text) {
+            if (!grid || !cell.isValid())
+                return;
+            grid->setFocus();
+            grid->setCurrentIndex(cell);
+            QTest::keyPress(grid, Qt::Key_F2);
+            if (QWidget* box = grid->indexWidget(cell))
+                typeOver(*box, text);
+            grid->commit();
+        };
+    }
+    return [](const QString&) {};
+}
+
+void giveUpTyped()
+{
+    if (auto* typing = around<Typing>(QApplication::focusWidget()))
+        typing->revert();
+}
+
+QString captionOf(const Move& move)
+{
+    if (const auto* editor = around<Editor>(move.box))
+        return editor->caption();
+    if (move.grid && move.cell.isValid())
+        return move.grid->columns()[move.cell.column()].header;
     return {};
 }
 

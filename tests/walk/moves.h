@@ -102,4 +102,14 @@ QString nameOf(const QWidget& control);
 /// What a box shows as typed.
 QString textIn(const QWidget& box);
 
+/// Types a text over what the move's box or cell holds and leaves it, as a person does: the box turned to and left by
+/// Tab, the cell opened by F2 and left. Nothing where the move types into neither.
+std::function<void(const QString&)> typingOver(const Move& move);
+
+/// The box or the cell that has the keyboard gives up what is typed in it, as the trials that type what is refused do.
+void giveUpTyped();
+
+/// The caption of the box or the header of the column that the move types into.
+QString captionOf(const Move& move);
+
 } // namespace tarvel::walk

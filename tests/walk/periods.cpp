@@ -4,7 +4,6 @@
 #include "ui/editor.h"
 #include "ui/layout.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -46,31 +45,8 @@ Action PeriodTrial::operator()(QWidget& screen, const Move& move, const QString&
     const Period* period = move.field && move.rows ? endedBy(*move.field) : nullptr;
     if (!period)
         return {};
-    if (move.box) {
-        const auto* editor = around<Editor>(move.box);
-        tryOn({*period, *move.rows, editor ? editor->caption() : QString(),
-               [box = move.box](const QString& text) {
-                   if (!box)
-                       return;
-                   box->setFocus();
-                   typeOver(*box, text);
-                   QTest::keyPress(box, Qt::Key_Tab);
-               }},
-              key);
-    } else if (Grid* grid = move.grid; grid && move.cell.isValid()) {
-        tryOn({*period, *move.rows, grid->columns()[move.cell.column()].header,
-               [grid = QPointer(grid), cell = move.cell](const QString& text) {
-                   if (!grid || !cell.isValid())
-                       return;
-                   grid->setFocus();
-                   grid->setCurrentIndex(cell);
-                   QTest::keyPress(grid, Qt::Key_F2);
-                   if (QWidget* box = grid->indexWidget(cell))
-                       typeOver(*box, text);
-                   grid->commit();
-               }},
-              key);
-    }
+    if (move.box || (move.grid && move.cell.isValid()))
+        tryOn({*period, *move.rows, captionOf(move), typingOver(move)}, key);
     return {};
 }
 
@@ -115,16 +91,8 @@ void PeriodTrial::tryOn(const Target& target, const QString& key)
         m_report(QString("%1: the end %2 typed before the start is stored").arg(key, typed.printed()));
     m_tried += nameOf(target.period);
     // As the entering trial: the box or cell holds what was refused, which is given up.
-    if (&m_user.screen() == before) {
-        m_user.run([] {
-            for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-                if (auto* typing = dynamic_cast<Typing*>(widget)) {
-                    typing->revert();
-                    return;
-                }
-            }
-        });
-    }
+    if (&m_user.screen() == before)
+        m_user.run(giveUpTyped);
 }
 
 QSet<QString> declaredPeriods(const Schema& schema)

@@ -5,9 +5,7 @@
 #include "ui/grid.h"
 #include "walk/moves.h"
 
-#include <QApplication>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QTest>
 
 namespace tarvel::walk {
@@ -35,17 +33,6 @@ QStringList unreadable(const Row& before, const Row& after)
     return fields;
 }
 
-/// Turns the pages around the box to it, so that it can take the keyboard as a person's click gives it.
-void bringToFront(QWidget& box)
-{
-    for (QWidget* part = &box; part && !part->isWindow(); part = part->parentWidget()) {
-        if (auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget()))
-            pages->setCurrentWidget(part);
-    }
-    QApplication::setActiveWindow(box.window());
-    box.setFocus();
-}
-
 } // namespace
 
 /// A box or a cell whose change brings totals about, in the record that it shows.
@@ -64,33 +51,13 @@ Action TotalsTrial::operator()(QWidget& screen, const Move& move, const QString&
 {
     if (&m_user.screen() != &screen)
         return {};
-    if (const Editor* editor = around<Editor>(move.box)) {
-        if (move.field && move.rows && !editor->totals().empty() && !editor->isReadOnly())
-            tryOn({*move.field, *move.rows, editor->caption(),
-                   [box = QPointer(move.box)](const QString& text) {
-                       if (!box)
-                           return;
-                       bringToFront(*box);
-                       typeOver(*box, text);
-                       QTest::keyPress(box, Qt::Key_Tab);
-                   }},
-                  key);
-    } else if (Grid* grid = move.grid; grid && move.cell.isValid()) {
-        const Column& column = grid->columns()[move.cell.column()];
-        if (column.field && !column.totals.empty())
-            tryOn({*column.field, grid->rows(), column.header,
-                   [grid = QPointer(grid), cell = move.cell](const QString& text) {
-                       if (!grid || !cell.isValid())
-                           return;
-                       grid->setFocus();
-                       grid->setCurrentIndex(cell);
-                       QTest::keyPress(grid, Qt::Key_F2);
-                       if (QWidget* box = grid->indexWidget(cell))
-                           typeOver(*box, text);
-                       grid->commit();
-                   }},
-                  key);
-    }
+    const Editor* editor = around<Editor>(move.box);
+    const std::vector<Totals>* totals = editor ? &editor->totals()
+                                        : move.grid && move.cell.isValid()
+                                            ? &move.grid->columns()[move.cell.column()].totals
+                                            : nullptr;
+    if (move.field && move.rows && totals && !totals->empty() && !(editor && editor->isReadOnly()))
+        tryOn({*move.field, *move.rows, captionOf(move), typingOver(move)}, key);
     return {};
 }
 
@@ -123,16 +90,8 @@ void TotalsTrial::tryOn(const Target& target, const QString& key)
         m_report(QString("%1: «%2» taken, and it wrote what no box reads: %3").arg(key, typed, unfit.join(", ")));
     }
     // As the entering trial: the box or cell holds what was refused, which is given up.
-    if (&m_user.screen() == before) {
-        m_user.run([] {
-            for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-                if (auto* typing = dynamic_cast<Typing*>(widget)) {
-                    typing->revert();
-                    return;
-                }
-            }
-        });
-    }
+    if (&m_user.screen() == before)
+        m_user.run(giveUpTyped);
 }
 
 } // namespace tarvel::walk
