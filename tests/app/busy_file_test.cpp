@@ -693,6 +693,16 @@ TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
 
 /// A write that a person makes: what they open and type with the file free, then the click or the key whose write
 /// waits, the line that names what it could not write, and what was done, which no line names.
+/// The claims' journal, past the reminders that its entry opens.
+void openClaims(Driver& user)
+{
+    user.menu("Регистрация", "Исковые заявления");
+    for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
+        user.takeNotices();
+        user.closeWindow();
+    }
+}
+
 struct WriteThatWaits {
     const char* name;
     void (*open)(Driver& user);
@@ -739,11 +749,7 @@ const WriteThatWaits writesThatWait[] = {
     // A prompt that closes before its command writes what it was given: a copied claim's date.
     {"prompt",
      [](Driver& user) {
-         user.menu("Регистрация", "Исковые заявления");
-         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
-             user.takeNotices();
-             user.closeWindow();
-         }
+         openClaims(user);
          user.click("Скопировать выделенный иск");
          user.fill("Дата иска", "03.02.2027");
      },
@@ -766,11 +772,7 @@ const WriteThatWaits writesThatWait[] = {
     // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
     {"followingFromABox",
      [](Driver& user) {
-         user.menu("Регистрация", "Исковые заявления");
-         for (int reminders = 0; user.screenName() != "ysk" && reminders < 8; ++reminders) {
-             user.takeNotices();
-             user.closeWindow();
-         }
+         openClaims(user);
          // Its caption counts the days that the case was set down for.
          for (QAbstractButton* button : user.screen().findChildren<QAbstractButton*>()) {
              if (button->isVisible() && button->text().startsWith("Состояние дела")) {
