@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -218,8 +217,13 @@ int Dialog::edges() const
 
 bool Dialog::run()
 {
-    const QScopedValueRollback answering(m_answersTo, PromptsAnswered::underWay());
-    return exec() == Accepted;
+    m_answersTo = PromptsAnswered::underWay();
+    // A dialog that is deleted on closing is gone once exec returns.
+    const QPointer<Dialog> self(this);
+    const bool accepted = exec() == Accepted;
+    if (self)
+        m_answersTo = nullptr;
+    return accepted;
 }
 
 void Dialog::done(int result)
