@@ -79,7 +79,8 @@ bool Refusal::isNews(const QString& typed, const QString& reason)
 
 QString refusalIn(const QString& caption, const QString& reason, const QString& value)
 {
-    if (caption.isEmpty())
+    // A reason that begins with the box names it and what it holds already.
+    if (caption.isEmpty() || reason.startsWith(u'«' + caption + u'»'))
         return reason;
     if (value.isEmpty())
         return QString("«%1»: %2").arg(caption, reason);

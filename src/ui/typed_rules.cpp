@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace tarvel {
 namespace {
 
@@ -33,6 +35,13 @@ QString shownAs(const AnyField& field, const std::function<QString(const AnyFiel
     return caption(field).trimmed();
 }
 
+/// A sum worked out past the range stops at its end: a figure that no sum came to, which a refusal does not name.
+bool isPastTheRange(const Value& value)
+{
+    const auto* whole = std::get_if<qint64>(&value);
+    return whole && (*whole == std::numeric_limits<qint64>::max() || *whole == std::numeric_limits<qint64>::min());
+}
+
 /// "«Сумма пени» 99 999 999 999 999,00 даёт «Сумма иска» 199 999 999 999 998,00: слишком большое число."
 QString totalsRefused(const AnyField& field, const Value& typed, const Values& unfit,
                       const std::function<QString(const AnyField&)>& caption)
@@ -41,7 +50,10 @@ QString totalsRefused(const AnyField& field, const Value& typed, const Values& u
     QStringList totals;
     for (const Assignment& total : unfit) {
         const QString shown = shownAs(*total.field, caption);
-        totals += (shown.isEmpty() ? QString() : u'«' + shown + "» ") + shownText(total.field->kind(), total.value);
+        const QString figure = isPastTheRange(total.value) ? QString() : shownText(total.field->kind(), total.value);
+        const QString name = shown.isEmpty() && figure.isEmpty() ? total.field->name() : shown;
+        totals += (name.isEmpty() ? QString() : u'«' + name + u'»') + (name.isEmpty() || figure.isEmpty() ? "" : " ")
+                  + figure;
     }
     return u'«' + (typedBox.isEmpty() ? field.name() : typedBox) + "» " + shownText(field.kind(), typed) + " даёт "
            + totals.join(", ") + ": слишком большое число.";

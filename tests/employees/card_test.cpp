@@ -142,10 +142,10 @@ protected:
             {"рублей", "99999999999999",
              "«рублей» 99 999 999 999 999,00 даёт «Оклад с надбавкой» 100 000 000 119 999,00: слишком большое число."},
             // Past every amount's range: the pay stops at its end rather than wrap round to a sound figure.
+            // Past every amount's range: the pay stops at its end rather than wrap round to a sound figure, and that
+            // end, which no pay came to, is not named.
             {"%", "1" + QString(30, u'0'),
-             "«%» 1" + QString(30, u'0')
-                 + " даёт «рублей» 92 233 720 368 547 758,07, «Оклад с надбавкой» 92 233 720 368 547 758,07: слишком "
-                   "большое число."},
+             "«%» 1" + QString(30, u'0') + " даёт «рублей», «Оклад с надбавкой»: слишком большое число."},
         };
         for (const auto& figure : refused) {
             SCOPED_TRACE(figure.box.toStdString() + " " + figure.typed.toStdString());
@@ -153,6 +153,10 @@ protected:
             this->user.fill(figure.box, figure.typed);
             this->user.answer(figure.told);
             EXPECT_EQ(stored(1), before) << "nothing stored";
+            // Asked again on the way out, the refusal stands as told: it names its box itself.
+            this->user.closeWindow();
+            EXPECT_TRUE(this->user.screen().property("text").toString().startsWith(figure.told + "\n\n"));
+            this->user.answer("Введённое значение не сохранено.", "Нет");
             this->user.typeOn("10");
             this->user.press(Qt::Key_Tab);
         }
