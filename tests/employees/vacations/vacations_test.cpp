@@ -147,6 +147,10 @@ TEST_F(VacationRows, HolidaysInsideTheMainPartPushTheAdditionalPartLater)
         EXPECT_EQ(dates.end, c.end) << c.why;
         EXPECT_GE(dates.total, 0) << c.why;
     }
+    // Counts past any calendar: the total is the largest count rather than one wrapped round below none.
+    const Values farOff{{nach, Date(2024, 1, 1)}, {koldn, std::numeric_limits<int>::max()}, {dopot, 3}};
+    EXPECT_EQ(vacationDates(vacation(farOff), newYear, Release::V29, OnePart::DayAfter).total,
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(VacationRows, TheRecalculationWritesTheTotalAndEveryDateAndReleaseTwoEightKeepsTheDayBefore)

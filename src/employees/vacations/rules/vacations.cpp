@@ -1,6 +1,7 @@
 #include "employees/vacations/rules/vacations.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvel::employees {
 
@@ -91,6 +92,17 @@ LeaveTraits additionalTraits(const Row& vacation, Release release)
     return traitsOf(vacation[otpusk1::dop3], vacation[otpusk1::neop1], release);
 }
 
+namespace {
+
+/// Counts of days taken as typed may lie past any calendar; a sum of them stops at the largest count rather than wrap
+/// round to a count that looks sound.
+int daysTogether(qint64 some, qint64 more)
+{
+    return int(std::clamp<qint64>(some + more, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 VacationDates vacationDates(const Row& vacation, const Holidays& holidays, Release release, OnePart onePart)
 {
     using namespace otpusk1;
@@ -100,17 +112,17 @@ VacationDates vacationDates(const Row& vacation, const Holidays& holidays, Relea
     // starts nor takes days off the other part.
     const int mainDays = std::max(0, vacation[koldn]);
     const int additionalDays = std::max(0, vacation[dopot]);
-    VacationDates dates{.total = mainDays + additionalDays};
+    VacationDates dates{.total = daysTogether(mainDays, additionalDays)};
     if (mainTraits(vacation, release).extended)
         dates.mainExtension = holidays.extend(start, mainDays, rounds);
-    const Date afterMain = start + (mainDays + dates.mainExtension);
+    const Date afterMain = start + daysTogether(mainDays, dates.mainExtension);
     dates.additionalStart = afterMain;
     const bool bothParts = mainDays != 0 && additionalDays != 0;
     dates.mainEnd = bothParts || onePart == OnePart::DayBefore ? afterMain - 1 : afterMain;
     if (additionalTraits(vacation, release).extended)
         dates.additionalExtension = holidays.extend(afterMain, additionalDays, rounds);
     if (dates.total != 0)
-        dates.end = start + (dates.total - 1 + dates.mainExtension + dates.additionalExtension);
+        dates.end = start + daysTogether(daysTogether(dates.total - 1, dates.mainExtension), dates.additionalExtension);
     return dates;
 }
 
