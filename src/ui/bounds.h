@@ -45,7 +45,15 @@ private:
     friend Bounds& bounds(Editor&, Editor&, QStringList, ZeroIs);
 };
 
+// What it returns belongs to the boxes, not to the buttons' captions passed with it, which newer compilers cannot
+// tell without being told.
+#if __has_cpp_attribute(gnu::no_dangling)
+#define TARVEL_BOUNDS_OWNED [[gnu::no_dangling]]
+#else
+#define TARVEL_BOUNDS_OWNED
+#endif
+
 /// Declares the range from `from` to `to`, taken by the buttons of `takers`.
-Bounds& bounds(Editor& from, Editor& to, QStringList takers = {}, ZeroIs zero = ZeroIs::Open);
+TARVEL_BOUNDS_OWNED Bounds& bounds(Editor& from, Editor& to, QStringList takers = {}, ZeroIs zero = ZeroIs::Open);
 
 } // namespace tarvel
