@@ -1,6 +1,7 @@
 #include "walk/moves.h"
 
 #include "support/input.h"
+#include "ui/activation.h"
 #include "ui/editor.h"
 #include "ui/grid.h"
 #include "ui/typed_over.h"
@@ -610,7 +611,7 @@ void bringToFront(QWidget& box)
         if (auto* pages = qobject_cast<QStackedWidget*>(part->parentWidget()))
             pages->setCurrentWidget(part);
     }
-    QApplication::setActiveWindow(box.window());
+    activateAtOnce(box.window());
     box.setFocus();
 }
 
