@@ -21,6 +21,13 @@ bool isVersion(const Row& row)
     return row[prdspka::his];
 }
 
+/// A row whose kind another program left unknown opens as a company, the kind a new one starts as, rather than not at
+/// all: its prints and details read it so too.
+Party cardPartyOf(const Row& row)
+{
+    return partyOf(row).value_or(Party::Company);
+}
+
 CardName cardName(Party party, const QString& variant)
 {
     constexpr const char* stems[][2] = {{"kartk", "a"}, {"kartf", "l"}, {"kartp", "b"}};
@@ -36,12 +43,9 @@ void lockFor(Selection& rows, CardMode mode)
 /// True when the card has handed over to another.
 bool runCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant)
 {
-    const std::optional<Party> party = partyOf(rows.current());
-    if (!party)
-        return false;
     const auto unlock = qScopeGuard([&rows] { rows.lockRows(isVersion); });
     lockFor(rows, mode);
-    return CounterpartyCard(desk, rows, *party, variant).run();
+    return CounterpartyCard(desk, rows, cardPartyOf(rows.current()), variant).run();
 }
 
 } // namespace
@@ -79,14 +83,13 @@ void editCard(Desk& desk, Selection& rows, const QString& variant)
 void showCardInPlace(Desk& desk, std::shared_ptr<Selection> rows, CardMode mode, std::function<void(RowId shown)> back)
 {
     // Held here, as closing the journal lets go of its own hold.
-    const std::optional<Party> party = partyOf(rows->current());
-    if (!party || !desk.workspace.closeAll())
+    if (!desk.workspace.closeAll())
         return;
     if (!rows->mayEditCurrent())
         mode = CardMode::View;
     lockFor(*rows, mode);
     // The card has no step buttons in this release, so it never hands over. It keeps the closed journal's rows.
-    auto* card = new CounterpartyCard(desk, *rows, *party, {});
+    auto* card = new CounterpartyCard(desk, *rows, cardPartyOf(rows->current()), {});
     card->whenLeft([&rows = *rows, back = std::move(back)] { back(rows.currentId()); });
     // The connection lets go of the rows only as the card's last part ends, after every widget that shows them.
     QObject::connect(card, &QObject::destroyed, [rows] {});
@@ -106,7 +109,7 @@ CounterpartyCard::CounterpartyCard(Desk& desk, Selection& rows, Party party, con
     : Card(desk, rows, cardName(party, variant), "Учетная карточка Контрагента - " + partyName(party)), m_party(party)
 {
     // The edit card hands over to the view card on a row that may not be edited.
-    suits([this](const Row& row) { return partyOf(row) == m_party && this->rows().mayEdit(row) == isEditing(); });
+    suits([this](const Row& row) { return cardPartyOf(row) == m_party && this->rows().mayEdit(row) == isEditing(); });
     setContent(pages(), footer());
     setPreferredSize(1120);
     // The view card is left only by "Выход" or by handing over.

@@ -79,6 +79,20 @@ TEST_F(CounterpartyScreens, StepsAcrossKindsInTheSameMode)
     EXPECT_THAT(eventLog(), Contains("переход в карточку контрагента ООО Вектор"));
 }
 
+TEST_F(CounterpartyScreens, ARowOfAKindUnknownOpensAsACompany)
+{
+    const std::pair<QString, QString> cases[] = {{edit, "kartka"}, {view, "kartk"}};
+    for (const QString kind : {"", "9"}) {
+        db.update(stored(1).id(), {{nsdel, kind}}); // as another program may leave it
+        for (const auto& [button, card] : cases) {
+            open(1, button);
+            EXPECT_EQ(user.screenName(), card) << button.toStdString() << " of kind «" << kind.toStdString() << "»";
+            user.closeWindow();
+            EXPECT_EQ(user.screenName(), "predspkk");
+        }
+    }
+}
+
 TEST_F(CounterpartyScreens, AUserWhoMayOnlyAddEditsNothingElse)
 {
     desk.rights.counterparties.noEditing = true;
@@ -395,6 +409,15 @@ TEST_F(CounterpartyScreens28, TheCardsAreSimplerAndLeadBackToAFreshJournal)
     user.click("В журнал");
     EXPECT_EQ(user.current(nameColumn), "Орлова Анна Петровна");
     EXPECT_EQ(stored(2)[krafio] + stored(2)[rukrod], "");
+}
+
+TEST_F(CounterpartyScreens28, ARowOfAKindUnknownOpensAsACompany)
+{
+    db.update(stored(1).id(), {{nsdel, "9"}});
+    open(1, edit);
+    EXPECT_EQ(user.screenName(), "kartka");
+    user.click("В журнал");
+    EXPECT_EQ(user.screenName(), "predspkk");
 }
 
 TEST_F(CounterpartyScreens28, TheCardTakesTheJournalsPlaceAndLeavesTheWindowFree)
