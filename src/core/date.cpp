@@ -46,6 +46,8 @@ QString Date::text() const
 {
     if (isEmpty())
         return {};
+    if (year() < 1 || year() > 9999) // past what four figures write, as a sum of days typed may lead
+        return QString::asprintf("%02d.%02d.%d", day(), month(), year());
     // By hand: lists and exports write a date for every row, and a formatted print costs several times more.
     QString text("00.00.0000");
     const auto put = [&text](qsizetype end, int value) {

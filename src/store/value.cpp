@@ -84,6 +84,10 @@ Value toValue(const QString& value)
 
 Value toValue(Date value)
 {
+    // A day past what the file's four figures of a year hold is not written as the empty date, which it is not: the
+    // box it would go to refuses it (`fitsABox`).
+    if (!value.isEmpty() && (value.year() < 1 || value.year() > 9999))
+        return QString::asprintf("%d-%02d-%02d", value.year(), value.month(), value.day());
     return value.iso();
 }
 
@@ -179,6 +183,10 @@ std::optional<Value> parseValue(Kind kind, const QString& text)
 
 bool fitsABox(Kind kind, const Value& value)
 {
+    if (kind == Kind::Day) {
+        const QString text = fromValue<QString>(value);
+        return text.isEmpty() || !Date::fromIso(text).isEmpty();
+    }
     if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)
         return true;
     const std::optional<Value> read = parseValue(kind, shownText(kind, value));

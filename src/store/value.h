@@ -61,7 +61,7 @@ QString shownText(Kind kind, const Value& value);
 /// The value that a person means by a typed text; nothing when it is not one of that kind.
 std::optional<Value> parseValue(Kind kind, const QString& text);
 /// Whether a figure is one that a box of its kind shows and reads back as it is: an amount or a whole number past what
-/// a box can read is not, and would be refused as typed however it came there.
+/// a box can read is not, and would be refused as typed however it came there; nor is a day past the year 9999.
 bool fitsABox(Kind kind, const Value& value);
 /// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
 bool isTooLarge(Kind kind, const QString& text);

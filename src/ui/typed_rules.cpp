@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace tarvel {
@@ -47,9 +49,14 @@ QString totalsRefused(const AnyField& field, const Value& typed, const Values& u
                       const std::function<QString(const AnyField&)>& caption)
 {
     const QString typedBox = shownAs(field, caption);
+    // What the screen shows no box of goes unnamed beside what it does: a person knows no field's code.
+    const bool someShown = std::ranges::any_of(
+        unfit, [&caption](const Assignment& total) { return !shownAs(*total.field, caption).isEmpty(); });
     QStringList totals;
     for (const Assignment& total : unfit) {
         const QString shown = shownAs(*total.field, caption);
+        if (someShown && shown.isEmpty())
+            continue;
         const QString figure = isPastTheRange(total.value) ? QString() : shownText(total.field->kind(), total.value);
         const QString name = shown.isEmpty() && figure.isEmpty() ? total.field->name() : shown;
         totals += (name.isEmpty() ? QString() : u'«' + name + u'»') + (name.isEmpty() || figure.isEmpty() ? "" : " ")

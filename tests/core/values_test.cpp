@@ -26,6 +26,7 @@ TEST(Date, IsWrittenWithLeadingZeros)
         {Date(2024, 3, 5), "05.03.2024"},
         {Date(1999, 12, 31), "31.12.1999"},
         {Date(987, 10, 1), "01.10.0987"},
+        {Date(2024, 3, 5) + 3000000, "24.11.10237"}, // as a sum of days typed may lead, not wrapped round
         {Date(), ""},
     };
     for (const auto& [date, text] : cases)

@@ -141,7 +141,6 @@ protected:
              "слишком большое число."},
             {"рублей", "99999999999999",
              "«рублей» 99 999 999 999 999,00 даёт «Оклад с надбавкой» 100 000 000 119 999,00: слишком большое число."},
-            // Past every amount's range: the pay stops at its end rather than wrap round to a sound figure.
             // Past every amount's range: the pay stops at its end rather than wrap round to a sound figure, and that
             // end, which no pay came to, is not named.
             {"%", "1" + QString(30, u'0'),

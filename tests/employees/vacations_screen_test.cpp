@@ -100,6 +100,20 @@ TEST_F(VacationsScreen, LeavingAStartADayCountOrTheAdditionalKindRecalculatesThe
     EXPECT_TRUE(endAfterLeaving("Основание").isEmpty()) << "other cells leave the dates alone";
 }
 
+TEST_F(VacationsScreen, ADayCountWhoseDatesFallPastTheCalendarIsRefusedWithNothingStored)
+{
+    const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2026, 1, 5)}, {koldn, 14}});
+    open();
+    EXPECT_TRUE(user.typeCell(0, "Колич. дней", "14"));
+    user.clickCell(0, "№пп");
+    const Row before = stored(row);
+    user.typeCell(0, "Колич. дней", "3000000");
+    user.answer("«Колич. дней» 3000000 даёт «Окончание отпуска»: слишком большое число.");
+    EXPECT_EQ(stored(row)[koldn], 14);
+    EXPECT_EQ(stored(row)[okonch], before[okonch]);
+    EXPECT_EQ(before[okonch], Date(2026, 1, 18));
+}
+
 TEST_F(VacationsScreen, TheKindChoosersWriteTheKindWithItsFlagAndACloseWithoutAChoiceNothing)
 {
     const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2026, 1, 5)}, {koldn, 3}, {okonch, Date(2026, 1, 7)}});
