@@ -46,17 +46,19 @@ QString Date::text() const
 {
     if (isEmpty())
         return {};
-    if (year() < 1 || year() > 9999) // past what four figures write, as a sum of days typed may lead
-        return QString::asprintf("%02d.%02d.%d", day(), month(), year());
+    int year = 0, month = 0, day = 0;
+    m_date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) // past what four figures write, as a sum of days typed may lead
+        return QString::asprintf("%02d.%02d.%d", day, month, year);
     // By hand: lists and exports write a date for every row, and a formatted print costs several times more.
     QString text("00.00.0000");
     const auto put = [&text](qsizetype end, int value) {
         for (qsizetype at = end - 1; value > 0 && at >= 0 && text[at] != u'.'; --at, value /= 10)
             text[at] = QChar(u'0' + value % 10);
     };
-    put(2, day());
-    put(5, month());
-    put(10, year());
+    put(2, day);
+    put(5, month);
+    put(10, year);
     return text;
 }
 
