@@ -31,6 +31,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 namespace tarvel::app {
 namespace {
@@ -98,9 +99,9 @@ const Running runnings[] = {
 };
 
 /// The first line that the process writes, or the first that says `word` where given: else an empty one.
-QString lineSaying(QProcess& process, const QString& word, int wait = patience)
+QString lineSaying(QProcess& process, const QString& word)
 {
-    const QDeadlineTimer deadline(wait);
+    const QDeadlineTimer deadline(patience);
     while (process.canReadLine() || process.waitForReadyRead(int(deadline.remainingTime()))) {
         if (!process.canReadLine())
             continue;
@@ -215,9 +216,47 @@ public:
         process.start(HELD_PROGRAM, arguments);
     }
 
+    /// The first line of the program's that says `line`, among those not taken yet and then those to come: else an
+    /// empty one, where the program has ended first.
+    QString lineSaying(const QString& line)
+    {
+        return take([&](const QString& one) { return one == line; });
+    }
+
+    /// What the program has written to its output so far, but the lines taken by a look.
+    QString output()
+    {
+        while (process.canReadLine())
+            read();
+        return m_unread.join('\n') + '\n' + QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    /// Whether the program has said `line` among the lines read so far, which it takes.
+    bool hasSaid(const QString& line) { return m_unread.removeOne(line); }
+
+    /// How the window that the last press closed took it, once it has: "closed NAME" where it went, "kept NAME" where
+    /// it stays; nothing where the program ended first. Lines said meanwhile stay for their own look.
+    QString pressTaken()
+    {
+        return take([](const QString& one) { return one.startsWith("closed ") || one.startsWith("kept "); });
+    }
+
+    /// Presses `way`'s close in front, once each window has taken the press before, until the main window has closed
+    /// or the program has ended, at most `presses` times.
+    void closeAll(const Way& way, int presses)
+    {
+        for (int press = 0; press < presses && process.state() != QProcess::NotRunning; ++press) {
+            leave(way);
+            if (const QString taken = pressTaken(); taken.isEmpty() || taken == "closed main")
+                return;
+        }
+    }
+
     /// Takes `way` out once. Where a window keeps it open, the close box and Alt+F4 close only the window in front.
     void leave(const Way& way, const QString& backup = {})
     {
+        if ((way.kind == Way::CloseBox || way.kind == Way::AltF4) && !awaitFront())
+            return;
         switch (way.kind) {
         case Way::Signal: ::kill(pid_t(process.processId()), way.signal); break;
         case Way::DisplayLost: display.goAway(); break;
@@ -230,6 +269,47 @@ public:
 
     Display display;
     QProcess process;
+
+private:
+    QString take(const std::function<bool(const QString&)>& wanted)
+    {
+        for (qsizetype line = 0;; ++line) {
+            while (line == m_unread.size()) {
+                while (!process.canReadLine())
+                    if (!process.waitForReadyRead(patience))
+                        return {};
+                read();
+            }
+            if (wanted(m_unread[line]))
+                return m_unread.takeAt(line);
+        }
+    }
+
+    void read()
+    {
+        const QString line = QString::fromUtf8(process.readLine()).trimmed();
+        if (line == "front" || line.startsWith("front "))
+            m_front = line.mid(6);
+        else
+            m_unread += line;
+    }
+
+    /// Until the window manager has put a window of the program in front, which a press then meets.
+    bool awaitFront()
+    {
+        while (process.canReadLine())
+            read(); // what has come meanwhile, such as the end of a window in front
+        while (m_front.isEmpty()) {
+            while (!process.canReadLine())
+                if (!process.waitForReadyRead(patience))
+                    return false;
+            read();
+        }
+        return true;
+    }
+
+    QStringList m_unread; // read, and not yet looked for
+    QString m_front; // the window in front, as the program last said
 };
 
 /// A data folder as a first start makes it, with no splash nor start notice.
@@ -288,17 +368,14 @@ TEST_P(Ends, EndsWithStatusZeroTheFileSoundAndTheFarewellOnce)
         arguments += running.typed;
     HeldProgram held(folder, arguments);
     QProcess& program = held.process;
-    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
 
-    if (way.kind == Way::CloseBox || way.kind == Way::AltF4) {
-        // Each closes the window in front: a reminder's list or a form first, then the main window.
-        for (int press = 0; press < 10 && !program.waitForFinished(1000); ++press)
-            held.leave(way);
-    } else {
+    if (way.kind == Way::CloseBox || way.kind == Way::AltF4)
+        held.closeAll(way, 10); // each closes the window in front: a reminder's list or a form first, then the main one
+    else
         held.leave(way);
-    }
     if (QString(running.held) == "writes") {
-        EXPECT_EQ(lineSaying(program, "refused"), "refused") << "the other workstation held a write";
+        EXPECT_EQ(held.lineSaying("refused"), "refused") << "the other workstation held a write";
     }
     QFile::remove(this->held()); // the other workstation lets go, so that what waits on without a stop goes on
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
@@ -369,7 +446,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         makeBackup(QFileInfo(path).dir(), QDir(backup.path()), Clock::system(), [](const QString&, int, int) {});
     HeldProgram held(folder, {QString("refuse:%1").arg(fault.code), "nothing"});
     QProcess& program = held.process;
-    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
 
     ASSERT_TRUE(QFile(this->held()).open(QIODevice::WriteOnly));
     if (why == Refused::Restore) {
@@ -380,18 +457,18 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     const bool stays = FileRefusal(why, {}).passes() && way.byPerson() && way.kind != Way::RestoreEnd;
     const QString told = QString("told ") + fault.says;
     if (way.kind == Way::CloseBox || way.kind == Way::AltF4) {
-        // A press before the window manager has put a window of the program in front closes nothing, as for a person:
-        // each press closes the window in front, until one is told or the program has ended.
+        // Each press closes the window in front, until one is told or the program has ended.
         bool answered = false;
         for (int press = 0; press < 10 && !answered; ++press) {
             held.leave(way);
-            answered = stays ? lineSaying(program, told, 3000) == told : program.waitForFinished(3000);
+            const QString taken = held.pressTaken();
+            answered = stays ? held.hasSaid(told) : taken.isEmpty() || taken == "closed main";
         }
         EXPECT_TRUE(answered) << (stays ? "told" : "ended");
     } else {
         held.leave(way, backup.path());
         if (stays) {
-            EXPECT_EQ(lineSaying(program, told), told);
+            EXPECT_EQ(held.lineSaying(told), told);
         }
     }
     if (stays) {
@@ -399,7 +476,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         held.leave(Way{Way::Menu});
     }
     const QString errors = expectEndedWell(program);
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString output = held.output();
     if (way.kind == Way::RestoreEnd) {
         // What the run left pending belongs to the file that the restore replaced, the farewell too: the person is
         // told only that the program closes.
@@ -410,7 +487,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         return;
     }
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
-    EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told";
+    EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told\n" << output.toStdString();
     EXPECT_EQ(farewells(), stays ? 1 : 0);
     if (!stays) {
         // Named as any other pending work is, with the reason on the same line.
@@ -569,21 +646,23 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         arguments += "left";
     HeldProgram held(folder, arguments);
     QProcess& program = held.process;
-    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
     if (state.kind == FileState::Refusing && state.refusal == Refused::Restore) {
         Connection elsewhere(path, Connection::Mode::Existing, 1s);
         const int generation = fromValue<int>(elsewhere.scalar({"PRAGMA user_version"}));
         elsewhere.run({QString("PRAGMA user_version = %1").arg(generation + 1)});
     }
 
-    const bool pressing = way.kind == Way::CloseBox || way.kind == Way::AltF4;
+    bool pressing = way.kind == Way::CloseBox || way.kind == Way::AltF4;
     if (state.kind == FileState::HeldPastWait && way.byPerson()) {
         // Each press closes the window in front, the work's first, until one is told that the file is busy.
         const QString busy = QString("told ") + making(Refused::Busy).says;
         bool told = false;
         for (int press = 0; press < 10 && !told; ++press) {
             held.leave(way);
-            told = lineSaying(program, busy, pressing ? 3000 : patience) == busy;
+            if (pressing)
+                held.pressTaken();
+            told = pressing ? held.hasSaid(busy) : held.lineSaying(busy) == busy;
         }
         EXPECT_TRUE(told) << "told, and stays";
         EXPECT_EQ(program.state(), QProcess::Running);
@@ -593,21 +672,22 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         // The other workstation lets go within the wait, once the way has come: for the desktop's ends, once they
         // have left the event loops, which would otherwise write what the file kept back as they found it free.
         if (state.kind == FileState::HeldThenFree && !way.byPerson()) {
-            EXPECT_EQ(lineSaying(program, "ending"), "ending");
+            EXPECT_EQ(held.lineSaying("ending"), "ending");
         }
         if (state.kind == FileState::HeldThenFree)
             QFile::remove(this->held());
+        if (pressing && held.pressTaken() == "closed main")
+            pressing = false;
     }
-    // The rest of the windows, the main one last.
-    for (int press = 0; pressing && press < 30 && !program.waitForFinished(1000); ++press)
-        held.leave(way);
+    if (pressing)
+        held.closeAll(way, 30); // the rest of the windows, the main one last
     if (way.kind == Way::Menu && state.kind == FileState::HeldPastWait)
         held.leave(way);
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience))
-        << program.readAllStandardOutput().toStdString();
+        << held.output().toStdString();
     QFile::remove(this->held());
     const QString errors = expectEndedWell(program);
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString output = held.output();
 
     const QString named = workNamed(work);
     const bool isWritten = written(work);
@@ -710,7 +790,7 @@ TEST_P(Drafts, AnEndThatAsksNothingNamesWhatADraftHeld)
     }
     HeldProgram held(folder, {"none", draft.open, draft.typed});
     QProcess& program = held.process;
-    ASSERT_EQ(lineSaying(program, "ready"), "ready") << program.readAllStandardError().toStdString();
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
     held.leave(way);
     const QString errors = expectEndedWell(program);
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(draft.named));

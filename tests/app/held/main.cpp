@@ -24,8 +24,11 @@
 // restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
 // first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
 // too; so is the box
-// that names what a way out could not write, after "unsaved ". The question whether to close a window without a value
-// refused is answered as a person would, yes for a refusal that lasts and no for a busy file, and said as "asked".
+// that names what a way out could not write, after "unsaved ". Each close that the window manager brings is followed,
+// once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name; each
+// change of the window in front by "front NAME", or "front" where the window last shown is not in front yet. The
+// question whether to close a window without a value refused is answered as a person would, yes for a refusal that
+// lasts and no for a busy file, and said as "asked".
 
 #include "app/program.h"
 #include "core/clock.h"
@@ -35,6 +38,7 @@
 #include "ui/messages.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +51,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <sqlite3.h>
 
@@ -520,9 +526,89 @@ void listenForLeaving()
     });
 }
 
+/// Says how each close that the window manager brings has ended, once all that it set off has: "closed NAME" where
+/// the window went, "kept NAME" where it stays. So a test presses again only once the press before has been taken.
+/// That is when the event loop that the close came in, or one around it, waits for events again: what the close sets
+/// off, a write and its wait, a message, runs in loops within it.
+class ClosesTold : public QObject {
+public:
+    explicit ClosesTold(QObject* parent) : QObject(parent)
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_pressed.empty())
+                tell(QThread::currentThread()->loopLevel());
+        });
+        // A press before the window manager has put the window last shown in front closes nothing, or another one.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ClosesTold::tellFront);
+        // The run may end with its windows still shown: what was pressed has gone with it.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { tell(0, true); });
+    }
+
+private:
+    struct Press {
+        const QWidget* window;
+        QPointer<QWidget> shown;
+        QString name;
+        int level; // of the event loop that the close came in
+        bool ownLoop; // a modal window's, which its closing leaves
+    };
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(object);
+        if (!window || !window->isWindow())
+            return false;
+        if (event->type() == QEvent::Close && event->spontaneous()
+            && std::ranges::none_of(m_pressed, [&](const Press& press) { return press.window == window; })) {
+            const int level = QThread::currentThread()->loopLevel();
+            m_pressed.push_back({window, window, window->objectName(), level, window->isModal() && level > 1});
+        } else if (event->type() == QEvent::Hide && !window->isModal()
+                   && std::ranges::any_of(m_pressed, [&](const Press& press) { return press.window == window; })) {
+            tell(QThread::currentThread()->loopLevel()); // the main window's end may leave the event loops for good
+        }
+        const Qt::WindowType type = window->windowType();
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && type != Qt::Popup
+            && type != Qt::ToolTip) {
+            m_shown.removeAll(window);
+            if (event->type() == QEvent::Show)
+                m_shown += window;
+            tellFront();
+        }
+        return false;
+    }
+
+    /// The window in front, once it is the one last shown.
+    void tellFront()
+    {
+        const QWidget* active = QApplication::activeWindow();
+        const QString front = active && !m_shown.isEmpty() && m_shown.back() == active ? active->objectName() : "";
+        if (front == std::exchange(m_front, front))
+            return;
+        std::printf("front %s\n", qPrintable(front));
+        std::fflush(stdout);
+    }
+
+    void tell(int level, bool ending = false)
+    {
+        std::erase_if(m_pressed, [level, ending](const Press& press) {
+            const bool gone = ending || !press.shown || !press.shown->isVisible();
+            if (level > press.level - (gone && press.ownLoop ? 1 : 0))
+                return false;
+            std::printf("%s %s\n", gone ? "closed" : "kept", qPrintable(press.name));
+            std::fflush(stdout);
+            return true;
+        });
+    }
+
+    std::vector<Press> m_pressed; // whose close has not been told yet
+    QList<const QWidget*> m_shown; // in the order shown
+    QString m_front;
+};
+
 /// Watches the program from its event loop: opens the screen once the menu is there, and tells when all is held.
 void watch()
 {
+    qApp->installEventFilter(new ClosesTold(qApp));
     listenForLeaving();
     tellErrors();
     auto* watcher = new QTimer(qApp);
