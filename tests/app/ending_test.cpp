@@ -148,16 +148,16 @@ public:
         m_server.kill();
         m_server.waitForFinished();
     }
-    /// The window manager asks the window in front to close, as at Alt+F4.
-    void closeFrontWindow(qint64 program) const
+    /// The window manager asks `window` to close, as at Alt+F4.
+    void closeFrontWindow(const QString& window) const
     {
-        activeWindow(program);
+        putInFront(window);
         tool("xdotool", {"key", "alt+F4"});
     }
-    /// A click on the close box of the window in front, at the right end of its title bar.
-    void pressCloseBox(qint64 program) const
+    /// A click on the close box of `window`, at the right end of its title bar.
+    void pressCloseBox(const QString& window) const
     {
-        const QString window = activeWindow(program);
+        putInFront(window);
         const QString placed = tool("xwininfo", {"-id", window});
         const auto number = [&](const QString& label) {
             const qsizetype at = placed.indexOf(label);
@@ -174,17 +174,12 @@ public:
     }
 
 private:
-    /// The window in front. Where a window that closed has left none of the program's so, as the window manager may
-    /// once a modal one has gone, a person would click into one of them: the last that it shows.
-    QString activeWindow(qint64 program) const
+    /// Where a window that closed has left none of the program's in front, as the window manager may once a modal one
+    /// has gone, a person would click into the one that they see on top.
+    void putInFront(const QString& window) const
     {
-        const QString active = tool("xdotool", {"getactivewindow"}).trimmed();
-        const QStringList shown = tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program)})
-                                      .split('\n', Qt::SkipEmptyParts);
-        if (shown.isEmpty() || shown.contains(active))
-            return active;
-        tool("xdotool", {"windowactivate", "--sync", shown.last()});
-        return tool("xdotool", {"getactivewindow"}).trimmed();
+        if (tool("xdotool", {"getactivewindow"}).trimmed() != window)
+            tool("xdotool", {"windowactivate", "--sync", window});
     }
 
     QString tool(const QString& name, const QStringList& arguments) const
@@ -262,8 +257,8 @@ public:
         case Way::DisplayLost: display.goAway(); break;
         case Way::Menu: process.write("leave\n"); break;
         case Way::RestoreEnd: process.write(("restore " + backup + '\n').toUtf8()); break;
-        case Way::CloseBox: display.pressCloseBox(process.processId()); break;
-        case Way::AltF4: display.closeFrontWindow(process.processId()); break;
+        case Way::CloseBox: display.pressCloseBox(m_front); break;
+        case Way::AltF4: display.closeFrontWindow(m_front); break;
         }
     }
 
@@ -294,7 +289,7 @@ private:
             m_unread += line;
     }
 
-    /// Until the window manager has put a window of the program in front, which a press then meets.
+    /// Until the X server has drawn the window that the program showed last, which a press then meets.
     bool awaitFront()
     {
         while (process.canReadLine())
@@ -309,7 +304,7 @@ private:
     }
 
     QStringList m_unread; // read, and not yet looked for
-    QString m_front; // the window in front, as the program last said
+    QString m_front; // the X window in front, as the program last said, once drawn
 };
 
 /// A data folder as a first start makes it, with no splash nor start notice.

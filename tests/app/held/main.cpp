@@ -26,7 +26,7 @@
 // too; so is the box
 // that names what a way out could not write, after "unsaved ". Each close that the window manager brings is followed,
 // once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name; each
-// change of the window in front by "front NAME", or "front" where the window last shown is not in front yet. The
+// change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front" until. The
 // question whether to close a window without a value refused is answered as a person would, yes for a refusal that
 // lasts and no for a busy file, and said as "asked".
 
@@ -538,8 +538,6 @@ public:
             if (!m_pressed.empty())
                 tell(QThread::currentThread()->loopLevel());
         });
-        // A press before the window manager has put the window last shown in front closes nothing, or another one.
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ClosesTold::tellFront);
         // The run may end with its windows still shown: what was pressed has gone with it.
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { tell(0, true); });
     }
@@ -555,6 +553,8 @@ private:
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object))
+            tellFront();
         auto* window = qobject_cast<QWidget*>(object);
         if (!window || !window->isWindow())
             return false;
@@ -577,11 +577,14 @@ private:
         return false;
     }
 
-    /// The window in front, once it is the one last shown.
+    /// The window last shown, once the X server has drawn it. Its focus is the window manager's, which may leave
+    /// none once a modal window has gone: the test puts it in front itself, as a person would click into it.
     void tellFront()
     {
-        const QWidget* active = QApplication::activeWindow();
-        const QString front = active && !m_shown.isEmpty() && m_shown.back() == active ? active->objectName() : "";
+        m_shown.removeAll(nullptr); // a window deleted while shown
+        const QWidget* last = m_shown.isEmpty() ? nullptr : m_shown.back().data();
+        const QWindow* drawn = last ? last->windowHandle() : nullptr;
+        const QString front = drawn && drawn->isExposed() ? QString::number(last->winId()) : "";
         if (front == std::exchange(m_front, front))
             return;
         std::printf("front %s\n", qPrintable(front));
@@ -601,7 +604,7 @@ private:
     }
 
     std::vector<Press> m_pressed; // whose close has not been told yet
-    QList<const QWidget*> m_shown; // in the order shown
+    QList<QPointer<const QWidget>> m_shown; // in the order shown
     QString m_front;
 };
 
