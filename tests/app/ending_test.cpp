@@ -30,6 +30,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
@@ -133,6 +134,11 @@ public:
         m_manager.setProcessEnvironment(m_environment);
         m_manager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
         EXPECT_EQ(lineSaying(m_manager, "ready"), "ready");
+        // The first key that a tool types has the server switch to the tool's keyboard, and the window manager
+        // then takes its key bindings anew: meanwhile Alt+F4 reaches the window in front as typed, and nothing
+        // closes. Typed before the program starts, the change comes to the window manager before any of its windows
+        // does, and each is mapped only once the bindings are taken.
+        tool("xdotool", {"key", "shift"});
     }
     ~Display()
     {
@@ -229,11 +235,21 @@ public:
     /// Whether the program has said `line` among the lines read so far, which it takes.
     bool hasSaid(const QString& line) { return m_unread.removeOne(line); }
 
-    /// How the window that the last press closed took it, once it has: "closed NAME" where it went, "kept NAME" where
-    /// it stays; nothing where the program ended first. Lines said meanwhile stay for their own look.
-    QString pressTaken()
+    /// How the window that the last press of `way` closed took it, once it has: "closed NAME" where it went, "kept
+    /// NAME" where it stays; nothing where the program ended first. Lines said meanwhile stay for their own look. A
+    /// press that a modal window kept from the window, shown after the one pressed was named, is pressed again, as a
+    /// person whose press did nothing would, at the window then in front.
+    QString pressTaken(const Way& way)
     {
-        return take([](const QString& one) { return one.startsWith("closed ") || one.startsWith("kept "); });
+        for (;;) {
+            const QString taken = take([](const QString& one) {
+                return one.startsWith("closed ") || one.startsWith("kept ") || one.startsWith("blocked ");
+            });
+            if (!taken.startsWith("blocked "))
+                return taken;
+            std::fprintf(stderr, "Pressed again, the press before %s\n", qPrintable(taken));
+            leave(way);
+        }
     }
 
     /// Presses `way`'s close in front, once each window has taken the press before, until the main window has closed
@@ -242,7 +258,7 @@ public:
     {
         for (int press = 0; press < presses && process.state() != QProcess::NotRunning; ++press) {
             leave(way);
-            if (const QString taken = pressTaken(); taken.isEmpty() || taken == "closed main")
+            if (const QString taken = pressTaken(way); taken.isEmpty() || taken == "closed main")
                 return;
         }
     }
@@ -456,7 +472,7 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         bool answered = false;
         for (int press = 0; press < 10 && !answered; ++press) {
             held.leave(way);
-            const QString taken = held.pressTaken();
+            const QString taken = held.pressTaken(way);
             answered = stays ? held.hasSaid(told) : taken.isEmpty() || taken == "closed main";
         }
         EXPECT_TRUE(answered) << (stays ? "told" : "ended");
@@ -656,7 +672,7 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         for (int press = 0; press < 10 && !told; ++press) {
             held.leave(way);
             if (pressing)
-                held.pressTaken();
+                held.pressTaken(way);
             told = pressing ? held.hasSaid(busy) : held.lineSaying(busy) == busy;
         }
         EXPECT_TRUE(told) << "told, and stays";
@@ -671,7 +687,7 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         }
         if (state.kind == FileState::HeldThenFree)
             QFile::remove(this->held());
-        if (pressing && held.pressTaken() == "closed main")
+        if (pressing && held.pressTaken(way) == "closed main")
             pressing = false;
     }
     if (pressing)

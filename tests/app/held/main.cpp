@@ -25,7 +25,8 @@
 // first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
 // too; so is the box
 // that names what a way out could not write, after "unsaved ". Each close that the window manager brings is followed,
-// once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name; each
+// once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name, or by
+// "blocked NAME" where a modal window kept it from the window, which so never saw it; each
 // change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front" until. The
 // question whether to close a window without a value refused is answered as a person would, yes for a refusal that
 // lasts and no for a busy file, and said as "asked".
@@ -39,6 +40,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -57,12 +59,15 @@
 
 #include <sqlite3.h>
 
+#include <xcb/xcb.h>
+
 #include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -529,12 +534,14 @@ void listenForLeaving()
 /// Says how each close that the window manager brings has ended, once all that it set off has: "closed NAME" where
 /// the window went, "kept NAME" where it stays. So a test presses again only once the press before has been taken.
 /// That is when the event loop that the close came in, or one around it, waits for events again: what the close sets
-/// off, a write and its wait, a message, runs in loops within it.
-class ClosesTold : public QObject {
+/// off, a write and its wait, a message, runs in loops within it. A close that the window manager brought to a window
+/// that a modal one blocks never reaches it: "blocked NAME", once its turn has passed, so that the test presses again.
+class ClosesTold : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit ClosesTold(QObject* parent) : QObject(parent)
     {
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            tellBlocked();
             if (!m_pressed.empty())
                 tell(QThread::currentThread()->loopLevel());
         });
@@ -551,10 +558,51 @@ private:
         bool ownLoop; // a modal window's, which its closing leaves
     };
 
+    /// The window manager's request that a window close, which comes before the close that it brings, if any.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* asked = static_cast<const xcb_client_message_event_t*>(message);
+        if ((asked->response_type & ~0x80) != XCB_CLIENT_MESSAGE || asked->format != 32
+            || asked->type != atom("WM_PROTOCOLS") || asked->data.data32[0] != atom("WM_DELETE_WINDOW"))
+            return false;
+        if (QWidget* window = QWidget::find(asked->window); window && window->isWindow())
+            m_asked += window;
+        return false;
+    }
+
+    static xcb_atom_t atom(const char* name)
+    {
+        static std::map<std::string, xcb_atom_t> known;
+        if (const auto found = known.find(name); found != known.end())
+            return found->second;
+        xcb_connection_t* const display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(display, xcb_intern_atom(display, true, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return known[name] = interned;
+    }
+
+    /// The windows asked to close that saw no close by the time the event loop waits again: Qt drops a close for a
+    /// window that a modal one blocks.
+    void tellBlocked()
+    {
+        for (const QPointer<QWidget>& window : std::exchange(m_asked, {})) {
+            if (!window)
+                continue;
+            std::printf("blocked %s\n", qPrintable(window->objectName()));
+            std::fflush(stdout);
+        }
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object))
             tellFront();
+        if (event->type() == QEvent::Close)
+            m_asked.removeAll(qobject_cast<QWidget*>(object));
         auto* window = qobject_cast<QWidget*>(object);
         if (!window || !window->isWindow())
             return false;
@@ -604,6 +652,7 @@ private:
     }
 
     std::vector<Press> m_pressed; // whose close has not been told yet
+    QList<QPointer<QWidget>> m_asked; // to close by the window manager, and not yet closing
     QList<QPointer<const QWidget>> m_shown; // in the order shown
     QString m_front;
 };
@@ -611,7 +660,10 @@ private:
 /// Watches the program from its event loop: opens the screen once the menu is there, and tells when all is held.
 void watch()
 {
-    qApp->installEventFilter(new ClosesTold(qApp));
+    auto* closes = new ClosesTold(qApp);
+    qApp->installEventFilter(closes);
+    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        qApp->installNativeEventFilter(closes);
     listenForLeaving();
     tellErrors();
     auto* watcher = new QTimer(qApp);
