@@ -286,9 +286,8 @@ private:
     {
         for (qsizetype line = 0;; ++line) {
             while (line == m_unread.size()) {
-                while (!process.canReadLine())
-                    if (!process.waitForReadyRead(patience))
-                        return {};
+                if (!awaitLine())
+                    return {};
                 read();
             }
             if (wanted(m_unread[line]))
@@ -311,11 +310,22 @@ private:
         while (process.canReadLine())
             read(); // what has come meanwhile, such as the end of a window in front
         while (m_front.isEmpty()) {
-            while (!process.canReadLine())
-                if (!process.waitForReadyRead(patience))
-                    return false;
+            if (!awaitLine())
+                return false;
             read();
         }
+        return true;
+    }
+
+    /// Until the program has written a whole line: false where it has ended first. One that runs on saying nothing
+    /// for the whole patience has lost what the test waits on, such as a press, which would otherwise pass slowly.
+    bool awaitLine()
+    {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(patience)) {
+                EXPECT_EQ(process.state(), QProcess::NotRunning) << "no word from the program within the patience";
+                return false;
+            }
         return true;
     }
 
