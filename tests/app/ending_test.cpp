@@ -122,7 +122,6 @@ QString noSessionBus(const QTemporaryDir& folder)
 }
 
 /// An X server and a window manager of their own, which draw nothing anybody sees.
-/// An X server and a window manager of their own, which draw nothing anybody sees.
 class Display {
 public:
     Display()
