@@ -273,11 +273,13 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
-    const ShownWait shown(what == LockWait::Write, [this] { abandonWait(); });
+    // A read that a change makes first waits for that change: lost, it is the change that is lost.
+    const LockWait waitsFor = Changing::underWay() ? LockWait::Write : what;
+    const ShownWait shown(waitsFor == LockWait::Write, [this] { abandonWait(); });
     try {
         // Each try from the notice's loop only glances, and the time between tries is the event loop's, so that the
         // window answers meanwhile.
-        m_waiter(what, blocker, [&]() -> Retry {
+        m_waiter(waitsFor, blocker, [&]() -> Retry {
             if (tryFor(0ms))
                 return std::nullopt;
             return m_clock->betweenLooks(nextLook(waited()));
@@ -341,8 +343,10 @@ void Connection::noteBusy(bool busy)
 // kept unwritten itself, one line each.
 void Connection::logGiveUp()
 {
+    // What the person is to do next is the message's to say: a choice that the file kept back is kept, not tried again.
     if (!std::exchange(m_busyLogged, true) && !endingUnasked())
-        qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
+        qWarning("%s",
+                 qPrintable(QString(failure(SQLITE_BUSY, {}).message()).replace(busyAdvice, "Ожидание прекращено.")));
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const
