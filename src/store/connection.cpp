@@ -273,13 +273,11 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     if (tryFor(m_shownAfter))
         return;
     const QScopedValueRollback showing(m_showing, true);
-    // A read that a change makes first waits for that change: lost, it is the change that is lost.
-    const LockWait waitsFor = Changing::underWay() ? LockWait::Write : what;
-    const ShownWait shown(waitsFor == LockWait::Write, [this] { abandonWait(); });
+    const ShownWait shown(what == LockWait::Write, [this] { abandonWait(); });
     try {
         // Each try from the notice's loop only glances, and the time between tries is the event loop's, so that the
         // window answers meanwhile.
-        m_waiter(waitsFor, blocker, [&]() -> Retry {
+        m_waiter(what, blocker, [&]() -> Retry {
             if (tryFor(0ms))
                 return std::nullopt;
             return m_clock->betweenLooks(nextLook(waited()));

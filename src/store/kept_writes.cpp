@@ -273,7 +273,6 @@ void overtakeKeptChoices(Store& db, RowId id, const Values& values)
 void writeChoice(const std::function<void()>& write, const std::function<void()>& keep)
 {
     try {
-        const Changing changing; // what it reads first waits for the choice
         write();
     } catch (const Busy& busy) {
         if (!keep)

@@ -21,7 +21,6 @@ namespace {
 
 thread_local UnderWay now;
 thread_local bool unseen = false;
-thread_local bool changing = false;
 thread_local bool unseenGaveUp = false; // for the rest of the run, which ends
 thread_local WatchedWaits* watched = nullptr;
 
@@ -108,18 +107,6 @@ void Unseen::giveUp()
 void Unseen::takeBack()
 {
     unseenGaveUp = false;
-}
-
-Changing::Changing() : m_outer(std::exchange(changing, true)) {}
-
-Changing::~Changing()
-{
-    changing = m_outer;
-}
-
-bool Changing::underWay()
-{
-    return changing;
 }
 
 Watching::Watching(WatchedWaits& waits) : m_outer(std::exchange(watched, &waits)) {}

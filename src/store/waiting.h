@@ -59,21 +59,6 @@ private:
     bool m_asked;
 };
 
-/// While it lives, what runs on this thread changes what the file holds at a person's request, as a tick or a value
-/// written: a read that it makes first, as of the row that it changes, waits for the change, and its wait says so.
-class Changing {
-public:
-    Changing();
-    ~Changing();
-    Changing(const Changing&) = delete;
-    Changing& operator=(const Changing&) = delete;
-
-    static bool underWay();
-
-private:
-    bool m_outer;
-};
-
 /// Why nobody asked for a step that a busy file may pass over. What a person did or chose never is: it is waited for
 /// as their request, or kept until the file is free (`keepWritten`).
 enum class Unasked {
