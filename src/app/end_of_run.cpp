@@ -2,6 +2,7 @@
 
 #include "core/workers.h"
 #include "store/file_refusal.h"
+#include "store/kept_writes.h"
 #include "store/waiting.h"
 #include "ui/typing.h"
 
@@ -36,22 +37,35 @@ std::vector<Unwritten> writeWaitingAnew()
     const TypedWrite* const typed = TypedWrite::underWay();
     if (!ShownWait::underWay() && !typed)
         return {};
+    // What the acts that wait would have named as they went on, had the end returned to them.
+    std::vector<Unwritten> unwritten = ActUnderWay::undoneByTheWait();
     // A wait under way has found the file held: the end counts it as its one wait, given up, and only glances.
     if (ShownWait::underWay())
         Unseen::giveUp();
     const bool wrote = ShownWait::underWay() && ShownWait::abandon();
-    if (!typed)
-        return wrote ? std::vector<Unwritten>{{.why = "Изменение, которое ждало записи, не сохранено: экран программы "
-                                                      "пропал."}}
-                     : std::vector<Unwritten>{};
+    if (!typed) {
+        if (wrote && unwritten.empty())
+            unwritten.push_back({.why = "Изменение, которое ждало записи, не сохранено: экран программы пропал."});
+        return unwritten;
+    }
     try {
         typed->writeAnew();
-        return {};
+    } catch (const KeptBusy&) {
+        // the keeping names it, in the words of its last try
     } catch (const std::exception& refusal) {
-        Unwritten unwritten = typed->what();
-        unwritten.why = refusal.what();
-        return {unwritten};
+        Unwritten value = typed->what();
+        value.why = refusal.what();
+        addUnwritten(unwritten, {value});
     }
+    return unwritten;
+}
+
+/// A person's choice kept back past a wait is a wait that the file has outlasted once already: an end that asks
+/// nothing counts it as its one wait, and only glances, rather than sit out another for the kept writes.
+void giveUpWhereKeptPastAWait()
+{
+    if (endingUnasked() && putOffPastAWait())
+        Unseen::giveUp();
 }
 
 bool refusesForGood(const std::exception& refusal)
@@ -101,6 +115,7 @@ void leaveUnasked(const std::function<void()>& leaveLoops)
     // the drafts hold, and what is refused is named at the end.
     if (all.typed) {
         const Unseen endingDesktop;
+        giveUpWhereKeptPastAWait();
         all.typed();
     }
 }
@@ -117,6 +132,7 @@ std::vector<Unwritten> writePending(bool hurried)
     std::vector<Unwritten> unwritten;
     if (all.replaced)
         return unwritten;
+    giveUpWhereKeptPastAWait();
     if (hurried)
         addUnwritten(unwritten, writeWaitingAnew());
     if (all.typed)

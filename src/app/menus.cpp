@@ -8,6 +8,9 @@
 #include "app/settings_screens.h"
 #include "app/start_screens.h"
 #include "app/users_list.h"
+#include "ui/typing.h"
+
+#include <QApplication>
 
 namespace tarvel::app {
 
@@ -92,6 +95,10 @@ MenuItems services(Menu menu, Desk& desk)
 
 void exitProgram(Desk& desk)
 {
+    // What is typed where the person is goes first, as before a button's act: a value refused, or kept back by a busy
+    // file, is asked about once, by its box, rather than told and then asked about again as the windows close.
+    if (QWidget* const focus = QApplication::focusWidget(); focus && !finishTyping(*focus->window()))
+        return;
     if (ask("Выход", "Выйти из программы?"))
         desk.workspace.window()->close();
 }

@@ -341,8 +341,10 @@ void Connection::noteBusy(bool busy)
 // kept unwritten itself, one line each.
 void Connection::logGiveUp()
 {
+    // What the person is to do next is the message's to say: a choice that the file kept back is kept, not tried again.
     if (!std::exchange(m_busyLogged, true) && !endingUnasked())
-        qWarning("%s", qPrintable(failure(SQLITE_BUSY, {}).message()));
+        qWarning("%s",
+                 qPrintable(QString(failure(SQLITE_BUSY, {}).message()).replace(busyAdvice, "Ожидание прекращено.")));
 }
 
 qint64 Connection::cachedKibibytes(Pages pages) const

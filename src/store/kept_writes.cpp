@@ -4,6 +4,7 @@
 #include "store/lock_wait.h"
 #include "store/selection.h"
 #include "store/store.h"
+#include "store/waiting.h"
 
 #include <QScopedValueRollback>
 #include <QVariant>
@@ -26,6 +27,7 @@ public:
     struct Named {
         Write write;
         Unwritten what;
+        bool keptPastAWait = false; // a person's choice, which the file held past the wait
     };
 
     static PutOff& of(Store& db)
@@ -97,7 +99,11 @@ private:
     {
         setObjectName(name);
         connect(&db, &Store::freeAgain, this, [this] { writeAll(Glancing::Yes); });
-        countPutOff(this, [this] { return writeAll(Glancing::No); });
+        countPutOff(
+            this, [this] { return writeAll(Glancing::No); },
+            [this] {
+                return std::ranges::any_of(m_writes, [](const auto& kept) { return kept.second.keptPastAWait; });
+            });
     }
 
     /// Those appended first, in order, then the kept ones; says what could not be written.
@@ -237,7 +243,7 @@ Unwritten asKept(Unwritten chosen)
 
 void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
 {
-    keepWritten(db, key, std::move(write), asKept(std::move(chosen)));
+    PutOff::of(db).write(key, {std::move(write), asKept(std::move(chosen)), true});
 }
 
 void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
@@ -248,7 +254,7 @@ void keepChosenIn(const Selection& rows, RowId id, const Values& values, const U
         if (db.first(row))
             db.update(id, values);
     };
-    PutOff::of(rows.db()).write({values.front().field, id}, {write, asKept(chosen)},
+    PutOff::of(rows.db()).write({values.front().field, id}, {write, asKept(chosen), true},
                                 PutOff::Chosen{id, values, std::move(settled)});
 }
 
@@ -274,9 +280,9 @@ void writeChoice(const std::function<void()>& write, const std::function<void()>
                            .replace(busyAdvice, "Выбор не сохранён: вместе с ним записывается и то, что из него "
                                                 "следует, а оно ждать не может. Повторите его позже."));
         keep();
-        throw Busy(QString(busy.message())
-                       .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
-                                            "освободится."));
+        throw KeptBusy(QString(busy.message())
+                           .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
+                                                "освободится."));
     }
 }
 

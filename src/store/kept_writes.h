@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/id_set.h"
+#include "store/lock_wait.h"
 #include "store/pending.h"
 #include "store/table.h"
 
@@ -46,6 +47,12 @@ std::optional<Value> keptChoice(const Store& db, RowId id, const AnyField& field
 
 /// A later write of these fields of the row, made now, which a kept choice of theirs may no longer overwrite.
 void overtakeKeptChoices(Store& db, RowId id, const Values& values);
+
+/// The refusal of a choice that a busy file only put off: it is kept, and the keeping names it until it is written.
+class KeptBusy : public Busy {
+public:
+    using Busy::Busy;
+};
 
 /// Runs the write of a person's choice. Where a busy file keeps it back past the wait, `keep` keeps it, and the
 /// refusal thrown says that it will be written once the file is free; without `keep`, as what follows from the choice

@@ -11,8 +11,13 @@ namespace tarvel {
 
 namespace {
 
+struct PutOff {
+    std::function<std::vector<Unwritten>()> writeAll;
+    std::function<bool()> keptPastAWait;
+};
+
 struct Account {
-    std::map<const void*, std::function<std::vector<Unwritten>()>> putOff;
+    std::map<const void*, PutOff> putOff;
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
@@ -27,6 +32,7 @@ Account& account()
 
 // On the window's thread alone: its waits are the only ones that a way out finishes.
 ShownWait* shownWait = nullptr;
+ActUnderWay* actUnderWay = nullptr;
 
 } // namespace
 
@@ -53,9 +59,10 @@ void addUnwritten(std::vector<Unwritten>& to, std::vector<Unwritten> more)
             to.push_back(std::move(one));
 }
 
-void countPutOff(const void* owner, std::function<std::vector<Unwritten>()> writeAll)
+void countPutOff(const void* owner, std::function<std::vector<Unwritten>()> writeAll,
+                 std::function<bool()> keptPastAWait)
 {
-    account().putOff[owner] = std::move(writeAll);
+    account().putOff[owner] = {std::move(writeAll), std::move(keptPastAWait)};
 }
 
 void forgetPutOff(const void* owner)
@@ -67,12 +74,17 @@ std::vector<Unwritten> writePutOff()
 {
     // Copied first: what a store has put off may be counted or forgotten as it writes.
     std::vector<std::function<std::vector<Unwritten>()>> putOff;
-    for (const auto& [owner, writeAll] : account().putOff)
-        putOff.push_back(writeAll);
+    for (const auto& [owner, kept] : account().putOff)
+        putOff.push_back(kept.writeAll);
     std::vector<Unwritten> unwritten;
     for (const auto& writeAll : putOff)
         addUnwritten(unwritten, writeAll());
     return unwritten;
+}
+
+bool putOffPastAWait()
+{
+    return std::ranges::any_of(account().putOff, [](const auto& kept) { return kept.second.keptPastAWait(); });
 }
 
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)
@@ -100,6 +112,27 @@ bool ShownWait::abandon()
             std::exchange(wait->m_abandon, {})();
     }
     return writes;
+}
+
+ActUnderWay::ActUnderWay(std::function<std::vector<Unwritten>()> undone)
+    : m_outer(std::exchange(actUnderWay, this)), m_undone(std::move(undone)),
+      m_loopLevel(QThread::currentThread()->loopLevel())
+{}
+
+ActUnderWay::~ActUnderWay()
+{
+    actUnderWay = m_outer;
+}
+
+std::vector<Unwritten> ActUnderWay::undoneByTheWait()
+{
+    std::vector<Unwritten> undone;
+    if (!shownWait)
+        return undone;
+    // Those of a loop below the wait's opened the window that it came in, and are done.
+    for (const ActUnderWay* act = actUnderWay; act && act->m_loopLevel >= shownWait->m_loopLevel; act = act->m_outer)
+        addUnwritten(undone, act->m_undone());
+    return undone;
 }
 
 void ShownWait::givenUpByTheEnd() const

@@ -30,11 +30,14 @@ struct Unwritten {
 
 /// What a store has put off, the kept values and the rows of the event log, while `owner` lives: `writeAll` tries
 /// each once more under the patience under way, keeps those that the file stays busy for, and returns what it could
-/// not write.
-void countPutOff(const void* owner, std::function<std::vector<Unwritten>()> writeAll);
+/// not write; `keptPastAWait` says whether any of it is a person's choice that the file kept back past a wait.
+void countPutOff(const void* owner, std::function<std::vector<Unwritten>()> writeAll,
+                 std::function<bool()> keptPastAWait);
 void forgetPutOff(const void* owner);
 /// Tries what every store has put off once more; returns what stays unwritten.
 std::vector<Unwritten> writePutOff();
+/// Whether a store keeps a person's choice that the file kept back past a wait: the person has waited once already.
+bool putOffPastAWait();
 
 /// While it lives, a read or write waits for a busy file behind a window, in an event loop that an end without a
 /// display never returns to. `abandon` leaves the connection as before the write began, so that the end may write anew.
@@ -57,10 +60,31 @@ public:
     static bool gaveUpDeeperThan(int loopLevel);
 
 private:
+    friend class ActUnderWay;
     ShownWait* m_outer;
     bool m_writes;
     std::function<void()> m_abandon;
     int m_loopLevel; // that of the act that waits, not of the notice's loop
+};
+
+/// While it lives, a person's act under way on the window's thread, as a button's or a box's hooks, which names itself
+/// where an end that asks nothing keeps it from being done, once its frame is returned to. An end that never returns
+/// to the wait lower on the stack names it instead by `undone`, where it is the act that waits rather than one that
+/// opened the window where the wait is.
+class ActUnderWay {
+public:
+    explicit ActUnderWay(std::function<std::vector<Unwritten>()> undone);
+    ~ActUnderWay();
+    ActUnderWay(const ActUnderWay&) = delete;
+    ActUnderWay& operator=(const ActUnderWay&) = delete;
+
+    /// What the acts of the wait under way leave undone; nothing without a wait.
+    static std::vector<Unwritten> undoneByTheWait();
+
+private:
+    ActUnderWay* m_outer;
+    std::function<std::vector<Unwritten>()> m_undone;
+    int m_loopLevel;
 };
 
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell

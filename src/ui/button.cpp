@@ -69,6 +69,11 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
         // Named before it acts, which may close its window.
         const Unwritten undone = clickUndone(*this);
         const PromptsAnswered prompts;
+        const ActUnderWay underWay([&] {
+            std::vector<Unwritten> left{undone};
+            left.insert(left.end(), prompts.answers().begin(), prompts.answers().end());
+            return left;
+        });
         const int loopLevel = QThread::currentThread()->loopLevel();
         const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
         // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,

@@ -450,7 +450,7 @@ bool Editor::commit()
     setRefused(false);
     const QString chosen = m_control->typed();
     const Unwritten chosenAs = typedAs();
-    const std::optional<QString> failed = runHooks(m_onChange);
+    const std::optional<QString> failed = runHooks(m_onChange, chosenAs);
     // A box that writes in its own way puts the choice back where the write failed, and a hook's write that follows
     // from the value may fail: an end that asks nothing told nobody of either, so the box is named.
     if (endingUnasked() && (m_control->typed() != chosen || failed))
@@ -638,12 +638,13 @@ void Editor::finish()
 {
     m_finished = true;
     // What leaving the box writes besides its value, such as a writ that it names, is the box's to name.
-    if (const std::optional<QString> failed = runHooks(m_onDone); failed && endingUnasked())
+    if (const std::optional<QString> failed = runHooks(m_onDone, typedAs()); failed && endingUnasked())
         noteUnwritten(followingFrom(typedAs(), failed));
 }
 
-std::optional<QString> Editor::runHooks(const std::vector<Action>& hooks)
+std::optional<QString> Editor::runHooks(const std::vector<Action>& hooks, const Unwritten& named)
 {
+    const ActUnderWay underWay([&named] { return std::vector{named}; });
     std::optional<QString> failed;
     for (const Action& hook : hooks) {
         const std::optional<QString> failure = failureOf(hook);

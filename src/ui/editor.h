@@ -152,7 +152,8 @@ private:
     void keepForRetyping(bool asking);
     void finish();
     /// Runs the box's hooks as `attempt` runs each; what the first that failed said, empty where it told nothing.
-    static std::optional<QString> runHooks(const std::vector<Action>& hooks);
+    /// An end that never returns to them names the box as `named`.
+    static std::optional<QString> runHooks(const std::vector<Action>& hooks, const Unwritten& named);
     /// What names the box where what follows from its value could not be written, for `failure`.
     static Unwritten followingFrom(Unwritten value, const std::optional<QString>& failure);
     bool isRefused() const;

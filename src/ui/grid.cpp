@@ -294,7 +294,11 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
         return true;
     const Column& declared = m_columns[column];
     const std::optional<Value> value = parseValue(declared.kind(), *text);
-    const auto tried = [this, &text](const Action& step) { return m_refusal.attempt(*text, step); };
+    const auto tried = [&](const Action& step) {
+        // How a way out that cannot return here writes it anew: while it waits, or while its refusal is told.
+        const TypedWrite underWay({.window = screenTitle(*this), .field = declared.header, .value = *text}, step);
+        return m_refusal.attempt(*text, step);
+    };
     if (!value)
         m_refusal.refuseTyped(*text, typedRefusal(declared.kind(), *text));
     else if (m_rows->moveToRow(row) && write(declared, *value, tried))
@@ -308,16 +312,16 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
         const auto shown = std::ranges::find(m_columns, &field, &Column::field);
         return shown == m_columns.end() ? QString() : shown->header;
     };
-    // The schema's rules first, as a box's, and then the column's own.
-    if (column.field && !tried([&] { requireTypedValue(*column.field, m_rows->current(), value, header); }))
-        return false;
-    if (column.check && !tried([&] { column.check(m_rows->current(), value); }))
-        return false;
-    Values written{{column.field, value}};
-    if (column.field
-        && !tried([&] { written = withTotals(*column.field, m_rows->current(), value, column.totals, header); }))
-        return false;
-    if (!tried([&] { m_rows->write(written); }))
+    // The schema's rules first, as a box's, and then the column's own; one try, which a way out may make anew.
+    const bool written = tried([&] {
+        if (column.field)
+            requireTypedValue(*column.field, m_rows->current(), value, header);
+        if (column.check)
+            column.check(m_rows->current(), value);
+        m_rows->write(column.field ? withTotals(*column.field, m_rows->current(), value, column.totals, header)
+                                   : Values{{column.field, value}});
+    });
+    if (!written)
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
@@ -560,19 +564,26 @@ void Grid::tick(const Column& column, const QModelIndex& cell)
 {
     const bool chosen = cell.data(Qt::CheckStateRole) != Qt::Checked;
     const RowId id = m_rows->currentId();
+    const Unwritten what{.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"};
+    bool kept = false;
     const auto keep = [&] {
-        keepChosenIn(*m_rows, id, {{column.field, toValue(chosen)}},
-                     {.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"},
-                     [grid = QPointer(this)] {
-                         if (grid)
-                             grid->viewport()->update();
-                     });
+        keepChosenIn(*m_rows, id, {{column.field, toValue(chosen)}}, what, [grid = QPointer(this)] {
+            if (grid)
+                grid->viewport()->update();
+        });
+        kept = true;
         viewport()->update();
     };
     const bool followsOn = column.check || column.afterChange || column.afterDone;
-    write(column, toValue(chosen), [&](const Action& step) {
-        return attempt([&] { writeChoice(step, followsOn ? std::function<void()>() : keep); });
+    const std::function<void()> keeping = followsOn ? std::function<void()>() : keep;
+    const bool written = write(column, toValue(chosen), [&](const Action& step) {
+        const auto choose = [&] { writeChoice(step, keeping); };
+        const TypedWrite underWay(what, choose); // as a way out that cannot return here makes it anew
+        return attempt(choose);
     });
+    // An end that asks nothing told nobody of a tick that goes back: it is named.
+    if (!written && !kept && endingUnasked())
+        noteUnwritten(what);
 }
 
 void Grid::pickFromOpenBox()

@@ -278,9 +278,19 @@ const QAbstractButton* releasedOn(const Kept& kept, const QWidget& notice)
 KeptKeys::KeptKeys(const QWidget& notice)
     : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
       m_typedInto(AnsweringTyping::box()), m_active(QApplication::activeWindow()),
-      m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()), m_relayed(notice)
+      m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()), m_relayed(notice),
+      m_underWay([this] { return clicksUndone(); })
 {
     qApp->installEventFilter(this);
+}
+
+std::vector<Unwritten> KeptKeys::clicksUndone() const
+{
+    std::vector<Unwritten> undone;
+    for (const Kept& kept : m_keys)
+        if (const QAbstractButton* button = kept.release ? releasedOn(kept, m_notice) : nullptr)
+            undone.push_back(clickUndone(*button));
+    return undone;
 }
 
 KeptKeys::~KeptKeys()
@@ -290,14 +300,11 @@ KeptKeys::~KeptKeys()
         giveTheKeyboardBack(); // else the message that tells of it takes it
     // An end that asks nothing leaves the event loops, so a click's release kept for after the wait would never come:
     // what it would have done is named instead, as nobody was told.
-    if (m_gaveUp && endingUnasked())
-        std::erase_if(m_keys, [this](const Kept& kept) {
-            if (!kept.release)
-                return false;
-            if (const QAbstractButton* button = releasedOn(kept, m_notice))
-                noteUnwritten(clickUndone(*button));
-            return true;
-        });
+    if (m_gaveUp && endingUnasked()) {
+        for (const Unwritten& undone : clicksUndone())
+            noteUnwritten(undone);
+        std::erase_if(m_keys, [](const Kept& kept) { return kept.release; });
+    }
     if (m_gaveUp)
         KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
     else

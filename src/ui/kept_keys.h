@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/pending.h"
 #include "ui/key_relay.h"
 
 #include <QKeyEvent>
@@ -50,6 +51,8 @@ public:
 
 private:
     void giveTheKeyboardBack() const;
+    /// What the clicks whose release it keeps would have done.
+    std::vector<Unwritten> clicksUndone() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     Kept kept(const QWidget& target, const QKeyEvent& key);
 
@@ -62,6 +65,7 @@ private:
     int m_level;
     Keys m_keys;
     KeysToTheNotice m_relayed; // typed before it took the keyboard
+    ActUnderWay m_underWay; // the clicks whose release it keeps
     bool m_gaveUp = false;
     bool m_droppingClicks = false;
     Qt::MouseButtons m_pressed; // since the wait began

@@ -126,8 +126,8 @@ private:
 /// where the answer clicked meanwhile would be lost.
 void takeOverBeforeAQuestion();
 
-/// While it lives, the value typed as `what` says is being written by `write`: how an end that cannot return to that
-/// write writes it anew.
+/// While it lives, the value typed or chosen as `what` says is being written by `write`: how an end that cannot return
+/// to that write writes it anew.
 class TypedWrite {
 public:
     TypedWrite(Unwritten what, std::function<void()> write);

@@ -52,6 +52,16 @@ const QString busy = "База данных занята другим рабоч
 constexpr auto wholeWait = Store::usualLockWait;
 constexpr auto oneGlance = 40ms; // the store's glance at a busy file, and the last sleep within it
 
+/// The end names `field` once, and does not say that it will be written: the program is ending.
+void expectNamedOnceAsUnwritten(const std::vector<Unwritten>& said, const QString& field)
+{
+    QStringList lines;
+    for (const Unwritten& one : said)
+        lines += one.line();
+    EXPECT_EQ(std::ranges::count(said, field, &Unwritten::field), 1) << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains("будет записано")) << lines.join('\n').toStdString();
+}
+
 class BusyFile : public ProgramTest {
 protected:
     explicit BusyFile(Release release = Release::V29)
@@ -139,6 +149,22 @@ protected:
                 texts += choice->currentText();
         }
         return texts;
+    }
+
+    /// A desktop's end meanwhile, taken back so that the run goes on: what it names. What the file kept back past a
+    /// wait, it glances at, rather than sit out another wait for it.
+    std::vector<Unwritten> endMeanwhile()
+    {
+        const TestClock::Slept before = clock.windowSlept();
+        std::vector<Unwritten> unwritten;
+        user.run([&unwritten] {
+            beginEndingUnasked();
+            const Unseen nobodyThere;
+            unwritten = writePending();
+        });
+        takeBackUnaskedEnd();
+        EXPECT_LT(clock.windowSlept().inAll - before.inAll, wholeWait / 2) << "no second wait";
+        return unwritten;
     }
 
     /// How many waits for the file `steps` show.
@@ -466,8 +492,8 @@ TEST_F(BusyFile, AChoiceThatTheFileRefusesShowsAsStored)
 }
 
 // A choice in a settings window that a busy file keeps back past the wait is the person's, as a column's width is:
-// told once, it stays as chosen, and is written once the file is free, the window closed meanwhile. Cancelled, the
-// wait leaves it as it was.
+// told once, it stays as chosen, a desktop's end meanwhile names it once without another wait for it, and it is
+// written once the file is free, the window closed meanwhile. Cancelled, the wait leaves it as it was.
 TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
 {
     Store& db = program->desk().db;
@@ -487,6 +513,7 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
         user.run([] {});
     user.answer(busy);
     EXPECT_EQ(user.isChecked(box), !stored) << "as chosen";
+    expectNamedOnceAsUnwritten(endMeanwhile(), box);
     user.closeWindow();
     holder->letGo();
     user.run([] {});
@@ -497,8 +524,8 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.closeWindow();
 }
 
-// So too a tick in a list's column: it shows as chosen while the file is held, and is written once it is free.
-// Cancelled, the wait leaves it as it was.
+// So too a tick in a list's column: it shows as chosen while the file is held, a desktop's end meanwhile names it once,
+// and it is written once the file is free. Cancelled, the wait leaves it as it was.
 TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
 {
     Store& db = program->desk().db;
@@ -525,6 +552,7 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
         user.run([] {});
     user.answer(busy);
     EXPECT_EQ(shown(), !stored) << "as chosen";
+    expectNamedOnceAsUnwritten(endMeanwhile(), "Контроль");
     holder->letGo();
     user.run([] {});
     EXPECT_EQ(db.row(poruch::table, id)[poruch::kontr], !stored) << "written once the file is free";
@@ -532,7 +560,8 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
 }
 
 // A press that first writes a value typed and not left, a box's or a cell's, asks once whether to go on without it
-// where that write gives up past the wait, naming the box, the value and the busy file: a button, the window's close.
+// where that write gives up past the wait, naming the box, the value and the busy file: a button, the window's close,
+// the main menu's way out, which asks nothing more until the value is settled.
 // Kept, the value stays where it was typed and the window with it; once the file is free, the same press writes it.
 TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
 {
@@ -543,6 +572,17 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
     };
     const auto name = [&desk] { return desk.db.first(rekv::table).text(rekv::naim); };
     RecordList* list = nullptr;
+    const auto listCell = [&](const QString& typed) {
+        user.run([&] {
+            desk.workspace.closeAll();
+            list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+            openJournal(*list, {.filters = {list->allRecordsButton()}});
+        });
+        user.clickCell(0, "Текст");
+        user.press(Qt::Key_F2);
+        user.typeOn(typed);
+    };
+    const auto cellStored = [&] { return desk.db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor); };
     const struct {
         const char* way;
         std::function<void(const QString& typed)> open;
@@ -552,19 +592,14 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
     } ways[] = {
         {"a button over a box", requisites, [this] { user.click("Выход"); }, "Полное наименование", name},
         {"the window's close over a box", requisites, [this] { user.closeWindow(); }, "Полное наименование", name},
-        {"a button over a cell",
-         [&](const QString& typed) {
-             user.run([&] {
-                 desk.workspace.closeAll();
-                 list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
-                 openJournal(*list, {.filters = {list->allRecordsButton()}});
-             });
-             user.clickCell(0, "Текст");
-             user.press(Qt::Key_F2);
-             user.typeOn(typed);
+        {"a button over a cell", listCell, [this] { user.click("Все записи"); }, "Текст", cellStored},
+        {"the main menu's way out over a cell", listCell,
+         [this] {
+             user.menu("Выход");
+             if (user.screenName() != "lockwait")
+                 user.answer("Выйти из программы?", "Нет"); // once what is typed is written
          },
-         [this] { user.click("Все записи"); }, "Текст",
-         [&] { return desk.db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor); }},
+         "Текст", cellStored},
     };
     for (const auto& [way, open, press, box, stored] : ways) {
         SCOPED_TRACE(way);
@@ -674,14 +709,7 @@ TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
         user.answer("будет записано, как только база данных освободится");
         const QString chosen = choice.shown(user);
         EXPECT_NE(chosen, before) << "as chosen";
-        std::vector<Unwritten> unwritten;
-        user.run([&unwritten] {
-            const Unseen nobodyThere;
-            unwritten = writePending();
-        });
-        Unseen::takeBack(); // the run goes on
-        EXPECT_TRUE(std::ranges::any_of(unwritten, [&](const Unwritten& one) { return one.field == choice.box; }))
-            << "a desktop's end meanwhile names it";
+        expectNamedOnceAsUnwritten(endMeanwhile(), choice.box); // a desktop's end meanwhile
         holder->letGo();
         user.run([] {});
         EXPECT_EQ(choice.stored(db.first(record)), chosen) << "written once the file is free";
@@ -701,6 +729,17 @@ void openClaims(Driver& user)
         user.takeNotices();
         user.closeWindow();
     }
+}
+
+/// The powers of attorney's journal, open for editing, past the reminders that its entry opens.
+void openAttorneys(Driver& user)
+{
+    user.menu("Регистрация", "Доверенности");
+    for (int reminders = 0; user.screenName() != "dover3" && reminders < 8; ++reminders) {
+        user.takeNotices();
+        user.closeWindow();
+    }
+    user.click("Редактировать"); // the list opens locked
 }
 
 struct WriteThatWaits {
@@ -769,6 +808,15 @@ const WriteThatWaits writesThatWait[] = {
      "поле «Выбирать имя пользователя из списка»"},
     {"tick", [](Driver& user) { user.menu("Сервис", "Изменение имени и пароля"); },
      [](Driver& user) { user.click("Отключить вход по паролю"); }, "поле «Отключить вход по паролю»"},
+    // A list's tick, whose wait is for the row that it changes, and a card's.
+    {"listTick", openAttorneys, [](Driver& user) { user.clickCell(2, "Возврат"); },
+     "окно «Журнал доверенностей», поле «Возврат», значение «"},
+    {"cardTick",
+     [](Driver& user) {
+         openAttorneys(user);
+         user.click("Карточка доверенности");
+     },
+     [](Driver& user) { user.click("Возврат"); }, "окно «Доверенность», поле «Возврат», значение «"},
     // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
     {"followingFromABox",
      [](Driver& user) {
@@ -821,17 +869,38 @@ const WriteThatWaits writesThatWait[] = {
      "кнопка «Изменить Карточку»", Release::V28},
 };
 
-class EndDuringAWait : public BusyFile, public testing::WithParamInterface<WriteThatWaits> {
+/// How a desktop ends the run: a signal, which leaves the event loops, or the display lost, whose end never returns
+/// to the wait lower on the stack.
+enum class DesktopEnd { Signal, DisplayLost };
+
+class EndDuringAWait : public BusyFile, public testing::WithParamInterface<std::tuple<WriteThatWaits, DesktopEnd>> {
 protected:
-    EndDuringAWait() : BusyFile(GetParam().release) {}
+    EndDuringAWait() : BusyFile(std::get<WriteThatWaits>(GetParam()).release) {}
+
+    /// What the display's loss names, from within the wait as it comes there, before the end's farewell; its frames
+    /// are never returned to, so that what follows here only unwinds them, as a signal would.
+    QString lostDisplayNames()
+    {
+        std::vector<Unwritten> unwritten;
+        user.run([&unwritten] {
+            beginEndingUnasked();
+            const Unseen nobodyThere;
+            unwritten = writePending(true);
+            addUnwritten(unwritten, takeNoted());
+        });
+        QStringList lines;
+        for (const Unwritten& one : unwritten)
+            lines += one.line();
+        return lines.join('\n');
+    }
 };
 
-// An end that asks nothing, as a logout's signal, in the middle of a write's wait ends at once rather than sit out the
-// rest of the wait, and names what it could not write: the draft of a window whose «Сохранить» waited, or a value
-// typed into a record's box. What follows it only glances.
+// An end that asks nothing, as a logout's signal or the display lost, in the middle of a write's wait ends at once
+// rather than sit out the rest of the wait, and names what it could not write, once and as it stands: the draft of a
+// window whose «Сохранить» waited, a value typed into a record's box, a tick. What follows it only glances.
 TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 {
-    const WriteThatWaits& write = GetParam();
+    const auto& [write, end] = GetParam();
     write.open(user);
     writeElsewhere();
     const QByteArray before = checksum();
@@ -840,24 +909,34 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     ASSERT_EQ(user.screenName(), "lockwait");
 
     const TestClock::Slept sleptBefore = clock.windowSlept();
+    const QString lost = end == DesktopEnd::DisplayLost ? lostDisplayNames() : QString();
+    EXPECT_EQ(checksum(), before) << "nothing written";
     testing::internal::CaptureStderr();
     user.run([] { leaveUnasked(); }); // as the event loop runs an ending signal
     endRun(Leaving::Unasked, [this] { program->window().sayFarewell(); }, {}, false);
-    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString signalled = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QString errors = end == DesktopEnd::DisplayLost ? lost : signalled;
 
     EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
-    EXPECT_TRUE(errors.contains(write.named)) << errors.toStdString();
+    EXPECT_EQ(errors.count(write.named), 1) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("будет записано")) << "the program ends\n" << errors.toStdString();
     if (write.done) {
         EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
     }
-    EXPECT_TRUE(errors.contains("значение «выход»")) << errors.toStdString();
+    EXPECT_TRUE(signalled.contains("значение «выход»")) << signalled.toStdString();
     EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
     holder->letGo();
     EXPECT_EQ(checksum(), before) << "nothing written";
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndDuringAWait, testing::ValuesIn(writesThatWait),
-                         [](const testing::TestParamInfo<WriteThatWaits>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EndDuringAWait,
+                         testing::Combine(testing::ValuesIn(writesThatWait),
+                                          testing::Values(DesktopEnd::Signal, DesktopEnd::DisplayLost)),
+                         [](const testing::TestParamInfo<EndDuringAWait::ParamType>& info) {
+                             return std::string(std::get<WriteThatWaits>(info.param).name)
+                                    + (std::get<DesktopEnd>(info.param) == DesktopEnd::Signal ? "_Signal"
+                                                                                              : "_DisplayLost");
+                         });
 
 /// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.
 class BusyLines {

@@ -506,7 +506,9 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
         EXPECT_FALSE(output.contains("unsaved ")) << output.toStdString();
         return;
     }
-    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(fault.says)) << "said on standard error";
+    // A busy file that the person stays for is logged as a wait given up, not with the advice that they were told.
+    const QString said = stays ? "База данных занята другим рабочим местом. Ожидание прекращено." : fault.says;
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(said.toStdString())) << "said on standard error";
     EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told\n" << output.toStdString();
     EXPECT_EQ(farewells(), stays ? 1 : 0);
     if (!stays) {

@@ -230,11 +230,11 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         return {};
     }
     const std::optional<Shown> undone = unchosen ? std::optional(shownBy(screen)) : std::nullopt;
-    return [this, at, heldThenFree, key, unchosen, undone, told = m_told] {
+    return [this, at, heldThenFree, key, unchosen, undone, ended, told = m_told] {
         if (!isInFront(at))
             return;
         const Left free = leftBy(*at);
-        if (unchosen)
+        if (unchosen && !ended) // an end that came within it told nobody, and named it instead
             judgeChoice({*unchosen, heldThenFree.shown, *undone, free.shown}, told, key);
         compare(heldThenFree, free, "held past the wait, then free", key);
     };
@@ -323,6 +323,18 @@ bool HeldTrial::endWithin(const QString& title, bool closed, const Move& move, c
         if (table->name() != u"syslog" && !writingKept(m_programs))
             stored += table->name();
     });
+    // Held past the wait, the display lost first, from within the wait as it is lost there: what its end names is all
+    // that it says, as it never returns to the wait. Then the wait is left as a signal leaves it, which unwinds it for
+    // the walk. Freed within the wait, its glances would count towards the other workstation's letting go.
+    const bool losesDisplay = m_hold == Hold::PastTheWait;
+    std::vector<Unwritten> lost;
+    if (losesDisplay)
+        m_user.run([&lost] {
+            beginEndingUnasked();
+            const Unseen nobodyThere;
+            lost = app::writePending(true);
+            addUnwritten(lost, takeNoted());
+        });
     // As an ending signal leaves the event loops: here only the wait's own, so that the walk goes on from the window.
     m_user.run([notice] {
         app::leaveUnasked([notice] {
@@ -342,6 +354,8 @@ bool HeldTrial::endWithin(const QString& title, bool closed, const Move& move, c
     });
     app::takeBackUnaskedEnd();
     stored.removeDuplicates();
+    if (losesDisplay)
+        judgeEnd(title, closed, move, lost, stored, key + ", the display lost");
     return judgeEnd(title, closed, move, unwritten, stored, key);
 }
 
@@ -368,6 +382,10 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
     });
     const bool named = std::ranges::any_of(said, namesIt) && answersNamed;
     const QString where = key + ", a desktop's end within its wait";
+    // Nothing is written once the program has ended.
+    for (const Unwritten& one : said)
+        if (one.line().contains("будет записано"))
+            m_report(where + ": says that what it could not write will be written" + came);
     if (m_hold == Hold::PastTheWait) {
         if (!stored.isEmpty())
             m_report(where + ": stores what the file held past the wait kept from it" + came);
