@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 
+#include <QMimeDatabase>
 #include <QProcess>
 
 namespace tarvel {
@@ -21,6 +22,20 @@ void Launcher::startIn(const QString& folder, const QString& program, const QStr
 void Launcher::open(const QUrl& target)
 {
     start("xdg-open", {target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded)});
+}
+
+bool Launcher::hasProgramFor(const QString& path)
+{
+    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", type});
+    if (!query.waitForFinished(3000)) {
+        // A desktop too slow to answer has none that we can count on; nothing of the query may outlive it.
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace tarvel

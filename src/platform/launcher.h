@@ -15,6 +15,8 @@ public:
     virtual void startIn(const QString& folder, const QString& program, const QStringList& arguments);
     /// Opens a file, folder or web address in the program that the desktop uses for it.
     virtual void open(const QUrl& target);
+    /// Whether the desktop has a program of its own for a file of this type, which its extension tells.
+    virtual bool hasProgramFor(const QString& path);
 };
 
 } // namespace tarvel

@@ -4,7 +4,6 @@
 #include "platform/process_group.h"
 
 #include <QDeadlineTimer>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -93,20 +92,6 @@ private:
     QString m_path;
     int m_lock = -1;
 };
-
-bool desktopHasProgramFor(const QString& path)
-{
-    const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    QProcess query;
-    query.start("xdg-mime", {"query", "default", type});
-    if (!query.waitForFinished(3000)) {
-        // A desktop too slow to answer has none that we can count on; nothing of the query may outlive it.
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return !query.readAllStandardOutput().trimmed().isEmpty();
-}
 
 const QStringList unseen{"--headless", "--norestore", "--nolockcheck"};
 
@@ -304,7 +289,7 @@ void openCopyInSuite(Launcher& launcher, const QString& path)
 
 void openInUsualProgram(Launcher& launcher, const QString& path)
 {
-    if (desktopHasProgramFor(path))
+    if (launcher.hasProgramFor(path))
         launcher.open(QUrl::fromLocalFile(path));
     else
         openCopyInSuite(launcher, path);

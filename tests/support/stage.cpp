@@ -25,6 +25,9 @@ namespace {
 constexpr size_t stackSize = 4 << 20;
 /// Enough turns of the event loop for a chain of closing dialogs and queued calls to play out.
 constexpr int turnsToSettle = 12;
+/// How often work on another thread is looked at: most of it, such as a document being made, ends within a few
+/// milliseconds, and a walk meets it hundreds of times.
+constexpr int workLookedAtEvery = 1; // ms
 
 Stage* entering = nullptr; // makecontext cannot pass a pointer
 
@@ -81,7 +84,7 @@ void Stage::play(std::function<void()> step)
 
 void Stage::yieldWhenIdle(int turns, std::optional<Moment> workingSince)
 {
-    QTimer::singleShot(isWorking() ? 5 : 0, &m_loop, [this, turns, workingSince] {
+    QTimer::singleShot(isWorking() ? workLookedAtEvery : 0, &m_loop, [this, turns, workingSince] {
         if (isWorking()) {
             const Moment since = workingSince.value_or(std::chrono::steady_clock::now());
             if (std::chrono::steady_clock::now() - since > progressDeadline)

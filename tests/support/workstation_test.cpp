@@ -4,6 +4,7 @@
 #include "data/users.h"
 
 #include <QApplication>
+#include <QMimeDatabase>
 #include <QProcess>
 
 namespace tarvel {
@@ -106,6 +107,15 @@ void TestLauncher::startIn(const QString& folder, const QString& program, const 
 void TestLauncher::open(const QUrl& target)
 {
     start({}, {target.isLocalFile() ? target.toLocalFile() : target.toString()});
+}
+
+bool TestLauncher::hasProgramFor(const QString& path)
+{
+    const std::lock_guard lock(m_asking);
+    const QString kind = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    if (const auto known = m_desktopHas.constFind(kind); known != m_desktopHas.cend())
+        return *known;
+    return *m_desktopHas.insert(kind, Launcher::hasProgramFor(path));
 }
 
 QStringList DataFolderTest::eventLog() const

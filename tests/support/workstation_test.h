@@ -73,6 +73,9 @@ public:
     /// Notes the program and its folder, then runs `standIn` there in its place, if there is one.
     void startIn(const QString& folder, const QString& program, const QStringList& arguments) override;
     void open(const QUrl& target) override;
+    /// Asks the desktop once for each kind of file: the question starts some sixty processes, and a walk opens
+    /// documents by the hundred.
+    bool hasProgramFor(const QString& path) override;
 
     /// The working folder of each program started in one.
     QStringList folders;
@@ -83,6 +86,10 @@ public:
     QStringList opened;
     /// The program for each of them; empty where the desktop chose.
     QStringList programs;
+
+private:
+    std::mutex m_asking; // documents are handed over from a worker
+    QHash<QString, bool> m_desktopHas; // by the file's type
 };
 
 /// A new data folder with a real container in it.

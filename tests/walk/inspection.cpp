@@ -132,19 +132,27 @@ void settle()
         QApplication::processEvents();
 }
 
-/// The hints and limits that the window's widgets give its layouts, and which of them show.
+/// The hints and limits that the window's widgets give its layouts, which of them show, and the names that a finding
+/// gives them. A widget is known by its place among the window's, so that a window opened again as it stood before is
+/// not laid out anew.
 QByteArray layoutInputsOf(const QWidget& window)
 {
     QByteArray inputs;
     QDataStream out(&inputs, QIODevice::WriteOnly);
-    out << window.minimumSize() << window.maximumSize();
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->isWindow())
+    out << window.objectName() << window.minimumSize() << window.maximumSize();
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    QHash<const QWidget*, qsizetype> places;
+    for (qsizetype place = 0; place < widgets.size(); ++place)
+        places.insert(widgets[place], place);
+    for (qsizetype place = 0; place < widgets.size(); ++place) {
+        const QWidget& widget = *widgets[place];
+        if (!widget.isVisible() || widget.isWindow())
             continue;
-        out << quintptr(widget) << quintptr(widget->parentWidget()) << widget->sizeHint() << widget->minimumSizeHint()
-            << widget->minimumSize() << widget->maximumSize() << widget->sizePolicy();
-        if (widget->hasHeightForWidth())
-            out << widget->property("text").toString();
+        out << place << places.value(widget.parentWidget(), -1) << widget.metaObject()->className() << nameOf(widget)
+            << widget.sizeHint() << widget.minimumSizeHint() << widget.minimumSize() << widget.maximumSize()
+            << widget.sizePolicy();
+        if (widget.hasHeightForWidth())
+            out << widget.property("text").toString();
     }
     return inputs;
 }
@@ -257,13 +265,15 @@ QStringList LookCheck::misleadingBoxes(const QWidget& screen)
     QList<const Editor*> editors;
     QByteArray state;
     QDataStream out(&state, QIODevice::WriteOnly);
+    // A box is known by its place on the screen, so that a screen opened again as it stood is not drawn anew.
+    out << screen.objectName();
     for (const Editor* editor : shownOn<Editor>(screen)) {
         const QWidget& box = *editor->box();
         if (!isBoxOfText(box) || !box.isVisible())
             continue;
         editors += editor;
-        out << quintptr(&box) << box.isEnabled() << box.property("readOnly").toBool() << editor->isLocked()
-            << box.styleSheet() << box.size();
+        out << editors.size() << box.metaObject()->className() << editor->caption() << box.isEnabled()
+            << box.property("readOnly").toBool() << editor->isLocked() << box.styleSheet() << box.size();
     }
     if (const auto known = m_found.constFind(state); known != m_found.cend())
         return *known;
