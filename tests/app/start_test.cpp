@@ -340,6 +340,10 @@ TEST_F(Start, TheSignInChecksThePasswordWhileTheWindowGoesOnTurning)
                  {"второй", "BEGIN IMMEDIATE", true, "Изменение ждёт"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password.toStdString());
+        // The check's store lets go of the file as its worker ends, which a read of the window's thread may meet
+        // and, with no patience, wait for over the box a moment.
+        while (BackgroundWork::inProgress() != 0 || user.screenName() != "login")
+            user.run([] {});
         user.type("имя пользователя", "орлов");
         user.type("паpоль", c.password);
         Holder holder(ws.db.path(), c.lock);
