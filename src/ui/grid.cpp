@@ -317,12 +317,24 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     if (column.field
         && !tried([&] { written = withTotals(*column.field, m_rows->current(), value, column.totals, header); }))
         return false;
-    if (!tried([&] { m_rows->write(written); }))
+    if (!tried([&] { writeWhole(column, written); }))
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
     finish(column);
     return true;
+}
+
+void Grid::writeWhole(const Column& column, const Values& written)
+{
+    if (!column.beyond)
+        return m_rows->write(written);
+    Store& db = m_rows->db();
+    const RowId id = m_rows->currentId();
+    db.transaction([&] {
+        m_rows->write(id, written);
+        column.beyond(db, db.row(m_rows->table(), id));
+    });
 }
 
 void Grid::finish(const Column& column)
@@ -554,25 +566,35 @@ void Grid::click(const QModelIndex& cell)
         pick(cell);
 }
 
-// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off. A tick whose column
-// checks it or does more on a change goes back instead, since that could not follow it later.
+// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off, with what follows
+// from it in the row and beyond, worked out once it is written.
 void Grid::tick(const Column& column, const QModelIndex& cell)
 {
     const bool chosen = cell.data(Qt::CheckStateRole) != Qt::Checked;
     const RowId id = m_rows->currentId();
     const auto keep = [&] {
-        keepChosenIn(*m_rows, id, {{column.field, toValue(chosen)}},
+        const Values values{{column.field, toValue(chosen)}};
+        const FollowOn then = [values, totals = column.totals, beyond = column.beyond,
+                               &table = m_rows->table()](Store& db, const Row& row) {
+            if (!totals.empty())
+                db.update(row.id(), withTotals(row, values, totals));
+            if (beyond)
+                beyond(db, totals.empty() ? row : db.row(table, row.id()));
+        };
+        keepChosenIn(*m_rows, id, values,
                      {.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"},
-                     [grid = QPointer(this)] {
-                         if (grid)
-                             grid->viewport()->update();
-                     });
+                     keptSettled(), then);
         viewport()->update();
     };
-    const bool followsOn = column.check || column.afterChange || column.afterDone;
-    write(column, toValue(chosen), [&](const Action& step) {
-        return attempt([&] { writeChoice(step, followsOn ? std::function<void()>() : keep); });
-    });
+    write(column, toValue(chosen), [&](const Action& step) { return attempt([&] { writeChoice(step, keep); }); });
+}
+
+std::function<void()> Grid::keptSettled()
+{
+    return [grid = QPointer(this)] {
+        if (grid)
+            grid->viewport()->update();
+    };
 }
 
 void Grid::pickFromOpenBox()
@@ -586,7 +608,14 @@ bool Grid::pick(const QModelIndex& cell)
 {
     if (!mayChange(cell) || !m_columns[cell.column()].pick)
         return false;
-    attempt([&] { m_columns[cell.column()].pick(*m_rows); });
+    // An entry picked is chosen as a tick is, and kept so where a busy file puts it off.
+    const Column& column = m_columns[cell.column()];
+    const KeepingPicks keeping(
+        *m_rows, column.field, {.window = screenTitle(*this), .field = column.header},
+        [totals = column.totals](const Row& row, const Values& picked) { return withTotals(row, picked, totals); },
+        keptSettled());
+    attempt([&] { column.pick(*m_rows); });
+    viewport()->update();
     return true;
 }
 
