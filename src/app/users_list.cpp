@@ -13,6 +13,8 @@
 #include "ui/dialog.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace tarvel::app {
 
@@ -113,12 +115,20 @@ Columns columns()
 /// a busy file only puts it off, and whether somebody could still sign in is asked as it is written.
 Editor& noSignInBox(Workstation& ws)
 {
+    Editor& box = input("Отключить вход по паролю", ws.db.first(nast::table)[nast::kl1]);
     const auto write = [&ws](const Value& off) { requireSignIn(ws, !fromValue<bool>(off)); };
-    return input("Отключить вход по паролю", ws.db.first(nast::table)[nast::kl1])
-        .writtenBy(write)
-        .keptWhileBusy([&ws, write](const Value& off, const Unwritten& what) {
-            keepChosen(ws.db, &nast::kl1, [write, off](Store&) { write(off); }, what);
+    // Once written or refused, it shows what the file holds.
+    const auto showStored = [&ws, box = QPointer(&box)] {
+        QTimer::singleShot(0, box, [&ws, box] {
+            attempt([&] {
+                if (box)
+                    box->setValue(ws.db.first(nast::table)[nast::kl1]);
+            });
         });
+    };
+    return box.writtenBy(write).keptWhileBusy([&ws, write, showStored](const Value& off, const Unwritten& what) {
+        keepChosen(ws.db, &nast::kl1, [write, off](Store&) { write(off); }, what, showStored);
+    });
 }
 
 Item signInControls(Workstation& ws)

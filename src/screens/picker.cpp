@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "store/kept_writes.h"
 #include "store/lock_wait.h"
+#include "store/waiting.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -42,11 +43,12 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
     // The entry is what the person saw: where a busy file keeps it from being read again, as it shows, for a box or a
     // cell that keeps the pick with the file, whose write tells of it.
     const auto chosen = [&list] {
+        if (!picksAreKept())
+            return list.current();
         try {
+            const OnlyShowing glance; // the pick's write waits for the file, and tells of it
             return list.current();
         } catch (const Busy&) {
-            if (!picksAreKept())
-                throw;
             return list.rows().currentAsShown();
         }
     };

@@ -235,9 +235,12 @@ Unwritten asKept(Unwritten chosen)
 
 } // namespace
 
-void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen,
+                std::function<void()> settled)
 {
-    keepWritten(db, key, std::move(write), asKept(std::move(chosen)));
+    // Of no row, so no screen shows it by `keptChoice`.
+    PutOff::of(db).write(key, {std::move(write), asKept(std::move(chosen))},
+                         settled ? std::optional(PutOff::Chosen{0, {}, std::move(settled)}) : std::nullopt);
 }
 
 void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
@@ -316,15 +319,16 @@ bool picksInto(const Selection& rows)
 void writePicked(Selection& target, RowId id, const Values& values, const FollowOn& then)
 {
     KeepingPicks* const keeping = keepingPicks;
-    const bool ofTheBox = picksInto(target) && !values.empty(); // not a pick within the picker
+    const bool intoTheBox = picksInto(target); // not a pick within the picker
+    const bool ofTheBox = intoTheBox && !values.empty();
     const KeepingPicks::Follows follows = ofTheBox ? keeping->m_follows : KeepingPicks::Follows();
     const auto whole = [values, follows](const Row& row) { return follows ? follows(row, values) : values; };
     Store& file = target.db();
     const auto write = [&] {
         const auto writeRow = [&] {
             const std::optional<QScopedValueRollback<bool>> writing =
-                ofTheBox ? std::optional<QScopedValueRollback<bool>>(std::in_place, keeping->m_writing, true)
-                         : std::nullopt;
+                intoTheBox ? std::optional<QScopedValueRollback<bool>>(std::in_place, keeping->m_writing, true)
+                           : std::nullopt;
             target.write(id, follows ? whole(file.row(target.table(), id)) : values);
         };
         if (!then)

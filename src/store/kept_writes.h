@@ -32,8 +32,10 @@ struct KeptKey {
 void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten what);
 
 /// Keeps a tick or a choice of a person whose write waited behind the notice and gave up: told once, it stays as
-/// chosen and is written as `keepWritten` writes, named until then by where it was chosen.
-void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen);
+/// chosen and is written as `keepWritten` writes, named until then by where it was chosen. `settled` follows once it is
+/// written or refused for good, as what the write checks may refuse it then.
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen,
+                std::function<void()> settled = {});
 
 /// What follows from a person's choice of a record's fields: written after them, in the same transaction, and given
 /// the row as it stands with the choice in. A choice that a busy file puts off works it out only once it is written,

@@ -317,7 +317,7 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     if (column.field
         && !tried([&] { written = withTotals(*column.field, m_rows->current(), value, column.totals, header); }))
         return false;
-    if (!tried([&] { writeWhole(column, written); }))
+    if (!tried([&] { writeWithBeyond(column, written); }))
         return false;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
@@ -325,7 +325,7 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     return true;
 }
 
-void Grid::writeWhole(const Column& column, const Values& written)
+void Grid::writeWithBeyond(const Column& column, const Values& written)
 {
     if (!column.beyond)
         return m_rows->write(written);

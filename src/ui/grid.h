@@ -130,7 +130,7 @@ private:
     bool write(const Column& column, const Value& value, const Attempt& tried);
     void finish(const Column& column);
     /// The change of a cell's row and what it writes beyond it, in one transaction.
-    void writeWhole(const Column& column, const Values& written);
+    void writeWithBeyond(const Column& column, const Values& written);
     void leave(const QModelIndex& cell);
     void focusLeft(bool directly);
     QWidget* openBox() const;

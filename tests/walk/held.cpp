@@ -155,9 +155,15 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const bool freed = m_hold == Hold::FreedWithinTheWait;
     m_told.clear();
     const std::optional<Shown> unchosen = move.chooses || move.sets ? std::optional(shownBy(screen)) : std::nullopt;
-    // A pick from a directory for a record's box or cell, which its acceptance writes into the record behind.
-    const bool picks = screen.findChild<QObject*>("directory") && picksAreKept()
-                       && (move.turn == Turn::Accepting || move.name.endsWith(" double click"));
+    // A pick from a directory for a record's box or cell, which its acceptance writes into the record behind; not one
+    // within another directory, which adds an entry to that one.
+    const bool picks = picksAreKept() && (move.turn == Turn::Accepting || move.name.endsWith(" double click"))
+                       && std::ranges::count_if(openBefore,
+                                                [](const QPointer<QWidget>& window) {
+                                                    return window && window->findChild<QObject*>("directory");
+                                                })
+                              == 1
+                       && screen.findChild<QObject*>("directory");
     // A wait that ends in time logs nothing, so the log's line of a busy file is a fault then.
     const std::optional<BusyWarnings> expected = freed ? std::nullopt : std::make_optional<BusyWarnings>();
     if (!holdTheFile()) {
@@ -171,6 +177,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
+    m_picking = picksAreKept(); // in the picker, or in a question that its pick asks
     m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
         return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
     });
@@ -372,17 +379,19 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
     const auto* line = move.box ? qobject_cast<const QLineEdit*>(move.box.data()) : nullptr;
     const bool secret = line && line->echoMode() != QLineEdit::Normal;
     const auto namesIt = [&](const Unwritten& one) {
-        // A window that its button closed leaves the write to the command that opened it, which names its own act.
-        if (closed && one.fieldIs == u"кнопка")
+        // A window that its button closed leaves the write to the command that opened it, which names its own act;
+        // a picker, to the box or the cell that it was opened for.
+        if ((closed && one.fieldIs == u"кнопка") || (m_picking && !one.field.isEmpty()))
             return true;
         if (one.window != title || one.field.isEmpty())
             return false;
         return !editor || (one.field == editor->caption() && (secret || one.value == textIn(*move.box)));
     };
-    // A prompt that its button closed gives what it holds to the command, whose end names it too.
-    const bool answersNamed = !closed || !m_answering || std::ranges::any_of(said, [&](const Unwritten& one) {
-        return one.window == title && !one.field.isEmpty();
-    });
+    // A prompt that its button closed gives what it holds to the command, whose end names it too; a picker's search,
+    // no.
+    const bool answersNamed =
+        !closed || !m_answering || m_picking
+        || std::ranges::any_of(said, [&](const Unwritten& one) { return one.window == title && !one.field.isEmpty(); });
     const bool named = std::ranges::any_of(said, namesIt) && answersNamed;
     const QString where = key + ", a desktop's end within its wait";
     if (m_hold == Hold::PastTheWait) {
