@@ -6,6 +6,7 @@
 #include "screens/frame.h"
 #include "screens/printing.h"
 #include "screens/record_list.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -56,13 +57,16 @@ Item filterControls(RecordList& list)
 
 Editor& detailedLoggingBox(Desk& desk)
 {
-    Editor& box = input("Включить подробный учет системных событий", desk.db.first(nast::table)[nast::podrosys]);
-    return box.onChange([&desk, &box] {
-        // A choice that the file refused shows as it is stored: a busy file would keep the settings from being read.
-        if (attempt([&] { desk.db.updateFirst({{nast::podrosys, box.get<bool>()}}); }))
-            desk.reloadSettings();
-        box.set(desk.settings.podrosos);
-    });
+    // The settings follow the choice as it is written, at once or once a busy file is free.
+    const auto write = [&desk](const Value& detailed) {
+        desk.db.updateFirst({{&nast::podrosys, detailed}});
+        desk.reloadSettings();
+    };
+    return input("Включить подробный учет системных событий", desk.db.first(nast::table)[nast::podrosys])
+        .writtenBy(write)
+        .keptWhileBusy([&desk, write](const Value& detailed, const Unwritten& what) {
+            keepChosen(desk.db, &nast::podrosys, [write, detailed](Store&) { write(detailed); }, what);
+        });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/spare_screens.h"
 
 #include "data/settings.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
 
@@ -26,11 +27,17 @@ void vibupr(Store& db)
         lines += directorate.text(prdspup::nup) + " — " + directorate.text(prdspup::up);
 
     Dialog dialog("vibupr", "Выбор управления");
-    Editor& list = input("Управление", -1).oneOf(numberedChoices(lines));
-    list.onChoice([&] {
-        const Row& chosen = directorates.at(list.get<int>());
+    const auto write = [&db, directorates](const Value& entry) {
+        const Row& chosen = directorates.at(fromValue<int>(entry));
         db.updateFirst({{fill::nfil, chosen[prdspup::nup]}, {fill::fil, chosen[prdspup::up]}});
-    });
+    };
+    // What a person chose is theirs: a busy file only puts it off.
+    Editor& list = input("Управление", -1)
+                       .oneOf(numberedChoices(lines))
+                       .writtenBy(write)
+                       .keptWhileBusy([&db, write](const Value& entry, const Unwritten& what) {
+                           keepChosen(db, &fill::nfil, [write, entry](Store&) { write(entry); }, what);
+                       });
     dialog.setContent(Form{{list}});
     dialog.setPreferredSize(460);
     dialog.run();

@@ -9,9 +9,12 @@
 #include "data/users.h"
 #include "platform/secrets.h"
 #include "screens/record_list.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace tarvel::app {
 
@@ -108,15 +111,23 @@ Columns columns()
             Column{login::opis, "Интерфейс"}.wide(16)};
 }
 
-/// The switch of sign-in. It goes back when nobody could sign in, or the file refused it: to what it showed, which the
-/// file still holds, and not read again from a file that may still be held.
+/// The switch of sign-in. It goes back when nobody could sign in, or the file refused it, to what the file still holds;
+/// a busy file only puts it off, and whether somebody could still sign in is asked as it is written.
 Editor& noSignInBox(Workstation& ws)
 {
     Editor& box = input("Отключить вход по паролю", ws.db.first(nast::table)[nast::kl1]);
-    return box.onChange([&ws, &box] {
-        const bool off = box.get<bool>();
-        if (!attempt([&] { requireSignIn(ws, !off); }))
-            box.set(!off);
+    const auto write = [&ws](const Value& off) { requireSignIn(ws, !fromValue<bool>(off)); };
+    // Once written or refused, it shows what the file holds.
+    const auto showStored = [&ws, box = QPointer(&box)] {
+        QTimer::singleShot(0, box, [&ws, box] {
+            attempt([&] {
+                if (box)
+                    box->setValue(ws.db.first(nast::table)[nast::kl1]);
+            });
+        });
+    };
+    return box.writtenBy(write).keptWhileBusy([&ws, write, showStored](const Value& off, const Unwritten& what) {
+        keepChosen(ws.db, &nast::kl1, [write, off](Store&) { write(off); }, what, showStored);
     });
 }
 

@@ -68,9 +68,8 @@ Item result(ClaimCard& claim)
     Editor& choice = card.field(udot, "Результат рассмотрения")
                          .withoutCaption()
                          .options({Choice("Удовлетворено", QString("1")), Choice("Отклонено", QString("2"))});
-    choice.onChange([&rows = card.rows(), &choice] {
-        rows.write({{udot1, choice.get<QString>() == "1" ? "Удовлетворено" : "Отклонено"}});
-    });
+    choice.followedBy(
+        [](const Row& claim) { return Values{{udot1, QString(claim[udot] == "1" ? "Удовлетворено" : "Отклонено")}}; });
     Editor& awarded = card.field(ressum, "Сумма");
     Button& payments = accountingPayments(claim);
     Editor& paid = card.field(sumbuh, "Сумма выплат по бухгалтерии").beside(HBox{payments, Stretch{}});

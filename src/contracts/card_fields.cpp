@@ -126,8 +126,7 @@ Item moneyFields(Card& card)
     return Group(
         "Сумма и оплата",
         Form{{amount(card, summa, "Сумма договора", fromSum).wide(17), amount(card, ndsspe, "% НДС", fromSum).wide(6)},
-             {card.field(nds, "НДС").wide(17),
-              card.field(neobnds, "НДС не облагается").onChange(applying(card, fromVatExemption))},
+             {card.field(nds, "НДС").wide(17), card.field(neobnds, "НДС не облагается").followedBy(fromVatExemption)},
              {amount(card, sumbez, "Сумма без НДС", fromSumWithoutVat).wide(17)},
              {Captioned("Аванс", advance)},
              {picked(card, usop, "Условия оплаты", predspsu, Gesture::DoubleClick)},
@@ -180,6 +179,8 @@ Item otherFields(Card& card)
     const Form linked{{card.field(nomdov, "№ доверенности").beside(HBox{attorney, Stretch{}})},
                       {card.field(nompred, "№ оферты").beside(HBox{offer, Stretch{}})},
                       {card.field(goschin, "№ и дата доп. согл.")}};
+    // Asked only where the tick is written at once: one that a busy file keeps goes without the question, whose
+    // directory the file would not let be read either.
     const auto askForFolder = [&] {
         if (card.row()[kl1])
             papka(desk)(card.rows());

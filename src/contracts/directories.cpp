@@ -8,6 +8,7 @@
 #include "data/contract_directories.h"
 #include "data/contracts.h"
 #include "screens/employee_picker.h"
+#include "store/kept_writes.h"
 
 namespace tarvel::contracts {
 
@@ -44,10 +45,9 @@ Pick pickingName(Desk& desk, const CodedList& list, const Wording& wording, cons
 /// For the two picks that a new contract may be pre-filled with.
 void writeAndRemember(Selection& contracts, RowId contract, const Values& values, const Values& remembered)
 {
-    contracts.db().transaction([&] {
-        contracts.write(contract, values);
-        contracts.db().updateAll(pam::table, remembered);
-    });
+    // Remembered with the pick, as a busy file keeps it too.
+    writePicked(contracts, contract, values,
+                [remembered](Store& db, const Row&) { db.updateAll(pam::table, remembered); });
 }
 
 /// The officials who approve, for the approval sheets of contracts and of offers.

@@ -43,7 +43,6 @@ std::vector<Items> ownRequisites(Card& card, Party party)
 
 void dopreksch(Desk& desk, const Row& counterparty, bool editable)
 {
-    const Pick makeMain = [&desk](Selection& accounts) { makeMainAccount(desk.db, accounts.current()); };
     ChildList accounts = listOf(counterparty, kontsch::nkon, "dopreksch", "Счета", editable);
     accounts.columns = {
         Column{kontsch::rs, "Расчетный счет"}.wide(21),
@@ -51,7 +50,7 @@ void dopreksch(Desk& desk, const Row& counterparty, bool editable)
         Column{kontsch::bik, "БИК"}.wide(10),
         Column{kontsch::ks, "Корр. счет"}.wide(21),
         Column{kontsch::gdekor, "Где корр.сч."}.wide(14),
-        Column{kontsch::osn, "Основной"}.onChange(makeMain),
+        Column{kontsch::osn, "Основной"}.writingBeyond(makeMainAccount),
     };
     accounts.steps.push_back(
         afterWriting([&desk, number = counterparty[npor]](const RecordList&) { mirrorMainAccount(desk.db, number); }));

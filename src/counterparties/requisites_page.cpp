@@ -20,6 +20,13 @@ Action writing(CounterpartyCard& card, Consequence consequence)
     return [&card, consequence] { card.rows().write(consequence(card.desk(), card.row())); };
 }
 
+/// The same written with a choice, and worked out again where a busy file puts it off: of the workstation, not the
+/// card.
+Totals following(CounterpartyCard& card, Consequence consequence)
+{
+    return [&ws = card.desk(), consequence](const Row& counterparty) { return consequence(ws, counterparty); };
+}
+
 /// What the edit card of the later release has, and the others lack.
 Item editingAid(CounterpartyCard& card, const Item& aid)
 {
@@ -29,7 +36,7 @@ Item editingAid(CounterpartyCard& card, const Item& aid)
 Editor& genderChoice(CounterpartyCard& card)
 {
     Editor& choice = card.field(pol, "Пол").oneOf(textChoices({male, female}));
-    return choice.withoutCaption().withPlaceholder("Пол").wide(11).onChoice(writing(card, afterGender));
+    return choice.withoutCaption().withPlaceholder("Пол").wide(11).followedBy(following(card, afterGender));
 }
 
 Item casesButton(CounterpartyCard& card, const QString& name, const CaseFields& cases, const Field<QString>& nominative)
@@ -48,13 +55,11 @@ Editor& fullName(CounterpartyCard& card, const Field<QString>& field, const QStr
 
 Editor& headPosition(CounterpartyCard& card)
 {
-    const Pick pickAndDecline = [&card](Selection& rows) {
-        spdolruk(card.desk())(rows);
-        writing(card, afterPosition)();
-    };
+    // A position picked is declined with it.
     return card.field(dlruk, "Должность Руководителя")
+        .followedBy(following(card, afterPosition))
         .onDone(writing(card, afterPosition))
-        .pickedBy(pickAndDecline)
+        .pickedBy(spdolruk(card.desk()))
         .beside(casesButton(card, "padegrukd", positionCases, dlruk));
 }
 

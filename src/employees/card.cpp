@@ -182,7 +182,7 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
     if (cell.rule == Rule::BirthDate)
         box.checkedBy([this](const Value& typed) { checkBirthDate(fromValue<Date>(typed), desk().today()); });
     if (const PayRule pay = payFollowing(cell.rule))
-        box.followedBy([this, pay](const Row& employee) { return pay(desk(), employee); });
+        box.followedBy([&ws = desk(), pay](const Row& employee) { return pay(ws, employee); });
     if (cell.rule != Rule::None)
         box.onDone(applying(cell.rule));
     if (const auto shownFor = cell.shownFor)
@@ -208,17 +208,18 @@ Action EmployeeCard::applying(Rule rule)
     return [this, rule] {
         const Desk& ws = desk();
         const Row employee = row();
+        // A change of the sex declines the names as it is written, kept for a busy file or not.
+        const Row named = m_named.with({{pol, employee[pol]}});
         switch (rule) {
         case Rule::None: return;
         case Rule::Surname:
-            writeChanges(rows(), afterName(ws, employee, m_named));
+            writeChanges(rows(), afterName(ws, employee, named));
             m_named = row();
             if (row().text(family).trimmed() != m_surname)
                 desk().log(editingLog(ws, row(), " (изменение фамилии)"));
             return;
         case Rule::Name:
-        case Rule::Sex:
-            writeChanges(rows(), afterName(ws, employee, m_named));
+            writeChanges(rows(), afterName(ws, employee, named));
             m_named = row();
             return;
         case Rule::BirthDate: return writeChanges(rows(), afterBirthDate(ws, employee));

@@ -11,7 +11,6 @@ enum class Rule {
     None,
     Surname, // the name is capitalised and declined, and a changed surname logged
     Name, // the name is capitalised and declined
-    Sex, // the name is declined again
     BirthDate, // the age follows
     HireDate, // the start of the service at the enterprise follows
     Salary, // the allowances and the total follow

@@ -156,7 +156,9 @@ const ScannedDocument& scannedDocument(int document)
 
 Item genderChoice(EmployeeCard& card)
 {
-    Editor& sex = card.field(pol, "Пол").options(textChoices({"муж", "жен"})).onChoice(card.applying(Rule::Sex));
+    Editor& sex = card.field(pol, "Пол")
+                      .options(textChoices({"муж", "жен"}))
+                      .followedBy([&ws = card.desk()](const Row& employee) { return afterSex(ws, employee); });
     // The sex as it is stored, which the two options may not say exactly.
     Editor& stored = card.field(pol, "Пол, как записан").withoutCaption().locked().wide(4);
     return HBox{sex, stored};

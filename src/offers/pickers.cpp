@@ -6,6 +6,7 @@
 #include "data/hr.h"
 #include "data/oferta.h"
 #include "screens/employee_picker.h"
+#include "store/kept_writes.h"
 
 namespace tarvel::offers {
 
@@ -30,8 +31,9 @@ Pick employee(Desk& desk, const QString& screenName, SearchChoice choice, const 
         const Directory staff = staffToPick(desk, screenName, "справочник сотрудников", choice);
         if (const std::optional<Picked> picked = pickSaying(desk, staff)) {
             const Row& chosen = picked->row;
-            offers.write(offer, {{party.code, chosen[sotr::nfam]},
-                                 {party.name, picked->byDoubleClick ? shortName(chosen) : employeeName(chosen)}});
+            writePicked(offers, offer,
+                        {{party.code, chosen[sotr::nfam]},
+                         {party.name, picked->byDoubleClick ? shortName(chosen) : employeeName(chosen)}});
         }
     };
 }
@@ -42,9 +44,10 @@ Pick counterparty(Desk& desk, const QString& screenName, const Party& party)
     return [&desk, screenName, &party](Selection& offers) {
         const RowId offer = offers.currentId();
         if (const std::optional<Row> chosen = desk.links.predska(screenName))
-            offers.write(offer, {{party.code, (*chosen)[prdspka::nn]},
-                                 {party.name, (*chosen)[prdspka::namek]},
-                                 {kpvx::chs, (*chosen)[prdspka::chs]}});
+            writePicked(offers, offer,
+                        {{party.code, (*chosen)[prdspka::nn]},
+                         {party.name, (*chosen)[prdspka::namek]},
+                         {kpvx::chs, (*chosen)[prdspka::chs]}});
     };
 }
 

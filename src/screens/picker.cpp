@@ -2,6 +2,8 @@
 
 #include "core/error.h"
 #include "store/kept_writes.h"
+#include "store/lock_wait.h"
+#include "store/waiting.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -38,7 +40,19 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
     if (!passesAll(directory.opening))
         list.rows().show(directory.opening);
     bool byDoubleClick = false;
-    const auto mayPick = [&] { return !directory.mayPick || directory.mayPick(list.current()); };
+    // The entry is what the person saw: where a busy file keeps it from being read again, as it shows, for a box or a
+    // cell that keeps the pick with the file, whose write tells of it.
+    const auto chosen = [&list] {
+        if (!picksAreKept())
+            return list.current();
+        try {
+            const OnlyShowing glance; // the pick's write waits for the file, and tells of it
+            return list.current();
+        } catch (const Busy&) {
+            return list.rows().currentAsShown();
+        }
+    };
+    const auto mayPick = [&] { return !directory.mayPick || directory.mayPick(chosen()); };
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] {
             if (!mayPick())
@@ -55,10 +69,10 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
         dialog.removeCloseBox(wayOut);
     if (!dialog.run())
         return std::nullopt;
-    const Row chosen = list.current();
-    if (!chosen && !list.rows().isEmpty())
+    const Row entry = chosen();
+    if (!entry && !list.rows().isEmpty())
         throw Error("Выбранная запись уже удалена на другом рабочем месте.");
-    return Picked{chosen, byDoubleClick};
+    return Picked{entry, byDoubleClick};
 }
 
 } // namespace

@@ -241,18 +241,26 @@ Unwritten asKept(Unwritten chosen)
 
 } // namespace
 
-void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen)
+void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen,
+                std::function<void()> settled)
 {
-    PutOff::of(db).write(key, {std::move(write), asKept(std::move(chosen)), true});
+    // Of no row, so no screen shows it by `keptChoice`.
+    PutOff::of(db).write(key, {std::move(write), asKept(std::move(chosen)), true},
+                         settled ? std::optional(PutOff::Chosen{0, {}, std::move(settled)}) : std::nullopt);
 }
 
 void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
-                  std::function<void()> settled)
+                  std::function<void()> settled, FollowOn then)
 {
     // Not through the selection, which may be gone by then: the row as it sees it, if still there and in sight.
-    const auto write = [row = rows.base().withId(id), id, values](Store& db) {
-        if (db.first(row))
+    const auto write = [row = rows.base().withId(id), &table = rows.table(), id, values, then](Store& db) {
+        db.transaction([&] {
+            if (!db.first(row))
+                return;
             db.update(id, values);
+            if (then)
+                then(db, db.row(table, id));
+        });
     };
     PutOff::of(rows.db()).write({values.front().field, id}, {write, asKept(chosen), true},
                                 PutOff::Chosen{id, values, std::move(settled)});
@@ -275,10 +283,6 @@ void writeChoice(const std::function<void()>& write, const std::function<void()>
     try {
         write();
     } catch (const Busy& busy) {
-        if (!keep)
-            throw Busy(QString(busy.message())
-                           .replace(busyAdvice, "Выбор не сохранён: вместе с ним записывается и то, что из него "
-                                                "следует, а оно ждать не может. Повторите его позже."));
         keep();
         throw KeptBusy(QString(busy.message())
                            .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
@@ -297,9 +301,10 @@ QString textOf(const Value& value)
 
 } // namespace
 
-KeepingPicks::KeepingPicks(const Selection& rows, Unwritten named, bool followsOn, std::function<void()> settled)
-    : m_rows(rows), m_named(std::move(named)), m_followsOn(followsOn), m_settled(std::move(settled)),
-      m_outer(std::exchange(keepingPicks, this))
+KeepingPicks::KeepingPicks(const Selection& rows, const AnyField* field, Unwritten named, Follows follows,
+                           std::function<void()> settled)
+    : m_rows(rows), m_field(field), m_named(std::move(named)), m_follows(std::move(follows)),
+      m_settled(std::move(settled)), m_outer(std::exchange(keepingPicks, this))
 {}
 
 KeepingPicks::~KeepingPicks()
@@ -307,15 +312,51 @@ KeepingPicks::~KeepingPicks()
     keepingPicks = m_outer;
 }
 
-void writePicked(Selection& target, RowId id, const Values& values)
+bool picksAreKept()
 {
-    const KeepingPicks* const keeping = keepingPicks;
-    if (!keeping || &keeping->m_rows != &target || values.empty()) // a pick within the picker is none of the box's
-        return target.write(id, values);
+    return keepingPicks != nullptr;
+}
+
+bool picksInto(const Selection& rows)
+{
+    return keepingPicks && &keepingPicks->m_rows == &rows && !keepingPicks->m_writing;
+}
+
+void writePicked(Selection& target, RowId id, const Values& values, const FollowOn& then)
+{
+    KeepingPicks* const keeping = keepingPicks;
+    const bool intoTheBox = picksInto(target); // not a pick within the picker
+    const bool ofTheBox = intoTheBox && !values.empty();
+    const KeepingPicks::Follows follows = ofTheBox ? keeping->m_follows : KeepingPicks::Follows();
+    const auto whole = [values, follows](const Row& row) { return follows ? follows(row, values) : values; };
+    Store& file = target.db();
+    const auto write = [&] {
+        const auto writeRow = [&] {
+            const std::optional<QScopedValueRollback<bool>> writing =
+                intoTheBox ? std::optional<QScopedValueRollback<bool>>(std::in_place, keeping->m_writing, true)
+                           : std::nullopt;
+            target.write(id, follows ? whole(file.row(target.table(), id)) : values);
+        };
+        if (!then)
+            return writeRow();
+        file.transaction([&] {
+            writeRow();
+            then(file, file.row(target.table(), id));
+        });
+    };
+    if (!ofTheBox)
+        return write();
     Unwritten named = keeping->m_named;
-    named.value = textOf(values.front().value);
-    const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled); };
-    writeChoice([&] { target.write(id, values); }, keeping->m_followsOn ? std::function<void()>() : keep);
+    const auto ofTheField = std::ranges::find(values, keeping->m_field, &Assignment::field);
+    named.value = textOf((ofTheField == values.end() ? values.front() : *ofTheField).value);
+    // What the box makes of the entry is worked out again from the row as the file holds it once it is written.
+    const FollowOn keptThen = [whole, then, &table = target.table()](Store& db, const Row& row) {
+        db.update(row.id(), whole(row));
+        if (then)
+            then(db, db.row(table, row.id()));
+    };
+    const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled, keptThen); };
+    writeChoice(write, keep);
 }
 
 void appendWhenFree(Store& db, std::function<void(Store&)> write, Unwritten what)

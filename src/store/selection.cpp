@@ -373,6 +373,9 @@ bool Selection::mayEdit(const Row& row) const
 
 void Selection::write(RowId id, const Values& values)
 {
+    // However a screen's own pick writes its entry, it is kept as any pick is.
+    if (picksInto(*this))
+        return writePicked(*this, id, values);
     for (const Assignment& value : values)
         if (&value.field->table() != &table())
             throw std::logic_error(value.field->qualifiedName().text.toStdString() + " written through a selection of "

@@ -95,6 +95,9 @@ public:
     int currentIndex() const { return m_current; }
     RowId currentId() const { return m_current < 0 ? 0 : (*m_ids)[m_current]; }
     Row current() const { return m_current < 0 ? Row() : at(m_current); }
+    /// The current row as last read, without reading it again where it is to be: as the screen shows it. Blank where
+    /// it was never read.
+    Row currentAsShown() const { return m_fetched.value(currentId()); }
     void moveTo(int index);
     /// Stays where it is, and returns false, when that row is not shown. While the rows are being read, the row
     /// becomes current when they come, if it is among them.

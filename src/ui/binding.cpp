@@ -50,9 +50,13 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
             QTimer::singleShot(0, binding,
                                [binding = binding.data()] { attempt([binding] { binding->reload(false); }); });
     };
-    editor->m_keep = [&rows = m_rows, &field, settled = editor->m_keptSettled](const Value& value,
-                                                                               const Unwritten& chosen) {
-        keepChosenIn(rows, rows.currentId(), {{&field, value}}, chosen, settled);
+    // What follows from it is worked out as it is written, from the file as it then stands.
+    editor->m_keep = [&rows = m_rows, &field, editor](const Value& value, const Unwritten& chosen) {
+        const FollowOn totals = [&field, value, totals = editor->m_totals](Store& db, const Row& row) {
+            if (!totals.empty())
+                db.update(row.id(), withTotals(row, {{&field, value}}, totals));
+        };
+        keepChosenIn(rows, rows.currentId(), {{&field, value}}, chosen, editor->m_keptSettled, totals);
     };
     editor->m_directoryColour = m_marks.directory;
     editor->m_recordIsReadOnly = !m_rows.mayEdit(current);

@@ -96,6 +96,12 @@ Column Column::followedBy(Totals follow) &&
     return std::move(*this);
 }
 
+Column Column::writingBeyond(FollowOn write) &&
+{
+    beyond = std::move(write);
+    return std::move(*this);
+}
+
 Column Column::onChange(Pick hook) &&
 {
     afterChange = std::move(hook);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/kept_writes.h"
 #include "store/query.h"
 #include "store/row.h"
 #include "ui/pick.h"
@@ -42,6 +43,9 @@ struct Column {
     /// What a change of the cell brings about in its row, as a total from its parts: written with the change, and the
     /// change refused where it would leave a total too large for a cell (`withTotals`).
     Column followedBy(Totals totals) &&;
+    /// What a change of the cell writes beyond its row, worked out from the row as the change leaves it: in the same
+    /// transaction, and again from the file as it then stands where a busy file puts the change off.
+    Column writingBeyond(FollowOn write) &&;
     /// Runs after the user has changed the cell.
     Column onChange(Pick hook) &&;
     /// Once for each finished edit of the unlocked cell: when a change is written, by whatever ends the typing, or
@@ -77,6 +81,7 @@ struct Column {
     Pick press;
     std::function<void(const Row&, const Value&)> check;
     std::vector<Totals> totals;
+    FollowOn beyond;
     Pick afterChange;
     Pick afterDone;
     std::optional<Order> order;

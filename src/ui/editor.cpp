@@ -117,7 +117,7 @@ Editor& Editor::through(std::unique_ptr<Control> control)
         runAll(m_onTyping);
     };
     m_control->onChosen = [this] {
-        if (commit())
+        if (commit() && !m_keptLast)
             runAll(m_onChoice);
     };
     m_layout->insertWidget(0, box(), 1);
@@ -414,12 +414,12 @@ bool Editor::commit()
             return;
         if (typesText || !m_keep)
             return m_write(*typed);
-        // What a person chose is theirs: a busy file only puts it off, unless what follows from it cannot wait too.
+        // What a person chose is theirs: a busy file only puts it off, and what follows from it with it.
         const auto keep = [&] {
             m_keep(*typed, typedAs());
             kept = true;
         };
-        writeChoice([&] { m_write(*typed); }, followsOn() ? std::function<void()>() : keep);
+        writeChoice([&] { m_write(*typed); }, keep);
     };
     bool written = false;
     {
@@ -448,6 +448,12 @@ bool Editor::commit()
     m_shownText = m_control->typed();
     ++*m_takenOver;
     setRefused(false);
+    // What follows from a kept choice is written with it; a hook that asks or shows is for a choice written at once.
+    m_keptLast = kept;
+    if (kept) {
+        m_finished = true;
+        return true;
+    }
     const QString chosen = m_control->typed();
     const Unwritten chosenAs = typedAs();
     const std::optional<QString> failed = runHooks(m_onChange, chosenAs);
@@ -680,16 +686,14 @@ void Editor::openPicker()
     // An entry picked is chosen as a tick is, and kept so where a busy file puts it off.
     std::optional<KeepingPicks> keeping;
     if (m_rows && m_keep)
-        keeping.emplace(*m_rows, typedAs(), followsOn(), m_keptSettled);
+        keeping.emplace(
+            *m_rows, m_field, typedAs(),
+            [totals = m_totals](const Row& row, const Values& picked) { return withTotals(row, picked, totals); },
+            m_keptSettled);
     attempt(m_pick);
     if (const std::optional<Value> kept =
             m_field ? keptChoice(m_rows->db(), m_rows->currentId(), *m_field) : std::nullopt)
         setValue(*kept);
-}
-
-bool Editor::followsOn() const
-{
-    return !m_onChange.empty() || !m_onChoice.empty() || !m_onDone.empty();
 }
 
 void Editor::chooseDate()

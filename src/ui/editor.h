@@ -143,8 +143,6 @@ private:
     void addButton(Button& button);
     void chosen(const Value& value);
     void openPicker();
-    /// It does more on a change than write its value.
-    bool followsOn() const;
     void chooseDate();
     void leave();
     /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
@@ -215,6 +213,7 @@ private:
     std::vector<Totals> m_totals;
     std::function<void(const Value&, const Unwritten&)> m_keep;
     std::function<void()> m_keptSettled; // once a choice kept is written or given up
+    bool m_keptLast = false; // the last choice committed was kept for a busy file
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

@@ -318,8 +318,9 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
             requireTypedValue(*column.field, m_rows->current(), value, header);
         if (column.check)
             column.check(m_rows->current(), value);
-        m_rows->write(column.field ? withTotals(*column.field, m_rows->current(), value, column.totals, header)
-                                   : Values{{column.field, value}});
+        writeWithBeyond(column, column.field
+                                    ? withTotals(*column.field, m_rows->current(), value, column.totals, header)
+                                    : Values{{column.field, value}});
     });
     if (!written)
         return false;
@@ -327,6 +328,18 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
         attempt([&] { column.afterChange(*m_rows); });
     finish(column);
     return true;
+}
+
+void Grid::writeWithBeyond(const Column& column, const Values& written)
+{
+    if (!column.beyond)
+        return m_rows->write(written);
+    Store& db = m_rows->db();
+    const RowId id = m_rows->currentId();
+    db.transaction([&] {
+        m_rows->write(id, written);
+        column.beyond(db, db.row(m_rows->table(), id));
+    });
 }
 
 void Grid::finish(const Column& column)
@@ -558,8 +571,8 @@ void Grid::click(const QModelIndex& cell)
         pick(cell);
 }
 
-// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off. A tick whose column
-// checks it or does more on a change goes back instead, since that could not follow it later.
+// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off, with what follows
+// from it in the row and beyond, worked out once it is written.
 void Grid::tick(const Column& column, const QModelIndex& cell)
 {
     const bool chosen = cell.data(Qt::CheckStateRole) != Qt::Checked;
@@ -567,23 +580,34 @@ void Grid::tick(const Column& column, const QModelIndex& cell)
     const Unwritten what{.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"};
     bool kept = false;
     const auto keep = [&] {
-        keepChosenIn(*m_rows, id, {{column.field, toValue(chosen)}}, what, [grid = QPointer(this)] {
-            if (grid)
-                grid->viewport()->update();
-        });
+        const Values values{{column.field, toValue(chosen)}};
+        const FollowOn then = [values, totals = column.totals, beyond = column.beyond,
+                               &table = m_rows->table()](Store& db, const Row& row) {
+            if (!totals.empty())
+                db.update(row.id(), withTotals(row, values, totals));
+            if (beyond)
+                beyond(db, totals.empty() ? row : db.row(table, row.id()));
+        };
+        keepChosenIn(*m_rows, id, values, what, keptSettled(), then);
         kept = true;
         viewport()->update();
     };
-    const bool followsOn = column.check || column.afterChange || column.afterDone;
-    const std::function<void()> keeping = followsOn ? std::function<void()>() : keep;
     const bool written = write(column, toValue(chosen), [&](const Action& step) {
-        const auto choose = [&] { writeChoice(step, keeping); };
+        const auto choose = [&] { writeChoice(step, keep); };
         const TypedWrite underWay(what, choose); // as a way out that cannot return here makes it anew
         return attempt(choose);
     });
     // An end that asks nothing told nobody of a tick that goes back: it is named.
     if (!written && !kept && endingUnasked())
         noteUnwritten(what);
+}
+
+std::function<void()> Grid::keptSettled()
+{
+    return [grid = QPointer(this)] {
+        if (grid)
+            grid->viewport()->update();
+    };
 }
 
 void Grid::pickFromOpenBox()
@@ -597,7 +621,14 @@ bool Grid::pick(const QModelIndex& cell)
 {
     if (!mayChange(cell) || !m_columns[cell.column()].pick)
         return false;
-    attempt([&] { m_columns[cell.column()].pick(*m_rows); });
+    // An entry picked is chosen as a tick is, and kept so where a busy file puts it off.
+    const Column& column = m_columns[cell.column()];
+    const KeepingPicks keeping(
+        *m_rows, column.field, {.window = screenTitle(*this), .field = column.header},
+        [totals = column.totals](const Row& row, const Values& picked) { return withTotals(row, picked, totals); },
+        keptSettled());
+    attempt([&] { column.pick(*m_rows); });
+    viewport()->update();
     return true;
 }
 

@@ -123,10 +123,14 @@ private:
     int columnInOrder() const;
     void click(const QModelIndex& cell);
     void tick(const Column& column, const QModelIndex& cell);
+    /// Shows the file again once a choice that a busy file kept is written or given up.
+    std::function<void()> keptSettled();
     bool pick(const QModelIndex& cell);
     using Attempt = std::function<bool(const Action&)>;
     bool write(const Column& column, const Value& value, const Attempt& tried);
     void finish(const Column& column);
+    /// The change of a cell's row and what it writes beyond it, in one transaction.
+    void writeWithBeyond(const Column& column, const Values& written);
     void leave(const QModelIndex& cell);
     void focusLeft(bool directly);
     QWidget* openBox() const;

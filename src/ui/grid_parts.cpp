@@ -193,6 +193,11 @@ QVariant GridModel::read(const QModelIndex& cell, int role) const
 QString GridModel::textOf(const QModelIndex& cell) const
 {
     const std::pair key(m_grid.rows().idAt(cell.row()), cell.column());
+    // A choice that a busy file keeps back shows as chosen until it is written, read or not.
+    const Column& column = m_grid.columns()[cell.column()];
+    if (const std::optional<Value> kept =
+            column.field ? keptChoice(m_grid.rows().db(), key.first, *column.field) : std::nullopt)
+        return shownText(column.kind(), *kept).trimmed();
     try {
         const Row row = m_grid.rows().at(cell.row());
         QString text = row ? m_grid.columns()[cell.column()].textOf(row) : QString();

@@ -68,10 +68,9 @@ QString totalsRefused(const AnyField& field, const Value& typed, const Values& u
 
 } // namespace
 
-Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
-                  const std::function<QString(const AnyField&)>& caption)
+Values withTotals(const Row& row, Values chosen, const std::vector<Totals>& totals)
 {
-    Values written{{&field, typed}};
+    Values written = std::move(chosen);
     Row after = row.with(written);
     for (const Totals& total : totals) {
         for (Assignment& to : total(after)) {
@@ -82,6 +81,13 @@ Values withTotals(const AnyField& field, const Row& row, const Value& typed, con
             written.push_back(std::move(to));
         }
     }
+    return written;
+}
+
+Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
+                  const std::function<QString(const AnyField&)>& caption)
+{
+    const Values written = withTotals(row, {{&field, typed}}, totals);
     Values unfit;
     std::ranges::copy_if(written, std::back_inserter(unfit),
                          [](const Assignment& to) { return !fitsABox(to.field->kind(), to.value); });

@@ -25,4 +25,7 @@ using Totals = std::function<Values(const Row&)>;
 Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
                   const std::function<QString(const AnyField&)>& caption);
 
+/// The values `chosen` for `row`, and what each of `totals` works out from them in turn, as far as it differs.
+Values withTotals(const Row& row, Values chosen, const std::vector<Totals>& totals);
+
 } // namespace tarvel

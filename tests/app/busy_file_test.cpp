@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "app/program_test.h"
 #include "core/text.h"
+#include "counterparties/details.h"
 #include "data/assignments.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
@@ -15,6 +16,7 @@
 #include "data/oferta.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "employees/staff/rules/employee.h"
 #include "sample/sample.h"
 #include "screens/journal.h"
 #include "screens/record_list.h"
@@ -26,6 +28,7 @@
 #include "ui/grid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -461,33 +464,149 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
     }
 }
 
-// A choice that the file refuses shows again as it is stored, as a refused value would.
-// A choice that a busy file refuses shows what the file holds, as it stood before the click, and is taken with the
-// file free. Each choice that the service's windows write at once.
-TEST_F(BusyFile, AChoiceThatTheFileRefusesShowsAsStored)
+/// A choice of one kind: where it is made with the file free, how it is made as the file is held, what the screen
+/// shows of it, and what the file holds of it and of what follows from it.
+struct KindOfChoice {
+    const char* kind;
+    std::function<void()> open;
+    std::function<void()> choose; // ends with the file held as it writes
+    std::function<QString()> shown;
+    std::function<QString()> stored;
+    QString named; // the box or column that a desktop's end names
+    std::function<QString(const QString& shown)> whole = [](const QString& shown) { return shown; };
+};
+
+// Every kind of choice that a busy file keeps back past the wait is the person's: a list's cell picked from a
+// directory, a pick that its screen writes itself, with what it writes beyond its record, a tick that writes in its
+// own way and a list's tick that does more. Told once that it will be written, it shows as chosen, a desktop's end
+// meanwhile names it, and once the file is free it is written whole, what follows from it worked out from the file
+// as it then stands.
+TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
 {
-    const struct {
-        const char* item;
-        QString box;
-        const Field<bool>& field;
-    } choices[] = {
-        {"Журнал системных событий", "Включить подробный учет системных событий", nast::podrosys},
-        {"Изменение имени и пароля", "Отключить вход по паролю", nast::kl1},
+    Desk& desk = program->desk();
+    Store& db = desk.db;
+    saveUser(desk, draftUser(desk, "Администратор", "3", "пароль")); // one who could sign in
+    const auto yesNo = [](bool yes) { return QString(yes ? "да" : "нет"); };
+    const auto setting = [&db, yesNo](const Field<bool>& field) { return yesNo(db.first(nast::table)[field]); };
+    // The picker's entry that differs from the one in the record, chosen by a click.
+    const auto pickAnother = [this](const QString& current) {
+        const QString header = user.headers().first();
+        const QStringList entries = user.column(header);
+        const auto other = std::ranges::find_if(entries, [&](const QString& entry) { return entry != current; });
+        if (other == entries.end())
+            return QString();
+        user.clickCell(int(other - entries.begin()), header);
+        return *other;
     };
-    Store& db = program->desk().db;
-    saveUser(program->desk(), draftUser(program->desk(), "Администратор", "3", "пароль")); // one who could sign in
-    for (const auto& [item, box, field] : choices) {
-        SCOPED_TRACE(item);
-        user.menu("Сервис", item);
-        const bool stored = db.first(nast::table)[field];
-        ASSERT_EQ(user.isChecked(box), stored);
-        whileHeld([&] { user.click(box); });
-        EXPECT_EQ(db.first(nast::table)[field], stored);
-        EXPECT_EQ(user.isChecked(box), stored);
-        user.click(box);
-        EXPECT_EQ(db.first(nast::table)[field], !stored) << "taken with the file free";
-        EXPECT_EQ(user.isChecked(box), !stored);
-        user.closeWindow();
+    RowId record = 0;
+    QString holders; // the post that a pick renames for every holder
+    const auto holdersOf = [&db](const QString& post) {
+        return QString::number(db.count(from(sotr::table).where(sameName(sotr::doltru, post))));
+    };
+    const auto ticked = [this, yesNo](const QString& header) {
+        const Grid& grid = *user.screen().findChild<Grid*>();
+        const auto column = std::ranges::find(grid.columns(), header, &Column::header) - grid.columns().begin();
+        return yesNo(grid.model()->index(grid.rows().currentIndex(), int(column)).data(Qt::CheckStateRole)
+                     == Qt::Checked);
+    };
+    const auto mainAccounts = [&db, &record] {
+        const Row account = db.row(kontsch::table, record);
+        return QString::number(db.count(rowsWith(kontsch::nkon, account[kontsch::nkon]).where(kontsch::osn)));
+    };
+    const KindOfChoice kinds[] = {
+        {"a list's cell picked from a directory",
+         [&] {
+             open(&Links::rp2, "regpor2");
+             user.click("Редактировать");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+         },
+         [&] {
+             const QString current = user.current("Источник поручения");
+             user.clickCell(user.screen().findChild<Grid*>()->rows().currentIndex(), "Источник поручения");
+             pickAnother(current);
+             holdTheFile(); // the entry is picked as the picker shows it
+             user.click("Ввод");
+         },
+         [this] { return user.current("Источник поручения"); },
+         [&] { return db.row(poruch::table, record).text(poruch::istpor); }, "Источник поручения"},
+        {"a pick that its screen writes, renaming every holder",
+         [&] {
+             open(&Links::so, "predssoo");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+             user.click("Изменить Карточку");
+         },
+         [&] {
+             const QString current = user.text("Должность");
+             user.doubleClick("Должность");
+             holders = current;
+             pickAnother(current);
+             holder->holdForWriting(); // the question reads who else holds the post
+             user.click("Ввод");
+             user.click("Всем");
+         },
+         [this] { return user.text("Должность"); },
+         [&] { return db.row(sotr::table, record).text(sotr::doltru) + ", " + holdersOf(holders); }, "Должность",
+         [](const QString& shown) { return shown + ", 0"; }},
+        {"a tick that writes in its own way", [this] { user.menu("Сервис", "Изменение имени и пароля"); },
+         [this] {
+             holdTheFile();
+             user.click("Отключить вход по паролю");
+         },
+         [this, yesNo] { return yesNo(user.isChecked("Отключить вход по паролю")); },
+         [setting] { return setting(nast::kl1); }, "Отключить вход по паролю"},
+        {"a list's tick that does more beyond its row",
+         [&] {
+             // A counterparty's two accounts, the first its main.
+             const Row counterparty = db.first(from(prdspka::table).where(!prdspka::his && prdspka::npor > 0));
+             const int number = counterparty[prdspka::npor];
+             db.updateAll(rowsWith(kontsch::nkon, number), {{kontsch::osn, false}});
+             db.insert(kontsch::table, {{kontsch::nkon, number}, {kontsch::rs, "1"}, {kontsch::osn, true}});
+             record = db.insert(kontsch::table, {{kontsch::nkon, number}, {kontsch::rs, "2"}});
+             user.run([&] { counterparties::dopreksch(desk, counterparty, true); });
+             ASSERT_EQ(user.screenName(), "dopreksch");
+             Selection& accounts = user.screen().findChild<Grid*>()->rows();
+             user.run([&] { accounts.moveToRow(record); });
+             user.run([] {});
+             ASSERT_EQ(accounts.currentId(), record);
+         },
+         [this] {
+             holdTheFile();
+             user.clickCell(user.screen().findChild<Grid*>()->rows().currentIndex(), "Основной");
+         },
+         [ticked] { return ticked("Основной"); },
+         [&] { return yesNo(db.row(kontsch::table, record)[kontsch::osn]) + ", " + mainAccounts(); }, "Основной",
+         [](const QString& shown) { return shown + ", 1"; }},
+    };
+    for (const KindOfChoice& choice : kinds) {
+        SCOPED_TRACE(choice.kind);
+        user.run([&] { desk.workspace.closeAll(); });
+        choice.open();
+        if (HasFatalFailure())
+            return;
+        const QString before = choice.shown();
+        choice.choose();
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer("будет записано, как только база данных освободится");
+        const QString chosen = choice.shown();
+        EXPECT_NE(chosen, before) << "as chosen";
+        std::vector<Unwritten> unwritten;
+        user.run([&unwritten] {
+            const Unseen nobodyThere;
+            unwritten = writePending();
+        });
+        Unseen::takeBack(); // the run goes on
+        EXPECT_TRUE(std::ranges::any_of(unwritten, [&](const Unwritten& one) { return one.field == choice.named; }))
+            << "a desktop's end meanwhile names it";
+        holder->letGo();
+        user.run([] {});
+        user.takeNotices();
+        EXPECT_EQ(choice.stored(), choice.whole(chosen)) << "written whole once the file is free";
+        EXPECT_EQ(choice.shown(), chosen);
+        for (int windows = 0; windows < 6 && QApplication::activeModalWidget(); ++windows) {
+            user.takeNotices();
+            user.closeWindow();
+        }
     }
 }
 
@@ -635,14 +754,13 @@ struct CardChoice {
     const char* box;
     std::function<void(Driver&, OtherWorkstation&)> choose; // the file held as it writes
     std::function<QString(Driver&)> shown;
-    std::function<QString(const Row&)> stored; // of one that is kept
-    bool kept = true; // else what follows from it cannot wait for the file, and it goes back
+    std::function<QString(const Row&)> stored; // with what follows from it
 };
 
 // So too a choice in a record's card: a tick, an option, an entry picked from a directory. Told once in words that say
 // it will be written, it shows as chosen, a desktop's end meanwhile names it, and it is written to its own record once
 // the file is free; the message never asks the person to try again, which would undo it. A choice whose box does more
-// on a change goes back instead, told so.
+// on a change is written with what follows from it, worked out from the record as the file then holds it.
 TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
 {
     const CardChoice choices[] = {
@@ -670,19 +788,32 @@ TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
          },
          [](Driver& user) { return user.text("Семейное положение"); },
          [](const Row& employee) { return employee[sotr::sempol]; }},
-        {"an employee's option that declines the names",
-         &Links::so,
-         "predssoo",
-         "Изменить Карточку",
-         nullptr,
-         "Пол",
+        {"an employee's option that declines the names", &Links::so, "predssoo", "Изменить Карточку", nullptr, "Пол",
          [](Driver& user, OtherWorkstation& other) {
              other.hold();
              user.click(user.isChecked("муж") ? "жен" : "муж");
          },
          [](Driver& user) { return QString(user.isChecked("муж") ? "муж" : "жен"); },
-         {},
-         false},
+         [this](const Row& employee) {
+             // Declined for the sex chosen, as the file holds the names once it is free.
+             const Values declined = employees::declined(program->desk(), employee);
+             const bool asDeclined = !declined.empty() && std::ranges::all_of(declined, [&](const Assignment& to) {
+                 return employee.value(*to.field) == to.value;
+             });
+             return employee.text(sotr::pol) + (asDeclined ? "" : ", not declined");
+         }},
+        {"a contract's tick whose amounts follow, worked out as it is written", &Links::provv1, "preddog",
+         "Карточка договора", nullptr, "НДС не облагается",
+         [](Driver& user, OtherWorkstation& other) {
+             other.connection().run({"UPDATE preddog SET summa = summa + 100"}); // which the amounts follow
+             other.hold();
+             user.click("НДС не облагается");
+         },
+         [](Driver& user) { return QString(user.isChecked("НДС не облагается") ? "да" : "нет"); },
+         [](const Row& contract) {
+             const bool followed = !contract[preddog::neobnds] || contract[preddog::sumbez] == contract[preddog::summa];
+             return QString(contract[preddog::neobnds] ? "да" : "нет") + (followed ? "" : ", not followed");
+         }},
     };
     Store& db = program->desk().db;
     for (const CardChoice& choice : choices) {
@@ -699,13 +830,6 @@ TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
         choice.choose(user, *holder);
         while (user.screenName() == "lockwait")
             user.run([] {});
-        if (!choice.kept) {
-            user.answer("Выбор не сохранён");
-            EXPECT_EQ(choice.shown(user), before) << "put back, as the file holds it";
-            holder->letGo();
-            user.closeWindow();
-            continue;
-        }
         user.answer("будет записано, как только база данных освободится");
         const QString chosen = choice.shown(user);
         EXPECT_NE(chosen, before) << "as chosen";
@@ -980,7 +1104,13 @@ TEST_F(BusyFile, TheLogNamesOnlyAWaitThatGivesUp)
         EXPECT_EQ(lines.count(), 0);
     }
     const BusyLines lines;
-    whileHeld([&] { user.click("Включить подробный учет системных событий"); });
+    holdTheFile();
+    user.click("Включить подробный учет системных событий");
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    holder->letGo();
+    user.run([] {}); // the tick kept is written, and logs nothing
     EXPECT_EQ(lines.count(), 1);
 }
 

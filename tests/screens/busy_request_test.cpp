@@ -3,6 +3,8 @@
 #include "data/users.h"
 #include "screens/card.h"
 #include "screens/mail_message.h"
+#include "store/kept_writes.h"
+#include "store/selection.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
 #include "support/screen_test.h"
@@ -146,6 +148,35 @@ TEST_F(BusyRequest, WritesTheEventLogsRowsThatABusyFileKeptBackOnceItIsFree)
     EXPECT_EQ(db.last(syslog::table)[syslog::dtime].toString(), first.addSecs(5).toString());
     user.run([] {});
     EXPECT_EQ(eventLog().size(), before.size() + 2) << "written once";
+}
+
+// A choice that a busy file kept back is written once it is free with what follows from it, worked out from the row
+// as the file then holds it, which another workstation changed meanwhile; a later write of its field overtakes it, and
+// then nothing of it is written.
+TEST_F(BusyRequest, AKeptChoiceIsWrittenWholeOnceTheFileIsFreeUnlessALaterWriteOvertakesIt)
+{
+    const RowId kept = db.insert(poruch::table, {{poruch::sodpor, "как было"}});
+    const RowId overtaken = db.insert(poruch::table, {{poruch::sodpor, "как было"}});
+    Selection rows(db, from(poruch::table));
+    const FollowOn copied = [](Store& file, const Row& chosen) {
+        file.update(chosen.id(), {{poruch::istpor, chosen.text(poruch::sodpor)}});
+    };
+    other.connection().run({"UPDATE poruch SET sodpor = 'изменено'"});
+    other.hold();
+    for (const RowId id : {kept, overtaken})
+        keepChosenIn(rows, id, {{poruch::kontr, true}}, {.window = "Поручения", .field = "Контроль", .value = "да"}, {},
+                     copied);
+    EXPECT_EQ(keptChoice(db, kept, poruch::kontr), Value(true)) << "shown as chosen";
+    other.letGo();
+    rows.write(overtaken, {{poruch::kontr, false}}); // before the store finds the file free
+    user.run([] {});
+    const Row written = db.row(poruch::table, kept);
+    EXPECT_TRUE(written[poruch::kontr]);
+    EXPECT_EQ(written.text(poruch::istpor), "изменено");
+    const Row later = db.row(poruch::table, overtaken);
+    EXPECT_FALSE(later[poruch::kontr]);
+    EXPECT_EQ(later.text(poruch::istpor), "");
+    EXPECT_EQ(keptChoice(db, kept, poruch::kontr), std::nullopt);
 }
 
 // A mail that the person gave up takes the files that they added to it along; a busy file has them go once it is free.

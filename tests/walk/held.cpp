@@ -26,8 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
-/// What a message says of a choice that goes back as what follows from it cannot wait for the file.
-const QString notKept = "Выбор не сохранён";
 /// The program's waits: half a second unseen, then behind the notice, ten seconds in all.
 constexpr auto unseenWait = 500ms;
 /// What a statement that only shows what it reads waits at most, with the last sleep within it.
@@ -42,6 +40,12 @@ using Micro = std::chrono::microseconds;
 qint64 inMilliseconds(Micro span)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+/// Whether a label of a notice says that it waits to write.
+bool writesBy(const QLabel* label)
+{
+    return label->text().startsWith("Изменение");
 }
 
 /// What shows while the file is held, in order: N for the notice of a wait, P for a progress window, whose job may
@@ -62,9 +66,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            if (watched->objectName() == u"lockwait")
+            if (watched->objectName() == u"lockwait") {
                 came += 'N';
-            else if (watched->objectName() == u"progress")
+                waitedToWrite |= std::ranges::any_of(watched->findChildren<QLabel*>(), writesBy);
+            } else if (watched->objectName() == u"progress")
                 came += 'P';
             const auto* bar = static_cast<QWidget*>(watched)->findChild<QProgressBar*>();
             if (traced && bar)
@@ -74,6 +79,7 @@ public:
     }
 
     QString came;
+    bool waitedToWrite = false; // a notice of a write among them
     QStringList written;
     const bool traced = qEnvironmentVariableIsSet("WALK_TRACE");
 };
@@ -118,8 +124,7 @@ QDialog* noticeInFront(const Driver& user, bool reads)
     auto* notice = qobject_cast<QDialog*>(&user.screen());
     if (!notice || notice->objectName() != u"lockwait")
         return nullptr;
-    const bool writes = std::ranges::any_of(notice->findChildren<QLabel*>(),
-                                            [](const QLabel* label) { return label->text().startsWith("Изменение"); });
+    const bool writes = std::ranges::any_of(notice->findChildren<QLabel*>(), writesBy);
     return writes || reads ? notice : nullptr;
 }
 
@@ -149,7 +154,16 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const Footing footing = footingOn(screen);
     const bool freed = m_hold == Hold::FreedWithinTheWait;
     m_told.clear();
-    const std::optional<Shown> unchosen = move.chooses ? std::optional(shownBy(screen)) : std::nullopt;
+    const std::optional<Shown> unchosen = move.chooses || move.sets ? std::optional(shownBy(screen)) : std::nullopt;
+    // A pick from a directory for a record's box or cell, which its acceptance writes into the record behind; not one
+    // within another directory, which adds an entry to that one.
+    const bool picks = picksAreKept() && (move.turn == Turn::Accepting || move.name.endsWith(" double click"))
+                       && std::ranges::count_if(openBefore,
+                                                [](const QPointer<QWidget>& window) {
+                                                    return window && window->findChild<QObject*>("directory");
+                                                })
+                              == 1
+                       && screen.findChild<QObject*>("directory");
     // A wait that ends in time logs nothing, so the log's line of a busy file is a fault then.
     const std::optional<BusyWarnings> expected = freed ? std::nullopt : std::make_optional<BusyWarnings>();
     if (!holdTheFile()) {
@@ -163,6 +177,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
+    m_picking = picksAreKept(); // in the picker, or in a question that its pick asks
     m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
         return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
     });
@@ -171,6 +186,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_other.letGoWithin(freedAfter);
     QStringList written;
     bool waited = false;
+    bool waitedToWrite = false;
     bool ended = false;
     bool endNamed = false;
     {
@@ -202,7 +218,12 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_user.takeNotices();
         written = watch.written;
         waited = watch.came.contains(u'N');
+        waitedToWrite = watch.waitedToWrite;
     }
+    // The message of the pick's own write comes last, after any about what its directory held typed.
+    if (picks && !freed && !ended && (!at || !at->isVisible()) && !m_told.isEmpty()
+        && m_told.last().contains(busyAdvice))
+        m_report(QString("%1 puts a pick back that the file held past the wait, told\n  %2").arg(key, m_told.last()));
     if (!written.isEmpty() && !freed)
         m_report(QString("%1 writes %2 on its own once the file is free").arg(key, written.join(", ")));
     if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed))) {
@@ -230,11 +251,14 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         return {};
     }
     const std::optional<Shown> undone = unchosen ? std::optional(shownBy(screen)) : std::nullopt;
-    return [this, at, heldThenFree, key, unchosen, undone, ended, told = m_told] {
+    // A control that writes in its own way is a choice too, as its wait to write shows.
+    const bool chooses = move.chooses || waitedToWrite;
+    return [this, at, heldThenFree, key, unchosen, undone, chooses, ended, told = m_told] {
         if (!isInFront(at))
             return;
         const Left free = leftBy(*at);
-        if (unchosen && !ended) // an end that came within it told nobody, and named it instead
+        // An end that came within it told nobody, and named it instead.
+        if (unchosen && chooses && !ended)
             judgeChoice({*unchosen, heldThenFree.shown, *undone, free.shown}, told, key);
         compare(heldThenFree, free, "held past the wait, then free", key);
     };
@@ -247,7 +271,7 @@ void HeldTrial::judgeChoice(const Choice& choice, const QStringList& told, const
     const bool putBack = choice.held.asked == choice.before.asked
                          && (choice.free.asked != choice.before.asked || choice.undone.asked != choice.before.asked);
     const QString words = told.join("\n  ");
-    if (putBack && !words.contains(notKept))
+    if (putBack)
         m_report(QString("%1 puts a choice back that the file held past the wait, told\n  %2").arg(key, words));
     else if (!putBack && choice.held.asked != choice.before.asked && words.contains(busyAdvice))
         m_report(QString("%1 keeps a choice that the file held past the wait, but asks to try again, which would undo "
@@ -319,8 +343,9 @@ bool HeldTrial::endWithin(const QString& title, bool closed, const Move& move, c
     const QPointer<QDialog> notice = noticeInFront(m_user, true);
     QStringList stored;
     QObject watch;
+    // Freed, what the end writes of a choice that the file kept back is the move's too.
     QObject::connect(&m_programs, &Store::written, &watch, [this, &stored](const Table* table) {
-        if (table->name() != u"syslog" && !writingKept(m_programs))
+        if (table->name() != u"syslog" && (m_hold == Hold::FreedWithinTheWait || !writingKept(m_programs)))
             stored += table->name();
     });
     // Held past the wait, the display lost first, from within the wait as it is lost there: what its end names is all
@@ -369,17 +394,19 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
     const auto* line = move.box ? qobject_cast<const QLineEdit*>(move.box.data()) : nullptr;
     const bool secret = line && line->echoMode() != QLineEdit::Normal;
     const auto namesIt = [&](const Unwritten& one) {
-        // A window that its button closed leaves the write to the command that opened it, which names its own act.
-        if (closed && one.fieldIs == u"кнопка")
+        // A window that its button closed leaves the write to the command that opened it, which names its own act;
+        // a picker, to the box or the cell that it was opened for.
+        if ((closed && one.fieldIs == u"кнопка") || (m_picking && !one.field.isEmpty()))
             return true;
         if (one.window != title || one.field.isEmpty())
             return false;
         return !editor || (one.field == editor->caption() && (secret || one.value == textIn(*move.box)));
     };
-    // A prompt that its button closed gives what it holds to the command, whose end names it too.
-    const bool answersNamed = !closed || !m_answering || std::ranges::any_of(said, [&](const Unwritten& one) {
-        return one.window == title && !one.field.isEmpty();
-    });
+    // A prompt that its button closed gives what it holds to the command, whose end names it too; a picker's search,
+    // no.
+    const bool answersNamed =
+        !closed || !m_answering || m_picking
+        || std::ranges::any_of(said, [&](const Unwritten& one) { return one.window == title && !one.field.isEmpty(); });
     const bool named = std::ranges::any_of(said, namesIt) && answersNamed;
     const QString where = key + ", a desktop's end within its wait";
     // Nothing is written once the program has ended.

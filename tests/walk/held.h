@@ -130,6 +130,7 @@ private:
     int m_notHeld = 0;
     std::set<QString> m_endsTried; // by window and kind
     bool m_answering = false; // the screen of the move is a prompt whose boxes hold what it gives its command
+    bool m_picking = false; // the move is within a pick of an entry for a record's box or cell
     KeysTrial m_keys;
 };
 

@@ -319,6 +319,7 @@ private:
                          button.isCheckable() ? putBack(button) : Action()});
         const Editor* editor = editorOf(button);
         moves.back().chooses = button.isCheckable() && editor && editor->field();
+        moves.back().sets = button.isCheckable() && editor;
         if (m_isJournal && name.startsWith("Карточка"))
             addEachRow(name, click);
     }
@@ -372,6 +373,7 @@ private:
             moves.push_back({isBound ? name : QString("%1 entry %2").arg(name).arg(entry + 1), Turn::Changing,
                              chooser(entry), false, chosen < 0 ? Action() : undo});
             moves.back().chooses = editorOf(list) && editorOf(list)->field();
+            moves.back().sets = editorOf(list) != nullptr;
         }
     }
 

@@ -66,6 +66,8 @@ struct Move {
     Selection* rows = nullptr;
     /// A choice of a record's, by a tick, an option, an entry or a list's tick of a cell: a busy file only puts it off.
     bool chooses = false;
+    /// A tick, an option or an entry of any box, which is a choice too where it writes in its own way.
+    bool sets = false;
 };
 
 /// All that can be done on the screen as it stands now.

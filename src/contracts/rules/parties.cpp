@@ -5,6 +5,7 @@
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "store/kept_writes.h"
 
 namespace tarvel::contracts {
 
@@ -35,16 +36,24 @@ Values newParty(Store& db, int contract)
 
 void fillParty(Selection& parties, RowId party, const Row& counterparty, Selection& contract, Standing standing)
 {
-    parties.db().transaction([&] {
-        parties.write(party, {{nka, counterparty[prdspka::nn]},
-                              {ka, counterparty[prdspka::namek]},
-                              {nstsd, counterparty[prdspka::nsdel]},
-                              {stsd, counterparty[prdspka::sdel]},
-                              {chs, counterparty[prdspka::chs]}});
-        nameInContract(contract, counterparty[prdspka::namek], counterparty[prdspka::nn]);
-        if (standing == Standing::Main)
-            markAsMain(parties, party);
-    });
+    // The contract named by its party, and the party made its main one, with the pick, as a busy file keeps it too.
+    const Values named{{preddog::ispolsog, counterparty[prdspka::namek]},
+                       {preddog::nkol, digits(counterparty[prdspka::nn])}};
+    const auto follows = [named, contract = contract.currentId(), others = parties.base(),
+                          standing](Store& db, const Row& written) {
+        db.update(contract, named);
+        if (standing == Standing::Main) {
+            db.updateAll(others, {{osn, false}});
+            db.update(written.id(), {{osn, true}});
+        }
+    };
+    writePicked(parties, party,
+                {{nka, counterparty[prdspka::nn]},
+                 {ka, counterparty[prdspka::namek]},
+                 {nstsd, counterparty[prdspka::nsdel]},
+                 {stsd, counterparty[prdspka::sdel]},
+                 {chs, counterparty[prdspka::chs]}},
+                follows);
 }
 
 void makeMainParty(Selection& parties, const Row& party, Selection& contract)

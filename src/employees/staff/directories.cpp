@@ -4,6 +4,7 @@
 #include "data/hr_directories.h"
 #include "employees/staff/rules/posts.h"
 #include "screens/cases.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 
 #include <QLabel>
@@ -117,11 +118,11 @@ Pick withQuestion(Desk& desk, const PostDirectory& twin)
         if (!chosen || !*chosen)
             return;
         const Values values = twin.values(*chosen);
-        desk.db.transaction([&] {
-            employees.write(record, values); // refused where the user may not change the row
-            if (scope == Scope::EveryHolder)
-                renameEveryHolder(desk.db, twin.post, old, values);
-        });
+        // Refused where the user may not change the row; the other holders renamed with it, as a busy file keeps it.
+        const FollowOn everyHolder = [&twin, old, values](Store& db, const Row&) {
+            renameEveryHolder(db, twin.post, old, values);
+        };
+        writePicked(employees, record, values, scope == Scope::EveryHolder ? everyHolder : FollowOn());
     };
 }
 

@@ -60,7 +60,10 @@ Values declined(const Workstation& ws, const Row& employee)
     return declined(ws, namingOf(employee));
 }
 
-Values afterName(const Workstation& ws, const Row& employee, const Row& before)
+namespace {
+
+/// The name parts capitalised, and the cases declined where the naming `changed` or the genitive is empty.
+Values named(const Workstation& ws, const Row& employee, bool changed)
 {
     Values values;
     for (const Field<QString>* part : {&family, &name, &name1}) {
@@ -70,10 +73,21 @@ Values afterName(const Workstation& ws, const Row& employee, const Row& before)
     }
     if (ws.isRelease28())
         return values;
-    const Naming naming = namingOf(employee);
-    if (!(naming == namingOf(before)) || employee.text(rpad).trimmed().isEmpty())
-        values = values + declined(ws, naming);
+    if (changed || employee.text(rpad).trimmed().isEmpty())
+        values = values + declined(ws, namingOf(employee));
     return values;
+}
+
+} // namespace
+
+Values afterName(const Workstation& ws, const Row& employee, const Row& before)
+{
+    return named(ws, employee, !(namingOf(employee) == namingOf(before)));
+}
+
+Values afterSex(const Workstation& ws, const Row& employee)
+{
+    return named(ws, employee, true);
 }
 
 QString ageOn(Date birth, Date today)

@@ -19,6 +19,8 @@ QString capitalised(const QString& part);
 /// are all there. `before` is the row as it was when the card showed it: the cases are worked out again only when a
 /// name part or the sex has changed since, or the genitive is empty, so that hand-corrected forms stay.
 Values afterName(const Workstation& ws, const Row& employee, const Row& before);
+/// The same after the sex has changed, which declines the names anew.
+Values afterSex(const Workstation& ws, const Row& employee);
 /// The full name in the five cases, worked out from the row whatever was there.
 Values declined(const Workstation& ws, const Row& employee);
 
