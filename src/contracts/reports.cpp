@@ -30,12 +30,6 @@ QString countLine(int count)
     return "Всего договоров: " + digits(count);
 }
 
-/// " с 01.01.2025 по 31.03.2025".
-QString periodText(Date from, Date to)
-{
-    return (from.isEmpty() ? "" : " с " + from.text()) + (to.isEmpty() ? "" : " по " + to.text());
-}
-
 /// One line of a summary.
 struct Line {
     void add(const Row& contract)

@@ -67,4 +67,9 @@ QString Date::printed() const
     return isEmpty() ? "  .  .    " : text();
 }
 
+QString periodText(Date from, Date to)
+{
+    return (from.isEmpty() ? "" : " с " + from.text()) + (to.isEmpty() ? "" : " по " + to.text());
+}
+
 } // namespace tarvel

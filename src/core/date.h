@@ -45,4 +45,8 @@ private:
     QDate m_date;
 };
 
+/// " с 01.01.2025 по 31.03.2025", as a heading names a period. A blank bound leaves the period open at that end, and
+/// its words out.
+QString periodText(Date from, Date to);
+
 } // namespace tarvel

@@ -32,7 +32,7 @@ struct Period {
     Date from;
     Date to;
 
-    QString text() const { return " с " + from.text() + " по " + to.text(); }
+    QString text() const { return periodText(from, to); }
 };
 
 Report countsReport(const Workstation& ws, Kind kind, const Period& period)

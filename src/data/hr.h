@@ -73,8 +73,11 @@ inline const Field<Date> dattru{table, "dattru"}; // hire date
 inline const Period life{drosh, dattru, "Дата рождения", "Дата приема на работу"}; // no one is hired unborn
 inline const Field<QString> nprtru{table, "nprtru"}; // number of the hiring order
 inline const Field<Date> dapri{table, "dapri"}; // its date
+// The order and the contract may precede the hire, but not the birth.
+inline const Period orderedAlive{drosh, dapri, "Дата рождения", "Дата приказа о приёме"};
 inline const Field<QString> ndtru{table, "ndtru"}; // number of the labour contract
 inline const Field<Date> dztk{table, "dztk"}; // its date
+inline const Period contractedAlive{drosh, dztk, "Дата рождения", "Дата трудового договора"};
 inline const Field<Date> sdtru{table, "sdtru"}; // end of its term
 inline const Field<QString> osnov{table, "osnov"}; // basis of the hiring
 inline const Field<QString> prof{table, "prof"}; // trade-union member: да or нет

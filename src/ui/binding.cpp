@@ -41,8 +41,10 @@ Editor& Binding::field(const AnyField& field, const QString& caption)
         requireTypedValue(field, rows.current(), value, shownAs);
     };
     // The write lives in its box, whose totals it reads.
-    editor->m_write = [&rows = m_rows, &field, shownAs, editor](const Value& value) {
-        rows.write(withTotals(field, rows.current(), value, editor->m_totals, shownAs));
+    editor->m_write = [&rows = m_rows, &field, shownAs, editor, binding = QPointer(this)](const Value& value) {
+        static const std::vector<ShownTotal> none;
+        rows.write(withTotals(field, rows.current(), value, editor->m_totals, shownAs,
+                              binding ? binding->m_shownTotals : none));
     };
     // A choice that a busy file keeps back shows as chosen until it is written; then the boxes show the file again.
     editor->m_keptSettled = [binding = QPointer(this)] {
@@ -86,6 +88,15 @@ Editor& Binding::computed(const QString& caption, std::function<QString(const Ro
 {
     Editor& editor = input(caption).locked();
     follow([&editor, text = std::move(text)](const Row& row) { editor.set(text(row)); });
+    return editor;
+}
+
+Editor& Binding::computed(ShownTotal total)
+{
+    Editor& editor = computed(total.caption, [figure = total.figure, kind = total.kind](const Row& row) {
+        return shownText(kind, figure(row));
+    });
+    m_shownTotals.push_back(std::move(total));
     return editor;
 }
 

@@ -3,6 +3,7 @@
 #include "store/selection.h"
 #include "ui/editor.h"
 #include "ui/theme.h"
+#include "ui/typed_rules.h"
 
 #include <QObject>
 
@@ -28,6 +29,9 @@ public:
     QString captionOf(const AnyField& field) const;
     /// A locked box with a text worked out from the row.
     Editor& computed(const QString& caption, std::function<QString(const Row&)> text);
+    /// A locked box with a total worked out from the row. A change of a box of the binding is refused where it would
+    /// leave the total more than the box can show, as a stored total's is (`withTotals`).
+    Editor& computed(ShownTotal total);
     /// Hides a button that changes the record while the record is read-only.
     Button& whileEditable(Button& button);
     /// Runs now, and again whenever the row or its values may have changed.
@@ -44,6 +48,7 @@ private:
     Marks m_marks;
     std::vector<std::pair<QPointer<Editor>, const AnyField*>> m_editors;
     std::vector<std::function<void(const Row&)>> m_followers;
+    std::vector<ShownTotal> m_shownTotals;
 };
 
 } // namespace tarvel

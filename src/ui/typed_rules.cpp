@@ -44,21 +44,27 @@ bool isPastTheRange(const Value& value)
     return whole && (*whole == std::numeric_limits<qint64>::max() || *whole == std::numeric_limits<qint64>::min());
 }
 
+/// A total that no box can show, as its refusal names it.
+struct Unfit {
+    QString shown; // the caption of its box, or nothing where the screen has none
+    QString name; // the field's, for a total that the screen does not show
+    Kind kind;
+    Value value;
+};
+
 /// "«Сумма пени» 99 999 999 999 999,00 даёт «Сумма иска» 199 999 999 999 998,00: слишком большое число."
-QString totalsRefused(const AnyField& field, const Value& typed, const Values& unfit,
+QString totalsRefused(const AnyField& field, const Value& typed, const std::vector<Unfit>& unfit,
                       const std::function<QString(const AnyField&)>& caption)
 {
     const QString typedBox = shownAs(field, caption);
     // What the screen shows no box of goes unnamed beside what it does: a person knows no field's code.
-    const bool someShown = std::ranges::any_of(
-        unfit, [&caption](const Assignment& total) { return !shownAs(*total.field, caption).isEmpty(); });
+    const bool someShown = std::ranges::any_of(unfit, [](const Unfit& total) { return !total.shown.isEmpty(); });
     QStringList totals;
-    for (const Assignment& total : unfit) {
-        const QString shown = shownAs(*total.field, caption);
-        if (someShown && shown.isEmpty())
+    for (const Unfit& total : unfit) {
+        if (someShown && total.shown.isEmpty())
             continue;
-        const QString figure = isPastTheRange(total.value) ? QString() : shownText(total.field->kind(), total.value);
-        const QString name = shown.isEmpty() && figure.isEmpty() ? total.field->name() : shown;
+        const QString figure = isPastTheRange(total.value) ? QString() : shownText(total.kind, total.value);
+        const QString name = total.shown.isEmpty() && figure.isEmpty() ? total.name : total.shown;
         totals += (name.isEmpty() ? QString() : u'«' + name + u'»') + (name.isEmpty() || figure.isEmpty() ? "" : " ")
                   + figure;
     }
@@ -85,12 +91,18 @@ Values withTotals(const Row& row, Values chosen, const std::vector<Totals>& tota
 }
 
 Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
-                  const std::function<QString(const AnyField&)>& caption)
+                  const std::function<QString(const AnyField&)>& caption, const std::vector<ShownTotal>& shown)
 {
     const Values written = withTotals(row, {{&field, typed}}, totals);
-    Values unfit;
-    std::ranges::copy_if(written, std::back_inserter(unfit),
-                         [](const Assignment& to) { return !fitsABox(to.field->kind(), to.value); });
+    const Row after = row.with(written);
+    std::vector<Unfit> unfit;
+    for (const Assignment& to : written)
+        if (!fitsABox(to.field->kind(), to.value))
+            unfit.push_back({shownAs(*to.field, caption), to.field->name(), to.field->kind(), to.value});
+    // Only a total that the change moves: one that stood so before is shown as it is.
+    for (const ShownTotal& total : shown)
+        if (Value figure = total.figure(after); !fitsABox(total.kind, figure) && figure != total.figure(row))
+            unfit.push_back({total.caption, total.caption, total.kind, std::move(figure)});
     if (!unfit.empty())
         throw Error(totalsRefused(field, typed, unfit, caption));
     return written;

@@ -18,12 +18,20 @@ void requireTypedValue(const AnyField& field, const Row& row, const Value& typed
 /// will stand.
 using Totals = std::function<Values(const Row&)>;
 
+/// A total that a screen works out from the record and shows in a box of its own, stored nowhere.
+struct ShownTotal {
+    QString caption;
+    Kind kind;
+    std::function<Value(const Row&)> figure;
+};
+
 /// What a box or a cell of `field` writes for `typed`: the typed value, which has passed the door
 /// (`requireTypedValue`), and what each of `totals` works out from it in turn, as far as it differs from `row`. Throws
-/// the refusal, naming the box typed into and the total, where one of them is more than a box can show (`fitsABox`), so
-/// that nothing is written and no box is left holding a figure that it cannot read back.
+/// the refusal, naming the box typed into and the total, where one of them, or a total of `shown` that the change
+/// moves, is more than a box can show (`fitsABox`), so that nothing is written and no box is left holding a figure that
+/// it cannot read back.
 Values withTotals(const AnyField& field, const Row& row, const Value& typed, const std::vector<Totals>& totals,
-                  const std::function<QString(const AnyField&)>& caption);
+                  const std::function<QString(const AnyField&)>& caption, const std::vector<ShownTotal>& shown = {});
 
 /// The values `chosen` for `row`, and what each of `totals` works out from them in turn, as far as it differs.
 Values withTotals(const Row& row, Values chosen, const std::vector<Totals>& totals);

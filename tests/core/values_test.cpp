@@ -33,6 +33,18 @@ TEST(Date, IsWrittenWithLeadingZeros)
         EXPECT_EQ(date.text(), text);
 }
 
+TEST(Date, APeriodIsNamedWithoutItsBlankBounds)
+{
+    const std::tuple<Date, Date, QString> cases[] = {
+        {Date(2026, 1, 1), Date(2026, 12, 31), " с 01.01.2026 по 31.12.2026"},
+        {Date(), Date(2026, 12, 31), " по 31.12.2026"},
+        {Date(2026, 1, 1), Date(), " с 01.01.2026"},
+        {Date(), Date(), ""},
+    };
+    for (const auto& [from, to, text] : cases)
+        EXPECT_EQ(periodText(from, to), text);
+}
+
 TEST(Date, EmptyComesFirstAndStaysEmpty)
 {
     EXPECT_LT(Date(), Date(1, 1, 1));

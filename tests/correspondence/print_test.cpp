@@ -306,6 +306,18 @@ TEST_F(JournalPrints, TheReportsCountAndListThePeriodsDocumentsOfTheOpenPages)
                                            Mentions("Зарегистрировано 5"), Mentions("Из них на контроле 3"),
                                            Mentions("Из них с просроченной датой контроля 2")));
     user.click("Закрыть");
+    user.fill("с", "");
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user), Mentions("Количество входящих документов по 14.03.2025")) << "an open start";
+    user.click("Закрыть");
+    user.fill("с", "02.03.2025");
+    user.fill("по", "");
+    user.click("Печать");
+    EXPECT_THAT(previewedText(user),
+                AllOf(Mentions("Количество входящих документов с 02.03.2025"), Mentions("Зарегистрировано 5")))
+        << "an open end";
+    user.click("Закрыть");
+    user.fill("по", "14.03.2025");
     user.click("Список документов с просроченной датой контроля");
     user.click("Печать");
     EXPECT_THAT(previewedText(user),

@@ -270,7 +270,19 @@ TEST_P(PersonnelDates, EveryPeriodOfTheCardsOwnBoxesIsRefusedOutOfOrderAndThePas
         const CardBox& end = last->second;
         SCOPED_TRACE((start.caption + " - " + end.caption).toStdString());
         const auto stored = [&](const Field<Date>& field) { return db.row(sotr::table, employee.id())[field]; };
-        db.update(employee.id(), {{*dates.first, Date()}, {*dates.last, Date()}});
+        // Every period's dates cleared, so that only this pair's order is judged.
+        Values cleared;
+        const auto clear = [&](const Field<Date>& date) {
+            if (std::ranges::find(cleared, &date, &Assignment::field) == cleared.end())
+                cleared.push_back({date, Date()});
+        };
+        clear(*dates.first);
+        clear(*dates.last);
+        for (const Period* period : sotr::table.periods()) {
+            clear(period->first());
+            clear(period->last());
+        }
+        db.update(employee.id(), cleared);
         user.click("Изменить Карточку");
         const auto fill = [&](const CardBox& box, const QString& date) {
             user.click(box.page);
@@ -296,7 +308,8 @@ TEST_P(PersonnelDates, EveryPeriodOfTheCardsOwnBoxesIsRefusedOutOfOrderAndThePas
         }
         user.closeWindow();
     }
-    EXPECT_EQ(checked, QStringList{"dattru"}) << "no one is hired before their birth";
+    EXPECT_EQ(checked, (QStringList{"dattru", "dapri", "dztk"}))
+        << "no one is hired, ordered or contracted before their birth";
     if (GetParam() == Release::V29) {
         EXPECT_EQ(asTyped, (QStringList{"dprz", "regsrok", "srokzp"}));
     } else {

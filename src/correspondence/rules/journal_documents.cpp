@@ -221,7 +221,8 @@ Query documentsOf(const Workstation& ws, Kind kind)
 
 Filter registeredWithin(const Register& documents, Date from, Date to, Among among, Date today)
 {
-    const Filter registered = between(documents.date, from, to);
+    // A blank bound leaves the period open, as its heading says.
+    const Filter registered = within(documents.date, from, to);
     switch (among) {
     case Among::Registered: return registered;
     case Among::OnControl: return registered && documents.control;

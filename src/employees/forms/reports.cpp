@@ -75,12 +75,6 @@ ReportList contracts(const Desk& desk)
             .noun = {"договор", "договора", "договоров"}};
 }
 
-/// " с 01.01.2025 по 31.03.2025", without the bound that is not given.
-QString periodText(Date from, Date to)
-{
-    return (from.isEmpty() ? "" : " с " + from.text()) + (to.isEmpty() ? "" : " по " + to.text());
-}
-
 ReportList transfers(const Desk& desk, Date from, Date to)
 {
     using namespace perev;

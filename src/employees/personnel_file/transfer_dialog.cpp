@@ -67,9 +67,9 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
              row.field(newAllowances[at].amount, name + " руб.").wide(14)});
     }
     lines.push_back({row.field(newktu, "КТУ").wide(7)});
-    lines.push_back({row.computed("Оклад с надбавками", [&desk, person](const Row& transfer) {
-        return transferTotal(desk, person(), transfer).text();
-    })});
+    lines.push_back({row.computed({"Оклад с надбавками", Kind::Amount, [&desk, person](const Row& transfer) {
+                                       return toValue(transferTotal(desk, person(), transfer));
+                                   }})});
 
     Editor& applies = input("Применить к сотруднику", false);
     Editor& vacancy = input("Старую должность сделать вакансией", false);

@@ -202,22 +202,35 @@ TEST_F(TransferRules, TheVacancyOfTheOldPostTotalsItsPayAndThePeriodTheNewOne)
     EXPECT_EQ(db.count(rowsWith(oklad::detail.nn, 7)), 1);
 }
 
-TEST_F(TransferRules, ATransferOutsideTheEmploymentOrEndingBeforeItStartsChangesNothing)
+TEST_F(TransferRules, ATransferOutsideTheEmploymentEndingBeforeItStartsOrPayingPastABoxChangesNothing)
 {
     db.update(employee, {{sotr::dattru, Date(2020, 1, 15)}, {sotr::duvol, Date(2024, 6, 30)}});
+    // As another program may store it: the dialog refuses it where typed.
+    const Values pastABox{{newokl, Money::fromRoubles(9'999'999'999'999)},
+                          {nnadrub, Money::fromRoubles(99'999'999'999'990)}};
     const struct {
         Date dated, term;
         const char* refusal; // empty where it is carried out
+        Values pay;
     } cases[] = {
-        {Date(2019, 4, 1), {}, "«Дата перевода» 01.04.2019 раньше даты приёма 15.01.2020."},
-        {Date(2025, 3, 1), {}, "«Дата перевода» 01.03.2025 позже даты увольнения 30.06.2024."},
-        {Date(2024, 4, 1), Date(2023, 12, 31), "«Срок перевода» 31.12.2023 раньше, чем «Дата перевода» 01.04.2024."},
-        {Date(2020, 1, 15), Date(2024, 6, 30), ""},
+        {Date(2019, 4, 1), {}, "«Дата перевода» 01.04.2019 раньше даты приёма 15.01.2020.", {}},
+        {Date(2025, 3, 1), {}, "«Дата перевода» 01.03.2025 позже даты увольнения 30.06.2024.", {}},
+        {Date(2024, 4, 1),
+         Date(2023, 12, 31),
+         "«Срок перевода» 31.12.2023 раньше, чем «Дата перевода» 01.04.2024.",
+         {}},
+        {Date(2020, 1, 15),
+         {},
+         "«Оклад с надбавками» 110 000 000 000 019,00: слишком большое число. Перевод не применен к сотруднику.",
+         pastABox},
+        {Date(2020, 1, 15), Date(2024, 6, 30), "", {}},
     };
-    for (const auto& [dated, term, refusal] : cases) {
+    for (const auto& [dated, term, refusal, changed] : cases) {
         SCOPED_TRACE(refusal);
         const RowId id = appendTransfer(ws, employee);
         db.update(id, newPay + Values{{dperev, dated}, {srokper, term}});
+        if (!changed.empty())
+            db.update(id, changed);
         const auto carried = [&] { carryOut(ws, id, employee, {.applied = true, .vacancy = true, .period = true}); };
         if (*refusal) {
             EXPECT_THAT(failureOf(carried), testing::Optional(QString(refusal)));
@@ -407,6 +420,24 @@ TEST_F(Transfers, ATransferOutsideTheEmploymentIsRefusedInTheDialogAndItsOrderIs
     user.click("Ввод");
     EXPECT_EQ(user.screenName(), "spperev");
     EXPECT_EQ(db.row(sotr::table, employee)[sotr::doltru], "Менеджер") << "a transfer within the employment applies";
+}
+
+TEST_F(Transfers, PayThatABoxCouldNotShowIsRefusedWhereTypedAsOnTheCard)
+{
+    open();
+    user.click("Добавить пункт");
+    ASSERT_EQ(user.screenName(), "vvdop3");
+    user.fill("Оклад", "9999999999999");
+    const Row before = db.first(rowsWith(detail.nn, 7));
+    user.fill("Надбавка 1 %", "1000");
+    user.answer("«Надбавка 1 %» 1000 даёт «Оклад с надбавками» 109 999 999 999 989,00: слишком большое число.");
+    EXPECT_EQ(db.first(rowsWith(detail.nn, 7)), before) << "nothing stored";
+    user.typeOn("10");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.text("Оклад с надбавками"), "10 999 999 999 998,90");
+    user.fill("Надбавка 2 руб.", "99999999999999");
+    user.answer("«Надбавка 2 руб.» 99 999 999 999 999,00 даёт «Оклад с надбавками» 110 999 999 999 997,90: слишком "
+                "большое число.");
 }
 
 TEST_F(Transfers, TheReadOnlyTwinProducesTheOrderWithoutRegisteringAndChangesNothing)

@@ -52,6 +52,30 @@ Values applied(const Workstation& ws, const Row& employee, const Row& transfer)
             {sotr::itogo, transferTotal(ws, employee, transfer)}};
 }
 
+/// The box of the transfer's dialog that shows what goes to the employee's field, for a refusal.
+QString payCaption(const AnyField& field)
+{
+    const std::pair<const AnyField*, const char*> captions[] = {
+        {&sotr::okl, "Оклад"},
+        {&sotr::nadrub, "Надбавка 1 руб."},
+        {&sotr::nadrub1, "Надбавка 2 руб."},
+        {&sotr::nadrub2, "Надбавка 3 руб."},
+        {&sotr::itogo, "Оклад с надбавками"},
+    };
+    const auto found = std::ranges::find(captions, &field, &std::pair<const AnyField*, const char*>::first);
+    return found == std::end(captions) ? field.name() : QString(found->second);
+}
+
+/// Throws where the employee would get pay that no box of the card can show, which the card refuses to be typed: a
+/// transfer stored so by another program, or a vacancy's, is not applied.
+void requireShownPay(const Values& pay)
+{
+    for (const Assignment& to : pay)
+        if (!fitsABox(to.field->kind(), to.value))
+            throw Error(u'«' + payCaption(*to.field) + "» " + shownText(to.field->kind(), to.value)
+                        + ": слишком большое число. Перевод не применен к сотруднику.");
+}
+
 /// The post that the employee leaves, as a vacancy of the branch; its total is the salary with the three allowances.
 Values vacancyOf(const Workstation& ws, const Row& transfer)
 {
@@ -166,8 +190,11 @@ void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOut
         const Row person = employeeRow(db, employee);
         if (outcomes.applied || outcomes.vacancy || outcomes.period)
             checkTransferDates(person, row);
-        if (outcomes.applied)
-            db.update(employee, applied(ws, person, row));
+        if (outcomes.applied) {
+            const Values pay = applied(ws, person, row);
+            requireShownPay(pay);
+            db.update(employee, pay);
+        }
         if (outcomes.vacancy)
             db.insert(sotr::table, vacancyOf(ws, row));
         if (outcomes.period)

@@ -30,8 +30,8 @@ struct TransferOutcomes {
 };
 
 /// Carries the outcomes out, as the transfer's row now holds it, in one transaction: all of them or none. A
-/// transfer that ends before it starts, or is dated outside the employment, is refused with an Error, and nothing
-/// changes.
+/// transfer that ends before it starts, or is dated outside the employment, or whose applied pay no box of the card
+/// could show, is refused with an Error, and nothing changes.
 void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOutcomes& outcomes);
 
 /// A transfer's dates as its list and its dialog caption them, for the refusals.

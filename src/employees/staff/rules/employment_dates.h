@@ -21,7 +21,8 @@ QString datesRefused(const Row& employee, const Values& written);
 void checkDates(const Row& employee, const Values& written);
 
 /// Why `born` cannot be typed as the employee's birth date: it is later than `today`. A birth date that another program
-/// stored so is shown as it is; one later than the hire is refused as a period's start (`sotr::life`).
+/// stored so is shown as it is; one later than the hire, its order or the contract is refused as a period's start
+/// (`sotr::life`, `sotr::orderedAlive`, `sotr::contractedAlive`).
 QString birthDateRefused(Date born, Date today);
 void checkBirthDate(Date born, Date today);
 
