@@ -54,13 +54,13 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     list.steps.push_back(placing(&Frame::below, [&desk, paid, &payments](RecordList& rows) {
         QLabel& total = label({});
         keepCounting(total, rows.rows(), payments.claim.table(), [&desk, &total, paid, &payments] {
-            total.setText("Итого: " + desk.db.sum<Money>(payments.amount, paid).text());
+            total.setText("Итого: " + desk.db.sum(payments.amount, paid).text());
         });
         return Items{total};
     }));
     // Even with no payment written, so that a total copied with the claim gives way to its own payments.
     list.afterEditing = [&desk, &claims, &payments, paid, id = claim.id()] {
-        const Money total = desk.db.sum<Money>(payments.amount, paid);
+        const Money total = desk.db.sum(payments.amount, paid);
         const Row stored = desk.db.first(claims.base().withId(id));
         if (stored && stored[payments.total] != total)
             claims.write(id, {{payments.total, total}});

@@ -32,8 +32,9 @@ QString Money::text() const
 
 QString Money::plain() const
 {
-    const qint64 size = qAbs(m_kopecks);
-    return QString::asprintf("%s%lld.%02lld", m_kopecks < 0 ? "-" : "", size / 100, size % 100);
+    // Unsigned, so that the lowest end of the range, which has no opposite, has its size.
+    const quint64 size = m_kopecks < 0 ? 0 - quint64(m_kopecks) : quint64(m_kopecks);
+    return QString::asprintf("%s%llu.%02llu", m_kopecks < 0 ? "-" : "", size / 100, size % 100);
 }
 
 Money Money::scaled(qint64 numerator, qint64 denominator) const

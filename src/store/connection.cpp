@@ -7,6 +7,7 @@
 #include "store/russian.h"
 #include "store/sqlite_refusal.h"
 #include "store/waiting.h"
+#include "store/whole_sum.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -106,6 +107,7 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr); // a missing column is an error, not a text
     addRussianText(m_db);
     addIdTable(m_db);
+    addWholeSum(m_db);
     // The journal mode stays the default rollback journal, and nothing is mapped into memory: neither works across
     // machines.
     if (const int code =

@@ -140,7 +140,7 @@ std::vector<Money> Reading::sums(const std::vector<Expr<Money>>& amounts, const 
 {
     Sql columns;
     for (const Expr<Money>& amount : amounts)
-        columns += Sql::compose(columns.text.isEmpty() ? "sum(%1)" : ", sum(%1)", {amount.sql()});
+        columns += Sql::compose(columns.text.isEmpty() ? "wholesum(%1)" : ", wholesum(%1)", {amount.sql()});
 
     std::vector<Money> found;
     m_connection.run(query.select(columns), query.table().name(), [&](const Result& result) {

@@ -48,11 +48,8 @@ public:
     {
         return fromValue<T>(aggregate("max(%1)", expr.sql(), query));
     }
-    template <class T>
-    T sum(const Expr<T>& expr, const Query& query) const
-    {
-        return fromValue<T>(aggregate("sum(%1)", expr.sql(), query));
-    }
+    /// Past the range, its end, as Money's own sums stop.
+    Money sum(const Expr<Money>& amount, const Query& query) const { return sums({amount}, query).front(); }
     /// Several sums in one pass, and so as of one moment.
     std::vector<Money> sums(const std::vector<Expr<Money>>& amounts, const Query& query) const;
 

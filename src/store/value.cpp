@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarvel {
 
@@ -30,13 +32,16 @@ std::optional<QDateTime> parseMoment(const QString& text)
     return QDateTime(day->toQDate(), time);
 }
 
-// Other tools may write the container, so a column can hold any of the three forms.
+// Other tools may write the container, so a column can hold any of the three forms, and a figure of any size.
 qint64 whole(const Value& value)
 {
-    if (const auto* text = std::get_if<QString>(&value))
-        return text->toLongLong();
+    if (const auto* text = std::get_if<QString>(&value)) {
+        bool whole = false;
+        const qint64 number = text->toLongLong(&whole);
+        return whole ? number : roundedWhole(text->toDouble());
+    }
     const auto* real = std::get_if<double>(&value);
-    return real ? std::llround(*real) : std::get<qint64>(value);
+    return real ? roundedWhole(*real) : std::get<qint64>(value);
 }
 
 template <class T>
@@ -56,6 +61,19 @@ std::optional<Value> parseNumber(Kind kind, const QString& text)
 }
 
 } // namespace
+
+qint64 roundedWhole(double real)
+{
+    // 2^63 itself is past the range; the largest double below it is not.
+    constexpr double end = 9223372036854775808.0;
+    if (std::isnan(real))
+        return 0;
+    if (real >= end)
+        return std::numeric_limits<qint64>::max();
+    if (real < -end)
+        return std::numeric_limits<qint64>::min();
+    return std::llround(real);
+}
 
 Value toValue(bool value)
 {
@@ -105,7 +123,7 @@ bool fromValue(const Value& value)
 template <>
 int fromValue(const Value& value)
 {
-    return int(whole(value));
+    return int(std::clamp<qint64>(whole(value), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <>

@@ -48,9 +48,12 @@ Value toValue(Date value);
 Value toValue(const QDateTime& value);
 Value toValue(const void*) = delete; // a literal would quietly become a bool
 
-/// Defined for the type of every Kind.
+/// Defined for the type of every Kind. A figure past what the type holds is read as the end of its range: another
+/// tool may have written any figure, and one wrapped or cut to another would be taken for a figure that looks sound.
 template <class T>
 T fromValue(const Value& value);
+/// Rounded half away from zero; past the range, its end; not a number, none.
+qint64 roundedWhole(double real);
 
 Value blankValue(Kind kind);
 /// Zero, false, the empty date, or a text of blanks only.

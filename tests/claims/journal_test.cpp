@@ -359,6 +359,30 @@ TEST_F(ClaimsJournal, AfterTheEditablePaymentsTheClaimHoldsTheirTotalAndAfterThe
     EXPECT_TRUE(user.sees("Выплаты (1)"));
 }
 
+TEST_F(ClaimsJournal, PaymentsSummedPastTheRangeAreTotalledAtItsEnd)
+{
+    desk.settings.loklok = true;
+    const Money large = Money::fromKopecks(9'000'000'000'000'000'000);
+    const struct {
+        int row;
+        Money each;
+        QString total;
+    } cases[] = {{0, large, "92 233 720 368 547 758,07"}, {1, -large, "-92 233 720 368 547 758,08"}};
+    for (const auto& [row, each, total] : cases) {
+        add(row + 1);
+        for (int payment = 0; payment < 2; ++payment)
+            db.insert(buhvip::table, {{buhvip::nn, 101 + row}, {buhvip::summa, each}});
+    }
+    open();
+    for (const auto& [row, each, total] : cases) {
+        user.clickCell(row, "№");
+        user.click("Выплаты (2)");
+        EXPECT_TRUE(user.sees("Итого: " + total)) << total.toStdString();
+        user.click("Выход");
+        EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), total);
+    }
+}
+
 TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)
 {
     const RowId claim = add(1, {{gosp, Money::fromRoubles(50)}});

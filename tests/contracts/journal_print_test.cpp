@@ -147,6 +147,21 @@ TEST_F(ContractPrints, AnalyticsTotalsAndPrintsItsSelection)
     EXPECT_EQ(balance(), roubles(60));
 }
 
+TEST_F(ContractPrints, AnalyticsTotalsSumsPastTheRangeAtItsEnd)
+{
+    const Money large = Money::fromKopecks(9'000'000'000'000'000'000);
+    const Values registered{{reg, true}, {datzak, {2025, 2, 3}}};
+    for (const QString number : {"Д-4", "Д-5"}) {
+        enter(registered + Values{{fullnom, number}, {ndohras, "1"}, {summa, large}});
+        enter(registered + Values{{fullnom, number + "р"}, {ndohras, "2"}, {summa, -large}});
+    }
+    open();
+    user.click("Аналитика");
+    user.click("Расчитать сумму");
+    EXPECT_EQ(user.text("Доходная часть"), "92 233 720 368 547 758,07");
+    EXPECT_EQ(user.text("Расходная часть"), "-92 233 720 368 547 758,08");
+}
+
 TEST_F(ContractPrints, JournalComesBackFromAnalyticsAsItWas)
 {
     open();

@@ -6,16 +6,20 @@
 #include "data/settings.h"
 #include "employees/employees.h"
 #include "employees/vacations/vacations.h"
+#include "store/connection.h"
 #include "support/screen_test.h"
 
 #include <QApplication>
 #include <QTabWidget>
+
+#include <limits>
 
 namespace tarvel::employees {
 namespace {
 
 using namespace otpusk1;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 template <class Screens>
 class Vacations : public Screens {
@@ -112,6 +116,30 @@ TEST_F(VacationsScreen, ADayCountWhoseDatesFallPastTheCalendarIsRefusedWithNothi
     EXPECT_EQ(stored(row)[koldn], 14);
     EXPECT_EQ(stored(row)[okonch], before[okonch]);
     EXPECT_EQ(before[okonch], Date(2026, 1, 18));
+}
+
+TEST_F(VacationsScreen, ADayCountStoredPastTheLargestThatTheFieldHoldsUsesTheLargest)
+{
+    db.updateFirst({{nast::otpusk, false}});
+    const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2024, 8, 1)}, {koldn, 14}});
+    // As another program writes it.
+    const auto balanceWith = [&](const QString& stored) {
+        Connection(db.path(), Connection::Mode::Existing, 1s)
+            .run({"UPDATE otpusk1 SET koldn = " + stored + " WHERE _id = ?", {row}});
+        open();
+        const qint64 shown = user.text("Осталось дней отпуска").toLongLong();
+        user.click("Выход");
+        return shown;
+    };
+    const qint64 withFourteen = balanceWith("14");
+    EXPECT_LT(balanceWith("2147483647"), withFourteen - 2'000'000'000) << "the largest count falls as far as it can";
+    EXPECT_EQ(balanceWith("-2147483648"), withFourteen + 14) << "fewer than none uses none";
+    const std::pair<QString, QString> cases[] = {{"9000000000000000000", "2147483647"},
+                                                 {"1e30", "2147483647"},
+                                                 {"'99999999999999999999'", "2147483647"},
+                                                 {"-9000000000000000000", "-2147483648"}};
+    for (const auto& [stored, largest] : cases)
+        EXPECT_EQ(balanceWith(stored), balanceWith(largest)) << stored.toStdString();
 }
 
 TEST_F(VacationsScreen, TheKindChoosersWriteTheKindWithItsFlagAndACloseWithoutAChoiceNothing)

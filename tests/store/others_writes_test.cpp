@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <limits>
+
 namespace tarvel {
 namespace {
 
@@ -26,6 +28,13 @@ const KeptTrimmed trimmed{reader, deputy};
 const SlotSet readers{reader, deputy};
 const IndexedOrders orders{table, {reader, deputy}, {name}};
 } // namespace entry
+
+/// Figures of any size, as another program may write them.
+namespace figure {
+const Table table{entriesSchema, "figure"};
+const Field<Money> amount{table, "amount"};
+const Field<int> count{table, "count"};
+} // namespace figure
 
 using namespace entry;
 
@@ -201,6 +210,45 @@ TEST_F(OthersWritesTest, TriggersOfTheFormerSpellingStandUntilTheCheckHasEndedAn
     for (const Row& row : opened->rows(from(table).where(readers.passing(isOneOf(reader, {"Юристы"})))))
         found += row[name];
     EXPECT_EQ(found, (QStringList{"Шифер", "Арбуз"})) << "trimmed and numbered in either spelling";
+}
+
+TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
+{
+    using figure::amount;
+    using figure::count;
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    constexpr int mostInt = std::numeric_limits<int>::max();
+    constexpr int leastInt = std::numeric_limits<int>::min();
+    // The figures of each row, as another program writes them into both columns.
+    const struct {
+        QStringList stored;
+        qint64 sum;
+        std::vector<int> counts;
+    } cases[] = {
+        {{"9000000000000000000", "9000000000000000000"}, most, {mostInt, mostInt}},
+        {{"-9000000000000000000", "-9000000000000000000"}, least, {leastInt, leastInt}},
+        // Exact, whatever the order: no partial sum stops at an end that the rest comes back from.
+        {{"9000000000000000000", "9000000000000000000", "-9000000000000000000"},
+         9'000'000'000'000'000'000,
+         {mostInt, mostInt, leastInt}},
+        {{"1e30", "-5"}, most, {mostInt, -5}},
+        {{"-1e30"}, least, {leastInt}},
+        {{"2147483648", "-2147483649"}, -1, {mostInt, leastInt}},
+        {{"12.5", "'40'", "'девять'"}, 53, {13, 40, 0}},
+    };
+    for (const auto& [stored, sum, counts] : cases) {
+        QString sql = "DELETE FROM figure;";
+        for (const QString& figure : stored)
+            sql += QString("INSERT INTO figure (amount, count) VALUES (%1, %1);").arg(figure);
+        stock(sql);
+        const std::string why = stored.join(", ").toStdString();
+        EXPECT_EQ(db.sum(amount, from(figure::table)), Money::fromKopecks(sum)) << why;
+        std::vector<int> read;
+        for (const Row& row : db.rows(from(figure::table)))
+            read.push_back(row[count]);
+        EXPECT_EQ(read, counts) << why;
+    }
 }
 
 } // namespace

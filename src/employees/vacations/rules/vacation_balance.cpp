@@ -6,6 +6,7 @@
 #include "employees/vacations/rules/vacations.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvel::employees {
 
@@ -142,9 +143,9 @@ int daysBefore(Date first, Date last, int days, Date end)
 }
 
 /// Child-care days, before the service start too: each counts up to the effective end.
-int childCareDays(const std::vector<Leave>& leaves, Date end)
+qint64 childCareDays(const std::vector<Leave>& leaves, Date end)
 {
-    int days = 0;
+    qint64 days = 0;
     for (const Leave& leave : leaves) {
         if (leave.main.movesStart)
             days += daysBefore(leave.start, leave.start + (leave.mainDays - 1), leave.mainDays, end);
@@ -155,10 +156,10 @@ int childCareDays(const std::vector<Leave>& leaves, Date end)
 }
 
 /// The annual leave taken by parts that end after the service start, whenever they began. A part of fewer days
-/// than none, as typed, takes none.
-int daysUsed(const std::vector<Leave>& leaves, Date serviceStart)
+/// than none, as typed, takes none. Counted wide: each count may be the largest that a field holds.
+qint64 daysUsed(const std::vector<Leave>& leaves, Date serviceStart)
 {
-    int days = 0;
+    qint64 days = 0;
     for (const Leave& leave : leaves) {
         if (leave.main.counted && leave.mainEnd > serviceStart)
             days += std::max(0, leave.mainDays);
@@ -255,8 +256,9 @@ qint64 balanceFrom(const Workstation& ws, const Row& employee, int yearlyDays, D
     if (serviceStart.isEmpty())
         return 0;
     const Date end = effectiveEnd(employee, ws.today());
-    const int used = daysUsed(leaves, serviceStart);
-    const Date shifted = serviceStart + (childCareDays(leaves, end) + unpaidOverFourteen(leaves, serviceStart, end));
+    const qint64 used = daysUsed(leaves, serviceStart);
+    const qint64 shift = childCareDays(leaves, end) + unpaidOverFourteen(leaves, serviceStart, end);
+    const Date shifted = serviceStart + int(std::min<qint64>(shift, std::numeric_limits<int>::max()));
     return qint64(yearlyDays) * serviceThirtieths(shifted, end) - inADay * used;
 }
 
