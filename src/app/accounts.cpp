@@ -32,7 +32,7 @@ void checkName(const Store& db, const Row& account)
 Row saveAccount(Store& db, RowId id, const Values& fields)
 {
     if (id == 0) {
-        const int number = db.max(asNumber(login9::key), from(login9::table).withDeleted()) + 1;
+        const int number = db.numberAfter(asNumber(login9::key), from(login9::table).withDeleted());
         id = db.insert(login9::table, {{login9::key, digits(number) + u'_'}});
     }
     db.update(id, fields);

@@ -20,7 +20,7 @@ QString writeNode(Store& db, int usv, const QString& parentKey, const QString& t
         db.update(node.id(), {{login10::kl, ticked}});
         return node.text(login10::key);
     }
-    const QString key = digits(db.max(asNumber(login10::key), rowsWith(login10::usv, usv)) + 1) + u'_';
+    const QString key = digits(db.numberAfter(asNumber(login10::key), rowsWith(login10::usv, usv))) + u'_';
     db.insert(login10::table, {{login10::usv, usv},
                                {login10::key, key},
                                {login10::parent, parentKey},
@@ -67,9 +67,8 @@ void writeRightsSet(Store& db, int usv, const Ticks& ticks, Release release)
 
 int unusedRightsSet(const Store& db)
 {
-    const int stored = db.max(login10::usv, from(login10::table).withDeleted());
-    const int named = db.max(login9::usv, from(login9::table).withDeleted());
-    return std::max(stored, named) + 1;
+    return std::max(db.numberAfter(login10::usv, from(login10::table).withDeleted()),
+                    db.numberAfter(login9::usv, from(login9::table).withDeleted()));
 }
 
 } // namespace tarvel::app

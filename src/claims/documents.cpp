@@ -41,7 +41,7 @@ Values newDocument(Desk& desk, const Row& claim)
 {
     using namespace yskshab0;
     const Query siblings = rowsWith(np, claim[ysk::nn]);
-    return {{nomer, digits(desk.db.max(asNumber(nomer), siblings) + 1)},
+    return {{nomer, digits(desk.db.numberAfter(asNumber(nomer), siblings))},
             {dat, desk.today()},
             {shab, claim.text(ysk::shab).trimmed()}};
 }

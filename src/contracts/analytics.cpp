@@ -191,7 +191,7 @@ void Analytics::calculate(const Calculated& then)
         [this, contracts, then](const Totals& totals) {
             m_income.show(totals.income);
             m_expense.show(totals.expense);
-            m_balance.show(totals.balance());
+            m_balance.show(totals.balance);
             if (then)
                 then(contracts, totals);
         });

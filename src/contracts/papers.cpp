@@ -49,7 +49,7 @@ Values newPaper(const Owner& owner, const DrawnPaperTable& papers, const PaperKi
     const Query siblings = rowsWith(papers.contract, owner.number()).where(papers.vid == kind.name);
     return {{papers.contract, owner.number()},
             {papers.vid, kind.name},
-            {papers.nomer, digits(owner.desk.db.max(asNumber(papers.nomer), siblings) + 1)},
+            {papers.nomer, digits(owner.desk.db.numberAfter(asNumber(papers.nomer), siblings))},
             {papers.dat, owner.desk.today()},
             {papers.summa, owner.contract[preddog::summa]},
             {papers.opis, owner.contract.text(preddog::krop)}};

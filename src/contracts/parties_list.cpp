@@ -37,7 +37,7 @@ void predkaf(const Owner& owner, const Row& party)
         return Values{{nnnreg, party[nnreg]},
                       {nncik, party[ncik]},
                       {nnka, party[nka]},
-                      {dopn, desk.db.max(dopn, documentsOf(party)) + 1}};
+                      {dopn, desk.db.numberAfter(dopn, documentsOf(party))}};
     };
     const ChildList list{
         .name = desk.settings.pogena ? "predkafgen" : "predkaf",

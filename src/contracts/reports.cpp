@@ -38,9 +38,12 @@ struct Line {
         const QString code = contract.text(ndohras);
         if (code != incomeCode && code != expenseCode)
             return;
-        Total& side = code == incomeCode ? totals.income : totals.expense;
+        const bool income = code == incomeCode;
+        Total& side = income ? totals.income : totals.expense;
         side.amount += contract[summa];
         side.vat += contract[nds];
+        totals.balance.amount += income ? contract[summa] : -contract[summa];
+        totals.balance.vat += income ? contract[nds] : -contract[nds];
     }
 
     QStringList cells() const
@@ -51,7 +54,7 @@ struct Line {
                 totals.income.vat.text(),
                 totals.expense.amount.text(),
                 totals.expense.vat.text(),
-                totals.balance().amount.text()};
+                totals.balance.amount.text()};
     }
 
     QString name;
@@ -122,7 +125,7 @@ Report jourdog0(const Workstation& ws, const Query& contracts, const Totals& tot
     report.blocks.emplace_back(paper::Card{.title = "Итоги, руб.",
                                            .lines = {{"Доходная часть", line(totals.income)},
                                                      {"Расходная часть", line(totals.expense)},
-                                                     {"Сальдо", line(totals.balance())}}});
+                                                     {"Сальдо", line(totals.balance)}}});
     return report;
 }
 

@@ -429,12 +429,12 @@ RecordList& recordList(Desk& desk, const Query& rows, const Access& access, Colu
 
 int nextCode(const Store& db, const Field<int>& code)
 {
-    return db.max(code, from(code.table()).withDeleted()) + 1;
+    return db.numberAfter(code, from(code.table()).withDeleted());
 }
 
 QString nextCode(const Store& db, const Field<QString>& code)
 {
-    return digits(db.max(asNumber(code), from(code.table()).withDeleted()) + 1);
+    return digits(db.numberAfter(asNumber(code), from(code.table()).withDeleted()));
 }
 
 } // namespace tarvel

@@ -101,6 +101,11 @@ Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount)
     return of<Money>("iif(%1, %2, 0)", {filter.sql(), amount.sql()});
 }
 
+Expr<Money> balanceOf(const Filter& plus, const Filter& minus, const Expr<Money>& amount)
+{
+    return of<Money>("iif(%1, %3, iif(%2, -(%3), 0))", {plus.sql(), minus.sql(), amount.sql()});
+}
+
 Filter contains(const Expr<QString>& expr, const QString& text)
 {
     return of<bool>("contains(%1, %2)", {expr.sql(), searched(text)});

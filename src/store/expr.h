@@ -92,6 +92,9 @@ Filter isOneOf(const Expr<QString>& expr, const QStringList& texts);
 
 /// The amount in the rows that pass the filter, and zero in the others.
 Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount);
+/// The amount where `plus` holds, less it where `minus` does, else nothing: summed, a balance exact where the sum of
+/// either side alone would stop at the end of the range.
+Expr<Money> balanceOf(const Filter& plus, const Filter& minus, const Expr<Money>& amount);
 
 // Searches ignore letter case and the blanks around `text`.
 

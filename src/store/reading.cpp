@@ -2,6 +2,10 @@
 
 #include "store/connection.h"
 
+#include "core/error.h"
+
+#include <limits>
+
 namespace tarvel {
 
 Row Reading::first(const Query& query) const
@@ -118,6 +122,14 @@ RowId Reading::largestId(const Table& table) const
     const Value largest = m_connection.scalar({"SELECT max(_id) FROM " + quoted(table.name())}, table.name());
     const auto* number = std::get_if<qint64>(&largest);
     return number ? *number : 0; // NULL while the table has no row
+}
+
+int Reading::numberAfter(const Expr<int>& expr, const Query& query) const
+{
+    const int highest = max(expr, query);
+    if (highest == std::numeric_limits<int>::max())
+        throw Error("Номер не выдан: наибольший номер уже занят.\n\nТаблица: " + query.table().name());
+    return highest + 1;
 }
 
 int Reading::count(const Query& query) const

@@ -48,6 +48,9 @@ public:
     {
         return fromValue<T>(aggregate("max(%1)", expr.sql(), query));
     }
+    /// One past the highest number that `expr` reads, 1 where none does. Refused where the highest is the largest that
+    /// the number holds, as another program may have left it: one past it would wrap round to a number far below.
+    int numberAfter(const Expr<int>& expr, const Query& query) const;
     /// Past the range, its end, as Money's own sums stop.
     Money sum(const Expr<Money>& amount, const Query& query) const { return sums({amount}, query).front(); }
     /// Several sums in one pass, and so as of one moment.

@@ -55,18 +55,30 @@ TEST_F(TotalsTest, SidesAreSummedToTheKopeckOverVisibleContracts)
 {
     const auto totals = [this] { return totalsOf(db, selectedContracts(ws, {})); };
     const auto kopecks = Money::fromKopecks;
-    EXPECT_EQ(totals().balance(), Total());
+    EXPECT_EQ(totals().balance, Total());
 
     enter({{ndohras, "1"}, {summa, kopecks(10)}, {nds, kopecks(1)}, {visibility.pop1, "Орлова"}});
     enter({{ndohras, "1 "}, {summa, kopecks(20)}, {nds, kopecks(2)}});
     enter({{ndohras, "2"}, {summa, kopecks(9'999'999'999'999)}, {nds, kopecks(7)}});
     enter({{ndohras, "12"}, {summa, kopecks(500)}});
     EXPECT_EQ(totals().income, (Total{kopecks(30), kopecks(3)}));
-    EXPECT_EQ(totals().balance(), (Total{kopecks(-9'999'999'999'969), kopecks(-4)}));
+    EXPECT_EQ(totals().balance, (Total{kopecks(-9'999'999'999'969), kopecks(-4)}));
 
     ws.user.svrsv = true;
     ws.user.ispp7 = "Орлова";
-    EXPECT_EQ(totals().balance(), (Total{kopecks(10), kopecks(1)}));
+    EXPECT_EQ(totals().balance, (Total{kopecks(10), kopecks(1)}));
+}
+
+TEST_F(TotalsTest, TheBalanceIsExactWhereASideStopsAtTheEndOfTheRange)
+{
+    const auto kopecks = Money::fromKopecks;
+    constexpr qint64 large = 9'000'000'000'000'000'000;
+    for (int income = 0; income < 2; ++income)
+        enter({{ndohras, "1"}, {summa, kopecks(large)}, {nds, kopecks(-large)}});
+    enter({{ndohras, "2"}, {summa, kopecks(large)}, {nds, kopecks(-large)}});
+    const Totals totals = totalsOf(db, selectedContracts(ws, {}));
+    EXPECT_EQ(totals.income.amount, kopecks(std::numeric_limits<qint64>::max())) << "past the range";
+    EXPECT_EQ(totals.balance, (Total{kopecks(large), kopecks(-large)}));
 }
 
 } // namespace

@@ -464,6 +464,15 @@ TEST(Sources, PassOverOnlyWhatNobodyAskedFor)
     EXPECT_THAT(strays, testing::IsEmpty()) << strays.join('\n').toStdString();
 }
 
+// One past the highest number stored wraps round to a number far below where another program left the highest at the
+// end of its range; `numberAfter` refuses it there, and so is the one way to it.
+TEST(Sources, NumberOnePastTheHighestOnlyThroughItsDoor)
+{
+    static const QRegularExpression pastTheHighest(R"(\.max\((?:[^;]*)\)\s*\+\s*1\b(?!LL))");
+    const std::set<QString> found = placesContaining(pastTheHighest);
+    EXPECT_THAT(found, testing::IsEmpty()) << QStringList(found.begin(), found.end()).join('\n').toStdString();
+}
+
 // Each of the store's files holds one job, and one that grows past this has taken on a second.
 TEST(Sources, KeepEachOfTheStoresFilesUnderItsLimit)
 {

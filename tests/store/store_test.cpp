@@ -173,6 +173,18 @@ TEST_F(StoreTest, CounterNeverWrapsAround)
     EXPECT_THROW(db.numbers().next(noteNumbers), Error);
 }
 
+TEST_F(StoreTest, ANumberAfterTheHighestNeverWrapsAround)
+{
+    const Query notes = from(note::table);
+    EXPECT_EQ(db.numberAfter(note::number, notes), 1) << "none yet";
+    db.insert(note::table, {{note::number, 41}, {note::text, "41"}});
+    EXPECT_EQ(db.numberAfter(note::number, notes), 42);
+    EXPECT_EQ(db.numberAfter(asNumber(note::text), notes), 42);
+    db.insert(note::table, {{note::number, std::numeric_limits<int>::max()}, {note::text, "99999999999999999999"}});
+    EXPECT_THROW(db.numberAfter(note::number, notes), Error);
+    EXPECT_THROW(db.numberAfter(asNumber(note::text), notes), Error) << "a text past the range reads as its end";
+}
+
 TEST_F(StoreTest, IdsAreNotReusedAfterPacking)
 {
     const RowId id = db.insert(note::table);

@@ -14,7 +14,7 @@ Row addCourt(Selection& courts)
     Store& db = courts.db();
     courts.setFilter(everyRow());
     courts.appendBy([&db] {
-        const int number = db.max(dlspsud::nsud, from(dlspsud::table).withDeleted()) + 1;
+        const int number = db.numberAfter(dlspsud::nsud, from(dlspsud::table).withDeleted());
         return db.insert(dlspsud::table, {{dlspsud::nsud, number}, {dlspsud::nono, db.numbers().next(lnspisk3)}});
     });
     return courts.current();

@@ -14,7 +14,7 @@ Query visibleComplaints(const Workstation& ws)
 QString nextInternalNumber(const Store& db)
 {
     // A deleted complaint keeps its number: giving it again would name two complaints alike.
-    return digits(db.max(asNumber(shall::nomvnu), from(shall::table).withDeleted()) + 1);
+    return digits(db.numberAfter(asNumber(shall::nomvnu), from(shall::table).withDeleted()));
 }
 
 std::vector<FieldRef> copiedFields()

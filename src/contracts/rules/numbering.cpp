@@ -28,8 +28,8 @@ Values numberByDay(Store& db, Date today)
     const auto compose = [day](int ordinal) { return digits(day) + '/' + digits(ordinal); };
     // The days' numbers start afresh each year.
     const Query ofTheYear = from(table).where(inYear(datareg, today.year()));
-    const int last = db.max(ud, ofTheYear.where(dn == day).withDeleted());
-    const int ordinal = db.numbers().firstUnheld(last + 1, HeldNumbers(fullnom, ofTheYear, {digits(day) + '/', {}}));
+    const int after = db.numberAfter(ud, ofTheYear.where(dn == day).withDeleted());
+    const int ordinal = db.numbers().firstUnheld(after, HeldNumbers(fullnom, ofTheYear, {digits(day) + '/', {}}));
     return {{fullnom, compose(ordinal)}, {dn, day}, {ud, ordinal}};
 }
 

@@ -62,9 +62,10 @@ Totals totalsOf(const Store& db, const Query& contracts)
     const Filter income = sameName(ndohras, incomeCode);
     const Filter expense = sameName(ndohras, expenseCode);
     const std::vector<Money> sums =
-        db.sums({onlyWhere(income, summa), onlyWhere(income, nds), onlyWhere(expense, summa), onlyWhere(expense, nds)},
+        db.sums({onlyWhere(income, summa), onlyWhere(income, nds), onlyWhere(expense, summa), onlyWhere(expense, nds),
+                 balanceOf(income, expense, summa), balanceOf(income, expense, nds)},
                 contracts);
-    return {.income = {sums[0], sums[1]}, .expense = {sums[2], sums[3]}};
+    return {.income = {sums[0], sums[1]}, .expense = {sums[2], sums[3]}, .balance = {sums[4], sums[5]}};
 }
 
 } // namespace tarvel::contracts

@@ -39,8 +39,8 @@ struct Total {
 struct Totals {
     Total income;
     Total expense;
-
-    Total balance() const { return {income.amount - expense.amount, income.vat - expense.vat}; }
+    /// Summed apart: where a side stops at the end of the range, the difference of the two is no figure.
+    Total balance;
 };
 
 Totals totalsOf(const Store& db, const Query& contracts);

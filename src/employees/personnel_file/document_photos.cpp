@@ -68,7 +68,7 @@ ChildList photoList(Desk& desk, const PhotoList& declared, const Row& employee, 
         // In the same transaction as the row, so that two workstations never number one file alike.
         .newRow =
             [&db = desk.db, &pages, pending](const Row& whose) {
-                const int fileNumber = db.max(pages.dopn, rowsWith(pages.detail.nn, whose[sotr::nfam])) + 1;
+                const int fileNumber = db.numberAfter(pages.dopn, rowsWith(pages.detail.nn, whose[sotr::nfam]));
                 return Values{{pages.nam, *pending}, {pages.dopn, fileNumber}};
             },
         .size = {700, 460},
