@@ -1,6 +1,7 @@
 #include "screens/picker.h"
 
 #include "core/error.h"
+#include "data/counterparties.h"
 #include "store/kept_writes.h"
 #include "store/lock_wait.h"
 #include "store/waiting.h"
@@ -144,6 +145,13 @@ Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(co
         if (const std::optional<Row> chosen = choose())
             writePicked(target, record, values(*chosen));
     };
+}
+
+Button& addCounterpartyButton(RecordList& list, std::function<std::optional<Row>()> choose,
+                              std::function<Values(const Row&)> values)
+{
+    const auto named = [](const Row& counterparty) { return counterparty.text(prdspka::namek); };
+    return list.addChosenButton("Из справочника", std::move(choose), std::move(values), named).withIcon("people");
 }
 
 } // namespace tarvel

@@ -78,4 +78,9 @@ Pick picking(Desk& desk, Directory directory, std::function<Values(const Row& ch
 /// The same for a picker of the register's own.
 Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(const Row& chosen)> values);
 
+/// "Из справочника" of a directory: adds a row made from the counterparty that `choose` gives, unless it gives none,
+/// as `RecordList::appendChosen` adds it.
+Button& addCounterpartyButton(RecordList& list, std::function<std::optional<Row>()> choose,
+                              std::function<Values(const Row& counterparty)> values);
+
 } // namespace tarvel
