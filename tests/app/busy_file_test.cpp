@@ -9,7 +9,9 @@
 #include "core/text.h"
 #include "counterparties/details.h"
 #include "data/assignments.h"
+#include "data/claim_parties.h"
 #include "data/claims.h"
+#include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
@@ -503,6 +505,7 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
         return *other;
     };
     RowId record = 0;
+    RowId owner = 0; // the record that a pick names by the entry picked too
     QString holders; // the post that a pick renames for every holder
     const auto holdersOf = [&db](const QString& post) {
         return QString::number(db.count(from(sotr::table).where(sameName(sotr::doltru, post))));
@@ -526,6 +529,12 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
     };
     const auto claimCourt = [&db](const QString& number) {
         return db.first(from(ysk::table).where(ysk::nndop == number.toInt())).text(ysk::naimsud);
+    };
+    QString judge; // the one picked with a claim's court, who joins the case's judges
+    const auto caseJudges = [&db, &record, &judge] {
+        const int number = db.row(ysk::table, record)[ysk::nn];
+        return QString::number(
+            db.count(from(yskdopsudia.table).where(yskdopsudia.nn == number && yskdopsudia.nam == judge.trimmed())));
     };
     QString added; // the entry of one directory added to another
     const auto sources = [&db, &added] {
@@ -617,6 +626,60 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
              return hearing.text(yskras::nomisk) + ", " + hearing.text(yskras::mesto);
          },
          "Рег. № иска", [claimCourt](const QString& shown) { return shown + ", " + claimCourt(shown); }},
+        {"a pick that writes beyond its record",
+         [&] {
+             open(&Links::ysk, "ysk");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+             db.removeAll(from(yskdopsudia.table).where(yskdopsudia.nn == db.row(ysk::table, record)[ysk::nn]));
+             user.click("Карточка иска");
+         },
+         [&] {
+             const QString current = user.text("Наименование суда");
+             user.doubleClick("Наименование суда");
+             const QStringList courts = user.column("Название суда");
+             for (int row = 0; row < courts.size(); ++row) {
+                 if (courts[row] == current)
+                     continue;
+                 user.clickCell(row, "Название суда");
+                 if (!user.column("ФИО судьи").isEmpty())
+                     break;
+             }
+             ASSERT_FALSE(user.column("ФИО судьи").isEmpty());
+             user.clickCell(0, "ФИО судьи");
+             judge = user.current("ФИО судьи");
+             holdTheFile();
+             user.click("Ввод");
+         },
+         [this] { return user.text("Наименование суда"); },
+         [&] { return db.row(ysk::table, record).text(ysk::naimsud) + ", " + caseJudges(); }, "Наименование суда",
+         [](const QString& shown) { return shown + ", 1"; }},
+        {"a pick that names its record's owner",
+         [&] {
+             open(&Links::provv1, "preddog");
+             owner = user.screen().findChild<Grid*>()->rows().currentId();
+             user.click("Карточка договора");
+             for (const QPushButton* button : user.screen().findChildren<QPushButton*>())
+                 if (button->text().startsWith("Контрагенты")) // with their count
+                     user.click(button->text());
+             ASSERT_EQ(user.screenName(), "predka");
+             record = gridWith("Контрагент")->rows().currentId();
+         },
+         [&] {
+             const QString current = user.current("Контрагент");
+             user.clickCell(gridWith("Контрагент")->rows().currentIndex(), "Контрагент");
+             ASSERT_EQ(user.screenName(), "predspka");
+             const QStringList entries = user.column("Наименование Контрагента");
+             const auto other = std::ranges::find_if(entries, [&](const QString& entry) { return entry != current; });
+             ASSERT_NE(other, entries.end());
+             holdTheFile();
+             user.doubleClickCell(int(other - entries.begin()), "Наименование Контрагента");
+         },
+         [this] { return user.current("Контрагент"); },
+         [&] {
+             return db.row(prdka::table, record).text(prdka::ka) + ", "
+                    + db.row(preddog::table, owner)[preddog::ispolsog];
+         },
+         "Контрагент", [](const QString& shown) { return shown + ", " + shown; }},
         {"an entry of one directory added to another",
          [&] {
              open(&Links::rp2, "regpor2");
