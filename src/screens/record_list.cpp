@@ -264,6 +264,8 @@ void RecordList::appendChosen(std::function<Values()> values, const Unwritten& c
         };
         keepChosen(m_desk.db, key.get(), write, chosen, shown);
     };
+    // A lost display never returns to the wait, to keep it: it names the entry instead.
+    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; });
     writeChoice([&] { appendAndType(values); }, keep);
 }
 

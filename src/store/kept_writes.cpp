@@ -361,6 +361,8 @@ void writePicked(Selection& target, RowId id, const Values& values, const Follow
             then(db, db.row(table, row.id()));
     };
     const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled, keptThen); };
+    // A lost display never returns to the wait, to keep it: it names the pick instead.
+    const ActUnderWay underWay([&named] { return std::vector{named}; });
     writeChoice(write, keep);
 }
 

@@ -185,6 +185,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
     m_picking = picksAreKept(); // in the picker, or in a question that its pick asks
+    m_accepting = picks;
     m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
         return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
     });
@@ -401,6 +402,10 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
     const auto* line = move.box ? qobject_cast<const QLineEdit*>(move.box.data()) : nullptr;
     const bool secret = line && line->echoMode() != QLineEdit::Normal;
     const auto namesIt = [&](const Unwritten& one) {
+        // A pick, or an entry that a directory adds from another, is named with the entry, by the window that it
+        // goes to: not by what the picker's own boxes hold.
+        if (m_accepting && (one.window.isEmpty() || one.window == title || one.value.isEmpty()))
+            return false;
         // A window that its button closed leaves the write to the command that opened it, which names its own act;
         // a picker, to the box or the cell that it was opened for.
         if ((closed && one.fieldIs == u"кнопка") || (m_picking && !one.field.isEmpty()))
