@@ -51,15 +51,16 @@ struct Correspondents {
 Items correspondentButtons(RecordList& list, const QString& printTitle)
 {
     Desk& desk = list.desk();
-    const auto fromCounterparties = [&] {
-        if (const Row counterparty = desk.links.predspk7().value_or(Row()))
-            list.appendAndType([&] { return senderFromCounterparty(desk.db, counterparty); });
+    const auto counterparty = [&desk] {
+        const std::optional<Row> chosen = desk.links.predspk7();
+        return chosen && *chosen ? chosen : std::nullopt;
     };
+    const auto sender = [&desk](const Row& counterparty) { return senderFromCounterparty(desk.db, counterparty); };
     const auto print = [&](Destination destination) {
         printList(desk, {.name = "postspis", .title = printTitle, .columns = list.columns()}, list.rows().query(),
                   destination);
     };
-    return {list.addButton("Из справочника", fromCounterparties).withIcon("people"), printControls("Печать", print)};
+    return {addCounterpartyButton(list, counterparty, sender), printControls("Печать", print)};
 }
 
 Directory correspondents(Desk& desk, const Correspondents& screen)

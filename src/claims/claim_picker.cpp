@@ -37,8 +37,12 @@ Pick vibysk(Desk& desk)
         const std::optional<Row> claim = pick(desk, claims(desk));
         if (!claim || !*claim)
             return;
-        hearings.write({{yskras::nomisk, numberOf(*claim, desk.release)}});
-        fillFromClaim(desk, hearings); // part of the pick, waited for as it is
+        const int number = numberOf(*claim, desk.release);
+        // The picker shows only the claims that the user may see: the pick reads nothing more before it writes.
+        if ((*claim)[ysk::nn] != 0)
+            desk.log("карточка иска рег. номер " + QString::number(number));
+        // What the hearing takes from the claim is part of the pick, and kept with it where a busy file puts it off.
+        writePicked(hearings, hearings.currentId(), {{yskras::nomisk, number}}, fillingFromItsClaim(desk));
     };
 }
 

@@ -3,6 +3,7 @@
 #include "claims/rules/courts.h"
 #include "data/claims.h"
 #include "data/hearings.h"
+#include "store/kept_writes.h"
 #include "ui/dialog.h"
 
 // The directories that a claim's court is filled from.
@@ -48,8 +49,8 @@ public:
         m_judges.setObjectName("judges");
         m_courts.follow([this](const Row& court) { showJudgesOf(court); });
         if (m_targets.court)
-            m_courts.setDoubleClick([this] { take({m_courts.current(), {}}); });
-        m_judges.setDoubleClick([this] { take({m_courts.current(), m_judges.current()}); });
+            m_courts.setDoubleClick([this] { take({pickedIn(m_courts), {}}); });
+        m_judges.setDoubleClick([this] { take({pickedIn(m_courts), pickedIn(m_judges)}); });
         m_courts.setAdding([this] { addCourt(); });
         m_courts.setRemoving([this] { m_courts.deleteCurrent({.noMovesOn = true}); });
         m_judges.setAdding([this] { addJudge(); });
@@ -82,7 +83,7 @@ private:
             VBox{Item(m_judges).stretched(), HBox{Item(box).stretched(), button("Все записи", allJudges)},
                  HBox{m_judges.addingButton("Добавить"), m_judges.removingButton("Удалить"), Stretch{}}};
         Button& enter = m_dialog.acceptButton("Ввод", [this] {
-            m_choice = {m_courts.current(), m_judges.rows().isEmpty() ? Row() : m_judges.current()};
+            m_choice = {pickedIn(m_courts), m_judges.rows().isEmpty() ? Row() : pickedIn(m_judges)};
             return true;
         });
         m_dialog.setContent(HBox{courtsSide.stretched(), judgesSide.stretched()},
@@ -169,9 +170,13 @@ Pick courtPicker(Desk& desk, const CourtTargets& targets)
             values.emplace_back(targets.judge, toValue(judgeText(chosen->judge)));
         if (values.empty())
             return;
-        target.write(record, values);
+        // The judge joins the case's judges with the pick, and is kept with it where a busy file puts it off.
+        FollowOn joins;
         if (targets.caseKey && chosen->judge && !desk.isRelease28())
-            addCaseJudge(desk.db, desk.db.row(target.table(), record)[*targets.caseKey], chosen->judge);
+            joins = [caseKey = targets.caseKey, judge = chosen->judge](Store& db, const Row& written) {
+                addCaseJudge(db, written[*caseKey], judge);
+            };
+        writePicked(target, record, values, joins);
     };
 }
 

@@ -38,16 +38,13 @@ Pick parties(Desk& desk, const Parties& parties)
         .deletion = {.noMovesOn = true},
     };
     directory.steps = {placing(&Frame::buttons, [&desk, &parties](RecordList& list) {
-        const auto fromCounterparties = [&desk, &parties, &list] {
-            if (const std::optional<Row> counterparty = desk.links.predspk7())
-                list.appendAndType([&] {
-                    const int number = (*counterparty)[prdspka::nn];
-                    return Values{{parties.party, (*counterparty)[prdspka::namek]},
-                                  {parties.nnn, number == 0 ? QString() : digits(number)},
-                                  {parties.email, (*counterparty)[prdspka::email]}};
-                });
+        const auto party = [&parties](const Row& counterparty) {
+            const int number = counterparty[prdspka::nn];
+            return Values{{parties.party, counterparty[prdspka::namek]},
+                          {parties.nnn, number == 0 ? QString() : digits(number)},
+                          {parties.email, counterparty[prdspka::email]}};
         };
-        return Items{list.addButton("Из справочника", fromCounterparties).withIcon("people")};
+        return Items{addCounterpartyButton(list, [&desk] { return desk.links.predspk7(); }, party)};
     })};
     return picking(desk, directory, {{parties.claimNumber, parties.nnn}, {parties.claimName, parties.party}});
 }

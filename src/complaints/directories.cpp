@@ -36,17 +36,14 @@ Directory parties(Desk& desk, const ComplaintParties& organisations, const QStri
     const auto numbered = withNextCode(desk.db, organisations.nnn);
     found.newRow = numbered;
     found.steps = {placing(&Frame::buttons, [&desk, &organisations, numbered](RecordList& list) {
-        const auto fromCounterparties = [&desk, &organisations, &list, numbered] {
-            // The picker has no way out but a pick, so an empty list gives a blank row, and that is added too.
-            if (const std::optional<Row> counterparty = desk.links.predspk4())
-                list.appendAndType([&] {
-                    return numbered()
-                           + Values{{organisations.name1, (*counterparty)[prdspka::namek]},
-                                    {organisations.nnn1, (*counterparty)[prdspka::nn]},
-                                    {organisations.email, (*counterparty)[prdspka::email]}};
-                });
+        const auto organisation = [&organisations, numbered](const Row& counterparty) {
+            return numbered()
+                   + Values{{organisations.name1, counterparty[prdspka::namek]},
+                            {organisations.nnn1, counterparty[prdspka::nn]},
+                            {organisations.email, counterparty[prdspka::email]}};
         };
-        return Items{list.addButton("Из справочника", fromCounterparties).withIcon("people")};
+        // The picker has no way out but a pick, so an empty list gives a blank row, and that is added too.
+        return Items{addCounterpartyButton(list, [&desk] { return desk.links.predspk4(); }, organisation)};
     })};
     return found;
 }

@@ -72,7 +72,8 @@ void chooseCounterparty(const Owner& owner, Selection& parties)
     const std::optional<ChosenCounterparty> chosen = owner.desk.links.predspka();
     if (!chosen || !chosen->row)
         return;
-    fillParty(parties, party.id(), chosen->row, *owner.record(),
+    // The contract by its id: a selection of it would read, which a busy file keeps the pick from.
+    fillParty(parties, party.id(), chosen->row, owner.contract.id(),
               chosen->by == By::Button ? Standing::AsItWas : Standing::Main);
     if (chosen->by == By::NameCell) {
         owner.desk.log("ввод контрагента " + chosen->row.text(prdspka::namek) + " в договор преддог. номер "

@@ -79,11 +79,8 @@ QString shortName(const Row& employee)
 Button& addEmployeeButton(RecordList& list, const QString& caption, std::function<Values(const Row&)> values,
                           std::function<Row(Desk&)> choose)
 {
-    const auto add = [&list, values = std::move(values), choose = std::move(choose)] {
-        const Row employee = choose(list.desk());
-        list.appendAndType([&] { return values(employee); });
-    };
-    return list.addButton(caption, add).withIcon("person-plus");
+    const auto chosen = [&list, choose = std::move(choose)] { return std::optional(choose(list.desk())); };
+    return list.addChosenButton(caption, chosen, std::move(values), employeeName).withIcon("person-plus");
 }
 
 } // namespace tarvel

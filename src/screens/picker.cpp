@@ -1,6 +1,7 @@
 #include "screens/picker.h"
 
 #include "core/error.h"
+#include "data/counterparties.h"
 #include "store/kept_writes.h"
 #include "store/lock_wait.h"
 #include "store/waiting.h"
@@ -40,18 +41,7 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
     if (!passesAll(directory.opening))
         list.rows().show(directory.opening);
     bool byDoubleClick = false;
-    // The entry is what the person saw: where a busy file keeps it from being read again, as it shows, for a box or a
-    // cell that keeps the pick with the file, whose write tells of it.
-    const auto chosen = [&list] {
-        if (!picksAreKept())
-            return list.current();
-        try {
-            const OnlyShowing glance; // the pick's write waits for the file, and tells of it
-            return list.current();
-        } catch (const Busy&) {
-            return list.rows().currentAsShown();
-        }
-    };
+    const auto chosen = [&list] { return pickedIn(list); };
     const auto mayPick = [&] { return !directory.mayPick || directory.mayPick(chosen()); };
     if (purpose == Purpose::Pick && directory.doubleClickPicks)
         list.setDoubleClick([&] {
@@ -144,6 +134,25 @@ Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(co
         if (const std::optional<Row> chosen = choose())
             writePicked(target, record, values(*chosen));
     };
+}
+
+Row pickedIn(RecordList& list)
+{
+    if (!picksAreKept())
+        return list.current();
+    try {
+        const OnlyShowing glance; // the pick's write waits for the file, and tells of it
+        return list.current();
+    } catch (const Busy&) {
+        return list.rows().currentAsShown();
+    }
+}
+
+Button& addCounterpartyButton(RecordList& list, std::function<std::optional<Row>()> choose,
+                              std::function<Values(const Row&)> values)
+{
+    const auto named = [](const Row& counterparty) { return counterparty.text(prdspka::namek); };
+    return list.addChosenButton("Из справочника", std::move(choose), std::move(values), named).withIcon("people");
 }
 
 } // namespace tarvel

@@ -78,4 +78,14 @@ Pick picking(Desk& desk, Directory directory, std::function<Values(const Row& ch
 /// The same for a picker of the register's own.
 Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(const Row& chosen)> values);
 
+/// The entry that a person picks in a picker's list: the current row read again, or, for a box or a cell that keeps
+/// the pick, as it shows where a busy file keeps it from being read, since the pick's write waits for the file and
+/// tells of it.
+Row pickedIn(RecordList& list);
+
+/// "Из справочника" of a directory: adds a row made from the counterparty that `choose` gives, unless it gives none,
+/// as `RecordList::appendChosen` adds it.
+Button& addCounterpartyButton(RecordList& list, std::function<std::optional<Row>()> choose,
+                              std::function<Values(const Row& counterparty)> values);
+
 } // namespace tarvel

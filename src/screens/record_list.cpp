@@ -3,6 +3,8 @@
 #include "core/error.h"
 #include "screens/counting.h"
 #include "screens/period.h"
+#include "store/kept_writes.h"
+#include "ui/typing.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -248,6 +250,25 @@ void RecordList::appendAndType(const std::function<Values()>& values)
     focusForTyping();
 }
 
+void RecordList::appendChosen(std::function<Values()> values, const Unwritten& chosen)
+{
+    const auto keep = [&] {
+        // Each add is a choice of its own, kept by a key that lives as long as its write.
+        const auto key = std::make_shared<const char>();
+        const auto write = [key, &table = rows().table(), values](Store& db) {
+            db.transaction([&] { db.insert(table, values()); });
+        };
+        const auto shown = [list = QPointer(this)] {
+            if (list)
+                tolerate([&] { list->rows().refresh(); }); // shown once written, where the list is still open
+        };
+        keepChosen(m_desk.db, key.get(), write, chosen, shown);
+    };
+    // A lost display never returns to the wait, to keep it: it names the entry instead.
+    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; });
+    writeChoice([&] { appendAndType(values); }, keep);
+}
+
 void RecordList::revert()
 {
     const bool refused = holdsRefusedValue();
@@ -280,6 +301,18 @@ void RecordList::deleteCurrent(const Deletion& deletion)
 Button& RecordList::addButton(const QString& caption, Action add)
 {
     return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
+}
+
+Button& RecordList::addChosenButton(const QString& caption, std::function<std::optional<Row>()> choose,
+                                    std::function<Values(const Row&)> values, std::function<QString(const Row&)> named)
+{
+    const auto add = [this, caption, choose = std::move(choose), values = std::move(values), named = std::move(named)] {
+        if (const std::optional<Row> chosen = choose())
+            appendChosen(
+                [values, chosen = *chosen] { return values(chosen); },
+                {.window = screenTitle(*this), .field = caption, .fieldIs = "кнопка", .value = named(*chosen)});
+    };
+    return addButton(caption, add);
 }
 
 Button& RecordList::addingButton(const QString& caption)

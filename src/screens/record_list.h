@@ -126,6 +126,10 @@ public:
     Action onCurrent(std::function<void(const Row&)> action, const QString& noRow = "Выберите запись!");
     /// Appends a row to be filled in the grid. `values` is worked out inside the row's transaction.
     void appendAndType(const std::function<Values()>& values = {});
+    /// The same for a row made from an entry that the person chose in another directory, which `chosen` names: where a
+    /// busy file keeps it back past the wait, it is kept as a choice is, and `values` worked out as it is written
+    /// once the file is free. Until then the list has no row to show it by, and shows what the file holds.
+    void appendChosen(std::function<Values()> values, const Unwritten& chosen);
     void deleteCurrent(const Deletion& deletion = {});
 
     /// What the add and delete buttons of the list's frame do. A step that adds to one wraps the earlier action.
@@ -140,6 +144,10 @@ public:
     // Controls. Those that change rows are hidden from a user who may not. Each takes an empty caption and a
     // tooltip to be a picture only.
     Button& addButton(const QString& caption, Action add);
+    /// Appends a row made from the entry that `choose` gives, unless it gives none, as `appendChosen` appends it.
+    Button& addChosenButton(const QString& caption, std::function<std::optional<Row>()> choose,
+                            std::function<Values(const Row& chosen)> values,
+                            std::function<QString(const Row& chosen)> named);
     Button& copyButton(const QString& caption, Action copy);
     Button& deleteButton(const QString& caption, const Deletion& deletion = {});
     /// Locks the grid, and unlocks it until the next press.

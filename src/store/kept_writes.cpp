@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -346,6 +348,9 @@ void writePicked(Selection& target, RowId id, const Values& values, const Follow
     };
     if (!ofTheBox)
         return write();
+    // A second write would be lost where a busy file keeps the first back: it is the first's follow-on.
+    if (std::exchange(keeping->m_written, true))
+        throw std::logic_error("a pick writes its entry once, and what follows from it as its follow-on");
     Unwritten named = keeping->m_named;
     const auto ofTheField = std::ranges::find(values, keeping->m_field, &Assignment::field);
     named.value = textOf((ofTheField == values.end() ? values.front() : *ofTheField).value);
@@ -356,6 +361,8 @@ void writePicked(Selection& target, RowId id, const Values& values, const Follow
             then(db, db.row(table, row.id()));
     };
     const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled, keptThen); };
+    // A lost display never returns to the wait, to keep it: it names the pick instead.
+    const ActUnderWay underWay([&named] { return std::vector{named}; });
     writeChoice(write, keep);
 }
 

@@ -84,6 +84,7 @@ private:
     const Selection& m_rows;
     const AnyField* m_field;
     bool m_writing = false;
+    bool m_written = false; // a pick writes its entry once, and what follows from it as its follow-on
     Unwritten m_named;
     Follows m_follows;
     std::function<void()> m_settled;

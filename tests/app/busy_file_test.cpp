@@ -9,9 +9,13 @@
 #include "core/text.h"
 #include "counterparties/details.h"
 #include "data/assignments.h"
+#include "data/claim_parties.h"
+#include "data/claims.h"
+#include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
 #include "data/counterparties.h"
+#include "data/hearings.h"
 #include "data/hr.h"
 #include "data/oferta.h"
 #include "data/settings.h"
@@ -474,13 +478,15 @@ struct KindOfChoice {
     std::function<QString()> stored;
     QString named; // the box or column that a desktop's end names
     std::function<QString(const QString& shown)> whole = [](const QString& shown) { return shown; };
+    bool shownOnceWritten = false; // a new row, which a list has nothing to show by until the file holds it
 };
 
 // Every kind of choice that a busy file keeps back past the wait is the person's: a list's cell picked from a
 // directory, a pick that its screen writes itself, with what it writes beyond its record, a tick that writes in its
-// own way and a list's tick that does more. Told once that it will be written, it shows as chosen, a desktop's end
-// meanwhile names it, and once the file is free it is written whole, what follows from it worked out from the file
-// as it then stands.
+// own way, a list's tick that does more, a pick that fills its record from the entry picked, and an entry of one
+// directory added to another. Told once that it will be written, it shows as chosen (a row added, once the file
+// holds it), a desktop's end meanwhile names it, and once the file is free it is written whole, what follows from it
+// worked out from the file as it then stands.
 TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
 {
     Desk& desk = program->desk();
@@ -499,6 +505,7 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
         return *other;
     };
     RowId record = 0;
+    RowId owner = 0; // the record that a pick names by the entry picked too
     QString holders; // the post that a pick renames for every holder
     const auto holdersOf = [&db](const QString& post) {
         return QString::number(db.count(from(sotr::table).where(sameName(sotr::doltru, post))));
@@ -512,6 +519,26 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
     const auto mainAccounts = [&db, &record] {
         const Row account = db.row(kontsch::table, record);
         return QString::number(db.count(rowsWith(kontsch::nkon, account[kontsch::nkon]).where(kontsch::osn)));
+    };
+    const auto gridWith = [this](const QString& header) {
+        for (Grid* grid : user.screen().findChildren<Grid*>())
+            if (std::ranges::find(grid->columns(), header, &Column::header) != grid->columns().end())
+                return grid;
+        ADD_FAILURE() << "no list with " << header.toStdString();
+        return user.screen().findChild<Grid*>();
+    };
+    const auto claimCourt = [&db](const QString& number) {
+        return db.first(from(ysk::table).where(ysk::nndop == number.toInt())).text(ysk::naimsud);
+    };
+    QString judge; // the one picked with a claim's court, who joins the case's judges
+    const auto caseJudges = [&db, &record, &judge] {
+        const int number = db.row(ysk::table, record)[ysk::nn];
+        return QString::number(
+            db.count(from(yskdopsudia.table).where(yskdopsudia.nn == number && yskdopsudia.nam == judge.trimmed())));
+    };
+    QString added; // the entry of one directory added to another
+    const auto sources = [&db, &added] {
+        return QString("%1, %2").arg(db.count(from(istporu::table))).arg(db.count(rowsWith(istporu::istoch, added)));
     };
     const KindOfChoice kinds[] = {
         {"a list's cell picked from a directory",
@@ -576,6 +603,108 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
          [ticked] { return ticked("Основной"); },
          [&] { return yesNo(db.row(kontsch::table, record)[kontsch::osn]) + ", " + mainAccounts(); }, "Основной",
          [](const QString& shown) { return shown + ", 1"; }},
+        {"a pick that fills its record from the entry picked",
+         [&] {
+             db.updateAll(from(yskras::table), {{yskras::mesto, ""}}); // which a claim picked fills
+             open(&Links::sl, "ysksl");
+             user.click("Все записи");
+             record = gridWith("Рег. № иска")->rows().currentId();
+             ASSERT_NE(record, 0);
+         },
+         [&] {
+             const QString current = user.current("Рег. № иска");
+             user.doubleClickCell(gridWith("Рег. № иска")->rows().currentIndex(), "Рег. № иска");
+             const QString picked = pickAnother(current);
+             // The claim's court as another workstation writes it after the picker read it.
+             holder->connection().run({"UPDATE ysk SET naimsud = 'Суд, записанный позже' WHERE nndop = " + picked});
+             holdTheFile();
+             user.click("Ввод");
+         },
+         [this] { return user.current("Рег. № иска"); },
+         [&] {
+             const Row hearing = db.row(yskras::table, record);
+             return hearing.text(yskras::nomisk) + ", " + hearing.text(yskras::mesto);
+         },
+         "Рег. № иска", [claimCourt](const QString& shown) { return shown + ", " + claimCourt(shown); }},
+        {"a pick that writes beyond its record",
+         [&] {
+             open(&Links::ysk, "ysk");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+             db.removeAll(from(yskdopsudia.table).where(yskdopsudia.nn == db.row(ysk::table, record)[ysk::nn]));
+             user.click("Карточка иска");
+         },
+         [&] {
+             const QString current = user.text("Наименование суда");
+             user.doubleClick("Наименование суда");
+             const QStringList courts = user.column("Название суда");
+             for (int row = 0; row < courts.size(); ++row) {
+                 if (courts[row] == current)
+                     continue;
+                 user.clickCell(row, "Название суда");
+                 if (!user.column("ФИО судьи").isEmpty())
+                     break;
+             }
+             ASSERT_FALSE(user.column("ФИО судьи").isEmpty());
+             user.clickCell(0, "ФИО судьи");
+             judge = user.current("ФИО судьи");
+             holdTheFile();
+             user.click("Ввод");
+         },
+         [this] { return user.text("Наименование суда"); },
+         [&] { return db.row(ysk::table, record).text(ysk::naimsud) + ", " + caseJudges(); }, "Наименование суда",
+         [](const QString& shown) { return shown + ", 1"; }},
+        {"a pick that names its record's owner",
+         [&] {
+             open(&Links::provv1, "preddog");
+             owner = user.screen().findChild<Grid*>()->rows().currentId();
+             user.click("Карточка договора");
+             for (const QPushButton* button : user.screen().findChildren<QPushButton*>())
+                 if (button->text().startsWith("Контрагенты")) // with their count
+                     user.click(button->text());
+             ASSERT_EQ(user.screenName(), "predka");
+             record = gridWith("Контрагент")->rows().currentId();
+         },
+         [&] {
+             const QString current = user.current("Контрагент");
+             user.clickCell(gridWith("Контрагент")->rows().currentIndex(), "Контрагент");
+             ASSERT_EQ(user.screenName(), "predspka");
+             const QStringList entries = user.column("Наименование Контрагента");
+             const auto other = std::ranges::find_if(entries, [&](const QString& entry) { return entry != current; });
+             ASSERT_NE(other, entries.end());
+             holdTheFile();
+             user.doubleClickCell(int(other - entries.begin()), "Наименование Контрагента");
+         },
+         [this] { return user.current("Контрагент"); },
+         [&] {
+             return db.row(prdka::table, record).text(prdka::ka) + ", "
+                    + db.row(preddog::table, owner)[preddog::ispolsog];
+         },
+         "Контрагент", [](const QString& shown) { return shown + ", " + shown; }},
+        {"an entry of one directory added to another",
+         [&] {
+             open(&Links::rp2, "regpor2");
+             user.click("Редактировать");
+             user.clickCell(user.screen().findChild<Grid*>()->rows().currentIndex(), "Источник поручения");
+             ASSERT_EQ(user.screenName(), "istoch");
+         },
+         [&] {
+             user.click("Из справочника");
+             added = pickAnother({});
+             holdTheFile();
+             user.click("Ввод");
+         },
+         [&] {
+             const QStringList shown =
+                 gridWith("Источник поручений")->rows().size() ? user.column("Источник поручений") : QStringList();
+             return QString("%1, %2").arg(shown.size()).arg(shown.count(added));
+         },
+         sources, "Из справочника",
+         [](const QString& shown) {
+             return QString("%1, %2")
+                 .arg(shown.section(", ", 0, 0).toInt() + 1)
+                 .arg(shown.section(", ", 1).toInt() + 1);
+         },
+         true},
     };
     for (const KindOfChoice& choice : kinds) {
         SCOPED_TRACE(choice.kind);
@@ -589,7 +718,10 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
             user.run([] {});
         user.answer("будет записано, как только база данных освободится");
         const QString chosen = choice.shown();
-        EXPECT_NE(chosen, before) << "as chosen";
+        if (choice.shownOnceWritten)
+            EXPECT_EQ(chosen, before) << "as the file holds it";
+        else
+            EXPECT_NE(chosen, before) << "as chosen";
         std::vector<Unwritten> unwritten;
         user.run([&unwritten] {
             const Unseen nobodyThere;
@@ -602,7 +734,7 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
         user.run([] {});
         user.takeNotices();
         EXPECT_EQ(choice.stored(), choice.whole(chosen)) << "written whole once the file is free";
-        EXPECT_EQ(choice.shown(), chosen);
+        EXPECT_EQ(choice.shown(), choice.shownOnceWritten ? choice.whole(chosen) : chosen);
         for (int windows = 0; windows < 6 && QApplication::activeModalWidget(); ++windows) {
             user.takeNotices();
             user.closeWindow();

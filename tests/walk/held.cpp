@@ -94,6 +94,17 @@ QList<QPointer<QWidget>> openWindows()
     return open;
 }
 
+/// The windows whose own list is a directory's. A window holds the dialogs that it opened, and their lists.
+QSet<const QWidget*> directoryWindows(const QList<QPointer<QWidget>>& windows)
+{
+    QSet<const QWidget*> directories;
+    for (const QPointer<QWidget>& window : windows)
+        for (const QWidget* list : window ? window->findChildren<QWidget*>("directory") : QList<QWidget*>())
+            if (list->window() == window)
+                directories.insert(window);
+    return directories;
+}
+
 /// As a box shows a figure typed into it, in groups of three.
 QString withoutBlanks(QString text)
 {
@@ -155,15 +166,11 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const bool freed = m_hold == Hold::FreedWithinTheWait;
     m_told.clear();
     const std::optional<Shown> unchosen = move.chooses || move.sets ? std::optional(shownBy(screen)) : std::nullopt;
-    // A pick from a directory for a record's box or cell, which its acceptance writes into the record behind; not one
-    // within another directory, which adds an entry to that one.
-    const bool picks = picksAreKept() && (move.turn == Turn::Accepting || move.name.endsWith(" double click"))
-                       && std::ranges::count_if(openBefore,
-                                                [](const QPointer<QWidget>& window) {
-                                                    return window && window->findChild<QObject*>("directory");
-                                                })
-                              == 1
-                       && screen.findChild<QObject*>("directory");
+    // A pick from a directory for a record's box or cell, which its acceptance writes into the record behind, or
+    // one within another directory, which adds an entry to that one.
+    const bool picks = (move.turn == Turn::Accepting || move.name.endsWith(" double click"))
+                       && directoryWindows(openBefore).contains(screen.window())
+                       && (picksAreKept() || directoryWindows(openBefore).size() > 1);
     // A wait that ends in time logs nothing, so the log's line of a busy file is a fault then.
     const std::optional<BusyWarnings> expected = freed ? std::nullopt : std::make_optional<BusyWarnings>();
     if (!holdTheFile()) {
@@ -178,6 +185,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
     const QString title = screenTitle(screen); // which the move may close
     m_picking = picksAreKept(); // in the picker, or in a question that its pick asks
+    m_accepting = picks;
     m_answering = std::ranges::any_of(shownOn<Editor>(screen), [](const Editor* box) {
         return !box->writesRecord() && !box->isLocked() && !textIn(*box->box()).isEmpty();
     });
@@ -394,6 +402,10 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
     const auto* line = move.box ? qobject_cast<const QLineEdit*>(move.box.data()) : nullptr;
     const bool secret = line && line->echoMode() != QLineEdit::Normal;
     const auto namesIt = [&](const Unwritten& one) {
+        // A pick, or an entry that a directory adds from another, is named with the entry, by the window that it
+        // goes to: not by what the picker's own boxes hold.
+        if (m_accepting && (one.window.isEmpty() || one.window == title || one.value.isEmpty()))
+            return false;
         // A window that its button closed leaves the write to the command that opened it, which names its own act;
         // a picker, to the box or the cell that it was opened for.
         if ((closed && one.fieldIs == u"кнопка") || (m_picking && !one.field.isEmpty()))

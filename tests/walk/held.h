@@ -131,6 +131,7 @@ private:
     std::set<QString> m_endsTried; // by window and kind
     bool m_answering = false; // the screen of the move is a prompt whose boxes hold what it gives its command
     bool m_picking = false; // the move is within a pick of an entry for a record's box or cell
+    bool m_accepting = false; // the move accepts such a pick, or an entry that a directory adds from another
     KeysTrial m_keys;
 };
 

@@ -108,17 +108,37 @@ QString whyNot(ClaimLink link)
     return {};
 }
 
+namespace {
+
+/// The claim that the hearing's number names, and whether the user may use it.
+ClaimLink claimOf(const Workstation& ws, const Store& db, const Row& hearing, Row& claim)
+{
+    const int number = hearing[yskras::nomisk];
+    claim = claimNumbered(db, number, ws.release);
+    return linkTo(ws, number, claim);
+}
+
+} // namespace
+
 ClaimLink fillFromClaim(Workstation& ws, Selection& hearings)
 {
     const Row hearing = hearings.current();
-    const int number = hearing[yskras::nomisk];
-    const Row claim = claimNumbered(ws.db, number, ws.release);
-    const ClaimLink link = linkTo(ws, number, claim);
+    Row claim;
+    const ClaimLink link = claimOf(ws, ws.db, hearing, claim);
     if (link != ClaimLink::Usable)
         return link;
     ws.log("карточка иска рег. номер " + QString::number(numberOf(claim, ws.release)));
     hearings.write(hearing.id(), filledFromClaim(hearing, claim, ws.release));
     return link;
+}
+
+FollowOn fillingFromItsClaim(const Workstation& ws)
+{
+    return [&ws](Store& db, const Row& hearing) {
+        Row claim;
+        if (claimOf(ws, db, hearing, claim) == ClaimLink::Usable)
+            db.update(hearing.id(), filledFromClaim(hearing, claim, ws.release));
+    };
 }
 
 RowId addHearing(Workstation& ws, Selection& hearings, const Row& period, const Row& claim)

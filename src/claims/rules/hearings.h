@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/kept_writes.h"
 #include "workstation/workstation.h"
 
 // The schedule of hearings and its link to the claims. A hearing names its claim by the registration number; in
@@ -38,6 +39,9 @@ QString claimText(const Row& claim, Release release);
 Values filledFromClaim(const Row& hearing, const Row& claim, Release release);
 /// Fills the current hearing from its claim where the user may see that claim, and says whether it could.
 ClaimLink fillFromClaim(Workstation& ws, Selection& hearings);
+/// The same as what follows from a claim's number picked for a hearing, worked out as the file holds the hearing and
+/// the claim when the pick is written. It logs nothing: the pick logs as it is made.
+FollowOn fillingFromItsClaim(const Workstation& ws);
 
 /// Appends a hearing to the period, on its first day, and makes it current. A claim's fields come with it.
 RowId addHearing(Workstation& ws, Selection& hearings, const Row& period, const Row& claim = {});

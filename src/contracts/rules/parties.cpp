@@ -34,13 +34,12 @@ Values newParty(Store& db, int contract)
     return {{nnreg, contract}, {ncik, lastLine + 1}, {nom, nextPartyNumber(db)}};
 }
 
-void fillParty(Selection& parties, RowId party, const Row& counterparty, Selection& contract, Standing standing)
+void fillParty(Selection& parties, RowId party, const Row& counterparty, RowId contract, Standing standing)
 {
     // The contract named by its party, and the party made its main one, with the pick, as a busy file keeps it too.
     const Values named{{preddog::ispolsog, counterparty[prdspka::namek]},
                        {preddog::nkol, digits(counterparty[prdspka::nn])}};
-    const auto follows = [named, contract = contract.currentId(), others = parties.base(),
-                          standing](Store& db, const Row& written) {
+    const auto follows = [named, contract, others = parties.base(), standing](Store& db, const Row& written) {
         db.update(contract, named);
         if (standing == Standing::Main) {
             db.updateAll(others, {{osn, false}});

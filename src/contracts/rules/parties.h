@@ -11,7 +11,7 @@ Values newParty(Store& db, int contract);
 
 enum class Standing { AsItWas, Main };
 /// Makes a party this counterparty, which the contract then names as its own.
-void fillParty(Selection& parties, RowId party, const Row& counterparty, Selection& contract, Standing standing);
+void fillParty(Selection& parties, RowId party, const Row& counterparty, RowId contract, Standing standing);
 void makeMainParty(Selection& parties, const Row& party, Selection& contract);
 
 /// The counterparty that the contract's card names, as its parties stand now: the main one, else the first entered,
