@@ -110,6 +110,8 @@ public:
     /// The rows whose current one it shows, where a Binding made it.
     Selection* rows() const { return m_rows; }
     QWidget* box() const { return m_control->widget(); }
+    /// The gesture in the box that opens its picker, where it has one.
+    std::optional<Gesture> pickGesture() const { return m_pick ? std::optional(m_gesture) : std::nullopt; }
     bool isRequired() const { return m_required; }
     bool isReadOnly() const { return m_locked || m_recordIsReadOnly; }
     /// Shown, never changed by hand, whether its record can be edited or not.

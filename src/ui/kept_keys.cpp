@@ -76,6 +76,12 @@ public:
         return keys;
     }
 
+    static bool sending()
+    {
+        const auto* ahead = qApp->findChild<KeysAhead*>(name, Qt::FindDirectChildrenOnly);
+        return ahead && ahead->m_delivering && !ahead->m_keys.empty();
+    }
+
     /// `behind` is the window behind the wait; the command waited at the event loop's `level`.
     static void sendOn(Keys keys, QWidget* behind, int level)
     {
@@ -227,6 +233,15 @@ private:
     bool m_opened = false;
     bool m_delivering = false;
 };
+
+} // namespace
+
+bool sendingKeptKeys()
+{
+    return KeysAhead::sending();
+}
+
+namespace {
 
 bool isClick(QEvent::Type type)
 {

@@ -17,6 +17,10 @@ namespace tarvel {
 /// for it.
 void markAsOnlyWaitedOn(QWidget& window);
 
+/// Whether keys kept during a wait are being sent on now, each in a turn of its own: the program has not yet done with
+/// what the person typed.
+bool sendingKeptKeys();
+
 /// Every key typed while a wait is under way takes this one way: kept with the window that it was typed into, and sent
 /// on once the wait is over, in the order typed. Those typed into the notice, or into the window behind it, are meant
 /// for that window, where the person goes on typing, or for what the waiting command opens. Escape still gives the

@@ -1802,35 +1802,56 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
     }
 }
 
-// F2 on a cell whose box waits to open: what is typed meanwhile, Enter too, goes to the box once it opens.
+// A cell whose box waits to open, by F2 or by the first key typed at once: what is typed meanwhile, Enter too, goes to
+// the box once it opens, as the wait ends in time.
 TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
 {
     Desk& desk = program->desk();
-    RecordList* list = nullptr;
-    user.run([&] {
-        desk.workspace.closeAll();
-        list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
-        openJournal(*list, {.filters = {list->allRecordsButton()}});
-    });
-    user.clickCell(0, "Текст");
-    ASSERT_NE(user.current("Текст"), "7");
+    const QList<Qt::Key> date{Qt::Key_1, Qt::Key_Period, Qt::Key_0, Qt::Key_2, Qt::Key_Period,
+                              Qt::Key_2, Qt::Key_0,      Qt::Key_2, Qt::Key_4, Qt::Key_Return};
+    const struct {
+        const char* way;
+        QString header;
+        Qt::Key opening; // pressed on the cell
+        QList<Qt::Key> during;
+        QString shown;
+    } ways[] = {
+        {"F2", "Текст", Qt::Key_F2, {Qt::Key_7, Qt::Key_Return}, "7"},
+        {"typing at once", "Текст", Qt::Key_8, {Qt::Key_9, Qt::Key_Return}, "89"},
+        {"a date typed at once", "Дата", Qt::Key_1, date, "11.02.2024"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        RecordList* list = nullptr;
+        user.run([&] {
+            desk.workspace.closeAll();
+            list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}});
+            openJournal(*list, {.filters = {list->allRecordsButton()}});
+        });
+        user.clickCell(0, way.header);
+        ASSERT_NE(user.current(way.header), way.shown);
 
-    desk.db.waits().setLockWait(std::chrono::minutes(1));
-    holdTheFile();
-    user.press(Qt::Key_F2);
-    ASSERT_EQ(user.screenName(), "lockwait");
-    user.press(Qt::Key_7);
-    user.press(Qt::Key_Return);
-    holder->letGo();
-    while (user.screenName() == "lockwait")
+        desk.db.waits().setLockWait(std::chrono::minutes(1));
+        holdTheFile();
+        // Each key behind the one before, as a person types on without waiting for the cell.
+        user.run([&] {
+            QWindow* window = QApplication::focusWidget()->window()->windowHandle();
+            for (const Qt::Key key : QList{way.opening} + way.during)
+                QMetaObject::invokeMethod(qApp, [window, key] { pressIn(*window, key); }, Qt::QueuedConnection);
+        });
+        ASSERT_EQ(user.screenName(), "lockwait");
+        holder->letGo();
+        while (user.screenName() == "lockwait")
+            user.run([] {});
         user.run([] {});
-    user.run([] {});
-    desk.db.waits().setLockWait(wholeWait);
+        desk.db.waits().setLockWait(wholeWait);
 
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
-    // The box opens with its text selected, so what is typed replaces it.
-    EXPECT_EQ(desk.db.row(poruch::table, list->rows().idAt(0))[poruch::sodpor], "7");
-    EXPECT_EQ(user.current("Текст"), "7");
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the box is left open";
+        // The box opens with its text selected, so what is typed replaces it.
+        EXPECT_EQ(user.current(way.header), way.shown);
+        user.run([&] { list->rows().reread(); });
+        EXPECT_EQ(user.current(way.header), way.shown) << "as the file holds it";
+    }
 }
 
 // Return or a space typed while a wait is under way answers no message that comes up after it, a question or a

@@ -1,6 +1,7 @@
 #include "support/stage.h"
 
 #include "store/background_work.h"
+#include "ui/kept_keys.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -90,7 +91,9 @@ void Stage::yieldWhenIdle(int turns, std::optional<Moment> workingSince)
             if (std::chrono::steady_clock::now() - since > progressDeadline)
                 giveUpOnProgress();
             yieldWhenIdle(turnsToSettle, since);
-        } else if (turns > 0)
+        } else if (sendingKeptKeys()) // each in a turn of its own, however many a person typed during a wait
+            yieldWhenIdle(turnsToSettle);
+        else if (turns > 0)
             yieldWhenIdle(turns - 1);
         else
             yield(false);

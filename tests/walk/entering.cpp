@@ -90,7 +90,11 @@ void EnteringTrial::comeInto(const QPointer<QWidget>& screen, const Entry& entry
         if (!window->isActiveWindow())
             window->activateWindow();
     });
-    m_user.run(entry.enter);
+    m_user.run([&entry] {
+        if (entry.away)
+            entry.away();
+        entry.enter();
+    });
 }
 
 void EnteringTrial::refusesUnreadable(const QPointer<QWidget>& at, const Move& move, const Entry& entry,
@@ -177,21 +181,11 @@ bool EnteringTrial::stillOn(const QPointer<QWidget>& screen)
     return screen && &m_user.screen() == screen && m_user.takeNotices().isEmpty();
 }
 
-// Each key in a turn of its own, as a person's come, to the window that has the keyboard.
 void EnteringTrial::typeKeys(QWidget& window, const QString& text)
 {
     m_user.run([window = QPointer(&window), text] {
-        for (const QChar letter : text) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [window, letter] {
-                    // With its text, which a letter beyond the ASCII ones would otherwise go without.
-                    if (window)
-                        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(letter.toUpper().unicode()),
-                                            QString(letter), Qt::NoModifier);
-                },
-                Qt::QueuedConnection);
-        }
+        if (window)
+            typeKeyByKey(*window, text);
     });
 }
 

@@ -161,6 +161,15 @@ HeldTrial::HeldTrial(Driver& user, TestClock& clock, OtherWorkstation& other, co
 Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& key)
 {
     const QPointer<QWidget> at(&screen);
+    // Typing comes into its box or cell by each way in turn, as a person does, rather than by the walk's own; from
+    // where the person stood before, away from the box, as the file is still free.
+    const Entry* way = wayInto(move);
+    if (way && way->away) {
+        m_user.run(way->away);
+        m_user.takeNotices();
+        if (!isInFront(at))
+            return {};
+    }
     const QList<QPointer<QWidget>> openBefore = openWindows();
     const Footing footing = footingOn(screen);
     const bool freed = m_hold == Hold::FreedWithinTheWait;
@@ -179,7 +188,8 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
     }
     ++m_tried;
     if (qEnvironmentVariableIsSet("WALK_TRACE"))
-        std::cerr << "    held: trying " << qPrintable(key) << '\n';
+        std::cerr << "    held: trying " << qPrintable(key) << (way ? " by " + way->way : QString()).toStdString()
+                  << '\n';
     const QString kind = kindOf(move);
     const QString endsIn = key.section('/', 0, 0) + ' ' + kind;
     const bool mayEnd = !kind.isEmpty() && !m_endsTried.contains(endsIn);
@@ -202,7 +212,7 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         const TestClock::Slept before = m_clock.windowSlept();
         if (QWidget* window = m_user.screen().window(); !window->isActiveWindow())
             m_user.run([window] { window->activateWindow(); });
-        m_user.run(move.make);
+        m_user.run(way ? enteredBy(move, *way) : move.make);
         // A value typed into a box and not yet taken over waits whichever statement its leaving begins with; anything
         // else tries an end where it writes, not where it reads first to open a cell. A box that already held what was
         // typed has nothing of its own left to write, but what follows from it, which its leaving writes besides.
@@ -234,9 +244,18 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
         m_report(QString("%1 puts a pick back that the file held past the wait, told\n  %2").arg(key, m_told.last()));
     if (!written.isEmpty() && !freed)
         m_report(QString("%1 writes %2 on its own once the file is free").arg(key, written.join(", ")));
-    if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed))) {
-        m_report(
-            QString("%1 typed «%2», which shows «%3» once the file is free").arg(key, move.typed, textIn(*move.box)));
+    const QString typedBy = way ? QString("%1 typed «%2» after %3").arg(key, move.typed, way->way)
+                                : QString("%1 typed «%2»").arg(key, move.typed);
+    if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed)))
+        m_report(QString("%1, which shows «%2» once the file is free").arg(typedBy, textIn(*move.box)));
+    // Held past the wait, what a cell's write gave up stays in its box for the person to leave again.
+    if (!freed && !ended && move.grid && way && waitedToWrite) {
+        const QWidget* open = move.openBox();
+        if (!open)
+            m_report(typedBy + ", whose write gave up, is gone from its cell once the file is free");
+        else if (!withoutBlanks(textIn(*open)).startsWith(withoutBlanks(move.typed)))
+            m_report(
+                QString("%1, which its cell's box shows as «%2» once the file is free").arg(typedBy, textIn(*open)));
     }
     // A move that never met the held file made as with the file free; one whose end named what it did not write
     // differs from it as that says.
@@ -319,8 +338,21 @@ Action HeldTrial::comparedWithFree(const QPointer<QWidget>& at, const QList<QPoi
     closeDownTo(at, openBefore);
     if (!isInFront(at) || !regain(footing))
         return {};
+    // A value typed into a record by a way of coming in, and taken, stands as typed free: the same typed again by the
+    // walk changes neither the file nor what the screen shows but how the box itself shows it, which a value left
+    // as it was need not show again. A message that the move brought, answered otherwise than the walk would, is no
+    // footing for it.
+    const bool typedIn = move.typeOnly && !move.entries.empty() && openedNothing;
+    const auto withoutBox = [caption = captionOf(move)](Left left) {
+        left.shown.asked.removeIf([&](const QString& shown) { return shown.startsWith(caption + ": "); });
+        return left;
+    };
+    const std::optional<Left> typedThen = typedIn ? std::optional(withoutBox(leftBy(*at))) : std::nullopt;
     const auto watch = std::make_shared<Watch>(m_programs);
-    return [this, watch, freedWrote, writtenBy, key] {
+    return [this, at, watch, freedWrote, writtenBy, typedThen, withoutBox, key] {
+        if (typedThen)
+            compare(*typedThen, isInFront(at) ? withoutBox(leftBy(*at)) : Left{frontOf(m_user)},
+                    "freed within the wait, then typed again free", key);
         QStringList more = writtenBy(watch->written);
         more.removeIf([&](const QString& table) { return freedWrote.contains(table); });
         if (!more.isEmpty())
@@ -328,6 +360,17 @@ Action HeldTrial::comparedWithFree(const QPointer<QWidget>& at, const QList<QPoi
                              "left unwritten")
                          .arg(key, more.join(", ")));
     };
+}
+
+const Entry* HeldTrial::wayInto(const Move& move)
+{
+    if (move.entries.empty())
+        return nullptr;
+    std::map<QString, int>& used = m_waysInto[editorKindOf(move)];
+    const Entry& least =
+        *std::ranges::min_element(move.entries, {}, [&used](const Entry& entry) { return used[entry.way]; });
+    ++used[least.way];
+    return &least;
 }
 
 QString HeldTrial::kindOf(const Move& move)

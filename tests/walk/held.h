@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <map>
 #include <set>
 
 namespace tarvel::walk {
@@ -27,6 +28,9 @@ enum class Hold {
 /// came before; nothing is written once the file is free that was not asked for again; and once it is free the screen
 /// and the file are what its controls ask, as the same move makes them with the file free all along. Where typing into
 /// a box waited, keys typed across windows meanwhile end as with the file free (`KeysTrial`).
+/// A figure or a date is typed after coming into its box or cell by one of the ways that a person does, each move of
+/// a kind of box taking the next way in turn, and left as a person leaves it; held past the wait, what a cell's write
+/// gave up stays in its box, and freed within it, the same typed again with the file free changes nothing.
 /// Freed within the wait, nothing tells of the busy file, and the move leaves the screen and the file as it leaves
 /// them with the file free.
 /// At the first move of each kind that writes in each window (typing into a box or a cell, a control set, a button),
@@ -42,6 +46,8 @@ public:
     Action operator()(QWidget& screen, const Move& move, const QString& key);
 
     int tried() const { return m_tried; }
+    /// The ways into a box or a cell that typing took, of each kind of box and editor.
+    const std::map<QString, std::map<QString, int>>& waysInto() const { return m_waysInto; }
     /// The moves within whose wait a desktop's end came.
     int ended() const { return int(m_endsTried.size()); }
     /// The trial of keys typed across windows, on the screens whose typing waited.
@@ -95,6 +101,10 @@ private:
     Action comparedWithFree(const QPointer<QWidget>& screen, const QList<QPointer<QWidget>>& openBefore,
                             const Move& move, const QString& key, QStringList written, const Footing& footing);
 
+    /// The way into the box or cell that a move of typing takes: of the ways there, the one taken least so far into
+    /// its kind of box and editor, so that each kind meets every way while each move is made once.
+    const Entry* wayInto(const Move& move);
+
     /// The kind of a move that writes, by which its window tries an end once; none for the others.
     static QString kindOf(const Move& move);
     /// A desktop's end within the wait in front, which `move` on the screen of `title` began, and perhaps `closed`;
@@ -129,6 +139,7 @@ private:
     int m_tried = 0;
     int m_notHeld = 0;
     std::set<QString> m_endsTried; // by window and kind
+    std::map<QString, std::map<QString, int>> m_waysInto; // how often each way, by kind of box and editor
     bool m_answering = false; // the screen of the move is a prompt whose boxes hold what it gives its command
     bool m_picking = false; // the move is within a pick of an entry for a record's box or cell
     bool m_accepting = false; // the move accepts such a pick, or an entry that a directory adds from another

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,27 +124,24 @@ void leaveAlone(QWidget& box)
         box.clearFocus();
 }
 
-/// The ways into a card's box. Tab is as Tab brings it, whatever stands before it.
-std::vector<Entry> entriesOf(QWidget& box, bool isPicked)
+/// The ways into a box. Tab is as Tab brings it, whatever stands before it. A box whose picker a gesture opens is not
+/// come into by that gesture: a click or a double click there is the picker's.
+std::vector<Entry> entriesOf(QWidget& box, std::optional<Gesture> picking)
 {
     const auto tab = [&box] { box.setFocus(Qt::TabFocusReason); };
     const auto click = [&box] { clickOn(middlePart(box), middlePart(box).rect().center()); };
-    std::vector<Entry> entries{{"Tab", tab},
-                               {"a click",
-                                [&box, click] {
-                                    leaveAlone(box);
-                                    click();
-                                }},
-                               {"a click into it open", [tab, click] {
-                                    tab();
-                                    click();
-                                }}};
-    // A double click is a picked box's gesture.
-    if (!isPicked)
-        entries.push_back({"a double click", [&box] {
-                               leaveAlone(box);
-                               doubleClickOn(middlePart(box), middlePart(box).rect().center());
+    const auto away = [&box] { leaveAlone(box); };
+    std::vector<Entry> entries{{"Tab", tab}};
+    if (picking != Gesture::Click) {
+        entries.push_back({"a click", click, away});
+        entries.push_back({"a click into it open", [tab, click] {
+                               tab();
+                               click();
                            }});
+    }
+    if (!picking)
+        entries.push_back(
+            {"a double click", [&box] { doubleClickOn(middlePart(box), middlePart(box).rect().center()); }, away});
     return entries;
 }
 
@@ -409,7 +407,7 @@ private:
                          spinner.keyboardTracking() ? typeKeys : [&spinner, typed] { typeAndLeave(spinner, typed); },
                          !isBound && m_grids.isEmpty(), isBound ? Action() : putBack, &spinner, typed,
                          isBound ? [&spinner, typed] { typeInto(spinner, typed); } : Action(),
-                         takesTyping ? entriesOf(spinner, false) : std::vector<Entry>(),
+                         takesTyping ? entriesOf(spinner, std::nullopt) : std::vector<Entry>(),
                          [&spinner] { return &spinner; }});
     }
 
@@ -419,9 +417,6 @@ private:
         const Kind kind = kindHeldBy(editor);
         if (editor.writesRecord()) {
             const QString text = awkwardText(kind);
-            const bool isPicked = std::ranges::any_of(editor.findChildren<QAbstractButton*>(), [](auto* button) {
-                return button->toolTip() == u"Выбрать из справочника (F4)";
-            });
             const bool typedOver = isTypedOver(kind) && qobject_cast<QLineEdit*>(&box);
             return moves.push_back({name,
                                     Turn::Changing,
@@ -431,7 +426,7 @@ private:
                                     &box,
                                     text,
                                     [&box, text] { typeInto(box, text); },
-                                    typedOver ? entriesOf(box, isPicked) : std::vector<Entry>(),
+                                    typedOver ? entriesOf(box, editor.pickGesture()) : std::vector<Entry>(),
                                     [&box] { return &box; },
                                     {},
                                     {},
@@ -454,7 +449,7 @@ private:
                              &box,
                              text,
                              {},
-                             typedOver ? entriesOf(box, false) : std::vector<Entry>(),
+                             typedOver ? entriesOf(box, editor.pickGesture()) : std::vector<Entry>(),
                              [&box] { return &box; }});
     }
 
@@ -643,6 +638,99 @@ std::function<void(const QString&)> typingOver(const Move& move)
         };
     }
     return [](const QString&) {};
+}
+
+namespace {
+
+/// As the display server sends a key: to the window that has the keyboard then, such as a wait's notice that has come
+/// up meanwhile, which a key sent to the window behind it would never reach.
+void pressLater(const QPointer<QWidget>& window, Qt::Key key, const QString& text)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [window, key, text] {
+            QWindow* keyboard = QGuiApplication::focusWindow();
+            if (!keyboard && window)
+                keyboard = window->windowHandle();
+            if (keyboard)
+                QTest::sendKeyEvent(QTest::Click, keyboard, key, text, Qt::NoModifier);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void typeKeyByKey(QWidget& window, const QString& text)
+{
+    // With its text, which a letter beyond the ASCII ones would otherwise go without.
+    for (const QChar letter : text)
+        pressLater(&window, Qt::Key(letter.toUpper().unicode()), QString(letter));
+}
+
+Qt::Key leavingKey(const Move& move)
+{
+    return move.box ? Qt::Key_Tab : Qt::Key_Return;
+}
+
+namespace {
+
+/// Does something once, as the notice of a wait has come up and taken the keyboard, while it lives. Keys typed as it
+/// comes up, which the display server still sends to the window that it blocks, are brought to it by the program's
+/// own relay on a display that has one: here they are typed once it has the keyboard.
+class OnNotice : public QObject {
+public:
+    explicit OnNotice(std::function<void()> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+    ~OnNotice() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->objectName() == u"lockwait" && m_act)
+            std::exchange(m_act, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+} // namespace
+
+Action enteredBy(const Move& move, const Entry& entry)
+{
+    const QPointer<QWidget> at = move.box ? move.box.data() : move.grid.data();
+    return [at, enter = entry.enter, typed = move.typed, leaving = leavingKey(move)] {
+        if (!at)
+            return;
+        const QPointer<QWidget> window = at->window();
+        const auto typeOn = [window, typed, leaving] {
+            if (!window)
+                return;
+            typeKeyByKey(*window, typed);
+            pressLater(window, leaving, {});
+        };
+        // A way in that waits, as F2 for a cell that reads first, has the person type on meanwhile, as they do without
+        // looking: the keys come while it waits, not once it is over.
+        bool waited = false;
+        {
+            const OnNotice meanwhile([&waited, typeOn] {
+                waited = true;
+                typeOn();
+            });
+            enter();
+        }
+        if (!waited)
+            typeOn();
+    };
+}
+
+QString editorKindOf(const Move& move)
+{
+    if (move.grid && move.cell.isValid())
+        return QString("cell %1").arg(int(move.grid->columns()[move.cell.column()].kind()));
+    if (!move.box)
+        return {};
+    const Editor* editor = around<Editor>(move.box);
+    return QString("%1 %2").arg(move.box->metaObject()->className()).arg(editor ? int(kindHeldBy(*editor)) : -1);
 }
 
 void giveUpTyped()

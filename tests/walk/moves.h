@@ -34,6 +34,9 @@ enum class Turn {
 struct Entry {
     QString way;
     Action enter;
+    /// Where the person stands before: away from the box, which a click then comes into anew. Leaving it may write,
+    /// as any box left does, before the way in begins.
+    Action away = {};
 };
 
 /// One thing that a person can do on a screen.
@@ -107,6 +110,20 @@ QString textIn(const QWidget& box);
 /// Types a text over what the move's box or cell holds and leaves it, as a person does: the box turned to and left by
 /// Tab, the cell opened by F2 and left. Nothing where the move types into neither.
 std::function<void(const QString&)> typingOver(const Move& move);
+
+/// Sends each key in a turn of its own, as a person's come, to the window that has the keyboard then, or else to
+/// `window`; from within a run.
+void typeKeyByKey(QWidget& window, const QString& text);
+
+/// How a person leaves the move's box or cell once typed into: a box by Tab, a grid's cell by Enter.
+Qt::Key leavingKey(const Move& move);
+
+/// The move made as a person makes it by `entry`: comes into the box or cell that way, types its text key by key
+/// and leaves, each key behind the one before, so that a wait that any of them begins meets those that follow.
+Action enteredBy(const Move& move, const Entry& entry);
+
+/// The kind of box and editor that the move types into, over which the ways of coming in are shared out.
+QString editorKindOf(const Move& move);
 
 /// The box or the cell that has the keyboard gives up what is typed in it, as the trials that type what is refused do.
 void giveUpTyped();

@@ -480,10 +480,15 @@ protected:
         if (!person.changesNothing()) {
             EXPECT_GT(trial.ended(), 0) << "no move that writes met a desktop's end within its wait";
         }
+        int everyWay = 0; // kinds of box that met every way into them
+        for (const auto& [kind, ways] : trial.waysInto())
+            everyWay += std::ranges::all_of(ways, [](const auto& way) { return way.second > 0; });
         std::cout << trial.tried() << " of " << walker.movesMade() << " moves tried under a held file, "
                   << trial.notHeld() << " found it held by the program's own reads; a desktop's end within the wait of "
                   << trial.ended() << "; keys typed across windows on " << trial.keys().tried()
-                  << " screens whose typing waited, " << trial.keys().alone() << " with no other window\n";
+                  << " screens whose typing waited, " << trial.keys().alone()
+                  << " with no other window; typing came into " << trial.waysInto().size() << " kinds of box and cell, "
+                  << everyWay << " of them by every way\n";
     }
 };
 
