@@ -2,6 +2,8 @@
 
 #include "store/row.h"
 
+#include <algorithm>
+
 namespace tarvel::sotr {
 
 Filter ofBranch(const QString& branch)
@@ -45,6 +47,23 @@ QString fullName(const Row& employee)
 } // namespace tarvel::sotr
 
 namespace tarvel {
+
+std::vector<const Field<Date>*> EmploymentDates::lived() const
+{
+    std::vector<const Field<Date>*> dates;
+    const auto add = [&dates](const Field<Date>* date) {
+        if (std::ranges::find(dates, date) == dates.end())
+            dates.push_back(date);
+    };
+    for (const DatePeriod& period : periods) {
+        add(period.first);
+        add(period.last);
+    }
+    std::ranges::for_each(events, add);
+    std::ranges::for_each(orders, add);
+    std::ranges::for_each(apart, add);
+    return dates;
+}
 
 std::vector<Values> chbas::firstRows()
 {

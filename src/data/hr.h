@@ -279,18 +279,25 @@ struct DatePeriod {
     bool term = false;
 };
 
-/// How the dates of a table of the personnel file stand to one another and to the employment: no period ends
-/// before it starts, and no event comes before the hire or after the dismissal. Every date of the table is one of
-/// them or declared apart, so that none is forgotten. A list that takes its dates as typed is not `checked`; what
-/// reckons with its periods still counts a reversed one as nothing.
+/// How the dates of a table of the personnel file stand to one another, to the employment and to the employee's
+/// life: no period ends before it starts, no event comes before the hire or after the dismissal, and no date but
+/// another's comes before the employee's birth. Every date of the table is one of them or declared apart, so that
+/// none is forgotten. A list that takes its dates as typed is not `checked`; what reckons with its periods still
+/// counts a reversed one, or the part of one before the birth, as nothing.
 struct EmploymentDates {
     std::vector<DatePeriod> periods;
     std::vector<const Field<Date>*> events;
     /// Dates of orders, which may come before what they order but never after the dismissal.
     std::vector<const Field<Date>*> orders;
-    /// Dates of something besides the employment: a relative's birth, a document's validity, an earlier job.
+    /// Dates of something besides the employment, yet of the employee's life: a document, an earlier job, a
+    /// reminder's due date.
     std::vector<const Field<Date>*> apart;
+    /// Dates of another person's life, such as a relative's birth, which may come before the employee's.
+    std::vector<const Field<Date>*> others;
     bool checked = true;
+
+    /// Every date of the table that the employee's birth bounds, each once.
+    std::vector<const Field<Date>*> lived() const;
 };
 
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.

@@ -18,7 +18,7 @@ inline const Field<Date> drosh{table, "drosh"}; // date of birth
 inline const Field<QString> grosh{table, "grosh"}; // place of birth
 inline const Field<QString> mrab{table, "mrab"}; // place of work
 inline const Field<QString> dol{table, "dol"}; // position held
-inline const DetailRow detail{table, {.apart = {&drosh}}};
+inline const DetailRow detail{table, {.others = {&drosh}}};
 } // namespace semja
 
 /// Degrees of kinship.

@@ -180,7 +180,10 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
             checkEmploymentDates(desk().db, row(), {{&field, typed}});
         });
     if (cell.rule == Rule::BirthDate)
-        box.checkedBy([this](const Value& typed) { checkBirthDate(fromValue<Date>(typed), desk().today()); });
+        box.checkedBy([this](const Value& typed) {
+            checkBirthDate(fromValue<Date>(typed), desk().today());
+            checkEmploymentDates(desk().db, row(), {{&drosh, typed}});
+        });
     if (const PayRule pay = payFollowing(cell.rule))
         box.followedBy([&ws = desk(), pay](const Row& employee) { return pay(ws, employee); });
     if (cell.rule != Rule::None)

@@ -5,6 +5,7 @@
 #include "data/hr_details.h"
 #include "data/hr_lists.h"
 #include "data/hr_personal.h"
+#include "data/hr_record.h"
 #include "data/hr_reminders.h"
 #include "employees/personnel_file/additional_information.h"
 #include "employees/personnel_file/awards.h"
@@ -332,7 +333,10 @@ std::vector<PersonnelTable> personnelTables()
                 for (const Line& line : section.lines)
                     for (const Cell& cell : line)
                         if (cell.part == Part::Records)
-                            tables.push_back({cell.records->caption, cell.records->detail});
+                            tables.push_back(
+                                {cell.records->caption, &cell.records->detail->nn, &cell.records->detail->dates});
+                        else if (cell.part == Part::ServiceCalculation)
+                            tables.push_back({"Расчет стажа", &intsta::nn, &intsta::dates});
     return tables;
 }
 

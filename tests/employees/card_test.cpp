@@ -753,13 +753,17 @@ TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutF
     user.closeWindow();
 }
 
-TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAndAPeriodEndingBeforeItStarts)
+TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAPeriodEndingBeforeItStartsAndOneBeforeTheBirth)
 {
     openCard(1);
     page("Трудовая деятельность");
     user.click("Расчет стажа");
     user.click("Добавить пункт");
-    ASSERT_TRUE(user.typeCell(0, "С даты", "01.01.2010"));
+    ASSERT_TRUE(user.typeCell(0, "С даты", "01.01.1976"));
+    user.answer("«С даты» 01.01.1976 раньше, чем «Дата рождения» 15.03.1990.");
+    EXPECT_EQ(db.first(from(intsta::table))[intsta::dat1], Date()) << "nothing stored";
+    user.type("С даты", "01.01.2010");
+    user.press(Qt::Key_Return);
     ASSERT_TRUE(user.typeCell(0, "По дату", "31.12.2005"));
     user.answer("«По дату» 31.12.2005 раньше, чем «С даты» 01.01.2010.");
     user.type("По дату", "31.12.2014");

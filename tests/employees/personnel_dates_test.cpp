@@ -1,5 +1,6 @@
 #include "data/hr.h"
 #include "data/hr_lists.h"
+#include "data/hr_personal.h"
 #include "data/hr_record.h"
 #include "employees/card_pages.h"
 #include "employees/employees.h"
@@ -60,7 +61,8 @@ bool isDeclared(const EmploymentDates& dates, const AnyField* field)
 {
     const bool inPeriod = std::ranges::any_of(
         dates.periods, [field](const DatePeriod& period) { return period.first == field || period.last == field; });
-    return inPeriod || isAmong(dates.events, field) || isAmong(dates.orders, field) || isAmong(dates.apart, field);
+    return inPeriod || isAmong(dates.events, field) || isAmong(dates.orders, field) || isAmong(dates.apart, field)
+           || isAmong(dates.others, field);
 }
 
 class PersonnelDates : public ScreenTest, public testing::WithParamInterface<Release> {
@@ -232,6 +234,80 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
     if (GetParam() == Release::V29) {
         EXPECT_THAT(checked, testing::Contains("spsovmest"));
     }
+}
+
+TEST_P(PersonnelDates, NoDateOfACheckedListComesBeforeTheBirthButAnotherPersons)
+{
+    db.update(employee.id(), {{sotr::drosh, Date(1982, 3, 3)}});
+    QStringList refused;
+    QStringList asTyped;
+    for (const RecordsButton* button : personnelLists(GetParam())) {
+        SCOPED_TRACE(button->caption.toStdString());
+        const DetailRow& detail = *button->detail;
+        const EmploymentDates& dates = detail.dates;
+        user.run([&] { button->open(desk, employee, true); });
+        const QString name = user.screenName();
+        const Columns columns = columnsShown();
+        std::vector<const Field<Date>*> typed = dates.lived();
+        typed.insert(typed.end(), dates.others.begin(), dates.others.end());
+        for (const Field<Date>* date : typed) {
+            const Column* column = shownColumn(columns, date);
+            if (!column)
+                continue;
+            SCOPED_TRACE(column->header.toStdString());
+            const int row = addRow(column->header);
+            const QString before = stored(detail, *date);
+            ASSERT_TRUE(user.typeCell(row, column->header, "01.01.1970"));
+            if (!dates.checked || isAmong(dates.others, date)) {
+                EXPECT_EQ(stored(detail, *date), "01.01.1970") << "taken as typed";
+                asTyped += name + "." + date->name();
+                continue;
+            }
+            user.answer("«" + column->header + "» 01.01.1970 раньше, чем «Дата рождения» 03.03.1982.");
+            EXPECT_EQ(stored(detail, *date), before) << "nothing stored";
+            user.press(Qt::Key_Escape);
+            user.answer("Введённое значение не сохранено.", "Да");
+            refused += name + "." + date->name();
+        }
+        user.click("Выход");
+    }
+    EXPECT_THAT(refused, testing::IsSupersetOf({"sptrud.dat", "sobit.dat", "spmedob.datob", "spmedob.srokdsp",
+                                                "spbol.dat1", "spperev.dapri", "splgo.dv", "spmedk.nach"}));
+    EXPECT_THAT(asTyped, testing::IsSupersetOf({"spsemja.drosh", "spotpusk.nach", "sppovkv.datt", "sppoosh.datpoo"}));
+
+    // Nor an earlier job, which the service screen's own check holds to the birth.
+    const Row earlierJob = db.row(intsta::table, db.insert(intsta::table, {{intsta::nn, 7}}));
+    const auto named = [](const AnyField& field) { return field.name(); };
+    EXPECT_EQ(rowDatesRefused(intsta::dates, db.row(sotr::table, employee.id()), earlierJob,
+                              {{intsta::dat1, Date(1976, 1, 1)}}, named),
+              "«dat1» 01.01.1976 раньше, чем «Дата рождения» 03.03.1982.");
+}
+
+TEST_P(PersonnelDates, TheBirthMovesNoLaterThanADateOfThePersonnelFileButAnotherPersons)
+{
+    db.update(employee.id(), {{sotr::duvol, Date()}, {sotr::drosh, Date(1982, 3, 3)}});
+    db.insert(semja::table, {{semja::detail.nn, 7}, {semja::detail.nn1, 1}, {semja::drosh, Date(1955, 1, 1)}});
+    db.insert(trud::table, {{trud::detail.nn, 7}, {trud::detail.nn1, 1}, {trud::dat, Date(2000, 9, 1)}});
+    desk.rights.employees.open = true;
+    desk.links.kartso1 = [this](Selection& employees) { kartso1(desk, employees); };
+    user.run([this] { openJournal(desk); });
+    user.click("Изменить Карточку");
+    const auto born = [this] { return db.row(sotr::table, employee.id())[sotr::drosh]; };
+    user.fill("Дата рождения", "02.09.2000");
+    user.answer("Дата рождения 02.09.2000 позже даты 01.09.2000 в списке «Трудовая книжка».");
+    EXPECT_EQ(born(), Date(1982, 3, 3)) << "nothing stored";
+    user.typeOn("01.09.2000");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(born(), Date(2000, 9, 1)) << "up to the date";
+
+    // An earlier job too, stored by whatever means.
+    db.insert(intsta::table, {{intsta::nn, 7}, {intsta::dat1, Date(1999, 6, 1)}, {intsta::dat2, Date(2000, 5, 31)}});
+    user.fill("Дата рождения", "02.06.1999");
+    user.answer("Дата рождения 02.06.1999 позже даты 01.06.1999 в списке «Расчет стажа».");
+    EXPECT_EQ(born(), Date(2000, 9, 1)) << "nothing stored";
+    user.typeOn("01.06.1999");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(born(), Date(1999, 6, 1));
 }
 
 /// Two dates of the card that a period keeps in order, or that their page takes as typed.

@@ -1,5 +1,8 @@
 #include "walk/periods.h"
 
+#include "data/hr.h"
+#include "employees/card_pages.h"
+#include "screens/record_list.h"
 #include "support/input.h"
 #include "ui/editor.h"
 #include "ui/layout.h"
@@ -23,14 +26,41 @@ const Period* endedBy(const AnyField& field)
     return found == periods.end() ? nullptr : *found;
 }
 
+QString nameOf(const AnyField& date)
+{
+    return QString("%1: %2").arg(date.table().name(), date.name());
+}
+
+/// The employee's number in the rows of a table of the personnel file whose date this is, where the birth bounds it.
+const Field<int>* boundByBirth(const AnyField& field)
+{
+    static const std::map<const AnyField*, const Field<int>*> bound = [] {
+        std::map<const AnyField*, const Field<int>*> dates;
+        for (const employees::PersonnelTable& table : employees::personnelTables())
+            if (table.dates->checked)
+                for (const Field<Date>* date : table.dates->lived())
+                    dates.emplace(date, table.owner);
+        return dates;
+    }();
+    const auto found = bound.find(&field);
+    return found == bound.end() ? nullptr : found->second;
+}
+
 } // namespace
 
-/// A box or a cell that ends a period, in the record that it shows.
+/// A box or a cell that a date bounds, in the record that it shows.
 struct PeriodTrial::Target {
-    const Period& period;
+    const Field<Date>& field;
     Selection& rows;
     QString caption; // of the box or the column
     std::function<void(const QString&)> type; // types a text and leaves
+};
+
+/// The date that the target may not come before, as the refusal names it and as the trial reports it.
+struct PeriodTrial::Bound {
+    Date date;
+    QString named; // a pattern of the refusal's words for it
+    QString name; // of the bound and the target, for the trial's reports and its tally
 };
 
 PeriodTrial::PeriodTrial(Driver& user, const Store& db, std::function<void(const QString&)> report)
@@ -42,12 +72,33 @@ Action PeriodTrial::operator()(QWidget& screen, const Move& move, const QString&
     if (&m_user.screen() != &screen)
         return {};
     lookForLacked(screen);
-    const Period* period = move.field && move.rows ? endedBy(*move.field) : nullptr;
-    if (!period)
+    if (!move.field || !move.rows || !(move.box || (move.grid && move.cell.isValid())))
         return {};
-    if (move.box || (move.grid && move.cell.isValid()))
-        tryOn({*period, *move.rows, captionOf(move), typingOver(move)}, key);
+    tryBeforeBirth(move, key);
+    const Period* period = endedBy(*move.field);
+    const Row record = period ? move.rows->current() : Row();
+    if (!record || record[period->first()].isEmpty())
+        return {};
+    const Bound start{record[period->first()], "«[^»]+»", nameOf(*period)};
+    tryOn({period->last(), *move.rows, captionOf(move), typingOver(move)}, start, key);
+    m_tried += start.name;
     return {};
+}
+
+void PeriodTrial::tryBeforeBirth(const Move& move, const QString& key)
+{
+    const Field<int>* owner = boundByBirth(*move.field);
+    const Row record = owner ? move.rows->current() : Row();
+    if (!record)
+        return;
+    const Row employee = m_db.first(from(sotr::table).where(sotr::nfam == record[*owner] && !sotr::his));
+    const Date born = employee ? employee[sotr::drosh] : Date();
+    if (born.isEmpty())
+        return;
+    const auto& date = static_cast<const Field<Date>&>(*move.field);
+    const Bound birth{born, "«Дата рождения»", nameOf(date)};
+    tryOn({date, *move.rows, captionOf(move), typingOver(move)}, birth, key);
+    m_triedBeforeBirth += birth.name;
 }
 
 void PeriodTrial::lookForLacked(QWidget& screen)
@@ -62,34 +113,34 @@ void PeriodTrial::lookForLacked(QWidget& screen)
         if (period && isLackedByRelease(*editor))
             m_lacked += nameOf(*period);
     }
+    for (const RecordList* list : screen.findChildren<RecordList*>())
+        for (const Column& column : list->columns())
+            if (column.field && boundByBirth(*column.field))
+                m_shownBoundByBirth += nameOf(*column.field);
 }
 
-void PeriodTrial::tryOn(const Target& target, const QString& key)
+void PeriodTrial::tryOn(const Target& target, const Bound& bound, const QString& key)
 {
     const Row record = target.rows.current();
-    const Date start = record[target.period.first()];
-    if (!record || start.isEmpty())
-        return;
-    const Date typed = start - 1;
+    const Date typed = bound.date - 1;
     QWidget* const before = &m_user.screen();
     m_user.run([&] { target.type(typed.printed()); });
     QWidget& front = m_user.screen();
     const QString told = front.property("text").toString();
     if (front.objectName() != u"error") {
-        m_report(QString("%1: «%2» typed before «%3» %4 is taken")
-                     .arg(key, typed.printed(), target.period.first().name(), start.printed()));
+        m_report(QString("%1: «%2» typed before %3 %4 is taken")
+                     .arg(key, typed.printed(), bound.name, bound.date.printed()));
     } else {
-        // Named as the box shows it, the start as its own box or column does, or as the schema names it.
+        // Named as the box shows it, the bound as its own box or column does, or as the schema names it.
         const QRegularExpression words("^«" + QRegularExpression::escape(target.caption) + "» "
-                                       + QRegularExpression::escape(typed.printed()) + " раньше, чем «[^»]+» "
-                                       + QRegularExpression::escape(start.printed()) + "\\.$");
+                                       + QRegularExpression::escape(typed.printed()) + " раньше, чем " + bound.named
+                                       + " " + QRegularExpression::escape(bound.date.printed()) + "\\.$");
         if (!told.contains(words))
-            m_report(QString("%1: a period's end before its start is refused as «%2»").arg(key, told));
+            m_report(QString("%1: a date before %2 is refused as «%3»").arg(key, bound.name, told));
         m_user.answer(told);
     }
-    if (m_db.row(target.rows.table(), record.id())[target.period.last()] != record[target.period.last()])
-        m_report(QString("%1: the end %2 typed before the start is stored").arg(key, typed.printed()));
-    m_tried += nameOf(target.period);
+    if (m_db.row(target.rows.table(), record.id())[target.field] != record[target.field])
+        m_report(QString("%1: %2 typed before %3 is stored").arg(key, typed.printed(), bound.name));
     // As the entering trial: the box or cell holds what was refused, which is given up.
     if (&m_user.screen() == before)
         m_user.run(giveUpTyped);
@@ -102,6 +153,20 @@ QSet<QString> declaredPeriods(const Schema& schema)
         for (const Period* period : table->periods())
             periods += nameOf(*period);
     return periods;
+}
+
+} // namespace tarvel::walk
+
+namespace tarvel::walk {
+
+QSet<QString> datesBoundByBirth()
+{
+    QSet<QString> dates;
+    for (const employees::PersonnelTable& table : employees::personnelTables())
+        if (table.dates->checked)
+            for (const Field<Date>* date : table.dates->lived())
+                dates += nameOf(*date);
+    return dates;
 }
 
 } // namespace tarvel::walk

@@ -439,6 +439,11 @@ TEST_P(Walk, Everywhere)
     // this release lacks.
     if (data == Data::Sample && person.kind == people[0].kind) {
         EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()) - periods.lacked());
+        // And each date that a list shows and the birth bounds before the birth, every one of them in this release.
+        EXPECT_EQ(periods.triedBeforeBirth(), periods.shownBoundByBirth());
+        if (release == Release::V29) {
+            EXPECT_EQ(periods.shownBoundByBirth(), datesBoundByBirth());
+        }
         EXPECT_THAT(totals.refused(), Not(IsEmpty())) << "of " << totals.tried().size() << " figures with totals";
     }
     // Every range of a prompt or a search met has had its end typed before its start.

@@ -78,13 +78,8 @@ Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates,
         const auto found = headers.find(&field);
         return found == headers.end() ? field.name() : found->second;
     };
-    const auto isChecked = [&dates](const AnyField* field) {
-        return std::ranges::any_of(
-                   dates.periods,
-                   [field](const DatePeriod& period) { return period.first == field || period.last == field; })
-               || std::ranges::find(dates.events, field) != dates.events.end()
-               || std::ranges::find(dates.orders, field) != dates.orders.end();
-    };
+    const std::vector<const Field<Date>*> lived = dates.lived();
+    const auto isChecked = [&lived](const AnyField* field) { return std::ranges::find(lived, field) != lived.end(); };
     for (Column& column : columns) {
         if (!column.field || !isChecked(column.field))
             continue;

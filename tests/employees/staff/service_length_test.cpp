@@ -102,20 +102,30 @@ TEST_F(ServiceLengthTest, AReversedPeriodOrANegativeCoefficientCountsAsNothingAn
         const char* what;
         std::vector<std::tuple<Date, Date, double>> periods; // general ones
         QString staob;
+        Date born;
     } cases[] = {
         {"a period in order", {{from, to, 1.0}}, "25 лет 0 месяцев 6 дней"},
         {"a reversed one beside it", {{from, to, 1.0}, {reversedFrom, reversedTo, 1.0}}, "25 лет 0 месяцев 6 дней"},
         {"a reversed one alone", {{reversedFrom, reversedTo, 1.0}}, "20 лет 0 месяцев 5 дней"},
         {"a coefficient below nothing", {{from, to, -1.0}}, "20 лет 0 месяцев 5 дней"},
+        {"a period before the birth", {{from, to, 1.0}}, "20 лет 0 месяцев 5 дней", Date(2000, 2, 1)},
+        {"the part of one before it", {{from, to, 1.0}}, "23 года 0 месяцев 6 дней", Date(1997, 2, 1)},
+        {"a hire before it", {}, "18 лет 1 месяц 19 дней", Date(2002, 2, 1)},
     };
-    for (int number = 1; const auto& [what, periods, staob] : cases) {
-        const RowId id = employee({}, number);
-        for (const auto& [first, last, koef] : periods)
+    const auto staob = [this](int number) { return db.first(rowsWith(sotr::nfam, number))[sotr::staob]; };
+    for (int number = 1; const auto& c : cases) {
+        const RowId id = employee({{sotr::drosh, c.born}}, number);
+        for (const auto& [first, last, koef] : c.periods)
             period(first, last, {{intsta::kl, true}, {intsta::koef, koef}}, number);
         recalculate(ws, id);
-        EXPECT_EQ(db.row(sotr::table, id)[sotr::staob], staob) << what;
+        EXPECT_EQ(staob(number), c.staob) << c.what;
         ++number;
     }
+    // The journal's recalculation of everyone counts the same, whoever stored the periods.
+    db.updateAll(tarvel::from(sotr::table), {{sotr::staob, QString()}});
+    recalculateAll(ws);
+    for (int number = 1; const auto& c : cases)
+        EXPECT_EQ(staob(number++), c.staob) << c.what << ", recalculated with everyone";
 }
 
 TEST_F(ServiceLengthTest, WithoutPeriodsTheFirstThreeAreTheCalendarDifferenceAndTheLastTwoTheSums)

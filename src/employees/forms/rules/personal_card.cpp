@@ -6,13 +6,15 @@ namespace tarvel::employees {
 
 CardJob cardJob(const Row& employee)
 {
-    return {employee[sotr::dattru], employee[sotr::koef0], employee[sotr::stg1], employee[sotr::duvol]};
+    return {employee[sotr::dattru], employee[sotr::koef0], employee[sotr::stg1], employee[sotr::duvol],
+            employee[sotr::drosh]};
 }
 
-CardSeniority cardSeniority(const CardJob& job, const std::vector<ServicePeriod>& periods, Date cardDate,
-                            Release release)
+CardSeniority cardSeniority(const CardJob& job, const std::vector<ServicePeriod>& typed, Date cardDate, Release release)
 {
-    const CurrentJob current = currentJob(job.hired, lastDayWorked(job.dismissed, cardDate - 1), job.coefficient);
+    const std::vector<ServicePeriod> periods = sinceBirth(typed, job.born);
+    const CurrentJob current =
+        currentJob(notBefore(job.hired, job.born), lastDayWorked(job.dismissed, cardDate - 1), job.coefficient);
     if (current.end < current.start)
         return {};
     const Length sinceHire = calendarLength(current);

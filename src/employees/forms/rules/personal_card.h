@@ -12,6 +12,7 @@ struct CardJob {
     double coefficient = 1; // 0 counts as 1
     Date continuousFrom; // the continuous length counts the periods from here on; every one when empty
     Date dismissed; // the job ends here, whatever the card date
+    Date born; // nothing before it counts
 };
 CardJob cardJob(const Row& employee);
 

@@ -69,6 +69,17 @@ QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employe
     return {};
 }
 
+/// Before the birth, as a period's end before its start is named.
+QString unbornRefused(const Field<Date>& field, const Row& employee, const Row& row, const Values& written,
+                      const DateCaption& caption)
+{
+    const Date born = employee[drosh];
+    const Date date = after(row, written, field);
+    if (!writtenTo(written, field) || born.isEmpty() || date.isEmpty() || !(date < born))
+        return {};
+    return quoted(caption(field)) + " " + date.printed() + " раньше, чем «Дата рождения» " + born.printed() + ".";
+}
+
 /// The dates of a table that the dismissal must not come before: its events and the ends of the periods that start
 /// with one, within the employment; an earlier job's period is not, nor a term.
 std::vector<const Field<Date>*> endingDates(const EmploymentDates& dates)
@@ -144,6 +155,12 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
     if (!dates.checked)
         return {};
     QStringList refusals;
+    // A date before the birth is wrong whatever else it is measured by.
+    for (const Field<Date>* date : dates.lived())
+        refusals += unbornRefused(*date, employee, row, written, caption);
+    refusals.removeAll(QString());
+    if (!refusals.isEmpty())
+        return refusals.join("\n");
     for (const DatePeriod& period : dates.periods)
         refusals += periodRefused(period, row, written, caption);
     for (const Field<Date>* event : dates.events)
@@ -169,16 +186,8 @@ QString storedDatesRefused(const EmploymentDates& dates, const Row& employee, co
                            const DateCaption& caption)
 {
     Values stored;
-    const auto add = [&](const Field<Date>* field) {
-        if (std::ranges::find(stored, static_cast<const AnyField*>(field), &Assignment::field) == stored.end())
-            stored.push_back({field, row.value(*field)});
-    };
-    for (const DatePeriod& period : dates.periods) {
-        add(period.first);
-        add(period.last);
-    }
-    std::ranges::for_each(dates.events, add);
-    std::ranges::for_each(dates.orders, add);
+    for (const Field<Date>* field : dates.lived())
+        stored.push_back({field, row.value(*field)});
     return rowDatesRefused(dates, employee, row, stored, caption);
 }
 
@@ -206,12 +215,11 @@ QString hireRefused(const Store& db, const Row& employee, Date hired, const std:
     if (hired.isEmpty())
         return {};
     for (const PersonnelTable& table : tables) {
-        const DetailRow& detail = *table.detail;
-        if (!detail.dates.checked)
+        if (!table.dates->checked)
             continue;
-        for (const Field<Date>* event : detail.dates.events) {
+        for (const Field<Date>* event : table.dates->events) {
             const Row earlier = db.first(
-                rowsWith(detail.nn, employee[nfam]).where(!isEmpty(*event) && *event < hired).orderedBy(*event));
+                rowsWith(*table.owner, employee[nfam]).where(!isEmpty(*event) && *event < hired).orderedBy(*event));
             if (earlier)
                 return "Дата приёма " + hired.printed() + " позже даты " + earlier[*event].printed() + " в списке "
                        + quoted(table.caption) + ".";
@@ -226,16 +234,33 @@ QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
     if (dismissed.isEmpty())
         return {};
     for (const PersonnelTable& table : tables) {
-        const DetailRow& detail = *table.detail;
-        if (!detail.dates.checked)
+        if (!table.dates->checked)
             continue;
-        for (const Field<Date>* ending : endingDates(detail.dates)) {
-            const Row later = db.first(rowsWith(detail.nn, employee[nfam])
+        for (const Field<Date>* ending : endingDates(*table.dates)) {
+            const Row later = db.first(rowsWith(*table.owner, employee[nfam])
                                            .where(!isEmpty(*ending) && *ending > dismissed)
                                            .orderedBy(Order(*ending).reversed()));
             if (later)
                 return "Дата увольнения " + dismissed.printed() + " раньше даты " + later[*ending].printed()
                        + " в списке " + quoted(table.caption) + ".";
+        }
+    }
+    return {};
+}
+
+QString birthRefused(const Store& db, const Row& employee, Date born, const std::vector<PersonnelTable>& tables)
+{
+    if (born.isEmpty())
+        return {};
+    for (const PersonnelTable& table : tables) {
+        if (!table.dates->checked)
+            continue;
+        for (const Field<Date>* date : table.dates->lived()) {
+            const Row earlier = db.first(
+                rowsWith(*table.owner, employee[nfam]).where(!isEmpty(*date) && *date < born).orderedBy(*date));
+            if (earlier)
+                return "Дата рождения " + born.printed() + " позже даты " + earlier[*date].printed() + " в списке "
+                       + quoted(table.caption) + ".";
         }
     }
     return {};
@@ -250,6 +275,7 @@ QString employmentRefused(const Store& db, const Row& employee, const Values& wr
         const Date date = fromValue<Date>(write.value);
         const QString refusal = write.field == &dattru  ? hireRefused(db, employee, date, tables)
                                 : write.field == &duvol ? dismissalRefused(db, employee, date, tables)
+                                : write.field == &drosh ? birthRefused(db, employee, date, tables)
                                                         : QString();
         if (!refusal.isEmpty())
             return refusal;

@@ -29,10 +29,10 @@ void checkBirthDate(Date born, Date today);
 /// How a refusal names a date: as the column or the box that shows it.
 using DateCaption = FieldCaption;
 
-/// Why a row of a table with these dates cannot stand as `written` would leave it: a period that ends before it
-/// starts, an event before the employee's hire, or an event or a period's end after the dismissal, naming both dates;
-/// empty where it can, and always where the dates are not checked. As with the hire, only a date that the write sets is
-/// refused.
+/// Why a row of a table with these dates cannot stand as `written` would leave it: a date before the employee's
+/// birth, a period that ends before it starts, an event before the employee's hire, or an event or a period's end after
+/// the dismissal, naming both dates; empty where it can, and always where the dates are not checked. As with the hire,
+/// only a date that the write sets is refused.
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption);
 void checkRowDates(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
@@ -56,7 +56,8 @@ Date withinEmployment(const Row& employee, Date date);
 /// A table of the personnel file, as a refusal of the hire names it.
 struct PersonnelTable {
     QString caption;
-    const DetailRow* detail;
+    const Field<int>* owner; // the employee's number
+    const EmploymentDates* dates;
 };
 
 /// Why the hire cannot move to `hired`: an event that a table checks comes before it among the employee's rows.
@@ -66,7 +67,12 @@ QString hireRefused(const Store& db, const Row& employee, Date hired, const std:
 QString dismissalRefused(const Store& db, const Row& employee, Date dismissed,
                          const std::vector<PersonnelTable>& tables);
 
-/// As `datesRefused`, and a hire or a dismissal written past an event of these tables is refused too.
+/// Why the birth cannot move to `born`: a date that a table holds to the birth comes before it among the employee's
+/// rows.
+QString birthRefused(const Store& db, const Row& employee, Date born, const std::vector<PersonnelTable>& tables);
+
+/// As `datesRefused`, and a hire or a dismissal written past an event of these tables is refused too, as is a birth
+/// written past any of their dates that it bounds.
 QString employmentRefused(const Store& db, const Row& employee, const Values& written,
                           const std::vector<PersonnelTable>& tables);
 /// Throws an Error that says why, where the employment cannot stand so.

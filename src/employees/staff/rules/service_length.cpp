@@ -93,7 +93,8 @@ Job journalJob(const Row& employee, Date today, Release release)
 {
     const Date hired = employee[sotr::dattru];
     const Date fromField = employee[sotr::dattesz];
-    const Date start = release == Release::V28 || fromField.isEmpty() ? hired : fromField;
+    const Date start =
+        notBefore(release == Release::V28 || fromField.isEmpty() ? hired : fromField, employee[sotr::drosh]);
     return {currentJob(start, lastDayWorked(employee[sotr::duvol], today), employee[sotr::koef0]), hired};
 }
 
@@ -143,6 +144,18 @@ std::vector<ServicePeriod> servicePeriods(const Store& db, int employee)
     return periods;
 }
 
+std::vector<ServicePeriod> sinceBirth(std::vector<ServicePeriod> periods, Date born)
+{
+    for (ServicePeriod& period : periods)
+        period.from = notBefore(period.from, born);
+    return periods;
+}
+
+Date notBefore(Date start, Date born)
+{
+    return start.isEmpty() || born.isEmpty() || !(start < born) ? start : born;
+}
+
 CurrentJob currentJob(Date start, Date lastDay, double coefficient)
 {
     if (start.isEmpty())
@@ -185,10 +198,11 @@ SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod
     return {sums.normalised(), periodCounted};
 }
 
-ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
+ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& typed, Date today,
                                 Release release)
 {
     const Job job = journalJob(employee, today, release);
+    const std::vector<ServicePeriod> periods = sinceBirth(typed, employee[sotr::drosh]);
     const Length calendar = calendarOf(job);
     const Date continuousFrom = employee[sotr::stg1];
     const bool older = release == Release::V28;
@@ -235,8 +249,8 @@ Values changed(const Row& employee, const Values& values)
 }
 
 const std::vector<const AnyField*> lengthInputs = {
-    &sotr::nfam, &sotr::dattru, &sotr::dattesz, &sotr::koef0, &sotr::stg1,   &sotr::pps,  &sotr::mns,
-    &sotr::his,  &sotr::duvol,  &sotr::stamsm,  &sotr::staob, &sotr::stanep, &sotr::ifin, &sotr::nprz,
+    &sotr::nfam, &sotr::drosh, &sotr::dattru, &sotr::dattesz, &sotr::koef0,  &sotr::stg1, &sotr::pps,  &sotr::mns,
+    &sotr::his,  &sotr::duvol, &sotr::stamsm, &sotr::staob,   &sotr::stanep, &sotr::ifin, &sotr::nprz,
 };
 
 } // namespace

@@ -33,6 +33,11 @@ struct ServicePeriod {
 ServicePeriod servicePeriod(const Row& period);
 /// The employee's periods, as insa1 gives them.
 std::vector<ServicePeriod> servicePeriods(const Store& db, int employee);
+/// The periods as the employee can have worked them: the part of each before `born` is cut off, so that one that
+/// ends before it counts as nothing. Without a birth date, the periods as they are.
+std::vector<ServicePeriod> sinceBirth(std::vector<ServicePeriod> periods, Date born);
+/// `start`, or `born` where the start comes before it.
+Date notBefore(Date start, Date born);
 
 // The arithmetic that every length of service shares, the journal's and the personal cards'.
 
@@ -82,6 +87,7 @@ struct ServiceLengths {
 
 /// The lengths of the employee of this row of sotr until today, today counted, or until the dismissal: from
 /// `dattesz` when it is filled and from the hire date otherwise, the current job scaled by `koef0` (0 counts as 1).
+/// Nothing before the birth counts.
 ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
                                 Release release);
 
