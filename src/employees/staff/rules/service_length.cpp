@@ -132,14 +132,14 @@ QString lengthText(const Length& length)
 ServicePeriod servicePeriod(const Row& period)
 {
     using namespace intsta;
-    return {.from = period[intsta::dat1],
-            .to = period[intsta::dat2],
-            .coefficient = period[intsta::koef],
-            .general = period[intsta::kl],
-            .enterprise = period[intsta::kl1],
-            .continuous = period[intsta::kl2],
-            .fourth = period[intsta::kl3],
-            .fifth = period[intsta::kl4],
+    return {.from = period[dat1],
+            .to = period[dat2],
+            .coefficient = period[koef],
+            .general = period[kl],
+            .enterprise = period[kl1],
+            .continuous = period[kl2],
+            .fourth = period[kl3],
+            .fifth = period[kl4],
             .readsAsStored = period.readsAsStored({dat1, dat2, koef, kl, kl1, kl2, kl3, kl4})};
 }
 
