@@ -1,5 +1,6 @@
 #include "store/row.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarvel {
@@ -20,6 +21,12 @@ Value Row::value(const AnyField& field) const
 QString Row::text(const AnyField& field) const
 {
     return shownText(field.kind(), value(field)).trimmed();
+}
+
+bool Row::readsAsStored(const std::vector<FieldRef>& fields) const
+{
+    return std::ranges::all_of(
+        fields, [this](const AnyField& field) { return tarvel::readsAsStored(field.kind(), value(field)); });
 }
 
 Values Row::values(const std::vector<FieldRef>& fields) const
@@ -61,6 +68,12 @@ bool Row::operator==(const Row& other) const
     if (!m_values || !other.m_values) // no row holds no values
         return (m_values ? *m_values : *other.m_values).empty();
     return *m_values == *other.m_values;
+}
+
+bool mayWriteWorkedOut(const Row& row, const std::vector<FieldRef>& inputs, const Values& workedOut)
+{
+    return row.readsAsStored(inputs)
+           && std::ranges::all_of(workedOut, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
 }
 
 } // namespace tarvel

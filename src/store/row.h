@@ -26,6 +26,10 @@ public:
     /// The field as screens show it, without surrounding blanks.
     QString text(const AnyField& field) const;
 
+    /// Whether each of the fields reads as it is stored (`readsAsStored`). What is worked out from a field that does
+    /// not is never written over the row: it would be worked out from what was read in the field's place.
+    bool readsAsStored(const std::vector<FieldRef>& fields) const;
+
     /// These fields, to be written into another row of the table.
     Values values(const std::vector<FieldRef>& fields) const;
     Values allValues() const;
@@ -39,5 +43,10 @@ private:
     RowId m_id = 0;
     std::shared_ptr<const std::vector<Value>> m_values;
 };
+
+/// Whether what is worked out from the fields `inputs` of `row` may be written over it unasked, as an opening or a
+/// day's recalculation writes it: each input reads as stored and each value worked out fits a box (`fitsABox`).
+/// Otherwise the row is left as it stands, shown as it is stored, and counts for nothing.
+bool mayWriteWorkedOut(const Row& row, const std::vector<FieldRef>& inputs, const Values& workedOut);
 
 } // namespace tarvel

@@ -213,6 +213,38 @@ bool fitsABox(Kind kind, const Value& value)
     return read && *read == value;
 }
 
+namespace {
+
+/// A whole figure from `least` to `most`, stored as a whole number or as a real without a fraction.
+bool isWholeWithin(const Value& value, qint64 least, qint64 most)
+{
+    if (const auto* whole = std::get_if<qint64>(&value))
+        return least <= *whole && *whole <= most;
+    const auto* real = std::get_if<double>(&value);
+    // The double past `most` is its next whole number but for the largest, where it is 2^63 itself.
+    return real && *real == std::trunc(*real) && double(least) <= *real && *real < double(most) + 1;
+}
+
+constexpr qint64 leastWhole = std::numeric_limits<qint64>::min();
+constexpr qint64 mostWhole = std::numeric_limits<qint64>::max();
+
+} // namespace
+
+bool readsAsStored(Kind kind, const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    switch (kind) {
+    case Kind::Text: return text || isWholeWithin(value, leastWhole, mostWhole);
+    case Kind::Day: return text && (text->isEmpty() || Date::fromIso(*text).iso() == *text);
+    case Kind::Moment: return text && (text->isEmpty() || fromValue<QDateTime>(value).isValid());
+    case Kind::Real: return !text && std::isfinite(fromValue<double>(value));
+    case Kind::Logical: return isWholeWithin(value, 0, 1);
+    case Kind::Number: return isWholeWithin(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    case Kind::Amount: return isWholeWithin(value, leastWhole, mostWhole);
+    }
+    return false;
+}
+
 bool isTooLarge(Kind kind, const QString& text)
 {
     if (kind != Kind::Number && kind != Kind::Amount && kind != Kind::Real)

@@ -66,6 +66,9 @@ std::optional<Value> parseValue(Kind kind, const QString& text);
 /// Whether a figure is one that a box of its kind shows and reads back as it is: an amount or a whole number past what
 /// a box can read is not, and would be refused as typed however it came there; nor is a day past the year 9999.
 bool fitsABox(Kind kind, const Value& value);
+/// Whether the value reads as the field holds it, so that writing back what is read would change nothing: a figure
+/// within its type, a date that is one, no text where a figure belongs. Another program may have written anything.
+bool readsAsStored(Kind kind, const Value& value);
 /// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
 bool isTooLarge(Kind kind, const QString& text);
 /// Whether a text that `parseValue` refused is written as an amount, only with figures past its two decimals.

@@ -6,6 +6,7 @@
 #include "data/hr_record.h"
 #include "employees/employees.h"
 #include "employees/staff/rules/service_length.h"
+#include "store/connection.h"
 #include "support/screen_test.h"
 
 #include "platform/camera.h"
@@ -665,6 +666,28 @@ TEST_F(EmployeeCardTest28, APhotosNameThatNamesNothingIsRefusedOrShownAndNeverKe
 TEST_F(EmployeeCardTest, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)
 {
     expectBirthDatesAfterTodayOrTheHireRefused();
+}
+
+TEST_F(EmployeeCardTest, OpeningTheCardAndPassingItsBoxesWriteNothingOverDatesThatCannotBeRead)
+{
+    // As another program stored them.
+    Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+        .run({"UPDATE sotr SET drosh = '12345-01-01', dattru = 'garbage', dztk = '2025-02-30', nspod = '41' "
+              "WHERE _id = ?",
+              {stored(1).id()}});
+    const Row before = stored(1);
+    openCard(1);
+    EXPECT_EQ(user.text("Дата рождения"), "");
+    EXPECT_EQ(user.text("Полных лет"), "41") << "no age is worked out from a birth date that cannot be read";
+    user.click("Дата рождения");
+    user.press(Qt::Key_Tab);
+    page("Трудовая деятельность");
+    for (const QString box : {"Дата приема на работу", "Дата договора"}) {
+        user.click(box);
+        user.press(Qt::Key_Tab);
+    }
+    user.closeWindow();
+    EXPECT_EQ(stored(1), before);
 }
 
 TEST_F(EmployeeCardTest, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesShowTheFile)

@@ -2,6 +2,7 @@
 #include "data/hr_journal.h"
 #include "data/hr_record.h"
 #include "employees/employees.h"
+#include "store/connection.h"
 #include "support/screen_test.h"
 
 #include <tuple>
@@ -84,6 +85,39 @@ TEST_F(EmployeeJournal, TheFirstOpeningOfTheDayRecalculatesEveryoneBeforeTheJour
     open();
     EXPECT_EQ(user.screenName(), "predssoo");
     EXPECT_EQ(db.count(from(table).where(stamsm == "")), many) << "the day has been counted";
+}
+
+TEST_F(EmployeeJournal, TheDaysRecalculationLeavesAnEmployeeThatItCannotReadAsStored)
+{
+    clock.moment = QDateTime(QDate(2026, 3, 19), QTime(9, 0));
+    const RowId sound = employee("Орлов", {{dattru, Date(2026, 3, 9)}});
+    const Values counted{{dattru, Date(2020, 3, 9)}, {stamsm, "5 лет 0 месяцев 0 дней"}, {koef0, 1.0}};
+    // As another program stored them, the row's own fields or one of the employee's earlier periods.
+    const char* const cases[] = {
+        "UPDATE sotr SET dattru = 'garbage'",
+        "UPDATE sotr SET dattru = '12345-01-01'",
+        "UPDATE sotr SET dattesz = '2026-02-30'",
+        "UPDATE sotr SET stg1 = 'garbage'",
+        "UPDATE sotr SET koef0 = 'abc'",
+        "UPDATE sotr SET koef0 = 1e999",
+        "UPDATE sotr SET pps = 5",
+        "INSERT INTO intsta (nn, dat1, dat2, kl) SELECT nfam, 'garbage', '2019-12-31', 1 FROM sotr",
+        "INSERT INTO intsta (nn, dat1, dat2, koef) SELECT nfam, '2010-01-01', '2019-12-31', 'два' FROM sotr",
+    };
+    std::vector<std::pair<RowId, Row>> unread;
+    for (const char* stock : cases) {
+        const RowId id = employee("Гусев", counted);
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({QString(stock) + " WHERE _id = ?", {id}});
+        unread.emplace_back(id, db.row(table, id));
+    }
+    desk.settings.stara = true;
+    open();
+    user.expectNotice("Выполняется расчет стажа сотрудников на текущую дату...");
+    EXPECT_EQ(user.screenName(), "predssoo");
+    EXPECT_EQ(db.row(table, sound)[stamsm], "0 лет 0 месяцев 11 дней");
+    for (size_t each = 0; each < unread.size(); ++each)
+        EXPECT_EQ(db.row(table, unread[each].first), unread[each].second) << cases[each];
 }
 
 TEST_F(EmployeeJournal, TheHistoryShowsSavedVersionsThatNobodyTypesInto)

@@ -43,6 +43,59 @@ protected:
     }
     RowId vacation(const Values& values) { return this->db.insert(table, Values{{detail.nn, 7}} + values); }
     Row stored(RowId id) const { return this->db.first(from(table).withId(id)); }
+    /// Writes the row as another program does, past what its fields read.
+    void asAnotherProgram(RowId row, const QString& assignments)
+    {
+        Connection(this->db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE otpusk1 SET " + assignments + " WHERE _id = ?", {row}});
+    }
+    /// The balance that the list shows as it opens, closed again.
+    qint64 balanceOnOpening()
+    {
+        open();
+        const qint64 shown = this->user.text("Осталось дней отпуска").toLongLong();
+        this->user.click("Выход");
+        return shown;
+    }
+
+    /// A row that another program stored past what its fields read, or whose dates would fall past the calendar, is
+    /// left as it stands however often the list opens, and moves the balance neither way.
+    void expectOpeningLeavesWhatItCannotRead()
+    {
+        this->db.updateFirst({{nast::otpusk, false}});
+        vacation({{detail.nn1, 1}, {nach, Date(2024, 8, 1)}, {koldn, 14}});
+        const qint64 without = balanceOnOpening();
+        const RowId row = vacation({{detail.nn1, 2}, {nach, Date(2025, 3, 3)}, {koldn, 10}, {dopot, 2}});
+        const qint64 sound = balanceOnOpening();
+        ASSERT_EQ(sound, without - 12);
+        const Values written = stored(row).allValues();
+        const char* const cases[] = {
+            "koldn = 9e18, vsego = 9e18",
+            "koldn = 1e300",
+            "koldn = -9e18",
+            "koldn = 2147483647", // reads, but its end would fall past the calendar
+            "dopot = 'два'",
+            "nach = '12345-01-01'",
+            "nach = 'garbage'",
+            "nach = '2025-02-30'",
+            "vsego = 'abc'",
+            "vsego = -9e18",
+            "okonch = '12345-01-01'",
+            "pmm1 = 'garbage'",
+            "period1 = '12345-01-01'",
+            "neop = 5",
+        };
+        for (const char* stock : cases) {
+            this->db.update(row, written);
+            asAnotherProgram(row, stock);
+            const Row before = stored(row);
+            EXPECT_EQ(balanceOnOpening(), without) << stock;
+            EXPECT_EQ(stored(row), before) << stock;
+        }
+        asAnotherProgram(row, "koldn = 9e18");
+        open();
+        EXPECT_THAT(this->user.column("Колич. дней"), ElementsAre("14", "9000000000000000000")) << "shown as stored";
+    }
     /// Picks the kind in the leave-kind directory that has opened.
     void pickKind(const QString& kind)
     {
@@ -118,28 +171,28 @@ TEST_F(VacationsScreen, ADayCountWhoseDatesFallPastTheCalendarIsRefusedWithNothi
     EXPECT_EQ(before[okonch], Date(2026, 1, 18));
 }
 
-TEST_F(VacationsScreen, ADayCountStoredPastTheLargestThatTheFieldHoldsUsesTheLargest)
+TEST_F(VacationsScreen, OpeningLeavesARowThatItCannotReadAsStoredAndCountsItAsNothing)
 {
-    db.updateFirst({{nast::otpusk, false}});
-    const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2024, 8, 1)}, {koldn, 14}});
-    // As another program writes it.
-    const auto balanceWith = [&](const QString& stored) {
-        Connection(db.path(), Connection::Mode::Existing, 1s)
-            .run({"UPDATE otpusk1 SET koldn = " + stored + " WHERE _id = ?", {row}});
-        open();
-        const qint64 shown = user.text("Осталось дней отпуска").toLongLong();
-        user.click("Выход");
-        return shown;
-    };
-    const qint64 withFourteen = balanceWith("14");
-    EXPECT_LT(balanceWith("2147483647"), withFourteen - 2'000'000'000) << "the largest count falls as far as it can";
-    EXPECT_EQ(balanceWith("-2147483648"), withFourteen + 14) << "fewer than none uses none";
-    const std::pair<QString, QString> cases[] = {{"9000000000000000000", "2147483647"},
-                                                 {"1e30", "2147483647"},
-                                                 {"'99999999999999999999'", "2147483647"},
-                                                 {"-9000000000000000000", "-2147483648"}};
-    for (const auto& [stored, largest] : cases)
-        EXPECT_EQ(balanceWith(stored), balanceWith(largest)) << stored.toStdString();
+    expectOpeningLeavesWhatItCannotRead();
+}
+
+TEST_F(VacationsScreen28, OpeningLeavesARowThatItCannotReadAsStoredAndCountsItAsNothing)
+{
+    expectOpeningLeavesWhatItCannotRead();
+}
+
+TEST_F(VacationsScreen, TypingBesideAStartThatCannotBeReadWritesOnlyWhatWasTyped)
+{
+    const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2026, 1, 5)}, {koldn, 14}});
+    open();
+    user.click("Выход");
+    asAnotherProgram(row, "nach = '12345-01-01'");
+    const Row before = stored(row);
+    ASSERT_EQ(before[okonch], Date(2026, 1, 18));
+    open();
+    EXPECT_TRUE(user.typeCell(0, "Колич. дней", "20"));
+    user.clickCell(0, "№пп");
+    EXPECT_EQ(stored(row), before.with({{koldn, 20}})) << "the end and the total stay as they were";
 }
 
 TEST_F(VacationsScreen, TheKindChoosersWriteTheKindWithItsFlagAndACloseWithoutAChoiceNothing)

@@ -34,6 +34,10 @@ namespace figure {
 const Table table{entriesSchema, "figure"};
 const Field<Money> amount{table, "amount"};
 const Field<int> count{table, "count"};
+const Field<Date> day{table, "day"};
+const Field<double> share{table, "share"};
+const Field<bool> flag{table, "flag"};
+const Field<QString> note{table, "note"};
 } // namespace figure
 
 using namespace entry;
@@ -249,6 +253,64 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
             read.push_back(row[count]);
         EXPECT_EQ(read, counts) << why;
     }
+}
+
+TEST_F(OthersWritesTest, AFieldReadsAsStoredExactlyWhereWritingBackWhatIsReadChangesNothing)
+{
+    using namespace figure;
+    // What a recalculation writes back: the value as its type reads it.
+    const auto asRead = [](const auto& field) {
+        return std::function([&field](const Row& row) { return toValue(row[field]); });
+    };
+    // Each field with what another program may store in it, and whether it reads as stored.
+    const struct {
+        const AnyField& field;
+        std::function<Value(const Row&)> read;
+        std::vector<std::pair<QString, bool>> stored;
+    } cases[] = {
+        {count,
+         asRead(count),
+         {{"14", true},
+          {"-2147483648", true},
+          {"2147483648", false},
+          {"9000000000000000000", false},
+          {"-9e18", false},
+          {"1e300", false},
+          {"12.5", false},
+          {"'abc'", false},
+          {"''", false}}},
+        {amount, asRead(amount), {{"9223372036854775807", true}, {"1e30", false}, {"2.5", false}, {"'сто'", false}}},
+        {day,
+         asRead(day),
+         {{"'2025-08-01'", true},
+          {"''", true},
+          {"'12345-01-01'", false},
+          {"'garbage'", false},
+          {"'2025-02-30'", false},
+          {"'2025-8-1'", false},
+          {"' '", false},
+          {"20250801", false}}},
+        {share, asRead(share), {{"1.5", true}, {"3", true}, {"'полтора'", false}}},
+        {flag, asRead(flag), {{"1", true}, {"0", true}, {"5", false}, {"-1", false}, {"'да'", false}}},
+        {note, asRead(note), {{"'Шифер'", true}, {"12", true}}},
+    };
+    const auto storedAs = [&](const AnyField& field) {
+        return fromValue<QString>(Connection(db.path(), Connection::Mode::Existing, Store::usualLockWait)
+                                      .scalar({"SELECT quote(" + quoted(field.name()) + ") FROM figure"}));
+    };
+    for (const auto& [field, read, values] : cases) {
+        for (const auto& [stored, asStored] : values) {
+            stock(QString("DELETE FROM figure; INSERT INTO figure (%1) VALUES (%2)").arg(quoted(field.name()), stored));
+            const std::string why = (field.name() + " = " + stored).toStdString();
+            const Row row = db.first(from(figure::table));
+            EXPECT_EQ(row.readsAsStored({field}), asStored) << why;
+            const QString before = storedAs(field);
+            db.update(row.id(), {{&field, read(row)}});
+            EXPECT_EQ(storedAs(field) == before, asStored) << why << ": " << before.toStdString();
+        }
+    }
+    stock("DELETE FROM figure; INSERT INTO figure (share) VALUES (1e999)");
+    EXPECT_FALSE(db.first(from(figure::table)).readsAsStored({share})) << "an infinity is no figure to work out from";
 }
 
 } // namespace

@@ -42,14 +42,16 @@ void znap1Notice(Desk& desk, const QString& whom)
     dialog.run();
 }
 
-/// A job coefficient of 0 counts as 1 and is stored so, where the user may edit the employee.
+/// A job coefficient of 0 counts as 1 and is stored so, where the user may edit the employee; one that another
+/// program stored as no figure stands.
 void repairCoefficient(Desk& desk, const Row& employee)
 {
-    if (employee[sotr::koef0] != 0)
+    const Values repaired{{sotr::koef0, 1.0}};
+    if (employee[sotr::koef0] != 0 || !mayWriteWorkedOut(employee, {sotr::koef0}, repaired))
         return;
     Selection row(desk.db, from(sotr::table).withId(employee.id()), desk.access(desk.rights.employees));
     if (row.mayEditCurrent())
-        row.write({{sotr::koef0, 1.0}});
+        row.write(repaired);
 }
 
 } // namespace

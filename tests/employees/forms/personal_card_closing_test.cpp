@@ -204,6 +204,16 @@ TEST_F(CardClosing, AMainPartGainsItsHolidaysOnceWhateverItsKindAndTheMarksStayU
     EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 1) << "the count reads no marks and writes none";
 }
 
+TEST_F(CardClosing, AVacationsTotalThatAnotherProgramStoredPastACountsRangePrintsAsStored)
+{
+    vacation({{otpusk1::vidot, "ежегодный"},
+              {otpusk1::nach, Date(2024, 9, 2)},
+              {&otpusk1::vsego, qint64(9'000'000'000'000'000'000)}});
+    const Closing made = closing(cards[0]);
+    EXPECT_EQ(textsOf(made.vacations().rows[size_t(made.above(2))])[3], "9000000000000000000")
+        << "not the largest count, which nobody stored";
+}
+
 TEST_F(CardClosing, BenefitsFurtherInformationAndTheDismissalReadAsTheFormHasThem)
 {
     db.insert(lgo::table, {{lgo::detail.nn, 7},

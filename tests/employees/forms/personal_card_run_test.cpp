@@ -2,6 +2,7 @@
 
 #include "data/hr.h"
 #include "data/hr_card.h"
+#include "store/connection.h"
 #include "support/documents.h"
 #include "support/screen_test.h"
 
@@ -78,6 +79,17 @@ TEST_F(PersonalCardRun, TheNoticeStaysAwayOnceTickedAndEachPressGivesADocumentOf
     EXPECT_NE(launcher.opened[0], launcher.opened[1]);
     EXPECT_TRUE(documentText(launcher.opened[0]).contains("Иванов"));
     EXPECT_EQ(employee(7)[sotr::koef0], 1) << "a coefficient of 0 is stored as the 1 that it counts as";
+}
+
+TEST_F(PersonalCardRun, ACoefficientThatAnotherProgramStoredAsNoFigureStands)
+{
+    Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+        .run({"UPDATE sotr SET koef0 = 'abc' WHERE nfam = 7"});
+    press(7);
+    confirm(true);
+    user.click("Продолжить");
+    made();
+    EXPECT_EQ(employee(7).value(sotr::koef0), Value(QString("abc")));
 }
 
 } // namespace

@@ -75,8 +75,9 @@ std::vector<QStringList> vacationLines(const CardSource& source)
         const QString basis = vacation[otpusk1::plus].trimmed() + ", " + vacation[otpusk1::dapri].printed();
         const int additionalDays = vacation[otpusk1::dopot];
         if (additionalDays == 0) {
-            lines.push_back({kind, from.printed(), to.printed(), QString::number(vacation[otpusk1::vsego]),
-                             start.printed(), end, basis});
+            // As the vacations screen shows it, a total that another program stored past a count's range too.
+            lines.push_back(
+                {kind, from.printed(), to.printed(), vacation.text(otpusk1::vsego), start.printed(), end, basis});
             continue;
         }
         const int mainDays = vacation[otpusk1::koldn];

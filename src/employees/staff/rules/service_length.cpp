@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvel::employees {
@@ -89,6 +90,10 @@ struct Job {
     Date hired;
 };
 
+/// What the journal's lengths are worked out from in the employee's row.
+const std::vector<FieldRef> countedFrom{sotr::dattru, sotr::dattesz, sotr::koef0, sotr::stg1,
+                                        sotr::pps,    sotr::mns,     sotr::duvol};
+
 Job journalJob(const Row& employee, Date today, Release release)
 {
     const Date hired = employee[sotr::dattru];
@@ -127,14 +132,16 @@ QString lengthText(const Length& length)
 
 ServicePeriod servicePeriod(const Row& period)
 {
-    return {.from = period[intsta::dat1],
-            .to = period[intsta::dat2],
-            .coefficient = period[intsta::koef],
-            .general = period[intsta::kl],
-            .enterprise = period[intsta::kl1],
-            .continuous = period[intsta::kl2],
-            .fourth = period[intsta::kl3],
-            .fifth = period[intsta::kl4]};
+    using namespace intsta;
+    return {.from = period[dat1],
+            .to = period[dat2],
+            .coefficient = period[koef],
+            .general = period[kl],
+            .enterprise = period[kl1],
+            .continuous = period[kl2],
+            .fourth = period[kl3],
+            .fifth = period[kl4],
+            .readsAsStored = period.readsAsStored({dat1, dat2, koef, kl, kl1, kl2, kl3, kl4})};
 }
 
 std::vector<ServicePeriod> servicePeriods(const Store& db, int employee)
@@ -233,6 +240,9 @@ Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& perio
         values.push_back({sotr::nprz, *lengths.nprz});
     if (employee[sotr::koef0] == 0)
         values.push_back({sotr::koef0, 1.0});
+    const bool periodsRead = std::ranges::all_of(periods, &ServicePeriod::readsAsStored);
+    if (!periodsRead || !mayWriteWorkedOut(employee, countedFrom, values))
+        return {};
     return values;
 }
 

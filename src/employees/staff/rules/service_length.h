@@ -29,6 +29,7 @@ struct ServicePeriod {
     bool continuous = false; // kl2
     bool fourth = false; // kl3
     bool fifth = false; // kl4
+    bool readsAsStored = true; // false where another program wrote the row past what these read
 };
 ServicePeriod servicePeriod(const Row& period);
 /// The employee's periods, as insa1 gives them.
@@ -91,7 +92,8 @@ struct ServiceLengths {
 ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePeriod>& periods, Date today,
                                 Release release);
 
-/// What the lengths write into the employee's row, `koef0` 1 where it was 0 included.
+/// What the lengths write into the employee's row, `koef0` 1 where it was 0 included. Nothing where the row or one of
+/// the periods does not read as stored (`mayWriteWorkedOut`): the lengths stored stand.
 Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& periods, Date today, Release release);
 
 /// Brings one employee's lengths up to date, from their row and their periods in intsta.

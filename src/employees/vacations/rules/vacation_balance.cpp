@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tarvel::employees {
 
@@ -36,12 +37,38 @@ struct Leave {
     Values changes; // what the stored row needs
 };
 
+/// What the balance reads of a row or writes over it: the fields that its dates are worked out from, and the dates
+/// and the total that it keeps.
+const std::vector<FieldRef>& balanceInputs()
+{
+    using namespace otpusk1;
+    static const std::vector<FieldRef> inputs = [] {
+        std::vector<FieldRef> fields = vacationDateInputs();
+        fields.insert(fields.end(), {vsego, pmm1, pmm2, okonch, period1, period2});
+        return fields;
+    }();
+    return inputs;
+}
+
+/// Every date that the row's inputs give, whether or not the opening writes it.
+Values workedOut(const VacationDates& dates)
+{
+    using namespace otpusk1;
+    Values values{{vsego, dates.total}, {pmm1, dates.mainEnd}, {pmm2, dates.additionalStart}};
+    if (dates.end)
+        values.push_back({okonch, *dates.end});
+    return values;
+}
+
 /// The row's dates as the opening of the screen gives them: the total and the end always, the boundary between the
-/// parts only where the row holds none.
-Leave upToDate(const Row& row, const Holidays& holidays, Release release)
+/// parts only where the row holds none. Nothing for a row that another program wrote past what the balance can read
+/// or whose dates fit no box: it is left as it stands and counts for nothing.
+std::optional<Leave> upToDate(const Row& row, const Holidays& holidays, Release release)
 {
     using namespace otpusk1;
     const VacationDates dates = vacationDates(row, holidays, release, OnePart::DayAfter);
+    if (!mayWriteWorkedOut(row, balanceInputs(), workedOut(dates)))
+        return std::nullopt;
     Leave leave{
         .id = row.id(),
         .number = row[detail.nn1],
@@ -72,13 +99,15 @@ Leave upToDate(const Row& row, const Holidays& holidays, Release release)
     return leave;
 }
 
-/// The employee's live rows in the screen's order, by their numbers and then as they were entered.
+/// The employee's live rows that count, in the screen's order, by their numbers and then as they were entered.
 std::vector<Leave> leavesOf(const Workstation& ws, int employee)
 {
     const Holidays holidays = Holidays::of(ws.db);
     std::vector<Leave> leaves;
-    ws.db.forEach(rowsWith(otpusk1::detail.nn, employee),
-                  [&](const Row& row) { leaves.push_back(upToDate(row, holidays, ws.release)); });
+    ws.db.forEach(rowsWith(otpusk1::detail.nn, employee), [&](const Row& row) {
+        if (std::optional<Leave> leave = upToDate(row, holidays, ws.release))
+            leaves.push_back(std::move(*leave));
+    });
     std::ranges::sort(leaves, {}, [](const Leave& leave) { return std::pair(leave.number, leave.id); });
     return leaves;
 }

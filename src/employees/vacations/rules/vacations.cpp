@@ -126,9 +126,18 @@ VacationDates vacationDates(const Row& vacation, const Holidays& holidays, Relea
     return dates;
 }
 
+const std::vector<FieldRef>& vacationDateInputs()
+{
+    using namespace otpusk1;
+    static const std::vector<FieldRef> inputs{nach, koldn, dopot, otpusk1::vidot, neop, dop3, neop1};
+    return inputs;
+}
+
 Values recalculatedRow(const Row& vacation, const Holidays& holidays, Release release)
 {
     using namespace otpusk1;
+    if (!vacation.readsAsStored(vacationDateInputs()))
+        return {};
     const OnePart onePart = release == Release::V28 ? OnePart::DayBefore : OnePart::DayAfter;
     const VacationDates dates = vacationDates(vacation, holidays, release, onePart);
     Values values{{vsego, dates.total}, {pmm1, dates.mainEnd}, {pmm2, dates.additionalStart}};

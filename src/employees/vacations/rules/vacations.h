@@ -61,7 +61,12 @@ enum class OnePart { DayAfter, DayBefore };
 
 VacationDates vacationDates(const Row& vacation, const Holidays& holidays, Release release, OnePart onePart);
 
-/// The values that the screen's recalculation of a row writes: all four, the boundary overwritten.
+/// The fields of a row that its dates are worked out from.
+const std::vector<FieldRef>& vacationDateInputs();
+
+/// The values that the screen's recalculation of a row writes: all four, the boundary overwritten. None where one of
+/// the fields that they are worked out from does not read as stored: another program wrote it, and a person typed
+/// into another box.
 Values recalculatedRow(const Row& vacation, const Holidays& holidays, Release release);
 
 } // namespace tarvel::employees
