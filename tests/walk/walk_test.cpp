@@ -440,6 +440,8 @@ TEST_P(Walk, Everywhere)
     if (data == Data::Sample && person.kind == people[0].kind) {
         EXPECT_EQ(periods.tried(), declaredPeriods(wholeSchema()) - periods.lacked());
         EXPECT_THAT(totals.refused(), Not(IsEmpty())) << "of " << totals.tried().size() << " figures with totals";
+        // A total kept beyond the record typed into: the claim's, of its payments.
+        EXPECT_THAT(totals.refused(), testing::IsSupersetOf({"gospo.summ", "buhvip.summa"}));
     }
     // Every range of a prompt or a search met has had its end typed before its start.
     EXPECT_EQ(ranges.tried(), ranges.declared());
