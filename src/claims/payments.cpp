@@ -22,7 +22,18 @@ struct Payments {
     const Field<Money>& amount;
     const Field<QString>& note;
     const Field<Money>& total;
+    QString totalCaption; // as the claim's card shows it
 };
+
+/// The claim's payments with `payment` as a change leaves it: refused at the cell where no box could show it.
+ShownTotal claimTotal(const Store& db, const Query& paid, const Payments& payments)
+{
+    return {payments.totalCaption, Kind::Amount, [&db, paid, &payments](const Row& payment) {
+                Sum total = db.sum(payments.amount, paid.where(!hasId(paid.table(), payment.id())));
+                total += payment[payments.amount];
+                return toValue(total.amount());
+            }};
+}
 
 /// What the claim is, as the case status screen shows it.
 Item claimHeading(const Row& claim)
@@ -47,7 +58,8 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     ChildList list = ownedBy(payments.claim, key, Access::editableIf(editable));
     list.name = payments.name;
     list.title = payments.title + " - иск рег. № " + digits(claim[registrationNumber(desk)]);
-    list.columns = {Column{payments.date, "Дата"}, Column{payments.amount, "Сумма"}.wide(14),
+    list.columns = {Column{payments.date, "Дата"},
+                    Column{payments.amount, "Сумма"}.wide(14).totalling(claimTotal(desk.db, paid, payments)),
                     Column{payments.note, "Примечание"}.wide(40)};
     list.size = {860, 540};
     list.steps.push_back(placing(&Frame::above, [claim](RecordList&) { return Items{claimHeading(claim)}; }));
@@ -60,7 +72,7 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     }));
     // Even with no payment written, so that a total copied with the claim gives way to its own payments.
     list.afterEditing = [&desk, &claims, &payments, paid, id = claim.id()] {
-        const Money total = desk.db.sum(payments.amount, paid);
+        const Money total = desk.db.sum(payments.amount, paid).amount();
         const Row stored = desk.db.first(claims.base().withId(id));
         if (stored && stored[payments.total] != total)
             claims.write(id, {{payments.total, total}});
@@ -78,13 +90,15 @@ void ysk2(Desk& desk, Selection& claims, bool readOnly)
                             buhvip::datt,
                             buhvip::summa,
                             buhvip::prim,
-                            ysk::sumbuh};
+                            ysk::sumbuh,
+                            "Сумма выплат по бухгалтерии"};
     showPayments(desk, claims, payments, !readOnly && claims.mayEditCurrent());
 }
 
 void ysk5(Desk& desk, Selection& claims)
 {
-    const Payments duty{"ysk5", "Оплаты госпошлины", gospo::nn, gospo::datt, gospo::summ, gospo::prim, ysk::gosp};
+    const Payments duty{"ysk5",      "Оплаты госпошлины", gospo::nn, gospo::datt,
+                        gospo::summ, gospo::prim,         ysk::gosp, "Госпошлина"};
     showPayments(desk, claims, duty, claims.mayEditCurrent());
 }
 

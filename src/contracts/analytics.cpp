@@ -21,15 +21,19 @@ namespace tarvel::contracts {
 
 namespace {
 
+/// Texts rather than amounts: a sum that stopped at an end of the range is told as a bound, which no amount box reads,
+/// and the boxes are wide enough for it.
 struct TotalBoxes {
     TotalBoxes(const QString& caption, const QString& vatCaption)
-        : amount(input<Money>(caption).wide(18).locked()), vat(input<Money>(vatCaption).wide(18).locked())
+        : amount(input<QString>(caption).wide(bound).locked()), vat(input<QString>(vatCaption).wide(bound).locked())
     {}
+
+    static constexpr int bound = 36; // «не менее 92 233 720 368 547 758,07»
 
     void show(const Total& total)
     {
-        amount.set(total.amount);
-        vat.set(total.vat);
+        amount.set(total.amount.text());
+        vat.set(total.vat.text());
     }
 
     Editor& amount;

@@ -42,8 +42,13 @@ struct Line {
         Total& side = income ? totals.income : totals.expense;
         side.amount += contract[summa];
         side.vat += contract[nds];
-        totals.balance.amount += income ? contract[summa] : -contract[summa];
-        totals.balance.vat += income ? contract[nds] : -contract[nds];
+        if (income) {
+            totals.balance.amount += contract[summa];
+            totals.balance.vat += contract[nds];
+        } else {
+            totals.balance.amount -= contract[summa];
+            totals.balance.vat -= contract[nds];
+        }
     }
 
     QStringList cells() const

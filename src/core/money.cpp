@@ -47,4 +47,23 @@ Money Money::scaled(qint64 numerator, qint64 denominator) const
     return Money(qint64(std::clamp<Wide>(rounded, least, most)));
 }
 
+Money Sum::amount() const
+{
+    return Money::fromKopecks(qint64(std::clamp<Wide>(m_kopecks, least, most)));
+}
+
+QString Sum::text() const
+{
+    const Money shown = amount();
+    const bool atLeast = m_hasMost || m_kopecks >= most;
+    const bool atMost = m_hasLeast || m_kopecks <= least;
+    if (atLeast && atMost)
+        return "не определена";
+    if (atLeast)
+        return "не менее " + shown.text();
+    if (atMost)
+        return "не более " + shown.text();
+    return shown.text();
+}
+
 } // namespace tarvel

@@ -58,4 +58,45 @@ private:
     qint64 m_kopecks = 0;
 };
 
+/// A total of amounts, added exactly whatever their order. An amount at an end of the range may stand for one past it,
+/// as a sum that stopped there or a figure that another program stored beyond it, and the total is then only a bound:
+/// its text says no more than is true of it.
+class Sum {
+public:
+    constexpr Sum() = default;
+    constexpr Sum(Money amount) { *this += amount; }
+
+    /// Past the range, the end of the range.
+    Money amount() const;
+    /// "1 234,56"; a bound as "не менее 92 233 720 368 547 758,07" or "не более -92 233 720 368 547 758,08"; and
+    /// "не определена" where amounts past both ends came into it.
+    QString text() const;
+
+    constexpr Sum& operator+=(Money amount)
+    {
+        m_kopecks += amount.kopecks();
+        m_hasMost = m_hasMost || amount == Money::fromKopecks(most);
+        m_hasLeast = m_hasLeast || amount == Money::fromKopecks(least);
+        return *this;
+    }
+    constexpr Sum& operator-=(Money amount)
+    {
+        m_kopecks -= amount.kopecks();
+        m_hasMost = m_hasMost || amount == Money::fromKopecks(least);
+        m_hasLeast = m_hasLeast || amount == Money::fromKopecks(most);
+        return *this;
+    }
+    constexpr bool operator==(const Sum&) const = default;
+
+private:
+    static constexpr qint64 most = std::numeric_limits<qint64>::max();
+    static constexpr qint64 least = std::numeric_limits<qint64>::min();
+    // Wide enough that no count of amounts that a file holds takes the exact sum out of it.
+    __extension__ using Wide = __int128;
+
+    Wide m_kopecks = 0;
+    bool m_hasMost = false; // so the true total is at least this one
+    bool m_hasLeast = false; // at most
+};
+
 } // namespace tarvel

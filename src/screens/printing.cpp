@@ -24,7 +24,7 @@ QString totalOf(const Column& column, const std::vector<Row>& rows, const std::v
 {
     if (std::ranges::none_of(summed, [&](const AnyField& field) { return &field == column.field; }))
         return {};
-    Money total;
+    Sum total;
     for (const Row& row : rows)
         total += fromValue<Money>(row.value(*column.field));
     return total.text();

@@ -148,13 +148,13 @@ Value Reading::aggregate(const char* function, const Sql& argument, const Query&
     return m_connection.scalar(query.select(Sql::compose(function, {argument})), query.table().name());
 }
 
-std::vector<Money> Reading::sums(const std::vector<Expr<Money>>& amounts, const Query& query) const
+std::vector<Sum> Reading::sums(const std::vector<Expr<Money>>& amounts, const Query& query) const
 {
     Sql columns;
     for (const Expr<Money>& amount : amounts)
         columns += Sql::compose(columns.text.isEmpty() ? "wholesum(%1)" : ", wholesum(%1)", {amount.sql()});
 
-    std::vector<Money> found;
+    std::vector<Sum> found;
     m_connection.run(query.select(columns), query.table().name(), [&](const Result& result) {
         for (int column = 0; column < std::ssize(amounts); ++column)
             found.push_back(Money::fromKopecks(result.number(column)));

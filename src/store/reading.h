@@ -51,10 +51,10 @@ public:
     /// One past the highest number that `expr` reads, 1 where none does. Refused where the highest is the largest that
     /// the number holds, as another program may have left it: one past it would wrap round to a number far below.
     int numberAfter(const Expr<int>& expr, const Query& query) const;
-    /// Past the range, its end, as Money's own sums stop.
-    Money sum(const Expr<Money>& amount, const Query& query) const { return sums({amount}, query).front(); }
+    /// Past the range, its end, which the sum's text tells as no more than a bound.
+    Sum sum(const Expr<Money>& amount, const Query& query) const { return sums({amount}, query).front(); }
     /// Several sums in one pass, and so as of one moment.
-    std::vector<Money> sums(const std::vector<Expr<Money>>& amounts, const Query& query) const;
+    std::vector<Sum> sums(const std::vector<Expr<Money>>& amounts, const Query& query) const;
 
 private:
     friend class ReadsApart;

@@ -96,6 +96,12 @@ Column Column::followedBy(Totals follow) &&
     return std::move(*this);
 }
 
+Column Column::totalling(ShownTotal total) &&
+{
+    shownTotals.push_back(std::move(total));
+    return std::move(*this);
+}
+
 Column Column::writingBeyond(FollowOn write) &&
 {
     beyond = std::move(write);

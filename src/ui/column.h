@@ -43,6 +43,9 @@ struct Column {
     /// What a change of the cell brings about in its row, as a total from its parts: written with the change, and the
     /// change refused where it would leave a total too large for a cell (`withTotals`).
     Column followedBy(Totals totals) &&;
+    /// A total that the screen works out from the row as a change leaves it and keeps out of the row, such as the
+    /// total of a record's payments: the change is refused where it would leave one that no box can show.
+    Column totalling(ShownTotal total) &&;
     /// What a change of the cell writes beyond its row, worked out from the row as the change leaves it: in the same
     /// transaction, and again from the file as it then stands where a busy file puts the change off.
     Column writingBeyond(FollowOn write) &&;
@@ -81,6 +84,7 @@ struct Column {
     Pick press;
     std::function<void(const Row&, const Value&)> check;
     std::vector<Totals> totals;
+    std::vector<ShownTotal> shownTotals;
     FollowOn beyond;
     Pick afterChange;
     Pick afterDone;

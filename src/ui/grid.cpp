@@ -318,9 +318,9 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
             requireTypedValue(*column.field, m_rows->current(), value, header);
         if (column.check)
             column.check(m_rows->current(), value);
-        writeWithBeyond(column, column.field
-                                    ? withTotals(*column.field, m_rows->current(), value, column.totals, header)
-                                    : Values{{column.field, value}});
+        writeWithBeyond(column, column.field ? withTotals(*column.field, m_rows->current(), value, column.totals,
+                                                          header, column.shownTotals)
+                                             : Values{{column.field, value}});
     });
     if (!written)
         return false;

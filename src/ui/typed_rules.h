@@ -18,7 +18,7 @@ void requireTypedValue(const AnyField& field, const Row& row, const Value& typed
 /// will stand.
 using Totals = std::function<Values(const Row&)>;
 
-/// A total that a screen works out from the record and shows in a box of its own, stored nowhere.
+/// A total that a screen works out from the record and shows in a box of its own, stored nowhere or beyond the record.
 struct ShownTotal {
     QString caption;
     Kind kind;

@@ -359,7 +359,7 @@ TEST_F(ClaimsJournal, AfterTheEditablePaymentsTheClaimHoldsTheirTotalAndAfterThe
     EXPECT_TRUE(user.sees("Выплаты (1)"));
 }
 
-TEST_F(ClaimsJournal, PaymentsSummedPastTheRangeAreTotalledAtItsEnd)
+TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimHoldsTheirEnd)
 {
     desk.settings.loklok = true;
     const Money large = Money::fromKopecks(9'000'000'000'000'000'000);
@@ -367,20 +367,41 @@ TEST_F(ClaimsJournal, PaymentsSummedPastTheRangeAreTotalledAtItsEnd)
         int row;
         Money each;
         QString total;
-    } cases[] = {{0, large, "92 233 720 368 547 758,07"}, {1, -large, "-92 233 720 368 547 758,08"}};
-    for (const auto& [row, each, total] : cases) {
-        add(row + 1);
+        QString stored; // a figure in a box of its own, shown as it is
+    } cases[] = {{0, large, "не менее 92 233 720 368 547 758,07", "92 233 720 368 547 758,07"},
+                 {1, -large, "не более -92 233 720 368 547 758,08", "-92 233 720 368 547 758,08"}};
+    for (const auto& [row, each, total, stored] : cases) {
+        add(row + 1, {{summa, large}});
         for (int payment = 0; payment < 2; ++payment)
             db.insert(buhvip::table, {{buhvip::nn, 101 + row}, {buhvip::summa, each}});
     }
     open();
-    for (const auto& [row, each, total] : cases) {
+    for (const auto& [row, each, total, stored] : cases) {
         user.clickCell(row, "№");
         user.click("Выплаты (2)");
         EXPECT_TRUE(user.sees("Итого: " + total)) << total.toStdString();
         user.click("Выход");
-        EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), total);
+        EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), stored);
     }
+    user.click("Печать журнала");
+    EXPECT_THAT(previewedText(user), Mentions("не менее 92 233 720 368 547 758,07"));
+}
+
+TEST_F(ClaimsJournal, APaymentIsRefusedAtItsCellWhereTheClaimsTotalWouldPassItsBox)
+{
+    const Money largest = Money::fromKopecks(9'999'999'999'999'999); // that a box reads
+    const RowId claim = add(1, {{gosp, Money::fromRoubles(50)}});
+    const RowId paid = db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(4000)}});
+    Selection claims(db, from(table), Access::editableIf(true));
+    user.run([&] { ysk5(desk, claims); });
+    EXPECT_TRUE(user.typeCell(0, "Сумма", "99999999999999,99")) << "the payment itself is not counted twice";
+    user.click("Добавить пункт");
+    user.typeCell(1, "Сумма", "0,01");
+    user.answer("«Сумма» 0,01 даёт «Госпошлина» 100 000 000 000 000,00: слишком большое число.");
+    user.click("Выход");
+    user.answer("Закрыть окно без него?", "Да");
+    EXPECT_EQ(db.row(gospo::table, paid)[gospo::summ], largest);
+    EXPECT_EQ(db.row(table, claim)[gosp], largest) << "the total of what was taken";
 }
 
 TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)

@@ -147,7 +147,7 @@ TEST_F(ContractPrints, AnalyticsTotalsAndPrintsItsSelection)
     EXPECT_EQ(balance(), roubles(60));
 }
 
-TEST_F(ContractPrints, AnalyticsTotalsSumsPastTheRangeAtItsEnd)
+TEST_F(ContractPrints, TotalsPastTheRangeAreShownAndPrintedAsBounds)
 {
     const Money large = Money::fromKopecks(9'000'000'000'000'000'000);
     const Values registered{{reg, true}, {datzak, {2025, 2, 3}}};
@@ -155,11 +155,23 @@ TEST_F(ContractPrints, AnalyticsTotalsSumsPastTheRangeAtItsEnd)
         enter(registered + Values{{fullnom, number}, {ndohras, "1"}, {summa, large}});
         enter(registered + Values{{fullnom, number + "р"}, {ndohras, "2"}, {summa, -large}});
     }
+    const QString atLeast = "не менее 92 233 720 368 547 758,07";
+    const QString atMost = "не более -92 233 720 368 547 758,08";
     open();
     user.click("Аналитика");
     user.click("Расчитать сумму");
-    EXPECT_EQ(user.text("Доходная часть"), "92 233 720 368 547 758,07");
-    EXPECT_EQ(user.text("Расходная часть"), "-92 233 720 368 547 758,08");
+    EXPECT_EQ(user.text("Доходная часть"), atLeast);
+    EXPECT_EQ(user.text("Расходная часть"), atMost);
+    EXPECT_EQ(user.text("Сальдо"), atLeast);
+    user.click("Печатать выборку");
+    EXPECT_THAT(printed(), AllOf(Mentions("Доходная часть " + atLeast + ", в том числе НДС 260,00"),
+                                 Mentions("Расходная часть " + atMost + ", в том числе")));
+    user.click("Выход");
+
+    user.click("Отчеты");
+    user.click("Договоры по контрагентам");
+    user.click("Печать");
+    EXPECT_THAT(printed(), Mentions("Итого 7 " + atLeast + " 260,00 " + atMost + " 0,00 " + atLeast));
 }
 
 TEST_F(ContractPrints, JournalComesBackFromAnalyticsAsItWas)

@@ -1,6 +1,8 @@
 #include "core/text.h"
 #include "support/printing.h"
 
+#include <limits>
+
 namespace tarvel {
 namespace {
 
@@ -73,6 +75,39 @@ TEST(Money, RoundsHalfAKopeckAwayFromZero)
     EXPECT_EQ(Money::fromKopecks(-5).scaled(1, 2), Money::fromKopecks(-3));
     EXPECT_EQ(Money::fromKopecks(100).scaled(1, 3), Money::fromKopecks(33));
     EXPECT_EQ(Money::fromRoubles(90'000'000'000'000).scaled(2000, 12000), Money::fromRoubles(15'000'000'000'000));
+}
+
+TEST(Sum, IsExactInAnyOrderAndAtAnEndOfTheRangeOnlyABound)
+{
+    const auto kopecks = Money::fromKopecks;
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    constexpr qint64 large = 9'000'000'000'000'000'000;
+    const struct {
+        std::vector<Money> amounts;
+        QString shown;
+    } cases[] = {
+        {{}, "0,00"},
+        {{kopecks(1), kopecks(-3)}, "-0,02"},
+        // Money's own sum stops at the end and comes back from it to a figure that no sum came to.
+        {{kopecks(large), kopecks(large), kopecks(-large)}, "90 000 000 000 000 000,00"},
+        {{kopecks(large), kopecks(large)}, "не менее 92 233 720 368 547 758,07"},
+        {{kopecks(-large), kopecks(-large)}, "не более -92 233 720 368 547 758,08"},
+        // An amount at the end may stand for one past it, which the rest does not bring back.
+        {{kopecks(most), kopecks(-10)}, "не менее 92 233 720 368 547 757,97"},
+        {{kopecks(least), kopecks(5)}, "не более -92 233 720 368 547 758,03"},
+        {{kopecks(most), kopecks(least)}, "не определена"},
+    };
+    for (const auto& [amounts, shown] : cases) {
+        Sum sum;
+        for (const Money amount : amounts)
+            sum += amount;
+        EXPECT_EQ(sum.text(), shown);
+    }
+    Sum less;
+    less -= kopecks(least);
+    EXPECT_EQ(less.text(), "не менее 92 233 720 368 547 758,07") << "less a lower bound is an upper one";
+    EXPECT_EQ(Sum(kopecks(most)).text(), "не менее 92 233 720 368 547 758,07") << "as the store's sum stops";
 }
 
 TEST(Noun, AgreesWithItsNumber)

@@ -225,29 +225,34 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
     constexpr int mostInt = std::numeric_limits<int>::max();
     constexpr int leastInt = std::numeric_limits<int>::min();
     // The figures of each row, as another program writes them into both columns.
+    const QString atLeast = "не менее 92 233 720 368 547 758,07";
+    const QString atMost = "не более -92 233 720 368 547 758,08";
     const struct {
         QStringList stored;
         qint64 sum;
+        QString shown; // a sum at an end is only a bound
         std::vector<int> counts;
     } cases[] = {
-        {{"9000000000000000000", "9000000000000000000"}, most, {mostInt, mostInt}},
-        {{"-9000000000000000000", "-9000000000000000000"}, least, {leastInt, leastInt}},
+        {{"9000000000000000000", "9000000000000000000"}, most, atLeast, {mostInt, mostInt}},
+        {{"-9000000000000000000", "-9000000000000000000"}, least, atMost, {leastInt, leastInt}},
         // Exact, whatever the order: no partial sum stops at an end that the rest comes back from.
         {{"9000000000000000000", "9000000000000000000", "-9000000000000000000"},
          9'000'000'000'000'000'000,
+         "90 000 000 000 000 000,00",
          {mostInt, mostInt, leastInt}},
-        {{"1e30", "-5"}, most, {mostInt, -5}},
-        {{"-1e30"}, least, {leastInt}},
-        {{"2147483648", "-2147483649"}, -1, {mostInt, leastInt}},
-        {{"12.5", "'40'", "'девять'"}, 53, {13, 40, 0}},
+        {{"1e30", "-5"}, most, atLeast, {mostInt, -5}},
+        {{"-1e30"}, least, atMost, {leastInt}},
+        {{"2147483648", "-2147483649"}, -1, "-0,01", {mostInt, leastInt}},
+        {{"12.5", "'40'", "'девять'"}, 53, "0,53", {13, 40, 0}},
     };
-    for (const auto& [stored, sum, counts] : cases) {
+    for (const auto& [stored, sum, shown, counts] : cases) {
         QString sql = "DELETE FROM figure;";
         for (const QString& figure : stored)
             sql += QString("INSERT INTO figure (amount, count) VALUES (%1, %1);").arg(figure);
         stock(sql);
         const std::string why = stored.join(", ").toStdString();
         EXPECT_EQ(db.sum(amount, from(figure::table)), Money::fromKopecks(sum)) << why;
+        EXPECT_EQ(db.sum(amount, from(figure::table)).text(), shown) << why;
         std::vector<int> read;
         for (const Row& row : db.rows(from(figure::table)))
             read.push_back(row[count]);

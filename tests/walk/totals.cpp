@@ -33,6 +33,18 @@ QStringList unreadable(const Row& before, const Row& after)
     return fields;
 }
 
+/// The totals of `shown` that `after` leaves past what a box shows, where `before` did not.
+QStringList unshown(const std::vector<ShownTotal>& shown, const Row& before, const Row& after)
+{
+    QStringList totals;
+    for (const ShownTotal& total : shown) {
+        const Value figure = total.figure(after);
+        if (!fitsABox(total.kind, figure) && fitsABox(total.kind, total.figure(before)))
+            totals += total.caption + " " + shownText(total.kind, figure);
+    }
+    return totals;
+}
+
 } // namespace
 
 /// A box or a cell whose change brings totals about, in the record that it shows.
@@ -41,6 +53,7 @@ struct TotalsTrial::Target {
     Selection& rows;
     QString caption; // of the box or the column
     std::function<void(const QString&)> type; // types a text and leaves
+    std::vector<ShownTotal> shown; // worked out beyond the record, as a grid's column declares them
 };
 
 TotalsTrial::TotalsTrial(Driver& user, const Store& db, std::function<void(const QString&)> report)
@@ -52,12 +65,13 @@ Action TotalsTrial::operator()(QWidget& screen, const Move& move, const QString&
     if (&m_user.screen() != &screen)
         return {};
     const Editor* editor = around<Editor>(move.box);
-    const std::vector<Totals>* totals = editor ? &editor->totals()
-                                        : move.grid && move.cell.isValid()
-                                            ? &move.grid->columns()[move.cell.column()].totals
-                                            : nullptr;
-    if (move.field && move.rows && totals && !totals->empty() && !(editor && editor->isReadOnly()))
-        tryOn({*move.field, *move.rows, captionOf(move), typingOver(move)}, key);
+    const Column* column =
+        !editor && move.grid && move.cell.isValid() ? &move.grid->columns()[move.cell.column()] : nullptr;
+    const std::vector<Totals> none;
+    const std::vector<Totals>& totals = editor ? editor->totals() : column ? column->totals : none;
+    const std::vector<ShownTotal> shown = column ? column->shownTotals : std::vector<ShownTotal>();
+    if (move.field && move.rows && !(totals.empty() && shown.empty()) && !(editor && editor->isReadOnly()))
+        tryOn({*move.field, *move.rows, captionOf(move), typingOver(move), shown}, key);
     return {};
 }
 
@@ -86,7 +100,8 @@ void TotalsTrial::tryOn(const Target& target, const QString& key)
         m_user.answer(told);
         if (!(stored == record))
             m_report(QString("%1: «%2» refused, and the record written").arg(key, typed));
-    } else if (const QStringList unfit = unreadable(record, stored); !unfit.isEmpty()) {
+    } else if (const QStringList unfit = unreadable(record, stored) + unshown(target.shown, record, stored);
+               !unfit.isEmpty()) {
         m_report(QString("%1: «%2» taken, and it wrote what no box reads: %3").arg(key, typed, unfit.join(", ")));
     }
     // As the entering trial: the box or cell holds what was refused, which is given up.

@@ -61,7 +61,7 @@ Totals totalsOf(const Store& db, const Query& contracts)
 {
     const Filter income = sameName(ndohras, incomeCode);
     const Filter expense = sameName(ndohras, expenseCode);
-    const std::vector<Money> sums =
+    const std::vector<Sum> sums =
         db.sums({onlyWhere(income, summa), onlyWhere(income, nds), onlyWhere(expense, summa), onlyWhere(expense, nds),
                  balanceOf(income, expense, summa), balanceOf(income, expense, nds)},
                 contracts);

@@ -30,8 +30,8 @@ struct Criteria {
 Query selectedContracts(const Workstation& ws, const Criteria& criteria);
 
 struct Total {
-    Money amount;
-    Money vat;
+    Sum amount;
+    Sum vat;
 
     bool operator==(const Total&) const = default;
 };

@@ -22,7 +22,7 @@ void addFine(Workstation& ws, Selection& fines, const Row& model)
 void markPaid(Store& db, int fine)
 {
     const Row row = db.first(rowsWith(shtr::nshtr, fine));
-    const Money paid = db.sum(shtrop::summa, rowsWith(shtrop::nshtr, fine));
+    const Money paid = db.sum(shtrop::summa, rowsWith(shtrop::nshtr, fine)).amount();
     db.update(row.id(), {{shtr::opl, paid >= row[shtr::summa]}});
 }
 
