@@ -401,7 +401,7 @@ bool Editor::commit()
         return true;
     if (!isModified()) {
         // "2" typed over a stored 2,00 is the same value, shown as the box shows it once written.
-        if (m_kind != Kind::Text && m_control->typed() != m_shownText && m_control->read()) {
+        if (m_kind != Kind::Text && isTyped() && m_control->typed() != m_shownText && m_control->read()) {
             m_control->write(m_shown);
             m_shownText = m_control->typed();
         }
