@@ -180,7 +180,11 @@ Item photo(EmployeeCard& card)
     Editor& source = input<int>("Источник фото", int(keptSource(desk.db)))
                          .options(numberedChoices({"Камера", "Файл", "Сканер"}))
                          .withoutCaption();
-    source.writtenBy([&desk](const Value& chosen) { keepSource(desk.db, PhotoSource(fromValue<int>(chosen))); });
+    // What a person chose is theirs: a busy file only puts it off.
+    const auto write = [&db = desk.db](const Value& chosen) { keepSource(db, PhotoSource(fromValue<int>(chosen))); };
+    source.writtenBy(write).keptWhileBusy([&db = desk.db, write](const Value& chosen, const Unwritten& what) {
+        keepChosen(db, &kff::kf, [write, chosen](Store&) { write(chosen); }, what);
+    });
     auto* camera = new CameraWait(card, *preview);
     const auto take = [&card, &source, camera] { takePhoto(card, PhotoSource(source.get<int>()), *camera); };
     return VBox{

@@ -5,6 +5,7 @@
 #include "data/mail.h"
 #include "screens/desk.h"
 #include "screens/mail_message.h"
+#include "store/waiting.h"
 #include "ui/binding.h"
 #include "ui/dialog.h"
 #include "ui/grid.h"
@@ -85,6 +86,7 @@ bool write(Desk& desk, MailMessage& message)
 
     // Filed while the dialog is open, so that a refused write does not cost the user the text.
     const auto file = [&] {
+        const AskedWrite filing;
         message.file({from.get<QString>().trimmed(), to.get<QString>().trimmed(), subject.get<QString>(),
                       text.get<QString>(), draft.kinds});
         return true;

@@ -274,12 +274,14 @@ void Connection::patiently(LockWait what, Blocker blocker, const QString& table,
     };
     if (tryFor(m_shownAfter))
         return;
+    // A read that prepares a person's write is part of the write: its wait says so, and an end knows it lost one.
+    const LockWait waitsFor = AskedWrite::underWay() ? LockWait::Write : what;
     const QScopedValueRollback showing(m_showing, true);
-    const ShownWait shown(what == LockWait::Write, [this] { abandonWait(); });
+    const ShownWait shown(waitsFor == LockWait::Write, [this] { abandonWait(); });
     try {
         // Each try from the notice's loop only glances, and the time between tries is the event loop's, so that the
         // window answers meanwhile.
-        m_waiter(what, blocker, [&]() -> Retry {
+        m_waiter(waitsFor, blocker, [&]() -> Retry {
             if (tryFor(0ms))
                 return std::nullopt;
             return m_clock->betweenLooks(nextLook(waited()));

@@ -23,6 +23,7 @@ thread_local UnderWay now;
 thread_local bool unseen = false;
 thread_local bool unseenGaveUp = false; // for the rest of the run, which ends
 thread_local WatchedWaits* watched = nullptr;
+thread_local int writeAskedAt = -1; // the loop level of the write asked for: a dialog that it opens asks its own
 
 int loopLevel()
 {
@@ -80,6 +81,18 @@ void Request::tellForThoseWithin()
 {
     now.told = true;
     now.toldForThoseWithin = true;
+}
+
+AskedWrite::AskedWrite() : m_outer(std::exchange(writeAskedAt, loopLevel())) {}
+
+AskedWrite::~AskedWrite()
+{
+    writeAskedAt = m_outer;
+}
+
+bool AskedWrite::underWay()
+{
+    return writeAskedAt == loopLevel();
 }
 
 Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}

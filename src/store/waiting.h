@@ -47,6 +47,22 @@ private:
     std::unique_ptr<const UnderWay> m_outer;
 };
 
+/// While it lives, the request under way here in this event loop is a person's write, as a tick's, an entry's or a
+/// typed value's: what it waits for is a write from its first look, though it reads first to prepare the write, so
+/// that the notice says so and an end that cannot return to it knows that a write was lost.
+class AskedWrite {
+public:
+    AskedWrite();
+    ~AskedWrite();
+    AskedWrite(const AskedWrite&) = delete;
+    AskedWrite& operator=(const AskedWrite&) = delete;
+
+    static bool underWay();
+
+private:
+    int m_outer;
+};
+
 /// While it lives, what runs on this thread only shows what it reads, even within a request: a cell, a count.
 class OnlyShowing {
 public:

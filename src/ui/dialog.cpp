@@ -1,5 +1,7 @@
 #include "ui/dialog.h"
 
+#include "store/pending.h"
+#include "ui/messages.h"
 #include "ui/typing.h"
 
 #include <QApplication>
@@ -217,6 +219,9 @@ int Dialog::edges() const
 
 bool Dialog::run()
 {
+    // An end that asks nothing shows no message, as no message box: nobody is there to read it.
+    if (isMessage(*this) && endingUnasked())
+        return false;
     m_answersTo = PromptsAnswered::underWay();
     // A dialog that is deleted on closing is gone once exec returns.
     const QPointer<Dialog> self(this);

@@ -397,8 +397,16 @@ void Editor::setVisible(bool visible)
 
 bool Editor::commit()
 {
-    if (m_committing || !isModified()) // a message about the commit takes the focus, which asks for another
+    if (m_committing) // a message about the commit takes the focus, which asks for another
         return true;
+    if (!isModified()) {
+        // "2" typed over a stored 2,00 is the same value, shown as the box shows it once written.
+        if (m_kind != Kind::Text && isTyped() && m_control->typed() != m_shownText && m_control->read()) {
+            m_control->write(m_shown);
+            m_shownText = m_control->typed();
+        }
+        return true;
+    }
     const QScopedValueRollback committing(m_committing, true);
     const std::optional<Value> typed = m_control->read();
     if (!typed)

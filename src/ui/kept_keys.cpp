@@ -39,6 +39,11 @@ void markAsMessage(QWidget& window)
     window.setProperty(message, true);
 }
 
+bool isMessage(const QWidget& window)
+{
+    return window.property(message).toBool();
+}
+
 namespace {
 
 using Kept = KeptKeys::Kept;
@@ -125,7 +130,7 @@ private:
     /// so they go on where they were typed once the command is over.
     static bool takesKeys(const QWidget& window)
     {
-        return window.isWindow() && !window.property(onlyWaitedOn).toBool() && !window.property(message).toBool()
+        return window.isWindow() && !window.property(onlyWaitedOn).toBool() && !isMessage(window)
                && !window.testAttribute(Qt::WA_ShowWithoutActivating)
                && !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && window.windowType() != Qt::Popup
                && window.windowType() != Qt::ToolTip;

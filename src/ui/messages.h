@@ -85,6 +85,7 @@ bool isOnlyWaitedOn(const QWidget* window);
 /// Marks a window that tells or asks, as a message box does: keys typed while a wait was under way, before it showed,
 /// are never its answer.
 void markAsMessage(QWidget& window);
+bool isMessage(const QWidget& window);
 
 /// `extensions` is a list such as "JPG;PDF"; empty for any file.
 std::optional<QString> chooseFile(const QString& title, const QString& extensions = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/pending.h"
+#include "store/waiting.h"
 
 #include <QString>
 
@@ -127,7 +128,7 @@ private:
 void takeOverBeforeAQuestion();
 
 /// While it lives, the value typed or chosen as `what` says is being written by `write`: how an end that cannot return
-/// to that write writes it anew.
+/// to that write writes it anew. It is a person's write, whatever it reads first (`AskedWrite`).
 class TypedWrite {
 public:
     TypedWrite(Unwritten what, std::function<void()> write);
@@ -142,6 +143,7 @@ public:
 
 private:
     const TypedWrite* m_outer;
+    const AskedWrite m_asked;
     Unwritten m_what;
     std::function<void()> m_write;
 };

@@ -14,6 +14,7 @@
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/correspondence.h"
+#include "data/correspondence_details.h"
 #include "data/counterparties.h"
 #include "data/hearings.h"
 #include "data/hr.h"
@@ -40,6 +41,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -470,6 +472,29 @@ TEST_F(BusyFile, RemindersOfAnotherTableTellOnceAndKeepTheirColumns)
 
 /// A choice of one kind: where it is made with the file free, how it is made as the file is held, what the screen
 /// shows of it, and what the file holds of it and of what follows from it.
+/// The office's journal of correspondence, past the reminders that its entry opens.
+void openOffice(Driver& user)
+{
+    user.menu("Регистрация", "Канцелярия");
+    for (int reminders = 0; user.screenName() != "vxis" && reminders < 8; ++reminders) {
+        user.takeNotices();
+        user.closeWindow();
+    }
+    user.takeNotices();
+}
+
+/// Clicks the button whose caption begins so: some count their rows.
+void clickStartingWith(Driver& user, const QString& caption)
+{
+    for (QAbstractButton* button : user.screen().findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text().startsWith(caption)) {
+            user.run([button] { button->click(); });
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
 struct KindOfChoice {
     const char* kind;
     std::function<void()> open;
@@ -581,6 +606,35 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
          },
          [this, yesNo] { return yesNo(user.isChecked("Отключить вход по паролю")); },
          [setting] { return setting(nast::kl1); }, "Отключить вход по паролю"},
+        {"a tick of the list of those responsible for a document",
+         [&] {
+             open(&Links::v, "vxis");
+             clickStartingWith(user, "Ответственные 1-го уровня");
+             user.click("Добавить пункт");
+             user.typeCell(0, "Резолюция", "Подготовить ответ");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+         },
+         [this] {
+             holdTheFile();
+             user.clickCell(user.screen().findChild<Grid*>()->rows().currentIndex(), "Исполнено");
+         },
+         [ticked] { return ticked("Исполнено"); }, [&] { return yesNo(db.row(vxot1.table, record)[vxot1.isp]); },
+         "Исполнено"},
+        {"an entry of a card's list of rights",
+         [&] {
+             open(&Links::v, "vxis");
+             record = user.screen().findChild<Grid*>()->rows().currentId();
+             user.click("Карточка");
+             user.takeNotices();
+             user.click("Пользователи");
+         },
+         [this] {
+             holdTheFile();
+             user.choose("Доступ 1", user.text("Доступ 1").startsWith("Группа") ? "(никто)" : "Группа");
+         },
+         [this] { return user.text("Доступ 1"); }, [&] { return db.row(vx::table, record).text(vx::visibility.pop2); },
+         "Доступ 1",
+         [](const QString& shown) { return QString(shown).remove(QRegularExpression("^Группа: |^\\(никто\\)$")); }},
         {"a list's tick that does more beyond its row",
          [&] {
              // A counterparty's two accounts, the first its main.
@@ -896,6 +950,15 @@ struct CardChoice {
 TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
 {
     const CardChoice choices[] = {
+        {"a correspondence card's tick", &Links::v, "vxis", "Карточка", nullptr, "На контроль",
+         [](Driver& user, OtherWorkstation& other) {
+             QWidget& tick = user.widget("На контроль");
+             user.run([&tick] { tick.setFocus(); }); // the number's box left with the file free
+             other.hold();
+             user.click("На контроль");
+         },
+         [](Driver& user) { return QString(user.isChecked("На контроль") ? "да" : "нет"); },
+         [](const Row& document) { return QString(document[vx::ktr] ? "да" : "нет"); }},
         {"an offer's tick", &Links::of, "ofvx", "Карточка Оферты", nullptr, "Контроль",
          [](Driver& user, OtherWorkstation& other) {
              other.hold();
@@ -1073,6 +1136,34 @@ const WriteThatWaits writesThatWait[] = {
          user.click("Карточка доверенности");
      },
      [](Driver& user) { user.click("Возврат"); }, "окно «Доверенность», поле «Возврат», значение «"},
+    // The ticks and entries of the correspondence: its card's, its list of those responsible, and the rights' list
+    // of a card.
+    {"correspondenceCardTick",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+         QWidget& tick = user.widget("На контроль");
+         user.run([&tick] { tick.setFocus(); }); // the number's box left with the file free
+     },
+     [](Driver& user) { user.click("На контроль"); }, "поле «На контроль», значение «"},
+    {"responsibleTick",
+     [](Driver& user) {
+         openOffice(user);
+         clickStartingWith(user, "Ответственные 1-го уровня");
+         user.takeNotices();
+         user.click("Добавить пункт");
+         user.typeCell(0, "Резолюция", "Подготовить ответ");
+     },
+     [](Driver& user) { user.clickCell(0, "Исполнено"); }, "поле «Исполнено», значение «"},
+    {"rightsEntry",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+         user.click("Пользователи");
+     },
+     [](Driver& user) { user.choose("Доступ 1", "Группа"); }, "поле «Доступ 1», значение «"},
     // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
     {"followingFromABox",
      [](Driver& user) {
@@ -1125,9 +1216,19 @@ const WriteThatWaits writesThatWait[] = {
      "кнопка «Изменить Карточку»", Release::V28},
 };
 
-/// How a desktop ends the run: a signal, which leaves the event loops, or the display lost, whose end never returns
-/// to the wait lower on the stack.
-enum class DesktopEnd { Signal, DisplayLost };
+/// How a desktop ends the run: a signal, which leaves the event loops, with the file let go once it has left the wait
+/// or not, or the display lost, whose end never returns to the wait lower on the stack.
+enum class DesktopEnd { Signal, SignalThenFreed, DisplayLost };
+
+const char* endsName(DesktopEnd end)
+{
+    switch (end) {
+    case DesktopEnd::Signal: return "_Signal";
+    case DesktopEnd::SignalThenFreed: return "_SignalThenFreed";
+    case DesktopEnd::DisplayLost: return "_DisplayLost";
+    }
+    return "";
+}
 
 class EndDuringAWait : public BusyFile, public testing::WithParamInterface<std::tuple<WriteThatWaits, DesktopEnd>> {
 protected:
@@ -1153,7 +1254,8 @@ protected:
 
 // An end that asks nothing, as a logout's signal or the display lost, in the middle of a write's wait ends at once
 // rather than sit out the rest of the wait, and names what it could not write, once and as it stands: the draft of a
-// window whose «Сохранить» waited, a value typed into a record's box, a tick. What follows it only glances.
+// window whose «Сохранить» waited, a value typed into a record's box, a tick. What follows it only glances. Where the
+// file is let go once the end has left the wait, the end writes what waited or names it, and shows nothing.
 TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 {
     const auto& [write, end] = GetParam();
@@ -1163,35 +1265,49 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     holder->hold();
     write.write(user);
     ASSERT_EQ(user.screenName(), "lockwait");
+    const QList<QLabel*> said = user.screen().findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(said, [](const QLabel* label) {
+        return label->text().startsWith("Изменение ждёт");
+    })) << "a write's wait, whatever it reads first";
 
     const TestClock::Slept sleptBefore = clock.windowSlept();
     const QString lost = end == DesktopEnd::DisplayLost ? lostDisplayNames() : QString();
     EXPECT_EQ(checksum(), before) << "nothing written";
     testing::internal::CaptureStderr();
     user.run([] { leaveUnasked(); }); // as the event loop runs an ending signal
+    const bool freed = end == DesktopEnd::SignalThenFreed;
+    if (freed)
+        holder->letGo();
     endRun(Leaving::Unasked, [this] { program->window().sayFarewell(); }, {}, false);
     const QString signalled = QString::fromStdString(testing::internal::GetCapturedStderr());
     const QString errors = end == DesktopEnd::DisplayLost ? lost : signalled;
 
     EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
-    EXPECT_EQ(errors.count(write.named), 1) << errors.toStdString();
     EXPECT_FALSE(errors.contains("будет записано")) << "the program ends\n" << errors.toStdString();
     if (write.done) {
         EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
     }
-    EXPECT_TRUE(signalled.contains("значение «выход»")) << signalled.toStdString();
     EXPECT_FALSE(errors.contains("файлы неотправленного письма")) << "none was added";
+    if (freed) {
+        // Written, or named once and not written.
+        EXPECT_LE(errors.count(write.named), 1) << errors.toStdString();
+        EXPECT_NE(errors.contains(write.named), checksum() != before) << errors.toStdString();
+        EXPECT_FALSE(signalled.contains("значение «выход»")) << signalled.toStdString();
+        return;
+    }
+    EXPECT_EQ(errors.count(write.named), 1) << errors.toStdString();
+    EXPECT_TRUE(signalled.contains("значение «выход»")) << signalled.toStdString();
     holder->letGo();
     EXPECT_EQ(checksum(), before) << "nothing written";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndDuringAWait,
                          testing::Combine(testing::ValuesIn(writesThatWait),
-                                          testing::Values(DesktopEnd::Signal, DesktopEnd::DisplayLost)),
+                                          testing::Values(DesktopEnd::Signal, DesktopEnd::SignalThenFreed,
+                                                          DesktopEnd::DisplayLost)),
                          [](const testing::TestParamInfo<EndDuringAWait::ParamType>& info) {
                              return std::string(std::get<WriteThatWaits>(info.param).name)
-                                    + (std::get<DesktopEnd>(info.param) == DesktopEnd::Signal ? "_Signal"
-                                                                                              : "_DisplayLost");
+                                    + endsName(std::get<DesktopEnd>(info.param));
                          });
 
 /// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.

@@ -185,6 +185,33 @@ TEST_F(Editing, ANumberTooLargeIsToldSoInABoxAndInACell)
     }
 }
 
+// A figure or a date typed again in another form is the value stored: left, the box shows it as a write would.
+TEST_F(Editing, AStoredValueTypedInAnotherFormShowsInTheBoxsOwn)
+{
+    db.insert(preddog::table, {{preddog::summa, Money::fromRoubles(2)}, {preddog::datzak, Date(2025, 2, 1)}});
+    Selection contracts(db, preddog::table);
+    const struct {
+        QString caption;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {"Сумма", "2", "2,00"},
+        {"Дата", "1.2.25", "01.02.2025"},
+    };
+    user.run([&] {
+        Card card(desk, contracts, "card", "Карточка");
+        card.setContent(Form{{card.field(preddog::summa, "Сумма")}, {card.field(preddog::datzak, "Дата")}},
+                        {card.exitButton()});
+        card.run();
+    });
+    for (const auto& [caption, typed, shown] : cases) {
+        user.type(caption, typed);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.text(caption), shown) << typed.toStdString();
+    }
+    user.click("Выход");
+}
+
 TEST_F(Editing, RefusedCellIsNotLeftByAnArrowOrAFilter)
 {
     db.insert(poruch::table, {});
