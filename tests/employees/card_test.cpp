@@ -686,6 +686,11 @@ TEST_F(EmployeeCardTest, OpeningTheCardAndPassingItsBoxesWriteNothingOverDatesTh
         user.click(box);
         user.press(Qt::Key_Tab);
     }
+    user.click("Расчет стажа");
+    user.click("Рассчитать");
+    user.answer("Стаж не рассчитан: дата или число сотрудника или его периодов стажа записаны так, что их нельзя "
+                "прочитать. Исправьте их и нажмите «Рассчитать» снова.");
+    user.closeWindow();
     user.closeWindow();
     EXPECT_EQ(stored(1), before);
 }

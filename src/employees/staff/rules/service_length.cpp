@@ -1,5 +1,6 @@
 #include "employees/staff/rules/service_length.h"
 
+#include "core/error.h"
 #include "core/text.h"
 #include "data/hr.h"
 #include "data/hr_record.h"
@@ -269,8 +270,12 @@ void recalculate(Workstation& ws, RowId employee)
 {
     ws.db.transaction([&] {
         const Row row = ws.db.row(sotr::table, employee);
-        const Values values =
-            changed(row, lengthValues(row, servicePeriods(ws.db, row[sotr::nfam]), ws.today(), ws.release));
+        const Values lengths = lengthValues(row, servicePeriods(ws.db, row[sotr::nfam]), ws.today(), ws.release);
+        if (lengths.empty()) // the person asked, so the button says why it does nothing
+            throw Error(
+                "Стаж не рассчитан: дата или число сотрудника или его периодов стажа записаны так, что их нельзя "
+                "прочитать. Исправьте их и нажмите «Рассчитать» снова.");
+        const Values values = changed(row, lengths);
         if (!values.empty())
             ws.db.update(employee, values);
     });
