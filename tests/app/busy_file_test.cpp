@@ -680,7 +680,12 @@ TEST_F(BusyFile, ALaterChoiceInTheSettingsOvertakesAKeptOne)
 
 // A settings window closed with a kept tick, the file still held, is closed: the settings that the program goes by
 // are read at a glance, and again once the file is free, with the tick written.
-TEST_F(BusyFile, ASettingsWindowClosedWithAKeptTickClosesWithoutAWait)
+class ClosedWithAKeptTick : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    ClosedWithAKeptTick() : BusyFile(GetParam()) {}
+};
+
+TEST_P(ClosedWithAKeptTick, ASettingsWindowClosesWithoutAWait)
 {
     Desk& desk = program->desk();
     const QString box = "Вести подробный журнал";
@@ -699,6 +704,26 @@ TEST_F(BusyFile, ASettingsWindowClosedWithAKeptTickClosesWithoutAWait)
     user.run([] {});
     EXPECT_EQ(desk.db.first(nast::table)[nast::podrosys], !stored);
     EXPECT_EQ(desk.settings.podrosos, !stored) << "read again once the file is free";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClosedWithAKeptTick, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
+// What a settings window writes as it closes is written before it goes: a busy file keeps it open, told.
+TEST_F(BusyFile, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
+{
+    user.menu("Сервис", "Реквизиты организации");
+    const QString window = user.screenName();
+    holdTheFile();
+    user.click("Выход");
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(user.screenName(), window) << "still open";
+    holder->letGo();
+    user.run([] {});
+    user.click("Выход");
+    EXPECT_NE(user.screenName(), window) << "closed with the file free";
 }
 
 // A kept choice that the file, once free, refuses by its rules is told so once, in the words that a free file gives,
