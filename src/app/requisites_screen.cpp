@@ -71,9 +71,9 @@ void rekv(Desk& desk)
     Button& reindex = button("Переиндексация базы", [&form] {
                           form.accept();
                       }).withTip("Закрыть все окна и заново построить индексы базы данных");
+    form.writesAsItCloses([&desk] { copyRequisites(desk); });
     form.edit(Tabs{{"Организация", organisationPage(form)}, {"Должностные лица", officersPage(form)}}, {reindex});
 
-    copyRequisites(desk);
     desk.workspace.window()->setWindowTitle(windowTitle(desk));
     if (form.result() == QDialog::Accepted)
         reind(desk);

@@ -2,6 +2,9 @@
 
 #include "platform/secrets.h"
 #include "store/kept_writes.h"
+#include "store/pending.h"
+#include "ui/messages.h"
+#include "ui/typing.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -64,6 +67,34 @@ void SettingsDialog::editWithoutButtons(const Item& body)
 {
     setContent(body);
     runAndApply();
+}
+
+void SettingsDialog::done(int result)
+{
+    // What is typed is written first, as what follows may read it. An end that asks nothing closes it as it is.
+    if (m_closing && !endingUnasked()) {
+        if (!mayLeave(*this))
+            return;
+        const auto tell = [this](const Error& error) {
+            // An end that came within its wait told nobody: it names the close instead.
+            if (endingUnasked())
+                noteUnwritten(
+                    {.window = windowTitle(), .field = "Закрыть окно", .fieldIs = "действие", .why = error.message()});
+            else
+                showError(error.message());
+        };
+        try {
+            m_closing();
+        } catch (const Cancelled&) {
+            return; // given up by the person, it stays as it was
+        } catch (const Busy& busy) {
+            tell(busy);
+            return; // a later close writes it once the file is free
+        } catch (const Error& error) {
+            tell(error); // a refusal that lasts would keep it open for good
+        }
+    }
+    Dialog::done(result);
 }
 
 Binding& SettingsDialog::bindingOf(const Table& table)

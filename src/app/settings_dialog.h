@@ -33,6 +33,12 @@ public:
     void edit(const Item& body, const Items& buttons = {});
     /// The same for a form that is left by its close box.
     void editWithoutButtons(const Item& body);
+    /// What follows from the settings as the form closes: written before it goes, so that a busy file keeps it open,
+    /// told, rather than ask to try again a close that has happened.
+    void writesAsItCloses(Action step) { m_closing = std::move(step); }
+
+protected:
+    void done(int result) override;
 
 private:
     struct BoundRow {
@@ -48,6 +54,7 @@ private:
     Desk& m_desk;
     std::map<const Table*, BoundRow> m_bound;
     std::list<BoundRow> m_boundAmong;
+    Action m_closing;
 };
 
 /// A switch with a line under it that says what it does.

@@ -71,11 +71,18 @@ public:
 
     void overtake(RowId id, const Values& values)
     {
+        if (m_writing)
+            return; // what a kept write writes is its own, and what follows from it
+        const auto written = [&](const void* field) {
+            return std::ranges::find(values, field, [](const Assignment& value) -> const void* { return value.field; })
+                   != values.end();
+        };
         std::vector<KeptKey> overtaken;
         for (const auto& [key, chosen] : m_chosen)
-            if (chosen.id == id && std::ranges::any_of(chosen.values, [&](const Assignment& kept) {
-                    return std::ranges::find(values, kept.field, &Assignment::field) != values.end();
-                }))
+            if (chosen.id ? chosen.id == id
+                                && std::ranges::any_of(chosen.values,
+                                                       [&](const Assignment& kept) { return written(kept.field); })
+                          : written(key.what))
                 overtaken.push_back(key);
         for (const KeptKey& key : overtaken) {
             m_writes.erase(key);
@@ -211,6 +218,8 @@ private:
             unwritten.lasts = !busy;
             if (glancing == Glancing::No)
                 left = unwritten;
+            else if (!busy && named.keptPastAWait)
+                emit m_db.keptRefused(error.message()); // told as a free file would have told it
             else if (!busy)
                 noteUnwritten(unwritten); // named as the run ends, since nobody was asked
             return busy ? Outcome::PutOff : Outcome::Failed;
@@ -246,9 +255,9 @@ Unwritten asKept(Unwritten chosen)
 void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen,
                 std::function<void()> settled)
 {
-    // Of no row, so no screen shows it by `keptChoice`.
+    // Of no row, so no screen shows it by `keptChoice`; a later write of the field that it is kept by overtakes it.
     PutOff::of(db).write(key, {std::move(write), asKept(std::move(chosen)), true},
-                         settled ? std::optional(PutOff::Chosen{0, {}, std::move(settled)}) : std::nullopt);
+                         PutOff::Chosen{0, {}, std::move(settled)});
 }
 
 void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,

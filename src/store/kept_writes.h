@@ -33,8 +33,9 @@ struct KeptKey {
 void keepWritten(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten what);
 
 /// Keeps a tick or a choice of a person whose write waited behind the notice and gave up: told once, it stays as
-/// chosen and is written as `keepWritten` writes, named until then by where it was chosen. `settled` follows once it is
-/// written or refused for good, as what the write checks may refuse it then.
+/// chosen and is written as `keepWritten` writes, named until then by where it was chosen. `key` is the field of a
+/// one-row table that it writes, whose later write overtakes it. `settled` follows once it is written, overtaken or
+/// refused for good, as what the write checks may refuse it then; a refusal is told by `Store::keptRefused`.
 void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwritten chosen,
                 std::function<void()> settled = {});
 

@@ -385,7 +385,6 @@ void Selection::write(RowId id, const Values& values)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
     require(mayEdit(row), "изменение этой записи");
     m_db.update(row.id(), values);
-    overtakeKeptChoices(m_db, row.id(), values); // what a busy file kept back is older than this
 }
 
 RowId Selection::append(const Values& values)

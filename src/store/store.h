@@ -67,6 +67,9 @@ signals:
     void leftForGood(const tarvel::Table* table, const tarvel::NamesLeft& names);
     /// The background check has found the container damaged. The message says what to do.
     void damaged(const QString& message);
+    /// A person's choice that a busy file kept back has been refused as it was written at last: the message says why,
+    /// as it would have said at once on a free file.
+    void keptRefused(const QString& message);
     /// The file, found busy before, is free again: what could not be read is to be read again. Queued, so that it
     /// never comes in the middle of a paint.
     void freeAgain();

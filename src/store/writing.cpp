@@ -1,6 +1,7 @@
 #include "store/writing.h"
 
 #include "store/connection.h"
+#include "store/kept_writes.h"
 #include "store/store.h"
 
 namespace tarvel {
@@ -75,6 +76,7 @@ void Writing::update(RowId id, const Values& values)
 {
     if (!values.empty() && assign(from(tableOf(values)).withId(id), values, id) == 0)
         throw Error("Изменение не сохранено: запись уже удалена.\n\nТаблица: " + tableOf(values).name());
+    overtakeKeptChoices(m_store, id, values); // what a busy file kept back is older than this
 }
 
 void Writing::updateFirst(const Values& values)

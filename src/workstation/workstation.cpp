@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "data/users.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 
 #include <QFileInfo>
 
@@ -39,6 +40,7 @@ Workstation::Workstation(Store& db, Release release, const Clock& clock, Launche
 Workstation::~Workstation()
 {
     QObject::disconnect(m_lettingGo);
+    QObject::disconnect(m_rereading);
 }
 
 void Workstation::signIn(const Row& account, const QString& typedName)
@@ -55,8 +57,19 @@ void Workstation::signIn(Admission admitted)
 
 void Workstation::reloadSettings()
 {
-    settings = Settings::load(db, release);
-    takeUsersChoices();
+    // Nobody waits for it, as a settings window has closed by then: a busy file only puts it off until it is free.
+    bool read = false;
+    passOver(Unasked::ReadAgainWhenFree, [&] {
+        settings = Settings::load(db, release);
+        read = true;
+    });
+    if (read) {
+        takeUsersChoices();
+        QObject::disconnect(std::exchange(m_rereading, {}));
+    } else if (!m_rereading) {
+        // Queued, after what the file kept back has been written.
+        m_rereading = QObject::connect(&db, &Store::freeAgain, &db, [this] { reloadSettings(); }, Qt::QueuedConnection);
+    }
 }
 
 void Workstation::takeUsersChoices()

@@ -42,7 +42,8 @@ public:
     void signIn(const Row& account, const QString& typedName);
     /// The same, read beforehand: reads nothing.
     void signIn(Admission admitted);
-    /// Reads the settings anew, after a settings screen has written them. Nothing else writes `settings`.
+    /// Reads the settings anew, after a settings screen has written them, or once the file is free where it is busy.
+    /// Nothing else writes `settings`.
     void reloadSettings();
 
     Date today() const { return clock.today(); }
@@ -88,6 +89,7 @@ private:
 
     QSet<QString> m_done;
     QMetaObject::Connection m_lettingGo; // of the files of rows removed for good
+    QMetaObject::Connection m_rereading; // of the settings that a busy file kept from being read
 };
 
 } // namespace tarvel

@@ -829,6 +829,118 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.closeWindow();
 }
 
+// A later change of a kept tick wins, written at once where its own wait ends in time: the kept one, older, is no
+// longer written once the file is free.
+TEST_F(BusyFile, ALaterChoiceInTheSettingsOvertakesAKeptOne)
+{
+    Store& db = program->desk().db;
+    const struct {
+        const char* menu;
+        QString box;
+        const Field<bool>& field;
+    } settings[] = {
+        {"Настройка оповещений", "Оповещать о поэтапной оплате", nst1::kl},
+        {"Настройка  интерфейса", "Не показывать заставку", nast::kl},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.box.toStdString());
+        const bool stored = db.first(setting.field.table())[setting.field];
+        user.menu("Сервис", setting.menu);
+        holdTheFile();
+        user.click(setting.box);
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer("будет записано, как только база данных освободится");
+        ASSERT_EQ(user.isChecked(setting.box), !stored) << "kept";
+
+        holder->letGoWithin(wholeWait / 4);
+        user.click(setting.box);
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.run([] {});
+        EXPECT_EQ(db.first(setting.field.table())[setting.field], stored) << "the later change written";
+        EXPECT_EQ(user.isChecked(setting.box), stored);
+        user.closeWindow();
+    }
+}
+
+// A settings window closed with a kept tick, the file still held, is closed: the settings that the program goes by
+// are read at a glance, and again once the file is free, with the tick written.
+class ClosedWithAKeptTick : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    ClosedWithAKeptTick() : BusyFile(GetParam()) {}
+};
+
+TEST_P(ClosedWithAKeptTick, ASettingsWindowClosesWithoutAWait)
+{
+    Desk& desk = program->desk();
+    const QString box = "Вести подробный журнал";
+    const bool stored = desk.db.first(nast::table)[nast::podrosys];
+    user.menu("Сервис", "Настройка  интерфейса");
+    holdTheFile();
+    user.click(box);
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer("будет записано, как только база данных освободится");
+    EXPECT_EQ(waitsShownWhile([this] { user.click("Выход"); }), 0);
+    EXPECT_NE(user.screenName(), "nast") << "closed";
+    EXPECT_EQ(desk.settings.podrosos, stored);
+    holder->letGo();
+    user.run([] {});
+    user.run([] {});
+    EXPECT_EQ(desk.db.first(nast::table)[nast::podrosys], !stored);
+    EXPECT_EQ(desk.settings.podrosos, !stored) << "read again once the file is free";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClosedWithAKeptTick, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
+// What a settings window writes as it closes is written before it goes: a busy file keeps it open, told.
+TEST_F(BusyFile, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
+{
+    user.menu("Сервис", "Реквизиты организации");
+    const QString window = user.screenName();
+    holdTheFile();
+    user.click("Выход");
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer(busy);
+    EXPECT_EQ(user.screenName(), window) << "still open";
+    holder->letGo();
+    user.run([] {});
+    user.click("Выход");
+    EXPECT_NE(user.screenName(), window) << "closed with the file free";
+}
+
+// A kept choice that the file, once free, refuses by its rules is told so once, in the words that a free file gives,
+// and its box shows what the file holds: here nobody could sign in without the switch.
+TEST_F(BusyFile, AKeptChoiceThatTheFreeFileRefusesIsToldOnce)
+{
+    Store& db = program->desk().db;
+    const QString box = "Отключить вход по паролю";
+    user.menu("Сервис", "Изменение имени и пароля");
+    ASSERT_TRUE(user.isChecked(box)); // no administrator has a password
+    holdTheFile();
+    user.click(box);
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.answer("будет записано, как только база данных освободится");
+    EXPECT_FALSE(user.isChecked(box)) << "kept";
+    holder->letGo();
+    user.run([] {});
+    user.answer("После этого никто не смог бы войти в программу");
+    user.run([] {});
+    EXPECT_TRUE(db.first(nast::table)[nast::kl1]);
+    EXPECT_TRUE(user.isChecked(box)) << "as the file holds it";
+    std::vector<Unwritten> unwritten;
+    user.run([&unwritten] {
+        const Unseen nobodyThere;
+        unwritten = writePending();
+    });
+    Unseen::takeBack();
+    EXPECT_TRUE(unwritten.empty()) << "told already, and nothing left to write";
+}
+
 // So too a tick in a list's column: it shows as chosen while the file is held, a desktop's end meanwhile names it once,
 // and it is written once the file is free. Cancelled, the wait leaves it as it was.
 TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
