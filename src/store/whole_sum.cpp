@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <QtGlobal>
@@ -25,25 +26,35 @@ Wide wide(double real)
     return Wide(std::round(std::clamp(real, -far, far)));
 }
 
+// SQLite aligns an aggregate's context for 8 bytes only, fewer than the wide number asks: it is copied in and out.
+Wide load(const void* at)
+{
+    Wide value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
 void add(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    auto* sum = static_cast<Wide*>(sqlite3_aggregate_context(context, sizeof(Wide)));
+    void* sum = sqlite3_aggregate_context(context, sizeof(Wide));
     if (!sum) {
         sqlite3_result_error_nomem(context);
         return;
     }
+    Wide running = load(sum);
     // A number written as text is read as one, as the column's own affinity reads it.
     switch (sqlite3_value_numeric_type(arguments[0])) {
-    case SQLITE_INTEGER: *sum += sqlite3_value_int64(arguments[0]); break;
-    case SQLITE_FLOAT: *sum += wide(sqlite3_value_double(arguments[0])); break;
-    default: break; // NULL, or a text that is no number
+    case SQLITE_INTEGER: running += sqlite3_value_int64(arguments[0]); break;
+    case SQLITE_FLOAT: running += wide(sqlite3_value_double(arguments[0])); break;
+    default: return; // NULL, or a text that is no number
     }
+    std::memcpy(sum, &running, sizeof running);
 }
 
 void finish(sqlite3_context* context)
 {
-    const auto* sum = static_cast<Wide*>(sqlite3_aggregate_context(context, 0));
-    const Wide exact = sum ? *sum : 0;
+    const void* sum = sqlite3_aggregate_context(context, 0);
+    const Wide exact = sum ? load(sum) : 0;
     sqlite3_result_int64(context, sqlite3_int64(std::clamp<Wide>(exact, std::numeric_limits<qint64>::min(),
                                                                  std::numeric_limits<qint64>::max())));
 }
