@@ -21,6 +21,7 @@ QSocketNotifier* notifier = nullptr;
 Action orderlyEnd;
 Action hurriedEnd;
 std::array<struct sigaction, endingSignals.size()> earlierActions;
+struct sigaction earlierOnBrokenPipe = {};
 QtMessageHandler earlierHandler = nullptr;
 
 void onEndingSignal(int)
@@ -52,6 +53,14 @@ Ending::Ending(Action orderly, Action hurried)
     orderlyEnd = std::move(orderly);
     hurriedEnd = std::move(hurried);
     earlierHandler = qInstallMessageHandler(onMessage);
+    // A display server gone away would end the process at the next write to it, by SIGPIPE, before Qt reads that the
+    // connection broke: the write fails instead, and the loss is told and ended as one. A handler that does nothing,
+    // not SIG_IGN, which the programs started from here would inherit.
+    struct sigaction onBrokenPipe = {};
+    onBrokenPipe.sa_handler = [](int) {};
+    sigemptyset(&onBrokenPipe.sa_mask);
+    onBrokenPipe.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &onBrokenPipe, &earlierOnBrokenPipe);
     if (pipe2(signalled, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("Signals are left to end the program at once: %s", std::strerror(errno));
         return;
@@ -78,6 +87,7 @@ Ending::Ending(Action orderly, Action hurried)
 
 Ending::~Ending()
 {
+    sigaction(SIGPIPE, &earlierOnBrokenPipe, nullptr);
     if (notifier) // else the signals were left as they were
         for (size_t i = 0; i < endingSignals.size(); ++i)
             sigaction(endingSignals[i], &earlierActions[i], nullptr);

@@ -71,6 +71,25 @@ std::vector<Way> ways()
     return all;
 }
 
+/// The display server's socket gone away: a write to it fails, and the program tells the loss as it ends, rather than
+/// dying of SIGPIPE at once with nothing written or named.
+TEST(EndingTest, AWriteToAConnectionGoneAwayFailsRatherThanEndingTheProcess)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    {
+        const Ending ending({}, {});
+        const char byte = 0;
+        EXPECT_EQ(write(ends[1], &byte, 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+    }
+    struct sigaction after = {};
+    sigaction(SIGPIPE, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL) << "as it was before";
+    close(ends[1]);
+}
+
 constexpr const char* typedText = "typednotleft";
 
 struct Running {
