@@ -10,6 +10,7 @@
 #include "data/courts.h"
 #include "store/connection.h"
 #include "support/documents.h"
+#include "support/input.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
 
@@ -451,6 +452,52 @@ TEST_F(ClaimsJournal, APaymentIsRefusedAtItsCellWhereTheClaimsTotalWouldPassItsB
     user.answer("Закрыть окно без него?", "Да");
     EXPECT_EQ(db.row(gospo::table, paid)[gospo::summ], largest);
     EXPECT_EQ(db.row(table, claim)[gosp], largest) << "the total of what was taken";
+}
+
+TEST_F(ClaimsJournal, APaymentPastTheClaimsTotalIsRefusedAtTabHoweverItsCellIsComeInto)
+{
+    const auto press = [this](const QString& keys) {
+        for (const QChar key : keys)
+            user.press(Qt::Key(key.unicode()));
+    };
+    const auto openBox = [this] {
+        QWidget* box = QApplication::focusWidget();
+        user.run([box] { clickOn(*box, box->rect().center()); });
+    };
+    const struct {
+        const char* way;
+        std::function<void()> enter; // into the new payment's amount
+    } ways[] = {
+        {"at once", [&] { user.clickCell(1, "Сумма"); }},
+        {"F2", [&] { user.clickCell(1, "Сумма"), user.press(Qt::Key_F2); }},
+        {"Tab from the date", [&] { user.clickCell(1, "Дата"), user.press(Qt::Key_F2), user.press(Qt::Key_Tab); }},
+        {"a click into the open box", [&] { user.clickCell(1, "Сумма"), user.press(Qt::Key_F2), openBox(); }},
+        {"a double click", [&] { user.doubleClickCell(1, "Сумма"); }},
+    };
+    const RowId claim = add(1, {{udot, "1"}});
+    Selection claims(db, from(table), Access::editableIf(true));
+    const auto lists = {
+        std::pair<std::function<void()>, QString>{[&] { ysk2(desk, claims, false); }, "Сумма выплат по бухгалтерии"},
+        {[&] { ysk5(desk, claims); }, "Госпошлина"}};
+    db.insert(buhvip::table, {{buhvip::nn, 101}, {buhvip::summa, Money::fromRoubles(5)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(5)}});
+    for (const auto& [open, total] : lists) {
+        for (const auto& [way, enter] : ways) {
+            user.run(open);
+            user.click("Добавить пункт");
+            user.press(Qt::Key_Return);
+            enter();
+            press("99999999999999");
+            user.press(Qt::Key_Tab);
+            user.answer("«Сумма» 99 999 999 999 999,00 даёт «" + total
+                        + "» 100 000 000 000 004,00: слишком большое число.");
+            user.click("Выход");
+            user.answer("Закрыть окно без него?", "Да");
+            EXPECT_EQ(db.row(table, claim)[total == "Госпошлина" ? gosp : sumbuh], Money::fromRoubles(5)) << way;
+            db.removeAll(from(buhvip::table).where(buhvip::summa == Money()));
+            db.removeAll(from(gospo::table).where(gospo::summ == Money()));
+        }
+    }
 }
 
 TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)
