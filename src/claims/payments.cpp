@@ -1,6 +1,7 @@
 #include "claims/payments.h"
 
 #include "claims/rules/register.h"
+#include "core/error.h"
 #include "data/claim_payments.h"
 #include "data/claims.h"
 #include "screens/child_list.h"
@@ -33,6 +34,15 @@ ShownTotal claimTotal(const Store& db, const Query& paid, const Payments& paymen
                 total += payment[payments.amount];
                 return toValue(total.amount());
             }};
+}
+
+/// Why the claim keeps its field rather than the total of its payments.
+QString totalLeft(const Payments& payments, const Sum& shown)
+{
+    const QString left = u'«' + payments.totalCaption + "» не изменена: ";
+    if (!shown.isExact() || !fitsABox(Kind::Amount, toValue(shown.amount())))
+        return left + "итог " + shown.text() + " — слишком большое число.";
+    return left + "сумма одного из пунктов записана так, что её нельзя прочитать.";
 }
 
 /// What the claim is, as the case status screen shows it.
@@ -72,10 +82,12 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     }));
     // Even with no payment written, so that a total copied with the claim gives way to its own payments.
     list.afterEditing = [&desk, &claims, &payments, paid, id = claim.id()] {
-        const Money total = desk.db.sum(payments.amount, paid).amount();
+        const std::optional<Money> total = workedOutTotal(desk.db.rows(paid, {&payments.amount}), payments.amount);
+        if (!total) // the person would take the claim's field for the total
+            throw Error(totalLeft(payments, desk.db.sum(payments.amount, paid)));
         const Row stored = desk.db.first(claims.base().withId(id));
-        if (stored && stored[payments.total] != total)
-            claims.write(id, {{payments.total, total}});
+        if (stored && stored[payments.total] != *total)
+            claims.write(id, {{payments.total, *total}});
     };
     showChildList(desk, list);
 }

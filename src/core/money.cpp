@@ -52,6 +52,11 @@ Money Sum::amount() const
     return Money::fromKopecks(qint64(std::clamp<Wide>(m_kopecks, least, most)));
 }
 
+bool Sum::isExact() const
+{
+    return !m_hasMost && !m_hasLeast && least < m_kopecks && m_kopecks < most;
+}
+
 QString Sum::text() const
 {
     const Money shown = amount();

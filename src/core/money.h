@@ -68,6 +68,8 @@ public:
 
     /// Past the range, the end of the range.
     Money amount() const;
+    /// Whether the total is the figure that `amount` gives, not a bound of it.
+    bool isExact() const;
     /// "1 234,56"; a bound as "не менее 92 233 720 368 547 758,07" or "не более -92 233 720 368 547 758,08"; and
     /// "не определена" where amounts past both ends came into it.
     QString text() const;

@@ -217,6 +217,10 @@ inline const Field<Date> stg2{table, "stg2"}; // copy of the hire date
 inline const Field<Date> dattesz{table, "dattesz"}; // start of the current job, when it is not the hire date
 inline const Field<double> koef0{table, "koef0"}; // coefficient of the current job; 0 counts as 1
 inline const AtLeastZero coefficient{koef0};
+// Each day counted at most a hundred times: far past any coefficient of service, and a period of the whole calendar so
+// stretched still a count of days that a length holds.
+inline constexpr double mostCoefficient = 100;
+inline const AtMost countedCoefficient{{koef0}, mostCoefficient};
 inline const Field<bool> pps{table, "pps"}; // the current job does not count for the fourth length
 inline const Field<bool> mns{table, "mns"}; // nor for the fifth
 

@@ -20,6 +20,7 @@ inline const Field<bool> kl4{table, "kl4"}; // for the fifth length
 inline const Index byEmployee{nn};
 // Jobs before this one: in order, not in the employment.
 inline const AtLeastZero coefficient{koef};
+inline const AtMost countedCoefficient{{koef}, sotr::mostCoefficient};
 inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}};
 } // namespace intsta
 

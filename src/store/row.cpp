@@ -76,4 +76,17 @@ bool mayWriteWorkedOut(const Row& row, const std::vector<FieldRef>& inputs, cons
            && std::ranges::all_of(workedOut, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
 }
 
+std::optional<Money> workedOutTotal(const std::vector<Row>& rows, const Field<Money>& amount)
+{
+    Sum total;
+    for (const Row& row : rows) {
+        if (!row.readsAsStored({amount}))
+            return std::nullopt;
+        total += row[amount];
+    }
+    if (!total.isExact() || !fitsABox(Kind::Amount, toValue(total.amount())))
+        return std::nullopt;
+    return total.amount();
+}
+
 } // namespace tarvel

@@ -3,6 +3,7 @@
 #include "store/table.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvel {
 
@@ -48,5 +49,10 @@ private:
 /// day's recalculation writes it: each input reads as stored and each value worked out fits a box (`fitsABox`).
 /// Otherwise the row is left as it stands, shown as it is stored, and counts for nothing.
 bool mayWriteWorkedOut(const Row& row, const std::vector<FieldRef>& inputs, const Values& workedOut);
+
+/// The total of `amount` over `rows` where it may be written unasked, as an owner keeps the total of its rows: each
+/// amount reads as stored, and the total is exact, not a bound, and fits a box. Nothing otherwise, and what holds the
+/// total is left as it stands.
+std::optional<Money> workedOutTotal(const std::vector<Row>& rows, const Field<Money>& amount);
 
 } // namespace tarvel

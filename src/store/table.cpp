@@ -40,6 +40,12 @@ bool Table::holdsAtLeastZero(const AnyField& field) const
     return std::ranges::find(m_atLeastZero, &field) != m_atLeastZero.end();
 }
 
+std::optional<double> Table::mostOf(const AnyField& field) const
+{
+    const auto held = std::ranges::find(m_atMost, &field, &std::pair<const AnyField*, double>::first);
+    return held == m_atMost.end() ? std::nullopt : std::optional(held->second);
+}
+
 void Table::addIndex(IndexColumns index) const
 {
     if (std::ranges::find(m_indexes, index.name, &IndexColumns::name) == m_indexes.end())
@@ -167,6 +173,15 @@ AtLeastZero::AtLeastZero(std::initializer_list<FieldRef> figures)
         if (figure.kind() != Kind::Number && figure.kind() != Kind::Real && figure.kind() != Kind::Amount)
             throw std::logic_error(figure.name().toStdString() + " is no figure to hold at least zero");
         figure.table().m_atLeastZero.push_back(&figure);
+    }
+}
+
+AtMost::AtMost(std::initializer_list<FieldRef> figures, double most) : m_most(most)
+{
+    for (const AnyField& figure : figures) {
+        if (figure.kind() != Kind::Real)
+            throw std::logic_error(figure.name().toStdString() + " is no figure with decimals to hold at most a value");
+        figure.table().m_atMost.emplace_back(&figure, most);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace tarvel {
@@ -84,6 +85,8 @@ public:
     /// The figures whose typed value may not be below zero (`AtLeastZero`).
     const std::vector<const AnyField*>& atLeastZero() const { return m_atLeastZero; }
     bool holdsAtLeastZero(const AnyField& field) const;
+    /// The largest value that a person may type into the figure (`AtMost`), if it has one.
+    std::optional<double> mostOf(const AnyField& field) const;
     /// The pairs of its dates that make a period (`Period`).
     const std::vector<const Period*>& periods() const { return m_periods; }
     /// The fields whose values the store numbers as one set (`SlotSet`), if the table has them.
@@ -100,6 +103,7 @@ private:
     friend class SlotSet;
     friend class FileName;
     friend class AtLeastZero;
+    friend class AtMost;
     friend class Period;
     friend void indexHeldNumbers(const Schema& schema);
 
@@ -113,6 +117,7 @@ private:
     mutable std::vector<const AnyField*> m_trimmed;
     mutable std::vector<const FileName*> m_fileNames;
     mutable std::vector<const AnyField*> m_atLeastZero;
+    mutable std::vector<std::pair<const AnyField*, double>> m_atMost;
     mutable std::vector<const Period*> m_periods;
     mutable const SlotSet* m_slotSet = nullptr;
 };
@@ -231,6 +236,19 @@ class AtLeastZero {
 public:
     AtLeastZero(std::initializer_list<FieldRef> figures);
     Q_DISABLE_COPY_MOVE(AtLeastZero)
+};
+
+/// Figures that a person may not type past `most`, as a coefficient that stretches a count of days: every box and
+/// cell of these fields refuses a larger one as too large. What another program stored is shown as it is.
+class AtMost {
+public:
+    AtMost(std::initializer_list<FieldRef> figures, double most);
+    Q_DISABLE_COPY_MOVE(AtMost)
+
+    double most() const { return m_most; }
+
+private:
+    double m_most;
 };
 
 /// Two dates of one row that make a period: a start and an end, or a date and a term. A date that a person types into

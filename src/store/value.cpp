@@ -175,13 +175,32 @@ bool isBlank(const Value& value)
     return text ? QStringView(*text).trimmed().isEmpty() : fromValue<double>(value) == 0;
 }
 
+namespace {
+
+/// Kopecks that another program stored as no whole figure within the range are not what they read as: a text shows as
+/// written, a figure past the range as the bound that is true of it, and one with a part of a kopeck as it stands.
+QString shownAmount(const Value& value)
+{
+    const Money read = fromValue<Money>(value);
+    if (readsAsStored(Kind::Amount, value))
+        return read.text();
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    const double kopecks = fromValue<double>(value);
+    if (std::abs(kopecks) >= 9223372036854775808.0)
+        return Sum(read).text();
+    return QString::number(kopecks / 100, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
+}
+
+} // namespace
+
 QString shownText(Kind kind, const Value& value)
 {
     switch (kind) {
     case Kind::Logical: return fromValue<bool>(value) ? "Да" : "Нет";
     case Kind::Real:
         return QString::number(fromValue<double>(value), 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
-    case Kind::Amount: return fromValue<Money>(value).text();
+    case Kind::Amount: return shownAmount(value);
     case Kind::Day: return fromValue<Date>(value).text();
     case Kind::Moment: return fromValue<QDateTime>(value).toString(shownMoment);
     default: return fromValue<QString>(value);

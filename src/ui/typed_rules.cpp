@@ -32,6 +32,16 @@ void requireAtLeastZero(const AnyField& field, const Value& typed,
                 + " меньше нуля.");
 }
 
+void requireAtMost(const AnyField& field, const Value& typed, const std::function<QString(const AnyField&)>& caption)
+{
+    const std::optional<double> most = field.table().mostOf(field);
+    if (!most || !(fromValue<double>(typed) > *most))
+        return;
+    const QString shown = caption(field).trimmed();
+    throw Error(u'«' + (shown.isEmpty() ? field.name() : shown) + "» больше " + shownText(field.kind(), *most)
+                + ": слишком большое число.");
+}
+
 QString shownAs(const AnyField& field, const std::function<QString(const AnyField&)>& caption)
 {
     return caption(field).trimmed();
@@ -113,6 +123,7 @@ void requireTypedValue(const AnyField& field, const Row& row, const Value& typed
 {
     requireTypedFileName(field, typed);
     requireAtLeastZero(field, typed, caption);
+    requireAtMost(field, typed, caption);
     if (const QString refusal = periodsRefused(field.table(), row, {{&field, typed}}, caption); !refusal.isEmpty())
         throw Error(refusal);
 }

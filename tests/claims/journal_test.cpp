@@ -8,7 +8,9 @@
 #include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/courts.h"
+#include "store/connection.h"
 #include "support/documents.h"
+#include "support/input.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
 
@@ -359,7 +361,7 @@ TEST_F(ClaimsJournal, AfterTheEditablePaymentsTheClaimHoldsTheirTotalAndAfterThe
     EXPECT_TRUE(user.sees("Выплаты (1)"));
 }
 
-TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimHoldsTheirEnd)
+TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimKeepsItsOwnTotal)
 {
     desk.settings.loklok = true;
     const Money large = Money::fromKopecks(9'000'000'000'000'000'000);
@@ -367,24 +369,72 @@ TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimHoldsTheirEnd)
         int row;
         Money each;
         QString total;
-        QString stored; // a figure in a box of its own, shown as it is
-    } cases[] = {{0, large, "не менее 92 233 720 368 547 758,07", "92 233 720 368 547 758,07"},
-                 {1, -large, "не более -92 233 720 368 547 758,08", "-92 233 720 368 547 758,08"}};
-    for (const auto& [row, each, total, stored] : cases) {
-        add(row + 1, {{summa, large}});
+    } cases[] = {{0, large, "не менее 92 233 720 368 547 758,07"}, {1, -large, "не более -92 233 720 368 547 758,08"}};
+    for (const auto& [row, each, total] : cases) {
+        add(row + 1, {{summa, large}, {sumbuh, Money::fromRoubles(5)}});
         for (int payment = 0; payment < 2; ++payment)
             db.insert(buhvip::table, {{buhvip::nn, 101 + row}, {buhvip::summa, each}});
     }
     open();
-    for (const auto& [row, each, total, stored] : cases) {
+    for (const auto& [row, each, total] : cases) {
         user.clickCell(row, "№");
         user.click("Выплаты (2)");
         EXPECT_TRUE(user.sees("Итого: " + total)) << total.toStdString();
         user.click("Выход");
-        EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), stored);
+        user.answer("«Сумма выплат по бухгалтерии» не изменена: итог " + total + " — слишком большое число.");
+        EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), "5,00");
     }
     user.click("Печать журнала");
     EXPECT_THAT(previewedText(user), Mentions("не менее 92 233 720 368 547 758,07"));
+}
+
+/// A payment that another program stored as no amount, or a total that no box could show, is no total for the claim:
+/// closing either list of payments leaves the claim's field as it stands and says why.
+TEST_F(ClaimsJournal, PaymentsWhoseTotalIsNoFigureLeaveTheClaimsFieldAsItStandsAndSayWhy)
+{
+    const QString unread = "сумма одного из пунктов записана так, что её нельзя прочитать.";
+    const struct {
+        QString stored;
+        QString shown; // in the payment's cell
+        QString why;
+    } cases[] = {
+        {"'garbage'", "garbage", unread},
+        {"250.5", "2,505", unread},
+        {"1e300", "не менее 92 233 720 368 547 758,07",
+         "итог не менее 92 233 720 368 547 758,07 — слишком большое число."},
+        {"9000000000000000000", "90 000 000 000 000 000,00", "итог 90 000 000 000 000 100,00 — слишком большое число."},
+    };
+    const struct {
+        QString table, amount, caption;
+        const Table& paidTable;
+        const Field<int>& key;
+        const Field<Money>& paidAmount;
+        const Field<Money>& total;
+        std::function<void(Selection&)> open;
+    } lists[] = {
+        {"buhvip", "summa", "Сумма выплат по бухгалтерии", buhvip::table, buhvip::nn, buhvip::summa, sumbuh,
+         [&](Selection& claims) { ysk2(desk, claims, false); }},
+        {"gospo", "summ", "Госпошлина", gospo::table, gospo::nn, gospo::summ, gosp,
+         [&](Selection& claims) { ysk5(desk, claims); }},
+    };
+    const RowId claim = add(1, {{udot, "1"}});
+    Selection claims(db, from(table), Access::editableIf(true));
+    for (const auto& [paid, amount, caption, paidTable, key, paidAmount, total, openList] : lists) {
+        for (const auto& [stored, shown, why] : cases) {
+            db.update(claim, {{total, Money::fromRoubles(5)}});
+            const RowId payment = db.insert(paidTable, {{key, 101}});
+            db.insert(paidTable, {{key, 101}, {paidAmount, Money::fromRoubles(100)}});
+            Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+                .run({QString("UPDATE %1 SET %2 = %3 WHERE _id = ?").arg(paid, amount, stored), {payment}});
+            user.run([&] { openList(claims); });
+            EXPECT_THAT(user.column("Сумма"), ElementsAre(shown, "100,00")) << stored.toStdString();
+            user.click("Выход");
+            user.answer(u'«' + caption + "» не изменена: " + why);
+            EXPECT_EQ(db.row(table, claim)[total], Money::fromRoubles(5))
+                << paid.toStdString() << " " << stored.toStdString();
+            db.removeAll(from(paidTable));
+        }
+    }
 }
 
 TEST_F(ClaimsJournal, APaymentIsRefusedAtItsCellWhereTheClaimsTotalWouldPassItsBox)
@@ -402,6 +452,52 @@ TEST_F(ClaimsJournal, APaymentIsRefusedAtItsCellWhereTheClaimsTotalWouldPassItsB
     user.answer("Закрыть окно без него?", "Да");
     EXPECT_EQ(db.row(gospo::table, paid)[gospo::summ], largest);
     EXPECT_EQ(db.row(table, claim)[gosp], largest) << "the total of what was taken";
+}
+
+TEST_F(ClaimsJournal, APaymentPastTheClaimsTotalIsRefusedAtTabHoweverItsCellIsComeInto)
+{
+    const auto press = [this](const QString& keys) {
+        for (const QChar key : keys)
+            user.press(Qt::Key(key.unicode()));
+    };
+    const auto openBox = [this] {
+        QWidget* box = QApplication::focusWidget();
+        user.run([box] { clickOn(*box, box->rect().center()); });
+    };
+    const struct {
+        const char* way;
+        std::function<void()> enter; // into the new payment's amount
+    } ways[] = {
+        {"at once", [&] { user.clickCell(1, "Сумма"); }},
+        {"F2", [&] { user.clickCell(1, "Сумма"), user.press(Qt::Key_F2); }},
+        {"Tab from the date", [&] { user.clickCell(1, "Дата"), user.press(Qt::Key_F2), user.press(Qt::Key_Tab); }},
+        {"a click into the open box", [&] { user.clickCell(1, "Сумма"), user.press(Qt::Key_F2), openBox(); }},
+        {"a double click", [&] { user.doubleClickCell(1, "Сумма"); }},
+    };
+    const RowId claim = add(1, {{udot, "1"}});
+    Selection claims(db, from(table), Access::editableIf(true));
+    const auto lists = {
+        std::pair<std::function<void()>, QString>{[&] { ysk2(desk, claims, false); }, "Сумма выплат по бухгалтерии"},
+        {[&] { ysk5(desk, claims); }, "Госпошлина"}};
+    db.insert(buhvip::table, {{buhvip::nn, 101}, {buhvip::summa, Money::fromRoubles(5)}});
+    db.insert(gospo::table, {{gospo::nn, 101}, {gospo::summ, Money::fromRoubles(5)}});
+    for (const auto& [open, total] : lists) {
+        for (const auto& [way, enter] : ways) {
+            user.run(open);
+            user.click("Добавить пункт");
+            user.press(Qt::Key_Return);
+            enter();
+            press("99999999999999");
+            user.press(Qt::Key_Tab);
+            user.answer("«Сумма» 99 999 999 999 999,00 даёт «" + total
+                        + "» 100 000 000 000 004,00: слишком большое число.");
+            user.click("Выход");
+            user.answer("Закрыть окно без него?", "Да");
+            EXPECT_EQ(db.row(table, claim)[total == "Госпошлина" ? gosp : sumbuh], Money::fromRoubles(5)) << way;
+            db.removeAll(from(buhvip::table).where(buhvip::summa == Money()));
+            db.removeAll(from(gospo::table).where(gospo::summ == Money()));
+        }
+    }
 }
 
 TEST_F(ClaimsJournal, TheStateDutyGoesIntoItsOwnTotalWhereTheClaimMayBeChanged)
@@ -467,6 +563,53 @@ TEST_F(ClaimsJournal, TheMonthJournalGoesToEitherSuiteAndTheReportSortsTheJourna
     EXPECT_EQ(shown(), "2 1") << "the journal keeps the report's order of registration";
     user.clickHeader("№");
     EXPECT_EQ(shown(), "1 2") << "until a header sorts it otherwise";
+}
+
+/// The journal and the card over a claim whose sum another program stored past the range, in either release.
+template <class Base>
+class StoredSums : public Base {
+protected:
+    QString storedSum() const
+    {
+        return fromValue<QString>(Connection(this->db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+                                      .scalar({"SELECT quote(summa) FROM ysk"}));
+    }
+
+    /// Shown as the bound that is true of it, never as the end of the range as a figure, and never written back.
+    void expectASumPastTheRangeShownAsItsBound()
+    {
+        const RowId claim = this->db.insert(table, {{nn, 101}, {nndop, 1}});
+        const struct {
+            QString stored, shown;
+        } cases[] = {{"1e300", "не менее 92 233 720 368 547 758,07"},
+                     {"-1e300", "не более -92 233 720 368 547 758,08"},
+                     {"'сто'", "сто"}};
+        for (const auto& [stored, shown] : cases) {
+            Connection(this->db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+                .run({"UPDATE ysk SET summa = " + stored + " WHERE _id = ?", {claim}});
+            const QString before = storedSum();
+            this->user.run([&] { ysk(this->desk); });
+            EXPECT_THAT(this->user.column("Сумма иска"), ElementsAre(shown)) << stored.toStdString();
+            this->user.click("Карточка иска");
+            EXPECT_EQ(this->user.text("Сумма иска"), shown) << stored.toStdString();
+            this->user.click("Выход");
+            EXPECT_EQ(storedSum(), before) << stored.toStdString();
+            this->desk.workspace.closeAll();
+        }
+    }
+};
+
+using ClaimsStoredSums = StoredSums<ScreenTest>;
+using OlderClaimsStoredSums = StoredSums<Release28ScreenTest>;
+
+TEST_F(ClaimsStoredSums, ASumPastTheRangeIsShownAsItsBoundAndNeverWrittenBack)
+{
+    expectASumPastTheRangeShownAsItsBound();
+}
+
+TEST_F(OlderClaimsStoredSums, ASumPastTheRangeIsShownAsItsBoundAndNeverWrittenBack)
+{
+    expectASumPastTheRangeShownAsItsBound();
 }
 
 using OlderClaimsJournal = Release28ScreenTest;

@@ -103,6 +103,7 @@ TEST(Sum, IsExactInAnyOrderAndAtAnEndOfTheRangeOnlyABound)
         for (const Money amount : amounts)
             sum += amount;
         EXPECT_EQ(sum.text(), shown);
+        EXPECT_EQ(sum.isExact(), !shown.startsWith("не ")) << shown.toStdString();
     }
     Sum less;
     less -= kopecks(least);

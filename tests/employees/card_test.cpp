@@ -781,7 +781,8 @@ TEST_F(EmployeeCardTest, TheDepartmentPickLeavesTheAgeAndTheLengthsAreWorkedOutF
     user.closeWindow();
 }
 
-TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAPeriodEndingBeforeItStartsAndOneBeforeTheBirth)
+TEST_F(EmployeeCardTest,
+       TheServiceScreenRefusesACoefficientOutOfItsRangeAPeriodEndingBeforeItStartsAndOneBeforeTheBirth)
 {
     openCard(1);
     page("Трудовая деятельность");
@@ -798,6 +799,9 @@ TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAPeriodEndin
     user.press(Qt::Key_Return);
     ASSERT_TRUE(user.typeCell(0, "Коэффициент", "-1,5"));
     user.answer("«Коэффициент» -1,5 меньше нуля.");
+    user.type("Коэффициент", "1e300");
+    user.press(Qt::Key_Return);
+    user.answer("«Коэффициент» больше 100: слишком большое число.");
     user.type("Коэффициент", "1,5");
     user.press(Qt::Key_Return);
     const Row period = db.first(from(intsta::table));
@@ -806,6 +810,9 @@ TEST_F(EmployeeCardTest, TheServiceScreenRefusesANegativeCoefficientAPeriodEndin
 
     user.fill("Коэффициент текущей работы", "-2");
     user.answer("«Коэффициент текущей работы» -2 меньше нуля.");
+    EXPECT_EQ(stored(1)[koef0], 0) << "nothing stored";
+    user.fill("Коэффициент текущей работы", "100,5");
+    user.answer("«Коэффициент текущей работы» больше 100: слишком большое число.");
     EXPECT_EQ(stored(1)[koef0], 0) << "nothing stored";
     user.fill("Коэффициент текущей работы", "2");
     EXPECT_EQ(stored(1)[koef0], 2);

@@ -227,25 +227,32 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
     // The figures of each row, as another program writes them into both columns.
     const QString atLeast = "не менее 92 233 720 368 547 758,07";
     const QString atMost = "не более -92 233 720 368 547 758,08";
+    const QString large = "90 000 000 000 000 000,00";
     const struct {
         QStringList stored;
         qint64 sum;
         QString shown; // a sum at an end is only a bound
         std::vector<int> counts;
+        QStringList amounts; // each as a box shows it: never as another figure
     } cases[] = {
-        {{"9000000000000000000", "9000000000000000000"}, most, atLeast, {mostInt, mostInt}},
-        {{"-9000000000000000000", "-9000000000000000000"}, least, atMost, {leastInt, leastInt}},
+        {{"9000000000000000000", "9000000000000000000"}, most, atLeast, {mostInt, mostInt}, {large, large}},
+        {{"-9000000000000000000", "-9000000000000000000"},
+         least,
+         atMost,
+         {leastInt, leastInt},
+         {"-" + large, "-" + large}},
         // Exact, whatever the order: no partial sum stops at an end that the rest comes back from.
         {{"9000000000000000000", "9000000000000000000", "-9000000000000000000"},
          9'000'000'000'000'000'000,
          "90 000 000 000 000 000,00",
-         {mostInt, mostInt, leastInt}},
-        {{"1e30", "-5"}, most, atLeast, {mostInt, -5}},
-        {{"-1e30"}, least, atMost, {leastInt}},
-        {{"2147483648", "-2147483649"}, -1, "-0,01", {mostInt, leastInt}},
-        {{"12.5", "'40'", "'девять'"}, 53, "0,53", {13, 40, 0}},
+         {mostInt, mostInt, leastInt},
+         {large, large, "-" + large}},
+        {{"1e30", "-5"}, most, atLeast, {mostInt, -5}, {atLeast, "-0,05"}},
+        {{"-1e30"}, least, atMost, {leastInt}, {atMost}},
+        {{"2147483648", "-2147483649"}, -1, "-0,01", {mostInt, leastInt}, {"21 474 836,48", "-21 474 836,49"}},
+        {{"12.5", "'40'", "'девять'"}, 53, "0,53", {13, 40, 0}, {"0,125", "0,40", "девять"}},
     };
-    for (const auto& [stored, sum, shown, counts] : cases) {
+    for (const auto& [stored, sum, shown, counts, amounts] : cases) {
         QString sql = "DELETE FROM figure;";
         for (const QString& figure : stored)
             sql += QString("INSERT INTO figure (amount, count) VALUES (%1, %1);").arg(figure);
@@ -254,9 +261,13 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
         EXPECT_EQ(db.sum(amount, from(figure::table)), Money::fromKopecks(sum)) << why;
         EXPECT_EQ(db.sum(amount, from(figure::table)).text(), shown) << why;
         std::vector<int> read;
-        for (const Row& row : db.rows(from(figure::table)))
+        QStringList shownAmounts;
+        for (const Row& row : db.rows(from(figure::table))) {
             read.push_back(row[count]);
+            shownAmounts += row.text(amount);
+        }
         EXPECT_EQ(read, counts) << why;
+        EXPECT_EQ(shownAmounts, amounts) << why;
     }
 }
 

@@ -70,7 +70,8 @@ Action TotalsTrial::operator()(QWidget& screen, const Move& move, const QString&
     const std::vector<Totals> none;
     const std::vector<Totals>& totals = editor ? editor->totals() : column ? column->totals : none;
     const std::vector<ShownTotal> shown = column ? column->shownTotals : std::vector<ShownTotal>();
-    if (move.field && move.rows && !(totals.empty() && shown.empty()) && !(editor && editor->isReadOnly()))
+    const bool hasMost = move.field && move.field->table().mostOf(*move.field);
+    if (move.field && move.rows && !(totals.empty() && shown.empty() && !hasMost) && !(editor && editor->isReadOnly()))
         tryOn({*move.field, *move.rows, captionOf(move), typingOver(move), shown}, key);
     return {};
 }
@@ -89,10 +90,13 @@ void TotalsTrial::tryOn(const Target& target, const QString& key)
     const Row stored = m_db.row(target.rows.table(), record.id());
     if (front.objectName() == u"error") {
         const QString told = front.property("text").toString();
+        // A figure declared to have a most is refused past it before any total is worked out.
+        const std::optional<double> most = target.field.table().mostOf(target.field);
+        const QString pastMost = most ? "|больше " + QRegularExpression::escape(shownText(Kind::Real, *most)) : "";
         const QRegularExpression words(
-            "^«" + QRegularExpression::escape(target.caption) + "» "
+            "^«" + QRegularExpression::escape(target.caption) + "» (?:"
             + QRegularExpression::escape(shownText(target.field.kind(), *parseValue(target.field.kind(), typed)))
-            + " даёт .+: слишком большое число\\.$");
+            + " даёт .+" + pastMost + "): слишком большое число\\.$");
         if (!told.contains(words))
             m_report(QString("%1: the largest figure is refused as «%2»").arg(key, told));
         else

@@ -7,8 +7,9 @@
 namespace tarvel::walk {
 
 /// Before each move that types a figure into a box or a cell whose change brings totals about, in its record
-/// (`followedBy`) or beyond it (a column's `totalling`), types there the largest figure that the box takes and leaves:
-/// where a total that follows could not be shown, the refusal must name the box and call the number too large, with
+/// (`followedBy`) or beyond it (a column's `totalling`), or whose figure the schema holds to a most (`AtMost`), types
+/// there the largest figure that the box takes and leaves: where a total that follows could not be shown, or the
+/// figure passes its most, the refusal must name the box and call the number too large, with
 /// nothing stored; where it is taken, every figure that it wrote, and every total beyond the record, must be one that
 /// a box reads back. What was typed is put back, so that the walk's own move follows as it
 /// would have.

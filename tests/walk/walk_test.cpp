@@ -445,8 +445,10 @@ TEST_P(Walk, Everywhere)
             EXPECT_EQ(periods.shownBoundByBirth(), datesBoundByBirth());
         }
         EXPECT_THAT(totals.refused(), Not(IsEmpty())) << "of " << totals.tried().size() << " figures with totals";
-        // A total kept beyond the record typed into: the claim's, of its payments.
-        EXPECT_THAT(totals.refused(), testing::IsSupersetOf({"gospo.summ", "buhvip.summa"}));
+        // A total kept beyond the record typed into: the claim's, of its payments; and the coefficients of service,
+        // held to a most.
+        EXPECT_THAT(totals.refused(),
+                    testing::IsSupersetOf({"gospo.summ", "buhvip.summa", "intsta.koef", "sotr.koef0"}));
     }
     // Every range of a prompt or a search met has had its end typed before its start.
     EXPECT_EQ(ranges.tried(), ranges.declared());

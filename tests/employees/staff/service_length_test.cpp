@@ -1,5 +1,6 @@
 #include "employees/staff/rules/service_length.h"
 
+#include "core/error.h"
 #include "data/hr.h"
 #include "data/hr_record.h"
 #include "support/workstation_test.h"
@@ -126,6 +127,33 @@ TEST_F(ServiceLengthTest, AReversedPeriodOrANegativeCoefficientCountsAsNothingAn
     recalculateAll(ws);
     for (int number = 1; const auto& c : cases)
         EXPECT_EQ(staob(number++), c.staob) << c.what << ", recalculated with everyone";
+}
+
+TEST_F(ServiceLengthTest, ACoefficientPastTheMostCountsAsAPeriodThatCannotBeReadAndNeverLessens)
+{
+    const Date from(1995, 2, 1), to(2000, 1, 31);
+    const QString sound = "25 лет 0 месяцев 6 дней"; // the period counted once
+    const QString alone = "20 лет 0 месяцев 5 дней"; // the current job alone
+    const struct {
+        double period, job;
+        QString staob; // as shown and printed, never written
+    } cases[] = {{1e300, 1, alone}, {101, 1, alone}, {-1e300, 1, alone}, {1, 1e300, sound}, {1, -1e300, sound}};
+    for (int number = 1; const auto& [koef, koef0, staob] : cases) {
+        const RowId id = employee({{sotr::koef0, koef0}}, number);
+        period(from, to, {{intsta::kl, true}, {intsta::koef, koef}}, number);
+        const Row row = db.row(sotr::table, id);
+        const std::vector<ServicePeriod> periods = servicePeriods(db, number);
+        const std::string why = std::to_string(koef) + " " + std::to_string(koef0);
+        EXPECT_EQ(lengthsOfService(row, periods, ws.today(), ws.release).staob, staob) << why;
+        EXPECT_TRUE(lengthValues(row, periods, ws.today(), ws.release).empty()) << why;
+        EXPECT_THROW(recalculate(ws, id), Error) << why;
+        EXPECT_EQ(db.row(sotr::table, id), row) << why;
+        ++number;
+    }
+    period(from, to, {{intsta::kl, true}, {intsta::koef, 100.0}}, 9);
+    const RowId most = employee({}, 9);
+    recalculate(ws, most);
+    EXPECT_EQ(db.row(sotr::table, most)[sotr::staob], "519 лет 11 месяцев 14 дней") << "the most that may be typed";
 }
 
 TEST_F(ServiceLengthTest, WithoutPeriodsTheFirstThreeAreTheCalendarDifferenceAndTheLastTwoTheSums)

@@ -20,6 +20,13 @@ int scaled(int days, double coefficient)
     return int(std::lround(days * coefficient));
 }
 
+/// Whether a length can count days stretched by the coefficient: one past the most that may be typed either way, as
+/// another program may store it, would take the count of days past what it holds.
+bool isCountable(double coefficient)
+{
+    return -sotr::mostCoefficient <= coefficient && coefficient <= sotr::mostCoefficient;
+}
+
 /// The day of `start`'s day and month in `year`; a 29 February in a year without one is the 28th.
 Date anniversary(Date start, int year)
 {
@@ -142,7 +149,8 @@ ServicePeriod servicePeriod(const Row& period)
             .continuous = period[kl2],
             .fourth = period[kl3],
             .fifth = period[kl4],
-            .readsAsStored = period.readsAsStored({dat1, dat2, koef, kl, kl1, kl2, kl3, kl4})};
+            .readsAsStored =
+                period.readsAsStored({dat1, dat2, koef, kl, kl1, kl2, kl3, kl4}) && isCountable(period[koef])};
 }
 
 std::vector<ServicePeriod> servicePeriods(const Store& db, int employee)
@@ -168,7 +176,8 @@ CurrentJob currentJob(Date start, Date lastDay, double coefficient)
 {
     if (start.isEmpty())
         return {};
-    return {start, start + scaled(lastDay - start + 1, coefficient == 0 ? 1 : coefficient)};
+    const bool unstretched = coefficient == 0 || !isCountable(coefficient);
+    return {start, start + scaled(lastDay - start + 1, unstretched ? 1 : coefficient)};
 }
 
 Date lastDayWorked(Date dismissed, Date lastDay)
@@ -188,9 +197,10 @@ SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod
     Sums sums;
     double counted = 0;
     for (const ServicePeriod& period : periods) {
-        // A period that ends before it starts, or that counts its days less than none, adds nothing.
+        // A period that ends before it starts, or that counts its days less than none or past what a length holds,
+        // adds nothing.
         if (!sum.counts(period) || period.from.isEmpty() || period.to.isEmpty() || period.to < period.from
-            || period.coefficient < 0)
+            || period.coefficient < 0 || !isCountable(period.coefficient))
             continue;
         const int days = period.to - period.from + 1;
         const Date end = sum.stretchedEnds ? period.from + (scaled(days, period.coefficient) - 1) : period.to;
@@ -242,7 +252,7 @@ Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& perio
     if (employee[sotr::koef0] == 0)
         values.push_back({sotr::koef0, 1.0});
     const bool periodsRead = std::ranges::all_of(periods, &ServicePeriod::readsAsStored);
-    if (!periodsRead || !mayWriteWorkedOut(employee, countedFrom, values))
+    if (!periodsRead || !isCountable(employee[sotr::koef0]) || !mayWriteWorkedOut(employee, countedFrom, values))
         return {};
     return values;
 }

@@ -29,7 +29,7 @@ struct ServicePeriod {
     bool continuous = false; // kl2
     bool fourth = false; // kl3
     bool fifth = false; // kl4
-    bool readsAsStored = true; // false where another program wrote the row past what these read
+    bool readsAsStored = true; // false where another program wrote the row past what these read or a length counts
 };
 ServicePeriod servicePeriod(const Row& period);
 /// The employee's periods, as insa1 gives them.
@@ -48,8 +48,9 @@ struct CurrentJob {
     Date start;
     Date end;
 };
-/// From `start` to `lastDay`, both counted, stretched by `coefficient`, of which 0 counts as 1. Without a start, the
-/// job has no days; with a last day before the start, it ends before it starts.
+/// From `start` to `lastDay`, both counted, stretched by `coefficient`, of which 0, or one past the most that may be
+/// typed, counts as 1. Without a start, the job has no days; with a last day before the start, it ends before it
+/// starts.
 CurrentJob currentJob(Date start, Date lastDay, double coefficient);
 /// The last day of the current job that a length counts up to `lastDay`: the dismissal's, where it comes first.
 Date lastDayWorked(Date dismissed, Date lastDay);
@@ -73,7 +74,7 @@ struct SummedLength {
 };
 /// The days, months and years of the ends less those of the starts, carried in months of 30 days and years of 12
 /// months; nothing for a current job that ends before it starts, nor from a period that does or whose coefficient is
-/// below 0.
+/// below 0 or past the most that may be typed.
 SummedLength summedLength(const CurrentJob& job, const std::vector<ServicePeriod>& periods, const PeriodSum& sum);
 
 /// The five lengths, each worked out from the current job and the periods that count for it. Release 2.8 knows
@@ -93,7 +94,8 @@ ServiceLengths lengthsOfService(const Row& employee, const std::vector<ServicePe
                                 Release release);
 
 /// What the lengths write into the employee's row, `koef0` 1 where it was 0 included. Nothing where the row or one of
-/// the periods does not read as stored (`mayWriteWorkedOut`): the lengths stored stand.
+/// the periods does not read as stored (`mayWriteWorkedOut`), or holds a coefficient past the most that may be typed:
+/// the lengths stored stand.
 Values lengthValues(const Row& employee, const std::vector<ServicePeriod>& periods, Date today, Release release);
 
 /// Brings one employee's lengths up to date, from their row and their periods in intsta.
