@@ -265,7 +265,7 @@ void RecordList::appendChosen(std::function<Values()> values, const Unwritten& c
         keepChosen(m_desk.db, key.get(), write, chosen, shown);
     };
     // A lost display never returns to the wait, to keep it: it names the entry instead.
-    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; });
+    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; }, true);
     writeChoice([&] { appendAndType(values); }, keep);
 }
 
@@ -300,7 +300,7 @@ void RecordList::deleteCurrent(const Deletion& deletion)
 
 Button& RecordList::addButton(const QString& caption, Action add)
 {
-    return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
+    return button(caption, std::move(add)).writes().withIcon("plus-lg").shownIf(rows().access().add);
 }
 
 Button& RecordList::addChosenButton(const QString& caption, std::function<std::optional<Row>()> choose,
@@ -330,6 +330,7 @@ Button& RecordList::removingButton(const QString& caption)
                       if (m_removing)
                           m_removing();
                   })
+        .writes()
         .withIcon("trash")
         .shownIf(rows().access().remove);
 }
@@ -342,7 +343,7 @@ Button& RecordList::copyButton(const QString& caption, Action copy)
 Button& RecordList::deleteButton(const QString& caption, const Deletion& deletion)
 {
     const auto remove = [this, deletion] { deleteCurrent(deletion); };
-    return button(caption, remove).withIcon("trash").shownIf(rows().access().remove);
+    return button(caption, remove).writes().withIcon("trash").shownIf(rows().access().remove);
 }
 
 Button& RecordList::editToggle(const QString& logText)
