@@ -4,6 +4,7 @@
 #include "screens/counting.h"
 #include "screens/period.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 #include "ui/typing.h"
 
 #include <QEvent>
@@ -280,6 +281,10 @@ void RecordList::revert()
 
 void RecordList::deleteCurrent(const Deletion& deletion)
 {
+    // A write where there is a row to delete; on an empty list it only looks.
+    std::optional<AskedWrite> deleting;
+    if (!rows().isEmpty())
+        deleting.emplace();
     const Row row = current();
     const int index = rows().currentIndex();
     if (!ask(deletion.title, "Удалить эту запись?")) {
@@ -330,7 +335,6 @@ Button& RecordList::removingButton(const QString& caption)
                       if (m_removing)
                           m_removing();
                   })
-        .writes()
         .withIcon("trash")
         .shownIf(rows().access().remove);
 }
@@ -343,7 +347,7 @@ Button& RecordList::copyButton(const QString& caption, Action copy)
 Button& RecordList::deleteButton(const QString& caption, const Deletion& deletion)
 {
     const auto remove = [this, deletion] { deleteCurrent(deletion); };
-    return button(caption, remove).writes().withIcon("trash").shownIf(rows().access().remove);
+    return button(caption, remove).withIcon("trash").shownIf(rows().access().remove);
 }
 
 Button& RecordList::editToggle(const QString& logText)
