@@ -1334,6 +1334,26 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
+    // A card of several boxes typed into and left, the last one's write waiting: only that one is unwritten.
+    {"lastOfSeveralBoxes",
+     [](Driver& user) {
+         openClaims(user);
+         user.click("Карточка иска");
+         user.takeNotices();
+         user.fill("Сумма пени", "150");
+         user.type("Сумма основн. долга", "2500");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); }, "поле «Сумма основн. долга», значение «2500»", "поле «Сумма пени»"},
+    {"lastOfSeveralBoxesOfTheEarlierRelease",
+     [](Driver& user) {
+         openClaims(user);
+         user.click("Карточка иска");
+         user.takeNotices();
+         user.fill("Сумма пени", "150");
+         user.type("Сумма основн. долга", "2500");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); }, "поле «Сумма основн. долга», значение «2500»", "поле «Сумма пени»",
+     Release::V28},
     // A button's act that writes, whatever it reads first: a reminder's, a journal's, a schedule's.
     {"attorneyTakenBack", openAttorneys, [](Driver& user) { user.click("Возврат доверенности"); },
      "кнопка «Возврат доверенности»"},
