@@ -1388,6 +1388,17 @@ const WriteThatWaits writesThatWait[] = {
          clickSecondEntry(user);
      },
      [](Driver& user) { user.click("Ввод"); }, "кнопка «Из справочника»"}, // once, with the entry
+    // The same of a counterparty, whose picker's colouring nobody touched, over an incoming card's senders.
+    {"counterpartyAddedAsASender",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+         user.doubleClick("Отправитель");
+         user.click("Из справочника");
+         clickSecondEntry(user);
+     },
+     [](Driver& user) { user.click("Ввод"); }, "кнопка «Из справочника»", "Выделение цветом"},
     // The earlier release opens the card within the click on the journal's button.
     {"optionOfACardThatAClickOpened",
      [](Driver& user) {
