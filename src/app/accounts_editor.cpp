@@ -35,7 +35,8 @@ public:
                    {button("Новый пользователь", [this] { addUser(); }).withIcon("person-plus"),
                     button("Новая группа", [this] { reload(editGroup(m_ws, {})); }).withIcon("people"),
                     button("Изменить", [this] { editCurrent(); }).withIcon("pencil"),
-                    button("Удалить", [this] { removeCurrent(); }).withIcon("trash"), Stretch{}, closeButton()});
+                    button("Удалить", [this] { removeCurrent(); }).writes().withIcon("trash"), Stretch{},
+                    closeButton()});
         setPreferredSize(780, 480);
         reload(0);
     }

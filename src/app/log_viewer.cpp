@@ -33,7 +33,7 @@ void ochhsys(Desk& desk)
         dialog.accept();
     };
     dialog.setContent(VBox{Form{{before}, {everything}}, hint("Удалённые записи восстановить нельзя.")},
-                      {button("Очистить", clear), dialog.closeButton("Отмена")});
+                      {button("Очистить", clear).writes(), dialog.closeButton("Отмена")});
     dialog.run();
 }
 

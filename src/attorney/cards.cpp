@@ -56,7 +56,7 @@ Editor& signedCopy(Card& card, const SourceChoice& source)
 
 Item returning(Card& card, Logged logged)
 {
-    Button& mark = button("Возврат", [&card, logged] { markReturned(card.desk(), card.rows(), logged); });
+    Button& mark = button("Возврат", [&card, logged] { markReturned(card.desk(), card.rows(), logged); }).writes();
     return HBox{card.field(kl0, "Возврат"), card.field(dvos, "Дата возврата"),
                 card.fields().whileEditable(mark.withIcon("check-lg").withTip("Отметить возврат сегодняшним числом")),
                 Stretch{}};

@@ -72,7 +72,7 @@ Items recordButtons(RecordList& list)
         list.rows().refresh();
     };
     return {button("Карточка доверенности", list.onCurrent(open, {})).withIcon("card-text"),
-            button("Возврат доверенности", takeBack).withIcon("check-lg").shownIf(list.rows().access().edit)};
+            button("Возврат доверенности", takeBack).writes().withIcon("check-lg").shownIf(list.rows().access().edit)};
 }
 
 Commands recordCommands(RecordList& list)

@@ -167,9 +167,10 @@ Item periodPanel(Schedule& schedule)
     RecordList& periods = schedule.periods;
     Editor& today = input(desk.isRelease28() ? "Текущая дата" : "Дата", desk.today()).locked();
     // The captions carry their own signs, so an icon would say it twice.
-    Button& add = button("+ Интервал", [&schedule] { addPeriod(schedule); }).shownIf(periods.rows().access().add);
+    Button& add =
+        button("+ Интервал", [&schedule] { addPeriod(schedule); }).writes().shownIf(periods.rows().access().add);
     Button& remove =
-        button("- Интервал", [&schedule] { deletePeriod(schedule); }).shownIf(periods.rows().access().remove);
+        button("- Интервал", [&schedule] { deletePeriod(schedule); }).writes().shownIf(periods.rows().access().remove);
     // As wide as its buttons, or as its columns need: its own wish would take room from the hearings.
     periods.setMinimumWidth(desk.isRelease28() ? 250 : 200);
     periods.setSizePolicy(QSizePolicy::Ignored, periods.sizePolicy().verticalPolicy());

@@ -212,10 +212,11 @@ Item instancePage(ClaimCard& claim, const Instance& instance)
              iconButton("arrow-right", "Следующая жалоба", [&page] { page.step(1); }), page.total, Stretch{}};
     Editor& file =
         row.field(table.file, "Файл")
+            .beside(row.whileEditable(button("вставить", [&desk, &page, &table] { attach(desk, page, table); })
+                                          .writes()
+                                          .withIcon("paperclip")))
             .beside(row.whileEditable(
-                button("вставить", [&desk, &page, &table] { attach(desk, page, table); }).withIcon("paperclip")))
-            .beside(row.whileEditable(
-                button("Х", [&page, &table] { detach(page, table); }).withTip("Убрать файл из записи")))
+                button("Х", [&page, &table] { detach(page, table); }).writes().withTip("Убрать файл из записи")))
             .beside(button("открыть", [&desk, &page, &table, viewer = texts.viewer] {
                         open(desk, page, table, viewer);
                     }).withIcon("eye"));

@@ -59,9 +59,10 @@ Items reminderButtons(RecordList& list, const CardOpened& cardOpened)
     const auto print = [&desk, &rows](Destination to) {
         printList(desk, jourshal("Жалобы с истекающим сроком исполнения"), rows.query(), to);
     };
-    return {button("Карточка жалобы", list.onCurrent(openCard, "Выберите Жалобу!")).withIcon("card-text"),
-            button("Закрыть жалобу", list.onCurrent(close, {})).withIcon("check-lg").shownIf(rows.access().edit),
-            printControls({}, print)};
+    return {
+        button("Карточка жалобы", list.onCurrent(openCard, "Выберите Жалобу!")).withIcon("card-text"),
+        button("Закрыть жалобу", list.onCurrent(close, {})).writes().withIcon("check-lg").shownIf(rows.access().edit),
+        printControls({}, print)};
 }
 
 Reminder prover(Desk& desk, const Access& access, const CardOpened& cardOpened)

@@ -148,7 +148,7 @@ Item numberFields(Card& card)
     more.setProperty("bare", true);
     more.setFixedWidth(30);
     return Flow(
-        {HBox{number, "от", date, card.fields().whileEditable(button("Зарегистрировать", enter))},
+        {HBox{number, "от", date, card.fields().whileEditable(button("Зарегистрировать", enter).writes())},
          uniqueNumber(card, nomvnu, "№ внутр.", "vopr000", "Внутренний")
              .wide(11)
              .beside(more.shownIf(!desk.isRelease28())),

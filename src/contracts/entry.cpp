@@ -27,6 +27,7 @@ Items endingButtons(RecordList& list)
         printList(desk, jourdog(desk.db, rows.query()), rows.query(), destination);
     };
     return {button("Закрыть Договор", list.onCurrent(close, chooseContract))
+                .writes()
                 .withIcon("check-lg")
                 .enabledIf(rows.access().edit),
             button("Карточка договора", [&] { vvoddog1(desk, rows); }).withIcon("card-text"),

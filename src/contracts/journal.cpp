@@ -70,7 +70,9 @@ Commands contractCommands(RecordList& list)
              list.copyButton({}, [&list] { draft(list, copyContract); }).withTip("Скопировать выделенный договор"),
              list.deleteButton({}, deletion).withTip("Удалить выделенный договор"),
              button("Карточка договора", [&list] { vvoddog1(list.desk(), list.rows()); }),
-             button("Зарегистрировать договор", [&list] { registerCurrent(list); }).shownIf(list.rows().access().edit),
+             button("Зарегистрировать договор", [&list] { registerCurrent(list); })
+                 .writes()
+                 .shownIf(list.rows().access().edit),
              numberBox(list)}};
 }
 

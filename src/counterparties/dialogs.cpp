@@ -72,7 +72,7 @@ void vvchs(Desk& desk, const Row& counterparty)
             notice("Контрагент не в черном списке!");
     };
     card.setContent(VBox{card.field(oschs, "Причина внесения в черный список").multiline(4)},
-                    {button("В Черный Список", putOn), button("Из Черного Списка", takeOff)});
+                    {button("В Черный Список", putOn).writes(), button("Из Черного Списка", takeOff).writes()});
     card.setPreferredSize(560);
     card.run();
 }

@@ -316,12 +316,12 @@ Items EmployeeCard::footer()
                            : "просмотр карточки сотрудника " + fullName(employee).trimmed() + " в базе "
                                  + desk().settings.basaooo1.trimmed();
     };
-    return {stepButtons(logText), Stretch{},
-            // The documents go under the print group where the card is narrow.
-            Flow{informationPrint(desk(), [this] { return row(); }),
-                 personalCardButton(desk(), [this] { return row(); }),
-                 fullReportButton(desk(), [this] { return row(); })},
-            Stretch{}, editOnly(button("Ввод", [this] { save(); }).withIcon("check-lg")), viewOnly(closeButton())};
+    return {
+        stepButtons(logText), Stretch{},
+        // The documents go under the print group where the card is narrow.
+        Flow{informationPrint(desk(), [this] { return row(); }), personalCardButton(desk(), [this] { return row(); }),
+             fullReportButton(desk(), [this] { return row(); })},
+        Stretch{}, editOnly(button("Ввод", [this] { save(); }).writes().withIcon("check-lg")), viewOnly(closeButton())};
 }
 
 void EmployeeCard::editNameCases(Selection& employees)

@@ -427,7 +427,7 @@ void rassta(EmployeeCard& card)
             {shown.field(sotr::staob, "Стаж работы общий").locked()},
             {shown.field(sotr::stanep, "Стаж работы страховой").locked()},
             {shown.field(sotr::stamsm, "Стаж работы на предприятии").locked()},
-            {shownIf(editable, button("Рассчитать", count))}}};
+            {shownIf(editable, button("Рассчитать", count).writes())}}};
     }));
     showChildList(desk, periods);
 }

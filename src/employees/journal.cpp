@@ -112,13 +112,16 @@ public:
     {
         Desk& desk = this->desk();
         const bool mayEdit = rows().access().edit;
-        QWidget& employeeCommands = commandGroup(
-            "Работа с Сотрудником",
-            {addButton("Новый Сотрудник", [this] { addNew(); }), m_onVacancy,
-             button("Просмотр Карточки", [this] { viewChosen(); }).withIcon("card-text"),
-             button("Изменить Карточку", [this] { edit(); }).withIcon("pencil").shownIf(mayEdit),
-             button("Уволить Сотрудника", [this] { dismiss(); }).withIcon("person-x").shownIf(mayEdit),
-             button("Удалить Сотрудника", [this] { remove(); }).withIcon("trash").shownIf(rows().access().remove)});
+        QWidget& employeeCommands =
+            commandGroup("Работа с Сотрудником",
+                         {addButton("Новый Сотрудник", [this] { addNew(); }), m_onVacancy,
+                          button("Просмотр Карточки", [this] { viewChosen(); }).withIcon("card-text"),
+                          button("Изменить Карточку", [this] { edit(); }).withIcon("pencil").shownIf(mayEdit),
+                          button("Уволить Сотрудника", [this] { dismiss(); }).withIcon("person-x").shownIf(mayEdit),
+                          button("Удалить Сотрудника", [this] { remove(); })
+                              .writes()
+                              .withIcon("trash")
+                              .shownIf(rows().access().remove)});
         QWidget& journalCommands = commandGroup(
             "Работа с Журналом", {editToggle("редактирование списка сотрудников базы - " + m_branch), m_history,
                                   m_dismissed, employeePrintControls(*this, [this] { reapply(); }),

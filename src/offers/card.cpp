@@ -82,8 +82,8 @@ Editor& attachedDocument(Card& card)
                            .viewer = ViewerRule::FileType,
                            .deletesOwnFileOnly = true});
     Binding& fields = card.fields();
-    Button& erase = iconButton("x-lg", "Удалить проект договора", [file] { file.erase(); });
-    Button& insert = button("Вставить", [file] { file.insert(FileSource::Disk); }).withIcon("paperclip");
+    Button& erase = iconButton("x-lg", "Удалить проект договора", [file] { file.erase(); }).writes();
+    Button& insert = button("Вставить", [file] { file.insert(FileSource::Disk); }).writes().withIcon("paperclip");
     Button& open = button("Открыть", [file] { file.view(); }).withIcon("eye");
     Editor& document = card.field(pdf, "Файл проекта договора")
                            .withoutCaption()

@@ -88,7 +88,8 @@ Pick predsso4(Desk& desk)
 
 int predsso2(Desk& desk)
 {
-    const Directory staff = staffToPick(desk, "predsso2", "справочник сотрудников", SearchChoice::Typed);
+    Directory staff = staffToPick(desk, "predsso2", "справочник сотрудников", SearchChoice::Typed);
+    staff.pickWrites = false;
     return pick(desk, staff).value_or(Row())[sotr::nfam];
 }
 

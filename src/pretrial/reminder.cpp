@@ -37,7 +37,10 @@ Items reminderButtons(RecordList& list)
         printList(desk, layout, rows.query(), to);
     };
     return {button("Карточка претензии", list.onCurrent(openCard, "Выберите претензию!")).withIcon("card-text"),
-            button("Закрыть претензию", list.onCurrent(close, {})).withIcon("check-lg").shownIf(rows.access().edit),
+            button("Закрыть претензию", list.onCurrent(close, {}))
+                .writes()
+                .withIcon("check-lg")
+                .shownIf(rows.access().edit),
             printControls({}, print)};
 }
 

@@ -60,8 +60,9 @@ Editor& fileSlot(Workstation& ws, Binding& record, const FileField& field, const
                  const SourceChoice& source, const QString& insertCaption)
 {
     const Attachment file(ws, record.rows(), field);
-    Button& erase = iconButton("x-lg", "Удалить изображение", [file] { file.erase(); });
-    Button& insert = button(insertCaption, [file, &source] { file.insert(source.source()); }).withIcon("paperclip");
+    Button& erase = iconButton("x-lg", "Удалить изображение", [file] { file.erase(); }).writes();
+    Button& insert =
+        button(insertCaption, [file, &source] { file.insert(source.source()); }).writes().withIcon("paperclip");
     return fileName(ws, record, field, caption)
         .beside(hideWhileReadOnly(record, erase))
         .beside(hideWhileReadOnly(record, insert));

@@ -36,6 +36,7 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
 
     desk.declarations.screen(directory.name, Declarations::shapeOf(directory.rows.table(), directory.columns));
     Dialog dialog(directory.name, directory.title);
+    dialog.answersByItsPick(); // the entry picked is named by whoever writes it
     RecordList& list = recordList(desk, directory.rows, directory.access, directory.columns);
     list.setObjectName("directory");
     if (!passesAll(directory.opening))
@@ -53,6 +54,8 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
 
     const Frame frame = directoryFrame(list, directory);
     Button& wayOut = purpose == Purpose::Pick ? dialog.acceptButton("Ввод", mayPick) : dialog.closeButton();
+    if (purpose == Purpose::Pick && directory.pickWrites)
+        wayOut.writes();
     putIntoDialog(dialog, list, frame, {wayOut});
     dialog.setEscapeCloses(directory.escapeCloses);
     if (!directory.hasCloseBox)
@@ -131,8 +134,10 @@ Pick picking(std::function<std::optional<Row>()> choose, std::function<Values(co
 {
     return [choose = std::move(choose), values = std::move(values)](Selection& target) {
         const RowId record = target.currentId();
-        if (const std::optional<Row> chosen = choose())
+        if (const std::optional<Row> chosen = choose()) {
+            const AskedWrite picked; // what the values read, too, prepares the write
             writePicked(target, record, values(*chosen));
+        }
     };
 }
 

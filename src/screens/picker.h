@@ -28,6 +28,8 @@ struct Directory {
     std::function<bool(const Row& chosen)> mayPick;
     /// "Ввод" while no row is shown writes blanks into the fields that the pick fills; otherwise it writes nothing.
     bool blankPickWrites = true;
+    /// Whoever opens it writes what is picked, so that a wait of "Ввод" is a write's; false where a pick only reads.
+    bool pickWrites = true;
     bool escapeCloses = true;
     bool hasCloseBox = true;
     Deletion deletion;

@@ -4,6 +4,7 @@
 #include "screens/counting.h"
 #include "screens/period.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 #include "ui/typing.h"
 
 #include <QEvent>
@@ -265,7 +266,7 @@ void RecordList::appendChosen(std::function<Values()> values, const Unwritten& c
         keepChosen(m_desk.db, key.get(), write, chosen, shown);
     };
     // A lost display never returns to the wait, to keep it: it names the entry instead.
-    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; });
+    const ActUnderWay underWay([&chosen] { return std::vector{chosen}; }, true);
     writeChoice([&] { appendAndType(values); }, keep);
 }
 
@@ -280,6 +281,10 @@ void RecordList::revert()
 
 void RecordList::deleteCurrent(const Deletion& deletion)
 {
+    // A write where there is a row to delete; on an empty list it only looks.
+    std::optional<AskedWrite> deleting;
+    if (!rows().isEmpty())
+        deleting.emplace();
     const Row row = current();
     const int index = rows().currentIndex();
     if (!ask(deletion.title, "Удалить эту запись?")) {
@@ -300,7 +305,7 @@ void RecordList::deleteCurrent(const Deletion& deletion)
 
 Button& RecordList::addButton(const QString& caption, Action add)
 {
-    return button(caption, std::move(add)).withIcon("plus-lg").shownIf(rows().access().add);
+    return button(caption, std::move(add)).writes().withIcon("plus-lg").shownIf(rows().access().add);
 }
 
 Button& RecordList::addChosenButton(const QString& caption, std::function<std::optional<Row>()> choose,

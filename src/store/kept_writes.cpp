@@ -335,6 +335,7 @@ bool picksInto(const Selection& rows)
 
 void writePicked(Selection& target, RowId id, const Values& values, const FollowOn& then)
 {
+    const AskedWrite picked;
     KeepingPicks* const keeping = keepingPicks;
     const bool intoTheBox = picksInto(target); // not a pick within the picker
     const bool ofTheBox = intoTheBox && !values.empty();

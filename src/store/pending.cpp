@@ -114,10 +114,14 @@ bool ShownWait::abandon()
     return writes;
 }
 
-ActUnderWay::ActUnderWay(std::function<std::vector<Unwritten>()> undone)
+ActUnderWay::ActUnderWay(std::function<std::vector<Unwritten>()> undone, bool forTheAct)
     : m_outer(std::exchange(actUnderWay, this)), m_undone(std::move(undone)),
       m_loopLevel(QThread::currentThread()->loopLevel())
-{}
+{
+    if (forTheAct)
+        for (ActUnderWay* around = m_outer; around && around->m_loopLevel == m_loopLevel; around = around->m_outer)
+            around->m_spokenFor = true;
+}
 
 ActUnderWay::~ActUnderWay()
 {
@@ -131,7 +135,8 @@ std::vector<Unwritten> ActUnderWay::undoneByTheWait()
         return undone;
     // Those of a loop below the wait's opened the window that it came in, and are done.
     for (const ActUnderWay* act = actUnderWay; act && act->m_loopLevel >= shownWait->m_loopLevel; act = act->m_outer)
-        addUnwritten(undone, act->m_undone());
+        if (!act->m_spokenFor)
+            addUnwritten(undone, act->m_undone());
     return undone;
 }
 

@@ -73,16 +73,21 @@ private:
 /// opened the window where the wait is.
 class ActUnderWay {
 public:
-    explicit ActUnderWay(std::function<std::vector<Unwritten>()> undone);
+    /// `forTheAct`: what it names is the whole of the act around it at its loop level, as a button's entry that a
+    /// directory adds is that button's act, which then names nothing of its own.
+    explicit ActUnderWay(std::function<std::vector<Unwritten>()> undone, bool forTheAct = false);
     ~ActUnderWay();
     ActUnderWay(const ActUnderWay&) = delete;
     ActUnderWay& operator=(const ActUnderWay&) = delete;
 
     /// What the acts of the wait under way leave undone; nothing without a wait.
     static std::vector<Unwritten> undoneByTheWait();
+    /// An act within it names the whole of it.
+    bool isSpokenFor() const { return m_spokenFor; }
 
 private:
     ActUnderWay* m_outer;
+    bool m_spokenFor = false;
     std::function<std::vector<Unwritten>()> m_undone;
     int m_loopLevel;
 };

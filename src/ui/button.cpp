@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QThread>
 
+#include <optional>
+
 namespace tarvel {
 
 namespace {
@@ -75,11 +77,14 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
             return left;
         });
         const int loopLevel = QThread::currentThread()->loopLevel();
+        std::optional<AskedWrite> writing;
+        if (m_writes)
+            writing.emplace();
         const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
         // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,
         // nor of what the prompts that it opened held for it; a wait in a window that its act opened is that window's
         // own act's, and this one is done.
-        if (!done && endingUnasked() && !ShownWait::gaveUpDeeperThan(loopLevel)) {
+        if (!done && endingUnasked() && !ShownWait::gaveUpDeeperThan(loopLevel) && !underWay.isSpokenFor()) {
             noteUnwritten(undone);
             for (const Unwritten& answer : prompts.answers())
                 noteUnwritten(answer);
@@ -135,6 +140,12 @@ Button& Button::enabledIf(bool enabled)
 Button& Button::cancelling()
 {
     m_cancels = true;
+    return *this;
+}
+
+Button& Button::writes()
+{
+    m_writes = true;
     return *this;
 }
 

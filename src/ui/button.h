@@ -21,12 +21,16 @@ public:
     Button& enabledIf(bool enabled);
     /// For leaving without taking over what is typed.
     Button& cancelling();
+    /// Its act writes what the person asked for: a wait within it is a write's from its first look, whatever it reads
+    /// first. A button that only reads, prints or opens a window is not one.
+    Button& writes();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_cancels = false;
+    bool m_writes = false;
 };
 
 // Like every widget made for a layout, a button belongs to the screen that it is put on.

@@ -236,7 +236,7 @@ void Dialog::done(int result)
     if (!mayLeave(*this))
         return;
     // What a prompt holds is its command's to write once it has closed.
-    if (result == Accepted && m_answersTo)
+    if (result == Accepted && m_answersTo && !m_answersByItsPick)
         m_answersTo->add(*this);
     // What its closing does may wait behind a notice, whose loop can delete a dialog that closes itself for good.
     const QPointer<Dialog> open(this);

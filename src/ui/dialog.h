@@ -30,6 +30,8 @@ public:
     void setPreferredSize(int width, int height = 0) { m_preferredSize = {width, height}; }
 
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
+    /// Its boxes only find what it offers, as a directory's search and colouring do: no answer of its command's.
+    void answersByItsPick() { m_answersByItsPick = true; }
     /// Leaves the dialog's own buttons as the only way out. Some window managers draw a close box all the same:
     /// there it presses `wayOut`, the button that a user who closes the window means.
     void removeCloseBox(Button& wayOut);
@@ -86,6 +88,7 @@ private:
     Action m_wayOut;
     std::optional<bool> m_maximisable;
     PromptsAnswered* m_answersTo = nullptr; // the command that runs it, while it runs
+    bool m_answersByItsPick = false;
     QString m_subject;
 };
 

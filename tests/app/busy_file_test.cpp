@@ -1173,6 +1173,24 @@ void openAttorneys(Driver& user)
     user.click("Редактировать"); // the list opens locked
 }
 
+/// The reminder named `reminder` that the entry `item` of the registers opens among others before its journal.
+void openReminder(Driver& user, const QString& item, const QString& reminder)
+{
+    user.menu("Регистрация", item);
+    for (int reminders = 0; user.screenName() != reminder && reminders < 8; ++reminders) {
+        user.takeNotices();
+        user.closeWindow();
+    }
+    ASSERT_EQ(user.screenName(), reminder);
+    user.takeNotices(); // what its scan found
+}
+
+/// The second entry of the directory in front, by its first column.
+void clickSecondEntry(Driver& user)
+{
+    user.clickCell(1, user.headers().first());
+}
+
 struct WriteThatWaits {
     const char* name;
     void (*open)(Driver& user);
@@ -1180,6 +1198,8 @@ struct WriteThatWaits {
     const char* named;
     const char* done = nullptr;
     Release release = Release::V29;
+    /// What the file holds besides the sample, as `open` needs it.
+    void (*prepare)(Store& db, Date today) = nullptr;
 };
 
 void PrintTo(const WriteThatWaits& write, std::ostream* out)
@@ -1314,6 +1334,71 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
+    // A card of several boxes typed into and left, the last one's write waiting: only that one is unwritten.
+    {"lastOfSeveralBoxes",
+     [](Driver& user) {
+         openClaims(user);
+         user.click("Карточка иска");
+         user.takeNotices();
+         user.fill("Сумма пени", "150");
+         user.type("Сумма основн. долга", "2500");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); }, "поле «Сумма основн. долга», значение «2500»", "поле «Сумма пени»"},
+    {"lastOfSeveralBoxesOfTheEarlierRelease",
+     [](Driver& user) {
+         openClaims(user);
+         user.click("Карточка иска");
+         user.takeNotices();
+         user.fill("Сумма пени", "150");
+         user.type("Сумма основн. долга", "2500");
+     },
+     [](Driver& user) { user.press(Qt::Key_Tab); }, "поле «Сумма основн. долга», значение «2500»", "поле «Сумма пени»",
+     Release::V28},
+    // A button's act that writes, whatever it reads first: a reminder's, a journal's, a schedule's.
+    {"attorneyTakenBack", openAttorneys, [](Driver& user) { user.click("Возврат доверенности"); },
+     "кнопка «Возврат доверенности»"},
+    {"claimClosedFromItsReminder", [](Driver& user) { openReminder(user, "Претензии", "proverpret"); },
+     [](Driver& user) { user.click("Закрыть претензию"); }, "кнопка «Закрыть претензию»"},
+    {"contractClosedFromItsReminder", [](Driver& user) { openReminder(user, "Договоры", "proverd"); },
+     [](Driver& user) { user.click("Закрыть Договор"); }, "кнопка «Закрыть Договор»", nullptr, Release::V29,
+     [](Store& db, Date today) {
+         db.updateFirst({{prover::kl1, true}});
+         db.update(db.first(from(preddog::table)).id(), {{preddog::dataok, today}, {preddog::zakr, false}});
+     }},
+    {"hearingAdded",
+     [](Driver& user) {
+         user.menu("Регистрация", "Слушания");
+         user.takeNotices();
+         user.click("+ Интервал");
+         user.typeCell(0, "Начало", "01.03.2027");
+         user.typeCell(0, "Окончание", "31.03.2027");
+     },
+     [](Driver& user) { user.click("Добавить слушание"); }, "кнопка «Добавить слушание»"},
+    // A picker's «Ввод», whose pick the directory below adds as an entry of its own: the button's act, named once.
+    {"entryAddedFromAnotherDirectory",
+     [](Driver& user) {
+         user.menu("Регистрация", "Поручения");
+         for (int reminders = 0; user.screenName() != "regpor2" && reminders < 8; ++reminders) {
+             user.takeNotices();
+             user.closeWindow();
+         }
+         user.click("Редактировать");
+         user.clickCell(user.screen().findChild<Grid*>()->rows().currentIndex(), "Источник поручения");
+         user.click("Из справочника");
+         clickSecondEntry(user);
+     },
+     [](Driver& user) { user.click("Ввод"); }, "кнопка «Из справочника»"}, // once, with the entry
+    // The same of a counterparty, whose picker's colouring nobody touched, over an incoming card's senders.
+    {"counterpartyAddedAsASender",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+         user.doubleClick("Отправитель");
+         user.click("Из справочника");
+         clickSecondEntry(user);
+     },
+     [](Driver& user) { user.click("Ввод"); }, "кнопка «Из справочника»", "Выделение цветом"},
     // The earlier release opens the card within the click on the journal's button.
     {"optionOfACardThatAClickOpened",
      [](Driver& user) {
@@ -1371,6 +1456,8 @@ protected:
 TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 {
     const auto& [write, end] = GetParam();
+    if (write.prepare)
+        write.prepare(program->desk().db, program->desk().today());
     write.open(user);
     writeElsewhere();
     const QByteArray before = checksum();

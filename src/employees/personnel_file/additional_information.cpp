@@ -125,7 +125,7 @@ FrameStep itemFiles(Desk& desk, const Row& employee)
         // Beside the other file buttons, since the row of the list's own buttons has no room for it.
         frame.below.insert(frame.below.begin(),
                            Flow{shownIf(editable, source),
-                                button("Добавить файл", attaching).withIcon("paperclip").shownIf(editable),
+                                button("Добавить файл", attaching).writes().withIcon("paperclip").shownIf(editable),
                                 button("Просмотр файла", list.onCurrent([&desk](const Row& item) {
                                     open(desk, item);
                                 })).withIcon("eye"),

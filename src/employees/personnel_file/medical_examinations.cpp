@@ -39,10 +39,10 @@ FrameStep fileOfRow(Desk& desk)
         const bool editable = list.rows().access().edit;
         Editor& name = record.field(pdf, "Файл").locked();
         if (editable)
-            name.beside(button("Вставить", [file] { file.insert(FileSource::Disk); }).withIcon("paperclip"));
+            name.beside(button("Вставить", [file] { file.insert(FileSource::Disk); }).writes().withIcon("paperclip"));
         name.beside(button("Открыть", [file] { file.view(); }).withIcon("eye"));
         if (editable)
-            name.beside(iconButton("x-lg", "Удалить файл", [file] { file.erase(); }));
+            name.beside(iconButton("x-lg", "Удалить файл", [file] { file.erase(); }).writes());
         frame.above.push_back(Form{{name}});
     };
 }

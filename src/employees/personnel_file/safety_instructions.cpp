@@ -58,15 +58,17 @@ Item block(Desk& desk, Selection& extras, const InstructionKind& kind, const Row
     const auto stored = [&extras, &kind] { return extras.current().text(*kind.file); };
     Editor& name = row.field(*kind.file, "Файл").locked();
     if (editable)
-        name.beside(button("Вставить", [attachment] { attachment().insert(FileSource::Disk); }).withIcon("paperclip"));
+        name.beside(
+            button("Вставить", [attachment] { attachment().insert(FileSource::Disk); }).writes().withIcon("paperclip"));
     name.beside(button("Открыть", [&desk, stored] { open(desk, stored()); }).withIcon("eye"));
     if (editable)
-        name.beside(iconButton("x-lg", "Удалить файл", [attachment] { attachment().erase(); }));
+        name.beside(iconButton("x-lg", "Удалить файл", [attachment] { attachment().erase(); }).writes());
     Items actions;
     if (editable)
-        actions.push_back(button("Зарегистрировать инструкцию", [&desk, &kind, employee, stored] {
-                              registerFile(desk, kind, employee, stored());
-                          }).withIcon("journal-plus"));
+        actions.push_back(button("Зарегистрировать инструкцию",
+                                 [&desk, &kind, employee, stored] { registerFile(desk, kind, employee, stored()); })
+                              .writes()
+                              .withIcon("journal-plus"));
     actions.push_back(Stretch{});
     return Group(kind.heading, VBox{shownIf(editable, program), Form{{name}}, HBox(actions)});
 }

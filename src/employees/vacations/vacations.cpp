@@ -92,7 +92,7 @@ FrameStep balanceLines(Desk& desk, const Row& employee, bool editable)
         // The regime and its help keep together, and go under the balance in a narrow window.
         frame.above.push_back(
             Flow{input<Date>("Дата приема на работу", employee[sotr::dattru]).locked(), balance,
-                 button("Рассчитать отпуск", recount),
+                 button("Рассчитать отпуск", recount).writes(),
                  HBox{regime, iconButton("question-circle", "Установка количества дней отпуска за год", settings)}});
     };
 }
