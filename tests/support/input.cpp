@@ -92,12 +92,12 @@ void clickCloseBox(QWindow& window)
 
 void clickInto(QWindow& window, const QPoint& at)
 {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(&window, &event);
-    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+}
+
+void doubleClickInto(QWindow& window, const QPoint& at)
+{
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, at);
 }
 
 void pressIn(QWindow& window, int key)
@@ -123,28 +123,43 @@ void later(std::function<void()> step)
 
 } // namespace
 
-void Typist::click(QWidget& box)
+void Typist::click(QWidget& box, std::optional<QPoint> at)
 {
-    later([this, box = QPointer(&box)] {
+    clickWith(clickInto, box, at);
+}
+
+void Typist::doubleClick(QWidget& box, std::optional<QPoint> at)
+{
+    clickWith(doubleClickInto, box, at);
+}
+
+void Typist::clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std::optional<QPoint> at)
+{
+    later([this, click, box = QPointer(&box), at] {
         if (!box)
             return;
         QWidget* window = box->window();
-        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
-            return;
-        keyboard = window;
-        window->activateWindow();
-        clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
+        // The window manager gives a window that a modal one blocks no keyboard; the click, Qt drops.
+        if (const QWidget* modal = QApplication::activeModalWidget(); !modal || modal == window) {
+            keyboard = window;
+            window->activateWindow();
+        }
+        click(*window->windowHandle(), box->mapTo(window, at.value_or(box->rect().center())));
     });
 }
 
 void Typist::type(const QString& text)
 {
-    for (const QChar letter : text) {
-        later([this, key = letter.toUpper().unicode()] {
-            if (keyboard)
-                pressIn(*keyboard->windowHandle(), key);
-        });
-    }
+    for (const QChar letter : text)
+        press(Qt::Key(letter.toUpper().unicode()));
+}
+
+void Typist::press(Qt::Key key)
+{
+    later([this, key] {
+        if (keyboard)
+            pressIn(*keyboard->windowHandle(), key);
+    });
 }
 
 } // namespace tarvel

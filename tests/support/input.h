@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 
 class QWindow;
@@ -31,9 +32,10 @@ void rightClickOn(QWidget& widget, const QPoint& at);
 void finishDoubleClickOn(QWidget& widget, const QPoint& at);
 void dragOn(QWidget& widget, const QPoint& from, const QPoint& to);
 void clickCloseBox(QWindow& window);
-/// As the display server sends them to a window, which comes to the program's event filters before the widget there,
-/// or the one that has the focus there, unless a modal window blocks it.
+/// As the display server sends them to a window: through the window system's way, where a modal window that blocks
+/// it drops them as it drops a person's, and else to the program's event filters before the widget there.
 void clickInto(QWindow& window, const QPoint& at);
+void doubleClickInto(QWindow& window, const QPoint& at);
 void pressIn(QWindow& window, int key);
 /// Selects a box's text and types over it, all at once, as pasting would.
 void typeOver(QWidget& box, const QString& text);
@@ -42,10 +44,16 @@ void typeOver(QWidget& box, const QString& text);
 /// a box, which a modal window blocks, as Qt drops it, and else gives its window the keyboard, as the window manager
 /// does; and keys, which go to the window that has the keyboard.
 struct Typist {
-    void click(QWidget& box);
+    /// Into the middle of `box`, or at `at` within it.
+    void click(QWidget& box, std::optional<QPoint> at = {});
+    void doubleClick(QWidget& box, std::optional<QPoint> at = {});
     void type(const QString& text);
+    void press(Qt::Key key);
 
     QPointer<QWidget> keyboard;
+
+private:
+    void clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std::optional<QPoint> at);
 };
 
 } // namespace tarvel
