@@ -246,8 +246,9 @@ private:
             return;
         }
         if (type != QEvent::MouseButtonRelease) {
+            // As the window manager activated it at the click: before the click goes on, as then.
             if (!widget->window()->isActiveWindow())
-                widget->window()->activateWindow(); // as the click did
+                activateAtOnce(widget->window());
             if (QWidget* taker = focusedByClick(*widget))
                 taker->setFocus(Qt::MouseFocusReason); // what that leaves may close the widget's window
             if (!reaches(kept))
@@ -353,13 +354,42 @@ const QAbstractButton* releasedOn(const Kept& kept)
 
 } // namespace
 
-KeptKeys::KeptKeys(const QWidget& notice)
+KeptKeys::KeptKeys(QWidget& notice)
     : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
       m_typedInto(AnsweringTyping::box()), m_active(QApplication::activeWindow()),
       m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()),
       m_underWay([this] { return clicksUndone(); })
 {
     qApp->installEventFilter(this);
+    // A window manager raises and activates a window that is clicked, which no modal window blocks now: the notice
+    // comes back in front with the keyboard, so that it stays in sight, and Escape there still gives the wait up.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* now) {
+        if (now && now != m_notice.windowHandle() && m_notice.isVisible()) {
+            m_notice.raise();
+            m_notice.activateWindow();
+        }
+    });
+    tellBlocked(QEvent::WindowBlocked);
+}
+
+/// Modality tells the windows that it blocks so, and again as it ends, and what holds back while a window is blocked
+/// (a list's reading as it comes to the front) goes by that: they are told so here too.
+void KeptKeys::tellBlocked(QEvent::Type told)
+{
+    if (told == QEvent::WindowBlocked) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (window != &m_notice && window->isVisible() && type != Qt::Popup && type != Qt::ToolTip
+                && !blockedByModal(*window))
+                m_blocked.emplace_back(window);
+        }
+    }
+    for (const QPointer<QWidget>& window : m_blocked) {
+        if (window && !blockedByModal(*window)) {
+            QEvent event(told);
+            QApplication::sendEvent(window, &event);
+        }
+    }
 }
 
 std::vector<Unwritten> KeptKeys::clicksUndone() const
@@ -374,6 +404,7 @@ std::vector<Unwritten> KeptKeys::clicksUndone() const
 KeptKeys::~KeptKeys()
 {
     qApp->removeEventFilter(this);
+    tellBlocked(QEvent::WindowUnblocked);
     if (!m_gaveUp) {
         giveTheKeyboardBack(); // else the message that tells of it takes it
         KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
@@ -386,8 +417,11 @@ KeptKeys::~KeptKeys()
             noteUnwritten(undone);
     }
     // A click was meant for where it led, and what followed it for there too; the person has been told that the file
-    // is busy.
-    m_keys.erase(std::ranges::find_if(m_keys, [](const Kept& kept) { return kept.click != nullptr; }), m_keys.end());
+    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down.
+    m_keys.erase(
+        std::ranges::find_if(
+            m_keys, [](const Kept& kept) { return kept.click && kept.click->type() != QEvent::MouseButtonRelease; }),
+        m_keys.end());
     KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
 }
 

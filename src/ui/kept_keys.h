@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace tarvel {
 
@@ -38,17 +39,18 @@ public:
     };
     using Keys = std::deque<Kept>;
 
-    explicit KeptKeys(const QWidget& notice);
+    explicit KeptKeys(QWidget& notice);
     ~KeptKeys() override;
     KeptKeys(const KeptKeys&) = delete;
     KeptKeys& operator=(const KeptKeys&) = delete;
 
     /// The wait gave up or was cancelled. What was typed meanwhile into the box whose typing waits is still the box's;
-    /// the rest was meant for what did not happen, such as a window that the command was to open, and a click and all
-    /// that followed it for where the click led. They are dropped.
+    /// the rest was meant for what did not happen, such as a window that the command was to open, and a click made
+    /// meanwhile and all that followed it for where the click led. They are dropped.
     void giveUp() { m_gaveUp = true; }
 
 private:
+    void tellBlocked(QEvent::Type told);
     void giveTheKeyboardBack() const;
     /// What the clicks that it keeps would have done to buttons.
     std::vector<Unwritten> clicksUndone() const;
@@ -57,7 +59,7 @@ private:
     void keepClick(QObject& watched, const QInputEvent& click);
     Kept kept(const QWidget& target, const QKeyEvent& key);
 
-    const QWidget& m_notice;
+    QWidget& m_notice;
     QPointer<QWidget> m_behind;
     QPointer<QWidget> m_typedInto;
     QPointer<QWidget> m_active; // as the wait began
@@ -68,6 +70,7 @@ private:
     ActUnderWay m_underWay; // the clicks that it keeps
     bool m_gaveUp = false;
     QPointer<QWidget> m_pressedOn; // by the last press kept, which its release goes to, as Qt sends it
+    std::vector<QPointer<QWidget>> m_blocked; // the windows that the notice stands over
 };
 
 } // namespace tarvel

@@ -121,7 +121,47 @@ void later(std::function<void()> step)
     QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
 }
 
+int stepsLeft = 0; // of every typist
 } // namespace
+
+bool typingOn()
+{
+    return stepsLeft > 0;
+}
+
+struct Typist::Hands {
+    QPointer<QWidget> keyboard;
+    std::deque<std::function<void()>> steps;
+
+    /// Behind what the program has queued by the time that the turn asked for now comes.
+    static void nextAfterWhatIsQueued(const std::shared_ptr<Hands>& hands)
+    {
+        later([hands] { later([hands] { hands->next(hands); }); });
+    }
+
+    void next(const std::shared_ptr<Hands>& hands)
+    {
+        if (steps.empty())
+            return;
+        const std::function<void()> step = std::move(steps.front());
+        steps.pop_front();
+        --stepsLeft;
+        // Asked for before the step, so that the next one comes during a wait that this one begins.
+        if (!steps.empty())
+            nextAfterWhatIsQueued(hands);
+        step();
+    }
+};
+
+Typist::Typist(QWidget* keyboard) : m_hands(std::make_shared<Hands>(Hands{keyboard, {}})) {}
+
+void Typist::then(std::function<void()> step)
+{
+    m_hands->steps.push_back(std::move(step));
+    ++stepsLeft;
+    if (m_hands->steps.size() == 1)
+        Hands::nextAfterWhatIsQueued(m_hands);
+}
 
 void Typist::click(QWidget& box, std::optional<QPoint> at)
 {
@@ -135,13 +175,13 @@ void Typist::doubleClick(QWidget& box, std::optional<QPoint> at)
 
 void Typist::clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std::optional<QPoint> at)
 {
-    later([this, click, box = QPointer(&box), at] {
+    then([hands = m_hands.get(), click, box = QPointer(&box), at] {
         if (!box)
             return;
         QWidget* window = box->window();
         // The window manager gives a window that a modal one blocks no keyboard; the click, Qt drops.
         if (const QWidget* modal = QApplication::activeModalWidget(); !modal || modal == window) {
-            keyboard = window;
+            hands->keyboard = window;
             window->activateWindow();
         }
         click(*window->windowHandle(), box->mapTo(window, at.value_or(box->rect().center())));
@@ -156,9 +196,9 @@ void Typist::type(const QString& text)
 
 void Typist::press(Qt::Key key)
 {
-    later([this, key] {
-        if (keyboard)
-            pressIn(*keyboard->windowHandle(), key);
+    then([hands = m_hands.get(), key] {
+        if (hands->keyboard)
+            pressIn(*hands->keyboard->windowHandle(), key);
     });
 }
 

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -40,20 +43,29 @@ void pressIn(QWindow& window, int key);
 /// Selects a box's text and types over it, all at once, as pasting would.
 void typeOver(QWidget& box, const QString& text);
 
+/// Whether a typist has more to do: the program has not yet had all that the person does.
+bool typingOn();
+
 /// What a person does through the display server reaches the program behind what it does now, in order: a click into
 /// a box, which a modal window blocks, as Qt drops it, and else gives its window the keyboard, as the window manager
-/// does; and keys, which go to the window that has the keyboard.
-struct Typist {
+/// does; and keys, which go to the window that has the keyboard. Each comes after what the program queued as it took
+/// the one before, as a person is never quicker than that, and while a wait that the one before began is under way.
+class Typist {
+public:
+    explicit Typist(QWidget* keyboard);
+
     /// Into the middle of `box`, or at `at` within it.
     void click(QWidget& box, std::optional<QPoint> at = {});
     void doubleClick(QWidget& box, std::optional<QPoint> at = {});
     void type(const QString& text);
     void press(Qt::Key key);
 
-    QPointer<QWidget> keyboard;
-
 private:
+    struct Hands;
     void clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std::optional<QPoint> at);
+    void then(std::function<void()> step);
+
+    std::shared_ptr<Hands> m_hands; // which outlive it until they are done
 };
 
 } // namespace tarvel
