@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -146,7 +147,7 @@ void Dialog::setVisible(bool visible)
 
 bool Dialog::asksForMaximiseBox() const
 {
-    return m_maximisable.value_or(!isModal());
+    return m_maximisable.value_or(!isModal() && !m_aboveOthers);
 }
 
 // The buttons are told to the window manager as the window appears; each manager draws what it honours of them.
@@ -229,6 +230,17 @@ bool Dialog::run()
     if (self)
         m_answersTo = nullptr;
     return accepted;
+}
+
+bool Dialog::runWithoutModality()
+{
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    m_aboveOthers = true; // which asks for no maximise box, as a modal dialog asks none
+    show();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    return result() == Accepted;
 }
 
 void Dialog::done(int result)

@@ -51,6 +51,9 @@ public:
 
     /// Waits until the dialog closes; true when it was accepted.
     bool run();
+    /// Waits as `run` does, but blocks no other window: for one whose owner holds what a person does to the others
+    /// meanwhile itself, which modality would partly drop.
+    bool runWithoutModality();
     /// Returns at once, in front of the window that opened it. The dialog deletes itself when it closes.
     void showModeless();
     /// Tells apart the modeless dialogs of one name, such as the lists of two owners.
@@ -87,6 +90,7 @@ private:
     bool m_hasFrame = true;
     Action m_wayOut;
     std::optional<bool> m_maximisable;
+    bool m_aboveOthers = false; // run without modality
     PromptsAnswered* m_answersTo = nullptr; // the command that runs it, while it runs
     bool m_answersByItsPick = false;
     QString m_subject;

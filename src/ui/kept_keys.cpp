@@ -8,8 +8,8 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
-#include <QScopedValueRollback>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QThread>
 #include <QWindow>
 
@@ -59,13 +59,26 @@ bool blockedByModal(const QWidget& window)
     }
     return modal != nullptr;
 }
-/// Keys kept while a wait was under way, on their way on once it is over, in the order typed, as they would have gone
 
-/// turn. The command's own go to the window that it opens next (a picker, a card, a dialog), once that window has its
-/// focus; else, once the command is over, to the window behind the wait. Each key goes in its turn to the widget that
-/// then has the focus there: a cell's box that opens then gets what follows. After a wait that gave up, the command's
-/// own go only into the box whose typing waited, once the command is over, as part of what has been told: what they
-/// ask tries once and tells nothing more, and is read once the file is free. It lives only until its keys are on.
+/// What a click moves the focus to, as Qt's own rule has it: the widget, or the nearest around it in its window, that
+/// takes the focus by a click, unless a modal window blocks it.
+QWidget* focusedByClick(QWidget& clicked)
+{
+    QWidget* taker = &clicked;
+    while (!(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
+        taker = taker->parentWidget();
+    if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled() || blockedByModal(*taker->window()))
+        return nullptr;
+    return taker;
+}
+
+/// Keys and clicks kept while a wait was under way, on their way on once it is over, in the order made, each in its
+/// turn. A click goes to the widget that it was made on. The command's own go to the window that it opens next (a
+/// picker, a card, a dialog), once that window has its focus; else, once the command is over, to the window behind the
+/// wait. Each key goes in its turn to the widget that then has the focus there: a cell's box that opens then gets what
+/// follows. After a wait that gave up, the command's own go only into the box whose typing waited, once the command is
+/// over, as part of what has been told: what they ask tries once and tells nothing more, and is read once the file is
+/// free. It lives only until its keys are on.
 class KeysAhead : public QObject {
     Q_OBJECT
 
@@ -180,11 +193,15 @@ private:
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
-        if (kept.release)
-            return release(kept);
+        if (kept.click) {
+            // What the command's own keys typed after a press were meant for is where it led.
+            if (!m_afterGivingUp && kept.click->type() != QEvent::MouseButtonRelease && reaches(kept))
+                m_window = kept.into->window();
+            return click(kept);
+        }
         // What the command opened meanwhile blocks the window that they were typed into, as it would have blocked the
         // click into it with the file free: the keys go where the command's own go, and are not the box's.
-        const bool blocked = kept.key && kept.into && blockedByModal(*kept.into->window());
+        const bool blocked = kept.into && blockedByModal(*kept.into->window());
         if (!kept.own && !blocked)
             return deliverElsewhere(kept);
         const std::shared_ptr<QKeyEvent>& key = kept.key;
@@ -204,16 +221,43 @@ private:
             QApplication::sendEvent(focus, key.get());
     }
 
-    /// Ends the click whose press the wait came within, as it would have ended with the file free, unless what the
-    /// command opened meanwhile blocks its window: a check box is ticked, a button acts.
-    static void release(const Kept& kept)
+    /// Whether the widget that a click was made on takes it now: not where it has gone or is hidden, nor where what
+    /// the command opened meanwhile blocks its window, as that would have dropped the click with the file free.
+    static bool reaches(const Kept& kept)
     {
-        if (!kept.into || !kept.into->isVisible() || blockedByModal(*kept.into->window()))
+        return kept.into && kept.into->isVisible() && !blockedByModal(*kept.into->window());
+    }
+
+    /// The click, whole, to the widget that it was made on, as Qt sends it there: a press first gives the focus by
+    /// the click's rule, so that the keys after it go into the box or the cell clicked, and a double click opens a
+    /// cell's box. Nothing of this object is touched once the click acts, as it may begin another wait, which takes
+    /// over what is still to be sent.
+    static void click(const Kept& kept)
+    {
+        if (!reaches(kept))
             return;
-        const QPointF global = kept.release->globalPosition();
-        QMouseEvent event(QEvent::MouseButtonRelease, kept.into->mapFromGlobal(global), global, kept.release->button(),
-                          kept.release->buttons(), kept.release->modifiers());
-        QApplication::sendEvent(kept.into, &event);
+        const QPointer<QWidget> widget = kept.into;
+        const QPoint global = widget->mapToGlobal(kept.at);
+        const QEvent::Type type = kept.click->type();
+        if (type == QEvent::ContextMenu) {
+            const auto& asked = static_cast<const QContextMenuEvent&>(*kept.click);
+            QContextMenuEvent event(asked.reason(), kept.at, global, asked.modifiers());
+            QApplication::sendEvent(widget, &event);
+            return;
+        }
+        if (type != QEvent::MouseButtonRelease) {
+            // As the window manager activated it at the click: before the click goes on, as then.
+            if (!widget->window()->isActiveWindow())
+                activateAtOnce(widget->window());
+            if (QWidget* taker = focusedByClick(*widget))
+                taker->setFocus(Qt::MouseFocusReason); // what that leaves may close the widget's window
+            if (!reaches(kept))
+                return;
+        }
+        const auto& mouse = static_cast<const QMouseEvent&>(*kept.click);
+        QMouseEvent event(type, kept.at, global, mouse.button(), mouse.buttons(), mouse.modifiers());
+        event.setTimestamp(mouse.timestamp());
+        QApplication::sendEvent(widget, &event);
     }
 
     /// Into another window than the command's, unless it has closed meanwhile.
@@ -221,14 +265,8 @@ private:
     {
         if (!kept.into || !kept.into->isVisible())
             return;
-        if (!kept.key) {
-            if (blockedByModal(*kept.into->window()))
-                return; // by what the command opened meanwhile, which would have dropped the click
-            kept.into->window()->activateWindow(); // as the click did
-            kept.into->setFocus(Qt::MouseFocusReason);
-        } else if (QWidget* focus = kept.into->focusWidget()) {
+        if (QWidget* focus = kept.into->focusWidget())
             QApplication::sendEvent(focus, kept.key.get());
-        }
     }
 
     Keys m_keys;
@@ -248,46 +286,67 @@ bool sendingKeptKeys()
 
 namespace {
 
+/// What modality would drop on the windows that it blocks, and what is kept of it here instead.
 bool isClick(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
-           || type == QEvent::Wheel;
+           || type == QEvent::ContextMenu;
 }
 
-/// What a click moves the focus to, as Qt's own rule has it: the widget, or the nearest around it in its window, that
-/// takes the focus by a click, unless a modal window blocks it.
-QWidget* focusedByClick(QWidget& clicked)
+bool isDroppedInput(QEvent::Type type)
 {
-    QWidget* taker = &clicked;
-    while (!(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
-        taker = taker->parentWidget();
-    if (!(taker->focusPolicy() & Qt::ClickFocus) || !taker->isEnabled() || blockedByModal(*taker->window()))
-        return nullptr;
-    return taker;
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: return true;
+    default: return false;
+    }
 }
 
-/// The widget that a press or a release is for: the display server's comes to the window first, which is where it is
-/// dropped.
-QWidget* clicked(QObject& watched, const QMouseEvent& click)
+QPoint positionOf(const QInputEvent& click)
+{
+    if (click.type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent&>(click).pos();
+    return static_cast<const QMouseEvent&>(click).position().toPoint();
+}
+
+QPoint globalPositionOf(const QInputEvent& click)
+{
+    if (click.type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent&>(click).globalPos();
+    return static_cast<const QMouseEvent&>(click).globalPosition().toPoint();
+}
+
+/// The widget that a click is for, and where within it: the display server's comes to the window first, which is
+/// where it is kept, before Qt moves the focus for it.
+std::pair<QWidget*, QPoint> clicked(QObject& watched, const QPoint& at)
 {
     if (auto* widget = qobject_cast<QWidget*>(&watched))
-        return widget;
+        return {widget, at};
     const auto* window = qobject_cast<const QWindow*>(&watched);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (window && top->windowHandle() == window) {
-            QWidget* at = top->childAt(click.position().toPoint());
-            return at ? at : top;
+            QWidget* inside = top->childAt(at);
+            return inside ? std::pair{inside, inside->mapFrom(top, at)} : std::pair{top, at};
         }
     }
-    return nullptr;
+    return {nullptr, at};
 }
 
 /// The button that a kept release would click, where it would act with the notice of the wait gone.
-const QAbstractButton* releasedOn(const Kept& kept, const QWidget& notice)
+const QAbstractButton* releasedOn(const Kept& kept)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(kept.into.data());
-    const bool blocked = QApplication::activeModalWidget() != &notice && button && blockedByModal(*button->window());
-    if (!button || !button->isVisible() || !button->isEnabled() || blocked
+    if (!kept.click || kept.click->type() != QEvent::MouseButtonRelease || !button || !button->isVisible()
+        || !button->isEnabled() || blockedByModal(*button->window())
         || (button->autoExclusive() && button->isChecked()))
         return nullptr;
     return button;
@@ -295,20 +354,49 @@ const QAbstractButton* releasedOn(const Kept& kept, const QWidget& notice)
 
 } // namespace
 
-KeptKeys::KeptKeys(const QWidget& notice)
+KeptKeys::KeptKeys(QWidget& notice)
     : m_notice(notice), m_behind(notice.parentWidget() ? notice.parentWidget()->window() : nullptr),
       m_typedInto(AnsweringTyping::box()), m_active(QApplication::activeWindow()),
-      m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()), m_relayed(notice),
+      m_level(std::max(QThread::currentThread()->loopLevel(), 1)), m_keys(KeysAhead::takePending()),
       m_underWay([this] { return clicksUndone(); })
 {
     qApp->installEventFilter(this);
+    // A window manager raises and activates a window that is clicked, which no modal window blocks now: the notice
+    // comes back in front with the keyboard, so that it stays in sight, and Escape there still gives the wait up.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* now) {
+        if (now && now != m_notice.windowHandle() && m_notice.isVisible()) {
+            m_notice.raise();
+            m_notice.activateWindow();
+        }
+    });
+    tellBlocked(QEvent::WindowBlocked);
+}
+
+/// Modality tells the windows that it blocks so, and again as it ends, and what holds back while a window is blocked
+/// (a list's reading as it comes to the front) goes by that: they are told so here too.
+void KeptKeys::tellBlocked(QEvent::Type told)
+{
+    if (told == QEvent::WindowBlocked) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = window->windowType();
+            if (window != &m_notice && window->isVisible() && type != Qt::Popup && type != Qt::ToolTip
+                && !blockedByModal(*window))
+                m_blocked.emplace_back(window);
+        }
+    }
+    for (const QPointer<QWidget>& window : m_blocked) {
+        if (window && !blockedByModal(*window)) {
+            QEvent event(told);
+            QApplication::sendEvent(window, &event);
+        }
+    }
 }
 
 std::vector<Unwritten> KeptKeys::clicksUndone() const
 {
     std::vector<Unwritten> undone;
     for (const Kept& kept : m_keys)
-        if (const QAbstractButton* button = kept.release ? releasedOn(kept, m_notice) : nullptr)
+        if (const QAbstractButton* button = releasedOn(kept))
             undone.push_back(clickUndone(*button));
     return undone;
 }
@@ -316,28 +404,25 @@ std::vector<Unwritten> KeptKeys::clicksUndone() const
 KeptKeys::~KeptKeys()
 {
     qApp->removeEventFilter(this);
-    if (!m_gaveUp)
+    tellBlocked(QEvent::WindowUnblocked);
+    if (!m_gaveUp) {
         giveTheKeyboardBack(); // else the message that tells of it takes it
-    // An end that asks nothing leaves the event loops, so a click's release kept for after the wait would never come:
-    // what it would have done is named instead, as nobody was told.
-    if (m_gaveUp && endingUnasked()) {
+        KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
+        return;
+    }
+    // An end that asks nothing leaves the event loops, so a click kept for after the wait would never come: what it
+    // would have done is named instead, as nobody was told.
+    if (endingUnasked()) {
         for (const Unwritten& undone : clicksUndone())
             noteUnwritten(undone);
-        std::erase_if(m_keys, [](const Kept& kept) { return kept.release; });
     }
-    if (m_gaveUp)
-        KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
-    else
-        KeysAhead::sendOn(std::move(m_keys), m_behind, m_level);
-}
-
-void KeptKeys::takeTypedBefore()
-{
-    const QScopedValueRollback dropping(m_droppingClicks, true);
-    // What the display server sent comes in more than one turn: read first, then delivered.
-    QAbstractEventDispatcher* const events = QAbstractEventDispatcher::instance();
-    for (int turn = 0; turn < 8 && events->processEvents(QEventLoop::AllEvents); ++turn) {
-    }
+    // A click was meant for where it led, and what followed it for there too; the person has been told that the file
+    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down.
+    m_keys.erase(
+        std::ranges::find_if(
+            m_keys, [](const Kept& kept) { return kept.click && kept.click->type() != QEvent::MouseButtonRelease; }),
+        m_keys.end());
+    KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
 }
 
 /// The window that the notice took the keyboard from has it again at once, not once the display server says so: a
@@ -350,24 +435,28 @@ void KeptKeys::giveTheKeyboardBack() const
         activateAtOnce(m_active);
 }
 
+bool KeptKeys::isTheNotices(const QObject& watched) const
+{
+    if (const auto* widget = qobject_cast<const QWidget*>(&watched))
+        return widget->window() == &m_notice;
+    return &watched == m_notice.windowHandle();
+}
+
 bool KeptKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    auto* widget = qobject_cast<QWidget*>(watched); // and not its window as well
-    if (m_droppingClicks && isClick(type)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        QWidget* target = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-                              ? clicked(*watched, *mouse)
-                              : nullptr;
-        if (type == QEvent::MouseButtonPress) {
-            m_pressed |= mouse->button();
-            if (QWidget* focused = target ? focusedByClick(*target) : nullptr)
-                m_keys.push_back({nullptr, false, focused});
-        } else if (type == QEvent::MouseButtonRelease && target && !(m_pressed & mouse->button())) {
-            m_keys.push_back({nullptr, false, target, std::shared_ptr<QMouseEvent>(mouse->clone())});
-        }
+    // The input to every other window is held here, rather than by modality: a close from the window manager is
+    // refused, as modality would refuse it.
+    const bool held = isClick(type) || isDroppedInput(type) || (type == QEvent::Close && event->spontaneous());
+    if (held) {
+        if (isTheNotices(*watched) || !(watched->isWidgetType() || watched->isWindowType()))
+            return false;
+        if (isClick(type))
+            keepClick(*watched, *static_cast<QInputEvent*>(event));
+        event->ignore();
         return true;
     }
+    auto* widget = qobject_cast<QWidget*>(watched); // and not its window as well
     if (!widget || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -380,15 +469,28 @@ bool KeptKeys::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void KeptKeys::keepClick(QObject& watched, const QInputEvent& click)
+{
+    auto [target, at] = clicked(watched, positionOf(click));
+    const QEvent::Type type = click.type();
+    // A release goes where its press went, wherever the pointer is by then.
+    if (type == QEvent::MouseButtonRelease && m_pressedOn) {
+        target = m_pressedOn;
+        at = target->mapFromGlobal(globalPositionOf(click));
+    }
+    if (type == QEvent::MouseButtonPress)
+        m_pressedOn = target;
+    if (target)
+        m_keys.push_back({nullptr, false, target, std::shared_ptr<QInputEvent>(click.clone()), at});
+}
+
 Kept KeptKeys::kept(const QWidget& target, const QKeyEvent& key)
 {
     QWidget* window = target.window();
-    if (window == &m_notice)
-        window = m_relayed.typedInto(key); // where the display server sent it, if it was relayed
     // A list that pops up from a box closes as the notice shows: what was typed into it is the box's.
     while (window && window->windowType() == Qt::Popup && window->parentWidget())
         window = window->parentWidget()->window();
-    const bool own = !window || window == &m_notice || window == m_behind;
+    const bool own = window == &m_notice || window == m_behind;
     return {std::shared_ptr<QKeyEvent>(key.clone()), own, own ? nullptr : window};
 }
 

@@ -112,9 +112,8 @@ void waitForWorkersLock(LockWait what, const QString& writer, const std::functio
     });
     wake(dialog, [&retry] { retry.start(0); });
     KeptKeys typed(dialog);
-    typed.takeTypedBefore();
     retry.start(0);
-    const bool written = dialog.run();
+    const bool written = dialog.runWithoutModality();
     if (failure || !written)
         typed.giveUp();
     if (failure)

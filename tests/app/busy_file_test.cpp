@@ -2117,6 +2117,206 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayStayWithTheWindowTypedInto)
     }
 }
 
+/// Closes the windows above `screen` as a person who chooses nothing does.
+void closeDownTo(Driver& user, const QString& screen)
+{
+    for (int windows = 0; user.screenName() != screen && windows < 4; ++windows) {
+        if (auto* dialog = qobject_cast<QDialog*>(&user.screen()))
+            user.run([dialog] { dialog->reject(); });
+        else
+            user.closeWindow();
+    }
+    ASSERT_EQ(user.screenName(), screen);
+}
+
+/// The record that the journal in front stands on.
+RowId currentOf(const Driver& user)
+{
+    for (const RecordList* list : user.screen().findChildren<RecordList*>()) {
+        if (list->isVisible())
+            return list->rows().currentId();
+    }
+    throw Missing("list on " + user.screenName());
+}
+
+/// A person who goes on while a wait is under way, with a click between the keys: what begins the wait, then keys, a
+/// click and keys.
+struct ClickAmongKeys {
+    const char* name;
+    std::function<void()> open; // with the file free, as far as the key that begins the wait
+    std::function<void(Typist&)> person;
+    std::function<QStringList()> shows; // on the screen and in the file
+    std::function<void()> close; // and puts the file back
+};
+
+// A click made while a wait is under way is made in its turn among the keys once the wait is over, on the widget that
+// it was made on: the keys after it go where it led, as with the file free. Where the wait gives up, the click and
+// what followed it are dropped: nothing lands in another box than the person meant.
+TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
+{
+    Desk& desk = program->desk();
+    Store& db = desk.db;
+    RowId claim = 0;
+    Row claimWas(ysk::table, 0, {});
+    const auto openClaimCard = [&] {
+        open(&Links::ysk, "ysk");
+        claim = currentOf(user);
+        user.click("Карточка иска");
+        user.takeNotices();
+        claimWas = db.row(ysk::table, claim);
+        user.type("Сумма иска", "5000");
+    };
+    const auto claimShows = [&] {
+        const Row stored = db.row(ysk::table, claim);
+        return QStringList{user.text("Сумма иска"),    user.text("Валюта"),
+                           user.text("Дата контроля"), user.isChecked("По упрощ. системе") ? "ticked" : "",
+                           stored.text(ysk::summa),    stored.text(ysk::val),
+                           stored.text(ysk::datkon),   stored.text(ysk::upro)};
+    };
+    const auto closeClaimCard = [&] {
+        closeDownTo(user, "ysk");
+        user.takeNotices();
+        user.run([&] { desk.workspace.closeAll(); });
+        db.update(claim, {{ysk::summa, claimWas[ysk::summa]},
+                          {ysk::val, claimWas[ysk::val]},
+                          {ysk::datkon, claimWas[ysk::datkon]},
+                          {ysk::upro, claimWas[ysk::upro]}});
+    };
+
+    RecordList* list = nullptr;
+    std::vector<Row> rowsWere;
+    const auto openList = [&] {
+        user.run([&] {
+            desk.workspace.closeAll();
+            list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}, {poruch::dpor, "Дата"}});
+            openJournal(*list, {.filters = {list->allRecordsButton()}});
+        });
+        rowsWere = {db.row(poruch::table, list->rows().idAt(0)), db.row(poruch::table, list->rows().idAt(1))};
+        user.clickCell(0, "Текст");
+        user.press(Qt::Key_F2);
+        user.press(Qt::Key_7);
+    };
+    const auto cellAt = [&](int row, int column) {
+        const QModelIndex cell = list->model()->index(row, column);
+        list->scrollTo(cell);
+        return list->visualRect(cell).center();
+    };
+    const auto listShows = [&] {
+        QStringList shows = user.column("Текст") + user.column("Дата");
+        for (const Row& was : rowsWere) {
+            const Row stored = db.row(poruch::table, was.id());
+            shows += {stored.text(poruch::sodpor), stored.text(poruch::dpor)};
+        }
+        return shows;
+    };
+    const auto closeList = [&] {
+        user.takeNotices();
+        user.run([&] { desk.workspace.closeAll(); });
+        for (const Row& was : rowsWere)
+            db.update(was.id(), {{poruch::sodpor, was[poruch::sodpor]}, {poruch::dpor, was[poruch::dpor]}});
+    };
+
+    const ClickAmongKeys places[] = {
+        {"the claim card: a click into another box", openClaimCard,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab); // «Сумма иска» is left and written
+             person.type("RUB");
+             person.click(user.widget("Дата контроля"));
+             person.type("01.02.2024");
+             person.press(Qt::Key_Tab);
+         },
+         claimShows, closeClaimCard},
+        {"the claim card: a click on a check box", openClaimCard,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab);
+             person.click(user.widget("По упрощ. системе"), QPoint(8, user.widget("По упрощ. системе").height() / 2));
+         },
+         claimShows, closeClaimCard},
+        {"a list: a double click into another row's cell", openList,
+         [&](Typist& person) {
+             // The cell is written, at once: Qt's delegate commits a cell's Enter a turn later.
+             person.press(Qt::Key_Tab);
+             person.doubleClick(*list->viewport(), cellAt(1, 1));
+             person.type("01.02.2024");
+             person.press(Qt::Key_Return);
+         },
+         listShows, closeList},
+        {"a list: F2 after a click into another row's cell", openList,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab);
+             person.click(*list->viewport(), cellAt(1, 0));
+             person.press(Qt::Key_F2);
+             person.type("89");
+             person.press(Qt::Key_Return);
+         },
+         listShows, closeList},
+    };
+    for (const ClickAmongKeys& place : places) {
+        SCOPED_TRACE(place.name);
+        const auto goOn = [&] {
+            Typist person{user.screen().window()};
+            user.run([&] { place.person(person); });
+        };
+        place.open();
+        const QStringList before = place.shows();
+        goOn();
+        const QStringList free = place.shows();
+        ASSERT_NE(free, before) << "what the person did shows";
+        place.close();
+
+        place.open();
+        whileHeldForAWhile(goOn);
+        user.run([] {});
+        EXPECT_EQ(place.shows(), free) << "freed within the wait";
+        place.close();
+
+        place.open();
+        whileHeld(goOn);
+        EXPECT_EQ(place.shows(), before) << "held past the wait";
+        place.close();
+    }
+}
+
+// A click on a check box kept while a wait is under way, which an end that asks nothing keeps from ever being made,
+// is named by that end, and not made.
+TEST_F(BusyFile, AClickKeptWhileAWaitIsUnderWayIsNamedByAnEndMeanwhile)
+{
+    open(&Links::ysk, "ysk");
+    const RowId claim = currentOf(user);
+    user.click("Карточка иска");
+    user.takeNotices();
+    user.type("Сумма иска", "5000");
+    QWidget& box = user.widget("По упрощ. системе");
+    const bool simplified = program->desk().db.row(ysk::table, claim)[ysk::upro];
+    holdTheFile();
+    Typist person{user.screen().window()};
+    user.run([&] {
+        person.press(Qt::Key_Tab);
+        person.click(box, QPoint(8, box.height() / 2));
+    });
+    ASSERT_EQ(user.screenName(), "lockwait");
+    const QPointer<QDialog> notice = qobject_cast<QDialog*>(&user.screen());
+    user.run([notice] {
+        leaveUnasked([notice] {
+            if (notice)
+                notice->reject();
+        });
+    });
+    std::vector<Unwritten> unwritten;
+    user.run([&unwritten] {
+        const Unseen nobodyThere;
+        unwritten = writePending();
+        addUnwritten(unwritten, takeNoted());
+    });
+    takeBackUnaskedEnd();
+    expectNamedOnceAsUnwritten(unwritten, "По упрощ. системе");
+    holder->letGo();
+    user.run([] {});
+    EXPECT_FALSE(user.isChecked("По упрощ. системе"));
+    EXPECT_EQ(program->desk().db.row(ysk::table, claim)[ysk::upro], simplified);
+    user.takeNotices();
+}
+
 // A cell whose box waits to open, by F2 or by the first key typed at once: what is typed meanwhile, Enter too, goes to
 // the box once it opens, as the wait ends in time.
 TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
@@ -2331,18 +2531,6 @@ QStringList typedInto(const Driver& user, const QStringList& boxes)
 {
     const QList<QWidget*> widgets = user.screen().findChildren<QWidget*>();
     return QStringList{user.screenName(), QString::number(widgets.indexOf(user.screen().focusWidget()))} + boxes;
-}
-
-/// Closes the windows above `screen` as a person who chooses nothing does.
-void closeDownTo(Driver& user, const QString& screen)
-{
-    for (int windows = 0; user.screenName() != screen && windows < 4; ++windows) {
-        if (auto* dialog = qobject_cast<QDialog*>(&user.screen()))
-            user.run([dialog] { dialog->reject(); });
-        else
-            user.closeWindow();
-    }
-    ASSERT_EQ(user.screenName(), screen);
 }
 
 class OpeningAfterAWait : public BusyFile, public testing::WithParamInterface<CardPlace> {};

@@ -92,12 +92,12 @@ void clickCloseBox(QWindow& window)
 
 void clickInto(QWindow& window, const QPoint& at)
 {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, held, {});
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        qApp->notify(&window, &event);
-    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+}
+
+void doubleClickInto(QWindow& window, const QPoint& at)
+{
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, at);
 }
 
 void pressIn(QWindow& window, int key)
@@ -121,30 +121,85 @@ void later(std::function<void()> step)
     QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
 }
 
+int stepsLeft = 0; // of every typist
 } // namespace
 
-void Typist::click(QWidget& box)
+bool typingOn()
 {
-    later([this, box = QPointer(&box)] {
+    return stepsLeft > 0;
+}
+
+struct Typist::Hands {
+    QPointer<QWidget> keyboard;
+    std::deque<std::function<void()>> steps;
+
+    /// Behind what the program has queued by the time that the turn asked for now comes.
+    static void nextAfterWhatIsQueued(const std::shared_ptr<Hands>& hands)
+    {
+        later([hands] { later([hands] { hands->next(hands); }); });
+    }
+
+    void next(const std::shared_ptr<Hands>& hands)
+    {
+        if (steps.empty())
+            return;
+        const std::function<void()> step = std::move(steps.front());
+        steps.pop_front();
+        --stepsLeft;
+        // Asked for before the step, so that the next one comes during a wait that this one begins.
+        if (!steps.empty())
+            nextAfterWhatIsQueued(hands);
+        step();
+    }
+};
+
+Typist::Typist(QWidget* keyboard) : m_hands(std::make_shared<Hands>(Hands{keyboard, {}})) {}
+
+void Typist::then(std::function<void()> step)
+{
+    m_hands->steps.push_back(std::move(step));
+    ++stepsLeft;
+    if (m_hands->steps.size() == 1)
+        Hands::nextAfterWhatIsQueued(m_hands);
+}
+
+void Typist::click(QWidget& box, std::optional<QPoint> at)
+{
+    clickWith(clickInto, box, at);
+}
+
+void Typist::doubleClick(QWidget& box, std::optional<QPoint> at)
+{
+    clickWith(doubleClickInto, box, at);
+}
+
+void Typist::clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std::optional<QPoint> at)
+{
+    then([hands = m_hands.get(), click, box = QPointer(&box), at] {
         if (!box)
             return;
         QWidget* window = box->window();
-        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
-            return;
-        keyboard = window;
-        window->activateWindow();
-        clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
+        // The window manager gives a window that a modal one blocks no keyboard; the click, Qt drops.
+        if (const QWidget* modal = QApplication::activeModalWidget(); !modal || modal == window) {
+            hands->keyboard = window;
+            window->activateWindow();
+        }
+        click(*window->windowHandle(), box->mapTo(window, at.value_or(box->rect().center())));
     });
 }
 
 void Typist::type(const QString& text)
 {
-    for (const QChar letter : text) {
-        later([this, key = letter.toUpper().unicode()] {
-            if (keyboard)
-                pressIn(*keyboard->windowHandle(), key);
-        });
-    }
+    for (const QChar letter : text)
+        press(Qt::Key(letter.toUpper().unicode()));
+}
+
+void Typist::press(Qt::Key key)
+{
+    then([hands = m_hands.get(), key] {
+        if (hands->keyboard)
+            pressIn(*hands->keyboard->windowHandle(), key);
+    });
 }
 
 } // namespace tarvel

@@ -1,5 +1,7 @@
 #include "support/stage.h"
 
+#include "support/input.h"
+
 #include "store/background_work.h"
 #include "ui/kept_keys.h"
 
@@ -91,7 +93,7 @@ void Stage::yieldWhenIdle(int turns, std::optional<Moment> workingSince)
             if (std::chrono::steady_clock::now() - since > progressDeadline)
                 giveUpOnProgress();
             yieldWhenIdle(turnsToSettle, since);
-        } else if (sendingKeptKeys()) // each in a turn of its own, however many a person typed during a wait
+        } else if (sendingKeptKeys() || typingOn()) // each in a turn of its own, however many a person typed
             yieldWhenIdle(turnsToSettle);
         else if (turns > 0)
             yieldWhenIdle(turns - 1);

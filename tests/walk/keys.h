@@ -11,10 +11,11 @@
 
 namespace tarvel::walk {
 
-/// On each screen whose typing into a box waits for the held file: the move's keys typed there, then, before the
-/// notice shows, a click into a box of another window and keys there. They must end where the same keys end with the
-/// file free. The other window is one that stands beside the screen, such as the journal behind a card, or else the
-/// event log, opened beside it for the trial where the person may open it.
+/// On each screen whose typing into a box waits for the held file: the move's keys typed there, then, while the wait is
+/// under way, a click into a box of another window and keys there. They must end where the same click and keys end
+/// with the file free. The other window is one that stands beside the screen,
+/// such as the journal behind a card, or else the event log, opened beside it for the trial where the person may open
+/// it.
 class KeysTrial {
 public:
     /// `hold` has another workstation hold the whole file, if it can be had.

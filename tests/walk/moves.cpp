@@ -674,9 +674,7 @@ Qt::Key leavingKey(const Move& move)
 
 namespace {
 
-/// Does something once, as the notice of a wait has come up and taken the keyboard, while it lives. Keys typed as it
-/// comes up, which the display server still sends to the window that it blocks, are brought to it by the program's
-/// own relay on a display that has one: here they are typed once it has the keyboard.
+/// Does something once, as the notice of a wait has come up and taken the keyboard, while it lives.
 class OnNotice : public QObject {
 public:
     explicit OnNotice(std::function<void()> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
