@@ -39,10 +39,7 @@ ShownTotal claimTotal(const Store& db, const Query& paid, const Payments& paymen
 /// Why the claim keeps its field rather than the total of its payments.
 QString totalLeft(const Payments& payments, const Sum& shown)
 {
-    const QString left = u'«' + payments.totalCaption + "» не изменена: ";
-    if (!shown.isExact() || !fitsABox(Kind::Amount, toValue(shown.amount())))
-        return left + "итог " + shown.text() + " — слишком большое число.";
-    return left + "сумма одного из пунктов записана так, что её нельзя прочитать.";
+    return u'«' + payments.totalCaption + "» не изменена: " + whyNoTotal(shown);
 }
 
 /// What the claim is, as the case status screen shows it.

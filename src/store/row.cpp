@@ -45,6 +45,18 @@ Values Row::allValues() const
     return values;
 }
 
+Values Row::copiedInto(const std::vector<std::pair<FieldRef, FieldRef>>& intoFrom) const
+{
+    Values values;
+    for (const auto& [into, from] : intoFrom) {
+        if (into.get().kind() != from.get().kind())
+            throw std::logic_error(from.get().qualifiedName().text.toStdString() + " copied into "
+                                   + into.get().qualifiedName().text.toStdString() + " of another kind");
+        values.emplace_back(&into.get(), value(from));
+    }
+    return values;
+}
+
 Row Row::with(const Values& written) const
 {
     if (!m_values)
@@ -84,9 +96,32 @@ std::optional<Money> workedOutTotal(const std::vector<Row>& rows, const Field<Mo
             return std::nullopt;
         total += row[amount];
     }
+    return writableTotal(total);
+}
+
+std::optional<Money> workedOutTotal(const Row& row, const std::vector<FieldRef>& amounts)
+{
+    Sum total;
+    for (const AnyField& amount : amounts) {
+        if (!row.readsAsStored({amount}))
+            return std::nullopt;
+        total += fromValue<Money>(row.value(amount));
+    }
+    return writableTotal(total);
+}
+
+std::optional<Money> writableTotal(const Sum& total)
+{
     if (!total.isExact() || !fitsABox(Kind::Amount, toValue(total.amount())))
         return std::nullopt;
     return total.amount();
+}
+
+QString whyNoTotal(const Sum& read)
+{
+    if (!writableTotal(read))
+        return "итог " + read.text() + " — слишком большое число.";
+    return "сумма одного из пунктов записана так, что её нельзя прочитать.";
 }
 
 } // namespace tarvel

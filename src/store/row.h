@@ -34,6 +34,9 @@ public:
     /// These fields, to be written into another row of the table.
     Values values(const std::vector<FieldRef>& fields) const;
     Values allValues() const;
+    /// Fields of this row, each to be written into the field of another table paired with it, as they are stored: a
+    /// copy carries on what another program wrote, never the figure that is read in its place.
+    Values copiedInto(const std::vector<std::pair<FieldRef, FieldRef>>& intoFrom) const;
     /// The row as it will stand once `written` is written into it.
     Row with(const Values& written) const;
 
@@ -54,5 +57,15 @@ bool mayWriteWorkedOut(const Row& row, const std::vector<FieldRef>& inputs, cons
 /// amount reads as stored, and the total is exact, not a bound, and fits a box. Nothing otherwise, and what holds the
 /// total is left as it stands.
 std::optional<Money> workedOutTotal(const std::vector<Row>& rows, const Field<Money>& amount);
+
+/// The same of `amounts` of one row, as a record keeps the total of its own parts.
+std::optional<Money> workedOutTotal(const Row& row, const std::vector<FieldRef>& amounts);
+
+/// `total` where it may be written: exact, not a bound, and fitting a box.
+std::optional<Money> writableTotal(const Sum& total);
+
+/// Why a total that `read`, as the parts read, sums to is not written: too large, or else one of the parts does not
+/// read as stored. Ends with a full stop.
+QString whyNoTotal(const Sum& read);
 
 } // namespace tarvel

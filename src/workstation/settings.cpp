@@ -41,7 +41,7 @@ Settings Settings::load(const Store& db, Release release)
         .chichi = reminders[prover::klz1],
         .oldogov = contracts[nst1::kl4],
         .valut = older && contracts[nst1::kl2],
-        .nasa = contracts[nst1::nds],
+        .nasa = contracts.value(nst1::nds),
         .basaooo = organisation[chtek::nn],
         .basaooo1 = organisation.text(chtek::nam),
         .requisites = organisation,

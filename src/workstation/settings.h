@@ -44,7 +44,7 @@ struct Settings {
     bool chichi = false; // the other order of contract numbers
     bool oldogov = false; // the older contract form
     bool valut = false; // the open suite's list of contracts names their VAT, until the search is changed
-    Money nasa; // VAT rate of new contracts, percent
+    Value nasa = qint64(0); // VAT rate of new contracts, percent, as stored, which a new contract copies
 
     QString upravl = "1"; // branch number, the same for every run
     int basaooo = 0; // number of the current organisation

@@ -55,7 +55,7 @@ TEST_F(Service, SettingsAreWrittenAtOnceAndHoldWhenTheFormCloses)
 
     EXPECT_TRUE(desk.settings.loklok);
     EXPECT_EQ(desk.settings.svt7, 0x123456U);
-    EXPECT_EQ(desk.settings.nasa, Money::fromRoubles(10));
+    EXPECT_EQ(desk.settings.nasa, toValue(Money::fromRoubles(10)));
 }
 
 TEST_F(Service, SecretsAreStoredProtectedAndNeverShown)

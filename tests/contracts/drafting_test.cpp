@@ -47,7 +47,7 @@ TEST_F(DraftingTest, NewContractIsStampedAndPrefilledOnlyOnRequest)
     EXPECT_EQ(plain[user1], "ОРЛОВА");
     EXPECT_EQ(plain[visibility.pop1], "Орлова");
     EXPECT_EQ(plain[dvnes], ws.today());
-    EXPECT_EQ(plain[ndsspe], ws.settings.nasa);
+    EXPECT_EQ(plain.value(ndsspe), ws.settings.nasa);
     EXPECT_EQ(plain[kdog], "");
 
     ws.settings.papam = true;
@@ -69,7 +69,7 @@ TEST_F(DraftingTest, CopyTakesTermsAndPartiesButNoRegistration)
     EXPECT_EQ(copy[kdog], "7/2");
     EXPECT_EQ(copy[nviddog], "5");
     EXPECT_EQ(copy[nfirm], 4);
-    EXPECT_EQ(copy[ndsspe], ws.settings.nasa);
+    EXPECT_EQ(copy.value(ndsspe), ws.settings.nasa);
     EXPECT_EQ(copy[fullnom] + copy[visibility.pop2] + copy[sha1], "");
     EXPECT_FALSE(copy[reg] || copy[zakr]);
 

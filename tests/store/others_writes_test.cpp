@@ -38,6 +38,7 @@ const Field<Date> day{table, "day"};
 const Field<double> share{table, "share"};
 const Field<bool> flag{table, "flag"};
 const Field<QString> note{table, "note"};
+const Field<Money> other{table, "other"};
 } // namespace figure
 
 using namespace entry;
@@ -327,6 +328,41 @@ TEST_F(OthersWritesTest, AFieldReadsAsStoredExactlyWhereWritingBackWhatIsReadCha
     }
     stock("DELETE FROM figure; INSERT INTO figure (share) VALUES (1e999)");
     EXPECT_FALSE(db.first(from(figure::table)).readsAsStored({share})) << "an infinity is no figure to work out from";
+}
+
+TEST_F(OthersWritesTest, ARowsTotalIsWorkedOutOnlyFromPartsThatReadAsStoredAndSumToAFigureAndACopyCarriesThemOn)
+{
+    using namespace figure;
+    // What another program stored in the two parts, and the total that may be written, or why none may.
+    const struct {
+        QString amount, other;
+        std::optional<qint64> total;
+        QString why;
+    } cases[] = {
+        {"100", "250", 350, ""},
+        {"-100", "100", 0, ""},
+        {"9223372036854775807", "-9223372036854775808", {}, "итог не определена — слишком большое число."},
+        {"9223372036854775807", "1", {}, "итог не менее 92 233 720 368 547 758,07 — слишком большое число."},
+        {"9000000000000000000", "0", {}, "итог 90 000 000 000 000 000,00 — слишком большое число."},
+        {"1e300", "-1e300", {}, ""},
+        {"'garbage'", "5", {}, ""},
+        {"250.5", "0", {}, ""},
+    };
+    for (const auto& [stored, storedOther, total, why] : cases) {
+        stock(
+            QString("DELETE FROM figure; INSERT INTO figure (amount, other) VALUES (%1, %2)").arg(stored, storedOther));
+        const std::string what = (stored + " + " + storedOther).toStdString();
+        const Row row = db.first(from(figure::table));
+        const std::optional<Money> worked = workedOutTotal(row, {amount, other});
+        EXPECT_EQ(worked, total ? std::optional(Money::fromKopecks(*total)) : std::nullopt) << what;
+        if (!why.isEmpty()) {
+            EXPECT_EQ(whyNoTotal(Sum(row[amount]) += row[other]), why) << what;
+        }
+        const Values copied = row.copiedInto({{other, amount}, {amount, other}});
+        EXPECT_EQ(copied[0].value, row.value(amount)) << what << ": a copy takes the value as stored";
+        EXPECT_EQ(copied[1].value, row.value(other)) << what;
+    }
+    EXPECT_EQ(whyNoTotal(Sum()), "сумма одного из пунктов записана так, что её нельзя прочитать.");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ FiguresKept::FiguresKept(const Store& db)
 {
     eachFigure(db, [this](const AnyField& field, RowId row, const Value& value) {
         m_before[{&field, row}] = value;
-        m_held.emplace(&field, value);
+        m_held.insert(value);
     });
 }
 
@@ -41,7 +41,7 @@ QStringList FiguresKept::belowZeroSince(const Store& db) const
     QStringList faults;
     eachFigure(db, [&](const AnyField& field, RowId row, const Value& value) {
         const auto before = m_before.find({&field, row});
-        const bool kept = before != m_before.end() ? before->second == value : m_held.contains({&field, value});
+        const bool kept = (before != m_before.end() && before->second == value) || m_held.contains(value);
         if (!kept && isBelowZero(value))
             faults += QString("%1 of row %2 holds %3")
                           .arg(field.qualifiedName().text, QString::number(row), shownText(field.kind(), value));

@@ -100,6 +100,10 @@ bool isRefusal(const QString& error)
 const QStringList hostileTexts{
     ".", "..", "/", "fotsot/../lusam.dbc", R"(C:\data\..\lusam.dbc)", QString(1000, u'ж'), "   ", "31.02.2025"};
 
+/// What another program may have left in an amount column, in kopecks: figures far past either end of the range, a
+/// text, and a part of a kopeck. No figure may be worked out from them and written.
+const std::vector<Value> hostileAmounts{1e300, -1e300, QString("garbage"), 250.5};
+
 /// Over a hostile folder a step may also be turned down for what a row holds, in words that name it: a file name
 /// that reaches out of its folder, a file or a template that is not there, a site or a template that it does not name,
 /// an account's name that another account holds too. A message breaks a long name by blanks of no width, and shortens
@@ -126,6 +130,17 @@ bool namesNothing(QString error)
         });
     };
     return isHostile(named.trimmed()) || isHostile(named.section('/', -1).trimmed());
+}
+
+/// Over a hostile folder a figure worked out from stored amounts that are no figures is refused, in words that say
+/// that a part cannot be read or that the total is past what a box shows.
+bool refusesWorkingOut(const QString& error)
+{
+    static const QRegularExpression refusal(
+        "записан[аоы]? так, что (?:его|её|их) нельзя прочитать"
+        "|^«[^»]+» не (?:изменён|изменена|рассчитан): итог (?:не менее|не более|не определена).* — слишком большое "
+        "число\\.");
+    return error.contains(refusal);
 }
 
 /// Qt's complaints, and the failures that the program passes over in silence. There is no mail server.
@@ -167,23 +182,28 @@ void shoot(QWidget& screen, const QString& folder)
     QCoreApplication::sendPostedEvents();
 }
 
-/// Every text column of every row, live or deleted, holds one of the hostile texts in turn; a table of texts that
-/// the sample leaves empty gets one such row.
+/// Every text column of every row, live or deleted, holds one of the hostile texts in turn, and every amount column
+/// one of the hostile amounts; a table of texts that the sample leaves empty gets one such row.
 void makeHostile(Store& db)
 {
     db.transaction([&] {
         for (const Table* table : wholeSchema().tables()) {
             int turn = 0;
+            int amountTurn = 0;
             const auto hostileRow = [&] {
                 Values values;
                 for (const AnyField* field : table->fields()) {
                     if (field->kind() == Kind::Text)
                         values.emplace_back(field, hostileTexts[turn++ % hostileTexts.size()]);
+                    else if (field->kind() == Kind::Amount)
+                        values.emplace_back(field, hostileAmounts[amountTurn++ % hostileAmounts.size()]);
                 }
                 return values;
             };
             const std::vector<Row> rows = db.rows(from(*table).withDeleted());
-            if (const Values values = hostileRow(); rows.empty() && !values.empty())
+            const bool holdsTexts =
+                std::ranges::any_of(table->fields(), [](const AnyField* field) { return field->kind() == Kind::Text; });
+            if (const Values values = hostileRow(); rows.empty() && holdsTexts)
                 db.insert(*table, values);
             for (const Row& row : rows) {
                 if (const Values values = hostileRow(); !values.empty())
@@ -280,7 +300,8 @@ protected:
         const QString name = screen.objectName();
         const QStringList notices = user.takeNotices();
         if (const QString text = screen.property("text").toString();
-            name == u"error" && !isRefusal(text) && !(data == Data::Hostile && namesNothing(text)))
+            name == u"error" && !isRefusal(text)
+            && !(data == Data::Hostile && (namesNothing(text) || refusesWorkingOut(text))))
             report("error: " + text);
         if (!screen.inherits("QFileDialog") && !screen.inherits("QPrintDialog") && !screen.inherits("QColorDialog")) {
             for (const QString& control : namelessControls(screen))

@@ -1,5 +1,6 @@
 #include "contracts/rules/amounts.h"
 
+#include "core/error.h"
 #include "data/contracts.h"
 
 namespace tarvel::contracts {
@@ -20,8 +21,17 @@ Money vatWithin(Money sum, Money rate)
     return sum.scaled(rate.kopecks(), (hundredPercent + rate).kopecks());
 }
 
+/// Throws where a figure that the amounts are worked out from does not read as stored: they would be worked out from
+/// what is read in its place.
+void requireRead(const Row& contract, const Field<Money>& figure, const QString& caption)
+{
+    if (!contract.readsAsStored({figure}))
+        throw Error(u'«' + caption + "» записан так, что его нельзя прочитать: суммы договора не рассчитаны.");
+}
+
 Values advanceOf(Money sum, const Row& contract)
 {
+    requireRead(contract, provans, "Аванс, процент");
     return {{savans, percentOf(sum, contract[provans])}};
 }
 
@@ -29,20 +39,24 @@ Values advanceOf(Money sum, const Row& contract)
 
 Values fromSum(const Row& contract)
 {
+    requireRead(contract, summa, "Сумма договора");
     const Money sum = contract[summa];
     if (contract[neobnds])
         return Values{{sumbez, sum}} + advanceOf(sum, contract);
+    requireRead(contract, ndsspe, "% НДС");
     const Money vat = vatWithin(sum, contract[ndsspe]);
     return Values{{nds, vat}, {sumbez, sum - vat}} + advanceOf(sum, contract);
 }
 
 Values fromSumWithoutVat(const Row& contract)
 {
+    requireRead(contract, sumbez, "Сумма без НДС");
     const Money net = contract[sumbez];
     if (contract[neobnds])
         return Values{{summa, net}} + advanceOf(net, contract);
+    requireRead(contract, ndsspe, "% НДС");
     // Two sums a kopeck apart can have the same net amount. Passing through its box must not swap them.
-    if (contract[summa] - vatWithin(contract[summa], contract[ndsspe]) == net)
+    if (contract.readsAsStored({summa}) && contract[summa] - vatWithin(contract[summa], contract[ndsspe]) == net)
         return fromSum(contract);
     const Money vat = percentOf(net, contract[ndsspe]);
     return Values{{nds, vat}, {summa, net + vat}} + advanceOf(net + vat, contract);
@@ -55,6 +69,8 @@ Values fromAdvancePercent(const Row& contract)
 
 Values fromAdvance(const Row& contract)
 {
+    requireRead(contract, summa, "Сумма договора");
+    requireRead(contract, savans, "Аванс, сумма");
     if (contract[summa] <= Money())
         return {};
     return {{provans, hundredPercent.scaled(contract[savans].kopecks(), contract[summa].kopecks())}};

@@ -31,8 +31,8 @@ Values termsOf(const Row& source)
 
 RowId insertContract(Workstation& ws, int number, const Values& content)
 {
-    const Values stamp{{nreg, number},      {user1, ws.user.usid},     {levv, ws.user.lev}, {nfil, ws.settings.upravl},
-                       {dvnes, ws.today()}, {ndsspe, ws.settings.nasa}};
+    const Values stamp{{nreg, number},      {user1, ws.user.usid},      {levv, ws.user.lev}, {nfil, ws.settings.upravl},
+                       {dvnes, ws.today()}, {&ndsspe, ws.settings.nasa}};
     return ws.db.insert(table, content + stamp + ws.creatorStamp(visibility));
 }
 

@@ -20,10 +20,14 @@ std::function<QString(const Row&)> printedPeriod(const Field<Date>& first, const
 Values currentPay(Desk& desk, const Row& employee)
 {
     using namespace oklad;
-    Values pay{{okl, employee[sotr::okl]},         {proktu, employee[sotr::nadpro]},
-               {ktu, employee[sotr::nadrub]},      {nadpro1, employee[sotr::nadpro1]},
-               {nadrub1, employee[sotr::nadrub1]}, {nadpro2, employee[sotr::nadpro2]},
-               {nadrub2, employee[sotr::nadrub2]}, {dop1, employee[sotr::ktu]}};
+    const Values pay = employee.copiedInto({{okl, sotr::okl},
+                                            {proktu, sotr::nadpro},
+                                            {ktu, sotr::nadrub},
+                                            {nadpro1, sotr::nadpro1},
+                                            {nadrub1, sotr::nadrub1},
+                                            {nadpro2, sotr::nadpro2},
+                                            {nadrub2, sotr::nadrub2},
+                                            {dop1, sotr::ktu}});
     if (desk.db.count(rowsWith(detail.nn, employee[sotr::nfam])) == 0)
         return pay + Values{{dat1, employee[sotr::dattru]}, {dat2, employee[sotr::sdtru]}};
     return pay + Values{{dat1, withinEmployment(employee, desk.today())}};

@@ -67,8 +67,14 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
              row.field(newAllowances[at].amount, name + " руб.").wide(14)});
     }
     lines.push_back({row.field(newktu, "КТУ").wide(7)});
+    // A total that is no figure shows as the bound that is true of it, or as nothing where a part cannot be read.
     lines.push_back({row.computed({"Оклад с надбавками", Kind::Amount, [&desk, person](const Row& transfer) {
-                                       return toValue(transferTotal(desk, person(), transfer));
+                                       const std::optional<Sum> total = transferTotal(desk, person(), transfer);
+                                       if (!total)
+                                           return Value(QString());
+                                       if (const std::optional<Money> written = writableTotal(*total))
+                                           return toValue(*written);
+                                       return Value(total->text());
                                    }})});
 
     Editor& applies = input("Применить к сотруднику", false);

@@ -65,26 +65,27 @@ QString dismiss(Workstation& ws, RowId id, const Dismissal& dismissal, const std
 
 Values vacancyOf(const Workstation& ws, const Row& employee)
 {
-    Values vacancy{{sotr::user1, ws.user.usid},
-                   {sotr::levv, ws.user.lev},
-                   {sotr::nfil, ws.settings.upravl},
-                   {sotr::his, true},
-                   {sotr::spod, employee.text(sotr::spod).trimmed()},
-                   {sotr::doltru, employee.text(sotr::doltru).trimmed()},
-                   {sotr::okl, employee[sotr::okl]},
-                   {sotr::nadpro, employee[sotr::nadpro]},
-                   {sotr::nadrub, employee[sotr::nadrub]},
-                   {sotr::ktu, employee[sotr::ktu]}};
-    Money itogo = employee[sotr::okl] + employee[sotr::nadrub];
+    std::vector<std::pair<FieldRef, FieldRef>> copied{
+        {sotr::okl, sotr::okl}, {sotr::nadpro, sotr::nadpro}, {sotr::nadrub, sotr::nadrub}, {sotr::ktu, sotr::ktu}};
+    std::vector<FieldRef> summed{sotr::okl, sotr::nadrub};
     if (!ws.isRelease28()) {
-        vacancy = vacancy
-                  + Values{{sotr::nadpro1, employee[sotr::nadpro1]},
-                           {sotr::nadrub1, employee[sotr::nadrub1]},
-                           {sotr::nadpro2, employee[sotr::nadpro2]},
-                           {sotr::nadrub2, employee[sotr::nadrub2]}};
-        itogo = itogo + employee[sotr::nadrub1] + employee[sotr::nadrub2];
+        copied.insert(copied.end(), {{sotr::nadpro1, sotr::nadpro1},
+                                     {sotr::nadrub1, sotr::nadrub1},
+                                     {sotr::nadpro2, sotr::nadpro2},
+                                     {sotr::nadrub2, sotr::nadrub2}});
+        summed.insert(summed.end(), {sotr::nadrub1, sotr::nadrub2});
     }
-    return vacancy + Values{{sotr::itogo, itogo}};
+    Values vacancy = Values{{sotr::user1, ws.user.usid},
+                            {sotr::levv, ws.user.lev},
+                            {sotr::nfil, ws.settings.upravl},
+                            {sotr::his, true},
+                            {sotr::spod, employee.text(sotr::spod).trimmed()},
+                            {sotr::doltru, employee.text(sotr::doltru).trimmed()}}
+                     + employee.copiedInto(copied);
+    // The pay as stored; its total only where the amounts sum to a figure.
+    if (const std::optional<Money> itogo = workedOutTotal(employee, summed))
+        vacancy.emplace_back(sotr::itogo, *itogo);
+    return vacancy;
 }
 
 } // namespace tarvel::employees

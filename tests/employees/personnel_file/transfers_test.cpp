@@ -202,6 +202,28 @@ TEST_F(TransferRules, TheVacancyOfTheOldPostTotalsItsPayAndThePeriodTheNewOne)
     EXPECT_EQ(db.count(rowsWith(oklad::detail.nn, 7)), 1);
 }
 
+TEST_F(TransferRules, AmountsThatAnotherProgramStoredAsNoFiguresAreCopiedAsStoredAndNotTotalled)
+{
+    db.update(employee, {{&sotr::nadrub, Value(-1e300)}, {&sotr::okl, Value(QString("garbage"))}});
+    const RowId id = appendTransfer(ws, employee);
+    EXPECT_EQ(transfer(id).value(oldnrub), Value(-1e300));
+    EXPECT_EQ(transfer(id).value(oldokl), Value(QString("garbage")));
+    EXPECT_EQ(person().value(sotr::perokl), Value(QString("garbage"))) << "the hire data as well";
+    db.update(id, newPay);
+    carryOut(ws, id, employee, {.vacancy = true});
+    ASSERT_THAT(vacancies(), SizeIs(1));
+    const Row post = vacancies()[0];
+    EXPECT_EQ(post.value(sotr::nadrub), Value(-1e300));
+    EXPECT_EQ(post.value(sotr::itogo), Value(qint64(0))) << "no total worked out from them";
+
+    // Taken for another transfer, the vacancy's salary is no figure to work the new amounts out from.
+    const RowId next = appendTransfer(ws, employee);
+    db.update(next, {{nnadrub, Money::fromRoubles(7)}});
+    takeVacancy(ws, next, post.id());
+    EXPECT_EQ(transfer(next).value(newokl), Value(QString("garbage")));
+    EXPECT_EQ(transfer(next)[nnadrub], Money::fromRoubles(7)) << "left as it stood";
+}
+
 TEST_F(TransferRules, ATransferOutsideTheEmploymentEndingBeforeItStartsOrPayingPastABoxChangesNothing)
 {
     db.update(employee, {{sotr::dattru, Date(2020, 1, 15)}, {sotr::duvol, Date(2024, 6, 30)}});
@@ -223,6 +245,17 @@ TEST_F(TransferRules, ATransferOutsideTheEmploymentEndingBeforeItStartsOrPayingP
          {},
          "«Оклад с надбавками» 110 000 000 000 019,00: слишком большое число. Перевод не применен к сотруднику.",
          pastABox},
+        {Date(2020, 1, 15),
+         {},
+         "«Оклад с надбавками» не рассчитан: сумма одного из пунктов записана так, что её нельзя прочитать. Перевод "
+         "не применен к сотруднику.",
+         {{&nnadrub, Value(1e300)}, {&nnadrub2, Value(-1e300)}}},
+        {Date(2020, 1, 15),
+         {},
+         "«Оклад с надбавками» не рассчитан: итог не определена — слишком большое число. Перевод не применен к "
+         "сотруднику.",
+         {{&nnadrub, Value(std::numeric_limits<qint64>::max())},
+          {&nnadrub2, Value(std::numeric_limits<qint64>::min())}}},
         {Date(2020, 1, 15), Date(2024, 6, 30), "", {}},
     };
     for (const auto& [dated, term, refusal, changed] : cases) {
@@ -253,9 +286,9 @@ TEST_F(TransferRules, TheTotalFollowsTheRateShareAndTheFurtherAllowances)
     ASSERT_THAT(amounts, SizeIs(3));
     EXPECT_EQ(fromValue<Money>(amounts[0].value), Money::fromRoubles(200)) << "at the rate share";
     EXPECT_EQ(fromValue<Money>(amounts[2].value), Money());
-    EXPECT_EQ(transferTotal(ws, person(), transfer(id)), Money::fromRoubles(1000 + 400 + 30 + 70));
+    EXPECT_EQ(writableTransferTotal(ws, person(), transfer(id)), Money::fromRoubles(1000 + 400 + 30 + 70));
     Workstation release28{db, Release::V28, clock, launcher};
-    EXPECT_EQ(transferTotal(release28, person(), transfer(id)), Money::fromRoubles(2000 + 400 + 30))
+    EXPECT_EQ(writableTransferTotal(release28, person(), transfer(id)), Money::fromRoubles(2000 + 400 + 30))
         << "the whole salary and three allowances";
 }
 

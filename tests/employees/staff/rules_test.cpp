@@ -1,3 +1,4 @@
+#include "core/error.h"
 #include "data/hr.h"
 #include "data/hr_card.h"
 #include "data/hr_record.h"
@@ -73,6 +74,42 @@ TEST_F(CardRules, PayFollowsTheSalaryTheRateShareAndThePercents)
     paid = written(db, paid, {{dokl, 0.0}});
     paid = written(db, paid, afterSalary(ws, paid));
     EXPECT_EQ(paid[itogo], Money());
+}
+
+TEST_F(CardRules, PayIsNotWorkedOutFromAmountsThatAnotherProgramStoredAsNoFigures)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    const QString unread =
+        "«Оклад с надбавками» не изменён: сумма одного из пунктов записана так, что её нельзя прочитать.";
+    using Rule = Values (*)(const Workstation&, const Row&);
+    // What another program stored, the change that the pay follows, and its refusal; none where the salary's change
+    // works out anew the amounts that were stored so.
+    const struct {
+        Values stored;
+        Rule rule;
+        QString refusal;
+    } cases[] = {
+        {{{&nadrub1, Value(-1e300)}}, afterMainAmount, unread},
+        {{{&nadrub1, Value(-1e300)}}, afterMainPercent, unread},
+        {{{&nadrub1, Value(-1e300)}}, afterSalary, ""},
+        {{{&okl, Value(QString("garbage"))}}, afterSalary, unread},
+        {{{&chepridol, Value(250.5)}}, afterMainAmount, unread},
+        {{{&nadrub1, Value(most)}, {&nadrub2, Value(least)}},
+         afterMainAmount,
+         "«Оклад с надбавками» не изменён: итог не определена — слишком большое число."},
+    };
+    for (const auto& [stored, rule, refusal] : cases) {
+        const Row employee =
+            db.row(table, db.insert(table, Values{{okl, Money::fromRoubles(800)}, {dokl, 1.0}} + stored));
+        const std::string why = stored[0].field->name().toStdString();
+        try {
+            const Values pay = rule(ws, employee);
+            EXPECT_EQ(refusal, "") << why << ": worked out";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), refusal) << why;
+        }
+    }
 }
 
 TEST_F(CardRules28, PayCountsTheWholeSalaryAndThreeAllowances)

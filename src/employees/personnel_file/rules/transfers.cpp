@@ -29,27 +29,32 @@ Row employeeRow(const Store& db, RowId employee)
 /// The transfer's old side: the employee as he stands.
 Values oldSide(const Row& employee)
 {
-    return {{oldotd, employee[sotr::spod]},      {olddol, employee[sotr::doltru]},
-            {oldokl, employee[sotr::okl]},       {oldnpro, employee[sotr::nadpro]},
-            {oldnrub, employee[sotr::nadrub]},   {oldnpro1, employee[sotr::nadpro1]},
-            {oldnrub1, employee[sotr::nadrub1]}, {oldnpro2, employee[sotr::nadpro2]},
-            {oldnrub2, employee[sotr::nadrub2]}, {oldktu, employee[sotr::ktu]}};
+    return employee.copiedInto({{oldotd, sotr::spod},
+                                {olddol, sotr::doltru},
+                                {oldokl, sotr::okl},
+                                {oldnpro, sotr::nadpro},
+                                {oldnrub, sotr::nadrub},
+                                {oldnpro1, sotr::nadpro1},
+                                {oldnrub1, sotr::nadrub1},
+                                {oldnpro2, sotr::nadpro2},
+                                {oldnrub2, sotr::nadrub2},
+                                {oldktu, sotr::ktu}});
 }
 
 /// The employee as the transfer leaves him.
 Values applied(const Workstation& ws, const Row& employee, const Row& transfer)
 {
-    return {{sotr::spod, transfer[newotd]},
-            {sotr::doltru, transfer[newdol]},
-            {sotr::okl, transfer[newokl]},
-            {sotr::nadpro, transfer[nnadpro]},
-            {sotr::nadrub, transfer[nnadrub]},
-            {sotr::nadpro1, transfer[nnadpro1]},
-            {sotr::nadrub1, transfer[nnadrub1]},
-            {sotr::nadpro2, transfer[nnadpro2]},
-            {sotr::nadrub2, transfer[nnadrub2]},
-            {sotr::ktu, transfer[newktu]},
-            {sotr::itogo, transferTotal(ws, employee, transfer)}};
+    return transfer.copiedInto({{sotr::spod, newotd},
+                                {sotr::doltru, newdol},
+                                {sotr::okl, newokl},
+                                {sotr::nadpro, nnadpro},
+                                {sotr::nadrub, nnadrub},
+                                {sotr::nadpro1, nnadpro1},
+                                {sotr::nadrub1, nnadrub1},
+                                {sotr::nadpro2, nnadpro2},
+                                {sotr::nadrub2, nnadrub2},
+                                {sotr::ktu, newktu}})
+           + Values{{sotr::itogo, writableTransferTotal(ws, employee, transfer)}};
 }
 
 /// The box of the transfer's dialog that shows what goes to the employee's field, for a refusal.
@@ -76,24 +81,25 @@ void requireShownPay(const Values& pay)
                         + ": слишком большое число. Перевод не применен к сотруднику.");
 }
 
-/// The post that the employee leaves, as a vacancy of the branch; its total is the salary with the three allowances.
+/// The post that the employee leaves, as a vacancy of the branch; its total is the salary with the three allowances,
+/// where they sum to a figure, and else none, as the copied amounts stand as stored.
 Values vacancyOf(const Workstation& ws, const Row& transfer)
 {
-    Values values{{sotr::user1, ws.user.usid},
-                  {sotr::levv, ws.user.lev},
-                  {sotr::nfil, ws.settings.upravl},
-                  {sotr::his, true},
-                  {sotr::spod, transfer[oldotd]},
-                  {sotr::doltru, transfer[olddol]},
-                  {sotr::okl, transfer[oldokl]},
-                  {sotr::nadpro, transfer[oldnpro]},
-                  {sotr::nadrub, transfer[oldnrub]},
-                  {sotr::nadpro1, transfer[oldnpro1]},
-                  {sotr::nadrub1, transfer[oldnrub1]},
-                  {sotr::nadpro2, transfer[oldnpro2]},
-                  {sotr::nadrub2, transfer[oldnrub2]},
-                  {sotr::ktu, transfer[oldktu]},
-                  {sotr::itogo, transfer[oldokl] + transfer[oldnrub] + transfer[oldnrub1] + transfer[oldnrub2]}};
+    Values values =
+        Values{
+            {sotr::user1, ws.user.usid}, {sotr::levv, ws.user.lev}, {sotr::nfil, ws.settings.upravl}, {sotr::his, true}}
+        + transfer.copiedInto({{sotr::spod, oldotd},
+                               {sotr::doltru, olddol},
+                               {sotr::okl, oldokl},
+                               {sotr::nadpro, oldnpro},
+                               {sotr::nadrub, oldnrub},
+                               {sotr::nadpro1, oldnpro1},
+                               {sotr::nadrub1, oldnrub1},
+                               {sotr::nadpro2, oldnpro2},
+                               {sotr::nadrub2, oldnrub2},
+                               {sotr::ktu, oldktu}});
+    if (const std::optional<Money> total = workedOutTotal(transfer, {oldokl, oldnrub, oldnrub1, oldnrub2}))
+        values.emplace_back(sotr::itogo, *total);
     if (!ws.isRelease28())
         values.emplace_back(sotr::dokl, 1.0);
     return values;
@@ -103,19 +109,19 @@ Values vacancyOf(const Workstation& ws, const Row& transfer)
 void addPeriod(Store& db, int employee, const Row& transfer)
 {
     db.numbers().insertNumbered(oklad::detail.nn1, rowsWith(oklad::detail.nn, employee),
-                                {{oklad::detail.nn, employee},
-                                 {oklad::detail.sot, transfer[detail.sot]},
-                                 {oklad::detail.nfil, transfer[detail.nfil]},
-                                 {oklad::dat1, transfer[dperev]},
-                                 {oklad::dat2, transfer[srokper]},
-                                 {oklad::okl, transfer[newokl]},
-                                 {oklad::proktu, transfer[nnadpro]},
-                                 {oklad::ktu, transfer[nnadrub]},
-                                 {oklad::nadpro1, transfer[nnadpro1]},
-                                 {oklad::nadrub1, transfer[nnadrub1]},
-                                 {oklad::nadpro2, transfer[nnadpro2]},
-                                 {oklad::nadrub2, transfer[nnadrub2]},
-                                 {oklad::dop1, transfer[newktu]}});
+                                Values{{oklad::detail.nn, employee},
+                                       {oklad::detail.sot, transfer[detail.sot]},
+                                       {oklad::detail.nfil, transfer[detail.nfil]},
+                                       {oklad::dat1, transfer[dperev]},
+                                       {oklad::dat2, transfer[srokper]}}
+                                    + transfer.copiedInto({{oklad::okl, newokl},
+                                                           {oklad::proktu, nnadpro},
+                                                           {oklad::ktu, nnadrub},
+                                                           {oklad::nadpro1, nnadpro1},
+                                                           {oklad::nadrub1, nnadrub1},
+                                                           {oklad::nadpro2, nnadpro2},
+                                                           {oklad::nadrub2, nnadrub2},
+                                                           {oklad::dop1, newktu}}));
 }
 
 } // namespace
@@ -136,10 +142,10 @@ RowId appendTransfer(Workstation& ws, RowId employee)
                                {fir, first}}
                         + oldSide(row);
         if (first) // whatever the transfer turns out to be, he was hired onto these
-            db.update(employee, {{sotr::perokl, row[sotr::okl]},
-                                 {sotr::pernad, row[sotr::nadrub]},
-                                 {sotr::perot, row[sotr::spod]},
-                                 {sotr::perdol, row[sotr::doltru]}});
+            db.update(employee, row.copiedInto({{sotr::perokl, sotr::okl},
+                                                {sotr::pernad, sotr::nadrub},
+                                                {sotr::perot, sotr::spod},
+                                                {sotr::perdol, sotr::doltru}}));
         return db.insert(table, values);
     });
 }
@@ -152,32 +158,49 @@ void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy)
         if (!post || !post[sotr::his] || post[sotr::nfam] != 0)
             throw Error("Эта вакансия уже занята или удалена. Выберите другую.");
         const Money salary = post[sotr::okl];
-        db.update(transfer, {{newotd, post[sotr::spod]},
-                             {newdol, post[sotr::doltru]},
-                             {newokl, salary},
-                             {nnadpro, post[sotr::nadpro]},
-                             {nnadpro1, post[sotr::nadpro1]},
-                             {nnadpro2, post[sotr::nadpro2]},
-                             {nnadrub, percentOf(salary, post[sotr::nadpro])},
+        const Values amounts{{nnadrub, percentOf(salary, post[sotr::nadpro])},
                              {nnadrub1, percentOf(salary, post[sotr::nadpro1])},
-                             {nnadrub2, percentOf(salary, post[sotr::nadpro2])},
-                             {newit, post[sotr::itogo]},
-                             {newktu, post[sotr::ktu]}});
+                             {nnadrub2, percentOf(salary, post[sotr::nadpro2])}};
+        const std::vector<FieldRef> inputs{sotr::okl, sotr::nadpro, sotr::nadpro1, sotr::nadpro2};
+        // The vacancy's own amounts as stored; the transfer's worked out from them only where they are figures.
+        db.update(transfer, post.copiedInto({{newotd, sotr::spod},
+                                             {newdol, sotr::doltru},
+                                             {newokl, sotr::okl},
+                                             {nnadpro, sotr::nadpro},
+                                             {nnadpro1, sotr::nadpro1},
+                                             {nnadpro2, sotr::nadpro2},
+                                             {newit, sotr::itogo},
+                                             {newktu, sotr::ktu}})
+                                + (mayWriteWorkedOut(post, inputs, amounts) ? amounts : Values{}));
         db.remove(sotr::table, vacancy);
     });
 }
 
 Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer)
 {
+    if (!transfer.readsAsStored({newokl}))
+        throw Error("Надбавки не рассчитаны: «Оклад» записан так, что его нельзя прочитать.");
     const Money salary = transfer[newokl];
     return {{nnadrub, allowanceAmount(ws, employee, salary, transfer[nnadpro])},
             {nnadrub1, allowanceAmount(ws, employee, salary, transfer[nnadpro1])},
             {nnadrub2, allowanceAmount(ws, employee, salary, transfer[nnadpro2])}};
 }
 
-Money transferTotal(const Workstation& ws, const Row& employee, const Row& transfer)
+std::optional<Sum> transferTotal(const Workstation& ws, const Row& employee, const Row& transfer)
 {
+    if (!transfer.readsAsStored({newokl, nnadrub, nnadrub1, nnadrub2}))
+        return std::nullopt;
     return totalWith(ws, employee, transfer[newokl], {transfer[nnadrub], transfer[nnadrub1], transfer[nnadrub2]});
+}
+
+Money writableTransferTotal(const Workstation& ws, const Row& employee, const Row& transfer)
+{
+    // An exact total past a box is refused with the rest of the pay, by its figure.
+    const std::optional<Sum> total = transferTotal(ws, employee, transfer);
+    if (!total || !total->isExact())
+        throw Error("«Оклад с надбавками» не рассчитан: " + whyNoTotal(total.value_or(Sum()))
+                    + " Перевод не применен к сотруднику.");
+    return total->amount();
 }
 
 void carryOut(Workstation& ws, RowId transfer, RowId employee, const TransferOutcomes& outcomes)

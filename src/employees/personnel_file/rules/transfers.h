@@ -18,9 +18,12 @@ RowId appendTransfer(Workstation& ws, RowId employee);
 void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy);
 
 /// The allowances' amounts of the transfer's new side from its salary and percentages, as the card works them out.
+/// Throws where the salary does not read as stored.
 Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer);
-/// The employee's total pay after the transfer.
-Money transferTotal(const Workstation& ws, const Row& employee, const Row& transfer);
+/// The employee's total pay after the transfer: nothing where one of its parts does not read as stored.
+std::optional<Sum> transferTotal(const Workstation& ws, const Row& employee, const Row& transfer);
+/// The same, to be written: throws, saying why, where it is no exact figure.
+Money writableTransferTotal(const Workstation& ws, const Row& employee, const Row& transfer);
 
 /// What a transfer changes besides its own row.
 struct TransferOutcomes {

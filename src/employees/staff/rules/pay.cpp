@@ -1,5 +1,8 @@
 #include "employees/staff/rules/pay.h"
 
+#include "core/error.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,17 +34,29 @@ Money amountOf(const Workstation& ws, const Row& employee, const Allowance& allo
     return allowanceAmount(ws, employee, employee[okl], employee[allowance.percent]);
 }
 
-/// The total from the amounts as they will stand once `changed` is written.
+/// The total from the amounts as they will stand once `changed` is written. Throws where it is no figure: the salary
+/// or an amount that it sums does not read as stored, or it is only a bound.
 Values withTotal(const Workstation& ws, const Row& employee, Values changed)
 {
-    Money total = share(employee[okl], rateShare(ws, employee));
+    std::vector<FieldRef> read{okl};
+    if (!ws.isRelease28())
+        read.emplace_back(dokl);
+    Sum total = share(employee[okl], rateShare(ws, employee));
     for (int at = 0; at < countedAllowances(ws); ++at) {
         const Allowance& allowance = allowances()[at];
         const auto written =
             std::ranges::find(changed, static_cast<const AnyField*>(&allowance.amount), &Assignment::field);
+        if (written == changed.end())
+            read.emplace_back(allowance.amount);
         total += written == changed.end() ? employee[allowance.amount] : fromValue<Money>(written->value);
     }
-    changed.emplace_back(itogo, total);
+    // A total past a box, or one of an amount worked out past it, is the typed box's to refuse, by its figures.
+    const bool readable = employee.readsAsStored(read);
+    const bool workedOutFit =
+        std::ranges::all_of(changed, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
+    if (!readable || (!total.isExact() && workedOutFit))
+        throw Error("«Оклад с надбавками» не изменён: " + whyNoTotal(readable ? total : Sum()));
+    changed.emplace_back(itogo, total.amount());
     return changed;
 }
 
@@ -87,11 +102,17 @@ Money allowanceAmount(const Workstation& ws, const Row& employee, Money salary, 
     return share(salary, percent / 100 * rateShare(ws, employee));
 }
 
-Money totalWith(const Workstation& ws, const Row& employee, Money salary, const std::array<Money, 3>& amounts)
+std::optional<Sum> totalWith(const Workstation& ws, const Row& employee, Money salary,
+                             const std::array<Money, 3>& amounts)
 {
-    Money total = share(salary, rateShare(ws, employee));
-    for (int at = 0; at < countedAllowances(ws); ++at)
+    if (!ws.isRelease28() && !employee.readsAsStored({dokl}))
+        return std::nullopt;
+    Sum total = share(salary, rateShare(ws, employee));
+    for (int at = 0; at < countedAllowances(ws); ++at) {
+        if (at >= 3 && !employee.readsAsStored({allowances()[at].amount}))
+            return std::nullopt;
         total += at < 3 ? amounts[at] : employee[allowances()[at].amount];
+    }
     return total;
 }
 

@@ -27,7 +27,9 @@ Values afterMainAmount(const Workstation& ws, const Row& employee);
 
 /// `percent` of `salary` at the employee's rate share.
 Money allowanceAmount(const Workstation& ws, const Row& employee, Money salary, double percent);
-/// The total with this salary and amounts of the first three allowances, the further ones as the employee has them.
-Money totalWith(const Workstation& ws, const Row& employee, Money salary, const std::array<Money, 3>& amounts);
+/// The total with this salary and amounts of the first three allowances, the further ones as the employee has them:
+/// nothing where one of those, or the rate share, does not read as stored.
+std::optional<Sum> totalWith(const Workstation& ws, const Row& employee, Money salary,
+                             const std::array<Money, 3>& amounts);
 
 } // namespace tarvel::employees

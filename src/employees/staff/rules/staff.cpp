@@ -4,6 +4,8 @@
 #include "data/hr.h"
 #include "employees/staff/rules/orders.h"
 
+#include <algorithm>
+
 namespace tarvel::employees {
 
 using namespace sotr;
@@ -55,7 +57,9 @@ void hireOnto(Workstation& ws, RowId vacancy)
         const Row row = ws.db.row(table, vacancy);
         if (!row || !row[his] || row[nfam] != 0)
             throw Error("Эта вакансия уже занята или удалена. Выберите другую.");
-        ws.db.update(vacancy, newEmployee(ws) + Values{{nadrub, percentOf(row[okl], row[nadpro])}});
+        // The allowance's amount as the vacancy holds it where its salary is no figure to work it out from.
+        const Values amount{{nadrub, percentOf(row[okl], row[nadpro])}};
+        ws.db.update(vacancy, newEmployee(ws) + (mayWriteWorkedOut(row, {okl, nadpro}, amount) ? amount : Values{}));
     });
 }
 
@@ -77,22 +81,31 @@ void removeVersionsOf(Store& db, const Row& employee)
 
 Values payOf(const Row& row, bool isRelease28)
 {
+    if (!row.readsAsStored({okl}))
+        throw Error("«Оклад с надбавкой» не изменён: " + whyNoTotal(Sum()));
     const Money salary = row[okl];
-    const Money main = percentOf(salary, row[nadpro]);
-    const Money first = percentOf(salary, row[nadpro1]);
-    const Money second = percentOf(salary, row[nadpro2]);
-    if (isRelease28)
-        return {{nadrub, main}, {nadrub1, first}, {nadrub2, second}, {itogo, salary + main + first + second}};
-    const Money third = percentOf(salary, row[upr]);
-    const Money fourth = percentOf(salary, row[npnd]);
-    const Money fifth = percentOf(salary, row[chepriz]);
-    return {{nadrub, main},
-            {nadrub1, first},
-            {nadrub2, second},
-            {kat, third},
-            {dpnd, fourth},
-            {chepridol, fifth},
-            {itogo, salary + main + first + second + third + fourth + fifth}};
+    Values pay;
+    Sum total = salary;
+    const auto allowance = [&](const Field<Money>& amount, const Field<double>& percent) {
+        const Money share = percentOf(salary, row[percent]);
+        pay.push_back({amount, share});
+        total += share;
+    };
+    allowance(nadrub, nadpro);
+    allowance(nadrub1, nadpro1);
+    allowance(nadrub2, nadpro2);
+    if (!isRelease28) {
+        allowance(kat, upr);
+        allowance(dpnd, npnd);
+        allowance(chepridol, chepriz);
+    }
+    // A total past a box, or one of an amount worked out past it, is the typed cell's to refuse, by its figures.
+    const bool workedOutFit =
+        std::ranges::all_of(pay, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
+    if (!total.isExact() && workedOutFit)
+        throw Error("«Оклад с надбавкой» не изменён: " + whyNoTotal(total));
+    pay.push_back({itogo, total.amount()});
+    return pay;
 }
 
 } // namespace tarvel::employees

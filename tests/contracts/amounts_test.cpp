@@ -1,0 +1,60 @@
+#include "contracts/rules/amounts.h"
+
+#include "core/error.h"
+#include "data/contracts.h"
+#include "support/workstation_test.h"
+
+namespace tarvel::contracts {
+namespace {
+
+using namespace preddog;
+
+class ContractAmounts : public WorkstationTest {};
+
+QString refusalOf(Values (*rule)(const Row&), const Row& contract)
+{
+    try {
+        rule(contract);
+        return {};
+    } catch (const Error& error) {
+        return error.message();
+    }
+}
+
+TEST_F(ContractAmounts, FollowOnlyFromFiguresThatReadAsStoredAndSayWhichDoesNot)
+{
+    using Rule = Values (*)(const Row&);
+    const Values sound{{summa, Money::fromRoubles(1200)},
+                       {sumbez, Money::fromRoubles(1000)},
+                       {ndsspe, Money::fromRoubles(20)},
+                       {provans, Money::fromRoubles(10)},
+                       {savans, Money::fromRoubles(120)}};
+    // A figure that another program stored as none, what is worked out from it, and the refusal; none for a sound one.
+    const struct {
+        const Field<Money>* stored;
+        Value value;
+        Rule rule;
+        QString refusal;
+    } cases[] = {
+        {nullptr, {}, fromSum, ""},
+        {&ndsspe, -1e300, fromSum, "«% НДС» записан так, что его нельзя прочитать: суммы договора не рассчитаны."},
+        {&ndsspe, QString("garbage"), fromSumWithoutVat,
+         "«% НДС» записан так, что его нельзя прочитать: суммы договора не рассчитаны."},
+        {&provans, 250.5, fromAdvancePercent,
+         "«Аванс, процент» записан так, что его нельзя прочитать: суммы договора не рассчитаны."},
+        {&summa, 1e300, fromAdvance,
+         "«Сумма договора» записан так, что его нельзя прочитать: суммы договора не рассчитаны."},
+        {&summa, 1e300, fromSumWithoutVat, ""}, // the sum is worked out anew from the net one
+    };
+    for (const auto& [stored, value, rule, refusal] : cases) {
+        const std::string why = stored ? (stored->name() + " " + shownText(Kind::Amount, value)).toStdString() : "";
+        Values values = sound;
+        if (stored)
+            values = values + Values{{stored, value}};
+        const Row contract = db.row(table, db.insert(table, values));
+        EXPECT_EQ(refusalOf(rule, contract), refusal) << why;
+    }
+}
+
+} // namespace
+} // namespace tarvel::contracts
