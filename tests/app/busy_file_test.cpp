@@ -895,22 +895,49 @@ TEST_P(ClosedWithAKeptTick, ASettingsWindowClosesWithoutAWait)
 INSTANTIATE_TEST_SUITE_P(, ClosedWithAKeptTick, testing::Values(Release::V29, Release::V28),
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
-// What a settings window writes as it closes is written before it goes: a busy file keeps it open, told.
-TEST_F(BusyFile, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
+// What a settings window writes as it closes is written before it goes, whichever way it is closed: a busy file keeps
+// it open, told, and the same way closes it once the file is free, with the copies written.
+class BusySettings : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    BusySettings() : BusyFile(GetParam()) {}
+};
+
+TEST_P(BusySettings, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
 {
-    user.menu("Сервис", "Реквизиты организации");
-    const QString window = user.screenName();
-    holdTheFile();
-    user.click("Выход");
-    while (user.screenName() == "lockwait")
+    Store& db = program->desk().db;
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"«Выход»", [this] { user.click("Выход"); }},
+        {"Escape", [this] { user.press(Qt::Key_Escape); }},
+        {"the close box", [this] { user.closeWindow(); }},
+    };
+    for (int tried = 0; const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        user.menu("Сервис", "Реквизиты организации");
+        const QString window = user.screenName();
+        const QString phone = QString("+7 000 000-00-%1").arg(++tried);
+        user.type("Телефон", phone);
+        user.press(Qt::Key_Tab);
+        holdTheFile();
+        way.close();
+        EXPECT_EQ(user.screenName(), "lockwait") << "waits as the other ways do";
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer(busy);
+        EXPECT_EQ(user.screenName(), window) << "still open";
+        holder->letGo();
         user.run([] {});
-    user.answer(busy);
-    EXPECT_EQ(user.screenName(), window) << "still open";
-    holder->letGo();
-    user.run([] {});
-    user.click("Выход");
-    EXPECT_NE(user.screenName(), window) << "closed with the file free";
+        EXPECT_NE(db.first(chtek::table).text(chtek::tel), phone);
+        way.close();
+        EXPECT_NE(user.screenName(), window) << "closed with the file free";
+        EXPECT_EQ(db.first(chtek::table).text(chtek::tel), phone);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BusySettings, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
 // A kept choice that the file, once free, refuses by its rules is told so once, in the words that a free file gives,
 // and its box shows what the file holds: here nobody could sign in without the switch.
