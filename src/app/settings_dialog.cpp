@@ -47,7 +47,14 @@ Editor& SettingsDialog::secret(const Field<QString>& stored, const QString& capt
         box.withPlaceholder(row[stored].isEmpty() ? "не задан" : "задан; введите новый, чтобы сменить");
         erase.enabledIf(!row[stored].isEmpty());
     });
-    return box.beside(erase).writtenBy([store](const Value& typed) { store(fromValue<QString>(typed)); });
+    // Kept by what it stores, as a box of a field is, and named by its mask.
+    const auto keep = [&db = m_desk.db, &stored, store](const Value& typed, const Unwritten& what) {
+        keepChosen(db, &stored, [store, text = fromValue<QString>(typed)](Store&) { store(text); }, what);
+    };
+    return box.beside(erase)
+        .writtenBy([store](const Value& typed) { store(fromValue<QString>(typed)); })
+        .keptWhileBusy(keep)
+        .typedIsAChoice();
 }
 
 Editor& SettingsDialog::sealed(const Field<QString>& stored, const QString& caption)
@@ -97,6 +104,16 @@ void SettingsDialog::done(int result)
     Dialog::done(result);
 }
 
+std::vector<const Binding*> SettingsDialog::bindings() const
+{
+    std::vector<const Binding*> all;
+    for (const auto& [table, bound] : m_bound)
+        all.push_back(&bound.binding);
+    for (const BoundRow& bound : m_boundAmong)
+        all.push_back(&bound.binding);
+    return all;
+}
+
 Binding& SettingsDialog::bindingOf(const Table& table)
 {
     return m_bound.try_emplace(&table, m_desk, table).first->second.binding;
@@ -104,6 +121,11 @@ Binding& SettingsDialog::bindingOf(const Table& table)
 
 void SettingsDialog::runAndApply()
 {
+    // What is typed into a settings box is a choice as a tick is, however its box writes it.
+    for (const Binding* binding : bindings())
+        for (const auto& [editor, field] : binding->editors())
+            if (editor)
+                editor->typedIsAChoice();
     run();
     m_desk.reloadSettings();
 }

@@ -49,6 +49,7 @@ private:
     };
 
     Binding& bindingOf(const Table& table);
+    std::vector<const Binding*> bindings() const;
     void runAndApply();
 
     Desk& m_desk;

@@ -264,6 +264,7 @@ void RecordList::appendChosen(std::function<Values()> values, const Unwritten& c
                 tolerate([&] { list->rows().refresh(); }); // shown once written, where the list is still open
         };
         keepChosen(m_desk.db, key.get(), write, chosen, shown);
+        return true;
     };
     // A lost display never returns to the wait, to keep it: it names the entry instead.
     const ActUnderWay underWay([&chosen] { return std::vector{chosen}; }, true);

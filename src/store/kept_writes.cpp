@@ -289,12 +289,13 @@ void overtakeKeptChoices(Store& db, RowId id, const Values& values)
         putOff->overtake(id, values);
 }
 
-void writeChoice(const std::function<void()>& write, const std::function<void()>& keep)
+void writeChoice(const std::function<void()>& write, const std::function<bool()>& keep)
 {
     try {
         write();
     } catch (const Busy& busy) {
-        keep();
+        if (!keep())
+            throw;
         throw KeptBusy(QString(busy.message())
                            .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
                                                 "освободится."));
@@ -370,7 +371,10 @@ void writePicked(Selection& target, RowId id, const Values& values, const Follow
         if (then)
             then(db, db.row(table, row.id()));
     };
-    const auto keep = [&] { keepChosenIn(target, id, values, named, keeping->m_settled, keptThen); };
+    const auto keep = [&] {
+        keepChosenIn(target, id, values, named, keeping->m_settled, keptThen);
+        return true;
+    };
     // A lost display never returns to the wait, to keep it: it names the pick instead.
     const ActUnderWay underWay([&named] { return std::vector{named}; });
     writeChoice(write, keep);

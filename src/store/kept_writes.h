@@ -64,8 +64,8 @@ public:
 };
 
 /// Runs the write of a person's choice. Where a busy file keeps it back past the wait, `keep` keeps it, and the
-/// refusal thrown says that it will be written once the file is free.
-void writeChoice(const std::function<void()>& write, const std::function<void()>& keep);
+/// refusal thrown says that it will be written once the file is free; one that `keep` declines goes on as it came.
+void writeChoice(const std::function<void()>& write, const std::function<bool()>& keep);
 
 /// While it lives, an entry picked for a box or a cell of `rows` and written by `writePicked` is a choice that a busy
 /// file only puts off, kept as `keepChosenIn` keeps it and named by `named` with what it sets `field` to. `follows`

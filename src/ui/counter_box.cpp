@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/text.h"
+#include "store/kept_writes.h"
 
 namespace tarvel {
 
@@ -29,22 +30,46 @@ CounterFloor floorOf(const Store& db, Counts counts, const HeldNumbers& held)
     return {std::max(first, least), highest};
 }
 
+namespace {
+
+/// Refuses a typed value that would give a held number again, or one below what another workstation has made of the
+/// counter since the box showed `shown`.
+void requireFree(const Store& db, const Row& stored, int shown, const CounterBox& box, const Value& typed)
+{
+    const CounterFloor floor = floorOf(db, box.counts, box.held(stored));
+    const int moved = stored[box.counter] != shown ? stored[box.counter] : floor.least;
+    const int value = fromValue<int>(typed);
+    if (value < std::max(floor.least, moved))
+        throw Error(refusal(box, floor, moved));
+}
+
+} // namespace
+
 Editor& counterBox(Binding& own, const CounterBox& box)
 {
     auto shown = std::make_shared<int>(0);
     own.follow([shown, &counter = box.counter](const Row& row) { *shown = row[counter]; });
-    return own.field(box.counter, box.caption).wide(7).writtenBy([&own, shown, box](const Value& typed) {
+    const auto write = [&own, shown, box](const Value& typed) {
         Store& db = own.rows().db();
         db.transaction([&] {
-            const Row stored = db.row(box.counter.table(), own.row().id());
-            const CounterFloor floor = floorOf(db, box.counts, box.held(stored));
-            const int moved = stored[box.counter] != *shown ? stored[box.counter] : floor.least;
-            const int value = fromValue<int>(typed);
-            if (value < std::max(floor.least, moved))
-                throw Error(refusal(box, floor, moved));
+            requireFree(db, db.row(box.counter.table(), own.row().id()), *shown, box, typed);
             own.rows().write({{&box.counter, typed}});
         });
-    });
+    };
+    // Kept past a busy file's wait, it is checked as it is written, against the file as it then stands.
+    const auto keep = [&own, shown, box](const Value& typed, const Unwritten& what) {
+        const auto write = [id = own.row().id(), was = *shown, box, typed](Store& db) {
+            db.transaction([&] {
+                const Row stored = db.row(box.counter.table(), id);
+                if (!stored)
+                    return;
+                requireFree(db, stored, was, box, typed);
+                db.update(id, {{&box.counter, typed}});
+            });
+        };
+        keepChosen(own.rows().db(), {&box.counter, own.row().id()}, write, what);
+    };
+    return own.field(box.counter, box.caption).wide(7).writtenBy(write).keptWhileBusy(keep);
 }
 
 } // namespace tarvel

@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include "store/pending.h"
+#include "store/waiting.h"
 #include "ui/messages.h"
 #include "ui/typing.h"
 
@@ -259,14 +260,21 @@ void Dialog::done(int result)
 
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
-    if (m_escapeCloses || event->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(event);
+    if (!event->matches(QKeySequence::Cancel))
+        return QDialog::keyPressEvent(event);
+    // As «Выход» and the close box are: what closing writes is the person's request, and waits as theirs do.
+    if (m_escapeCloses)
+        attempt([this] { reject(); });
 }
 
 void Dialog::closeEvent(QCloseEvent* event)
 {
-    if (m_hasCloseBox || !event->spontaneous())
+    if (!event->spontaneous())
         return QDialog::closeEvent(event);
+    if (m_hasCloseBox) {
+        const Request asked; // as «Выход» and Escape, whatever application object brings it
+        return QDialog::closeEvent(event);
+    }
     event->ignore();
     // After the window manager's event, as the way out may ask something first.
     if (m_wayOut)

@@ -244,6 +244,12 @@ Editor& Editor::keptWhileBusy(std::function<void(const Value&, const Unwritten&)
     return *this;
 }
 
+Editor& Editor::typedIsAChoice()
+{
+    m_typedIsAChoice = true;
+    return *this;
+}
+
 Editor& Editor::onChange(Action hook)
 {
     m_onChange.push_back(std::move(hook));
@@ -412,7 +418,9 @@ bool Editor::commit()
     if (!typed)
         m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
     const bool typesText = isTyped();
+    const bool choice = m_keep && (!typesText || m_typedIsAChoice);
     bool kept = false;
+    bool cancelled = false;
     const auto store = [&] {
         if (m_rule)
             m_rule(*typed);
@@ -420,14 +428,23 @@ bool Editor::commit()
             m_check(*typed);
         if (!m_write)
             return;
-        if (typesText || !m_keep)
+        if (!choice)
             return m_write(*typed);
         // What a person chose is theirs: a busy file only puts it off, and what follows from it with it.
         const auto keep = [&] {
+            // An end that asks nothing, which left the wait, has the box name what is typed, as every typed box does.
+            if (typesText && endingUnasked())
+                return false;
             m_keep(*typed, typedAs());
             kept = true;
+            return true;
         };
-        writeChoice([&] { m_write(*typed); }, keep);
+        try {
+            writeChoice([&] { m_write(*typed); }, keep);
+        } catch (const Cancelled&) {
+            cancelled = !endingUnasked(); // an end leaves the wait so too, and names what the box holds
+            throw;
+        }
     };
     bool written = false;
     {
@@ -439,7 +456,8 @@ bool Editor::commit()
     }
     written = written || kept; // told once, and written once the file is free
     if (!written) {
-        if (typesText) {
+        // A choice whose wait the person gave up ends there, showing the file again, as a tick does.
+        if (typesText && !(choice && cancelled)) {
             setRefused(true);
         } else {
             // An end that asks nothing told nobody of it: the tick or the choice that goes back is named.

@@ -74,6 +74,9 @@ public:
     /// has hooks of a change, a choice or a finished edit, whose writes could not follow it later: it goes back, told
     /// so. A box of a Binding keeps its choices so, and its picks.
     Editor& keptWhileBusy(std::function<void(const Value&, const Unwritten&)> keep);
+    /// A value typed into it is such a choice too, as a settings window's is: kept past the wait, and put back to
+    /// what the file holds where the person cancels the wait, rather than left refused for a later try.
+    Editor& typedIsAChoice();
 
     /// After the user has changed the value, and a bound field has been written.
     Editor& onChange(Action hook);
@@ -216,6 +219,7 @@ private:
     std::function<void(const Value&, const Unwritten&)> m_keep;
     std::function<void()> m_keptSettled; // once a choice kept is written or given up
     bool m_keptLast = false; // the last choice committed was kept for a busy file
+    bool m_typedIsAChoice = false;
     QColor m_directoryColour;
     bool m_recordIsReadOnly = false;
 };

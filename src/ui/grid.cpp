@@ -591,6 +591,7 @@ void Grid::tick(const Column& column, const QModelIndex& cell)
         keepChosenIn(*m_rows, id, values, what, keptSettled(), then);
         kept = true;
         viewport()->update();
+        return true;
     };
     const bool written = write(column, toValue(chosen), [&](const Action& step) {
         const auto choose = [&] { writeChoice(step, keep); };

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "counterparties/details.h"
 #include "data/assignments.h"
+#include "data/attorney.h"
 #include "data/claim_parties.h"
 #include "data/claims.h"
 #include "data/contract_children.h"
@@ -895,22 +896,146 @@ TEST_P(ClosedWithAKeptTick, ASettingsWindowClosesWithoutAWait)
 INSTANTIATE_TEST_SUITE_P(, ClosedWithAKeptTick, testing::Values(Release::V29, Release::V28),
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
-// What a settings window writes as it closes is written before it goes: a busy file keeps it open, told.
-TEST_F(BusyFile, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
+// What a settings window writes as it closes is written before it goes, whichever way it is closed: a busy file keeps
+// it open, told, and the same way closes it once the file is free, with the copies written.
+class BusySettings : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    BusySettings() : BusyFile(GetParam()) {}
+};
+
+TEST_P(BusySettings, TheRequisitesWindowStaysOpenWhileItsCloseCannotWrite)
 {
-    user.menu("Сервис", "Реквизиты организации");
-    const QString window = user.screenName();
-    holdTheFile();
-    user.click("Выход");
-    while (user.screenName() == "lockwait")
+    Store& db = program->desk().db;
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"«Выход»", [this] { user.click("Выход"); }},
+        {"Escape", [this] { user.press(Qt::Key_Escape); }},
+        {"the close box", [this] { user.closeWindow(); }},
+    };
+    for (int tried = 0; const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        user.menu("Сервис", "Реквизиты организации");
+        const QString window = user.screenName();
+        const QString phone = QString("+7 000 000-00-%1").arg(++tried);
+        user.type("Телефон", phone);
+        user.press(Qt::Key_Tab);
+        holdTheFile();
+        way.close();
+        EXPECT_EQ(user.screenName(), "lockwait") << "waits as the other ways do";
+        while (user.screenName() == "lockwait")
+            user.run([] {});
+        user.answer(busy);
+        EXPECT_EQ(user.screenName(), window) << "still open";
+        holder->letGo();
         user.run([] {});
-    user.answer(busy);
-    EXPECT_EQ(user.screenName(), window) << "still open";
-    holder->letGo();
-    user.run([] {});
-    user.click("Выход");
-    EXPECT_NE(user.screenName(), window) << "closed with the file free";
+        EXPECT_NE(db.first(chtek::table).text(chtek::tel), phone);
+        way.close();
+        EXPECT_NE(user.screenName(), window) << "closed with the file free";
+        EXPECT_EQ(db.first(chtek::table).text(chtek::tel), phone);
+    }
 }
+
+/// The settings windows, each as a person opens it.
+const struct SettingsWindow {
+    const char* title;
+    const char* menu;
+    const char* within = nullptr; // a button of that window, which opens this one
+} settingsWindows[] = {
+    {"Реквизиты организации", "Реквизиты организации"},
+    {"Настройка интерфейса", "Настройка  интерфейса"},
+    {"Настройка автозаполнения номеров", "Настройка  автозаполнения номеров"},
+    {"Настройка оповещений", "Настройка оповещений"},
+    {"Оповещение по договорам", "Настройка оповещений", "Оповещение по договорам"},
+    {"Оповещение по жалобам", "Настройка оповещений", "Оповещение по жалобам"},
+    {"Настройка отчетов", "Настройка отчетов"},
+};
+
+/// Turns the pages of tabs around the box to it: whether the window shows it then.
+bool turnTo(Driver& user, Editor& box)
+{
+    for (QWidget* part = &box; part->parentWidget(); part = part->parentWidget())
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(part->parentWidget() ? part->parentWidget()->parentWidget() : nullptr))
+            if (const int page = tabs->indexOf(part); page >= 0)
+                user.run([tabs, page] { tabs->setCurrentIndex(page); });
+    return box.isVisible();
+}
+
+/// What to type over `stored` for another value: the next number, the same text longer, or else a figure.
+QString anotherThan(const Value& stored)
+{
+    if (const auto* number = std::get_if<qint64>(&stored))
+        return QString::number(*number + 1);
+    if (const auto* text = std::get_if<QString>(&stored))
+        return *text + "7";
+    return "7";
+}
+
+// A value typed into any box of a settings window is the person's choice, as a tick there is. Its wait cancelled,
+// the box shows what the file holds, and nothing is left behind: the next write waits as any does. Held past the
+// wait, it is kept, told that it will be written, named by a desktop's end meanwhile, and written once the file is
+// free, and not before.
+TEST_P(BusySettings, AValueTypedIsKeptAsAChoiceAndACancelledOneShowsTheFile)
+{
+    for (const SettingsWindow& window : settingsWindows) {
+        SCOPED_TRACE(window.title);
+        user.menu("Сервис", window.menu);
+        if (window.within)
+            user.click(window.within);
+        ASSERT_EQ(user.title(), window.title);
+        std::vector<QPointer<Editor>> boxes;
+        for (QWidget* widget : user.screen().findChildren<QWidget*>())
+            if (auto* box = dynamic_cast<Editor*>(widget);
+                box && box->field() && box->rows() && !box->isReadOnly() && box->box()->property("readOnly").isValid())
+                boxes.emplace_back(box);
+        ASSERT_FALSE(boxes.empty());
+        for (const QPointer<Editor>& box : boxes) {
+            if (!box || !turnTo(user, *box))
+                continue; // not in this release
+            SCOPED_TRACE(box->caption().toStdString());
+            const auto stored = [&box] {
+                return box->rows()->db().row(box->field()->table(), box->rows()->currentId()).value(*box->field());
+            };
+            const Value was = stored();
+            const QString text = box->kind() == Kind::Number || box->kind() == Kind::Text ? anotherThan(was) : "7";
+            Value typed;
+            const auto typeAndLeave = [&] {
+                user.run([&box] { box->box()->setFocus(Qt::MouseFocusReason); });
+                user.run([&box, text] { typeOver(*box->box(), text); });
+                typed = box->value(); // as the box reads it
+                holdTheFile();
+                user.press(Qt::Key_Tab);
+            };
+
+            typeAndLeave();
+            ASSERT_EQ(user.screenName(), "lockwait");
+            user.press(Qt::Key_Escape);
+            EXPECT_EQ(box->value(), was) << "shows the file after a cancel";
+            EXPECT_FALSE(box->box()->property("refused").toBool());
+            holder->letGo();
+            user.run([] {});
+
+            typeAndLeave();
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            user.answer("будет записано, как только база данных освободится");
+            EXPECT_EQ(box->value(), typed) << "as typed";
+            expectNamedOnceAsUnwritten(endMeanwhile(), box->caption());
+            holder->letGo();
+            user.run([] {});
+            user.run([] {});
+            EXPECT_EQ(stored(), typed) << "written once the file is free";
+            EXPECT_EQ(box->value(), typed);
+        }
+        while (QApplication::activeModalWidget())
+            user.closeWindow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BusySettings, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
 // A kept choice that the file, once free, refuses by its rules is told so once, in the words that a free file gives,
 // and its box shows what the file holds: here nobody could sign in without the switch.
@@ -983,11 +1108,15 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
 TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
 {
     Desk& desk = program->desk();
-    const auto requisites = [this](const QString& typed) {
-        user.menu("Сервис", "Реквизиты организации");
-        user.type("Полное наименование", typed);
+    // A record's box: one of a settings window is a choice, kept as a tick is.
+    RowId branch = 0;
+    const auto card = [&](const QString& typed) {
+        open(&Links::fll, "spfil");
+        branch = user.screen().findChild<Grid*>()->rows().currentId();
+        user.click("Карточка");
+        user.type("Юридический адрес", typed);
     };
-    const auto name = [&desk] { return desk.db.first(rekv::table).text(rekv::naim); };
+    const auto address = [&desk, &branch] { return desk.db.row(spruf::table, branch).text(spruf::urad); };
     RecordList* list = nullptr;
     const auto listCell = [&](const QString& typed) {
         user.run([&] {
@@ -1007,8 +1136,6 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
         QString box;
         std::function<QString()> stored;
     } ways[] = {
-        {"a button over a box", requisites, [this] { user.click("Выход"); }, "Полное наименование", name},
-        {"the window's close over a box", requisites, [this] { user.closeWindow(); }, "Полное наименование", name},
         {"a button over a cell", listCell, [this] { user.click("Все записи"); }, "Текст", cellStored},
         {"the main menu's way out over a cell", listCell,
          [this] {
@@ -1017,6 +1144,8 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
                  user.answer("Выйти из программы?", "Нет"); // once what is typed is written
          },
          "Текст", cellStored},
+        {"a button over a box", card, [this] { user.click("Выход"); }, "Юридический адрес", address},
+        {"the window's close over a box", card, [this] { user.closeWindow(); }, "Юридический адрес", address},
     };
     for (const auto& [way, open, press, box, stored] : ways) {
         SCOPED_TRACE(way);

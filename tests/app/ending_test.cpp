@@ -740,6 +740,14 @@ TEST_P(Pendings, EveryWayOutWritesWhatIsPendingOrNamesIt)
         EXPECT_FALSE(errors.section("ending\n", 1).split('\n').contains(making(Refused::Busy).says))
             << errors.toStdString();
     }
+    if (work.left && (way.kind == Way::CloseBox || way.kind == Way::AltF4)
+        && (state.kind == FileState::HeldThenFree || state.kind == FileState::HeldPastWait)) {
+        // The first press comes to the notice of the write that waits, and cancels it: a value typed into a settings
+        // window then shows the file again, as a tick does, and nothing is left to write or to name.
+        EXPECT_FALSE(isWritten) << (errors + output).toStdString();
+        EXPECT_FALSE(errors.contains(named)) << errors.toStdString();
+        return;
+    }
     switch (state.kind) {
     case FileState::HeldThenFree:
         if (work.left && !way.byPerson()) {
