@@ -49,10 +49,6 @@ std::optional<Picked> open(Desk& desk, const Directory& directory, Purpose purpo
             if (!mayPick())
                 return;
             byDoubleClick = true;
-            // As «Ввод» does, whose press this is.
-            std::optional<AskedWrite> writing;
-            if (directory.pickWrites)
-                writing.emplace();
             dialog.accept();
         });
 
