@@ -77,7 +77,7 @@ public:
                         {"Права", rightsPage()},
                         {"Почта", mailPage()},
                         {"Прочее", otherPage()}},
-                   {acceptButton("Сохранить", [this] { return save(); }), closeButton("Отмена")});
+                   {acceptButton("Сохранить", [this] { return save(); }).writes(), closeButton("Отмена")});
         setPreferredSize(620, 520);
         holdsADraft(*this);
         m_name.setFocus();
@@ -170,7 +170,7 @@ RowId editGroup(Workstation& ws, const Row& group)
         return true;
     };
     dialog.setContent(VBox{Form{{name}}, hint("Каждый пользователь входит в одну группу, например в свой отдел.")},
-                      {dialog.acceptButton("Сохранить", save), dialog.closeButton("Отмена")});
+                      {dialog.acceptButton("Сохранить", save).writes(), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(480);
     holdsADraft(dialog);
     dialog.run();

@@ -64,7 +64,8 @@ bool askUser(Dialog& dialog, const Values& start, int level, const std::function
         store(values);
         return true;
     };
-    dialog.setContent(VBox{fields, more}, {dialog.acceptButton("Сохранить", save), dialog.closeButton("Отмена")});
+    dialog.setContent(VBox{fields, more},
+                      {dialog.acceptButton("Сохранить", save).writes(), dialog.closeButton("Отмена")});
     dialog.setPreferredSize(580);
     holdsADraft(dialog);
     return dialog.run();
@@ -209,7 +210,7 @@ void vvpolz(Store& db)
                                  {login::opis, levelNames()[levels.get<int>() - 1]}});
         return true;
     };
-    dialog.setContent(Form{{name}, {password}, {levels}}, {dialog.acceptButton("Продолжить", save)});
+    dialog.setContent(Form{{name}, {password}, {levels}}, {dialog.acceptButton("Продолжить", save).writes()});
     dialog.setPreferredSize(460);
     dialog.run();
 }

@@ -9,6 +9,7 @@
 #include "data/claims.h"
 #include "screens/office_output.h"
 #include "screens/printing.h"
+#include "store/waiting.h"
 
 namespace tarvel::claims {
 
@@ -74,13 +75,20 @@ void fillWhenLeaving(Desk& desk, Card& card)
     if (desk.isRelease28())
         return;
     Selection& claims = card.rows();
+    // A fill reads the instances to write the claim, and its wait is a write's from that first read: whether it
+    // changes anything is known only once they are read.
+    const auto fill = [&desk, &claims](RowId claim) {
+        attempt([&] {
+            const AskedWrite filling;
+            fillFromInstances(desk, claims, claim);
+        });
+    };
     auto shown = std::make_shared<RowId>(claims.currentId());
-    QObject::connect(&claims, &Selection::currentChanged, &card, [&desk, &claims, shown] {
-        attempt([&] { fillFromInstances(desk, claims, *shown); });
+    QObject::connect(&claims, &Selection::currentChanged, &card, [&claims, shown, fill] {
+        fill(*shown);
         *shown = claims.currentId();
     });
-    QObject::connect(&card, &QDialog::finished, &card,
-                     [&desk, &claims] { attempt([&] { fillFromInstances(desk, claims, claims.currentId()); }); });
+    QObject::connect(&card, &QDialog::finished, &card, [&claims, fill] { fill(claims.currentId()); });
 }
 
 void showCard(Desk& desk, Selection& claims, bool fromHearing)

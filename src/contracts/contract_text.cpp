@@ -49,9 +49,10 @@ void editTemplate(Desk& desk, Dialog& dialog, Selection& rows, const Field<QStri
     const VBox help{"Подстановки (двойной щелчок вставляет)",
                     Item(placeholderList(placeholdersOf(desk, contract), text)).stretched(),
                     hint(office::markupHelp())};
-    dialog.setContent(HBox{VBox{text}.stretched(5), help.stretched(2)},
-                      {record.whileEditable(button("Вставить образец", takeSample).withIcon("file-earmark-text")),
-                       Stretch{}, dialog.closeButton()});
+    dialog.setContent(
+        HBox{VBox{text}.stretched(5), help.stretched(2)},
+        {record.whileEditable(button("Вставить образец", takeSample).writes().withIcon("file-earmark-text")), Stretch{},
+         dialog.closeButton()});
     dialog.setPreferredSize(1100, 660);
     dialog.run();
 }

@@ -116,7 +116,7 @@ Items partyButtons(const Owner& owner, RecordList& list, const Action& append)
     const SectionRights& counterparties = desk.rights.counterparties;
     return {list.addButton({}, add).withTip("Добавить запись"),
             list.deleteButton({}, deletion).withTip("Удалить запись"),
-            button(">  Сделать основным", onChosenParty(list, makeMain)).shownIf(owner.access.edit),
+            button(">  Сделать основным", onChosenParty(list, makeMain)).writes().shownIf(owner.access.edit),
             button("В карточку контрагента", openCard)
                 .withIcon("card-text")
                 .shownIf(counterparties.open && !counterparties.noEditing),

@@ -193,7 +193,7 @@ Items CounterpartyCard::footer()
         cardPrintControls(desk(), rows(),
                           byMode("Печать карточки", m_party == Party::Company ? "Печать Карточки" : "Печать карточки")),
         Stretch{},
-        editOnly(button("В журнал", save).withIcon("check-lg")),
+        editOnly(button("В журнал", save).writes().withIcon("check-lg")),
         viewOnly(button("Выход", [this] { leave(); }).cancelling()),
     };
 }

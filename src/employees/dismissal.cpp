@@ -43,7 +43,7 @@ void vvspso(Desk& desk, Selection& employees)
         return true;
     };
     Button& confirm =
-        dialog.acceptButton("Уволить", dismissNow).withIcon("person-x").enabledIf(employees.access().edit);
+        dialog.acceptButton("Уволить", dismissNow).writes().withIcon("person-x").enabledIf(employees.access().edit);
     dialog.setContent(Form{{duvol}, {osuvol}, {npruvol}, {dapruv}, {vacancy}}, {confirm});
     dialog.run();
 }

@@ -45,11 +45,11 @@ Item addedFiles(Desk& desk, MailMessage& message)
         message.removeFile(files->current());
         files->refresh();
     };
-    Button& removeButton = button("Убрать файл", remove).withIcon("x-lg").enabledIf(false);
+    Button& removeButton = button("Убрать файл", remove).writes().withIcon("x-lg").enabledIf(false);
     QObject::connect(files.get(), &Selection::reset, &removeButton,
                      [&removeButton, &rows = *files] { removeButton.setEnabled(!rows.isEmpty()); });
     return HBox{Item(grid).stretched(),
-                VBox{button("Добавить файл", add).withIcon("paperclip"), removeButton, Stretch{}}};
+                VBox{button("Добавить файл", add).writes().withIcon("paperclip"), removeButton, Stretch{}}};
 }
 
 /// A check box that puts the kind among the `chosen`.
@@ -129,6 +129,9 @@ Sending send(Desk& desk, MailMessage& message)
 
 void composeMail(Desk& desk, const RecordMail& mail)
 {
+    // A letter writes from its first step, taking its number, to its last, noting whether it went; the compose
+    // window asks at its own level.
+    const AskedWrite writing;
     MailMessage message(desk, mail);
     if (!write(desk, message))
         return;

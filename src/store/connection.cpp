@@ -203,6 +203,8 @@ void Connection::begin()
         const bool counted = onTheWindowsThread() && !std::exchange(m_writing, true);
         if (counted)
             ++writesUnderWay;
+        if (counted && m_waiter)
+            AskedWrite::beginning();
         auto notBegun = qScopeGuard([this, counted] {
             if (counted)
                 endWriting();

@@ -95,6 +95,27 @@ bool AskedWrite::underWay()
     return writeAskedAt == loopLevel();
 }
 
+namespace {
+
+std::function<void()>& undeclaredTold()
+{
+    static std::function<void()> told;
+    return told;
+}
+
+} // namespace
+
+void AskedWrite::onUndeclared(std::function<void()> told)
+{
+    undeclaredTold() = std::move(told);
+}
+
+void AskedWrite::beginning()
+{
+    if (undeclaredTold() && Request::underWay() && !underWay() && !Unseen::underWay())
+        undeclaredTold()();
+}
+
 Unseen::Unseen() : m_outer(std::exchange(unseen, true)) {}
 
 Unseen::~Unseen()

@@ -59,6 +59,13 @@ public:
 
     static bool underWay();
 
+    /// Told of each write that begins on the window's thread within a person's request that has not said that it
+    /// writes: the act's earlier waits said «Чтение», and an end within them knew of no write lost. For the check that
+    /// every act that writes says so; none by default.
+    static void onUndeclared(std::function<void()> told);
+    /// Tells it, where the write now beginning is such a one.
+    static void beginning();
+
 private:
     int m_outer;
 };

@@ -2,6 +2,7 @@
 
 #include "store/kept_writes.h"
 #include "store/selection.h"
+#include "store/waiting.h"
 #include "ui/button.h"
 #include "ui/field_helpers.h"
 #include "ui/theme.h"
@@ -482,6 +483,11 @@ bool Editor::commit()
     }
     const QString chosen = m_control->typed();
     const Unwritten chosenAs = typedAs();
+    // What follows from a value written, such as the totals that it changes or the forms of a name, is part of that
+    // write: its waits are a write's, though a hook reads first.
+    std::optional<AskedWrite> following;
+    if (m_write)
+        following.emplace();
     const std::optional<QString> failed = runHooks(m_onChange, chosenAs);
     // A box that writes in its own way puts the choice back where the write failed, and a hook's write that follows
     // from the value may fail: an end that asks nothing told nobody of either, so the box is named.

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 #include "ui/controls.h"
 #include "ui/grid_parts.h"
 #include "ui/messages.h"
@@ -324,6 +325,8 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     });
     if (!written)
         return false;
+    // What follows from a value written is part of that write, as it is after a box's.
+    const AskedWrite following;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
     finish(column);

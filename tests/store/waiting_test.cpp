@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 // A write that waits for another workstation, once the wait is shown.
 
@@ -252,6 +253,29 @@ TEST_F(Waiting, WhatNobodyAskedForGlancesAndIsToldWhenTheFileIsFreeAgain)
     for (int turns = 0; turns < 10 && free < 2; ++turns)
         QCoreApplication::processEvents();
     EXPECT_EQ(free, 2);
+}
+
+// What holds that every act that writes says so before its first look: a write begun within a person's request tells
+// it, unless the request has declared its write, or what writes only shows; a read tells nothing.
+TEST_F(Waiting, TellsOfAWriteThatARequestBeginsWithoutHavingDeclaredIt)
+{
+    int told = 0;
+    AskedWrite::onUndeclared([&told] { ++told; });
+    const auto undeclaredLeft = qScopeGuard([] { AskedWrite::onUndeclared({}); });
+    const auto write = [this] { add({"запись"}); };
+    write();
+    asked([&] {
+        const AskedWrite declared;
+        write();
+    });
+    asked([&] {
+        const OnlyShowing unasked;
+        write();
+    });
+    asked([&] { db.count(note::table); });
+    EXPECT_EQ(told, 0);
+    asked(write);
+    EXPECT_EQ(told, 2) << "at its number's write, and at its row's";
 }
 
 // The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, or

@@ -449,9 +449,10 @@ bool HeldTrial::judgeEnd(const QString& title, bool closed, const Move& move, co
         // goes to: not by what the picker's own boxes hold.
         if (m_accepting && (one.window.isEmpty() || one.window == title || one.value.isEmpty()))
             return false;
-        // A window that its button closed leaves the write to the command that opened it, which names its own act;
-        // a picker, to the box or the cell that it was opened for.
-        if ((closed && one.fieldIs == u"кнопка") || (m_picking && !one.field.isEmpty()))
+        // A window that its move closed leaves the write to the command that opened it, which names its own act, a
+        // button or a box whose change opened it; a picker, to the box or the cell that it was opened for.
+        if ((closed && (one.fieldIs == u"кнопка" || (one.window != title && !one.field.isEmpty())))
+            || (m_picking && !one.field.isEmpty()))
             return true;
         if (one.window != title || one.field.isEmpty())
             return false;

@@ -16,6 +16,7 @@
 #include "platform/office_programs.h"
 #include "sample/sample.h"
 #include "screens/card.h"
+#include "store/waiting.h"
 #include "support/other_workstation.h"
 #include "support/workstation_test.h"
 #include "walk/entering.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <span>
 
@@ -212,6 +214,71 @@ void makeHostile(Store& db)
         }
     });
 }
+
+/// The acts, by screen and move, that still write without saying so beforehand, as the one who reaches every card
+/// meets them in either release: their waits say «Чтение ждёт…» until the write begins. Each is to be declared where
+/// it is, or at its door, and then taken off; any act not here that writes undeclared fails the walk.
+const QSet<QString> undeclaredYet{
+    "chlog: Создать пользователя",
+    "dopnad: Надбавка 2, %",
+    "dopnad: Надбавка 3, %",
+    "kartso1: ->По месту регистрации",
+    "kartso1: Ввод",
+    "kartso1: Инструктаж по ТБ",
+    "kartso1: Отпуска",
+    "kartso1: Фото",
+    "kartso1: рублей: Дополнительные надбавки",
+    "nast: Ключ доступа: Стереть: ключ доступа",
+    "nast: Начальный пароль: Стереть: начальный пароль",
+    "nast: Пароль на сайте: Стереть: пароль на сайте",
+    "nast: Пароль: Стереть: пароль",
+    "nast: Программа: Выбрать программу",
+    "nopet1: Зарегистрировать и сформировать",
+    "nopet: Зарегистрировать и сформировать",
+    "padeg: close",
+    "predka: В карточку контрагента",
+    "predkaf: Удалить Фото",
+    "predspkk: Изменить карточку",
+    "predssoo: Изменить Карточку",
+    "redoggi: Ввод",
+    "redoggi: Ввод at once",
+    "redoggi: Ввод when filled in",
+    "redoggi: Отмена",
+    "rekv: Выход",
+    "rekv: Переиндексация базы",
+    "spfpas: Удалить Фото",
+    "spftru: Удалить Фото",
+    "spfvoen: Удалить Фото",
+    "spfzpasq: Удалить Фото",
+    "spotpusk: Список записей, column 14 \"Основание дополнительного отпуска\"",
+    "vibvakan1: Список записей double click",
+    "vibvakan: Список записей double click",
+    "vvoddog1: Классификация договора: Текст",
+    "vvoddog: Классификация договора: Текст",
+    "vvodof: Выход",
+    "vvtedat: Ввод",
+    "vxis: Карточка #2",
+    "vxis: Карточка #3",
+    "ysk1: Дата передачи",
+    "ysk1: № исполнит. листа",
+    "ysk2: Выход",
+    "ysk5: Выход",
+    "ysk: Карточка иска",
+    "ysk: Карточка иска on row 2",
+    "ysk: Карточка иска on row 3",
+    "ysk: Карточка иска on row 4",
+    "ysk: Карточка иска on row 5",
+    "ysk: Карточка иска on row 6",
+    "ysk: Карточка иска on row 7",
+    "ysk: Карточка иска on row 8",
+    "yskkar: Предыдущая запись",
+    "yskkar: Следующая запись",
+    "yskkar: Состояние дела",
+    "yskkar: № дела #4",
+    "ysksl: Календарь",
+    "ysksl: Список записей #2, column 4 \"Время\"",
+    "Выход",
+};
 
 class Walk : public testing::TestWithParam<Case> {
 protected:
@@ -433,6 +500,13 @@ protected:
 TEST_P(Walk, Everywhere)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    // An act that writes says so before its first look at the file, so that its wait is a write's from the start.
+    if (person.kind == people[0].kind && data == Data::Sample && office == Office::Word)
+        AskedWrite::onUndeclared([this] {
+            if (!undeclaredYet.contains(walker.step()))
+                report("a write that its act does not declare, at «" + walker.step() + "»");
+        });
+    const auto undeclaredLeft = qScopeGuard([] { AskedWrite::onUndeclared({}); });
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });
     PeriodTrial periods(user, *db, [this](const QString& fault) { report(fault); });

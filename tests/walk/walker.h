@@ -38,6 +38,8 @@ public:
     QWidget* front() const;
     /// The moves that have led to where the walker stands.
     QString route() const { return m_route.join(" > "); }
+    /// The last of them, under way.
+    QString step() const { return m_route.isEmpty() ? QString() : m_route.last(); }
     qsizetype movesMade() const { return m_made.size(); }
     const QSet<QString>& screensSeen() const { return m_seen; }
 

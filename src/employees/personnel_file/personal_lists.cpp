@@ -149,7 +149,7 @@ void spprofes(Desk& desk, const Row& employee, bool editable)
         .buttons =
             [](RecordList& list, const Row& whose) {
                 const auto making = [&list, whose] { makeMain(list, whose); };
-                return Items{button(">  Сделать основной", making).shownIf(list.rows().access().edit)};
+                return Items{button(">  Сделать основной", making).writes().shownIf(list.rows().access().edit)};
             },
     };
     showDetailList(desk, professions, employee, editable);
