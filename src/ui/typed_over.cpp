@@ -1,6 +1,7 @@
 #include "ui/typed_over.h"
 
 #include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -25,6 +26,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn: entered(); return false;
+        case QEvent::FocusOut: left(static_cast<QFocusEvent*>(event)->reason()); return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
@@ -56,6 +58,16 @@ public:
     }
 
 private:
+    /// What was typed is taken over as the box is left, whether it changed the value or not, so that coming back
+    /// into it types over it either way: not a text refused, which stays to be mended, nor where only the window
+    /// lost the keyboard for a while, after which the typing goes on.
+    void left(Qt::FocusReason reason)
+    {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && !m_box.property("refused").toBool())
+            m_box.setModified(false);
+    }
+
     bool isUntouched() const { return !m_box.isReadOnly() && !m_box.isModified(); }
 
     /// The focus of a spin box stays on the spin box while its text box takes the keys.

@@ -2276,12 +2276,18 @@ struct ClickAmongKeys {
     std::function<void(Typist&)> person;
     std::function<QStringList()> shows; // on the screen and in the file
     std::function<void()> close; // and puts the file back
+    bool of28 = true; // the earlier release has it too
 };
 
 // A click made while a wait is under way is made in its turn among the keys once the wait is over, on the widget that
 // it was made on: the keys after it go where it led, as with the file free. Where the wait gives up, the click and
 // what followed it are dropped: nothing lands in another box than the person meant.
-TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
+class ClickedDuringAWait : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    ClickedDuringAWait() : BusyFile(GetParam()) {}
+};
+
+TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
 {
     Desk& desk = program->desk();
     Store& db = desk.db;
@@ -2297,10 +2303,11 @@ TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
     };
     const auto claimShows = [&] {
         const Row stored = db.row(ysk::table, claim);
-        return QStringList{user.text("Сумма иска"),    user.text("Валюта"),
-                           user.text("Дата контроля"), user.isChecked("По упрощ. системе") ? "ticked" : "",
-                           stored.text(ysk::summa),    stored.text(ysk::val),
-                           stored.text(ysk::datkon),   stored.text(ysk::upro)};
+        // The earlier release's card has no «По упрощ. системе».
+        const bool ticked = GetParam() == Release::V29 && user.isChecked("По упрощ. системе");
+        return QStringList{user.text("Сумма иска"),  user.text("Валюта"),     user.text("Дата контроля"),
+                           ticked ? "ticked" : "",   stored.text(ysk::summa), stored.text(ysk::val),
+                           stored.text(ysk::datkon), stored.text(ysk::upro)};
     };
     const auto closeClaimCard = [&] {
         closeDownTo(user, "ysk");
@@ -2310,6 +2317,28 @@ TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
                           {ysk::val, claimWas[ysk::val]},
                           {ysk::datkon, claimWas[ysk::datkon]},
                           {ysk::upro, claimWas[ysk::upro]}});
+    };
+
+    RowId document = 0;
+    Row documentWas(vx::table, 0, {});
+    const auto openIncomingCard = [&] {
+        open(&Links::v, "vxis");
+        user.click("Входящие");
+        document = currentOf(user);
+        user.click("Карточка");
+        user.takeNotices();
+        documentWas = db.row(vx::table, document);
+        user.type("Дата Входящего", "29.02.2024");
+    };
+    const auto incomingShows = [&] {
+        return QStringList{user.text("Дата Входящего"), db.row(vx::table, document).text(vx::datt)};
+    };
+    const auto closeIncomingCard = [&] {
+        user.type("Дата Входящего", "29.02.2024"); // "7" is no date to leave the card with
+        closeDownTo(user, "vxis");
+        user.takeNotices();
+        user.run([&] { desk.workspace.closeAll(); });
+        db.update(document, {{vx::datt, documentWas[vx::datt]}});
     };
 
     RecordList* list = nullptr;
@@ -2360,7 +2389,14 @@ TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
              person.press(Qt::Key_Tab);
              person.click(user.widget("По упрощ. системе"), QPoint(8, user.widget("По упрощ. системе").height() / 2));
          },
-         claimShows, closeClaimCard},
+         claimShows, closeClaimCard, false},
+        {"the incoming card: a click back into the box just left", openIncomingCard,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab); // «Дата Входящего» is left and written
+             person.click(user.widget("Дата Входящего"));
+             person.type("7");
+         },
+         incomingShows, closeIncomingCard},
         {"a list: a double click into another row's cell", openList,
          [&](Typist& person) {
              // The cell is written, at once: Qt's delegate commits a cell's Enter a turn later.
@@ -2381,6 +2417,8 @@ TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
          listShows, closeList},
     };
     for (const ClickAmongKeys& place : places) {
+        if (GetParam() == Release::V28 && !place.of28)
+            continue;
         SCOPED_TRACE(place.name);
         const auto goOn = [&] {
             Typist person{user.screen().window()};
@@ -2405,6 +2443,9 @@ TEST_F(BusyFile, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys)
         place.close();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ClickedDuringAWait, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
 // A click on a check box kept while a wait is under way, which an end that asks nothing keeps from ever being made,
 // is named by that end, and not made.

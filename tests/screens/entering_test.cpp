@@ -13,12 +13,17 @@
 namespace tarvel {
 namespace {
 
-enum class Way { AtOnce, F2, Tab, Click, ClickIntoOpen, DoubleClick };
+enum class Way { AtOnce, F2, Tab, Click, ClickIntoOpen, DoubleClick, ClickBack };
 
 std::ostream& operator<<(std::ostream& out, Way way)
 {
-    static const char* const names[] = {"typing at once", "F2", "Tab", "a click", "a click into it open",
-                                        "a double click"};
+    static const char* const names[] = {"typing at once",
+                                        "F2",
+                                        "Tab",
+                                        "a click",
+                                        "a click into it open",
+                                        "a double click",
+                                        "a click back into it, left as it stood"};
     return out << names[int(way)];
 }
 
@@ -84,7 +89,15 @@ protected:
             user.run([before] { before->setFocus(); });
             user.press(Qt::Key_Tab);
         }
-        if (way == Way::Click || way == Way::ClickIntoOpen)
+        // What it held typed again and left: the value stays, and the box was typed into all the same.
+        if (way == Way::ClickBack) {
+            user.run([&box] {
+                box.setFocus();
+                typeOver(box, box.property("text").toString());
+            });
+            user.press(Qt::Key_Tab);
+        }
+        if (way == Way::Click || way == Way::ClickIntoOpen || way == Way::ClickBack)
             user.run([&box] { clickOn(middlePart(box), middlePart(box).rect().center()); });
         if (way == Way::DoubleClick)
             user.run([&box] { doubleClickOn(middlePart(box), middlePart(box).rect().center()); });
@@ -126,7 +139,7 @@ TEST_F(Entering, ACardsBoxTakesWhatIsTypedHoweverItIsComeInto)
 {
     for (const Figure& kind : figures) {
         for (const Value& before : {blankValue(kind.field->kind()), kind.before}) {
-            for (const Way way : {Way::Tab, Way::Click, Way::ClickIntoOpen, Way::DoubleClick}) {
+            for (const Way way : {Way::Tab, Way::Click, Way::ClickIntoOpen, Way::DoubleClick, Way::ClickBack}) {
                 db.update(contract, {{kind.field, before}});
                 openCard();
                 enterBox(kind.header, way);

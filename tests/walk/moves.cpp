@@ -23,6 +23,23 @@
 namespace tarvel::walk {
 namespace {
 
+/// Does something once, as the notice of a wait has come up and taken the keyboard, while it lives.
+class OnNotice : public QObject {
+public:
+    explicit OnNotice(std::function<void()> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+    ~OnNotice() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->objectName() == u"lockwait" && m_act)
+            std::exchange(m_act, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
 constexpr int mostEntries = 30;
 constexpr int mostRows = 8;
 
@@ -124,9 +141,27 @@ void leaveAlone(QWidget& box)
         box.clearFocus();
 }
 
-/// The ways into a box. Tab is as Tab brings it, whatever stands before it. A box whose picker a gesture opens is not
-/// come into by that gesture: a click or a double click there is the picker's.
-std::vector<Entry> entriesOf(QWidget& box, std::optional<Gesture> picking)
+/// A click as the display server sends it, behind what the program does now: to the window, which the window manager
+/// activates, at the middle of `box`.
+void clickLater(const QPointer<QWidget>& box)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [box] {
+            if (!box)
+                return;
+            QWidget* window = box->window();
+            window->activateWindow();
+            clickInto(*window->windowHandle(), box->mapTo(window, box->rect().center()));
+        },
+        Qt::QueuedConnection);
+}
+
+/// The ways into a box that `typed` is typed into. Tab is as Tab brings it, whatever stands before it. A box whose
+/// picker a gesture opens is not come into by that gesture: a click or a double click there is the picker's. A click
+/// back into the box just left, with `typed`, comes during the wait that its leaving begins, where the file is held;
+/// without `typed`, none.
+std::vector<Entry> entriesOf(QWidget& box, std::optional<Gesture> picking, const QString& typed)
 {
     const auto tab = [&box] { box.setFocus(Qt::TabFocusReason); };
     const auto click = [&box] { clickOn(middlePart(box), middlePart(box).rect().center()); };
@@ -138,6 +173,28 @@ std::vector<Entry> entriesOf(QWidget& box, std::optional<Gesture> picking)
                                tab();
                                click();
                            }});
+        if (!typed.isEmpty())
+            entries.push_back({"a click back into it just left, during the wait", [box = QPointer(&box), typed] {
+                                   // Its own, since the walk may take its moves anew as the box is left.
+                                   const QPointer<QWidget> at = box;
+                                   const QString text = typed;
+                                   bool clicked = false;
+                                   {
+                                       // Before the keys that the way's own notice sends on, as it was made first.
+                                       const OnNotice back([&clicked, at] {
+                                           clicked = true;
+                                           if (at)
+                                               clickLater(&middlePart(*at));
+                                       });
+                                       typeAndLeave(*at, text);
+                                   }
+                                   // What its leaving did may have closed it; where Tab leaves for nothing, the
+                                   // click comes into it anew all the same.
+                                   if (!clicked && at) {
+                                       leaveAlone(*at);
+                                       clickOn(middlePart(*at), middlePart(*at).rect().center());
+                                   }
+                               }});
     }
     if (!picking)
         entries.push_back(
@@ -407,7 +464,7 @@ private:
                          spinner.keyboardTracking() ? typeKeys : [&spinner, typed] { typeAndLeave(spinner, typed); },
                          !isBound && m_grids.isEmpty(), isBound ? Action() : putBack, &spinner, typed,
                          isBound ? [&spinner, typed] { typeInto(spinner, typed); } : Action(),
-                         takesTyping ? entriesOf(spinner, std::nullopt) : std::vector<Entry>(),
+                         takesTyping ? entriesOf(spinner, std::nullopt, typed) : std::vector<Entry>(),
                          [&spinner] { return &spinner; }});
     }
 
@@ -426,7 +483,7 @@ private:
                                     &box,
                                     text,
                                     [&box, text] { typeInto(box, text); },
-                                    typedOver ? entriesOf(box, editor.pickGesture()) : std::vector<Entry>(),
+                                    typedOver ? entriesOf(box, editor.pickGesture(), text) : std::vector<Entry>(),
                                     [&box] { return &box; },
                                     {},
                                     {},
@@ -449,7 +506,7 @@ private:
                              &box,
                              text,
                              {},
-                             typedOver ? entriesOf(box, editor.pickGesture()) : std::vector<Entry>(),
+                             typedOver ? entriesOf(box, editor.pickGesture(), text) : std::vector<Entry>(),
                              [&box] { return &box; }});
     }
 
@@ -671,27 +728,6 @@ Qt::Key leavingKey(const Move& move)
 {
     return move.box ? Qt::Key_Tab : Qt::Key_Return;
 }
-
-namespace {
-
-/// Does something once, as the notice of a wait has come up and taken the keyboard, while it lives.
-class OnNotice : public QObject {
-public:
-    explicit OnNotice(std::function<void()> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
-    ~OnNotice() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate && watched->objectName() == u"lockwait" && m_act)
-            std::exchange(m_act, {})();
-        return false;
-    }
-
-private:
-    std::function<void()> m_act;
-};
-
-} // namespace
 
 Action enteredBy(const Move& move, const Entry& entry)
 {
