@@ -57,12 +57,17 @@ bool Sum::isExact() const
     return !m_hasMost && !m_hasLeast && least < m_kopecks && m_kopecks < most;
 }
 
+bool Sum::isDetermined() const
+{
+    return !((m_hasMost || m_kopecks >= most) && (m_hasLeast || m_kopecks <= least));
+}
+
 QString Sum::text() const
 {
     const Money shown = amount();
     const bool atLeast = m_hasMost || m_kopecks >= most;
     const bool atMost = m_hasLeast || m_kopecks <= least;
-    if (atLeast && atMost)
+    if (!isDetermined())
         return "не определена";
     if (atLeast)
         return "не менее " + shown.text();

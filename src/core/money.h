@@ -65,11 +65,22 @@ class Sum {
 public:
     constexpr Sum() = default;
     constexpr Sum(Money amount) { *this += amount; }
+    /// A total that an amount reading as no figure came into, as a text or a part of a kopeck that another program
+    /// stored: nothing is true of it.
+    static constexpr Sum undetermined()
+    {
+        Sum none;
+        none.m_hasMost = none.m_hasLeast = true;
+        return none;
+    }
 
     /// Past the range, the end of the range.
     Money amount() const;
     /// Whether the total is the figure that `amount` gives, not a bound of it.
     bool isExact() const;
+    /// Whether anything is true of it: not where an amount that reads as no figure, or amounts past both ends, came
+    /// into it.
+    bool isDetermined() const;
     /// "1 234,56"; a bound as "не менее 92 233 720 368 547 758,07" or "не более -92 233 720 368 547 758,08"; and
     /// "не определена" where amounts past both ends came into it.
     QString text() const;
@@ -86,6 +97,13 @@ public:
         m_kopecks -= amount.kopecks();
         m_hasMost = m_hasMost || amount == Money::fromKopecks(least);
         m_hasLeast = m_hasLeast || amount == Money::fromKopecks(most);
+        return *this;
+    }
+    constexpr Sum& operator+=(const Sum& other)
+    {
+        m_kopecks += other.m_kopecks;
+        m_hasMost = m_hasMost || other.m_hasMost;
+        m_hasLeast = m_hasLeast || other.m_hasLeast;
         return *this;
     }
     constexpr bool operator==(const Sum&) const = default;

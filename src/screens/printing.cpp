@@ -26,7 +26,7 @@ QString totalOf(const Column& column, const std::vector<Row>& rows, const std::v
         return {};
     Sum total;
     for (const Row& row : rows)
-        total += fromValue<Money>(row.value(*column.field));
+        total += countedAmount(row.value(*column.field));
     return total.text();
 }
 

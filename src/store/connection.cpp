@@ -68,6 +68,11 @@ qint64 Result::number(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
+bool Result::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 Value Result::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {

@@ -31,6 +31,7 @@ public:
 
     qint64 number(int column) const;
     Value value(int column) const;
+    bool isNull(int column) const;
 
 private:
     sqlite3_stmt* m_statement;

@@ -103,7 +103,7 @@ Expr<Money> onlyWhere(const Filter& filter, const Expr<Money>& amount)
 
 Expr<Money> balanceOf(const Filter& plus, const Filter& minus, const Expr<Money>& amount)
 {
-    return of<Money>("iif(%1, %3, iif(%2, -(%3), 0))", {plus.sql(), minus.sql(), amount.sql()});
+    return of<Money>("iif(%1, %3, iif(%2, negated(%3), 0))", {plus.sql(), minus.sql(), amount.sql()});
 }
 
 Filter contains(const Expr<QString>& expr, const QString& text)

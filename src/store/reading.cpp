@@ -157,7 +157,7 @@ std::vector<Sum> Reading::sums(const std::vector<Expr<Money>>& amounts, const Qu
     std::vector<Sum> found;
     m_connection.run(query.select(columns), query.table().name(), [&](const Result& result) {
         for (int column = 0; column < std::ssize(amounts); ++column)
-            found.push_back(Money::fromKopecks(result.number(column)));
+            found.push_back(result.isNull(column) ? Sum::undetermined() : Money::fromKopecks(result.number(column)));
     });
     return found;
 }

@@ -119,7 +119,7 @@ std::optional<Money> writableTotal(const Sum& total)
 
 QString whyNoTotal(const Sum& read)
 {
-    if (!writableTotal(read))
+    if (read.isDetermined() && !writableTotal(read))
         return "итог " + read.text() + " — слишком большое число.";
     return "сумма одного из пунктов записана так, что её нельзя прочитать.";
 }

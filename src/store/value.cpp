@@ -199,6 +199,8 @@ QString shownText(Kind kind, const Value& value)
     switch (kind) {
     case Kind::Logical: return fromValue<bool>(value) ? "Да" : "Нет";
     case Kind::Real:
+        if (const auto* text = std::get_if<QString>(&value); text && !text->isEmpty())
+            return *text; // as another program wrote it, which reads as no figure
         return QString::number(fromValue<double>(value), 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
     case Kind::Amount: return shownAmount(value);
     case Kind::Day: return fromValue<Date>(value).text();
@@ -262,6 +264,15 @@ bool readsAsStored(Kind kind, const Value& value)
     case Kind::Amount: return isWholeWithin(value, leastWhole, mostWhole);
     }
     return false;
+}
+
+Sum countedAmount(const Value& kopecks)
+{
+    const auto* real = std::get_if<double>(&kopecks);
+    const bool pastTheRange = real && std::abs(*real) >= 9223372036854775808.0;
+    if (!pastTheRange && !readsAsStored(Kind::Amount, kopecks))
+        return Sum::undetermined();
+    return fromValue<Money>(kopecks);
 }
 
 bool isTooLarge(Kind kind, const QString& text)

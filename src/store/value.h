@@ -69,6 +69,9 @@ bool fitsABox(Kind kind, const Value& value);
 /// Whether the value reads as the field holds it, so that writing back what is read would change nothing: a figure
 /// within its type, a date that is one, no text where a figure belongs. Another program may have written anything.
 bool readsAsStored(Kind kind, const Value& value);
+/// Stored kopecks as they count in a total: one past the range as its end, which the total then holds as a bound, and
+/// a text or a part of a kopeck as an amount of which nothing is true.
+Sum countedAmount(const Value& kopecks);
 /// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
 bool isTooLarge(Kind kind, const QString& text);
 /// Whether a text that `parseValue` refused is written as an amount, only with figures past its two decimals.

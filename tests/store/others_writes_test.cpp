@@ -229,29 +229,37 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
     const QString atLeast = "не менее 92 233 720 368 547 758,07";
     const QString atMost = "не более -92 233 720 368 547 758,08";
     const QString large = "90 000 000 000 000 000,00";
+    const QString none = "не определена";
+    const Sum undetermined = Sum::undetermined();
+    const auto kopecks = [](qint64 count) { return Sum(Money::fromKopecks(count)); };
     const struct {
         QStringList stored;
-        qint64 sum;
-        QString shown; // a sum at an end is only a bound
+        Sum sum;
+        QString shown; // a sum at an end is only a bound, and one that a text came into nothing
         std::vector<int> counts;
         QStringList amounts; // each as a box shows it: never as another figure
     } cases[] = {
-        {{"9000000000000000000", "9000000000000000000"}, most, atLeast, {mostInt, mostInt}, {large, large}},
+        {{"9000000000000000000", "9000000000000000000"}, kopecks(most), atLeast, {mostInt, mostInt}, {large, large}},
         {{"-9000000000000000000", "-9000000000000000000"},
-         least,
+         kopecks(least),
          atMost,
          {leastInt, leastInt},
          {"-" + large, "-" + large}},
         // Exact, whatever the order: no partial sum stops at an end that the rest comes back from.
         {{"9000000000000000000", "9000000000000000000", "-9000000000000000000"},
-         9'000'000'000'000'000'000,
+         kopecks(9'000'000'000'000'000'000),
          "90 000 000 000 000 000,00",
          {mostInt, mostInt, leastInt},
          {large, large, "-" + large}},
-        {{"1e30", "-5"}, most, atLeast, {mostInt, -5}, {atLeast, "-0,05"}},
-        {{"-1e30"}, least, atMost, {leastInt}, {atMost}},
-        {{"2147483648", "-2147483649"}, -1, "-0,01", {mostInt, leastInt}, {"21 474 836,48", "-21 474 836,49"}},
-        {{"12.5", "'40'", "'девять'"}, 53, "0,53", {13, 40, 0}, {"0,125", "0,40", "девять"}},
+        {{"1e30", "-5"}, kopecks(most), atLeast, {mostInt, -5}, {atLeast, "-0,05"}},
+        {{"-1e30"}, kopecks(least), atMost, {leastInt}, {atMost}},
+        // Far past either end, they do not cancel out into a figure.
+        {{"1e300", "-1e300"}, undetermined, none, {mostInt, leastInt}, {atLeast, atMost}},
+        {{"2147483648", "-2147483649"}, kopecks(-1), "-0,01", {mostInt, leastInt}, {"21 474 836,48", "-21 474 836,49"}},
+        {{"'40'", "7"}, kopecks(47), "0,47", {40, 7}, {"0,40", "0,07"}},
+        // A part of a kopeck, or a text, is no amount: the sum is no figure, not the rest's.
+        {{"12.5", "40"}, undetermined, none, {13, 40}, {"0,125", "0,40"}},
+        {{"'девять'", "40"}, undetermined, none, {0, 40}, {"девять", "0,40"}},
     };
     for (const auto& [stored, sum, shown, counts, amounts] : cases) {
         QString sql = "DELETE FROM figure;";
@@ -259,16 +267,28 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
             sql += QString("INSERT INTO figure (amount, count) VALUES (%1, %1);").arg(figure);
         stock(sql);
         const std::string why = stored.join(", ").toStdString();
-        EXPECT_EQ(db.sum(amount, from(figure::table)), Money::fromKopecks(sum)) << why;
+        EXPECT_EQ(db.sum(amount, from(figure::table)), sum) << why;
         EXPECT_EQ(db.sum(amount, from(figure::table)).text(), shown) << why;
         std::vector<int> read;
         QStringList shownAmounts;
+        Sum counted; // as a list or a print totals the rows that it has read
         for (const Row& row : db.rows(from(figure::table))) {
             read.push_back(row[count]);
             shownAmounts += row.text(amount);
+            counted += countedAmount(row.value(amount));
         }
         EXPECT_EQ(read, counts) << why;
         EXPECT_EQ(shownAmounts, amounts) << why;
+        // The rows read hold a figure past the range as its end, so their bound may be a looser one.
+        EXPECT_EQ(counted.text().section(u' ', 0, 1), shown.section(u' ', 0, 1)) << why << ": totalled from the rows";
+        EXPECT_EQ(counted.isExact(), sum.isExact()) << why;
+        // Taken away, as a balance takes the other side: a text stays no figure rather than counting as 0.
+        const Sum opposite = db.sum(balanceOf(!everyRow(), everyRow(), amount), from(figure::table));
+        if (sum == undetermined) {
+            EXPECT_EQ(opposite.text(), none) << why;
+        } else if (sum.isExact()) {
+            EXPECT_EQ(opposite.amount(), Money::fromKopecks(0) - sum.amount()) << why;
+        }
     }
 }
 
@@ -341,7 +361,10 @@ TEST_F(OthersWritesTest, ARowsTotalIsWorkedOutOnlyFromPartsThatReadAsStoredAndSu
     } cases[] = {
         {"100", "250", 350, ""},
         {"-100", "100", 0, ""},
-        {"9223372036854775807", "-9223372036854775808", {}, "итог не определена — слишком большое число."},
+        {"9223372036854775807",
+         "-9223372036854775808",
+         {},
+         "сумма одного из пунктов записана так, что её нельзя прочитать."},
         {"9223372036854775807", "1", {}, "итог не менее 92 233 720 368 547 758,07 — слишком большое число."},
         {"9000000000000000000", "0", {}, "итог 90 000 000 000 000 000,00 — слишком большое число."},
         {"1e300", "-1e300", {}, ""},

@@ -252,7 +252,8 @@ TEST_F(TransferRules, ATransferOutsideTheEmploymentEndingBeforeItStartsOrPayingP
          {{&nnadrub, Value(1e300)}, {&nnadrub2, Value(-1e300)}}},
         {Date(2020, 1, 15),
          {},
-         "«Оклад с надбавками» не рассчитан: итог не определена — слишком большое число. Перевод не применен к "
+         "«Оклад с надбавками» не рассчитан: сумма одного из пунктов записана так, что её нельзя прочитать. Перевод не "
+         "применен к "
          "сотруднику.",
          {{&nnadrub, Value(std::numeric_limits<qint64>::max())},
           {&nnadrub2, Value(std::numeric_limits<qint64>::min())}}},

@@ -97,7 +97,7 @@ TEST_F(CardRules, PayIsNotWorkedOutFromAmountsThatAnotherProgramStoredAsNoFigure
         {{{&chepridol, Value(250.5)}}, afterMainAmount, unread},
         {{{&nadrub1, Value(most)}, {&nadrub2, Value(least)}},
          afterMainAmount,
-         "«Оклад с надбавками» не изменён: итог не определена — слишком большое число."},
+         "«Оклад с надбавками» не изменён: сумма одного из пунктов записана так, что её нельзя прочитать."},
     };
     for (const auto& [stored, rule, refusal] : cases) {
         const Row employee =
