@@ -49,10 +49,8 @@ EnteringTrial::EnteringTrial(Driver& user, Store& programs, std::function<void(c
     : m_user(user), m_programs(programs), m_report(std::move(report))
 {}
 
-Action EnteringTrial::operator()(QWidget& screen, const Move& taken, const QString& key)
+Action EnteringTrial::operator()(QWidget& screen, const Move& move, const QString& key)
 {
-    // The walker may take the screen's moves anew while a box is left or come into: the trial keeps its own.
-    const Move move = taken;
     const QPointer<QWidget> at(&screen);
     for (const Entry& entry : move.entries) {
         if (!stillOn(at))
