@@ -90,7 +90,9 @@ void EnteringTrial::comeInto(const QPointer<QWidget>& screen, const Entry& entry
         if (!window->isActiveWindow())
             window->activateWindow();
     });
-    m_user.run([&entry] {
+    // Its own copy: the way in may run in a later turn, within a window that the last one opened, once this trial has
+    // gone on to the next move.
+    m_user.run([entry] {
         if (entry.away)
             entry.away();
         entry.enter();
