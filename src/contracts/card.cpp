@@ -58,12 +58,14 @@ Button& approvalSheetButton(Card& card)
     return button("Лист согласования", open).withIcon("list-check");
 }
 
-/// A copy of such a contract arrives with the usual rate.
+/// A copy of such a contract arrives with the usual rate. A rate that another program stored as no figure is no
+/// rate that the copy brought, and stays as stored.
 void clearRateIfExempt(Selection& contracts)
 {
     passOver(Unasked::MendedWhenShown, [&] {
         const Row contract = contracts.current();
-        if (contract[neobnds] && !contract[ndsspe].isZero() && contracts.mayEdit(contract))
+        if (contract[neobnds] && contract.readsAsStored({ndsspe}) && !contract[ndsspe].isZero()
+            && contracts.mayEdit(contract))
             contracts.write({{ndsspe, Money()}});
     });
 }

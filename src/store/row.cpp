@@ -120,7 +120,7 @@ std::optional<Money> writableTotal(const Sum& total)
 QString whyNoTotal(const Sum& read)
 {
     if (read.isDetermined() && !writableTotal(read))
-        return "итог " + read.text() + " — слишком большое число.";
+        return "итог " + read.text() + " — " + pastTheRange(read.amount() < Money()) + u'.';
     return "сумма одного из пунктов записана так, что её нельзя прочитать.";
 }
 

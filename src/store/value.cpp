@@ -287,6 +287,11 @@ bool isTooLarge(Kind kind, const QString& text)
     return match.hasMatch() && !parseValue(kind, match.captured(1));
 }
 
+QString pastTheRange(bool belowZero)
+{
+    return belowZero ? "слишком малое число" : "слишком большое число";
+}
+
 bool isTooFine(Kind kind, const QString& text)
 {
     static const QRegularExpression form(R"(^-?\d*[.,]\d{3,}$)");

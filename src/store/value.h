@@ -74,6 +74,9 @@ bool readsAsStored(Kind kind, const Value& value);
 Sum countedAmount(const Value& kopecks);
 /// Whether a text that `parseValue` refused is written as a number, only one too large for the kind to hold.
 bool isTooLarge(Kind kind, const QString& text);
+/// What a refusal says of a figure past what a box holds: "слишком большое число", or of one below zero past it,
+/// "слишком малое число", which a person would not call large.
+QString pastTheRange(bool belowZero);
 /// Whether a text that `parseValue` refused is written as an amount, only with figures past its two decimals.
 bool isTooFine(Kind kind, const QString& text);
 

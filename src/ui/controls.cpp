@@ -423,8 +423,10 @@ std::unique_ptr<Control> optionsControl(const Choices& options, Qt::Orientation 
 
 QString typedRefusal(Kind kind, const QString& typed)
 {
-    if (isTooLarge(kind, typed))
-        return "Слишком большое число";
+    if (isTooLarge(kind, typed)) {
+        const QString words = pastTheRange(typed.trimmed().startsWith(u'-'));
+        return words.front().toUpper() + words.mid(1);
+    }
     if (isTooFine(kind, typed))
         return "Введите число не больше чем с двумя знаками после запятой";
     if (kind == Kind::Day || kind == Kind::Moment)

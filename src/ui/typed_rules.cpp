@@ -38,8 +38,8 @@ void requireAtMost(const AnyField& field, const Value& typed, const std::functio
     if (!most || !(fromValue<double>(typed) > *most))
         return;
     const QString shown = caption(field).trimmed();
-    throw Error(u'«' + (shown.isEmpty() ? field.name() : shown) + "» больше " + shownText(field.kind(), *most)
-                + ": слишком большое число.");
+    throw Error(u'«' + (shown.isEmpty() ? field.name() : shown) + "» больше " + shownText(field.kind(), *most) + ": "
+                + pastTheRange(false) + u'.');
 }
 
 QString shownAs(const AnyField& field, const std::function<QString(const AnyField&)>& caption)
@@ -79,7 +79,9 @@ QString totalsRefused(const AnyField& field, const Value& typed, const std::vect
                   + figure;
     }
     return u'«' + (typedBox.isEmpty() ? field.name() : typedBox) + "» " + shownText(field.kind(), typed) + " даёт "
-           + totals.join(", ") + ": слишком большое число.";
+           + totals.join(", ") + ": "
+           + pastTheRange(std::ranges::all_of(unfit, [](const Unfit& total) { return isBelowZero(total.value); }))
+           + u'.';
 }
 
 } // namespace

@@ -369,19 +369,21 @@ TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimKeepsItsOwnTotal
         int row;
         Money each;
         QString total;
-    } cases[] = {{0, large, "не менее 92 233 720 368 547 758,07"}, {1, -large, "не более -92 233 720 368 547 758,08"}};
-    for (const auto& [row, each, total] : cases) {
+        QString why;
+    } cases[] = {{0, large, "не менее 92 233 720 368 547 758,07", "слишком большое число"},
+                 {1, -large, "не более -92 233 720 368 547 758,08", "слишком малое число"}};
+    for (const auto& [row, each, total, why] : cases) {
         add(row + 1, {{summa, large}, {sumbuh, Money::fromRoubles(5)}});
         for (int payment = 0; payment < 2; ++payment)
             db.insert(buhvip::table, {{buhvip::nn, 101 + row}, {buhvip::summa, each}});
     }
     open();
-    for (const auto& [row, each, total] : cases) {
+    for (const auto& [row, each, total, why] : cases) {
         user.clickCell(row, "№");
         user.click("Выплаты (2)");
         EXPECT_TRUE(user.sees("Итого: " + total)) << total.toStdString();
         user.click("Выход");
-        user.answer("«Сумма выплат по бухгалтерии» не изменена: итог " + total + " — слишком большое число.");
+        user.answer("«Сумма выплат по бухгалтерии» не изменена: итог " + total + " — " + why + u'.');
         EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), "5,00");
     }
     user.click("Печать журнала");

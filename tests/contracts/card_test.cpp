@@ -3,6 +3,7 @@
 #include "data/attorney.h"
 #include "data/oferta.h"
 #include "data/settings.h"
+#include "store/connection.h"
 
 namespace tarvel::contracts {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(ContractCard, StepsThroughTheSelectionAndAppliesEachContractsRules)
     EXPECT_TRUE(user.canUse("Дата истеч. действия дог."));
     EXPECT_THAT(eventLog(), ElementsAre("карточка договора преддог. номер 1", "переход в договор рег. № 2",
                                         "переход в договор рег. № 1"));
+}
+
+TEST_F(ContractCard, LeavesAnExemptContractsRateAsStoredWhereItReadsAsNoFigure)
+{
+    db.update(second, {{neobnds, true}});
+    for (const QString stored : {"'garbage'", "250.5", "1e300"}) {
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE preddog SET ndsspe = " + stored + " WHERE _id = ?", {second}});
+        const Value before = db.row(table, second).value(ndsspe);
+        openCard();
+        user.click("Предыдущая запись");
+        user.click("Выход");
+        EXPECT_EQ(db.row(table, second).value(ndsspe), before) << stored.toStdString();
+    }
 }
 
 TEST_F(ContractCard, LetsAUserWhoMayOnlyAddEditTheNewContractAlone)

@@ -77,8 +77,8 @@ void requireShownPay(const Values& pay)
 {
     for (const Assignment& to : pay)
         if (!fitsABox(to.field->kind(), to.value))
-            throw Error(u'«' + payCaption(*to.field) + "» " + shownText(to.field->kind(), to.value)
-                        + ": слишком большое число. Перевод не применен к сотруднику.");
+            throw Error(u'«' + payCaption(*to.field) + "» " + shownText(to.field->kind(), to.value) + ": "
+                        + pastTheRange(fromValue<double>(to.value) < 0) + ". Перевод не применен к сотруднику.");
 }
 
 /// The post that the employee leaves, as a vacancy of the branch; its total is the salary with the three allowances,
