@@ -16,6 +16,7 @@
 #include "screens/period.h"
 #include "screens/printing.h"
 #include "screens/record_mail.h"
+#include "store/kept_writes.h"
 #include "ui/messages.h"
 #include "ui/report.h"
 
@@ -37,14 +38,19 @@ Editor& party(Card& card, const Field<QString>& field, const QString& caption, P
 
 /// Writes the direction with its word. Where an offer had the other one, its parties' keys belonged to the other
 /// directories: the names stay as typed, and the keys no longer claim a counterparty or an employee.
-void turn(Selection& offers, int to)
+Values turned(const Row& offer, int to)
 {
-    offers.reread();
-    const int from = offers.current()[nvxish];
+    const int from = offer[nvxish];
     Values values = direction(to);
     if (from != 0 && from != to)
         values = values + Values{{notprav, 0}, {npoluch, 0}};
-    offers.write(values);
+    return values;
+}
+
+void turn(Selection& offers, int to)
+{
+    offers.reread();
+    offers.write(turned(offers.current(), to));
 }
 
 /// The option group of a new offer.
@@ -55,6 +61,11 @@ Editor& directionChoice(Card& card)
                          .options({Choice("Входящая оферта", incoming), Choice("Исходящая оферта", outgoing)})
                          .withoutCaption();
     choice.writtenBy([&offers](const Value& value) { turn(offers, fromValue<int>(value)); });
+    // Chosen as a card's option is: a busy file only puts it off, turned from the direction that the offer had then.
+    choice.keptWhileBusy([&offers](const Value& value, const Unwritten& what) {
+        const Row offer = offers.current();
+        keepChosenIn(offers, offer.id(), turned(offer, fromValue<int>(value)), what);
+    });
     card.fields().follow([&choice, &offers](const Row& offer) {
         choice.set(offer[nvxish] == outgoing ? outgoing : incoming);
         choice.setEnabled(offer && offers.mayEdit(offer));

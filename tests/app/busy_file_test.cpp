@@ -509,10 +509,10 @@ struct KindOfChoice {
 
 // Every kind of choice that a busy file keeps back past the wait is the person's: a list's cell picked from a
 // directory, a pick that its screen writes itself, with what it writes beyond its record, a tick that writes in its
-// own way, a list's tick that does more, a pick that fills its record from the entry picked, and an entry of one
-// directory added to another. Told once that it will be written, it shows as chosen (a row added, once the file
-// holds it), a desktop's end meanwhile names it, and once the file is free it is written whole, what follows from it
-// worked out from the file as it then stands.
+// own way, an option of a new record that does so too, a list's tick that does more, a pick that fills its record
+// from the entry picked, and an entry of one directory added to another. Told once that it will be written, it shows
+// as chosen (a row added, once the file holds it), a desktop's end meanwhile names it, and once the file is free it is
+// written whole, what follows from it worked out from the file as it then stands.
 TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
 {
     Desk& desk = program->desk();
@@ -735,6 +735,24 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
                     + db.row(preddog::table, owner)[preddog::ispolsog];
          },
          "Контрагент", [](const QString& shown) { return shown + ", " + shown; }},
+        {"an option of a new record that writes in its own way",
+         [&] {
+             open(&Links::of, "ofvx");
+             user.click("Создать новое коммерческое предложение");
+             ASSERT_EQ(user.screenName(), "vvodof");
+             record = db.first(from(kpvx::table).orderedBy(Order(kpvx::nom).reversed())).id();
+             db.update(record, {{kpvx::notprav, 7}}); // a sender's key, which the other direction's parties drop
+         },
+         [&] {
+             holdTheFile();
+             user.click(user.isChecked("Входящая оферта") ? "Исходящая оферта" : "Входящая оферта");
+         },
+         [this] { return QString(user.isChecked("Входящая оферта") ? "входящее" : "исходящее"); },
+         [&] {
+             const Row offer = db.row(kpvx::table, record);
+             return offer.text(kpvx::vxish) + ", " + QString::number(offer[kpvx::notprav]);
+         },
+         "Направление", [](const QString& shown) { return shown + ", 0"; }},
         {"an entry of one directory added to another",
          [&] {
              open(&Links::rp2, "regpor2");
