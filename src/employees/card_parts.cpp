@@ -420,14 +420,16 @@ void rassta(EmployeeCard& card)
     periods.steps.push_back(placing(&Frame::above, [&card, &desk, editable](RecordList& list) {
         Binding& shown = Binding::ownedBy(list, card.rows(), desk.marks());
         const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
-        return Items{Form{
-            {shown.field(sotr::dattesz, "Начало текущей работы"),
-             shown.field(sotr::koef0, "Коэффициент текущей работы")},
-            {shown.field(sotr::pps, "Не входит в четвертый стаж"), shown.field(sotr::mns, "Не входит в пятый стаж")},
-            {shown.field(sotr::staob, "Стаж работы общий").locked()},
-            {shown.field(sotr::stanep, "Стаж работы страховой").locked()},
-            {shown.field(sotr::stamsm, "Стаж работы на предприятии").locked()},
-            {shownIf(editable, button("Рассчитать", count).writes())}}};
+        // The older release starts the current job at the hire and has no fourth and fifth lengths.
+        const bool newer = !desk.isRelease28();
+        return Items{Form{{inReleaseIf(newer, shown.field(sotr::dattesz, "Начало текущей работы")),
+                           shown.field(sotr::koef0, "Коэффициент текущей работы")},
+                          {inReleaseIf(newer, shown.field(sotr::pps, "Не входит в четвертый стаж")),
+                           inReleaseIf(newer, shown.field(sotr::mns, "Не входит в пятый стаж"))},
+                          {shown.field(sotr::staob, "Стаж работы общий").locked()},
+                          {shown.field(sotr::stanep, "Стаж работы страховой").locked()},
+                          {shown.field(sotr::stamsm, "Стаж работы на предприятии").locked()},
+                          {shownIf(editable, button("Рассчитать", count).writes())}}};
     }));
     showChildList(desk, periods);
 }

@@ -86,9 +86,12 @@ void negated(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_value* amount = arguments[0];
     switch (sqlite3_value_numeric_type(amount)) {
     case SQLITE_INTEGER: {
+        // An end of the range stands for an amount at or past it, whose opposite stands at or past the other end.
         const sqlite3_int64 whole = sqlite3_value_int64(amount);
         if (whole == std::numeric_limits<sqlite3_int64>::min())
             return sqlite3_result_double(context, pastTheRange); // one past the top
+        if (whole == std::numeric_limits<sqlite3_int64>::max())
+            return sqlite3_result_int64(context, std::numeric_limits<sqlite3_int64>::min());
         return sqlite3_result_int64(context, -whole);
     }
     case SQLITE_FLOAT: return sqlite3_result_double(context, -sqlite3_value_double(amount));

@@ -820,7 +820,7 @@ TEST_F(EmployeeCardTest,
     user.closeWindow();
 }
 
-TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartTimeJobs)
+TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareThePartTimeJobsAndTheCurrentJobsStart)
 {
     openCard(1);
     page("Паспортные данные");
@@ -834,6 +834,11 @@ TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareAndThePartT
     EXPECT_EQ(stored(1)[itogo], Money::fromRoubles(800));
     EXPECT_TRUE(user.sees("Больнич. листы"));
     EXPECT_TRUE(user.sees("Доп. сведения"));
+    user.click("Расчет стажа"); // the current job starts at the hire, and there is no fourth or fifth length
+    EXPECT_TRUE(user.sees("Коэффициент текущей работы"));
+    for (const char* lacked : {"Начало текущей работы", "Не входит в четвертый стаж", "Не входит в пятый стаж"})
+        EXPECT_FALSE(user.sees(lacked)) << lacked;
+    user.closeWindow();
     user.closeWindow();
 
     openCard(1, kartso);

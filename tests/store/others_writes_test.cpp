@@ -253,6 +253,7 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
          {large, large, "-" + large}},
         {{"1e30", "-5"}, kopecks(most), atLeast, {mostInt, -5}, {atLeast, "-0,05"}},
         {{"-1e30"}, kopecks(least), atMost, {leastInt}, {atMost}},
+        {{"9223372036854775807"}, kopecks(most), atLeast, {mostInt}, {"92 233 720 368 547 758,07"}},
         // Far past either end, they do not cancel out into a figure.
         {{"1e300", "-1e300"}, undetermined, none, {mostInt, leastInt}, {atLeast, atMost}},
         {{"2147483648", "-2147483649"}, kopecks(-1), "-0,01", {mostInt, leastInt}, {"21 474 836,48", "-21 474 836,49"}},
@@ -288,6 +289,9 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
             EXPECT_EQ(opposite.text(), none) << why;
         } else if (sum.isExact()) {
             EXPECT_EQ(opposite.amount(), Money::fromKopecks(0) - sum.amount()) << why;
+        } else { // a bound at one end, at the other
+            EXPECT_EQ(opposite.text().section(u' ', 0, 1), shown.startsWith("не менее") ? "не более" : "не менее")
+                << why;
         }
     }
 }

@@ -26,7 +26,7 @@ Money vatWithin(Money sum, Money rate)
 void requireRead(const Row& contract, const Field<Money>& figure, const QString& caption)
 {
     if (!contract.readsAsStored({figure}))
-        throw Error(u'«' + caption + "» записан так, что его нельзя прочитать: суммы договора не рассчитаны.");
+        throw Error("Суммы договора не рассчитаны: значение «" + caption + "» записано так, что его нельзя прочитать.");
 }
 
 Values advanceOf(Money sum, const Row& contract)
