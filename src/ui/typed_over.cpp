@@ -22,8 +22,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A box that is being destroyed loses the focus as a mere widget, no longer a line edit.
+        if (!qobject_cast<QLineEdit*>(watched))
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn: entered(); return false;
         case QEvent::FocusOut: left(static_cast<QFocusEvent*>(event)->reason()); return false;
