@@ -51,7 +51,7 @@ std::vector<Items> sums(ClaimCard& claim)
     const auto addUp = [&rows = card.rows(), total] {
         const Row shown = rows.current();
         if (rows.mayEdit(shown))
-            rows.write(total(shown));
+            rows.amend(total(shown));
     };
     return {{card.field(sumos, "Сумма основн. долга").followedBy(total).onDone(addUp),
              card.field(sumpen, "Сумма пени").followedBy(total).onDone(addUp)},

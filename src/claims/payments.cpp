@@ -6,6 +6,7 @@
 #include "data/claims.h"
 #include "screens/child_list.h"
 #include "screens/counting.h"
+#include "store/waiting.h"
 #include "ui/layout.h"
 
 #include <QLabel>
@@ -83,8 +84,10 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
         if (!total) // the person would take the claim's field for the total
             throw Error(totalLeft(payments, desk.db.sum(payments.amount, paid)));
         const Row stored = desk.db.first(claims.base().withId(id));
-        if (stored && stored[payments.total] != *total)
-            claims.write(id, {{payments.total, *total}});
+        if (!stored || stored[payments.total] == *total)
+            return;
+        const AskedWrite writing; // only where the exit changes the total
+        claims.write(id, {{payments.total, *total}});
     };
     showChildList(desk, list);
 }

@@ -80,7 +80,7 @@ void zshabd(Desk& desk, Selection& contracts)
 {
     // A contract that was classified before its class had a template takes its copy now.
     if (contracts.mayEditCurrent() && contracts.current().text(preddog::sha2).isEmpty())
-        contracts.write({{preddog::sha2, templateOf(desk.db, contracts.current(), false)}});
+        contracts.amend({{preddog::sha2, templateOf(desk.db, contracts.current(), false)}});
     Dialog dialog("zshabd", "Текст договора");
     editTemplate(desk, dialog, contracts, preddog::sha2, contracts.current());
 }

@@ -150,7 +150,7 @@ Editor& CardForm::execution(const Field<Date>& date, const QString& caption)
     return m_card.field(date, caption).onDone([&card, &date, &control] {
         const Row document = card.row();
         if (!document[date].isEmpty() && document[control])
-            card.rows().write({{control, false}});
+            card.rows().amend({{control, false}});
     });
 }
 

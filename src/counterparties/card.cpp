@@ -69,7 +69,7 @@ void showCard(Desk& desk, Selection& rows, CardMode mode, const QString& variant
 void markForEditing(Desk& desk, Selection& rows)
 {
     if (rows.mayEditCurrent()) {
-        rows.write({{prdspka::zap, true}});
+        rows.amend({{prdspka::zap, true}});
         logAbout(desk, "изменение карточки контрагента", rows.current());
     }
 }

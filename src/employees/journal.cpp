@@ -326,7 +326,7 @@ private:
             return;
         if (row[his])
             return notice("Историю не изменить!", 3);
-        rows().write({{zap, true}});
+        rows().amend({{zap, true}});
         log("редактирование карточки сотрудника ", row);
         openEditCard();
     }

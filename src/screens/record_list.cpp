@@ -333,6 +333,10 @@ Button& RecordList::removingButton(const QString& caption)
 {
     return button(caption,
                   [this] {
+                      // A write where there is a row to delete, whether the list deletes it alone or with its file.
+                      std::optional<AskedWrite> deleting;
+                      if (!rows().isEmpty())
+                          deleting.emplace();
                       if (m_removing)
                           m_removing();
                   })

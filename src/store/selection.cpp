@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "store/connection.h"
 #include "store/kept_writes.h"
+#include "store/waiting.h"
 
 #include <QScopeGuard>
 
@@ -385,6 +386,18 @@ void Selection::write(RowId id, const Values& values)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
     require(mayEdit(row), "изменение этой записи");
     m_db.update(row.id(), values);
+}
+
+void Selection::amend(const Values& values)
+{
+    const Row row = current();
+    Values changed;
+    std::ranges::copy_if(values, std::back_inserter(changed),
+                         [&row](const Assignment& to) { return !row || row.value(*to.field) != to.value; });
+    if (changed.empty())
+        return;
+    const AskedWrite writing;
+    write(currentId(), changed);
 }
 
 RowId Selection::append(const Values& values)

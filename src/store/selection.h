@@ -114,6 +114,10 @@ public:
     /// Writes into the current row.
     void write(const Values& values) { write(currentId(), values); }
     void write(RowId id, const Values& values);
+    /// Writes into the current row those of `values` that it does not hold yet, as a person's write from its first
+    /// look. Where it holds them all, nothing, so that an act that would only write the same again waits as a read,
+    /// or not at all.
+    void amend(const Values& values);
     /// Appends a row and makes it current. Until `settleNewRow` or another filter it is shown whatever the
     /// filter says, and it may be edited even by a user who may only add.
     RowId append(const Values& values = {});

@@ -11,6 +11,7 @@
 #include "data/assignments.h"
 #include "data/attorney.h"
 #include "data/claim_parties.h"
+#include "data/claim_status.h"
 #include "data/claims.h"
 #include "data/contract_children.h"
 #include "data/contracts.h"
@@ -1443,7 +1444,8 @@ const WriteThatWaits writesThatWait[] = {
          user.click("Пользователи");
      },
      [](Driver& user) { user.choose("Доступ 1", "Группа"); }, "поле «Доступ 1», значение «"},
-    // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names.
+    // A box whose value is stored already, whose leaving writes what follows from it: the writ that it names, which
+    // another program stored unregistered.
     {"followingFromABox",
      [](Driver& user) {
          openClaims(user);
@@ -1454,13 +1456,14 @@ const WriteThatWaits writesThatWait[] = {
                  break;
              }
          }
-         if (!user.isChecked("Начато исполнительное производство"))
-             user.click("Начато исполнительное производство");
-         user.fill("№ исполнит. листа", "ФС 9");
          user.click("№ исполнит. листа");
      },
      [](Driver& user) { user.press(Qt::Key_Tab); },
-     "Не сохранено: окно «Состояние Дела», поле «№ исполнит. листа», значение «ФС 9»"},
+     "Не сохранено: окно «Состояние Дела», поле «№ исполнит. листа», значение «ФС 9»", nullptr, Release::V29,
+     [](Store& db, Date) {
+         db.updateAll(from(ysk::table), {{ysk::isppr, true}, {ysk::nomlist, "ФС 9"}});
+         db.removeAll(from(yskispol::table).where(yskispol::nomlist == "ФС 9"));
+     }},
     {"record", [](Driver& user) { user.menu("Сервис", "Реквизиты организации"); },
      [](Driver& user) { user.fill("Полное наименование", "Новое наименование"); },
      "Не сохранено: окно «Реквизиты организации», поле «Полное наименование», значение «Новое наименование». "

@@ -278,6 +278,31 @@ TEST_F(Waiting, TellsOfAWriteThatARequestBeginsWithoutHavingDeclaredIt)
     EXPECT_EQ(told, 2) << "at its number's write, and at its row's";
 }
 
+// An amend writes only what the row does not hold yet: where it holds it all, nothing is written and nothing waits;
+// else its wait is a write's from the read of the row that prepares it.
+TEST_F(Waiting, AnAmendWritesOnlyWhatTheRowDoesNotHoldAndWaitsAsAWrite)
+{
+    add({"первая"});
+    Selection rows(db, from(note::table).orderedBy(note::number));
+    ASSERT_EQ(rows.current()[note::text], "первая"); // as the screen shows it
+    int written = 0;
+    QObject::connect(&db, &Store::written, [&written] { ++written; });
+    db.waits().setLockWait(30ms);
+    waiting = [](const std::function<Retry()>& again) {
+        while (again()) {
+        }
+    };
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    asked([&] { rows.amend({{note::text, "первая"}}); });
+    EXPECT_TRUE(waits.empty());
+    EXPECT_THROW(asked([&] { rows.amend({{note::text, "вторая"}}); }), Busy);
+    EXPECT_EQ(waits, std::vector{LockWait::Write});
+    unnamed.run({"ROLLBACK"});
+    asked([&] { rows.amend({{note::text, "вторая"}}); });
+    EXPECT_EQ(texts(from(note::table)), QStringList{"вторая"});
+    EXPECT_EQ(written, 1);
+}
+
 // The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, or
 // the event loop wait between the tries of a shown wait, a clock that sleeps through nothing moves on, so ten seconds
 // of waiting take none, and still give up after them. A shown wait's tries only glance: its thread never sleeps.

@@ -2,6 +2,7 @@
 
 #include "data/claim_status.h"
 #include "data/claims.h"
+#include "store/waiting.h"
 
 namespace tarvel::claims {
 
@@ -42,9 +43,15 @@ void registerWrit(Workstation& ws, const Row& claim)
     const QString writ = claim.text(ysk::nomlist).trimmed();
     if (writ.isEmpty())
         return;
+    // A write from its first look, since whether the writ is registered is known only once read; one registered as it
+    // is named is left as it stands.
+    const AskedWrite registering;
+    // Every row of the claim counts, whoever may see it, so that a writ is never registered twice.
+    const Query ofWrit = rowsWith(yskispol::nn, claim[ysk::nn]).where(trimmed(yskispol::nomlist) == writ);
+    if (const Row known = ws.db.first(ofWrit); known && known[yskispol::nomlist] == writ)
+        return;
     ws.db.transaction([&] {
-        // Every row of the claim counts, whoever may see it, so that a writ is never registered twice.
-        const Row known = ws.db.first(rowsWith(yskispol::nn, claim[ysk::nn]).where(trimmed(yskispol::nomlist) == writ));
+        const Row known = ws.db.first(ofWrit);
         if (known)
             ws.db.update(known.id(), {{yskispol::nomlist, writ}});
         else

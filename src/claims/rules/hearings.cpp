@@ -2,6 +2,7 @@
 
 #include "data/claims.h"
 #include "data/hearings.h"
+#include "store/waiting.h"
 
 namespace tarvel::claims {
 
@@ -128,7 +129,7 @@ ClaimLink fillFromClaim(Workstation& ws, Selection& hearings)
     if (link != ClaimLink::Usable)
         return link;
     ws.log("карточка иска рег. номер " + QString::number(numberOf(claim, ws.release)));
-    hearings.write(hearing.id(), filledFromClaim(hearing, claim, ws.release));
+    hearings.amend(filledFromClaim(hearing, claim, ws.release));
     return link;
 }
 
@@ -163,7 +164,11 @@ QString deletionText(const Store& db, const Row& hearing)
 
 void markForCalendar(Store& db)
 {
-    db.transaction([&] { db.updateAll(from(yskras::table).where(yskras::odin == 0), {{yskras::odin, 1}}); });
+    const Query unmarked = from(yskras::table).where(yskras::odin == 0);
+    if (!db.exists(unmarked))
+        return; // marked already: the calendar only reads
+    const AskedWrite marking;
+    db.transaction([&] { db.updateAll(unmarked, {{yskras::odin, 1}}); });
 }
 
 } // namespace tarvel::claims

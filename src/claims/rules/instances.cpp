@@ -4,6 +4,7 @@
 #include "data/claims.h"
 #include "platform/file_store.h"
 #include "platform/web.h"
+#include "store/waiting.h"
 
 namespace tarvel::claims {
 
@@ -39,7 +40,9 @@ int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim,
 {
     const int key = claim[ysk::nn];
     const InstanceTable& rows = instance.rows;
-    if (mayWrite)
+    // A claim shown once has its rows: showing it again only reads.
+    if (mayWrite && !ws.db.exists(rowsWith(rows.nn, key))) {
+        const AskedWrite adding;
         ws.db.transaction([&] {
             if (ws.db.exists(rowsWith(rows.nn, key)))
                 return;
@@ -50,6 +53,7 @@ int prepareInstance(Workstation& ws, const Instance& instance, const Row& claim,
                                       {rows.mesto, claim[instance.mesto]},
                                       {rows.result, claim[instance.result]}});
         });
+    }
     return ws.db.count(rowsWith(rows.nn, key).where(trimmed(rows.ndel) != QString()));
 }
 

@@ -9,6 +9,7 @@
 #include "screens/desk.h"
 #include "screens/office_output.h"
 #include "store/selection.h"
+#include "store/waiting.h"
 #include "ui/button.h"
 #include "ui/controls.h"
 #include "ui/editor.h"
@@ -53,8 +54,10 @@ void hiringOrder(Desk& desk, Selection& employees, const CardSteps& steps)
                                                    : Registration::Unregistered;
     if (!answer)
         return;
-    if (*answer == Registration::Registered)
+    if (*answer == Registration::Registered) {
+        const AskedWrite registering;
         employees::registerOrder(desk, employees.currentId(), employees::hiringOrder(employees.current()));
+    }
     if (desk.settings.pripri) {
         showForm(desk, "Приказ о приеме № " + employees.current().text(nprtru).trimmed(), "prikt1",
                  employees.current());
@@ -98,6 +101,8 @@ void labourContract(Desk& desk, Selection& employees, Registering registering)
     if (!answer)
         return;
     if (*answer == Registration::Registered) {
+        // A write from the number taken to the journal's entry, the term asked for between them.
+        const AskedWrite registering;
         employees::numberContract(desk, employees.currentId());
         if (const std::optional<Date> term = redoggi(whom, employees.current()))
             employees.write({{sdtru, *term}});

@@ -3,6 +3,7 @@
 #include "data/hr.h"
 #include "screens/desk.h"
 #include "screens/record_list.h"
+#include "store/waiting.h"
 
 namespace tarvel::employees {
 
@@ -25,6 +26,7 @@ std::optional<RowOrder> registerRowOrder(Desk& desk, RecordList& list,
         return std::nullopt;
     if (*answer == Registration::Unregistered)
         return RowOrder{list.current()};
+    const AskedWrite registering;
     registerOrder(desk, id, order(currentEmployee(desk, employee), list.current()));
     return RowOrder{desk.db.row(list.rows().table(), id), true};
 }

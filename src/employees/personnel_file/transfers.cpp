@@ -12,6 +12,7 @@
 #include "employees/staff/rules/orders.h"
 #include "employees/staff/vacancies.h"
 #include "screens/office_output.h"
+#include "store/waiting.h"
 #include "ui/button.h"
 #include "ui/editor.h"
 
@@ -104,6 +105,7 @@ void printTransferOrder(Desk& desk, Selection& rows, RowId employee, bool editab
         if (!answer)
             return;
         if (*answer == Registration::Registered) {
+            const AskedWrite registering;
             // No order is registered for a transfer that cannot stand.
             checkTransferDates(person, desk.db.row(table, transfer));
             registerOrder(desk, transfer, transferOrder(person, npri, dapri));
