@@ -23,16 +23,16 @@ QString joined(QStringList parts, const QString& separator)
     return parts.join(separator);
 }
 
-QString vatClause(const Row& contract, Money vat)
+QString vatClause(const Row& contract, const QString& vat)
 {
-    return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat.text() + " руб.";
+    return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat + " руб.";
 }
 
 QString advanceClause(const Row& contract)
 {
     if (contract[preddog::savans].isZero())
         return "Аванс не предусмотрен.";
-    return "Аванс составляет " + contract[preddog::provans].text() + "% цены, или " + contract[preddog::savans].text()
+    return "Аванс составляет " + contract.text(preddog::provans) + "% цены, или " + contract.text(preddog::savans)
            + " руб.";
 }
 
@@ -57,14 +57,14 @@ Placeholders ofContract(const Row& contract)
         {"Классификация", contract.text(klasdog)},
         {"Предмет", contract.text(krop)},
         {"Условия", contract.text(uslov)},
-        {"Сумма", contract[summa].text()},
-        {"Сумма_прописью", capitalisedAmountInWords(contract[summa])},
-        {"Сумма_без_НДС", contract[sumbez].text()},
-        {"НДС", contract[nds].text()},
-        {"НДС_ставка", contract[ndsspe].text()},
-        {"НДС_оговорка", vatClause(contract, contract[nds])},
-        {"Аванс", contract[savans].text()},
-        {"Аванс_процент", contract[provans].text()},
+        {"Сумма", contract.text(summa)},
+        {"Сумма_прописью", contract.written(summa, capitalisedAmountInWords)},
+        {"Сумма_без_НДС", contract.text(sumbez)},
+        {"НДС", contract.text(nds)},
+        {"НДС_ставка", contract.text(ndsspe)},
+        {"НДС_оговорка", vatClause(contract, contract.text(nds))},
+        {"Аванс", contract.text(savans)},
+        {"Аванс_процент", contract.text(provans)},
         {"Аванс_оговорка", advanceClause(contract)},
         {"Условия_оплаты", contract.text(usop)},
         {"Форма_оплаты", contract.text(forop)},
@@ -275,7 +275,7 @@ Placeholders paperPlaceholders(const Row& contract, const QString& number, Date 
             {"Док_содержание", subject},
             {"Док_сумма", amount.text()},
             {"Док_сумма_прописью", capitalisedAmountInWords(amount)},
-            {"Док_НДС_оговорка", vatClause(contract, vat)}};
+            {"Док_НДС_оговорка", vatClause(contract, vat.text())}};
 }
 
 office::FieldValues fieldValues(const Placeholders& placeholders)
