@@ -1,6 +1,7 @@
 #include "claims/rules/card_print.h"
 #include "contracts/contracts.h"
 #include "contracts/reports.h"
+#include "contracts/rules/placeholders.h"
 #include "data/claims.h"
 #include "data/contract_directories.h"
 #include "data/contracts.h"
@@ -56,6 +57,14 @@ QStringList textsOf(const Report& report)
 {
     QStringList texts;
     gather(report.blocks, texts);
+    return texts;
+}
+
+QStringList textsOf(const contracts::Placeholders& placeholders)
+{
+    QStringList texts;
+    for (const auto& [name, value] : placeholders)
+        texts += name + ": " + value;
     return texts;
 }
 
@@ -174,6 +183,14 @@ TYPED_TEST(StoredAmounts, EveryOutputWritesAnAmountThatReadsAsNoFigureAsStored)
                                                          this->row(perev::table, this->transfer),
                                                          this->organisation()));
          }},
+        {"contract's document", "preddog", "summa", this->contract,
+         [&] { return textsOf(contracts::placeholdersOf(this->desk, this->row(preddog::table, this->contract))); }},
+        {"contract's paper", "preddog", "summa", this->contract,
+         [&] {
+             // The contract's sum stands for the paper's own, which is read the same way.
+             const Row contract = this->row(preddog::table, this->contract);
+             return textsOf(contracts::paperPlaceholders(contract, "1", {}, contract.value(preddog::summa), {}));
+         }},
         {"branches' totals", "preddog", "summa", this->contract,
          [&] { return textsOf(contracts::totalsByBranch(this->desk, {}, {})); }, true},
     };
@@ -184,6 +201,8 @@ TYPED_TEST(StoredAmounts, EveryOutputWritesAnAmountThatReadsAsNoFigureAsStored)
         {"full report", "Оклад: "},
         {"information sheet", "Оклад: "},
         {"transfer's order", "тарифная ставка (оклад): "},
+        {"contract's document", "Сумма_прописью: "},
+        {"contract's paper", "Док_сумма_прописью: "},
     };
     for (const auto& output : outputs) {
         for (const auto& value : values) {

@@ -266,16 +266,20 @@ Placeholders placeholdersOf(const Workstation& ws, const Row& contract)
     return known + ofPayment(contract, fieldValues(known));
 }
 
-Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, Money amount,
+Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, const Value& amount,
                                const QString& subject)
 {
-    const Money vat = amount.scaled(contract[preddog::nds].kopecks(), contract[preddog::summa].kopecks());
+    // The contract's share of VAT in the paper's amount, of which nothing is true where any of the three is no figure.
+    const std::optional<Money> figure = writtenFigure(amount);
+    const std::optional<Money> vat = writtenFigure(contract.value(preddog::nds));
+    const std::optional<Money> sum = writtenFigure(contract.value(preddog::summa));
+    const Sum share = figure && vat && sum ? Sum(figure->scaled(vat->kopecks(), sum->kopecks())) : Sum::undetermined();
     return {{"Док_номер", number},
             {"Док_дата", date.printed()},
             {"Док_содержание", subject},
-            {"Док_сумма", amount.text()},
-            {"Док_сумма_прописью", capitalisedAmountInWords(amount)},
-            {"Док_НДС_оговорка", vatClause(contract, vat.text())}};
+            {"Док_сумма", shownText(Kind::Amount, amount).trimmed()},
+            {"Док_сумма_прописью", writtenAmount(amount, capitalisedAmountInWords)},
+            {"Док_НДС_оговорка", vatClause(contract, share.text())}};
 }
 
 office::FieldValues fieldValues(const Placeholders& placeholders)
