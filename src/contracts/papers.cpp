@@ -39,7 +39,7 @@ void drawUp(const Owner& owner, const DrawnPaperTable& papers, const PaperKinds&
         throw Error("Для документа вида «" + paper.text(papers.vid) + "» нет шаблона.");
     office::FieldValues values = fieldValues(placeholdersOf(owner.desk, owner.contract));
     values.insert(fieldValues(paperPlaceholders(owner.contract, paper.text(papers.nomer), paper[papers.dat],
-                                                paper[papers.summa], paper.text(papers.opis))));
+                                                paper.value(papers.summa), paper.text(papers.opis))));
     showFilledTemplate(owner.desk, kind->name + ' ' + paper.text(papers.nomer), kind->templateName, values);
 }
 

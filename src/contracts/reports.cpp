@@ -40,14 +40,16 @@ struct Line {
             return;
         const bool income = code == incomeCode;
         Total& side = income ? totals.income : totals.expense;
-        side.amount += contract[summa];
-        side.vat += contract[nds];
+        const Sum amount = countedAmount(contract.value(summa));
+        const Sum vat = countedAmount(contract.value(nds));
+        side.amount += amount;
+        side.vat += vat;
         if (income) {
-            totals.balance.amount += contract[summa];
-            totals.balance.vat += contract[nds];
+            totals.balance.amount += amount;
+            totals.balance.vat += vat;
         } else {
-            totals.balance.amount -= contract[summa];
-            totals.balance.vat -= contract[nds];
+            totals.balance.amount -= amount;
+            totals.balance.vat -= vat;
         }
     }
 

@@ -106,6 +106,13 @@ public:
         m_hasLeast = m_hasLeast || other.m_hasLeast;
         return *this;
     }
+    constexpr Sum& operator-=(const Sum& other)
+    {
+        m_kopecks -= other.m_kopecks;
+        m_hasMost = m_hasMost || other.m_hasLeast;
+        m_hasLeast = m_hasLeast || other.m_hasMost;
+        return *this;
+    }
     constexpr bool operator==(const Sum&) const = default;
 
 private:

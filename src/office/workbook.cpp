@@ -215,10 +215,11 @@ private:
             m_lastRow = ++row;
             m_linesInRow = 1;
             for (lxw_col_t column = 0; column < values.size(); ++column) {
-                if (const Money* amount = std::get_if<Money>(&values[column])) {
+                if (const Money* amount = std::get_if<Money>(&values[column]); amount && holdsExactly(*amount)) {
                     check(worksheet_write_number(m_page, row, column, double(amount->kopecks()) / 100, amountFormat));
                 } else {
-                    const QStringView text = QStringView(std::get<QString>(values[column])).left(longestText - 1);
+                    const QString written = amount ? amount->text() : std::get<QString>(values[column]);
+                    const QStringView text = QStringView(written).left(longestText - 1);
                     check(worksheet_write_string(m_page, row, column, inUtf8(text), textFormat));
                     makeRoom(row, column, text, m_layout.dataSize, m_layout.textPrefix.size());
                 }
@@ -250,6 +251,12 @@ private:
 };
 
 } // namespace
+
+bool holdsExactly(Money amount)
+{
+    constexpr qint64 figures15 = 999'999'999'999'999;
+    return -figures15 <= amount.kopecks() && amount.kopecks() <= figures15;
+}
 
 void writeWorkbook(const Sheet& sheet, Suite suite, const QString& path)
 {

@@ -11,6 +11,8 @@ namespace tarvel::office {
 
 /// An amount is a number that can be summed. A text stays a text, whatever it looks like.
 using SheetValue = std::variant<QString, Money>;
+/// Whether a sheet's number cell holds the amount to the kopeck: a spreadsheet keeps fifteen figures of a number.
+bool holdsExactly(Money amount);
 
 struct SheetColumn {
     QString header;

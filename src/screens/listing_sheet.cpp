@@ -16,7 +16,14 @@ Columns shownColumns(const Listing& listing)
 office::SheetValue valueOf(const Column& column, const Row& row)
 {
     switch (column.kind()) {
-    case Kind::Amount: return fromValue<Money>(row.value(*column.field));
+    case Kind::Amount: {
+        // A figure that reads as stored stays a number to sum; anything else is written as the grid shows it.
+        const Value stored = row.value(*column.field);
+        const std::optional<Money> figure = writtenFigure(stored);
+        if (figure && office::holdsExactly(*figure))
+            return *figure;
+        return shownText(Kind::Amount, stored);
+    }
     case Kind::Day: return fromValue<Date>(row.value(*column.field)).printed();
     default: return column.textOf(row);
     }

@@ -23,6 +23,11 @@ QString Row::text(const AnyField& field) const
     return shownText(field.kind(), value(field)).trimmed();
 }
 
+QString Row::written(const Field<Money>& field, const std::function<QString(Money)>& written) const
+{
+    return writtenAmount(value(field), written);
+}
+
 bool Row::readsAsStored(const std::vector<FieldRef>& fields) const
 {
     return std::ranges::all_of(

@@ -27,6 +27,10 @@ public:
     /// The field as screens show it, without surrounding blanks.
     QString text(const AnyField& field) const;
 
+    /// The amount as `written` writes a figure, or as the screens show it where it reads as no figure
+    /// (`writtenAmount`).
+    QString written(const Field<Money>& field, const std::function<QString(Money)>& written) const;
+
     /// Whether each of the fields reads as it is stored (`readsAsStored`). What is worked out from a field that does
     /// not is never written over the row: it would be worked out from what was read in the field's place.
     bool readsAsStored(const std::vector<FieldRef>& fields) const;

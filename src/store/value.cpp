@@ -209,6 +209,20 @@ QString shownText(Kind kind, const Value& value)
     }
 }
 
+std::optional<Money> writtenFigure(const Value& kopecks)
+{
+    const Money read = fromValue<Money>(kopecks);
+    if (readsAsStored(Kind::Amount, kopecks) && Sum(read).isExact())
+        return read;
+    return std::nullopt;
+}
+
+QString writtenAmount(const Value& kopecks, const std::function<QString(Money)>& written)
+{
+    const std::optional<Money> figure = writtenFigure(kopecks);
+    return figure ? written(*figure) : shownText(Kind::Amount, kopecks);
+}
+
 std::optional<Value> parseValue(Kind kind, const QString& text)
 {
     switch (kind) {

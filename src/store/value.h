@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -61,6 +62,12 @@ bool isBlank(const Value& value);
 
 /// The value as screens and reports show it.
 QString shownText(Kind kind, const Value& value);
+/// Stored kopecks as a document writes a figure its own way (in words, in roubles and kopecks, in a column of
+/// figures): where they read as no figure, or lie at an end of the range that may stand for one past it, as
+/// `shownText` shows them, so that no form turns them into another figure.
+QString writtenAmount(const Value& kopecks, const std::function<QString(Money)>& written);
+/// The figure that `writtenAmount` writes its own way; none where the kopecks are shown as stored.
+std::optional<Money> writtenFigure(const Value& kopecks);
 /// The value that a person means by a typed text; nothing when it is not one of that kind.
 std::optional<Value> parseValue(Kind kind, const QString& text);
 /// Whether a figure is one that a box of its kind shows and reads back as it is: an amount or a whole number past what

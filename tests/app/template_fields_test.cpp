@@ -130,8 +130,8 @@ protected:
     office::FieldValues contractValues(const Workstation& ws) const
     {
         office::FieldValues values = contracts::fieldValues(contracts::placeholdersOf(ws, contract));
-        values.insert(contracts::fieldValues(
-            contracts::paperPlaceholders(contract, "4", Date(2025, 3, 3), Money::fromRoubles(1200), "Поставка")));
+        values.insert(contracts::fieldValues(contracts::paperPlaceholders(
+            contract, "4", Date(2025, 3, 3), toValue(Money::fromRoubles(1200)), "Поставка")));
         return values;
     }
 

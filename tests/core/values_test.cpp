@@ -108,6 +108,11 @@ TEST(Sum, IsExactInAnyOrderAndAtAnEndOfTheRangeOnlyABound)
     Sum less;
     less -= kopecks(least);
     EXPECT_EQ(less.text(), "не менее 92 233 720 368 547 758,07") << "less a lower bound is an upper one";
+    Sum balance = kopecks(100);
+    balance -= Sum(kopecks(most));
+    EXPECT_EQ(balance.text(), "не более -92 233 720 368 547 757,07") << "less a total of at least, one of at most";
+    balance -= Sum::undetermined();
+    EXPECT_EQ(balance.text(), "не определена");
     EXPECT_EQ(Sum(kopecks(most)).text(), "не менее 92 233 720 368 547 758,07") << "as the store's sum stops";
 }
 

@@ -70,7 +70,8 @@ QString claimText(const Row& claim, Release release)
     const QString caseNumber = claim.text(ysk::ndel);
     const QString opening = release == Release::V29 && !caseNumber.isEmpty() ? caseNumber + ", " : QString();
     return opening + claim.text(ysk::vid) + ", Истец " + claim.text(ysk::istez) + ", Ответчик " + claim.text(ysk::otvet)
-           + ", " + claim.text(ysk::sodtreb) + ", сумма иска " + claim[ysk::summa].plain();
+           + ", " + claim.text(ysk::sodtreb) + ", сумма иска "
+           + claim.written(ysk::summa, [](Money amount) { return amount.plain(); });
 }
 
 Values filledFromClaim(const Row& hearing, const Row& claim, Release release)

@@ -24,7 +24,7 @@ QStringList linesOf(const Row& claim, const Field<int>& number)
     using office::labelled;
     using namespace ysk;
     const auto amount = [&claim](const QString& label, const Field<Money>& field) {
-        return label + plainAmount(claim[field]);
+        return label + claim.written(field, plainAmount);
     };
     return {
         labelled("Номер иска:  ", claim.text(nomeru)),

@@ -11,6 +11,11 @@ namespace {
 
 const QString title = "Журнал договоров";
 
+QString plain(Money amount)
+{
+    return amount.plain();
+}
+
 QString stateOf(const Row& contract)
 {
     return contract[zakr] ? "Договор закрыт" : "Договор не закрыт";
@@ -24,8 +29,8 @@ QStringList linesOf(const Row& contract, office::Suite suite, bool withVat)
     const QString classification = labelled("Классификация договора: ", contract[klasdog]);
     const QString side = labelled("Доходный/расходный: ", contract[dohras]);
     const QString description = labelled("Краткое описание договора: ", contract[krop]);
-    const QString amount = labelled("Сумма договора: ", contract[summa].plain());
-    const QString vat = labelled("В том числе НДС: ", contract[nds].plain());
+    const QString amount = labelled("Сумма договора: ", contract.written(summa, plain));
+    const QString vat = labelled("В том числе НДС: ", contract.written(nds, plain));
     const QString branch = labelled("Филиал: ", contract[karu]);
     const QString party = labelled("Контрагент по договору: ", contract[ispolsog]);
     const QString state = stateOf(contract);

@@ -72,7 +72,7 @@ QString documentTextOf(const CardSource& card, const AnyField& field)
     switch (field.kind()) {
     case Kind::Day: return fromValue<Date>(value).printed();
     case Kind::Number: return digits(fromValue<int>(value));
-    case Kind::Amount: return fromValue<Money>(value).plain().replace(u'.', u',');
+    case Kind::Amount: return writtenAmount(value, [](Money amount) { return amount.plain().replace(u'.', u','); });
     default: return textOf(card, field).trimmed();
     }
 }
@@ -130,7 +130,7 @@ Report approvalReport(const Row& contract, const std::vector<Row>& officials)
     }
     const paper::Card about{.lines = {{"Контрагент", contract.text(ispolsog)},
                                       {"Предмет", contract.text(krop)},
-                                      {"Сумма", contract[summa].text()}}};
+                                      {"Сумма", contract.text(summa)}}};
     return {.name = "list",
             .title = sheetTitle,
             .blocks = {paper::Heading{sheetTitle, titleOf(contract)}, about, paper::Gap{12}, visas}};

@@ -23,16 +23,16 @@ QString joined(QStringList parts, const QString& separator)
     return parts.join(separator);
 }
 
-QString vatClause(const Row& contract, Money vat)
+QString vatClause(const Row& contract, const QString& vat)
 {
-    return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat.text() + " руб.";
+    return contract[preddog::neobnds] ? "НДС не облагается." : "в том числе НДС " + vat + " руб.";
 }
 
 QString advanceClause(const Row& contract)
 {
     if (contract[preddog::savans].isZero())
         return "Аванс не предусмотрен.";
-    return "Аванс составляет " + contract[preddog::provans].text() + "% цены, или " + contract[preddog::savans].text()
+    return "Аванс составляет " + contract.text(preddog::provans) + "% цены, или " + contract.text(preddog::savans)
            + " руб.";
 }
 
@@ -57,14 +57,14 @@ Placeholders ofContract(const Row& contract)
         {"Классификация", contract.text(klasdog)},
         {"Предмет", contract.text(krop)},
         {"Условия", contract.text(uslov)},
-        {"Сумма", contract[summa].text()},
-        {"Сумма_прописью", capitalisedAmountInWords(contract[summa])},
-        {"Сумма_без_НДС", contract[sumbez].text()},
-        {"НДС", contract[nds].text()},
-        {"НДС_ставка", contract[ndsspe].text()},
-        {"НДС_оговорка", vatClause(contract, contract[nds])},
-        {"Аванс", contract[savans].text()},
-        {"Аванс_процент", contract[provans].text()},
+        {"Сумма", contract.text(summa)},
+        {"Сумма_прописью", contract.written(summa, capitalisedAmountInWords)},
+        {"Сумма_без_НДС", contract.text(sumbez)},
+        {"НДС", contract.text(nds)},
+        {"НДС_ставка", contract.text(ndsspe)},
+        {"НДС_оговорка", vatClause(contract, contract.text(nds))},
+        {"Аванс", contract.text(savans)},
+        {"Аванс_процент", contract.text(provans)},
         {"Аванс_оговорка", advanceClause(contract)},
         {"Условия_оплаты", contract.text(usop)},
         {"Форма_оплаты", contract.text(forop)},
@@ -266,16 +266,20 @@ Placeholders placeholdersOf(const Workstation& ws, const Row& contract)
     return known + ofPayment(contract, fieldValues(known));
 }
 
-Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, Money amount,
+Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, const Value& amount,
                                const QString& subject)
 {
-    const Money vat = amount.scaled(contract[preddog::nds].kopecks(), contract[preddog::summa].kopecks());
+    // The contract's share of VAT in the paper's amount, of which nothing is true where any of the three is no figure.
+    const std::optional<Money> figure = writtenFigure(amount);
+    const std::optional<Money> vat = writtenFigure(contract.value(preddog::nds));
+    const std::optional<Money> sum = writtenFigure(contract.value(preddog::summa));
+    const Sum share = figure && vat && sum ? Sum(figure->scaled(vat->kopecks(), sum->kopecks())) : Sum::undetermined();
     return {{"Док_номер", number},
             {"Док_дата", date.printed()},
             {"Док_содержание", subject},
-            {"Док_сумма", amount.text()},
-            {"Док_сумма_прописью", capitalisedAmountInWords(amount)},
-            {"Док_НДС_оговорка", vatClause(contract, vat)}};
+            {"Док_сумма", shownText(Kind::Amount, amount).trimmed()},
+            {"Док_сумма_прописью", writtenAmount(amount, capitalisedAmountInWords)},
+            {"Док_НДС_оговорка", vatClause(contract, share.text())}};
 }
 
 office::FieldValues fieldValues(const Placeholders& placeholders)

@@ -16,7 +16,7 @@ using Placeholders = std::vector<Placeholder>;
 /// the values of a branch or a counterparty that is not found are empty.
 Placeholders placeholdersOf(const Workstation& ws, const Row& contract);
 /// A paper drawn up under the contract. Its amount holds the same share of VAT as the contract's sum.
-Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, Money amount,
+Placeholders paperPlaceholders(const Row& contract, const QString& number, Date date, const Value& amount,
                                const QString& subject);
 
 /// How many rows of the counterparties, deleted or not, were entered after the one that the contract's counterparty

@@ -235,7 +235,7 @@ TEST(PersonalCardValues, AmountsAreRoundedWholeOrInRoublesAndKopecks)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roubleFigure(c.salary), c.figure);
-        EXPECT_EQ(payText(c.salary, c.allowance), c.pay);
+        EXPECT_EQ(payText(toValue(c.salary), toValue(c.allowance)), c.pay);
     }
 }
 

@@ -302,13 +302,13 @@ TEST_F(CardValueSet, ProfessionsWithoutAMainOneGiveTheFirstAndNoOther)
 
 TEST_F(CardValueSet, TheHiringLineComesFromTheFirstTransferOrTheCurrentPost)
 {
-    EXPECT_EQ(cardHiring(db, full),
-              (CardHiring{"Бухгалтерия", "Экономист", Money::fromKopecks(95075), Money::fromKopecks(10050), ""}));
+    EXPECT_EQ(cardHiring(db, full), (CardHiring{"Бухгалтерия", "Экономист", toValue(Money::fromKopecks(95075)),
+                                                toValue(Money::fromKopecks(10050)), ""}));
     db.update(full.id(), {{sotr::perokl, Money::fromRoubles(500)}, {sotr::osnov, " заявление "}});
     db.insert(perev::table, {{perev::detail.nn, 7}, {perev::oldotd, "Касса"}}); // not the first transfer
     db.insert(perev::table, {{perev::detail.nn, 7}, {perev::fir, true}, {perev::olddol, " Кассир "}});
     EXPECT_EQ(cardHiring(db, db.row(sotr::table, full.id())),
-              (CardHiring{"Бухгалтерия", "Кассир", Money::fromRoubles(500), Money(), "заявление"}));
+              (CardHiring{"Бухгалтерия", "Кассир", toValue(Money::fromRoubles(500)), toValue(Money()), "заявление"}));
 }
 
 } // namespace

@@ -107,7 +107,7 @@ std::vector<DataLine> dataLines(const Row& row, Release release)
         {"Стаж работы общий:   ", text(staob)},
         {"Стаж работы непрерывный:   ", text(stanep)},
         {"Стаж работы на предприятии:   ", text(stamsm)},
-        {"Оклад:   ", wholeIn10(row[okl]), Then::EmptyInTheSuite},
+        {"Оклад:   ", wholeIn10(row, okl), Then::EmptyInTheSuite},
     };
     lines.insert(lines.end(), further.begin(), further.end());
     if (older) {
@@ -121,11 +121,11 @@ std::vector<DataLine> dataLines(const Row& row, Release release)
             const QString allowance = at == 0 ? "Надбавка" : "Доп. надбавка " + QString::number(at);
             lines.push_back({allowance + (at == 0 ? " %.:   " : " %:   "), decimalsIn20(row[*allowances[at].first]),
                              Then::Nothing, allowance + " %:   "});
-            lines.push_back({allowance + " руб.:   ", decimalsIn20(row[*allowances[at].second]), Then::Nothing,
+            lines.push_back({allowance + " руб.:   ", decimalsIn20(row, *allowances[at].second), Then::Nothing,
                              allowance + " руб.:  "});
         }
     }
-    lines.push_back({"Оклад с надбавкой:   ", wholeIn10(row[itogo])});
+    lines.push_back({"Оклад с надбавкой:   ", wholeIn10(row, itogo)});
     lines.push_back({"КТУ:   ", coefficient(row[ktu])});
     lines.push_back({"Ставка:   ", text(stv)});
     return lines;

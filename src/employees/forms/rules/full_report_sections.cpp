@@ -19,7 +19,12 @@ using Text = std::function<QString(const Row&)>;
 template <class T>
 Text whole(const Field<T>& field)
 {
-    return [&field](const Row& row) { return wholeNumber(row[field]); };
+    return [&field](const Row& row) {
+        if constexpr (std::is_same_v<T, Money>)
+            return row.written(field, [](Money amount) { return wholeNumber(amount); });
+        else
+            return wholeNumber(row[field]);
+    };
 }
 
 Text period(const Field<Date>& from, const Field<Date>& to)
@@ -30,7 +35,7 @@ Text period(const Field<Date>& from, const Field<Date>& to)
 /// "1500,50", with the comma whatever the workstation's settings.
 Text amount(const Field<Money>& field)
 {
-    return [&field](const Row& row) { return roubleFigure(row[field]); };
+    return [&field](const Row& row) { return row.written(field, roubleFigure); };
 }
 
 /// Right-aligned in ten characters, the leading blanks kept.

@@ -70,7 +70,8 @@ SectionGrid hiringAndTransfers(const CardSource& source)
                                    hiring.position, payText(hiring.salary, hiring.allowance), hiring.basis, " "}};
     for (const Row& transfer : employeeRows(source.db, perev::detail.nn, source.employee[sotr::nfam]))
         rows.push_back({digits(transfer, perev::dperev), text(transfer, perev::newotd), text(transfer, perev::newdol),
-                        payText(transfer[perev::newokl], transfer[perev::nnadrub]), text(transfer, perev::osnov), " "});
+                        payText(transfer.value(perev::newokl), transfer.value(perev::nnadrub)),
+                        text(transfer, perev::osnov), " "});
     return {.title = heading(source, "III. ПРИЕМ НА РАБОТУ И ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ",
                              "III. ПРИЕМ НА РАБОТУ\rИ ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ"),
             .captions = {{"Дата", "Структурное подразделение",
@@ -88,7 +89,7 @@ SectionGrid classRanks(const CardSource& source)
 {
     std::vector<QStringList> rows;
     for (const Row& rank : employeeRows(source.db, klass::detail.nn, source.employee[sotr::nfam]))
-        rows.push_back({digits(rank, klass::datt), text(rank, klass::nam), wholeIn10(rank[klass::nadb]),
+        rows.push_back({digits(rank, klass::datt), text(rank, klass::nam), wholeIn10(rank, klass::nadb),
                         text(rank, klass::osnov), ""});
     const QString title =
         "IV. ПРИСВОЕНИЕ КВАЛИФИКАЦИОННОГО РАЗРЯДА, КЛАССНОГО ЧИНА, ДИПЛОМАТИЧЕСКОГО РАНГА, ВОИНСКОГО ЗВАНИЯ";

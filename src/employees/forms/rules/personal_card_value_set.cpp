@@ -110,7 +110,7 @@ void contract(Values& v, const Row& employee, const Row& organisation, const Car
     v[17] = QString();
     v[18] = QString::number(employee[ispit]) + " дней";
     v[20] = cardDateInWords(employee[dattru] + employee[ispit]);
-    v[21] = wholeRoubles(employee[itogo]);
+    v[21] = employee.written(itogo, wholeRoubles);
     v[22] = text(employee, prodol);
     v[23] = text(employee, dlitop);
     v[24] = v[201] = text(employee, family);
@@ -142,8 +142,8 @@ void contract(Values& v, const Row& employee, const Row& organisation, const Car
     v[53] = text(employee, rpad);
     v[54] = text(employee, razr);
     v[55] = text(employee, reshim);
-    v[56] = wholeRoubles(employee[okl]);
-    v[57] = wholeRoubles(employee[nadrub]);
+    v[56] = employee.written(okl, wholeRoubles);
+    v[57] = employee.written(nadrub, wholeRoubles);
     v[58] = wholeNumber(employee[ktu]);
     v[59] = employee[dapruv].printed();
     v[60] = text(employee, osnov);
@@ -153,7 +153,7 @@ void contract(Values& v, const Row& employee, const Row& organisation, const Car
     v[64] = quotedDateInWords(employee[duvol]);
     v[65] = text(employee, osuvol);
     v[66] = text(employee, osuvol1);
-    v[120] = capitalisedAmountInWords(employee[okl]);
+    v[120] = employee.written(okl, capitalisedAmountInWords);
     v[121] = v[244] = text(employee, npens);
     v[151] = employee[dztk].printed();
 }
@@ -285,8 +285,8 @@ CardHiring cardHiring(const Store& db, const Row& employee)
     const QString position = first ? text(first, perev::olddol) : QString();
     return {.department = department.isEmpty() ? text(employee, spod) : department,
             .position = position.isEmpty() ? text(employee, doltru) : position,
-            .salary = first ? employee[perokl] : employee[okl],
-            .allowance = first ? employee[pernad] : employee[nadrub],
+            .salary = employee.value(first ? perokl : okl),
+            .allowance = employee.value(first ? pernad : nadrub),
             .basis = text(employee, osnov)};
 }
 

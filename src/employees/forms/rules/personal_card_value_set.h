@@ -35,8 +35,8 @@ office::NumberedValues cardValues(const Store& db, const Row& employee, const Ro
 struct CardHiring {
     QString department;
     QString position;
-    Money salary;
-    Money allowance;
+    Value salary; // as stored, so that a figure that reads as none is written as stored
+    Value allowance;
     QString basis;
     bool operator==(const CardHiring&) const = default;
 };

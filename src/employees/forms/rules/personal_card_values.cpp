@@ -52,9 +52,10 @@ QString roubleFigure(Money amount)
     return amount.plain().replace(u'.', u',');
 }
 
-QString payText(Money salary, Money allowance)
+QString payText(const Value& salary, const Value& allowance)
 {
-    return allowance.isZero() ? roubleFigure(salary) : roubleFigure(salary) + ", " + roubleFigure(allowance);
+    const QString written = writtenAmount(salary, roubleFigure);
+    return isBlank(allowance) ? written : written + ", " + writtenAmount(allowance, roubleFigure);
 }
 
 QString surnameAndInitials(const QString& surname, const QString& firstName, const QString& patronymic)

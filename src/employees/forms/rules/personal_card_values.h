@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/money.h"
+#include "store/value.h"
 
 namespace tarvel::employees {
 
@@ -24,7 +25,7 @@ QString wholeRoubles(Money amount);
 /// "1500,50": roubles, a comma and the kopecks, without groups of digits.
 QString roubleFigure(Money amount);
 /// "1200,00, 400,75", the salary alone without an allowance; a salary of nothing still shows as 0,00.
-QString payText(Money salary, Money allowance);
+QString payText(const Value& salary, const Value& allowance);
 
 /// "Иванов И. П.", from the three parts of a name kept apart. A part that is missing leaves its initial out.
 QString surnameAndInitials(const QString& surname, const QString& firstName, const QString& patronymic);

@@ -65,8 +65,8 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
     };
     const bool older = release == Release::V28;
     // A document keeps the sheet's columns of figures; paper shows amounts as the screens do.
-    const auto money = [form](Money amount, bool whole) {
-        return form == Form::Paper ? amount.text() : whole ? wholeIn10(amount) : decimalsIn20(amount);
+    const auto money = [&row, form](const Field<Money>& amount, bool whole) {
+        return form == Form::Paper ? row.text(amount) : whole ? wholeIn10(row, amount) : decimalsIn20(row, amount);
     };
     const auto percent = [form](double value, bool whole) {
         if (form == Form::Document)
@@ -159,7 +159,7 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
                    {{"Стаж работы общий:   ", text(staob)},
                     {"Стаж работы непрерывный:   ", text(stanep)},
                     {"Стаж работы на предприятии:   ", text(stamsm)},
-                    {"Оклад:   ", money(row[okl], true)}}});
+                    {"Оклад:   ", money(okl, true)}}});
     Section pay;
     if (older) {
         pay.lines.push_back({"Надбавка %:   ", percent(row[nadpro], true), 11});
@@ -171,10 +171,10 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
         for (int at = 0; at < 6; ++at) {
             const QString name = at == 0 ? "Надбавка" : "Доп. надбавка " + QString::number(at);
             pay.lines.push_back({name + " %:   ", percent(row[*allowances[at].first], false)});
-            pay.lines.push_back({name + " руб.:   ", money(row[*allowances[at].second], false)});
+            pay.lines.push_back({name + " руб.:   ", money(*allowances[at].second, false)});
         }
     }
-    pay.lines.push_back({"Оклад с надбавкой:   ", money(row[itogo], true)});
+    pay.lines.push_back({"Оклад с надбавкой:   ", money(itogo, true)});
     pay.lines.push_back({"КТУ:   ", coefficient(row[ktu])});
     pay.lines.push_back({"Ставка:   ", text(stv)});
     all.push_back(pay);
@@ -228,6 +228,16 @@ QString decimalsIn20(Money amount)
     return ((amount.kopecks() < 0 ? "-" : "") + QString::number(whole / 100) + ','
             + QString::number(whole % 100).rightJustified(2, '0'))
         .rightJustified(20);
+}
+
+QString wholeIn10(const Row& row, const Field<Money>& amount)
+{
+    return row.written(amount, [](Money figure) { return wholeIn10(figure); });
+}
+
+QString decimalsIn20(const Row& row, const Field<Money>& amount)
+{
+    return row.written(amount, [](Money figure) { return decimalsIn20(figure); });
 }
 
 QString coefficient(double value)

@@ -23,6 +23,9 @@ QString wholeIn10(double value);
 /// Two decimals, right-aligned in 20.
 QString decimalsIn20(double value);
 QString decimalsIn20(Money amount);
+/// A stored amount in these forms, or as the screens show it where it reads as no figure.
+QString wholeIn10(const Row& row, const Field<Money>& amount);
+QString decimalsIn20(const Row& row, const Field<Money>& amount);
 /// "1,50": the whole part, a comma and the hundredths.
 QString coefficient(double value);
 

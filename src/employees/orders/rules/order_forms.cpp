@@ -136,10 +136,19 @@ QString dateOnLine(Date date)
     return date.isEmpty() ? QString() : quotedDate(date);
 }
 
-paper::FormLine amountLine(const QString& label, Money amount)
+/// A stored amount in roubles and kopecks; where it reads as no figure, as the screens show it, in the roubles' place.
+paper::FormLine amountLine(const QString& label, const Row& row, const Field<Money>& field)
 {
-    return {{{label, amount.isZero() ? QString() : roubles(amount), {}, 1},
-             {"руб.", amount.isZero() ? QString() : kopecks(amount), {}, 0.25},
+    const Value stored = row.value(field);
+    const std::optional<Money> figure = writtenFigure(stored);
+    const bool blank = isBlank(stored);
+    return {{{label,
+              blank    ? QString()
+              : figure ? roubles(*figure)
+                       : row.text(field),
+              {},
+              1},
+             {"руб.", blank || !figure ? QString() : kopecks(*figure), {}, 0.25},
              {.label = "коп.", .share = 0}}};
 }
 
@@ -167,8 +176,8 @@ Report hiringOrderForm(const Row& employee, const Row& organisation)
         paper::FormLine{{{{},
                           joinedNonEmpty({text(employee, tmrtru), text(employee, hara), text(employee, reshim)}),
                           "условия приема на работу, характер работы"}}},
-        amountLine("с тарифной ставкой (окладом)", employee[okl]),
-        amountLine("надбавкой", employee[nadrub]),
+        amountLine("с тарифной ставкой (окладом)", employee, okl),
+        amountLine("надбавкой", employee, nadrub),
     };
     if (withCoefficient)
         pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", coefficient(employee[ktu])}}});
@@ -290,10 +299,10 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Должность", text(employee, doltru)},
         {"Условия", orLine(joinedNonEmpty({text(employee, tmrtru), text(employee, hara)}))},
         {"Режим", orLine(text(employee, reshim))},
-        {"Оклад", employee[okl].text()},
-        {"Оклад_прописью", capitalisedAmountInWords(employee[okl])},
-        {"Надбавка", employee[nadrub].isZero() ? QString() : employee[nadrub].text()},
-        {"Надбавка_текст", employee[nadrub].isZero() ? "не устанавливается" : employee[nadrub].text() + " рублей"},
+        {"Оклад", text(employee, okl)},
+        {"Оклад_прописью", employee.written(okl, capitalisedAmountInWords)},
+        {"Надбавка", isBlank(employee.value(nadrub)) ? QString() : text(employee, nadrub)},
+        {"Надбавка_текст", isBlank(employee.value(nadrub)) ? "не устанавливается" : text(employee, nadrub) + " рублей"},
         {"КТУ", employee[ktu] > 0 ? coefficient(employee[ktu]) : QString()},
         {"Испытание", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"},
         {"Основание_приема", text(employee, osnov)},
@@ -340,11 +349,11 @@ QString motive(const Row& award)
 }
 
 /// The amount twice, as the form asks: in words, then in figures.
-Blocks amountInBoth(Money amount)
+Blocks amountInBoth(const Row& award, const Field<Money>& amount)
 {
     return {
-        paper::FormLine{{{"в сумме", capitalisedAmountInWords(amount), "(прописью)"}}},
-        amountLine({}, amount),
+        paper::FormLine{{{"в сумме", award.written(amount, capitalisedAmountInWords), "(прописью)"}}},
+        amountLine({}, award, amount),
         paper::Text{"(цифрами)", Align::Left, 7},
     };
 }
@@ -370,24 +379,24 @@ Report awardOrderForm(const Row& employee, const Row& organisation, const Row& a
                               {paper::Text{"Поощрить", Align::Left, 11, true}, whoWithNumber(employee)},
                               post(employee, {}),
                               reasons,
-                              amountInBoth(award[poosh::summ]),
+                              amountInBoth(award, poosh::summ),
                               basis,
                               signatures(organisation)});
 }
 
 office::FieldValues awardFields(const Row& employee, const Row& organisation, const Row& award)
 {
-    const Money amount = award[poosh::summ];
-    return withOrderFields(employee, organisation,
-                           {
-                               {"Номер_поощрения", text(award, poosh::ndoc)},
-                               {"Дата_поощрения", award[poosh::datpoo].text()},
-                               {"Мотив", orLine(motive(award))},
-                               {"Вид_поощрения", orLine(text(award, poosh::vidpoosh))},
-                               {"Основание_поощрения", orLine(text(award, poosh::osnov))},
-                               {"Сумма", amount.isZero() ? "____________" : amount.text()},
-                               {"Сумма_прописью", capitalisedAmountInWords(amount)}, // an award without money too
-                           });
+    return withOrderFields(
+        employee, organisation,
+        {
+            {"Номер_поощрения", text(award, poosh::ndoc)},
+            {"Дата_поощрения", award[poosh::datpoo].text()},
+            {"Мотив", orLine(motive(award))},
+            {"Вид_поощрения", orLine(text(award, poosh::vidpoosh))},
+            {"Основание_поощрения", orLine(text(award, poosh::osnov))},
+            {"Сумма", isBlank(award.value(poosh::summ)) ? "____________" : text(award, poosh::summ)},
+            {"Сумма_прописью", award.written(poosh::summ, capitalisedAmountInWords)}, // an award without money too
+        });
 }
 
 office::FieldValues penaltyFields(const Row& employee, const Row& organisation, const Row& penalty)
@@ -446,8 +455,8 @@ Report transferOrderForm(const Row& employee, const Row& transfer, const Row& or
         paper::FormLine{{{{}, text(transfer, perev::svperev), "причина перевода"}}},
         paper::FormLine{{{"в", text(transfer, perev::newotd), "новое место работы (структурное подразделение)"}}},
         paper::FormLine{{{{}, text(transfer, perev::newdol), position}}},
-        amountLine("тарифная ставка (оклад)", transfer[perev::newokl]),
-        amountLine("надбавка", transfer[perev::nnadrub]),
+        amountLine("тарифная ставка (оклад)", transfer, perev::newokl),
+        amountLine("надбавка", transfer, perev::nnadrub),
     };
     if (transfer[perev::newktu] > 0)
         whereTo.push_back(paper::FormLine{{{"коэффициент трудового участия", coefficient(transfer[perev::newktu])}}});
@@ -486,10 +495,10 @@ office::FieldValues transferFields(const Row& employee, const Row& transfer, con
         {"Прежняя_должность", line(perev::olddol)},
         {"Новый_отдел", line(perev::newotd)},
         {"Новая_должность", line(perev::newdol)},
-        {"Новый_оклад", transfer[perev::newokl].text()},
-        {"Новый_оклад_прописью", capitalisedAmountInWords(transfer[perev::newokl])},
+        {"Новый_оклад", text(transfer, perev::newokl)},
+        {"Новый_оклад_прописью", transfer.written(perev::newokl, capitalisedAmountInWords)},
         {"Новая_надбавка",
-         transfer[perev::nnadrub].isZero() ? "не устанавливается" : transfer[perev::nnadrub].text() + " рублей"},
+         isBlank(transfer.value(perev::nnadrub)) ? "не устанавливается" : text(transfer, perev::nnadrub) + " рублей"},
         {"Основание_перевода", line(perev::osnov)},
     });
     return values;
