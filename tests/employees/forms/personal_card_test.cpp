@@ -222,6 +222,10 @@ TEST(PersonalCardValues, AmountsAreRoundedWholeOrInRoublesAndKopecks)
     EXPECT_EQ(wholeRoubles(money(95075)), "951 рублей");
     EXPECT_EQ(wholeRoubles(money(-50)), "-1 рублей");
     EXPECT_EQ(wholeIn10(money(25050)), "       251");
+    EXPECT_EQ(wholeIn10(money(-25049)), "      -250");
+    // At the ends of the range, with no step past them.
+    EXPECT_EQ(wholeNumber(money(std::numeric_limits<qint64>::max())), "92233720368547758");
+    EXPECT_EQ(wholeNumber(money(std::numeric_limits<qint64>::min())), "-92233720368547758");
     EXPECT_EQ(decimalsIn20(money(150050)), "             1500,50");
     EXPECT_EQ(capitalisedAmountInWords(money(95075)), "Девятьсот пятьдесят рублей 75 копеек");
 

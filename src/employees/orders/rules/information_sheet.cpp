@@ -206,9 +206,11 @@ Report layout(const QString& name, const QString& title, const std::vector<Row>&
 
 QString wholeIn10(Money amount)
 {
+    // Rounded half away from zero, without a step that the ends of the range would overflow.
     const qint64 kopecks = amount.kopecks();
-    const qint64 roubles = (std::abs(kopecks) + 50) / 100;
-    return QString::number(kopecks < 0 ? -roubles : roubles).rightJustified(10);
+    const qint64 part = kopecks % 100;
+    const qint64 roubles = kopecks / 100 + (part >= 50 ? 1 : part <= -50 ? -1 : 0);
+    return QString::number(roubles).rightJustified(10);
 }
 
 QString wholeIn10(double value)
