@@ -333,6 +333,10 @@ Button& RecordList::removingButton(const QString& caption)
 {
     return button(caption,
                   [this] {
+                      // A write where there is a row to remove, as a deletion is; on an empty list it only looks.
+                      std::optional<AskedWrite> removing;
+                      if (!rows().isEmpty())
+                          removing.emplace();
                       if (m_removing)
                           m_removing();
                   })
