@@ -42,6 +42,18 @@ bool standsBeside(Part part)
            || part == Part::ResidenceCheck;
 }
 
+/// Writes only what differs from the row as the card shows it, so that leaving a box unchanged does not even look at
+/// the file, which may be busy meanwhile.
+void writeChanges(Selection& rows, const Values& values)
+{
+    const Row current = rows.current();
+    Values changed;
+    std::ranges::copy_if(values, std::back_inserter(changed),
+                         [&](const Assignment& to) { return current.value(*to.field) != to.value; });
+    if (!changed.empty())
+        rows.write(changed);
+}
+
 /// The pay that follows from a box of the salary, which its change brings with it.
 using PayRule = Values (*)(const Workstation&, const Row&);
 PayRule payFollowing(Rule rule)
@@ -80,7 +92,7 @@ EmployeeCard::EmployeeCard(Desk& desk, Selection& employees, Selection* writable
             bringOn(employee);
     });
     if (isEditing()) {
-        attempt([this] { rows().write(afterBirthDate(this->desk(), row())); });
+        attempt([this] { writeChanges(rows(), afterBirthDate(this->desk(), row())); });
         focus(tn);
     }
 }
@@ -163,7 +175,7 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
     if (const Pick pick = pickerOf(cell))
         box.pickedBy(pick);
     if (cell.rule == Rule::Rate || cell.rule == Rule::RateShare)
-        box.onClick([this] { rows().write(defaultRate(desk(), row())); });
+        box.onClick([this] { writeChanges(rows(), defaultRate(desk(), row())); });
     if (isEmploymentDate(*cell.field))
         box.checkedBy([this, &field = *cell.field](const Value& typed) {
             checkEmploymentDates(desk().db, row(), {{&field, typed}});
@@ -205,22 +217,22 @@ Action EmployeeCard::applying(Rule rule)
         switch (rule) {
         case Rule::None: return;
         case Rule::Surname:
-            rows().write(afterName(ws, employee, named));
+            writeChanges(rows(), afterName(ws, employee, named));
             m_named = row();
             if (row().text(family).trimmed() != m_surname)
                 desk().log(editingLog(ws, row(), " (изменение фамилии)"));
             return;
         case Rule::Name:
-            rows().write(afterName(ws, employee, named));
+            writeChanges(rows(), afterName(ws, employee, named));
             m_named = row();
             return;
-        case Rule::BirthDate: return rows().write(afterBirthDate(ws, employee));
-        case Rule::HireDate: return rows().write(afterHireDate(ws, employee));
-        case Rule::Salary: return rows().write(afterSalary(ws, employee));
+        case Rule::BirthDate: return writeChanges(rows(), afterBirthDate(ws, employee));
+        case Rule::HireDate: return writeChanges(rows(), afterHireDate(ws, employee));
+        case Rule::Salary: return writeChanges(rows(), afterSalary(ws, employee));
         case Rule::Rate: return;
-        case Rule::RateShare: return rows().write(afterSalary(ws, employee));
-        case Rule::MainPercent: return rows().write(afterMainPercent(ws, employee));
-        case Rule::MainAmount: return rows().write(afterMainAmount(ws, employee));
+        case Rule::RateShare: return writeChanges(rows(), afterSalary(ws, employee));
+        case Rule::MainPercent: return writeChanges(rows(), afterMainPercent(ws, employee));
+        case Rule::MainAmount: return writeChanges(rows(), afterMainAmount(ws, employee));
         }
     };
 }
@@ -249,7 +261,7 @@ Item EmployeeCard::part(Part part)
     case Part::Legend: return legend(" -  Поля с заполнением из справочников", {});
     case Part::AddressCopy: {
         const QString caption = desk().isRelease28() ? "--> По месту регистрации" : "->По месту регистрации";
-        const auto copy = [this] { rows().write(actualAddressAsRegistered(desk(), row())); };
+        const auto copy = [this] { writeChanges(rows(), actualAddressAsRegistered(desk(), row())); };
         return editOnly(button(caption, copy).writes());
     }
     case Part::RegistrationCheck:

@@ -386,10 +386,14 @@ void Selection::write(RowId id, const Values& values)
     require(mayEdit(row), "изменение этой записи");
     // What the row holds already is not written again, so that a box left as it stood, whose hook works out the same
     // values anew, writes nothing and waits as the read that it is. Within a write it is written as ever.
+    if (values.empty())
+        return;
     if (!row.changedBy(values).empty() || m_db.inTransaction())
         return m_db.update(row.id(), values);
-    // Else it is as if written: it overtakes a choice kept back meanwhile, and the screens read the row anew, as
-    // after any write of it, since what it holds may be another workstation's since they read it.
+    // Else it is as if written: refused where a write would be, for a damage or a restore, it overtakes a choice kept
+    // back meanwhile, and the screens read the row anew, as after any write of it, since what it holds may be another
+    // workstation's since they read it.
+    m_db.refuseAsARowWould();
     overtakeKeptChoices(m_db, row.id(), values);
     emit m_db.written(&table(), RowIds{row.id()});
 }
