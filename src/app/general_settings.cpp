@@ -72,10 +72,11 @@ Item filesPage(SettingsDialog& form)
             desk.db.updateFirst({{videos::n1, *program}});
     };
     return VBox{
-        Group{"Просмотр", VBox{explained(form.field(nast::kl10, "Открывать файлы и изображения в указанной программе"),
-                                         "Иначе программа выбирается по типу файла."),
-                               Form{{form.field(videos::n1, "Программа")
-                                         .beside(iconButton("folder2-open", "Выбрать программу", chooseViewer))}}}},
+        Group{"Просмотр",
+              VBox{explained(form.field(nast::kl10, "Открывать файлы и изображения в указанной программе"),
+                             "Иначе программа выбирается по типу файла."),
+                   Form{{form.field(videos::n1, "Программа")
+                             .beside(iconButton("folder2-open", "Выбрать программу", chooseViewer).writes())}}}},
         shownIf(!desk.isRelease28(),
                 Group{"Прикрепление файлов",
                       VBox{explained(form.field(nast::tipfiles, "Предлагать свои типы файлов"),

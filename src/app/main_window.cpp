@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/end_of_run.h"
 #include "store/file_refusal.h"
+#include "store/waiting.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>
@@ -101,6 +102,8 @@ void MainWindow::sayFarewell()
 {
     if (!m_farewell)
         return;
+    // The person's way out writes it, as a write that they asked for.
+    const AskedWrite farewell;
     try {
         m_farewell();
     } catch (const std::exception& refusal) {

@@ -2,6 +2,9 @@
 
 #include "data/attorney.h"
 #include "data/settings.h"
+#include "store/waiting.h"
+
+#include <utility>
 
 namespace tarvel::app {
 
@@ -47,21 +50,32 @@ Values currentOrganisationFrom(const Row& own)
     return values;
 }
 
-void writeIntoFirstRow(Store& db, const Table& table, const Values& values)
+/// Whether the copies differ from the requisites; where `writes`, they are made the same.
+bool copyInto(Store& db, bool writes)
 {
-    if (const Row first = db.first(table))
-        db.update(first.id(), values);
+    const Row own = db.first(rekv::table);
+    bool differ = false;
+    for (const auto& [table, values] :
+         {std::pair{&orgas::table, issuerFrom(own)}, std::pair{&chtek::table, currentOrganisationFrom(own)}}) {
+        const Row first = db.first(*table);
+        const Values changed = first.changedBy(values);
+        differ = differ || (first && !changed.empty());
+        if (writes && first && !changed.empty())
+            db.update(first.id(), changed);
+    }
+    return differ;
 }
 
 } // namespace
 
 void copyRequisites(Workstation& ws)
 {
-    ws.db.transaction([&db = ws.db] {
-        const Row own = db.first(rekv::table);
-        writeIntoFirstRow(db, orgas::table, issuerFrom(own));
-        writeIntoFirstRow(db, chtek::table, currentOrganisationFrom(own));
-    });
+    // Looked at first, and written only where the copies differ: a close that changed nothing writes nothing, and
+    // waits as a read. Where it writes, it writes what the person typed into the window.
+    if (copyInto(ws.db, false)) {
+        const AskedWrite copying;
+        ws.db.transaction([&db = ws.db] { copyInto(db, true); });
+    }
     ws.reloadSettings();
 }
 

@@ -40,9 +40,9 @@ Editor& SettingsDialog::secret(const Field<QString>& stored, const QString& capt
 {
     Editor& box = input(caption).password();
     Button& erase = iconButton("x-lg", "Стереть: " + caption.toLower(), [&box, store] {
-        store({});
-        box.set(QString());
-    });
+                        store({});
+                        box.set(QString());
+                    }).writes();
     bindingOf(stored.table()).follow([&box, &erase, &stored](const Row& row) {
         box.withPlaceholder(row[stored].isEmpty() ? "не задан" : "задан; введите новый, чтобы сменить");
         erase.enabledIf(!row[stored].isEmpty());

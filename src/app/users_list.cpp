@@ -167,7 +167,7 @@ Item listControls(RecordList& list)
     };
     const Action change = list.onCurrent([&list](const Row& user) { changeUser(list.desk(), user); });
     const Deletion deletion{.logText = followedBy("удаление пользователя - ", login::userid), .goesBack = true};
-    return HBox{iconButton("person-plus", "Создать пользователя", [&list] { addUser(list); }),
+    return HBox{iconButton("person-plus", "Создать пользователя", [&list] { addUser(list); }).writes(),
                 iconButton("pencil", "Редактировать пользователя", change),
                 list.deleteButton({}, deletion).withTip("Удалить пользователя"),
                 by,

@@ -190,7 +190,7 @@ Item photo(EmployeeCard& card)
     return VBox{
         Item(preview).stretched(),
         card.editOnly(Form{{card.field(dopsv, "Файл фото").checkedBy(requireNameOrFullPath)}}),
-        HBox{card.editOnly(source), card.editOnly(button("Фото", take).withIcon("camera")), Stretch{},
+        HBox{card.editOnly(source), card.editOnly(button("Фото", take).writes().withIcon("camera")), Stretch{},
              iconButton("eye", "Фото в полный размер", view)},
     };
 }

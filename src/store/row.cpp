@@ -1,6 +1,7 @@
 #include "store/row.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tarvel {
@@ -74,6 +75,14 @@ Row Row::with(const Values& written) const
         values[to.field->position()] = to.value;
     }
     return Row(*m_table, m_id, std::move(values));
+}
+
+Values Row::changedBy(const Values& values) const
+{
+    Values changed;
+    std::ranges::copy_if(values, std::back_inserter(changed),
+                         [this](const Assignment& to) { return value(*to.field) != to.value; });
+    return changed;
 }
 
 bool Row::operator==(const Row& other) const

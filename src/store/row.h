@@ -43,6 +43,8 @@ public:
     Values copiedInto(const std::vector<std::pair<FieldRef, FieldRef>>& intoFrom) const;
     /// The row as it will stand once `written` is written into it.
     Row with(const Values& written) const;
+    /// Those of `values` that the row does not hold as they are: what writing them would change.
+    Values changedBy(const Values& values) const;
 
     bool operator==(const Row& other) const;
 

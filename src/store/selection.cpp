@@ -385,7 +385,18 @@ void Selection::write(RowId id, const Values& values)
     if (!row)
         throw Error("Изменение не сохранено: запись не выбрана или уже удалена.");
     require(mayEdit(row), "изменение этой записи");
-    m_db.update(row.id(), values);
+    // What the row holds already is not written again, so that a box left as it stood, whose hook works out the same
+    // values anew, writes nothing and waits as the read that it is. Within a write it is written as ever.
+    if (values.empty())
+        return;
+    if (!row.changedBy(values).empty() || m_db.inTransaction())
+        return m_db.update(row.id(), values);
+    // Else it is as if written: refused where a write would be, for a damage or a restore, it overtakes a choice kept
+    // back meanwhile, and the screens read the row anew, as after any write of it, since what it holds may be another
+    // workstation's since they read it.
+    m_db.refuseAsARowWould();
+    overtakeKeptChoices(m_db, row.id(), values);
+    emit m_db.written(&table(), RowIds{row.id()});
 }
 
 void Selection::amend(const Values& values)

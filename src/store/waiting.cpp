@@ -90,9 +90,22 @@ AskedWrite::~AskedWrite()
     writeAskedAt = m_outer;
 }
 
+namespace {
+
+thread_local AskedWriteIfAny* writeIfAny = nullptr;
+
+} // namespace
+
+AskedWriteIfAny::AskedWriteIfAny() : m_outer(std::exchange(writeIfAny, this)), m_loopLevel(loopLevel()) {}
+
+AskedWriteIfAny::~AskedWriteIfAny()
+{
+    writeIfAny = m_outer;
+}
+
 bool AskedWrite::underWay()
 {
-    return writeAskedAt == loopLevel();
+    return writeAskedAt == loopLevel() || (writeIfAny && writeIfAny->m_began && writeIfAny->m_loopLevel == loopLevel());
 }
 
 namespace {
@@ -112,6 +125,8 @@ void AskedWrite::onUndeclared(std::function<void()> told)
 
 void AskedWrite::beginning()
 {
+    if (writeIfAny && writeIfAny->m_loopLevel == loopLevel())
+        writeIfAny->m_began = true;
     if (undeclaredTold() && Request::underWay() && !underWay() && !Unseen::underWay())
         undeclaredTold()();
 }

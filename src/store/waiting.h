@@ -70,6 +70,24 @@ private:
     int m_outer;
 };
 
+/// While it lives, a write that begins here in this event loop is a person's from then on, where what came before it
+/// only read to find whether there was anything to write: a box left as it stood, whose hook works out anew what
+/// follows from it and writes only what the file does not hold yet. Its reads wait as reads, and its write as the write
+/// it is.
+class AskedWriteIfAny {
+public:
+    AskedWriteIfAny();
+    ~AskedWriteIfAny();
+    AskedWriteIfAny(const AskedWriteIfAny&) = delete;
+    AskedWriteIfAny& operator=(const AskedWriteIfAny&) = delete;
+
+private:
+    friend class AskedWrite;
+    AskedWriteIfAny* m_outer;
+    int m_loopLevel;
+    bool m_began = false;
+};
+
 /// While it lives, what runs on this thread only shows what it reads, even within a request: a cell, a count.
 class OnlyShowing {
 public:

@@ -137,6 +137,11 @@ void Writing::note(const Table& table, std::optional<RowId> row)
         known->rows.reset();
 }
 
+bool Writing::inTransaction() const
+{
+    return m_connection.inTransaction();
+}
+
 void Writing::refuseIfDamaged() const
 {
     m_store.container().refuseIfDamaged();

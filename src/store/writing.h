@@ -43,6 +43,9 @@ public:
         refuseIfRestored();
     }
 
+    /// Whether a write of this workstation's is under way, which what is written now becomes part of.
+    bool inTransaction() const;
+
     /// Runs `steps` as one write: all of it or none. Transactions nest. Never wait for a person inside one.
     template <class Steps>
     auto transaction(Steps&& steps)

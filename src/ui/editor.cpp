@@ -675,7 +675,9 @@ void Editor::hideEvent(QHideEvent* event)
 void Editor::finish()
 {
     m_finished = true;
-    // What leaving the box writes besides its value, such as a writ that it names, is the box's to name.
+    // What leaving the box writes besides its value, such as a writ that it names, is the box's to name. Left as it
+    // stood, it writes only what its hooks work out otherwise than the file holds, and only that is a write.
+    const AskedWriteIfAny following;
     if (const std::optional<QString> failed = runHooks(m_onDone, typedAs()); failed && endingUnasked())
         noteUnwritten(followingFrom(typedAs(), failed));
 }

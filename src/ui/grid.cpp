@@ -348,6 +348,8 @@ void Grid::writeWithBeyond(const Column& column, const Values& written)
 void Grid::finish(const Column& column)
 {
     m_finished = true;
+    // As a box's: a cell left as it stood writes only what its hook works out otherwise than the file holds.
+    const AskedWriteIfAny following;
     if (column.afterDone)
         attempt([&] { column.afterDone(*m_rows); });
 }

@@ -303,6 +303,43 @@ TEST_F(Waiting, AnAmendWritesOnlyWhatTheRowDoesNotHoldAndWaitsAsAWrite)
     EXPECT_EQ(written, 1);
 }
 
+// A write of what the row holds writes nothing, so that a hook that works the same values out anew waits as the read
+// that it is, and the screens still read the row anew. An act that writes only where it finds the file behind is
+// declared where its write begins, and from there on waits as a write.
+TEST_F(Waiting, AWriteOfWhatTheRowHoldsIsAReadAndOneThatMayWriteIsDeclaredWhereItBegins)
+{
+    add({"запись"});
+    Selection rows(db, from(note::table));
+    int told = 0;
+    AskedWrite::onUndeclared([&told] { ++told; });
+    const auto undeclaredLeft = qScopeGuard([] { AskedWrite::onUndeclared({}); });
+    int written = 0;
+    QObject::connect(&db, &Store::written, [&written] { ++written; });
+    waiting = [this](const std::function<Retry()>& again) {
+        unnamed.run({"ROLLBACK"});
+        while (again()) {
+        }
+    };
+    unnamed.run({"BEGIN EXCLUSIVE"});
+    asked([&] { rows.write({{note::text, "запись"}}); });
+    EXPECT_EQ(waits, std::vector{LockWait::Read});
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(written, 1);
+
+    asked([&] {
+        const AskedWriteIfAny following;
+        rows.write({{note::text, "запись"}});
+        EXPECT_FALSE(AskedWrite::underWay());
+        rows.write({{note::text, "другая"}});
+        EXPECT_TRUE(AskedWrite::underWay());
+    });
+    EXPECT_FALSE(AskedWrite::underWay());
+    EXPECT_EQ(told, 0);
+    asked([&] { rows.write({{note::text, "третья"}}); });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(texts(note::table), QStringList{"третья"});
+}
+
 // The whole wait goes by the store's clock, on its readers' connections too: where it would sleep between looks, or
 // the event loop wait between the tries of a shown wait, a clock that sleeps through nothing moves on, so ten seconds
 // of waiting take none, and still give up after them. A shown wait's tries only glance: its thread never sleeps.

@@ -215,50 +215,6 @@ void makeHostile(Store& db)
     });
 }
 
-/// The acts, by screen and move, that still write without saying so beforehand, as the one who reaches every card
-/// meets them in either release: their waits say «Чтение ждёт…» until the write begins. Each is to be declared where
-/// it is, or at its door, and then taken off; any act not here that writes undeclared fails the walk.
-const QSet<QString> undeclaredYet{
-    "chlog: Создать пользователя",
-    "dopnad: Доп. надбавка 1, %",
-    "dopnad: Доп. надбавка 2, %",
-    "dopnad: Доп. надбавка 3, %",
-    "dopnad: Доп. надбавка 4, %",
-    "dopnad: Доп. надбавка 5, %",
-    "dopnad: Надбавка 2, %",
-    "dopnad: Надбавка 3, %",
-    "dopnad: рублей",
-    "dopnad: рублей #2",
-    "dopnad: рублей #3",
-    "dopnad: рублей #4",
-    "dopnad: рублей #5",
-    "kartso1: ->По месту регистрации",
-    "kartso1: Ввод",
-    "kartso1: Инструктаж по ТБ",
-    "kartso1: Отпуска",
-    "kartso1: Фото",
-    "kartso1: рублей: Дополнительные надбавки",
-    "nast: Ключ доступа: Стереть: ключ доступа",
-    "nast: Начальный пароль: Стереть: начальный пароль",
-    "nast: Пароль на сайте: Стереть: пароль на сайте",
-    "nast: Пароль: Стереть: пароль",
-    "nast: Программа: Выбрать программу",
-    "padeg: close",
-    "rekv: Выход",
-    "rekv: Переиндексация базы",
-    "spfpas: Удалить Фото",
-    "spftru: Удалить Фото",
-    "spfvoen: Удалить Фото",
-    "spfzpasq: Удалить Фото",
-    "spotpusk: Список записей, column 14 \"Основание дополнительного отпуска\"",
-    "vibvakan1: Список записей double click",
-    "vibvakan: Список записей double click",
-    "vvdop3: Оклад",
-    "vvodof: Выход",
-    "vvtedat: Ввод",
-    "Выход",
-};
-
 class Walk : public testing::TestWithParam<Case> {
 protected:
     Walk()
@@ -481,10 +437,8 @@ TEST_P(Walk, Everywhere)
     ASSERT_NO_FATAL_FAILURE(signIn());
     // An act that writes says so before its first look at the file, so that its wait is a write's from the start.
     if (person.kind == people[0].kind && data == Data::Sample && office == Office::Word)
-        AskedWrite::onUndeclared([this] {
-            if (!undeclaredYet.contains(walker.step()))
-                report("a write that its act does not declare, at «" + walker.step() + "»");
-        });
+        AskedWrite::onUndeclared(
+            [this] { report("a write that its act does not declare, at «" + walker.step() + "»"); });
     const auto undeclaredLeft = qScopeGuard([] { AskedWrite::onUndeclared({}); });
     watch.emplace(*db).follow(program->desk().db);
     EnteringTrial entering(user, program->desk().db, [this](const QString& fault) { report(fault); });

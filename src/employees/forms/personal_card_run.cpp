@@ -5,6 +5,7 @@
 #include "employees/forms/rules/personal_card_document.h"
 #include "employees/orders/order_dialogs.h"
 #include "screens/office_output.h"
+#include "store/waiting.h"
 #include "ui/binding.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
@@ -49,9 +50,12 @@ void repairCoefficient(Desk& desk, const Row& employee)
     const Values repaired{{sotr::koef0, 1.0}};
     if (employee[sotr::koef0] != 0 || !mayWriteWorkedOut(employee, {sotr::koef0}, repaired))
         return;
-    Selection row(desk.db, from(sotr::table).withId(employee.id()), desk.access(desk.rights.employees));
-    if (row.mayEditCurrent())
-        row.write(repaired);
+    // Nobody asked for it, and it is put right again at the next card; the card counts it as 1 meanwhile.
+    passOver(Unasked::MendedWhenShown, [&] {
+        Selection row(desk.db, from(sotr::table).withId(employee.id()), desk.access(desk.rights.employees));
+        if (row.mayEditCurrent())
+            row.write(repaired);
+    });
 }
 
 } // namespace

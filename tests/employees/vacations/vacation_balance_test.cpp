@@ -290,6 +290,11 @@ TEST_F(VacationBalanceTest, OpeningBringsTheEmployeesLiveRowsUpToDateAndTheReadO
     EXPECT_EQ(dates(another), std::get<0>(before)[4]);
     EXPECT_EQ(dates(deleted), std::get<0>(before)[5]);
     EXPECT_EQ(db.count(rowsWith(sotrdop::nfam, 1)), 1) << "appended once";
+    int written = 0;
+    const QMetaObject::Connection counting = QObject::connect(&db, &Store::written, [&written] { ++written; });
+    openingBalance(ws, person, 28);
+    QObject::disconnect(counting);
+    EXPECT_EQ(written, 0) << "an opening that finds it all up to date writes nothing";
 
     openingBalance(older, person, 28);
     EXPECT_EQ(dates(spilling), std::tuple(14, Date(2025, 1, 10), Date(2025, 1, 10), Date(2025, 1, 5)))

@@ -5,6 +5,7 @@
 #include "data/hr_record.h"
 #include "platform/file_store.h"
 #include "store/russian.h"
+#include "store/waiting.h"
 
 #include <QHash>
 
@@ -78,6 +79,10 @@ QString kindInTitle(BriefingKind kind)
 
 RowId extrasOf(Store& db, int employee)
 {
+    // Looked for first, so that where it is there already nothing is written, and the look waits as a read.
+    if (const Row row = db.first(rowsWith(sotrdop::nfam, employee)))
+        return row.id();
+    const AskedWrite adding;
     return db.transaction([&] {
         if (const Row row = db.first(rowsWith(sotrdop::nfam, employee)))
             return row.id();

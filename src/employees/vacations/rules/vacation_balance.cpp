@@ -4,6 +4,7 @@
 #include "data/hr_record.h"
 #include "data/settings.h"
 #include "employees/vacations/rules/vacations.h"
+#include "store/waiting.h"
 
 #include <algorithm>
 #include <limits>
@@ -96,6 +97,7 @@ std::optional<Leave> upToDate(const Row& row, const Holidays& holidays, Release 
         leave.additionalStart = dates.additionalStart;
         leave.changes.push_back({pmm2, dates.additionalStart});
     }
+    leave.changes = row.changedBy(leave.changes);
     return leave;
 }
 
@@ -115,7 +117,8 @@ std::vector<Leave> leavesOf(const Workstation& ws, int employee)
 void store(Store& db, const std::vector<Leave>& leaves)
 {
     for (const Leave& leave : leaves)
-        db.update(leave.id, leave.changes);
+        if (!leave.changes.empty())
+            db.update(leave.id, leave.changes);
 }
 
 /// The employee's count-from row; one with only the number is appended where there is none and writing is allowed.
@@ -291,11 +294,17 @@ qint64 balanceFrom(const Workstation& ws, const Row& employee, int yearlyDays, D
     return qint64(yearlyDays) * serviceThirtieths(shifted, end) - inADay * used;
 }
 
+/// The balance as the settings keep it.
+double keptDays(qint64 balance)
+{
+    return double(hundredths(balance)) / 100;
+}
+
 /// Writes the balance into the settings where allowed, and shows it as the settings ask.
 VacationBalance storedAndShown(Workstation& ws, const Row& employee, qint64 balance, bool writes)
 {
     const qint64 rounded = hundredths(balance);
-    const double days = double(rounded) / 100;
+    const double days = keptDays(balance);
     if (writes)
         ws.db.updateFirst({{nast::sotras, days}});
     if (employee[sotr::dattru].isEmpty())
@@ -308,15 +317,26 @@ VacationBalance storedAndShown(Workstation& ws, const Row& employee, qint64 bala
 
 VacationBalance openingBalance(Workstation& ws, const Row& employee, int yearlyDays, bool writes)
 {
-    const auto count = [&] {
-        const int number = employee[sotr::nfam];
-        const Date start = openingStart(employee[sotr::dattru], countFromRow(ws, number, writes)[sotrdop::sdati]);
+    const int number = employee[sotr::nfam];
+    bool behind = false; // the file holds less than the count works out
+    const auto count = [&](bool writing) {
+        const Row countFrom = countFromRow(ws, number, writing);
+        const Date start = openingStart(employee[sotr::dattru], countFrom[sotrdop::sdati]);
         const std::vector<Leave> leaves = leavesOf(ws, number);
-        if (writes)
+        if (writing)
             store(ws.db, leaves);
-        return storedAndShown(ws, employee, balanceFrom(ws, employee, yearlyDays, start, leaves), writes);
+        const qint64 balance = balanceFrom(ws, employee, yearlyDays, start, leaves);
+        behind = !countFrom || std::ranges::any_of(leaves, [](const Leave& leave) { return !leave.changes.empty(); })
+                 || ws.db.first(from(nast::table))[nast::sotras] != keptDays(balance);
+        return storedAndShown(ws, employee, balance, writing);
     };
-    return writes ? ws.db.transaction(count) : count();
+    // Counted as a read first, and again within a write only where the file is behind it: an opening that finds it
+    // all up to date writes nothing, and its waits are a read's.
+    const VacationBalance read = count(false);
+    if (!writes || !behind)
+        return read;
+    const AskedWrite upkeep;
+    return ws.db.transaction([&] { return count(true); });
 }
 
 VacationBalance balanceOnDemand(Workstation& ws, const Row& employee, int yearlyDays, bool writes)
