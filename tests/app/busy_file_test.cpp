@@ -2392,6 +2392,28 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
             db.update(was.id(), {{poruch::sodpor, was[poruch::sodpor]}, {poruch::dpor, was[poruch::dpor]}});
     };
 
+    RowId attorney = 0;
+    Row attorneyWas(dover::table, 0, {});
+    const auto openAttorneyCard = [&] {
+        openAttorneys(user);
+        attorney = currentOf(user);
+        attorneyWas = db.row(dover::table, attorney);
+        user.click("Карточка доверенности");
+        user.takeNotices();
+        user.type("Доп. №", "7");
+    };
+    const auto attorneyShows = [&] {
+        const bool open = user.screenName() != "dover3";
+        return QStringList{user.screenName(), open ? user.text("Доп. №") : QString(),
+                           db.row(dover::table, attorney).text(dover::dopnom)};
+    };
+    const auto closeAttorneyCard = [&] {
+        closeDownTo(user, "dover3");
+        user.takeNotices();
+        user.run([&] { desk.workspace.closeAll(); });
+        db.update(attorney, {{dover::dopnom, attorneyWas[dover::dopnom]}});
+    };
+
     const ClickAmongKeys places[] = {
         {"the claim card: a click into another box", openClaimCard,
          [&](Typist& person) {
@@ -2433,6 +2455,12 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
              person.press(Qt::Key_Return);
          },
          listShows, closeList},
+        {"an attorney card: its close box", openAttorneyCard,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab); // «Доп. №» is left and written
+             person.closeWindow(user.screen());
+         },
+         attorneyShows, closeAttorneyCard},
     };
     for (const ClickAmongKeys& place : places) {
         if (GetParam() == Release::V28 && !place.of28)
@@ -2557,8 +2585,8 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     }
 }
 
-// Return or a space typed while a wait is under way answers no message that comes up after it, a question or a
-// warning: they were typed before anyone saw it. The message stays until it is answered.
+// Return or a space typed while a wait is under way answers no window that comes up after it, a question, a warning or
+// a prompt: they were typed before anyone saw it. The window stays until it is answered.
 TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayAnswerNoMessageThatCameAfter)
 {
     Desk& desk = program->desk();
@@ -2593,6 +2621,13 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayAnswerNoMessageThatCameAfter)
          },
          [&] { user.press(Qt::Key_Tab); }, "vopr00", [&] { user.click("OK"); },
          [&] { user.click("Перейти в Журнал"); }},
+        {"the date that a copy of a power of attorney asks for after its read",
+         [&] {
+             openAttorneys(user);
+             user.clickCell(0, user.headers().first());
+         },
+         [&] { user.click("Скопировать выделенную доверенность"); }, "vvnew", [&] { user.click("Ввод"); },
+         [&] { closeDownTo(user, "dover3"); }},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
@@ -2733,10 +2768,11 @@ bool sharesItsJournalWithThePlaceBefore(const CardPlace& place)
            && std::string_view(at->journal) == std::string_view((at - 1)->journal);
 }
 
-// What is typed while the command that opens a window waits goes to that window, as it goes there when typed at once
-// with the file free: the search of a picker holds it, a card's focus has moved on. For each journal: its card, and
-// the pickers that F4 opens from its columns and boxes and from those of its card, found as they are declared.
-TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
+// What is typed while the command that opens a window waits never reaches that window, which nobody had seen as they
+// typed, nor the window that it blocks: the picker opens with an empty search, the card with its first focus. Typed
+// once it is open, they go to it. For each journal: its card, and the pickers that F4 opens from its columns and boxes
+// and from those of its card, found as they are declared.
+TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenStayOutOfIt)
 {
     Store& db = program->desk().db;
     const CardPlace& journal = GetParam();
@@ -2764,15 +2800,17 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
 
         place.opens(user);
         ASSERT_NE(user.screenName(), from) << "it opens a window";
+        const QStringList opened = typedInto(user, shown());
         for (const Qt::Key key : place.typed)
             user.press(key);
-        const QStringList right = typedInto(user, shown());
+        const QStringList typed = typedInto(user, shown()); // as opened, in a picker without a search
         closeDownTo(user, from);
 
         db.waits().setLockWait(std::chrono::minutes(1));
         holdTheFile();
         place.opens(user);
         // One that reads nothing first opens at once, as "Дата контроля" does: the keys go straight to it.
+        const bool waited = user.screenName() == "lockwait";
         for (const Qt::Key key : place.typed)
             user.press(key);
         holder->letGo();
@@ -2780,7 +2818,7 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
             user.run([] {});
         user.run([] {});
         db.waits().setLockWait(wholeWait);
-        EXPECT_EQ(typedInto(user, shown()), right);
+        EXPECT_EQ(typedInto(user, shown()), waited ? opened : typed);
 
         closeDownTo(user, place.journal);
         user.takeNotices();
