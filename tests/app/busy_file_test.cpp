@@ -57,6 +57,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
+/// What a person who gives a write's wait up is told.
+const QString notSaved = "Изменение не сохранено: ожидание отменено.";
 // Its waits are the program's own, half a second before the notice and ten seconds in all: while the file is held,
 // they run on the test's clock and sleep through nothing.
 constexpr auto wholeWait = Store::usualLockWait;
@@ -830,6 +832,7 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.click(box);
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_Escape);
+    user.answer(notSaved);
     EXPECT_EQ(user.isChecked(box), stored) << "given up by the person";
 
     user.click(box);
@@ -1030,6 +1033,7 @@ TEST_P(BusySettings, AValueTypedIsKeptAsAChoiceAndACancelledOneShowsTheFile)
             typeAndLeave();
             ASSERT_EQ(user.screenName(), "lockwait");
             user.press(Qt::Key_Escape);
+            user.answer(notSaved);
             EXPECT_EQ(box->value(), was) << "shows the file after a cancel";
             EXPECT_FALSE(box->box()->property("refused").toBool());
             holder->letGo();
@@ -1105,6 +1109,7 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
     user.clickCell(row, "Контроль");
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_Escape);
+    user.answer(notSaved);
     EXPECT_EQ(shown(), stored) << "given up by the person";
 
     user.clickCell(row, "Контроль");
@@ -2492,6 +2497,76 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
 
 INSTANTIATE_TEST_SUITE_P(, ClickedDuringAWait, testing::Values(Release::V29, Release::V28),
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
+// Escape on the notice is its «Отмена»: the person who gives a write's wait up so is told what was not saved, in the
+// same words, and the window shows what the file holds, which nothing writes later.
+TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
+{
+    Store& db = program->desk().db;
+    RowId attorney = 0;
+    const struct {
+        const char* name;
+        std::function<void()> open; // with the file free
+        std::function<void()> begin; // what waits
+        std::function<QStringList()> shows; // on the screen and in the file
+        std::function<void()> close;
+    } places[] = {
+        {"an attorney card's tick",
+         [&] {
+             openAttorneys(user);
+             attorney = currentOf(user);
+             user.click("Карточка доверенности");
+             user.takeNotices();
+         },
+         [&] { user.click("Возврат"); },
+         [&] {
+             return QStringList{user.isChecked("Возврат") ? "ticked" : "",
+                                db.row(dover::table, attorney).text(dover::kl0)};
+         },
+         [&] {
+             closeDownTo(user, "dover3");
+             user.run([&] { program->desk().workspace.closeAll(); });
+         }},
+        {"a phone typed into the requisites and left by a click", [&] { user.menu("Сервис", "Реквизиты организации"); },
+         [&] {
+             user.type("Телефон", "555");
+             user.click("ИНН");
+         },
+         [&] { return QStringList{user.text("Телефон"), db.first(chtek::table).text(chtek::tel)}; },
+         [&] { user.run([&] { qobject_cast<QDialog*>(&user.screen())->reject(); }); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> cancel;
+    } ways[] = {
+        {"«Отмена»", [&] { user.click("Отмена"); }},
+        {"Escape", [&] { user.press(Qt::Key_Escape); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        std::vector<QStringList> ended;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.name);
+            place.open();
+            const QStringList before = place.shows();
+            db.waits().setLockWait(std::chrono::minutes(1));
+            holdTheFile();
+            place.begin();
+            ASSERT_EQ(user.screenName(), "lockwait");
+            way.cancel();
+            user.answer(notSaved);
+            const QStringList told = user.takeNotices();
+            holder->letGo();
+            user.run([] {});
+            db.waits().setLockWait(wholeWait);
+            EXPECT_EQ(place.shows(), before) << "as the file holds it";
+            ended.push_back(told + place.shows());
+            place.close();
+            user.takeNotices();
+        }
+        EXPECT_EQ(ended[1], ended[0]);
+    }
+}
 
 // A click on a check box kept while a wait is under way, which an end that asks nothing keeps from ever being made,
 // is named by that end, and not made.
