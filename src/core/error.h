@@ -22,6 +22,13 @@ public:
     using Error::Error;
 };
 
+/// The person gave up a write's wait, by «Отмена» or Escape: they are told once what was not saved, as nothing on the
+/// screen says that giving the wait up undid their change.
+class NotSaved : public Cancelled {
+public:
+    using Cancelled::Cancelled;
+};
+
 /// Runs a step whose failure nobody needs to hear of, such as writing an event log row.
 template <class Step>
 void tolerate(Step&& step)

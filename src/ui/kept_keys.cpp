@@ -73,12 +73,14 @@ QWidget* focusedByClick(QWidget& clicked)
 }
 
 /// Keys and clicks kept while a wait was under way, on their way on once it is over, in the order made, each in its
-/// turn. A click goes to the widget that it was made on. The command's own go to the window that it opens next (a
-/// picker, a card, a dialog), once that window has its focus; else, once the command is over, to the window behind the
-/// wait. Each key goes in its turn to the widget that then has the focus there: a cell's box that opens then gets what
-/// follows. After a wait that gave up, the command's own go only into the box whose typing waited, once the command is
-/// over, as part of what has been told: what they ask tries once and tells nothing more, and is read once the file is
-/// free. It lives only until its keys are on.
+/// turn. A click goes to the widget that it was made on, a close box to its window. The command's own keys go, once
+/// the command is over, to the window behind the wait, and never into a window that the command opened after it (a
+/// question, a prompt, a card, a picker), which nobody had seen as they were typed: where such a window blocks the
+/// window that a key or a click was meant for, it is dropped, as that window would have dropped it with the file free.
+/// Each key goes in its turn to the widget that then has the focus there: a cell's box that opens then gets what
+/// follows, and so does a window that a key or a click sent on opens. After a wait that gave up, the command's own go
+/// only into the box whose typing waited, once the command is over, as part of what has been told: what they ask tries
+/// once and tells nothing more, and is read once the file is free. It lives only until its keys are on.
 class KeysAhead : public QObject {
     Q_OBJECT
 
@@ -120,7 +122,8 @@ private:
     static constexpr const char* name = "keysAhead";
 
     KeysAhead(Keys keys, QWidget* behind, int level, bool afterGivingUp)
-        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_level(level), m_afterGivingUp(afterGivingUp)
+        : QObject(qApp), m_keys(std::move(keys)), m_window(behind), m_windowless(!behind), m_level(level),
+          m_afterGivingUp(afterGivingUp)
     {
         setObjectName(name);
         qApp->installEventFilter(this);
@@ -139,8 +142,8 @@ private:
 
     void later(void (KeysAhead::*step)()) { QMetaObject::invokeMethod(this, step, Qt::QueuedConnection); }
 
-    /// A window that the command opened takes those typed for it, but a message never: it would be answered unseen,
-    /// so they go on where they were typed once the command is over.
+    /// A window that a key or a click sent on opens takes what follows, as it would have with the file free, but a
+    /// message never: it would be answered unseen.
     static bool takesKeys(const QWidget& window)
     {
         return window.isWindow() && !window.property(onlyWaitedOn).toBool() && !isMessage(window)
@@ -156,27 +159,39 @@ private:
         if ((type != QEvent::Show && type != QEvent::FocusIn) || m_afterGivingUp)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (type == QEvent::Show && widget && takesKeys(*widget)) {
+        if (type != QEvent::Show || !widget || !widget->isWindow())
+            return false;
+        if (m_delivering && takesKeys(*widget))
             m_window = widget; // what follows goes to the window opened last
-            m_opened = true;
-            later(&KeysAhead::beginIfDue);
-        } else if (type == QEvent::FocusIn && m_opened && widget && widget->window() == m_window) {
-            later(&KeysAhead::beginIfDue); // as the window that it opened comes to the front
-        }
+        else if (!m_delivering && !isOnlyWaitedOn(widget))
+            later(&KeysAhead::dropBlocked); // once it blocks, as a modal window does only after its show
         return false;
     }
 
-    /// Once it is known where the keys go: the window opened, as soon as it has its focus, else the window behind,
-    /// once the command has ended.
+    /// The window that a kept key or click was meant for.
+    QWidget* meantFor(const Kept& kept) const
+    {
+        if (!kept.own)
+            return kept.into;
+        return m_window || !m_windowless ? m_window.data() : frontWindow();
+    }
+
+    /// What the command opened after its wait blocks the window that a key or a click was meant for: nobody typed or
+    /// clicked with it in sight, so nothing of it reaches that window later either.
+    void dropBlocked()
+    {
+        if (m_delivering || m_afterGivingUp)
+            return;
+        std::erase_if(m_keys, [this](const Kept& kept) {
+            const QWidget* into = meantFor(kept);
+            return into && blockedByModal(*into->window());
+        });
+    }
+
+    /// Once the command is over: the keys go to the windows that they were meant for.
     void beginIfDue()
     {
-        if (m_delivering)
-            return;
-        if (m_opened && !m_window)
-            m_opened = false; // closed before it took them
-        const bool due =
-            m_opened ? m_window->focusWidget() != nullptr : QThread::currentThread()->loopLevel() <= m_level;
-        if (!due)
+        if (m_delivering || QThread::currentThread()->loopLevel() > m_level)
             return;
         m_delivering = true;
         disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
@@ -193,31 +208,29 @@ private:
         m_keys.pop_front();
         // The next one is asked for first, so that a window that this key opens gets what follows in its own loop.
         later(&KeysAhead::deliverNext);
+        if (kept.close)
+            return close(kept);
         if (kept.click) {
             // What the command's own keys typed after a press were meant for is where it led.
             if (!m_afterGivingUp && kept.click->type() != QEvent::MouseButtonRelease && reaches(kept))
                 m_window = kept.into->window();
             return click(kept);
         }
-        // What the command opened meanwhile blocks the window that they were typed into, as it would have blocked the
-        // click into it with the file free: the keys go where the command's own go, and are not the box's.
-        const bool blocked = kept.into && blockedByModal(*kept.into->window());
-        if (!kept.own && !blocked)
-            return deliverElsewhere(kept);
-        const std::shared_ptr<QKeyEvent>& key = kept.key;
-        if (m_afterGivingUp && blocked)
+        // Dropped where the window that it was meant for has gone, or where what the command opened blocks it, as
+        // that window would have blocked it with the file free.
+        QWidget* into = meantFor(kept);
+        if (!into || !into->isVisible() || blockedByModal(*into->window()))
             return;
-        if (m_afterGivingUp) {
+        const std::shared_ptr<QKeyEvent>& key = kept.key;
+        if (m_afterGivingUp && kept.own) {
             // Part of what the wait that gave up has told: it tries once and tells nothing more.
             const Request told;
             Request::giveUp();
             Request::tellForThoseWithin();
-            if (m_window)
-                QApplication::sendEvent(m_window, key.get());
+            QApplication::sendEvent(into, key.get());
             return;
         }
-        QWidget* window = m_window && m_window->isVisible() ? m_window.data() : frontWindow();
-        if (QWidget* focus = window ? window->focusWidget() : nullptr)
+        if (QWidget* focus = into->window()->focusWidget())
             QApplication::sendEvent(focus, key.get());
     }
 
@@ -260,20 +273,20 @@ private:
         QApplication::sendEvent(widget, &event);
     }
 
-    /// Into another window than the command's, unless it has closed meanwhile.
-    static void deliverElsewhere(const Kept& kept)
+    /// The window manager's close, as it came: a close asked of a window is the person's request, as a click is.
+    static void close(const Kept& kept)
     {
-        if (!kept.into || !kept.into->isVisible())
+        if (!reaches(kept))
             return;
-        if (QWidget* focus = kept.into->focusWidget())
-            QApplication::sendEvent(focus, kept.key.get());
+        if (QWindow* window = kept.into->window()->windowHandle())
+            qApp->notify(window, kept.close.get()); // as the display server's, which a send would not be
     }
 
     Keys m_keys;
     QPointer<QWidget> m_window; // after giving up, the box
+    bool m_windowless; // no window behind the wait: the command's own keys go to the one in front
     int m_level;
     bool m_afterGivingUp;
-    bool m_opened = false;
     bool m_delivering = false;
 };
 
@@ -418,10 +431,12 @@ KeptKeys::~KeptKeys()
     }
     // A click was meant for where it led, and what followed it for there too; the person has been told that the file
     // is busy. The release of one pressed before the wait still ends it, as a button is not left held down.
-    m_keys.erase(
-        std::ranges::find_if(
-            m_keys, [](const Kept& kept) { return kept.click && kept.click->type() != QEvent::MouseButtonRelease; }),
-        m_keys.end());
+    m_keys.erase(std::ranges::find_if(m_keys,
+                                      [](const Kept& kept) {
+                                          return kept.close
+                                                 || (kept.click && kept.click->type() != QEvent::MouseButtonRelease);
+                                      }),
+                 m_keys.end());
     KeysAhead::sendAfterGivingUp(std::move(m_keys), m_typedInto, m_level);
 }
 
@@ -445,14 +460,16 @@ bool KeptKeys::isTheNotices(const QObject& watched) const
 bool KeptKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // The input to every other window is held here, rather than by modality: a close from the window manager is
-    // refused, as modality would refuse it.
+    // The input to every other window is held here, rather than by modality, and a close from the window manager is
+    // kept as a click is.
     const bool held = isClick(type) || isDroppedInput(type) || (type == QEvent::Close && event->spontaneous());
     if (held) {
         if (isTheNotices(*watched) || !(watched->isWidgetType() || watched->isWindowType()))
             return false;
         if (isClick(type))
             keepClick(*watched, *static_cast<QInputEvent*>(event));
+        else if (type == QEvent::Close)
+            keepClose(*watched, *event);
         event->ignore();
         return true;
     }
@@ -482,6 +499,12 @@ void KeptKeys::keepClick(QObject& watched, const QInputEvent& click)
         m_pressedOn = target;
     if (target)
         m_keys.push_back({nullptr, false, target, std::shared_ptr<QInputEvent>(click.clone()), at});
+}
+
+void KeptKeys::keepClose(QObject& watched, const QEvent& close)
+{
+    if (QWidget* window = clicked(watched, {}).first)
+        m_keys.push_back({nullptr, false, window->window(), {}, {}, std::shared_ptr<QEvent>(close.clone())});
 }
 
 Kept KeptKeys::kept(const QWidget& target, const QKeyEvent& key)

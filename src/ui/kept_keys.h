@@ -25,8 +25,9 @@ bool sendingKeptKeys();
 /// order done, and sent on once the wait is over. The notice shows without modality, since a modal window would drop
 /// the clicks on the windows that it blocks, and the keys typed after such a click would then go into the box that had
 /// the focus before it. Keys typed into the notice, or into the window behind it, are meant for that window, where the
-/// person goes on typing, or for what the waiting command opens; a click goes to the widget that it was made on. Escape
-/// and «Отмена» still give the wait up. It lives as long as the notice `notice` shows.
+/// person goes on typing, and never for a window that the waiting command opens after it; a click goes to the widget
+/// that it was made on, and a close box to its window. Escape and «Отмена» still give the wait up. It lives as long as
+/// the notice `notice` shows.
 class KeptKeys : public QObject {
 public:
     /// A key typed while a wait was under way, or a click made meanwhile, with where it was typed or made.
@@ -36,6 +37,7 @@ public:
         QPointer<QWidget> into; // else the window typed into, or the widget clicked
         std::shared_ptr<QInputEvent> click = {}; // a press, a release, a double click or a shortcut menu's request
         QPoint at = {}; // of a click, within `into`
+        std::shared_ptr<QEvent> close = {}; // the window manager's, of `into`, a window
     };
     using Keys = std::deque<Kept>;
 
@@ -57,6 +59,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isTheNotices(const QObject& watched) const;
     void keepClick(QObject& watched, const QInputEvent& click);
+    void keepClose(QObject& watched, const QEvent& close);
     Kept kept(const QWidget& target, const QKeyEvent& key);
 
     QWidget& m_notice;

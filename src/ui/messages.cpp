@@ -314,6 +314,11 @@ std::optional<QString> failureOf(const Action& action)
     try {
         action();
         return std::nullopt;
+    } catch (const NotSaved& cancelled) {
+        if (Request::hasTold())
+            return QString();
+        Request::tell();
+        return cancelled.message();
     } catch (const Cancelled&) {
         return QString();
     } catch (const Busy& busy) {

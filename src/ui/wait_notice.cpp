@@ -118,9 +118,10 @@ void waitForWorkersLock(LockWait what, const QString& writer, const std::functio
         typed.giveUp();
     if (failure)
         std::rethrow_exception(failure);
+    if (!written && reads)
+        throw Cancelled("Записи не прочитаны: ожидание отменено.");
     if (!written)
-        throw Cancelled(reads ? "Записи не прочитаны: ожидание отменено."
-                              : "Изменение не сохранено: ожидание отменено.");
+        throw NotSaved("Изменение не сохранено: ожидание отменено.");
 }
 
 } // namespace tarvel

@@ -58,6 +58,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString busy = "База данных занята другим рабочим местом";
+/// What a person who gives a write's wait up is told.
+const QString notSaved = "Изменение не сохранено: ожидание отменено.";
 // Its waits are the program's own, half a second before the notice and ten seconds in all: while the file is held,
 // they run on the test's clock and sleep through nothing.
 constexpr auto wholeWait = Store::usualLockWait;
@@ -831,6 +833,7 @@ TEST_F(BusyFile, AChoiceInTheSettingsIsKeptUntilTheFileIsFree)
     user.click(box);
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_Escape);
+    user.answer(notSaved);
     EXPECT_EQ(user.isChecked(box), stored) << "given up by the person";
 
     user.click(box);
@@ -1031,6 +1034,7 @@ TEST_P(BusySettings, AValueTypedIsKeptAsAChoiceAndACancelledOneShowsTheFile)
             typeAndLeave();
             ASSERT_EQ(user.screenName(), "lockwait");
             user.press(Qt::Key_Escape);
+            user.answer(notSaved);
             EXPECT_EQ(box->value(), was) << "shows the file after a cancel";
             EXPECT_FALSE(box->box()->property("refused").toBool());
             holder->letGo();
@@ -1106,6 +1110,7 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
     user.clickCell(row, "Контроль");
     ASSERT_EQ(user.screenName(), "lockwait");
     user.press(Qt::Key_Escape);
+    user.answer(notSaved);
     EXPECT_EQ(shown(), stored) << "given up by the person";
 
     user.clickCell(row, "Контроль");
@@ -2395,6 +2400,28 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
             db.update(was.id(), {{poruch::sodpor, was[poruch::sodpor]}, {poruch::dpor, was[poruch::dpor]}});
     };
 
+    RowId attorney = 0;
+    Row attorneyWas(dover::table, 0, {});
+    const auto openAttorneyCard = [&] {
+        openAttorneys(user);
+        attorney = currentOf(user);
+        attorneyWas = db.row(dover::table, attorney);
+        user.click("Карточка доверенности");
+        user.takeNotices();
+        user.type("Доп. №", "7");
+    };
+    const auto attorneyShows = [&] {
+        const bool open = user.screenName() != "dover3";
+        return QStringList{user.screenName(), open ? user.text("Доп. №") : QString(),
+                           db.row(dover::table, attorney).text(dover::dopnom)};
+    };
+    const auto closeAttorneyCard = [&] {
+        closeDownTo(user, "dover3");
+        user.takeNotices();
+        user.run([&] { desk.workspace.closeAll(); });
+        db.update(attorney, {{dover::dopnom, attorneyWas[dover::dopnom]}});
+    };
+
     const ClickAmongKeys places[] = {
         {"the claim card: a click into another box", openClaimCard,
          [&](Typist& person) {
@@ -2436,6 +2463,12 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
              person.press(Qt::Key_Return);
          },
          listShows, closeList},
+        {"an attorney card: its close box", openAttorneyCard,
+         [&](Typist& person) {
+             person.press(Qt::Key_Tab); // «Доп. №» is left and written
+             person.closeWindow(user.screen());
+         },
+         attorneyShows, closeAttorneyCard},
     };
     for (const ClickAmongKeys& place : places) {
         if (GetParam() == Release::V28 && !place.of28)
@@ -2467,6 +2500,76 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
 
 INSTANTIATE_TEST_SUITE_P(, ClickedDuringAWait, testing::Values(Release::V29, Release::V28),
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
+// Escape on the notice is its «Отмена»: the person who gives a write's wait up so is told what was not saved, in the
+// same words, and the window shows what the file holds, which nothing writes later.
+TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
+{
+    Store& db = program->desk().db;
+    RowId attorney = 0;
+    const struct {
+        const char* name;
+        std::function<void()> open; // with the file free
+        std::function<void()> begin; // what waits
+        std::function<QStringList()> shows; // on the screen and in the file
+        std::function<void()> close;
+    } places[] = {
+        {"an attorney card's tick",
+         [&] {
+             openAttorneys(user);
+             attorney = currentOf(user);
+             user.click("Карточка доверенности");
+             user.takeNotices();
+         },
+         [&] { user.click("Возврат"); },
+         [&] {
+             return QStringList{user.isChecked("Возврат") ? "ticked" : "",
+                                db.row(dover::table, attorney).text(dover::kl0)};
+         },
+         [&] {
+             closeDownTo(user, "dover3");
+             user.run([&] { program->desk().workspace.closeAll(); });
+         }},
+        {"a phone typed into the requisites and left by a click", [&] { user.menu("Сервис", "Реквизиты организации"); },
+         [&] {
+             user.type("Телефон", "555");
+             user.click("ИНН");
+         },
+         [&] { return QStringList{user.text("Телефон"), db.first(chtek::table).text(chtek::tel)}; },
+         [&] { user.run([&] { qobject_cast<QDialog*>(&user.screen())->reject(); }); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> cancel;
+    } ways[] = {
+        {"«Отмена»", [&] { user.click("Отмена"); }},
+        {"Escape", [&] { user.press(Qt::Key_Escape); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        std::vector<QStringList> ended;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.name);
+            place.open();
+            const QStringList before = place.shows();
+            db.waits().setLockWait(std::chrono::minutes(1));
+            holdTheFile();
+            place.begin();
+            ASSERT_EQ(user.screenName(), "lockwait");
+            way.cancel();
+            user.answer(notSaved);
+            const QStringList told = user.takeNotices();
+            holder->letGo();
+            user.run([] {});
+            db.waits().setLockWait(wholeWait);
+            EXPECT_EQ(place.shows(), before) << "as the file holds it";
+            ended.push_back(told + place.shows());
+            place.close();
+            user.takeNotices();
+        }
+        EXPECT_EQ(ended[1], ended[0]);
+    }
+}
 
 // A click on a check box kept while a wait is under way, which an end that asks nothing keeps from ever being made,
 // is named by that end, and not made.
@@ -2560,8 +2663,8 @@ TEST_F(BusyFile, EnterTypedWhileACellWaitsToOpenCommitsItsBox)
     }
 }
 
-// Return or a space typed while a wait is under way answers no message that comes up after it, a question or a
-// warning: they were typed before anyone saw it. The message stays until it is answered.
+// Return or a space typed while a wait is under way answers no window that comes up after it, a question, a warning or
+// a prompt: they were typed before anyone saw it. The window stays until it is answered.
 TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayAnswerNoMessageThatCameAfter)
 {
     Desk& desk = program->desk();
@@ -2596,6 +2699,13 @@ TEST_F(BusyFile, KeysTypedWhileAWaitIsUnderWayAnswerNoMessageThatCameAfter)
          },
          [&] { user.press(Qt::Key_Tab); }, "vopr00", [&] { user.click("OK"); },
          [&] { user.click("Перейти в Журнал"); }},
+        {"the date that a copy of a power of attorney asks for after its read",
+         [&] {
+             openAttorneys(user);
+             user.clickCell(0, user.headers().first());
+         },
+         [&] { user.click("Скопировать выделенную доверенность"); }, "vvnew", [&] { user.click("Ввод"); },
+         [&] { closeDownTo(user, "dover3"); }},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
@@ -2736,10 +2846,11 @@ bool sharesItsJournalWithThePlaceBefore(const CardPlace& place)
            && std::string_view(at->journal) == std::string_view((at - 1)->journal);
 }
 
-// What is typed while the command that opens a window waits goes to that window, as it goes there when typed at once
-// with the file free: the search of a picker holds it, a card's focus has moved on. For each journal: its card, and
-// the pickers that F4 opens from its columns and boxes and from those of its card, found as they are declared.
-TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
+// What is typed while the command that opens a window waits never reaches that window, which nobody had seen as they
+// typed, nor the window that it blocks: the picker opens with an empty search, the card with its first focus. Typed
+// once it is open, they go to it. For each journal: its card, and the pickers that F4 opens from its columns and boxes
+// and from those of its card, found as they are declared.
+TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenStayOutOfIt)
 {
     Store& db = program->desk().db;
     const CardPlace& journal = GetParam();
@@ -2767,15 +2878,17 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
 
         place.opens(user);
         ASSERT_NE(user.screenName(), from) << "it opens a window";
+        const QStringList opened = typedInto(user, shown());
         for (const Qt::Key key : place.typed)
             user.press(key);
-        const QStringList right = typedInto(user, shown());
+        const QStringList typed = typedInto(user, shown()); // as opened, in a picker without a search
         closeDownTo(user, from);
 
         db.waits().setLockWait(std::chrono::minutes(1));
         holdTheFile();
         place.opens(user);
         // One that reads nothing first opens at once, as "Дата контроля" does: the keys go straight to it.
+        const bool waited = user.screenName() == "lockwait";
         for (const Qt::Key key : place.typed)
             user.press(key);
         holder->letGo();
@@ -2783,7 +2896,7 @@ TEST_P(OpeningAfterAWait, KeysTypedWhileAWindowWaitsToOpenReachIt)
             user.run([] {});
         user.run([] {});
         db.waits().setLockWait(wholeWait);
-        EXPECT_EQ(typedInto(user, shown()), right);
+        EXPECT_EQ(typedInto(user, shown()), waited ? opened : typed);
 
         closeDownTo(user, place.journal);
         user.takeNotices();

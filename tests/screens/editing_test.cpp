@@ -94,6 +94,7 @@ TEST_F(Editing, LongWaitForAnotherWorkstationShowsWhomToAskAndCanBeGivenUp)
             lines += line->text();
         EXPECT_THAT(lines, testing::Contains("Последним запись начинало рабочее место: Орлова, компьютер БУХ-2"));
         user.click("Отмена");
+        user.answer("Изменение не сохранено: ожидание отменено.");
     });
     EXPECT_EQ(stored()[poruch::sodpor], "было");
     EXPECT_EQ(user.text("Текст"), "стало");

@@ -188,6 +188,14 @@ void Typist::clickWith(void (*click)(QWindow&, const QPoint&), QWidget& box, std
     });
 }
 
+void Typist::closeWindow(QWidget& window)
+{
+    then([window = QPointer(window.window())] {
+        if (window)
+            clickCloseBox(*window->windowHandle());
+    });
+}
+
 void Typist::type(const QString& text)
 {
     for (const QChar letter : text)

@@ -59,6 +59,8 @@ public:
     void doubleClick(QWidget& box, std::optional<QPoint> at = {});
     void type(const QString& text);
     void press(Qt::Key key);
+    /// The close box on the title bar of `window`'s window.
+    void closeWindow(QWidget& window);
 
 private:
     struct Hands;
