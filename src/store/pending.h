@@ -99,6 +99,12 @@ bool endingUnasked();
 void beginEndingUnasked();
 void takeBackEndingUnasked();
 
+/// How many failures have been told to a person so far: an act whose failure was told while it ran is over, and an
+/// end that comes over the message finds nothing of it under way.
+int failuresTold();
+/// A failure is being told, unless an end that asks nothing has begun, whose messages nobody sees.
+void tellingAFailure();
+
 /// Counts what a way out could not write, where the window that held it goes before the end names it.
 void noteUnwritten(Unwritten unwritten);
 /// What was counted so, which the end names.
