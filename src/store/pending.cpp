@@ -152,6 +152,11 @@ bool ShownWait::gaveUpDeeperThan(int loopLevel)
     return gaveUpAt && *gaveUpAt > loopLevel;
 }
 
+bool ShownWait::gaveUpAt(int loopLevel)
+{
+    return account().gaveUpAt == loopLevel;
+}
+
 bool endingUnasked()
 {
     return account().endingUnasked;

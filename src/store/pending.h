@@ -58,6 +58,8 @@ public:
     /// Whether the wait that such an end gave up lay in a window that an act run at `loopLevel` opened, rather than
     /// in that act itself: the act is done, and only the innermost act, the one that waited, is undone.
     static bool gaveUpDeeperThan(int loopLevel);
+    /// Whether such an end gave up a wait of the act run at `loopLevel` itself.
+    static bool gaveUpAt(int loopLevel);
 
 private:
     friend class ActUnderWay;
