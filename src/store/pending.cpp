@@ -21,6 +21,7 @@ struct Account {
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
+    int failuresTold = 0;
 };
 
 /// Never destroyed: a display's loss ends the run from within exit(), after the static objects' destructors began.
@@ -151,6 +152,11 @@ bool ShownWait::gaveUpDeeperThan(int loopLevel)
     return gaveUpAt && *gaveUpAt > loopLevel;
 }
 
+bool ShownWait::gaveUpAt(int loopLevel)
+{
+    return account().gaveUpAt == loopLevel;
+}
+
 bool endingUnasked()
 {
     return account().endingUnasked;
@@ -165,6 +171,17 @@ void takeBackEndingUnasked()
 {
     account().endingUnasked = false;
     account().gaveUpAt.reset();
+}
+
+int failuresTold()
+{
+    return account().failuresTold;
+}
+
+void tellingAFailure()
+{
+    if (!endingUnasked())
+        ++account().failuresTold;
 }
 
 void noteUnwritten(Unwritten unwritten)

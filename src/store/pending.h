@@ -58,6 +58,8 @@ public:
     /// Whether the wait that such an end gave up lay in a window that an act run at `loopLevel` opened, rather than
     /// in that act itself: the act is done, and only the innermost act, the one that waited, is undone.
     static bool gaveUpDeeperThan(int loopLevel);
+    /// Whether such an end gave up a wait of the act run at `loopLevel` itself.
+    static bool gaveUpAt(int loopLevel);
 
 private:
     friend class ActUnderWay;
@@ -98,6 +100,12 @@ bool endingUnasked();
 /// Such an end has begun, for the rest of the run, unless it is taken back.
 void beginEndingUnasked();
 void takeBackEndingUnasked();
+
+/// How many failures have been told to a person so far: an act whose failure was told while it ran is over, and an
+/// end that comes over the message finds nothing of it under way.
+int failuresTold();
+/// A failure is being told, unless an end that asks nothing has begun, whose messages nobody sees.
+void tellingAFailure();
 
 /// Counts what a way out could not write, where the window that held it goes before the end names it.
 void noteUnwritten(Unwritten unwritten);

@@ -80,11 +80,16 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
         std::optional<AskedWrite> writing;
         if (m_writes)
             writing.emplace();
+        const int toldBefore = failuresTold();
         const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
         // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,
         // nor of what the prompts that it opened held for it; a wait in a window that its act opened is that window's
-        // own act's, and this one is done.
-        if (!done && endingUnasked() && !ShownWait::gaveUpDeeperThan(loopLevel) && !underWay.isSpokenFor()) {
+        // own act's, and this one is done. So is one whose failure, or that of a window that it opened, was told
+        // before the end, unless it went on to wait again and the end gave that up: it is over, and what is still the
+        // person's names itself.
+        const bool toldAndOver = failuresTold() != toldBefore && !ShownWait::gaveUpAt(loopLevel);
+        if (!done && endingUnasked() && !toldAndOver && !ShownWait::gaveUpDeeperThan(loopLevel)
+            && !underWay.isSpokenFor()) {
             noteUnwritten(undone);
             for (const Unwritten& answer : prompts.answers())
                 noteUnwritten(answer);

@@ -180,6 +180,7 @@ QString breakable(const QString& text)
 
 void showError(const QString& text)
 {
+    tellingAFailure(); // counted before it shows, since an end may come over it
     MessageBox box("Ошибка", text, icon("exclamation-triangle", colours::alarm));
     box.setObjectName("error");
     box.exec();

@@ -1353,6 +1353,9 @@ struct WriteThatWaits {
     Release release = Release::V29;
     /// What the file holds besides the sample, as `open` needs it.
     void (*prepare)(Store& db, Date today) = nullptr;
+    /// Whether `named` is still the person's once the wait has given up and told: a value typed, a draft, a kept
+    /// choice; not the act that was told of, nor what its prompts held.
+    bool outlivesTheTelling = true;
 };
 
 void PrintTo(const WriteThatWaits& write, std::ostream* out)
@@ -1397,7 +1400,8 @@ const WriteThatWaits writesThatWait[] = {
          user.fill("Дата иска", "03.02.2027");
      },
      [](Driver& user) { user.click("Ввод"); },
-     "Не сохранено: окно «Введите дату иска», поле «Дата иска», значение «03.02.2027»"},
+     "Не сохранено: окно «Введите дату иска», поле «Дата иска», значение «03.02.2027»", nullptr, Release::V29, nullptr,
+     false},
     {"letter",
      [](Driver& user) {
          user.menu("Справочники", "Контрагенты");
@@ -1481,14 +1485,15 @@ const WriteThatWaits writesThatWait[] = {
          user.type("Сервер", "smtp.example.ru");
      },
      [](Driver& user) { pressLeaving(user, "Защищённое соединение"); },
-     "Не сохранено: окно «Настройка интерфейса», поле «Защищённое соединение», значение «да»"},
+     "Не сохранено: окно «Настройка интерфейса», поле «Защищённое соединение», значение «да»", nullptr, Release::V29,
+     nullptr, false},
     {"buttonPressedLeavingABox",
      [](Driver& user) {
          user.menu("Сервис", "Реквизиты организации");
          user.type("Полное наименование", "Новое наименование");
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
-     "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»"},
+     "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»", nullptr, Release::V29, nullptr, false},
     // A card of several boxes typed into and left, the last one's write waiting: only that one is unwritten.
     {"lastOfSeveralBoxes",
      [](Driver& user) {
@@ -1511,15 +1516,17 @@ const WriteThatWaits writesThatWait[] = {
      Release::V28},
     // A button's act that writes, whatever it reads first: a reminder's, a journal's, a schedule's.
     {"attorneyTakenBack", openAttorneys, [](Driver& user) { user.click("Возврат доверенности"); },
-     "кнопка «Возврат доверенности»"},
+     "кнопка «Возврат доверенности»", nullptr, Release::V29, nullptr, false},
     {"claimClosedFromItsReminder", [](Driver& user) { openReminder(user, "Претензии", "proverpret"); },
-     [](Driver& user) { user.click("Закрыть претензию"); }, "кнопка «Закрыть претензию»"},
+     [](Driver& user) { user.click("Закрыть претензию"); }, "кнопка «Закрыть претензию»", nullptr, Release::V29,
+     nullptr, false},
     {"contractClosedFromItsReminder", [](Driver& user) { openReminder(user, "Договоры", "proverd"); },
      [](Driver& user) { user.click("Закрыть Договор"); }, "кнопка «Закрыть Договор»", nullptr, Release::V29,
      [](Store& db, Date today) {
          db.updateFirst({{prover::kl1, true}});
          db.update(db.first(from(preddog::table)).id(), {{preddog::dataok, today}, {preddog::zakr, false}});
-     }},
+     },
+     false},
     {"hearingAdded",
      [](Driver& user) {
          user.menu("Регистрация", "Слушания");
@@ -1528,7 +1535,8 @@ const WriteThatWaits writesThatWait[] = {
          user.typeCell(0, "Начало", "01.03.2027");
          user.typeCell(0, "Окончание", "31.03.2027");
      },
-     [](Driver& user) { user.click("Добавить слушание"); }, "кнопка «Добавить слушание»"},
+     [](Driver& user) { user.click("Добавить слушание"); }, "кнопка «Добавить слушание»", nullptr, Release::V29,
+     nullptr, false},
     // A picker's «Ввод», whose pick the directory below adds as an entry of its own: the button's act, named once.
     {"entryAddedFromAnotherDirectory",
      [](Driver& user) {
@@ -1569,8 +1577,9 @@ const WriteThatWaits writesThatWait[] = {
 };
 
 /// How a desktop ends the run: a signal, which leaves the event loops, with the file let go once it has left the wait
-/// or not, or the display lost, whose end never returns to the wait lower on the stack.
-enum class DesktopEnd { Signal, SignalThenFreed, DisplayLost };
+/// or not, or the display lost, whose end never returns to the wait lower on the stack; or a signal once the wait has
+/// given up, over the message that tells so.
+enum class DesktopEnd { Signal, SignalThenFreed, DisplayLost, SignalOnceTold };
 
 const char* endsName(DesktopEnd end)
 {
@@ -1578,6 +1587,7 @@ const char* endsName(DesktopEnd end)
     case DesktopEnd::Signal: return "_Signal";
     case DesktopEnd::SignalThenFreed: return "_SignalThenFreed";
     case DesktopEnd::DisplayLost: return "_DisplayLost";
+    case DesktopEnd::SignalOnceTold: return "_SignalOnceTold";
     }
     return "";
 }
@@ -1624,11 +1634,24 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
         return label->text().startsWith("Изменение ждёт");
     })) << "a write's wait, whatever it reads first";
 
+    const bool told = end == DesktopEnd::SignalOnceTold;
+    if (told && std::string_view(write.name) == "draft")
+        GTEST_SKIP() << "the list's button that opened the window still names itself: its reading again, once the "
+                        "window has gone, is a wait that the end gives up";
+    if (told) {
+        while (user.screenName() == "lockwait")
+            user.run([] {}); // it tries again until the whole wait is past
+        ASSERT_TRUE(user.screenName() == "error" || user.screenName() == "message") << user.screenName().toStdString();
+    }
     const TestClock::Slept sleptBefore = clock.windowSlept();
     const QString lost = end == DesktopEnd::DisplayLost ? lostDisplayNames() : QString();
     EXPECT_EQ(checksum(), before) << "nothing written";
     testing::internal::CaptureStderr();
-    user.run([] { leaveUnasked(); }); // as the event loop runs an ending signal
+    const auto leave = [] { leaveUnasked(); }; // as the event loop runs an ending signal
+    if (told)
+        user.runOver(busy, leave);
+    else
+        user.run(leave);
     const bool freed = end == DesktopEnd::SignalThenFreed;
     if (freed)
         holder->letGo();
@@ -1636,7 +1659,9 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     const QString signalled = QString::fromStdString(testing::internal::GetCapturedStderr());
     const QString errors = end == DesktopEnd::DisplayLost ? lost : signalled;
 
-    EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
+    if (!told) {
+        EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
+    }
     EXPECT_FALSE(errors.contains("будет записано")) << "the program ends\n" << errors.toStdString();
     if (write.done) {
         EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
@@ -1649,7 +1674,13 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
         EXPECT_FALSE(signalled.contains("значение «выход»")) << signalled.toStdString();
         return;
     }
-    EXPECT_EQ(errors.count(write.named), 1) << errors.toStdString();
+    if (told) {
+        // The wait is over and the person knows: no act was under way, and only what is still theirs is named.
+        EXPECT_FALSE(errors.contains("пока ждала")) << errors.toStdString();
+        EXPECT_EQ(errors.count(write.named), write.outlivesTheTelling ? 1 : 0) << errors.toStdString();
+    } else {
+        EXPECT_EQ(errors.count(write.named), 1) << errors.toStdString();
+    }
     EXPECT_TRUE(signalled.contains("значение «выход»")) << signalled.toStdString();
     holder->letGo();
     EXPECT_EQ(checksum(), before) << "nothing written";
@@ -1658,7 +1689,7 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
 INSTANTIATE_TEST_SUITE_P(, EndDuringAWait,
                          testing::Combine(testing::ValuesIn(writesThatWait),
                                           testing::Values(DesktopEnd::Signal, DesktopEnd::SignalThenFreed,
-                                                          DesktopEnd::DisplayLost)),
+                                                          DesktopEnd::DisplayLost, DesktopEnd::SignalOnceTold)),
                          [](const testing::TestParamInfo<EndDuringAWait::ParamType>& info) {
                              return std::string(std::get<WriteThatWaits>(info.param).name)
                                     + endsName(std::get<DesktopEnd>(info.param));

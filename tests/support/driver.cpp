@@ -333,6 +333,15 @@ void Driver::answer(const QString& part, const QString& button)
     m_stage.play([target] { clickOn(*target, target->rect().center()); });
 }
 
+void Driver::runOver(const QString& part, std::function<void()> code)
+{
+    auto* box = qobject_cast<QMessageBox*>(&frontWindow());
+    if (!box)
+        throw Missing("message box with: " + part);
+    EXPECT_THAT(box->text(), Mentions(part));
+    m_stage.play(std::move(code));
+}
+
 void Driver::screenshot(const QString& path) const
 {
     QPixmap picture(frontWindow().screen()->size());

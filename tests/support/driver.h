@@ -87,6 +87,9 @@ public:
     QStringList takeNotices() { return std::exchange(m_notices, {}); }
     /// Expects a message box with that text in it, and presses one of its buttons.
     void answer(const QString& part, const QString& button = "OK");
+    /// Expects a message box with that text in it, and runs code while it stays open, as an end of the run that comes
+    /// over it.
+    void runOver(const QString& part, std::function<void()> code);
 
     /// A progress window that stays up longer than this ends the test program with a message.
     void setProgressDeadline(std::chrono::milliseconds deadline) { m_stage.progressDeadline = deadline; }
