@@ -402,9 +402,7 @@ void Selection::write(RowId id, const Values& values)
 void Selection::amend(const Values& values)
 {
     const Row row = current();
-    Values changed;
-    std::ranges::copy_if(values, std::back_inserter(changed),
-                         [&row](const Assignment& to) { return !row || row.value(*to.field) != to.value; });
+    const Values changed = row ? row.changedBy(values) : values;
     if (changed.empty())
         return;
     const AskedWrite writing;
