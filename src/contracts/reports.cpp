@@ -99,7 +99,7 @@ Report summaryReport(const Workstation& ws, const QString& title, const Field<QS
                      Date from, Date to)
 {
     const QString bounds = periodText(from, to);
-    const Filter inPeriod = bounds.isEmpty() ? everyRow() : !isEmpty(datzak) && within(datzak, from, to);
+    const Filter inPeriod = datedWithin(datzak, from, to);
     return {.name = "otchet0",
             .title = title,
             .orientation = paper::Orientation::Landscape,

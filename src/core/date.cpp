@@ -15,13 +15,42 @@ int fullYear(const QString& digits)
     return year + (year <= lastOfThisCentury ? 2000 : 1900);
 }
 
+int codeOf(QChar letter)
+{
+    return letter.unicode();
+}
+
+int codeOf(char letter)
+{
+    return static_cast<unsigned char>(letter);
+}
+
+template <class Text>
+Date isoDate(const Text& text)
+{
+    if (text.size() != 10 || codeOf(text[4]) != '-' || codeOf(text[7]) != '-')
+        return {};
+    int parts[3] = {};
+    for (int at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const int digit = codeOf(text[at]) - '0';
+        if (digit < 0 || digit > 9)
+            return {};
+        int& part = parts[at < 4 ? 0 : at < 7 ? 1 : 2];
+        part = part * 10 + digit;
+    }
+    return {parts[0], parts[1], parts[2]};
+}
+
 } // namespace
 
 Date Date::fromIso(QStringView text)
 {
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    return {text.first(4).toInt(), text.sliced(5, 2).toInt(), text.last(2).toInt()};
+    return isoDate(text);
+}
+
+Date Date::fromIso(std::string_view utf8)
+{
+    return isoDate(utf8);
 }
 
 std::optional<Date> Date::parse(const QString& text)

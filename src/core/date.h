@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <optional>
+#include <string_view>
 
 namespace tarvel {
 
@@ -15,8 +16,11 @@ public:
     Date(int year, int month, int day) : m_date(year, month, day) {}
     explicit Date(QDate date) : m_date(date) {}
 
-    /// Anything but yyyy-mm-dd gives the empty date.
+    /// How the file holds a date, and the one reading of what it holds: anything but a day written yyyy-mm-dd in
+    /// digits gives the empty date, whatever another program stored.
     static Date fromIso(QStringView text);
+    /// The same of UTF-8, as SQL hands a stored text over.
+    static Date fromIso(std::string_view utf8);
     /// Reads what a person types: 05.03.2024, 5.3.24, 5/3/2024, 05032024. Blank text is the empty date.
     static std::optional<Date> parse(const QString& text);
 

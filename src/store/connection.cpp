@@ -6,6 +6,7 @@
 #include "store/pending.h"
 #include "store/russian.h"
 #include "store/sqlite_refusal.h"
+#include "store/stored_date.h"
 #include "store/waiting.h"
 #include "store/whole_sum.h"
 
@@ -113,6 +114,7 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
     addRussianText(m_db);
     addIdTable(m_db);
     addWholeSum(m_db);
+    addStoredDate(m_db);
     // The journal mode stays the default rollback journal, and nothing is mapped into memory: neither works across
     // machines.
     if (const int code =

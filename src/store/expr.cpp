@@ -159,6 +159,97 @@ Filter isEmpty(const Expr<QString>& expr)
     return trimmed(expr) == QString();
 }
 
+namespace {
+
+Sql dateBound(Date date)
+{
+    return Sql::bound(toValue(date));
+}
+
+/// The date as a row reads it.
+Sql readDate(const Expr<Date>& expr)
+{
+    return Sql::compose("iif(isdate(%1), %1, '')", {expr.sql()});
+}
+
+/// A day from `from` on, to `to` or before it: a value that reads as no date lies before both.
+Filter daysFrom(const Expr<Date>& expr, Date from, Date to, bool toIncluded)
+{
+    const char* pattern =
+        toIncluded ? "(%1 >= %2 AND %1 <= %3 AND isdate(%1))" : "(%1 >= %2 AND %1 < %3 AND isdate(%1))";
+    return of<bool>(pattern, {expr.sql(), dateBound(from), dateBound(to)});
+}
+
+} // namespace
+
+Filter operator==(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? of<bool>("(NOT isdate(%1))", {left.sql()})
+                           : of<bool>("(%1 = %2)", {left.sql(), dateBound(right)});
+}
+
+Filter operator!=(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? of<bool>("isdate(%1)", {left.sql()})
+                           : of<bool>("(%1 <> %2)", {left.sql(), dateBound(right)});
+}
+
+Filter operator<(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? noRow() : of<bool>("(%1 < %2 OR NOT isdate(%1))", {left.sql(), dateBound(right)});
+}
+
+Filter operator<=(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? left == right : of<bool>("(%1 <= %2 OR NOT isdate(%1))", {left.sql(), dateBound(right)});
+}
+
+Filter operator>(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? left != right : of<bool>("(%1 > %2 AND isdate(%1))", {left.sql(), dateBound(right)});
+}
+
+Filter operator>=(const Expr<Date>& left, Date right)
+{
+    return right.isEmpty() ? everyRow() : of<bool>("(%1 >= %2 AND isdate(%1))", {left.sql(), dateBound(right)});
+}
+
+#define TARVEL_DATE_COMPARISON(op)                                                                                     \
+    Filter operator op(const Expr<Date>& left, const Expr<Date>& right)                                                \
+    {                                                                                                                  \
+        return Filter(Sql::compose("(%1 " #op " %2)", {readDate(left), readDate(right)}));                             \
+    }
+TARVEL_DATE_COMPARISON(==)
+TARVEL_DATE_COMPARISON(!=)
+TARVEL_DATE_COMPARISON(<)
+TARVEL_DATE_COMPARISON(<=)
+TARVEL_DATE_COMPARISON(>)
+TARVEL_DATE_COMPARISON(>=)
+#undef TARVEL_DATE_COMPARISON
+
+Filter between(const Expr<Date>& expr, Date from, Date to)
+{
+    if (from.isEmpty())
+        return expr <= to;
+    return to.isEmpty() ? noRow() : daysFrom(expr, from, to, true);
+}
+
+Filter within(const Expr<Date>& expr, Date from, Date to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return expr >= from && (to.isEmpty() ? everyRow() : expr <= to);
+    return between(expr, from, to);
+}
+
+Filter datedWithin(const Expr<Date>& expr, Date from, Date to)
+{
+    if (from.isEmpty() && to.isEmpty())
+        return everyRow();
+    if (from.isEmpty())
+        return of<bool>("(%1 <= %2 AND isdate(%1))", {expr.sql(), dateBound(to)});
+    return within(expr, from, to);
+}
+
 Filter isEmpty(const Expr<Date>& expr)
 {
     return expr == Date();
@@ -166,13 +257,14 @@ Filter isEmpty(const Expr<Date>& expr)
 
 Filter inYear(const Expr<Date>& expr, int year)
 {
-    return !isEmpty(expr) && between(expr, Date(year, 1, 1), Date(year, 12, 31));
+    const Date first(year, 1, 1);
+    return first.isEmpty() ? noRow() : between(expr, first, Date(year, 12, 31)); // no year 0
 }
 
 Filter inMonth(const Expr<Date>& expr, int year, int month)
 {
     const QDate first(year, month, 1);
-    return expr >= Date(first) && expr < Date(first.addMonths(1));
+    return daysFrom(expr, Date(first), Date(first.addMonths(1)), false);
 }
 
 Filter yearBegins(const Expr<Date>& expr, int year)
@@ -183,7 +275,7 @@ Filter yearBegins(const Expr<Date>& expr, int year)
     int last = year;
     for (; first < 1000; first *= 10)
         last = last * 10 + 9;
-    return !isEmpty(expr) && between(expr, Date(first, 1, 1), Date(last, 12, 31));
+    return between(expr, Date(first, 1, 1), Date(last, 12, 31));
 }
 
 Expr<QString> trimmed(const Expr<QString>& expr)
@@ -243,22 +335,22 @@ Expr<Date> dateOf(const Expr<QDateTime>& expr)
 
 Expr<int> yearOf(const Expr<Date>& expr)
 {
-    return of<int>("CAST(substr(%1, 1, 4) AS INTEGER)", {expr.sql()});
+    return of<int>("CAST(substr(%1, 1, 4) AS INTEGER)", {readDate(expr)});
 }
 
 Expr<int> dayOf(const Expr<Date>& expr)
 {
-    return of<int>("CAST(substr(%1, 9, 2) AS INTEGER)", {expr.sql()});
+    return of<int>("CAST(substr(%1, 9, 2) AS INTEGER)", {readDate(expr)});
 }
 
 Expr<QString> monthAndDayOf(const Expr<Date>& expr)
 {
-    return of<QString>("substr(%1, 6, 5)", {expr.sql()});
+    return of<QString>("substr(%1, 6, 5)", {readDate(expr)});
 }
 
 Expr<Date> plusDays(const Expr<Date>& expr, const Expr<int>& days)
 {
-    return of<Date>("coalesce(date(julianday(%1) + %2), '')", {expr.sql(), days.sql()});
+    return of<Date>("coalesce(date(julianday(%1) + %2), '')", {readDate(expr), days.sql()});
 }
 
 } // namespace tarvel

@@ -72,6 +72,22 @@ TARVEL_COMPARISON(>)
 TARVEL_COMPARISON(>=)
 #undef TARVEL_COMPARISON
 
+// A stored date is compared as a row reads it (`Date::fromIso`): what another program stored there that is no date in
+// the file's form counts as the empty date, before every day. The stored text is compared first, so that an index
+// still serves a range.
+Filter operator==(const Expr<Date>& left, Date right);
+Filter operator!=(const Expr<Date>& left, Date right);
+Filter operator<(const Expr<Date>& left, Date right);
+Filter operator<=(const Expr<Date>& left, Date right);
+Filter operator>(const Expr<Date>& left, Date right);
+Filter operator>=(const Expr<Date>& left, Date right);
+Filter operator==(const Expr<Date>& left, const Expr<Date>& right);
+Filter operator!=(const Expr<Date>& left, const Expr<Date>& right);
+Filter operator<(const Expr<Date>& left, const Expr<Date>& right);
+Filter operator<=(const Expr<Date>& left, const Expr<Date>& right);
+Filter operator>(const Expr<Date>& left, const Expr<Date>& right);
+Filter operator>=(const Expr<Date>& left, const Expr<Date>& right);
+
 /// Both bounds belong to the range.
 template <class T>
 Filter between(const Expr<T>& expr, const std::type_identity_t<T>& from, const std::type_identity_t<T>& to)
@@ -85,6 +101,11 @@ Filter within(const Expr<T>& expr, const std::type_identity_t<T>& from, const st
 {
     return (from == T() ? everyRow() : expr >= from) && (to == T() ? everyRow() : expr <= to);
 }
+
+Filter between(const Expr<Date>& expr, Date from, Date to);
+Filter within(const Expr<Date>& expr, Date from, Date to);
+/// As `within`, but where a bound is given the empty date lies outside the range.
+Filter datedWithin(const Expr<Date>& expr, Date from, Date to);
 
 Filter isOneOf(const Expr<int>& expr, const std::vector<int>& numbers);
 /// Whole and case-sensitive, as stored: a plain comparison, which an index can serve.

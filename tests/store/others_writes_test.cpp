@@ -296,6 +296,75 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
     }
 }
 
+// Every filter and every figure over a stored date works on what a row reads there: a value that is no day written in
+// the file's form is the empty date in SQL as in a row, whatever the bounds.
+TEST_F(OthersWritesTest, DatesAreFilteredAndWorkedOutAsARowReadsThem)
+{
+    using figure::day;
+    const std::pair<QString, Date> stored[] = {
+        {"'2025-05-18'", Date(2025, 5, 18)},
+        {"'2024-02-29'", Date(2024, 2, 29)},
+        {"''", Date()},
+        {"'вчера'", Date()},
+        {"'20250518'", Date()},
+        {"20250518", Date()},
+        {"'2025-02-30'", Date()},
+        {"'2025-5-18'", Date()},
+        {"' 2025-05-18'", Date()},
+        {"'2025-+5-18'", Date()},
+        {"'12345-01-01'", Date()},
+        {"'0000-01-01'", Date()},
+        {"'2025-05-18 '", Date()},
+    };
+    struct Check {
+        std::string what;
+        Filter sql;
+        std::function<bool(Date)> read;
+    };
+    const auto isWithin = [](Date date, Date from, Date to) {
+        return (from.isEmpty() || date >= from) && (to.isEmpty() || date <= to);
+    };
+    std::vector<Check> checks{
+        {"empty", isEmpty(day), [](Date d) { return d.isEmpty(); }},
+        {"in 2025", inYear(day, 2025), [](Date d) { return d.year() == 2025; }},
+        {"in May 2025", inMonth(day, 2025, 5), [](Date d) { return d.year() == 2025 && d.month() == 5; }},
+        {"in the years 20..", yearBegins(day, 20), [](Date d) { return d.year() / 100 == 20; }},
+        {"its year", yearOf(day) == 2025, [](Date d) { return d.year() == 2025; }},
+        {"its day", dayOf(day) == 18, [](Date d) { return d.day() == 18; }},
+        {"its day of the year", monthAndDayOf(day) == QString("05-18"),
+         [](Date d) { return d.month() == 5 && d.day() == 18; }},
+        {"a day on", plusDays(day, figure::count) == Date(2025, 5, 19),
+         [](Date d) { return d + 1 == Date(2025, 5, 19); }},
+        {"later than itself", plusDays(day, figure::count) > day, [](Date d) { return d + 1 > d; }},
+    };
+    const Date bounds[] = {Date(), Date(2020, 1, 1), Date(2025, 5, 18), Date(2030, 1, 1)};
+    for (const Date b : bounds) {
+        const std::string at = " " + b.iso().toStdString();
+        checks.push_back({"=" + at, day == b, [b](Date d) { return d == b; }});
+        checks.push_back({"<>" + at, day != b, [b](Date d) { return d != b; }});
+        checks.push_back({"<" + at, day < b, [b](Date d) { return d < b; }});
+        checks.push_back({"<=" + at, day <= b, [b](Date d) { return d <= b; }});
+        checks.push_back({">" + at, day > b, [b](Date d) { return d > b; }});
+        checks.push_back({">=" + at, day >= b, [b](Date d) { return d >= b; }});
+        for (const Date c : bounds) {
+            const std::string range = at + " .. " + c.iso().toStdString();
+            checks.push_back({"between" + range, between(day, b, c), [=](Date d) { return d >= b && d <= c; }});
+            checks.push_back({"within" + range, within(day, b, c), [=](Date d) { return isWithin(d, b, c); }});
+            checks.push_back({"dated within" + range, datedWithin(day, b, c), [=](Date d) {
+                                  return (b.isEmpty() && c.isEmpty()) || (!d.isEmpty() && isWithin(d, b, c));
+                              }});
+        }
+    }
+    for (const auto& [literal, date] : stored) {
+        stock("DELETE FROM figure; INSERT INTO figure (day, count) VALUES (" + literal + ", 1);");
+        const Date read = db.first(from(figure::table))[day];
+        EXPECT_EQ(read, date) << literal.toStdString();
+        for (const Check& check : checks)
+            EXPECT_EQ(db.exists(from(figure::table).where(check.sql)), check.read(read))
+                << literal.toStdString() << ": " << check.what;
+    }
+}
+
 TEST_F(OthersWritesTest, AFieldReadsAsStoredExactlyWhereWritingBackWhatIsReadChangesNothing)
 {
     using namespace figure;
