@@ -102,8 +102,7 @@ QString ageOn(Date birth, Date today)
 
 Values afterBirthDate(const Workstation& ws, const Row& employee)
 {
-    Values age{{nspod, ageOn(employee[drosh], ws.today())}};
-    return mayWriteWorkedOut(employee, {drosh}, age) ? age : Values{};
+    return {{nspod, ageOn(employee[drosh], ws.today())}};
 }
 
 Values afterHireDate(const Workstation&, const Row& employee)
