@@ -125,20 +125,6 @@ protected:
         this->user.closeWindow();
     }
 
-    /// A birth date that another program stored in no date's form shows empty, and gives the age of an empty one as
-    /// the card opens, while the date stays as stored.
-    void expectNoAgeFromABirthDateThatReadsAsNone()
-    {
-        Connection(this->db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
-            .run({"UPDATE sotr SET drosh = '19920308', nspod = '34' WHERE _id = ?", {stored(1).id()}});
-        openCard(1);
-        EXPECT_EQ(this->user.text("Дата рождения"), "");
-        EXPECT_EQ(this->user.text("Полных лет"), "0");
-        this->user.closeWindow();
-        EXPECT_EQ(stored(1).text(nspod), "0");
-        EXPECT_EQ(stored(1).value(drosh), Value(QString("19920308")));
-    }
-
     /// A figure whose pay could not be shown is refused in the box typed into, naming the totals, with nothing
     /// stored; the boxes show what the file holds, a figure past what a box reads too, and ask nothing of it.
     void expectPayTooLargeRefusedWhereTyped()
@@ -692,7 +678,7 @@ TEST_F(EmployeeCardTest, OpeningTheCardAndPassingItsBoxesWriteNothingOverDatesTh
     const Row before = stored(1);
     openCard(1);
     EXPECT_EQ(user.text("Дата рождения"), "");
-    EXPECT_EQ(user.text("Полных лет"), "0") << "a birth date that reads as none gives no age";
+    EXPECT_EQ(user.text("Полных лет"), "41") << "no age is worked out from a birth date that cannot be read";
     user.click("Дата рождения");
     user.press(Qt::Key_Tab);
     page("Трудовая деятельность");
@@ -706,22 +692,7 @@ TEST_F(EmployeeCardTest, OpeningTheCardAndPassingItsBoxesWriteNothingOverDatesTh
                 "прочитать. Исправьте их и нажмите «Рассчитать» снова.");
     user.closeWindow();
     user.closeWindow();
-    const Row after = stored(1);
-    for (const AnyField* field : table.fields()) {
-        if (field != &nspod) {
-            EXPECT_EQ(after.value(*field), before.value(*field)) << field->name().toStdString();
-        }
-    }
-}
-
-TEST_F(EmployeeCardTest, ABirthDateThatReadsAsNoneGivesNoAge)
-{
-    expectNoAgeFromABirthDateThatReadsAsNone();
-}
-
-TEST_F(EmployeeCardTest28, ABirthDateThatReadsAsNoneGivesNoAge)
-{
-    expectNoAgeFromABirthDateThatReadsAsNone();
+    EXPECT_EQ(stored(1), before);
 }
 
 TEST_F(EmployeeCardTest, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesShowTheFile)

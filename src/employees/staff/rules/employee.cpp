@@ -102,7 +102,8 @@ QString ageOn(Date birth, Date today)
 
 Values afterBirthDate(const Workstation& ws, const Row& employee)
 {
-    return {{nspod, ageOn(employee[drosh], ws.today())}};
+    Values age{{nspod, ageOn(employee[drosh], ws.today())}};
+    return mayWriteWorkedOut(employee, {drosh}, age) ? age : Values{};
 }
 
 Values afterHireDate(const Workstation&, const Row& employee)

@@ -27,8 +27,8 @@ Values declined(const Workstation& ws, const Row& employee);
 /// The age in whole years on `today`, as "Полных лет" shows it: "0" without a birth date or with one still to come,
 /// which another program may have stored. A birthday of 29 February comes on 1 March in other years.
 QString ageOn(Date birth, Date today);
-/// The age that the birth date gives, which the edit card also writes as it opens. A birth date that reads as none
-/// gives none, as an empty one does: the card shows no date there, and no age beside it.
+/// The age that the birth date gives, which the edit card also writes as it opens; nothing where the birth date does
+/// not read as stored (`mayWriteWorkedOut`), whose age stands as it was.
 Values afterBirthDate(const Workstation& ws, const Row& employee);
 
 /// The start of the length of service at the enterprise follows the hire date.
