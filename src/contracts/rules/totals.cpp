@@ -39,10 +39,12 @@ Filter inGroupOf(const Row& classification)
 
 Query selectedContracts(const Workstation& ws, const Criteria& by)
 {
+    const Date first = by.fromDate.isEmpty() ? Date(1900, 1, 1) : by.fromDate;
+    const Date last = by.toDate.isEmpty() ? Date(2099, 1, 1) : by.toDate;
     return visibleContracts(ws)
         .where(inState(by.registration))
         .where(within(nreg, by.fromNumber, by.toNumber))
-        .where(datedWithin(datzak, by.fromDate, by.toDate))
+        .where(between(datzak, first, last))
         .where(by.counterparty ? withParty(*by.counterparty) : everyRow())
         .where(holds(karu, by.branch, spruf::naim))
         .where(inGroupOf(by.classification))

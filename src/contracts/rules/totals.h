@@ -26,8 +26,7 @@ struct Criteria {
     Row term;
 };
 
-/// In the order of their registration numbers. A contract without a date of conclusion is among them only while no
-/// date bound is given.
+/// In the order of their registration numbers. A contract without a date of conclusion is never among them.
 Query selectedContracts(const Workstation& ws, const Criteria& criteria);
 
 struct Total {
