@@ -2,6 +2,7 @@
 
 #include "contracts/samples.h"
 #include "data/attorney.h"
+#include "store/connection.h"
 #include "support/workstation_test.h"
 
 namespace tarvel::contracts {
@@ -27,6 +28,12 @@ TEST_F(TotalsTest, EachCriterionSelectsByWholeValues)
     enter({{reg, false}});
     enter({{datzak, Date()}});
     enter({{kll, true}});
+    // As another program stored them: no dates, which count as the empty date does, never selected.
+    for (const QString stored : {"вчера", "20250518"}) {
+        const RowId contract = enterContract(db, {{reg, true}}).id();
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE preddog SET datzak = ? WHERE _id = ?", {stored, contract}});
+    }
     db.insert(prdka::table, {{prdka::nnreg, 3}, {prdka::nka, 8}});
     db.remove(prdka::table, db.insert(prdka::table, {{prdka::nnreg, 1}, {prdka::nka, 8}}));
 
@@ -37,6 +44,8 @@ TEST_F(TotalsTest, EachCriterionSelectsByWholeValues)
         {{.fromNumber = 2}, {2, 3}},
         {{.fromNumber = 3, .toNumber = 2}, {}},
         {{.toDate = {2023, 1, 9}}, {2}},
+        {{.fromDate = {2024, 1, 1}}, {1, 3}},
+        {{.fromDate = {2024, 1, 1}, .toDate = {2023, 1, 1}}, {}},
         {{.counterparty = 8}, {3}},
         {{.branch = listed({{spruf::naim, "Север"}})}, {1}},
         {{.classification = listed({{prdspd::nn, 1}, {prdspd::nn1, "9"}})}, {1, 2}},
