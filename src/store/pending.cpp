@@ -90,7 +90,7 @@ bool putOffPastAWait()
 
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)
     : m_outer(std::exchange(shownWait, this)), m_writes(writes), m_abandon(std::move(abandon)),
-      m_loopLevel(QThread::currentThread()->loopLevel())
+      m_loopLevel(QThread::currentThread()->loopLevel()), m_beforeTheEnd(!endingUnasked())
 {}
 
 ShownWait::~ShownWait()
@@ -143,7 +143,10 @@ std::vector<Unwritten> ActUnderWay::undoneByTheWait()
 
 void ShownWait::givenUpByTheEnd() const
 {
-    account().gaveUpAt = m_loopLevel;
+    // A wait that begins once the end is under way gives up at once, as a window closed by the end reads again: no act
+    // of the person's waited there.
+    if (m_beforeTheEnd)
+        account().gaveUpAt = m_loopLevel;
 }
 
 bool ShownWait::gaveUpDeeperThan(int loopLevel)

@@ -53,7 +53,8 @@ public:
     /// Leaves the connections as though the statements that wait had never begun; true where one of them writes.
     static bool abandon();
 
-    /// An end that asks nothing has left the loop that showed this wait, which gives up.
+    /// An end that asks nothing has left the loop that showed this wait, which gives up. One that began once the end
+    /// had begun was cut short by nothing: it counts for none of what follows.
     void givenUpByTheEnd() const;
     /// Whether the wait that such an end gave up lay in a window that an act run at `loopLevel` opened, rather than
     /// in that act itself: the act is done, and only the innermost act, the one that waited, is undone.
@@ -67,6 +68,7 @@ private:
     bool m_writes;
     std::function<void()> m_abandon;
     int m_loopLevel; // that of the act that waits, not of the notice's loop
+    bool m_beforeTheEnd; // under way as an end that asks nothing began, or before any
 };
 
 /// While it lives, a person's act under way on the window's thread, as a button's or a box's hooks, which names itself

@@ -1635,9 +1635,6 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     })) << "a write's wait, whatever it reads first";
 
     const bool told = end == DesktopEnd::SignalOnceTold;
-    if (told && std::string_view(write.name) == "draft")
-        GTEST_SKIP() << "the list's button that opened the window still names itself: its reading again, once the "
-                        "window has gone, is a wait that the end gives up";
     if (told) {
         while (user.screenName() == "lockwait")
             user.run([] {}); // it tries again until the whole wait is past
