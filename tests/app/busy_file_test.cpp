@@ -1494,6 +1494,22 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»", nullptr, Release::V29, nullptr, false},
+    // A card's close box clicked as its box's write waits, which the wait keeps for after it: the close is not done.
+    {"closeBoxClickedDuringTheWait",
+     [](Driver& user) {
+         openAttorneys(user);
+         user.click("Карточка доверенности");
+         user.takeNotices();
+         user.type("Доп. №", "7");
+     },
+     [](Driver& user) {
+         Typist person{user.screen().window()};
+         user.run([&] {
+             person.press(Qt::Key_Tab);
+             person.closeWindow(user.screen());
+         });
+     },
+     "Не сохранено: окно «Доверенность», действие «Закрыть окно»", nullptr, Release::V29, nullptr, false},
     // A card of several boxes typed into and left, the last one's write waiting: only that one is unwritten.
     {"lastOfSeveralBoxes",
      [](Driver& user) {
