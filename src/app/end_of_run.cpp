@@ -60,11 +60,12 @@ std::vector<Unwritten> writeWaitingAnew()
     return unwritten;
 }
 
-/// A person's choice kept back past a wait is a wait that the file has outlasted once already: an end that asks
-/// nothing counts it as its one wait, and only glances, rather than sit out another for the kept writes.
-void giveUpWhereKeptPastAWait()
+/// A person's choice kept back past a wait, or a wait given up and told just before, its file found free nowhere
+/// since, is a wait that the file has outlasted once already: an end that asks nothing counts it as its one wait, and
+/// only glances, rather than sit out another for what it writes.
+void giveUpWhereWaitedPastAWait()
 {
-    if (endingUnasked() && putOffPastAWait())
+    if (endingUnasked() && (putOffPastAWait() || givenUpPastAWait()))
         Unseen::giveUp();
 }
 
@@ -115,7 +116,7 @@ void leaveUnasked(const std::function<void()>& leaveLoops)
     // the drafts hold, and what is refused is named at the end.
     if (all.typed) {
         const Unseen endingDesktop;
-        giveUpWhereKeptPastAWait();
+        giveUpWhereWaitedPastAWait();
         all.typed();
     }
 }
@@ -132,7 +133,7 @@ std::vector<Unwritten> writePending(bool hurried)
     std::vector<Unwritten> unwritten;
     if (all.replaced)
         return unwritten;
-    giveUpWhereKeptPastAWait();
+    giveUpWhereWaitedPastAWait();
     if (hurried)
         addUnwritten(unwritten, writeWaitingAnew());
     if (all.typed)

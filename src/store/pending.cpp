@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace tarvel {
 
@@ -18,6 +19,7 @@ struct PutOff {
 
 struct Account {
     std::map<const void*, PutOff> putOff;
+    std::set<const void*> givenUp; // the connections whose give-up past the wait stands
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
@@ -86,6 +88,19 @@ std::vector<Unwritten> writePutOff()
 bool putOffPastAWait()
 {
     return std::ranges::any_of(account().putOff, [](const auto& kept) { return kept.second.keptPastAWait(); });
+}
+
+void noteGivenUpPastAWait(const void* connection, bool stands)
+{
+    if (stands)
+        account().givenUp.insert(connection);
+    else
+        account().givenUp.erase(connection);
+}
+
+bool givenUpPastAWait()
+{
+    return !account().givenUp.empty();
 }
 
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)

@@ -39,6 +39,11 @@ std::vector<Unwritten> writePutOff();
 /// Whether a store keeps a person's choice that the file kept back past a wait: the person has waited once already.
 bool putOffPastAWait();
 
+/// A wait of the window's store gave up past the wait, and was told, and nothing has found the file free since, while
+/// `stands`: the person has waited once already. Told by the connection that waited, which takes it back as it goes.
+void noteGivenUpPastAWait(const void* connection, bool stands);
+bool givenUpPastAWait();
+
 /// While it lives, a read or write waits for a busy file behind a window, in an event loop that an end without a
 /// display never returns to. `abandon` leaves the connection as before the write began, so that the end may write anew.
 class ShownWait {

@@ -1672,9 +1672,8 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     const QString signalled = QString::fromStdString(testing::internal::GetCapturedStderr());
     const QString errors = end == DesktopEnd::DisplayLost ? lost : signalled;
 
-    if (!told) {
-        EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
-    }
+    // A wait given up and told just before is the end's one wait as well.
+    EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
     EXPECT_FALSE(errors.contains("будет записано")) << "the program ends\n" << errors.toStdString();
     if (write.done) {
         EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();
