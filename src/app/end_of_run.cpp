@@ -60,11 +60,12 @@ std::vector<Unwritten> writeWaitingAnew()
     return unwritten;
 }
 
-/// A person's choice kept back past a wait is a wait that the file has outlasted once already: an end that asks
-/// nothing counts it as its one wait, and only glances, rather than sit out another for the kept writes.
-void giveUpWhereKeptPastAWait()
+/// A person's choice kept back past a wait, or a wait given up and told just before, its file found free nowhere
+/// since, is a wait that the file has outlasted once already: an end that asks nothing counts it as its one wait, and
+/// only glances, rather than sit out another for what it writes.
+void giveUpWhereWaitedPastAWait()
 {
-    if (endingUnasked() && putOffPastAWait())
+    if (endingUnasked() && (putOffPastAWait() || givenUpPastAWait()))
         Unseen::giveUp();
 }
 
@@ -82,12 +83,12 @@ void sayOnStandardError(const QStringList& lines)
     std::fflush(stderr);
 }
 
-[[noreturn]] void endAtOnce()
+[[noreturn]] void endAtOnce(int status)
 {
     std::fflush(nullptr);
     // Nothing is destroyed, so no worker finds what it uses freed; what the workers had not committed, the next
     // opening of the file rolls back, as after a power cut.
-    _exit(EXIT_SUCCESS);
+    _exit(status);
 }
 
 } // namespace
@@ -115,7 +116,7 @@ void leaveUnasked(const std::function<void()>& leaveLoops)
     // the drafts hold, and what is refused is named at the end.
     if (all.typed) {
         const Unseen endingDesktop;
-        giveUpWhereKeptPastAWait();
+        giveUpWhereWaitedPastAWait();
         all.typed();
     }
 }
@@ -132,7 +133,7 @@ std::vector<Unwritten> writePending(bool hurried)
     std::vector<Unwritten> unwritten;
     if (all.replaced)
         return unwritten;
-    giveUpWhereKeptPastAWait();
+    giveUpWhereWaitedPastAWait();
     if (hurried)
         addUnwritten(unwritten, writeWaitingAnew());
     if (all.typed)
@@ -141,12 +142,13 @@ std::vector<Unwritten> writePending(bool hurried)
     return unwritten;
 }
 
-void endRun(Leaving leaving, const std::function<void()>& farewell, const std::function<void(const QStringList&)>& tell,
-            bool leavesLoops)
+int endRun(Leaving leaving, const std::function<void()>& farewell, const std::function<void(const QStringList&)>& tell,
+           bool leavesLoops)
 {
     EndOfRun& all = endOfRun();
+    // The display lost again within this end, or told on another thread: nothing more can be done, nor named.
     if (leaving == Leaving::Hurried && (std::exchange(all.hurrying, true) || !onTheWindowsThread()))
-        endAtOnce(); // the display lost again within this end, or told on another thread: nothing more can be done
+        endAtOnce(EXIT_SUCCESS);
     std::optional<Unseen> unseen;
     if (leaving != Leaving::Asked) {
         beginEndingUnasked();
@@ -188,10 +190,13 @@ void endRun(Leaving leaving, const std::function<void()>& farewell, const std::f
     sayOnStandardError(lines);
     if (tell && !lines.isEmpty())
         tell(lines);
+    // Whoever started the program learns from the status alone whether anything was lost.
+    const int status = lines.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
     if (leaving == Leaving::Hurried)
-        endAtOnce();
+        endAtOnce(status);
     if (leavesLoops)
-        QCoreApplication::exit(EXIT_SUCCESS);
+        QCoreApplication::exit(status);
+    return status;
 }
 
 } // namespace tarvel::app

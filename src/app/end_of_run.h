@@ -45,11 +45,12 @@ std::vector<Unwritten> writePending(bool hurried = false);
 /// Every way out, once the windows have done what leaving them does: writes what is pending (the typed edits, the
 /// write that waits, the kept values and the event log's rows), then `farewell`, each under the patience under way;
 /// says on standard error each that stays unwritten, one line each, and a person's way out also through `tell`. Then
-/// the run ends: the event loops are left, or, `Hurried`, the process ends at once with status 0, destroying
-/// nothing. A person's way out that finds the file held past the wait throws that, writes no farewell and leaves
-/// the rest pending: the program stays, signed in, until a later way out.
+/// the run ends with the status returned, 1 (EXIT_FAILURE) where it named anything unsaved and else 0: the event
+/// loops are left with it, or, `Hurried`, the process ends at once with it, destroying nothing. A person's way out
+/// that finds the file held past the wait throws that, writes no farewell and leaves the rest pending: the program
+/// stays, signed in, until a later way out.
 /// `leavesLoops` false where the application outlives its windows, as the tests' does.
-void endRun(Leaving leaving, const std::function<void()>& farewell,
-            const std::function<void(const QStringList&)>& tell = {}, bool leavesLoops = true);
+int endRun(Leaving leaving, const std::function<void()>& farewell,
+           const std::function<void(const QStringList&)>& tell = {}, bool leavesLoops = true);
 
 } // namespace tarvel::app

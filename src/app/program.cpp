@@ -282,8 +282,7 @@ int run(int argc, char** argv, Release release, const Clock& clock)
     if (program.isEnding()) {
         // Once every event loop has been left: what the screens did on as their windows closed comes before it. The
         // desktop that ended the program is going, so no window is shown.
-        endRun(Leaving::Unasked, [&] { program.window().sayFarewell(); });
-        status = EXIT_SUCCESS;
+        status = endRun(Leaving::Unasked, [&] { program.window().sayFarewell(); });
     }
     return status;
 }

@@ -85,8 +85,7 @@ void SettingsDialog::done(int result)
         const auto tell = [this](const Error& error) {
             // An end that came within its wait told nobody: it names the close instead.
             if (endingUnasked())
-                noteUnwritten(
-                    {.window = windowTitle(), .field = "Закрыть окно", .fieldIs = "действие", .why = error.message()});
+                noteUnwritten(closeUndone(*this, error.message()));
             else
                 showError(error.message());
         };

@@ -125,6 +125,8 @@ Connection::Connection(QString path, Mode mode, std::chrono::milliseconds lockWa
 
 Connection::~Connection()
 {
+    if (m_busyLogged)
+        noteGivenUpPastAWait(this, false);
     endWriting(); // SQLite rolls back what is left on closing
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
@@ -346,6 +348,8 @@ void Connection::noteBusy(bool busy)
     if (std::exchange(m_foundBusy, busy) == busy || !m_waiter)
         return;
     m_busyLogged = m_busyLogged && busy;
+    if (!busy)
+        noteGivenUpPastAWait(this, false);
     if (m_onBusy)
         m_onBusy(busy);
 }
@@ -355,6 +359,7 @@ void Connection::noteBusy(bool busy)
 void Connection::logGiveUp()
 {
     // What the person is to do next is the message's to say: a choice that the file kept back is kept, not tried again.
+    noteGivenUpPastAWait(this, true); // the message that follows tells it
     if (!std::exchange(m_busyLogged, true) && !endingUnasked())
         qWarning("%s",
                  qPrintable(QString(failure(SQLITE_BUSY, {}).message()).replace(busyAdvice, "Ожидание прекращено.")));

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace tarvel {
 
@@ -18,6 +19,7 @@ struct PutOff {
 
 struct Account {
     std::map<const void*, PutOff> putOff;
+    std::set<const void*> givenUp; // the connections whose give-up past the wait stands
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
@@ -88,9 +90,22 @@ bool putOffPastAWait()
     return std::ranges::any_of(account().putOff, [](const auto& kept) { return kept.second.keptPastAWait(); });
 }
 
+void noteGivenUpPastAWait(const void* connection, bool stands)
+{
+    if (stands)
+        account().givenUp.insert(connection);
+    else
+        account().givenUp.erase(connection);
+}
+
+bool givenUpPastAWait()
+{
+    return !account().givenUp.empty();
+}
+
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)
     : m_outer(std::exchange(shownWait, this)), m_writes(writes), m_abandon(std::move(abandon)),
-      m_loopLevel(QThread::currentThread()->loopLevel())
+      m_loopLevel(QThread::currentThread()->loopLevel()), m_beforeTheEnd(!endingUnasked())
 {}
 
 ShownWait::~ShownWait()
@@ -143,7 +158,10 @@ std::vector<Unwritten> ActUnderWay::undoneByTheWait()
 
 void ShownWait::givenUpByTheEnd() const
 {
-    account().gaveUpAt = m_loopLevel;
+    // A wait that begins once the end is under way gives up at once, as a window closed by the end reads again: no act
+    // of the person's waited there.
+    if (m_beforeTheEnd)
+        account().gaveUpAt = m_loopLevel;
 }
 
 bool ShownWait::gaveUpDeeperThan(int loopLevel)

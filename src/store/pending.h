@@ -39,6 +39,11 @@ std::vector<Unwritten> writePutOff();
 /// Whether a store keeps a person's choice that the file kept back past a wait: the person has waited once already.
 bool putOffPastAWait();
 
+/// A wait of the window's store gave up past the wait, and was told, and nothing has found the file free since, while
+/// `stands`: the person has waited once already. Told by the connection that waited, which takes it back as it goes.
+void noteGivenUpPastAWait(const void* connection, bool stands);
+bool givenUpPastAWait();
+
 /// While it lives, a read or write waits for a busy file behind a window, in an event loop that an end without a
 /// display never returns to. `abandon` leaves the connection as before the write began, so that the end may write anew.
 class ShownWait {
@@ -53,7 +58,8 @@ public:
     /// Leaves the connections as though the statements that wait had never begun; true where one of them writes.
     static bool abandon();
 
-    /// An end that asks nothing has left the loop that showed this wait, which gives up.
+    /// An end that asks nothing has left the loop that showed this wait, which gives up. One that began once the end
+    /// had begun was cut short by nothing: it counts for none of what follows.
     void givenUpByTheEnd() const;
     /// Whether the wait that such an end gave up lay in a window that an act run at `loopLevel` opened, rather than
     /// in that act itself: the act is done, and only the innermost act, the one that waited, is undone.
@@ -67,6 +73,7 @@ private:
     bool m_writes;
     std::function<void()> m_abandon;
     int m_loopLevel; // that of the act that waits, not of the notice's loop
+    bool m_beforeTheEnd; // under way as an end that asks nothing began, or before any
 };
 
 /// While it lives, a person's act under way on the window's thread, as a button's or a box's hooks, which names itself

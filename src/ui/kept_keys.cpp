@@ -365,6 +365,14 @@ const QAbstractButton* releasedOn(const Kept& kept)
     return button;
 }
 
+/// The window that a kept close would close, where it would still come to it with the notice of the wait gone.
+const QWidget* closedBy(const Kept& kept)
+{
+    if (!kept.close || !kept.into || !kept.into->isVisible() || blockedByModal(*kept.into))
+        return nullptr;
+    return kept.into;
+}
+
 } // namespace
 
 KeptKeys::KeptKeys(QWidget& notice)
@@ -408,9 +416,12 @@ void KeptKeys::tellBlocked(QEvent::Type told)
 std::vector<Unwritten> KeptKeys::clicksUndone() const
 {
     std::vector<Unwritten> undone;
-    for (const Kept& kept : m_keys)
+    for (const Kept& kept : m_keys) {
         if (const QAbstractButton* button = releasedOn(kept))
             undone.push_back(clickUndone(*button));
+        else if (const QWidget* window = closedBy(kept))
+            addUnwritten(undone, {closeUndone(*window)}); // once, however often its close box was clicked
+    }
     return undone;
 }
 

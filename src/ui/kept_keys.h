@@ -54,7 +54,7 @@ public:
 private:
     void tellBlocked(QEvent::Type told);
     void giveTheKeyboardBack() const;
-    /// What the clicks that it keeps would have done to buttons.
+    /// What the clicks that it keeps would have done to buttons, and the closes of windows that it keeps.
     std::vector<Unwritten> clicksUndone() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isTheNotices(const QObject& watched) const;

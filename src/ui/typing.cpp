@@ -146,14 +146,23 @@ QString captionOf(const QAbstractButton& button)
     return button.accessibleName().isEmpty() ? button.toolTip() : button.accessibleName();
 }
 
+/// Why a click or a close kept for after a wait was never made.
+constexpr const char* endedDuringTheWait =
+    "Нажатие не выполнено: программа закрылась, пока ждала, когда другое рабочее место закончит запись в базу данных.";
+
 } // namespace
+
+Unwritten closeUndone(const QWidget& window, const QString& why)
+{
+    return {.window = screenTitle(window),
+            .field = "Закрыть окно",
+            .fieldIs = "действие",
+            .why = why.isEmpty() ? QString(endedDuringTheWait) : why};
+}
 
 Unwritten clickUndone(const QAbstractButton& button)
 {
-    Unwritten undone{.window = screenTitle(button),
-                     .field = captionOf(button),
-                     .why = "Нажатие не выполнено: программа закрылась, пока ждала, когда другое рабочее место "
-                            "закончит запись в базу данных."};
+    Unwritten undone{.window = screenTitle(button), .field = captionOf(button), .why = endedDuringTheWait};
     if (!button.isCheckable()) {
         undone.fieldIs = "кнопка";
         return undone;

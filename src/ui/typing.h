@@ -56,6 +56,9 @@ QString screenTitle(const QWidget& widget);
 /// What a click on `button` would have done, as a way out names it where an end that asks nothing kept the click from
 /// acting: a tick or an option by the field that it sets and what it would set, a button by its caption.
 Unwritten clickUndone(const QAbstractButton& button);
+/// The close of `window` that could not be done, as a way out names it: kept from coming by an end that asks nothing,
+/// or, given `why`, refused so.
+Unwritten closeUndone(const QWidget& window, const QString& why = {});
 
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
 bool holdsFocus(const QWidget& widget);

@@ -1494,6 +1494,22 @@ const WriteThatWaits writesThatWait[] = {
      },
      [](Driver& user) { pressLeaving(user, "Переиндексация базы"); },
      "Не сохранено: окно «Реквизиты организации», кнопка «Переиндексация базы»", nullptr, Release::V29, nullptr, false},
+    // A card's close box clicked as its box's write waits, which the wait keeps for after it: the close is not done.
+    {"closeBoxClickedDuringTheWait",
+     [](Driver& user) {
+         openAttorneys(user);
+         user.click("Карточка доверенности");
+         user.takeNotices();
+         user.type("Доп. №", "7");
+     },
+     [](Driver& user) {
+         Typist person{user.screen().window()};
+         user.run([&] {
+             person.press(Qt::Key_Tab);
+             person.closeWindow(user.screen());
+         });
+     },
+     "Не сохранено: окно «Доверенность», действие «Закрыть окно»", nullptr, Release::V29, nullptr, false},
     // A card of several boxes typed into and left, the last one's write waiting: only that one is unwritten.
     {"lastOfSeveralBoxes",
      [](Driver& user) {
@@ -1635,9 +1651,6 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     })) << "a write's wait, whatever it reads first";
 
     const bool told = end == DesktopEnd::SignalOnceTold;
-    if (told && std::string_view(write.name) == "draft")
-        GTEST_SKIP() << "the list's button that opened the window still names itself: its reading again, once the "
-                        "window has gone, is a wait that the end gives up";
     if (told) {
         while (user.screenName() == "lockwait")
             user.run([] {}); // it tries again until the whole wait is past
@@ -1659,9 +1672,8 @@ TEST_P(EndDuringAWait, EndsAtOnceAndNamesWhatWaited)
     const QString signalled = QString::fromStdString(testing::internal::GetCapturedStderr());
     const QString errors = end == DesktopEnd::DisplayLost ? lost : signalled;
 
-    if (!told) {
-        EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
-    }
+    // A wait given up and told just before is the end's one wait as well.
+    EXPECT_LT(clock.windowSlept().inAll - sleptBefore.inAll, 1s) << "not the rest of the wait";
     EXPECT_FALSE(errors.contains("будет записано")) << "the program ends\n" << errors.toStdString();
     if (write.done) {
         EXPECT_FALSE(errors.contains(write.done)) << errors.toStdString();

@@ -351,6 +351,12 @@ private:
     QString m_front; // the X window in front, as the program last said, once drawn
 };
 
+/// Whether the program's errors name anything that it could not save, a line each.
+bool namesUnsaved(const QString& errors)
+{
+    return ('\n' + errors).contains("\nНе сохранено");
+}
+
 /// A data folder as a first start makes it, with no splash nor start notice.
 template <class Cases>
 class OverData : public testing::TestWithParam<Cases> {
@@ -374,13 +380,14 @@ protected:
         return int(Store(path, wholeSchema()).count(from(syslog::table).where(syslog::inout == exitEvent)));
     }
 
-    /// Ended with status 0, and nothing that the sanitizers report; the file sound. Says what it wrote on its errors.
+    /// Ended with status 1 where its errors name anything unsaved, else 0, and nothing that the sanitizers report; the
+    /// file sound. Says what it wrote on its errors.
     QString expectEndedWell(QProcess& program) const
     {
         EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
         const QString errors = QString::fromUtf8(program.readAllStandardError());
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+        EXPECT_EQ(program.exitCode(), namesUnsaved(errors) ? EXIT_FAILURE : EXIT_SUCCESS) << errors.toStdString();
         for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
             EXPECT_FALSE(errors.contains(report)) << errors.toStdString();
         EXPECT_EQ(
@@ -419,7 +426,7 @@ TEST_P(Ends, EndsWithStatusZeroTheFileSoundAndTheFarewellOnce)
     QFile::remove(this->held()); // the other workstation lets go, so that what waits on without a stop goes on
     ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(patience));
 
-    expectEndedWell(program);
+    EXPECT_FALSE(namesUnsaved(expectEndedWell(program))) << "so with status 0";
     EXPECT_EQ(farewells(), 1) << "the farewell, once";
     if (running.typed) {
         Store db(path, wholeSchema());
@@ -530,6 +537,8 @@ TEST_P(Refusals, EveryWayOutEndsWhereTheFileRefusesTheFarewellForGoodAndOnlyABus
     EXPECT_THAT(errors.toStdString(), testing::HasSubstr(said.toStdString())) << "said on standard error";
     EXPECT_FALSE(output.contains("told")) << "a refusal that lasts is not told\n" << output.toStdString();
     EXPECT_EQ(farewells(), stays ? 1 : 0);
+    EXPECT_EQ(namesUnsaved(errors), !stays) << "so with status 1, and 0 where the next way out wrote it\n"
+                                            << errors.toStdString();
     if (!stays) {
         // Named as any other pending work is, with the reason on the same line.
         const QString farewell = "Не сохранено: поле «журнал событий», значение «выход». ";
