@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "screens/access_list.h"
+#include "store/waiting.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -66,9 +67,17 @@ Button& Card::exitButton(WhenIncomplete policy, const QString& caption)
 Editor& Card::uniqueNumber(const Field<QString>& number, const QString& caption, const QString& warningName,
                            const QString& kind, std::function<bool(const Row&)> isRepeated)
 {
-    return field(number, caption).onDone([this, &number, warningName, kind, isRepeated = std::move(isRepeated)] {
+    Editor& editor = field(number, caption);
+    return editor.onDone([this, &editor, &number, warningName, kind, isRepeated = std::move(isRepeated)] {
         const Row record = row();
-        if (!isRepeated(record))
+        bool repeated = false;
+        const auto look = [&] { repeated = isRepeated(record); };
+        // Left as it stood, the number has nothing to check: what a click that left it does waits for no look.
+        if (editor.isLeftAsItStood())
+            passOver(Unasked::WarnsAgain, look);
+        else
+            look();
+        if (!repeated)
             return;
         Dialog warning(warningName, "Внимание");
         markAsMessage(warning);

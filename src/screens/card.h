@@ -76,7 +76,8 @@ public:
                 const QString& requiredMeaning = " -  Поля, обязательные для заполнения");
 
     /// The field of a registration number. Each time the user leaves it, the warning `warningName` says so when
-    /// `isRepeated` finds its number on another record; the number stays as typed. `kind` begins the warning
+    /// `isRepeated` finds its number on another record; the number stays as typed. Left as it stood, the look only
+    /// glances, so that a busy file holds up nothing for it. `kind` begins the warning
     /// ("Регистрационный номер 12 уже есть у другого документа.").
     Editor& uniqueNumber(const Field<QString>& number, const QString& caption, const QString& warningName,
                          const QString& kind, std::function<bool(const Row&)> isRepeated);

@@ -109,6 +109,8 @@ enum class Unasked {
     MendedWhenShown,
     /// Makes what the first write that needs it makes too.
     MadeWhenNeeded,
+    /// Warns again of a value that a box was left holding as it stood, as it warned when the value was written.
+    WarnsAgain,
 };
 
 /// Runs a step that nobody asked for, and passes it over when it fails: on a busy file it glances as what only shows

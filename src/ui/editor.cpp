@@ -420,9 +420,10 @@ bool Editor::commit()
         m_refusal.refuseTyped(m_control->typed(), m_control->whyUnread(m_kind));
     const bool typesText = isTyped();
     const bool choice = m_keep && (!typesText || m_typedIsAChoice);
+    const QString chosenValue = typedAs().value; // which a choice put back names, as its box shows the file by then
     bool kept = false;
     bool cancelled = false;
-    const auto store = [&] {
+    const auto write = [&] {
         if (m_rule)
             m_rule(*typed);
         if (m_check)
@@ -447,6 +448,16 @@ bool Editor::commit()
             throw;
         }
     };
+    const auto store = [&] {
+        try {
+            write();
+        } catch (...) {
+            // A tick or a choice that goes back shows what the file holds while its refusal is told, not as saved.
+            if (!kept && !endingUnasked() && (!typesText || (choice && cancelled)))
+                m_control->write(m_shown);
+            throw;
+        }
+    };
     bool written = false;
     {
         // How a way out that cannot return here writes it anew: while it waits, or while its refusal is told. Not
@@ -462,8 +473,11 @@ bool Editor::commit()
             setRefused(true);
         } else {
             // An end that asks nothing told nobody of it: the tick or the choice that goes back is named.
-            if (typed && endingUnasked())
-                noteUnwritten(typedAs());
+            if (typed && endingUnasked()) {
+                Unwritten named = typedAs();
+                named.value = chosenValue;
+                noteUnwritten(named);
+            }
             revert(); // a tick or a choice would otherwise look saved
         }
         return false;
@@ -493,7 +507,7 @@ bool Editor::commit()
     // from the value may fail: an end that asks nothing told nobody of either, so the box is named.
     if (endingUnasked() && (m_control->typed() != chosen || failed))
         noteUnwritten(followingFrom(chosenAs, failed));
-    finish();
+    finish(Left::Changed);
     return true;
 }
 
@@ -558,7 +572,7 @@ bool Editor::endEdit()
     if (!(m_write ? m_refusal.quietly(retry) : m_refusal.inMessage(m_caption, retry)))
         return false;
     if (!m_finished && !isReadOnly() && holdsFocus(*box()))
-        finish();
+        finish(Left::AsItStood);
     return true;
 }
 
@@ -638,7 +652,7 @@ void Editor::leave()
     }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
-            finish();
+            finish(Left::AsItStood);
         m_finished = false;
     } else if (isRefused() && leftForAnotherField && !turnedAway) {
         keepForRetyping(false);
@@ -672,9 +686,10 @@ void Editor::hideEvent(QHideEvent* event)
         settleOnItsPage(*this, *this, [this] { return isRefused(); });
 }
 
-void Editor::finish()
+void Editor::finish(Left left)
 {
     m_finished = true;
+    const QScopedValueRollback asItStood(m_leftAsItStood, left == Left::AsItStood);
     // What leaving the box writes besides its value, such as a writ that it names, is the box's to name. Left as it
     // stood, it writes only what its hooks work out otherwise than the file holds, and only that is a write.
     const AskedWriteIfAny following;

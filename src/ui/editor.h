@@ -121,6 +121,8 @@ public:
     bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
     bool isModified() const;
+    /// While the hooks of a finished edit run: the box was left as it stood, and nothing of it has been written.
+    bool isLeftAsItStood() const { return m_leftAsItStood; }
 
     QLabel* captionLabel() override;
     bool commit() override;
@@ -153,7 +155,8 @@ private:
     /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
     /// `asking` whether to go on without the value refused already.
     void keepForRetyping(bool asking);
-    void finish();
+    enum class Left { Changed, AsItStood };
+    void finish(Left left);
     /// Runs the box's hooks as `attempt` runs each; what the first that failed said, empty where it told nothing.
     /// An end that never returns to them names the box as `named`.
     static std::optional<QString> runHooks(const std::vector<Action>& hooks, const Unwritten& named);
@@ -198,6 +201,7 @@ private:
     QColor m_tint;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
+    bool m_leftAsItStood = false; // while the hooks of a finished edit that changed nothing run
     Refusal m_refusal;
 
     Action m_pick;

@@ -214,7 +214,7 @@ private:
             // What the command's own keys typed after a press were meant for is where it led.
             if (!m_afterGivingUp && kept.click->type() != QEvent::MouseButtonRelease && reaches(kept))
                 m_window = kept.into->window();
-            return click(kept);
+            return click(kept, m_afterGivingUp);
         }
         // Dropped where the window that it was meant for has gone, or where what the command opened blocks it, as
         // that window would have blocked it with the file free.
@@ -244,13 +244,17 @@ private:
     /// The click, whole, to the widget that it was made on, as Qt sends it there: a press first gives the focus by
     /// the click's rule, so that the keys after it go into the box or the cell clicked, and a double click opens a
     /// cell's box. Nothing of this object is touched once the click acts, as it may begin another wait, which takes
-    /// over what is still to be sent.
-    static void click(const Kept& kept)
+    /// over what is still to be sent. After a wait that gave up, all that is left is the release of a press made
+    /// before it, whose focus moved into the wait: it ends the press off the widget, so that the act that the wait
+    /// was for is given up with it, as one wait, and no button is left held down.
+    static void click(const Kept& kept, bool afterGivingUp)
     {
         if (!reaches(kept))
             return;
         const QPointer<QWidget> widget = kept.into;
-        const QPoint global = widget->mapToGlobal(kept.at);
+        const bool endsOnly = afterGivingUp && kept.click->type() == QEvent::MouseButtonRelease;
+        const QPoint at = endsOnly ? QPoint(-1, -1) : kept.at;
+        const QPoint global = widget->mapToGlobal(at);
         const QEvent::Type type = kept.click->type();
         if (type == QEvent::ContextMenu) {
             const auto& asked = static_cast<const QContextMenuEvent&>(*kept.click);
@@ -268,7 +272,7 @@ private:
                 return;
         }
         const auto& mouse = static_cast<const QMouseEvent&>(*kept.click);
-        QMouseEvent event(type, kept.at, global, mouse.button(), mouse.buttons(), mouse.modifiers());
+        QMouseEvent event(type, at, global, mouse.button(), mouse.buttons(), mouse.modifiers());
         event.setTimestamp(mouse.timestamp());
         QApplication::sendEvent(widget, &event);
     }
@@ -441,7 +445,8 @@ KeptKeys::~KeptKeys()
             noteUnwritten(undone);
     }
     // A click was meant for where it led, and what followed it for there too; the person has been told that the file
-    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down.
+    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down, but
+    // without its act, which the wait that its press began was for.
     m_keys.erase(std::ranges::find_if(m_keys,
                                       [](const Kept& kept) {
                                           return kept.close

@@ -1224,6 +1224,16 @@ TEST_F(BusyFile, AChoiceInACardIsKeptUntilTheFileIsFree)
          },
          [](Driver& user) { return QString(user.isChecked("На контроль") ? "да" : "нет"); },
          [](const Row& document) { return QString(document[vx::ktr] ? "да" : "нет"); }},
+        // Clicked from the number's box, which the card opens in and which is left as it stood: one wait, the tick's.
+        {"a correspondence card's option, pressed leaving its number", &Links::v, "vxis", "Карточка", nullptr,
+         "Периодичность",
+         [](Driver& user, OtherWorkstation& other) {
+             other.hold();
+             QWidget& option = user.widget("Ежеквартально");
+             user.run([&option] { clickReleasedBehind(option, {8, option.height() / 2}); });
+         },
+         [](Driver& user) { return QString(user.isChecked("Ежеквартально") ? "2" : "не 2"); },
+         [](const Row& document) { return QString(document[vx::period] == 2 ? "2" : "не 2"); }},
         {"an offer's tick", &Links::of, "ofvx", "Карточка Оферты", nullptr, "Контроль",
          [](Driver& user, OtherWorkstation& other) {
              other.hold();
@@ -1436,6 +1446,22 @@ const WriteThatWaits writesThatWait[] = {
          user.run([&tick] { tick.setFocus(); }); // the number's box left with the file free
      },
      [](Driver& user) { user.click("На контроль"); }, "поле «На контроль», значение «"},
+    // Its press leaving the number's box as it stood, which has nothing to write or look for: only the tick waits.
+    {"correspondenceCardTickLeavingTheNumber",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+     },
+     [](Driver& user) { pressLeaving(user, "На контроль"); }, "поле «На контроль», значение «", "«Номер Входящего»"},
+    {"correspondenceCardTickLeavingTheNumberOfTheEarlierRelease",
+     [](Driver& user) {
+         openOffice(user);
+         user.click("Карточка");
+         user.takeNotices();
+     },
+     [](Driver& user) { pressLeaving(user, "На контроль"); }, "поле «На контроль», значение «", "«Номер Входящего»",
+     Release::V28},
     {"responsibleTick",
      [](Driver& user) {
          openOffice(user);
@@ -1759,9 +1785,9 @@ TEST_F(BusyFile, TheLogNamesOnlyAWaitThatGivesUp)
     EXPECT_EQ(lines.count(), 1);
 }
 
-// A click on a check box that takes the focus from a box whose leaving reads or writes ends as with the file free,
-// though its release came while that waited: the box is ticked and stored. The cards open on their number, whose
-// leaving looks for another document of that number.
+// A click on a check box that takes the focus from a box whose leaving writes ends as with the file free, though its
+// release came while that waited: the box is ticked and stored, and so is what was typed. The cards open on their
+// number, whose leaving as it stood holds nothing up: the wait is then the tick's own.
 TEST_F(BusyFile, ACheckBoxClickedAsABoxIsLeftIsTickedOnceTheWaitIsOver)
 {
     const struct {
@@ -1769,14 +1795,18 @@ TEST_F(BusyFile, ACheckBoxClickedAsABoxIsLeftIsTickedOnceTheWaitIsOver)
         QString page;
         QString opens; // the card's button
         const Field<bool>& control;
+        const Field<QString>& number;
+        QString typed = {}; // into the number's box before the click
     } cards[] = {
-        {"incoming", "Входящие", "Карточка", vx::ktr},
-        {"incoming new", "Входящие", "Создать новый входящий документ", vx::ktr},
-        {"outgoing", "Исходящие", "Карточка", is::kon},
-        {"internal", "Внутренние", "Карточка", vnu::kon},
+        {"incoming", "Входящие", "Карточка", vx::ktr, vx::nmestonah},
+        {"incoming new", "Входящие", "Создать новый входящий документ", vx::ktr, vx::nmestonah},
+        {"incoming new, its number typed into", "Входящие", "Создать новый входящий документ", vx::ktr, vx::nmestonah,
+         "ВХ-901"},
+        {"outgoing", "Исходящие", "Карточка", is::kon, is::nmestonah},
+        {"internal", "Внутренние", "Карточка", vnu::kon, vnu::nmestonah},
     };
     Store& db = program->desk().db;
-    for (const auto& [name, page, opens, control] : cards) {
+    for (const auto& [name, page, opens, control, number, typed] : cards) {
         SCOPED_TRACE(name);
         open(&Links::v, "vxis");
         user.click(page);
@@ -1784,11 +1814,16 @@ TEST_F(BusyFile, ACheckBoxClickedAsABoxIsLeftIsTickedOnceTheWaitIsOver)
         user.takeNotices();
         ASSERT_FALSE(user.isChecked("На контроль"));
         ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        if (!typed.isEmpty())
+            user.run([&] { typeOver(*QApplication::focusWidget(), typed); });
         const int controlled = db.count(from(control.table()).where(control));
         QWidget& box = user.widget("На контроль");
         whileHeldForAWhile([&] { user.run([&] { clickReleasedBehind(box, {8, box.height() / 2}); }); });
         EXPECT_TRUE(user.isChecked("На контроль"));
         EXPECT_EQ(db.count(from(control.table()).where(control)), controlled + 1);
+        if (!typed.isEmpty()) {
+            EXPECT_EQ(db.count(from(number.table()).where(number == typed)), 1);
+        }
         user.click("Перейти в Журнал");
         user.takeNotices();
         user.run([&] { program->desk().workspace.closeAll(); });
@@ -2545,41 +2580,98 @@ INSTANTIATE_TEST_SUITE_P(, ClickedDuringAWait, testing::Values(Release::V29, Rel
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
 // Escape on the notice is its «Отмена»: the person who gives a write's wait up so is told what was not saved, in the
-// same words, and the window shows what the file holds, which nothing writes later.
+// same words, and the window shows what the file holds, already while the message says so, which nothing writes later.
+// A tick or an option clicked from a box that it leaves waits once, as a write: the card's number box left as it stood
+// looks for nothing first, and one typed into is the wait, which gives the click up with it.
 TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
 {
     Store& db = program->desk().db;
-    RowId attorney = 0;
+    RowId record = 0;
+    QPointer<QWidget> box; // which the message stands over
+    const auto closeCard = [&](const char* journal) {
+        closeDownTo(user, journal);
+        user.takeNotices();
+        user.run([&] { program->desk().workspace.closeAll(); });
+    };
+    Row documentWas(vx::table, 0, {});
+    const auto openIncomingCard = [&](const QString& clicked) {
+        openOffice(user);
+        user.click("Входящие");
+        record = currentOf(user);
+        documentWas = db.row(vx::table, record);
+        user.click("Карточка");
+        user.takeNotices();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "in «Номер Входящего»";
+        box = &user.widget(clicked);
+    };
+    const auto clickLeaving = [&] { user.run([&] { clickReleasedBehind(*box, {8, box->height() / 2}); }); };
+    const auto ticked = [&] {
+        return QString(qobject_cast<QAbstractButton*>(box.data())->isChecked() ? "ticked" : "");
+    };
     const struct {
         const char* name;
         std::function<void()> open; // with the file free
         std::function<void()> begin; // what waits
-        std::function<QStringList()> shows; // on the screen and in the file
+        std::function<QString()> screen; // what the box shows
+        std::function<QStringList()> file; // what the file holds of it
         std::function<void()> close;
+
+        QStringList shows() const { return QStringList{screen()} + file(); }
     } places[] = {
         {"an attorney card's tick",
          [&] {
              openAttorneys(user);
-             attorney = currentOf(user);
+             record = currentOf(user);
              user.click("Карточка доверенности");
              user.takeNotices();
+             box = &user.widget("Возврат");
          },
-         [&] { user.click("Возврат"); },
+         [&] { user.click("Возврат"); }, ticked,
+         [&] { return QStringList{db.row(dover::table, record).text(dover::kl0)}; }, [&] { closeCard("dover3"); }},
+        {"a phone typed into the requisites and left by a click",
          [&] {
-             return QStringList{user.isChecked("Возврат") ? "ticked" : "",
-                                db.row(dover::table, attorney).text(dover::kl0)};
+             user.menu("Сервис", "Реквизиты организации");
+             box = &user.widget("Телефон");
          },
-         [&] {
-             closeDownTo(user, "dover3");
-             user.run([&] { program->desk().workspace.closeAll(); });
-         }},
-        {"a phone typed into the requisites and left by a click", [&] { user.menu("Сервис", "Реквизиты организации"); },
          [&] {
              user.type("Телефон", "555");
              user.click("ИНН");
          },
-         [&] { return QStringList{user.text("Телефон"), db.first(chtek::table).text(chtek::tel)}; },
+         [&] { return qobject_cast<QLineEdit*>(box.data())->text(); },
+         [&] { return QStringList{db.first(chtek::table).text(chtek::tel)}; },
          [&] { user.run([&] { qobject_cast<QDialog*>(&user.screen())->reject(); }); }},
+        {"a list of the numbering settings",
+         [&] {
+             user.menu("Сервис", "Настройка  автозаполнения номеров");
+             box = &user.widget("Вид номера");
+         },
+         [&] {
+             QComboBox& list = *qobject_cast<QComboBox*>(box.data());
+             user.choose("Вид номера", list.itemText(list.currentIndex() == 0 ? 1 : 0));
+         },
+         [&] { return qobject_cast<QComboBox*>(box.data())->currentText(); },
+         [&] { return QStringList{db.first(prover::table).text(prover::vid)}; },
+         [&] { user.run([&] { qobject_cast<QDialog*>(&user.screen())->reject(); }); }},
+        {"an incoming card's tick, its number box left as it stood", [&] { openIncomingCard("На контроль"); },
+         clickLeaving, ticked, [&] { return QStringList{db.row(vx::table, record).text(vx::ktr)}; },
+         [&] { closeCard("vxis"); }},
+        {"an incoming card's option, its number box left as it stood", [&] { openIncomingCard("Ежегодно"); },
+         clickLeaving, ticked, [&] { return QStringList{db.row(vx::table, record).text(vx::period)}; },
+         [&] { closeCard("vxis"); }},
+        {"an incoming card's tick, its number typed into",
+         [&] {
+             openIncomingCard("На контроль");
+             user.type("Номер Входящего", "ВХ-777");
+         },
+         clickLeaving, ticked,
+         [&] {
+             const Row document = db.row(vx::table, record);
+             return QStringList{document.text(vx::ktr), document.text(vx::nmestonah)};
+         },
+         [&] {
+             closeCard("vxis");
+             db.update(record, {{vx::nmestonah, documentWas[vx::nmestonah]}});
+         }},
     };
     const struct {
         const char* name;
@@ -2599,7 +2691,11 @@ TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
             holdTheFile();
             place.begin();
             ASSERT_EQ(user.screenName(), "lockwait");
+            EXPECT_TRUE(std::ranges::any_of(user.screen().findChildren<QLabel*>(), [](const QLabel* label) {
+                return label->text().startsWith("Изменение ждёт");
+            })) << "a write's wait, and the only one";
             way.cancel();
+            user.runOver(notSaved, [&] { EXPECT_EQ(place.screen(), before.front()) << "while the message says so"; });
             user.answer(notSaved);
             const QStringList told = user.takeNotices();
             holder->letGo();
