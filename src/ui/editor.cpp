@@ -493,7 +493,7 @@ bool Editor::commit()
     // from the value may fail: an end that asks nothing told nobody of either, so the box is named.
     if (endingUnasked() && (m_control->typed() != chosen || failed))
         noteUnwritten(followingFrom(chosenAs, failed));
-    finish();
+    finish(Left::Changed);
     return true;
 }
 
@@ -558,7 +558,7 @@ bool Editor::endEdit()
     if (!(m_write ? m_refusal.quietly(retry) : m_refusal.inMessage(m_caption, retry)))
         return false;
     if (!m_finished && !isReadOnly() && holdsFocus(*box()))
-        finish();
+        finish(Left::AsItStood);
     return true;
 }
 
@@ -638,7 +638,7 @@ void Editor::leave()
     }
     if ((leftForAnotherField || m_control->read()) && commit() && leftForAnotherField) {
         if (!m_finished)
-            finish();
+            finish(Left::AsItStood);
         m_finished = false;
     } else if (isRefused() && leftForAnotherField && !turnedAway) {
         keepForRetyping(false);
@@ -672,12 +672,15 @@ void Editor::hideEvent(QHideEvent* event)
         settleOnItsPage(*this, *this, [this] { return isRefused(); });
 }
 
-void Editor::finish()
+void Editor::finish(Left left)
 {
     m_finished = true;
     // What leaving the box writes besides its value, such as a writ that it names, is the box's to name. Left as it
     // stood, it writes only what its hooks work out otherwise than the file holds, and only that is a write.
     const AskedWriteIfAny following;
+    std::optional<LeftAsItStood> untouched;
+    if (left == Left::AsItStood)
+        untouched.emplace();
     if (const std::optional<QString> failed = runHooks(m_onDone, typedAs()); failed && endingUnasked())
         noteUnwritten(followingFrom(typedAs(), failed));
 }
