@@ -82,7 +82,7 @@ void showPayments(Desk& desk, Selection& claims, const Payments& payments, bool 
     list.afterEditing = [&desk, &claims, &payments, paid, id = claim.id()] {
         const std::optional<Money> total = workedOutTotal(desk.db.rows(paid, {&payments.amount}), payments.amount);
         if (!total) // the person would take the claim's field for the total
-            throw Error(totalLeft(payments, desk.db.sum(payments.amount, paid)));
+            throw NotWorkedOut(totalLeft(payments, desk.db.sum(payments.amount, paid)));
         const Row stored = desk.db.first(claims.base().withId(id));
         if (!stored || stored[payments.total] == *total)
             return;

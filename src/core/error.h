@@ -29,6 +29,14 @@ public:
     using Cancelled::Cancelled;
 };
 
+/// What follows from a value, such as a total of its record, cannot be worked out from what the file holds. It
+/// refuses the value that a person typed; where they left the box or the list as it stood, nothing is written and
+/// nobody is told (`LeftAsItStood`).
+class NotWorkedOut : public Error {
+public:
+    using Error::Error;
+};
+
 /// Runs a step whose failure nobody needs to hear of, such as writing an event log row.
 template <class Step>
 void tolerate(Step&& step)

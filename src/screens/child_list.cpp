@@ -59,8 +59,19 @@ void fill(Dialog& dialog, Desk& desk, const ChildList& declared)
                 .isMaximisable = declared.isMaximisable};
     compose(frame, list, declared.steps, {&add, &remove});
     putIntoDialog(dialog, list, frame, {dialog.closeButton(declared.exitCaption)});
-    if (declared.afterEditing && mayChange(declared.access))
-        QObject::connect(&dialog, &QDialog::finished, &dialog, [then = declared.afterEditing] { attempt(then); });
+    if (declared.afterEditing && mayChange(declared.access)) {
+        // Closed as it opened, the list only works out anew what its rows bring about, and tells nothing it cannot.
+        auto changed = std::make_shared<bool>(false);
+        const Table* table = &declared.rows.table();
+        QObject::connect(&desk.db, &Store::written, &dialog,
+                         [changed, table](const Table* written) { *changed = *changed || written == table; });
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [changed, then = declared.afterEditing] {
+            std::optional<LeftAsItStood> untouched;
+            if (!*changed)
+                untouched.emplace();
+            attempt(then);
+        });
+    }
     list.setFocus();
 }
 

@@ -29,6 +29,11 @@ QString Row::written(const Field<Money>& field, const std::function<QString(Mone
     return writtenAmount(value(field), written);
 }
 
+QString Row::written(const Field<double>& field, const std::function<QString(double)>& written) const
+{
+    return writtenReal(value(field), written);
+}
+
 bool Row::readsAsStored(const std::vector<FieldRef>& fields) const
 {
     return std::ranges::all_of(

@@ -30,6 +30,8 @@ public:
     /// The amount as `written` writes a figure, or as the screens show it where it reads as no figure
     /// (`writtenAmount`).
     QString written(const Field<Money>& field, const std::function<QString(Money)>& written) const;
+    /// The same of a fraction, a percentage or a coefficient (`writtenReal`).
+    QString written(const Field<double>& field, const std::function<QString(double)>& written) const;
 
     /// Whether each of the fields reads as it is stored (`readsAsStored`). What is worked out from a field that does
     /// not is never written over the row: it would be worked out from what was read in the field's place.

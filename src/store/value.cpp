@@ -223,6 +223,14 @@ QString writtenAmount(const Value& kopecks, const std::function<QString(Money)>&
     return figure ? written(*figure) : shownText(Kind::Amount, kopecks);
 }
 
+QString writtenReal(const Value& value, const std::function<QString(double)>& written)
+{
+    // An empty text is the blank figure, as `shownText` reads it.
+    const auto* text = std::get_if<QString>(&value);
+    const bool figure = text ? text->isEmpty() : std::isfinite(fromValue<double>(value));
+    return figure ? written(fromValue<double>(value)) : shownText(Kind::Real, value);
+}
+
 std::optional<Value> parseValue(Kind kind, const QString& text)
 {
     switch (kind) {
@@ -282,6 +290,8 @@ bool readsAsStored(Kind kind, const Value& value)
 
 Sum countedAmount(const Value& kopecks)
 {
+    if (std::holds_alternative<QString>(kopecks) && isBlank(kopecks))
+        return Money(); // an amount not filled in, as an empty box leaves it
     const auto* real = std::get_if<double>(&kopecks);
     const bool pastTheRange = real && std::abs(*real) >= 9223372036854775808.0;
     if (!pastTheRange && !readsAsStored(Kind::Amount, kopecks))

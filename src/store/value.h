@@ -66,6 +66,9 @@ QString shownText(Kind kind, const Value& value);
 /// figures): where they read as no figure, or lie at an end of the range that may stand for one past it, as
 /// `shownText` shows them, so that no form turns them into another figure.
 QString writtenAmount(const Value& kopecks, const std::function<QString(Money)>& written);
+/// A stored fraction, percentage or coefficient as a box or a document writes a figure its own way (to three places,
+/// in a column of figures): where it reads as no figure, as `shownText` shows it, so that a text is never written as 0.
+QString writtenReal(const Value& value, const std::function<QString(double)>& written);
 /// The figure that `writtenAmount` writes its own way; none where the kopecks are shown as stored.
 std::optional<Money> writtenFigure(const Value& kopecks);
 /// The value that a person means by a typed text; nothing when it is not one of that kind.

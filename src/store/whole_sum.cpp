@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include <QtGlobal>
+#include <QString>
 
 namespace tarvel {
 
@@ -46,6 +46,13 @@ void addReal(Running& running, double kopecks)
         running.kopecks += Wide(kopecks);
 }
 
+/// A text of blanks only, as `isBlank` reads it.
+bool isBlank(sqlite3_value* text)
+{
+    const auto* letters = reinterpret_cast<const char*>(sqlite3_value_text(text));
+    return QStringView(QString::fromUtf8(letters, sqlite3_value_bytes(text))).trimmed().isEmpty();
+}
+
 void add(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     void* at = sqlite3_aggregate_context(context, sizeof(Running));
@@ -59,6 +66,11 @@ void add(sqlite3_context* context, int, sqlite3_value** arguments)
     case SQLITE_INTEGER: running.kopecks += sqlite3_value_int64(arguments[0]); break;
     case SQLITE_FLOAT: addReal(running, sqlite3_value_double(arguments[0])); break;
     case SQLITE_NULL: return; // an amount not filled in
+    case SQLITE_TEXT:
+        if (isBlank(arguments[0]))
+            return; // so too, as an empty box leaves it
+        running.noFigure = true;
+        break;
     default: running.noFigure = true; break;
     }
     std::memcpy(at, &running, sizeof running);

@@ -56,8 +56,10 @@ public:
     QString typed() const override { return box->text(); }
     void write(const Value& value) override
     {
-        box->setText(m_decimals ? QString::number(fromValue<double>(value), 'f', *m_decimals).replace(u'.', u',')
-                                : shownText(m_kind, value));
+        const auto placed = [places = m_decimals.value_or(0)](double figure) {
+            return QString::number(figure, 'f', places).replace(u'.', u',');
+        };
+        box->setText(m_decimals ? writtenReal(value, placed) : shownText(m_kind, value));
         box->setCursorPosition(0);
     }
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }

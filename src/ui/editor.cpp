@@ -693,6 +693,9 @@ void Editor::finish(Left left)
     // What leaving the box writes besides its value, such as a writ that it names, is the box's to name. Left as it
     // stood, it writes only what its hooks work out otherwise than the file holds, and only that is a write.
     const AskedWriteIfAny following;
+    std::optional<LeftAsItStood> untouched;
+    if (left == Left::AsItStood)
+        untouched.emplace();
     if (const std::optional<QString> failed = runHooks(m_onDone, typedAs()); failed && endingUnasked())
         noteUnwritten(followingFrom(typedAs(), failed));
 }

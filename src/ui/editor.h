@@ -155,6 +155,7 @@ private:
     /// After a refusal as the box was left for another: the box takes the keyboard back, its text selected, or is
     /// `asking` whether to go on without the value refused already.
     void keepForRetyping(bool asking);
+    /// Whether the edit finished took a change over, or left the box as it stood.
     enum class Left { Changed, AsItStood };
     void finish(Left left);
     /// Runs the box's hooks as `attempt` runs each; what the first that failed said, empty where it told nothing.

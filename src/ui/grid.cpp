@@ -329,7 +329,7 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     const AskedWrite following;
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
-    finish(column);
+    finish(column, false);
     return true;
 }
 
@@ -345,11 +345,14 @@ void Grid::writeWithBeyond(const Column& column, const Values& written)
     });
 }
 
-void Grid::finish(const Column& column)
+void Grid::finish(const Column& column, bool leftAsItStood)
 {
     m_finished = true;
     // As a box's: a cell left as it stood writes only what its hook works out otherwise than the file holds.
     const AskedWriteIfAny following;
+    std::optional<LeftAsItStood> untouched;
+    if (leftAsItStood)
+        untouched.emplace();
     if (column.afterDone)
         attempt([&] { column.afterDone(*m_rows); });
 }
@@ -357,7 +360,7 @@ void Grid::finish(const Column& column)
 void Grid::leave(const QModelIndex& cell)
 {
     if (!m_finished && cell.isValid() && cell.row() == m_rows->currentIndex() && mayChange(cell))
-        finish(m_columns[cell.column()]);
+        finish(m_columns[cell.column()], true);
 }
 
 // The focus has gone to another part of the window, perhaps after the message of a refusal: the value refused is

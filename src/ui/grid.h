@@ -128,7 +128,7 @@ private:
     bool pick(const QModelIndex& cell);
     using Attempt = std::function<bool(const Action&)>;
     bool write(const Column& column, const Value& value, const Attempt& tried);
-    void finish(const Column& column);
+    void finish(const Column& column, bool leftAsItStood);
     /// The change of a cell's row and what it writes beyond it, in one transaction.
     void writeWithBeyond(const Column& column, const Values& written);
     void leave(const QModelIndex& cell);

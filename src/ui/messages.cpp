@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -301,6 +302,27 @@ bool ask(const QString& title, const QString& question)
     return box.clickedButton() == yes;
 }
 
+namespace {
+
+thread_local LeftAsItStood* leftAsItStood = nullptr;
+
+} // namespace
+
+LeftAsItStood::LeftAsItStood()
+    : m_outer(std::exchange(leftAsItStood, this)), m_loopLevel(QThread::currentThread()->loopLevel())
+{}
+
+LeftAsItStood::~LeftAsItStood()
+{
+    leftAsItStood = m_outer;
+}
+
+bool LeftAsItStood::underWay()
+{
+    // A dialog that a hook opens is the person's again.
+    return leftAsItStood && leftAsItStood->m_loopLevel == QThread::currentThread()->loopLevel();
+}
+
 bool attempt(const Action& action)
 {
     const std::optional<QString> failure = failureOf(action);
@@ -328,6 +350,10 @@ std::optional<QString> failureOf(const Action& action)
             return QString();
         Request::tell();
         return busy.message();
+    } catch (const NotWorkedOut& failure) {
+        if (LeftAsItStood::underWay())
+            return std::nullopt;
+        return failure.message();
     } catch (const Error& error) {
         return error.message();
     } catch (const std::exception& fault) {

@@ -44,6 +44,23 @@ void showErrorLater(const QString& text);
 /// Да or Нет, with Нет preselected.
 bool ask(const QString& title, const QString& question);
 
+/// While it lives, what runs here in this event loop follows from a box or a list that the person left as it stood:
+/// what cannot be worked out from it (`NotWorkedOut`) is no failure, since nobody typed a value for it to refuse, and
+/// `attempt` tells nothing of it.
+class LeftAsItStood {
+public:
+    LeftAsItStood();
+    ~LeftAsItStood();
+    LeftAsItStood(const LeftAsItStood&) = delete;
+    LeftAsItStood& operator=(const LeftAsItStood&) = delete;
+
+    static bool underWay();
+
+private:
+    LeftAsItStood* m_outer;
+    int m_loopLevel;
+};
+
 /// Runs what the user asked for. When it throws, shows why in a box named "error" and returns false.
 /// Buttons, editors and grids run their actions through this; so must any other slot that can fail.
 bool attempt(const Action& action);

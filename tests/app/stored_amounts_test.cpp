@@ -136,6 +136,7 @@ TYPED_TEST(StoredAmounts, EveryOutputWritesAnAmountThatReadsAsNoFigureAsStored)
         {"-1e300", "не более -92 233 720 368 547 758,08", "не более -92 233 720 368 547 758,08"},
         {"250.5", "2,505", "не определена"},
         {"9223372036854775807", "92 233 720 368 547 758,07", "не менее 92 233 720 368 547 758,07"},
+        {"''", "", "0,00"}, // not filled in: blank, and nothing in a total
     };
     using Texts = std::function<QStringList()>;
     const struct {
@@ -208,8 +209,69 @@ TYPED_TEST(StoredAmounts, EveryOutputWritesAnAmountThatReadsAsNoFigureAsStored)
         for (const auto& value : values) {
             this->store(output.table, output.column, output.id, value.literal);
             const QString label = labels.contains(output.what) ? labels.at(output.what) : QString();
-            EXPECT_THAT(output.texts(), Contains(label + (output.summed ? value.summed : value.shown)))
+            QStringList texts = output.texts();
+            for (QString& text : texts)
+                text = text.trimmed(); // a blank amount leaves its label alone
+            EXPECT_THAT(texts, Contains((label + (output.summed ? value.summed : value.shown)).trimmed()))
                 << output.what << " of " << value.literal.toStdString();
+        }
+        this->store(output.table, output.column, output.id, "0");
+    }
+}
+
+// Each output that writes a percentage or a coefficient its own way: a text that another program stored there is
+// written as stored, never as 0; a figure, its own way.
+TYPED_TEST(StoredAmounts, EveryOutputWritesAFractionThatReadsAsNoFigureAsStored)
+{
+    const Release release = this->desk.release;
+    const bool older = release == Release::V28;
+    using Texts = std::function<QStringList()>;
+    const Texts fullReport = [&] {
+        QStringList lines =
+            employees::reportDataLines(this->row(sotr::table, this->employee), office::Suite::Open, release);
+        for (QString& line : lines)
+            line = line.simplified();
+        return lines;
+    };
+    const Texts sheet = [&] { return textsOf(employees::karsot({this->row(sotr::table, this->employee)}, release)); };
+    const Texts hiring = [&] {
+        return textsOf(employees::hiringOrderForm(this->row(sotr::table, this->employee), this->organisation()));
+    };
+    const Texts hiringDocument = [&] {
+        const office::FieldValues fields =
+            employees::orderFields(this->row(sotr::table, this->employee), this->organisation());
+        QStringList texts;
+        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+            texts += field.key() + ": " + field.value();
+        return texts;
+    };
+    const Texts transferOrder = [&] {
+        return textsOf(employees::transferOrderForm(this->row(sotr::table, this->employee),
+                                                    this->row(perev::table, this->transfer), this->organisation()));
+    };
+    // What the output writes before the figure, and the figure 1.5 in its own form.
+    const struct {
+        const char* what;
+        QString table, column;
+        RowId id;
+        Texts texts;
+        QString label, figure;
+    } outputs[] = {
+        {"full report's coefficient", "sotr", "ktu", this->employee, fullReport, "КТУ: ", "1,50"},
+        {"full report's percent", "sotr", "nadpro", this->employee, fullReport,
+         older ? "Надбавка %: " : "Надбавка %.: ", older ? "2" : "1,50"},
+        {"information sheet's coefficient", "sotr", "ktu", this->employee, sheet, "КТУ: ", "1,50"},
+        {"information sheet's percent", "sotr", "nadpro", this->employee, sheet, "Надбавка %: ", older ? "2" : "1,50"},
+        {"hiring order", "sotr", "ktu", this->employee, hiring, "с коэффициентом трудового участия: ", "1,50"},
+        {"hiring order's document", "sotr", "ktu", this->employee, hiringDocument, "КТУ: ", "1,50"},
+        {"transfer's order", "perev", "newktu", this->transfer, transferOrder,
+         "коэффициент трудового участия: ", "1,50"},
+    };
+    for (const auto& output : outputs) {
+        for (const auto& [literal, shown] : {std::pair<QString, QString>{"'abc'", "abc"}, {"1.5", output.figure}}) {
+            this->store(output.table, output.column, output.id, literal);
+            EXPECT_THAT(output.texts(), Contains(output.label + shown))
+                << output.what << " of " << literal.toStdString();
         }
         this->store(output.table, output.column, output.id, "0");
     }

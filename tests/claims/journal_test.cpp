@@ -382,6 +382,7 @@ TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimKeepsItsOwnTotal
         user.clickCell(row, "№");
         user.click("Выплаты (2)");
         EXPECT_TRUE(user.sees("Итого: " + total)) << total.toStdString();
+        user.typeCell(0, "Примечание", "сверено");
         user.click("Выход");
         user.answer("«Сумма выплат по бухгалтерии» не изменена: итог " + total + " — " + why + u'.');
         EXPECT_EQ(user.column("Сумма выплат по бухгалтерии").at(row), "5,00");
@@ -391,7 +392,8 @@ TEST_F(ClaimsJournal, SumsPastTheRangeAreToldAsBoundsAndTheClaimKeepsItsOwnTotal
 }
 
 /// A payment that another program stored as no amount, or a total that no box could show, is no total for the claim:
-/// closing either list of payments leaves the claim's field as it stands and says why.
+/// closing either list of payments leaves the claim's field as it stands, and says why where the person changed the
+/// list, since only then did they mean a total.
 TEST_F(ClaimsJournal, PaymentsWhoseTotalIsNoFigureLeaveTheClaimsFieldAsItStandsAndSayWhy)
 {
     const QString unread = "сумма одного из пунктов записана так, что её нельзя прочитать.";
@@ -430,6 +432,10 @@ TEST_F(ClaimsJournal, PaymentsWhoseTotalIsNoFigureLeaveTheClaimsFieldAsItStandsA
                 .run({QString("UPDATE %1 SET %2 = %3 WHERE _id = ?").arg(paid, amount, stored), {payment}});
             user.run([&] { openList(claims); });
             EXPECT_THAT(user.column("Сумма"), ElementsAre(shown, "100,00")) << stored.toStdString();
+            user.click("Выход"); // and nothing is said
+            EXPECT_EQ(db.row(table, claim)[total], Money::fromRoubles(5)) << paid.toStdString();
+            user.run([&] { openList(claims); });
+            user.typeCell(1, "Примечание", "сверено");
             user.click("Выход");
             user.answer(u'«' + caption + "» не изменена: " + why);
             EXPECT_EQ(db.row(table, claim)[total], Money::fromRoubles(5))

@@ -175,6 +175,36 @@ protected:
         this->user.closeWindow(); // and asks nothing
     }
 
+    /// Pay figures that another program stored as texts show as stored, as the total beside them does; passing their
+    /// boxes, and the salary's, whose pay is worked out from them, says nothing and writes nothing from them.
+    void expectPayFiguresThatCannotBeReadShownAndPassedOver()
+    {
+        const bool newer = !this->desk.isRelease28();
+        this->db.update(stored(1).id(), {{okl, Money::fromRoubles(1000)}, {nadrub, Money::fromRoubles(100)}});
+        Connection(this->db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE sotr SET nadpro = 'abc', dokl = 'x', itogo = 'сто' WHERE _id = ?", {stored(1).id()}});
+        const Row before = stored(1);
+        openCard(1);
+        page("Трудовая деятельность");
+        EXPECT_EQ(this->user.text("%"), "abc");
+        EXPECT_EQ(this->user.text("Оклад с надбавкой"), "сто");
+        QStringList passed{"%", "Оклад", "Ставка"};
+        if (newer) {
+            EXPECT_EQ(this->user.text("Доля ставки"), "x");
+            passed += "Доля ставки";
+        }
+        for (const QString& box : passed) {
+            this->user.click(box);
+            this->user.press(Qt::Key_Tab);
+        }
+        this->user.closeWindow();
+        EXPECT_EQ(stored(1).value(nadpro), before.value(nadpro));
+        EXPECT_EQ(stored(1).value(dokl), before.value(dokl));
+        EXPECT_EQ(stored(1).value(nadrub), before.value(nadrub));
+        // Without a rate share, the total of the amounts, which all read as stored, is worked out anew over the text.
+        EXPECT_EQ(stored(1).value(itogo), newer ? before.value(itogo) : toValue(Money::fromRoubles(1100)));
+    }
+
     std::unique_ptr<Selection> employees;
 };
 
@@ -703,6 +733,16 @@ TEST_F(EmployeeCardTest, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesSh
 TEST_F(EmployeeCardTest28, PayThatABoxCouldNotShowIsRefusedWhereTypedAndTheBoxesShowTheFile)
 {
     expectPayTooLargeRefusedWhereTyped();
+}
+
+TEST_F(EmployeeCardTest, PayFiguresThatCannotBeReadShowAsStoredAndPassingTheirBoxesChangesNothing)
+{
+    expectPayFiguresThatCannotBeReadShownAndPassedOver();
+}
+
+TEST_F(EmployeeCardTest28, PayFiguresThatCannotBeReadShowAsStoredAndPassingTheirBoxesChangesNothing)
+{
+    expectPayFiguresThatCannotBeReadShownAndPassedOver();
 }
 
 TEST_F(EmployeeCardTest28, ABirthDateAfterTodayOrTheHireIsRefusedAndAStoredOneCountsAsNoAge)

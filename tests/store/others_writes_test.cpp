@@ -261,6 +261,8 @@ TEST_F(OthersWritesTest, FiguresPastTheirTypeAreReadAndSummedAtItsEnd)
         // A part of a kopeck, or a text, is no amount: the sum is no figure, not the rest's.
         {{"12.5", "40"}, undetermined, none, {13, 40}, {"0,125", "0,40"}},
         {{"'девять'", "40"}, undetermined, none, {0, 40}, {"девять", "0,40"}},
+        // Not filled in, as an empty box leaves it: nothing.
+        {{"''", "' '", "40"}, kopecks(40), "0,40", {0, 0, 40}, {"", "", "0,40"}},
     };
     for (const auto& [stored, sum, shown, counts, amounts] : cases) {
         QString sql = "DELETE FROM figure;";

@@ -95,6 +95,10 @@ TEST_F(CardRules, PayIsNotWorkedOutFromAmountsThatAnotherProgramStoredAsNoFigure
         {{{&nadrub1, Value(-1e300)}}, afterSalary, ""},
         {{{&okl, Value(QString("garbage"))}}, afterSalary, unread},
         {{{&chepridol, Value(250.5)}}, afterMainAmount, unread},
+        // A percent that reads as no figure gives no amount, where it is what the amount is worked out from.
+        {{{&nadpro, Value(QString("abc"))}}, afterMainPercent, unread},
+        {{{&nadpro1, Value(QString("abc"))}}, afterSalary, unread},
+        {{{&nadpro1, Value(QString("abc"))}}, afterMainAmount, ""},
         {{{&nadrub1, Value(most)}, {&nadrub2, Value(least)}},
          afterMainAmount,
          "«Оклад с надбавками» не изменён: сумма одного из пунктов записана так, что её нельзя прочитать."},

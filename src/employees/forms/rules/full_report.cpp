@@ -111,7 +111,7 @@ std::vector<DataLine> dataLines(const Row& row, Release release)
     };
     lines.insert(lines.end(), further.begin(), further.end());
     if (older) {
-        lines.push_back({"Надбавка %:   ", wholeIn10(row[nadpro])});
+        lines.push_back({"Надбавка %:   ", wholeIn10(row, nadpro)});
     } else {
         const std::pair<const Field<double>*, const Field<Money>*> allowances[] = {
             {&nadpro, &nadrub}, {&nadpro1, &nadrub1}, {&nadpro2, &nadrub2},
@@ -119,14 +119,14 @@ std::vector<DataLine> dataLines(const Row& row, Release release)
         };
         for (int at = 0; at < 6; ++at) {
             const QString allowance = at == 0 ? "Надбавка" : "Доп. надбавка " + QString::number(at);
-            lines.push_back({allowance + (at == 0 ? " %.:   " : " %:   "), decimalsIn20(row[*allowances[at].first]),
+            lines.push_back({allowance + (at == 0 ? " %.:   " : " %:   "), decimalsIn20(row, *allowances[at].first),
                              Then::Nothing, allowance + " %:   "});
             lines.push_back({allowance + " руб.:   ", decimalsIn20(row, *allowances[at].second), Then::Nothing,
                              allowance + " руб.:  "});
         }
     }
     lines.push_back({"Оклад с надбавкой:   ", wholeIn10(row, itogo)});
-    lines.push_back({"КТУ:   ", coefficient(row[ktu])});
+    lines.push_back({"КТУ:   ", coefficient(row, ktu)});
     lines.push_back({"Ставка:   ", text(stv)});
     return lines;
 }

@@ -19,12 +19,7 @@ using Text = std::function<QString(const Row&)>;
 template <class T>
 Text whole(const Field<T>& field)
 {
-    return [&field](const Row& row) {
-        if constexpr (std::is_same_v<T, Money>)
-            return row.written(field, [](Money amount) { return wholeNumber(amount); });
-        else
-            return wholeNumber(row[field]);
-    };
+    return [&field](const Row& row) { return row.written(field, [](T figure) { return wholeNumber(figure); }); };
 }
 
 Text period(const Field<Date>& from, const Field<Date>& to)

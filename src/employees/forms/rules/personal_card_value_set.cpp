@@ -144,7 +144,7 @@ void contract(Values& v, const Row& employee, const Row& organisation, const Car
     v[55] = text(employee, reshim);
     v[56] = employee.written(okl, wholeRoubles);
     v[57] = employee.written(nadrub, wholeRoubles);
-    v[58] = wholeNumber(employee[ktu]);
+    v[58] = employee.written(ktu, [](double value) { return wholeNumber(value); });
     v[59] = employee[dapruv].printed();
     v[60] = text(employee, osnov);
     v[61] = text(organisation, chtek::dol);

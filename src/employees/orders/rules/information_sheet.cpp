@@ -68,10 +68,12 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
     const auto money = [&row, form](const Field<Money>& amount, bool whole) {
         return form == Form::Paper ? row.text(amount) : whole ? wholeIn10(row, amount) : decimalsIn20(row, amount);
     };
-    const auto percent = [form](double value, bool whole) {
+    const auto percent = [&row, form](const Field<double>& field, bool whole) {
         if (form == Form::Document)
-            return whole ? wholeIn10(value) : decimalsIn20(value);
-        return whole ? QString::number(std::llround(value)) : QString::number(value, 'f', 2).replace('.', ',');
+            return whole ? wholeIn10(row, field) : decimalsIn20(row, field);
+        return row.written(field, [whole](double value) {
+            return whole ? QString::number(std::llround(value)) : QString::number(value, 'f', 2).replace('.', ',');
+        });
     };
 
     std::vector<Section> all{
@@ -162,7 +164,7 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
                     {"Оклад:   ", money(okl, true)}}});
     Section pay;
     if (older) {
-        pay.lines.push_back({"Надбавка %:   ", percent(row[nadpro], true), 11});
+        pay.lines.push_back({"Надбавка %:   ", percent(nadpro, true), 11});
     } else {
         const std::pair<const Field<double>*, const Field<Money>*> allowances[] = {
             {&nadpro, &nadrub}, {&nadpro1, &nadrub1}, {&nadpro2, &nadrub2},
@@ -170,12 +172,12 @@ std::vector<Section> sections(const Row& row, Release release, Form form)
         };
         for (int at = 0; at < 6; ++at) {
             const QString name = at == 0 ? "Надбавка" : "Доп. надбавка " + QString::number(at);
-            pay.lines.push_back({name + " %:   ", percent(row[*allowances[at].first], false)});
+            pay.lines.push_back({name + " %:   ", percent(*allowances[at].first, false)});
             pay.lines.push_back({name + " руб.:   ", money(*allowances[at].second, false)});
         }
     }
     pay.lines.push_back({"Оклад с надбавкой:   ", money(itogo, true)});
-    pay.lines.push_back({"КТУ:   ", coefficient(row[ktu])});
+    pay.lines.push_back({"КТУ:   ", coefficient(row, ktu)});
     pay.lines.push_back({"Ставка:   ", text(stv)});
     all.push_back(pay);
     numbered(all);
@@ -240,6 +242,26 @@ QString wholeIn10(const Row& row, const Field<Money>& amount)
 QString decimalsIn20(const Row& row, const Field<Money>& amount)
 {
     return row.written(amount, [](Money figure) { return decimalsIn20(figure); });
+}
+
+QString wholeIn10(const Row& row, const Field<double>& figure)
+{
+    return row.written(figure, [](double value) { return wholeIn10(value); });
+}
+
+QString decimalsIn20(const Row& row, const Field<double>& figure)
+{
+    return row.written(figure, [](double value) { return decimalsIn20(value); });
+}
+
+QString coefficient(const Row& row, const Field<double>& figure)
+{
+    return row.written(figure, [](double value) { return coefficient(value); });
+}
+
+bool hasCoefficient(const Row& row, const Field<double>& figure)
+{
+    return row[figure] > 0 || (!row.readsAsStored({figure}) && !isBlank(row.value(figure)));
 }
 
 QString coefficient(double value)

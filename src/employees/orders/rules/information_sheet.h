@@ -23,10 +23,15 @@ QString wholeIn10(double value);
 /// Two decimals, right-aligned in 20.
 QString decimalsIn20(double value);
 QString decimalsIn20(Money amount);
-/// A stored amount in these forms, or as the screens show it where it reads as no figure.
+/// A stored amount, percentage or coefficient in these forms, or as the screens show it where it reads as no figure.
 QString wholeIn10(const Row& row, const Field<Money>& amount);
 QString decimalsIn20(const Row& row, const Field<Money>& amount);
+QString wholeIn10(const Row& row, const Field<double>& figure);
+QString decimalsIn20(const Row& row, const Field<double>& figure);
 /// "1,50": the whole part, a comma and the hundredths.
 QString coefficient(double value);
+QString coefficient(const Row& row, const Field<double>& figure);
+/// Whether a form writes the coefficient at all: one above zero, or one that reads as no figure, shown as stored.
+bool hasCoefficient(const Row& row, const Field<double>& figure);
 
 } // namespace tarvel::employees

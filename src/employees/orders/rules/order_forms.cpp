@@ -164,7 +164,7 @@ QString quotedDate(Date date)
 
 Report hiringOrderForm(const Row& employee, const Row& organisation)
 {
-    const bool withCoefficient = employee[ktu] > 0;
+    const bool withCoefficient = hasCoefficient(employee, ktu);
     tabular::Table term =
         tabular::titled({{{}, Align::Left, 4}, {"с", Align::Centre, 3, "Дата"}, {"по", Align::Centre, 3, "Дата"}});
     term.rows.push_back(tabular::row({"Принять на работу", employee[dattru].text(), employee[sdtru].text()}));
@@ -180,7 +180,7 @@ Report hiringOrderForm(const Row& employee, const Row& organisation)
         amountLine("надбавкой", employee, nadrub),
     };
     if (withCoefficient)
-        pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", coefficient(employee[ktu])}}});
+        pay.push_back(paper::FormLine{{{"с коэффициентом трудового участия", coefficient(employee, ktu)}}});
     const int probation = employee[ispit];
     pay.push_back(paper::FormLine{
         {{"с испытанием на срок", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"}}});
@@ -303,7 +303,7 @@ office::FieldValues orderFields(const Row& employee, const Row& organisation)
         {"Оклад_прописью", employee.written(okl, capitalisedAmountInWords)},
         {"Надбавка", isBlank(employee.value(nadrub)) ? QString() : text(employee, nadrub)},
         {"Надбавка_текст", isBlank(employee.value(nadrub)) ? "не устанавливается" : text(employee, nadrub) + " рублей"},
-        {"КТУ", employee[ktu] > 0 ? coefficient(employee[ktu]) : QString()},
+        {"КТУ", hasCoefficient(employee, ktu) ? coefficient(employee, ktu) : QString()},
         {"Испытание", probation > 0 ? Noun{"день", "дня", "дней"}.counted(probation) : "без испытания"},
         {"Основание_приема", text(employee, osnov)},
         {"Дата_приема", date(dattru)},
@@ -458,8 +458,8 @@ Report transferOrderForm(const Row& employee, const Row& transfer, const Row& or
         amountLine("тарифная ставка (оклад)", transfer, perev::newokl),
         amountLine("надбавка", transfer, perev::nnadrub),
     };
-    if (transfer[perev::newktu] > 0)
-        whereTo.push_back(paper::FormLine{{{"коэффициент трудового участия", coefficient(transfer[perev::newktu])}}});
+    if (hasCoefficient(transfer, perev::newktu))
+        whereTo.push_back(paper::FormLine{{{"коэффициент трудового участия", coefficient(transfer, perev::newktu)}}});
     Blocks grounds{
         paper::Gap{6},
         paper::Text{"Основание:", Align::Left, 10, true},

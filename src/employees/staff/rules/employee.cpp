@@ -129,7 +129,7 @@ Values defaultRate(const Workstation& ws, const Row& employee)
     Values values;
     if (employee.text(stv).trimmed().isEmpty())
         values.emplace_back(stv, QString("100%"));
-    if (employee[dokl] == 0 && !ws.isRelease28())
+    if (isBlank(employee.value(dokl)) && !ws.isRelease28()) // a text that another program stored is no 0
         values.emplace_back(dokl, 1.0);
     return values;
 }

@@ -34,11 +34,13 @@ Money amountOf(const Workstation& ws, const Row& employee, const Allowance& allo
     return allowanceAmount(ws, employee, employee[okl], employee[allowance.percent]);
 }
 
-/// The total from the amounts as they will stand once `changed` is written. Throws where it is no figure: the salary
-/// or an amount that it sums does not read as stored, or it is only a bound.
-Values withTotal(const Workstation& ws, const Row& employee, Values changed)
+/// The total from the amounts as they will stand once `changed` is written, which are worked out from the percents
+/// `from`. Throws where it is no figure: the salary, a percent or an amount that it sums does not read as stored, or
+/// it is only a bound.
+Values withTotal(const Workstation& ws, const Row& employee, Values changed, std::vector<FieldRef> from = {})
 {
-    std::vector<FieldRef> read{okl};
+    std::vector<FieldRef> read = std::move(from);
+    read.emplace_back(okl);
     if (!ws.isRelease28())
         read.emplace_back(dokl);
     Sum total = share(employee[okl], rateShare(ws, employee));
@@ -55,7 +57,7 @@ Values withTotal(const Workstation& ws, const Row& employee, Values changed)
     const bool workedOutFit =
         std::ranges::all_of(changed, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
     if (!readable || (!total.isExact() && workedOutFit))
-        throw Error("«Оклад с надбавками» не изменён: " + whyNoTotal(readable ? total : Sum()));
+        throw NotWorkedOut("«Оклад с надбавками» не изменён: " + whyNoTotal(readable ? total : Sum()));
     changed.emplace_back(itogo, total.amount());
     return changed;
 }
@@ -77,14 +79,17 @@ int countedAllowances(const Workstation& ws)
 Values afterSalary(const Workstation& ws, const Row& employee)
 {
     Values amounts;
-    for (int at = 0; at < countedAllowances(ws); ++at)
+    std::vector<FieldRef> percents;
+    for (int at = 0; at < countedAllowances(ws); ++at) {
         amounts.emplace_back(allowances()[at].amount, amountOf(ws, employee, allowances()[at]));
-    return withTotal(ws, employee, amounts);
+        percents.emplace_back(allowances()[at].percent);
+    }
+    return withTotal(ws, employee, amounts, percents);
 }
 
 Values afterPercent(const Workstation& ws, const Row& employee, const Allowance& allowance)
 {
-    return withTotal(ws, employee, {{allowance.amount, amountOf(ws, employee, allowance)}});
+    return withTotal(ws, employee, {{allowance.amount, amountOf(ws, employee, allowance)}}, {allowance.percent});
 }
 
 Values afterMainPercent(const Workstation& ws, const Row& employee)

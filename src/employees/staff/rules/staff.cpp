@@ -82,7 +82,7 @@ void removeVersionsOf(Store& db, const Row& employee)
 Values payOf(const Row& row, bool isRelease28)
 {
     if (!row.readsAsStored({okl}))
-        throw Error("«Оклад с надбавкой» не изменён: " + whyNoTotal(Sum()));
+        throw NotWorkedOut("«Оклад с надбавкой» не изменён: " + whyNoTotal(Sum()));
     const Money salary = row[okl];
     Values pay;
     Sum total = salary;
@@ -103,7 +103,7 @@ Values payOf(const Row& row, bool isRelease28)
     const bool workedOutFit =
         std::ranges::all_of(pay, [](const Assignment& to) { return fitsABox(to.field->kind(), to.value); });
     if (!total.isExact() && workedOutFit)
-        throw Error("«Оклад с надбавкой» не изменён: " + whyNoTotal(total));
+        throw NotWorkedOut("«Оклад с надбавкой» не изменён: " + whyNoTotal(total));
     pay.push_back({itogo, total.amount()});
     return pay;
 }
