@@ -214,7 +214,7 @@ private:
             // What the command's own keys typed after a press were meant for is where it led.
             if (!m_afterGivingUp && kept.click->type() != QEvent::MouseButtonRelease && reaches(kept))
                 m_window = kept.into->window();
-            return click(kept);
+            return click(kept, m_afterGivingUp);
         }
         // Dropped where the window that it was meant for has gone, or where what the command opened blocks it, as
         // that window would have blocked it with the file free.
@@ -245,7 +245,7 @@ private:
     /// the click's rule, so that the keys after it go into the box or the cell clicked, and a double click opens a
     /// cell's box. Nothing of this object is touched once the click acts, as it may begin another wait, which takes
     /// over what is still to be sent.
-    static void click(const Kept& kept)
+    static void click(const Kept& kept, bool afterGivingUp)
     {
         if (!reaches(kept))
             return;
@@ -268,7 +268,10 @@ private:
                 return;
         }
         const auto& mouse = static_cast<const QMouseEvent&>(*kept.click);
-        QMouseEvent event(type, kept.at, global, mouse.button(), mouse.buttons(), mouse.modifiers());
+        // After a wait that gave up, the release of a press made before it only lets the button up, off its face: its
+        // act was meant for a file that the person has just been told is busy, and would wait for it again.
+        const QPoint at = afterGivingUp ? QPoint(-1, -1) : kept.at;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), mouse.button(), mouse.buttons(), mouse.modifiers());
         event.setTimestamp(mouse.timestamp());
         QApplication::sendEvent(widget, &event);
     }
@@ -430,7 +433,8 @@ KeptKeys::~KeptKeys()
             noteUnwritten(undone);
     }
     // A click was meant for where it led, and what followed it for there too; the person has been told that the file
-    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down.
+    // is busy. The release of one pressed before the wait still ends it, as a button is not left held down, but acts
+    // on nothing.
     m_keys.erase(std::ranges::find_if(m_keys,
                                       [](const Kept& kept) {
                                           return kept.close
