@@ -3,6 +3,7 @@
 #include "platform/secrets.h"
 #include "store/kept_writes.h"
 #include "store/pending.h"
+#include "store/waiting.h"
 #include "ui/messages.h"
 #include "ui/typing.h"
 
@@ -94,7 +95,11 @@ void SettingsDialog::done(int result)
         } catch (const Cancelled&) {
             return; // given up by the person, it stays as it was
         } catch (const Busy& busy) {
-            tell(busy);
+            // Once for the request: a box that the press closing it left first may have told of the busy file.
+            if (endingUnasked() || !Request::hasTold()) {
+                Request::tell();
+                tell(busy);
+            }
             return; // a later close writes it once the file is free
         } catch (const Error& error) {
             tell(error); // a refusal that lasts would keep it open for good

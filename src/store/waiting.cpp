@@ -83,6 +83,12 @@ void Request::tellForThoseWithin()
     now.toldForThoseWithin = true;
 }
 
+void Request::toldForWhatFollows()
+{
+    if (now.told)
+        tellForThoseWithin();
+}
+
 AskedWrite::AskedWrite() : m_outer(std::exchange(writeAskedAt, loopLevel())) {}
 
 AskedWrite::~AskedWrite()

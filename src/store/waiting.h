@@ -42,6 +42,9 @@ public:
     /// Has told for the requests made within it too, as what a person typed while a wait that told gave up does, once
     /// it goes where it was typed: they tell nothing more.
     static void tellForThoseWithin();
+    /// Where the request has told, what it goes on to do tells nothing more, as a button's act after the box that its
+    /// press left first: the person knows that the file is busy.
+    static void toldForWhatFollows();
 
 private:
     std::unique_ptr<const UnderWay> m_outer;

@@ -1,5 +1,7 @@
 #include "ui/button.h"
 
+#include "core/error.h"
+#include "store/waiting.h"
 #include "ui/theme.h"
 #include "ui/typing.h"
 #include "ui/unplaced.h"
@@ -81,7 +83,13 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
         if (m_writes)
             writing.emplace();
         const int toldBefore = failuresTold();
-        const bool done = (m_cancels || finishTyping(*window())) && attempt(action);
+        // The box left first is part of the press: one request, which waits once and tells once for both.
+        const bool done = attempt([&] {
+            if (!m_cancels && !finishTyping(*window()))
+                throw Cancelled("");
+            Request::toldForWhatFollows();
+            action();
+        });
         // An end that asks nothing within its wait, or within the wait of a box that it leaves, told nobody of it,
         // nor of what the prompts that it opened held for it; a wait in a window that its act opened is that window's
         // own act's, and this one is done. So is one whose failure, or that of a window that it opened, was told

@@ -464,7 +464,10 @@ bool Editor::commit()
         // once it is written, whatever follows.
         const std::optional<TypedWrite> underWay =
             typed && m_write ? std::optional<TypedWrite>(std::in_place, typedAs(), store) : std::nullopt;
-        written = typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store));
+        // A typed value that a busy file puts off is told by its box, which the person may have left for another.
+        const QString named = typesText ? m_caption : QString();
+        written =
+            typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store, named, typedAs().value));
     }
     written = written || kept; // told once, and written once the file is free
     if (!written) {

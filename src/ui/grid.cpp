@@ -295,19 +295,36 @@ bool Grid::writeTyped(RowId row, int column, const std::optional<QString>& text)
         return true;
     const Column& declared = m_columns[column];
     const std::optional<Value> value = parseValue(declared.kind(), *text);
+    const Unwritten what{.window = screenTitle(*this), .field = declared.header, .value = *text};
+    bool kept = false;
+    bool cancelled = false;
+    // Typed and left, it is chosen as a tick is; an end that asks nothing, which left the wait, has it named as every
+    // typed box has.
+    const auto keep = [&] { return kept = !endingUnasked() && keepChoice(declared, *value, what); };
     const auto tried = [&](const Action& step) {
         // How a way out that cannot return here writes it anew: while it waits, or while its refusal is told.
-        const TypedWrite underWay({.window = screenTitle(*this), .field = declared.header, .value = *text}, step);
-        return m_refusal.attempt(*text, step);
+        const TypedWrite underWay(what, step);
+        const auto cancellable = [&] {
+            try {
+                step();
+            } catch (const NotSaved&) {
+                cancelled = !endingUnasked(); // an end leaves the wait so too, and names what the cell holds
+                throw;
+            }
+        };
+        return m_refusal.attempt(*text, cancellable, declared.header, *text);
     };
+    // A choice whose wait the person gave up ends there, showing the file again, as a tick does.
     if (!value)
         m_refusal.refuseTyped(*text, typedRefusal(declared.kind(), *text));
-    else if (m_rows->moveToRow(row) && write(declared, *value, tried))
+    else if (m_rows->moveToRow(row) && (write(declared, *value, keep, tried) || kept || cancelled))
         m_refused = false;
+    // Put off, it is written with what follows from it: a hook that asks or shows is for a value written at once.
+    m_finished = m_finished || kept;
     return !m_refused;
 }
 
-bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
+bool Grid::write(const Column& column, const Value& value, const std::function<bool()>& keep, const Attempt& tried)
 {
     const auto header = [this](const AnyField& field) {
         const auto shown = std::ranges::find(m_columns, &field, &Column::field);
@@ -319,9 +336,10 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
             requireTypedValue(*column.field, m_rows->current(), value, header);
         if (column.check)
             column.check(m_rows->current(), value);
-        writeWithBeyond(column, column.field ? withTotals(*column.field, m_rows->current(), value, column.totals,
-                                                          header, column.shownTotals)
-                                             : Values{{column.field, value}});
+        const Values values = column.field ? withTotals(*column.field, m_rows->current(), value, column.totals, header,
+                                                        column.shownTotals)
+                                           : Values{{column.field, value}};
+        writeChoice([&] { writeWithBeyond(column, values); }, keep);
     });
     if (!written)
         return false;
@@ -330,6 +348,25 @@ bool Grid::write(const Column& column, const Value& value, const Attempt& tried)
     if (column.afterChange)
         attempt([&] { column.afterChange(*m_rows); });
     finish(column, false);
+    return true;
+}
+
+// What a person chose, ticked or typed, is theirs: a busy file past the wait only puts it off, with what follows from
+// it in the row and beyond, worked out once it is written.
+bool Grid::keepChoice(const Column& column, const Value& chosen, const Unwritten& what)
+{
+    if (!column.field)
+        return false;
+    const Values values{{column.field, chosen}};
+    const FollowOn then = [values, totals = column.totals, beyond = column.beyond,
+                           &table = m_rows->table()](Store& db, const Row& row) {
+        if (!totals.empty())
+            db.update(row.id(), withTotals(row, values, totals));
+        if (beyond)
+            beyond(db, totals.empty() ? row : db.row(table, row.id()));
+    };
+    keepChosenIn(*m_rows, m_rows->currentId(), values, what, keptSettled(), then);
+    viewport()->update();
     return true;
 }
 
@@ -579,32 +616,16 @@ void Grid::click(const QModelIndex& cell)
         pick(cell);
 }
 
-// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off, with what follows
-// from it in the row and beyond, worked out once it is written.
+// What a person ticks is theirs, as a box's tick is: a busy file past the wait only puts it off.
 void Grid::tick(const Column& column, const QModelIndex& cell)
 {
     const bool chosen = cell.data(Qt::CheckStateRole) != Qt::Checked;
-    const RowId id = m_rows->currentId();
     const Unwritten what{.window = screenTitle(*this), .field = column.header, .value = chosen ? "да" : "нет"};
     bool kept = false;
-    const auto keep = [&] {
-        const Values values{{column.field, toValue(chosen)}};
-        const FollowOn then = [values, totals = column.totals, beyond = column.beyond,
-                               &table = m_rows->table()](Store& db, const Row& row) {
-            if (!totals.empty())
-                db.update(row.id(), withTotals(row, values, totals));
-            if (beyond)
-                beyond(db, totals.empty() ? row : db.row(table, row.id()));
-        };
-        keepChosenIn(*m_rows, id, values, what, keptSettled(), then);
-        kept = true;
-        viewport()->update();
-        return true;
-    };
-    const bool written = write(column, toValue(chosen), [&](const Action& step) {
-        const auto choose = [&] { writeChoice(step, keep); };
-        const TypedWrite underWay(what, choose); // as a way out that cannot return here makes it anew
-        return attempt(choose);
+    const auto keep = [&] { return kept = keepChoice(column, toValue(chosen), what); };
+    const bool written = write(column, toValue(chosen), keep, [&](const Action& step) {
+        const TypedWrite underWay(what, step); // as a way out that cannot return here makes it anew
+        return attempt(step);
     });
     // An end that asks nothing told nobody of a tick that goes back: it is named.
     if (!written && !kept && endingUnasked())
@@ -669,9 +690,13 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
+    // The open cell left and the move that follows are one request, which waits for a busy file once.
+    const std::optional<Request> asked = isTyping() ? std::optional<Request>(std::in_place) : std::nullopt;
     // Qt would move the cursor on even when the open cell's value is refused.
     if (isTyping() && !(leavesCell(event->key()) && commitOrAsk()))
         return;
+    if (asked)
+        Request::toldForWhatFollows();
     const QModelIndex cell = currentIndex();
     if (event->key() == Qt::Key_F4 && pick(cell))
         return;

@@ -127,7 +127,11 @@ private:
     std::function<void()> keptSettled();
     bool pick(const QModelIndex& cell);
     using Attempt = std::function<bool(const Action&)>;
-    bool write(const Column& column, const Value& value, const Attempt& tried);
+    /// Writes `value` into the current row by one try of `tried`; where a busy file puts the write off past the wait,
+    /// `keep` may keep it, and the try fails, told so.
+    bool write(const Column& column, const Value& value, const std::function<bool()>& keep, const Attempt& tried);
+    /// Keeps a choice that a busy file puts off, shown as chosen until it is written. False for a column of no field.
+    bool keepChoice(const Column& column, const Value& chosen, const Unwritten& what);
     void finish(const Column& column, bool leftAsItStood);
     /// The change of a cell's row and what it writes beyond it, in one transaction.
     void writeWithBeyond(const Column& column, const Values& written);

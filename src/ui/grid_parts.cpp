@@ -342,10 +342,14 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Qt goes on to the next cell only from a box of one line.
+    // Qt goes on to the next cell only from a box of one line. The cell left and the next one opened, which reads its
+    // row first, are one request: a busy file is waited for once and told once.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (m_grid.commitOrAsk())
-            emit closeEditor(nullptr, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+        const Request asked;
+        if (!m_grid.commitOrAsk())
+            return true;
+        Request::toldForWhatFollows();
+        emit closeEditor(nullptr, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
         return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);

@@ -1,24 +1,34 @@
 #include "ui/refusal.h"
 
 #include "store/file_refusal.h"
+#include "store/kept_writes.h"
 #include "ui/controls.h"
 
 #include <QScopedValueRollback>
 
 namespace tarvel {
 
-bool Refusal::attempt(const QString& typed, const Action& write)
+bool Refusal::attempt(const QString& typed, const Action& write, const QString& caption, const QString& shown)
 {
     m_passes = false;
     m_untold.clear();
+    bool kept = false;
     const std::optional<QString> failure = failureOf([&] {
         try {
             write();
         } catch (const FileRefusal& refusal) {
             m_passes = refusal.passes();
+            kept = dynamic_cast<const KeptBusy*>(&refusal) != nullptr;
             throw;
         }
     });
+    // A value that a busy file only put off leaves nothing to ask about, even within a quiet try: it is told at once,
+    // with the box that it will be written from, since the person may have left it for another.
+    if (kept) {
+        if (!failure->isEmpty())
+            showError(refusalIn(caption, *failure, shown));
+        return false;
+    }
     if (failure && isNews(typed, *failure)) {
         if (m_quiet && m_passes)
             m_untold = *failure;

@@ -10,8 +10,9 @@ namespace tarvel {
 class Refusal {
 public:
     /// Runs the write of `typed` as `attempt` does. False when it is refused. Within a quiet try, a busy file that
-    /// the write gave up on is left to the question, which names the value with it: one message, not two.
-    bool attempt(const QString& typed, const Action& write);
+    /// the write gave up on is left to the question, which names the value with it: one message, not two. One that
+    /// only put the value off, kept, is told at once, naming its box by `caption` and the value by `shown`.
+    bool attempt(const QString& typed, const Action& write, const QString& caption = {}, const QString& shown = {});
     /// Tells that `typed` cannot be read, for `reason`: by a notice as the box is left, else as the try says.
     void refuseTyped(const QString& typed, const QString& reason);
     /// Runs `retry`, after which a question follows: a text refused again for the reason told last, or one that is no

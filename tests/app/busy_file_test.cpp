@@ -106,19 +106,26 @@ protected:
         holder->connection().run({"UPDATE poruch SET npor = npor WHERE _id = (SELECT min(_id) FROM poruch)"});
     }
 
-    /// Runs `steps` while the other workstation holds the container, and answers the one message that they bring.
-    void whileHeld(const Action& steps)
+    /// Runs `steps` while the other workstation holds the container, and answers the one message that they bring,
+    /// after their one wait. What they `keep` is written once the file is free; else nothing is.
+    void whileHeld(const Action& steps, bool keep = false)
     {
         writeElsewhere();
         const QByteArray before = checksum();
         holder->hold();
-        steps();
-        while (user.screenName() == "lockwait")
-            user.run([] {}); // it tries again until the whole wait is past
-        user.answer(busy);
+        const int waits = waitsShownWhile([&] {
+            steps();
+            while (user.screenName() == "lockwait")
+                user.run([] {}); // it tries again until the whole wait is past
+            user.answer(keep ? "будет записано, как только база данных освободится" : busy);
+            user.run([] {}); // the file still held
+        });
+        EXPECT_EQ(waits, 1);
         holder->letGo();
         user.run([] {});
-        EXPECT_EQ(checksum(), before);
+        if (!keep) {
+            EXPECT_EQ(checksum(), before);
+        }
     }
 
     /// Holds the container while `steps` begin, and lets go of it while they wait: they go on as if it had been free.
@@ -508,14 +515,15 @@ struct KindOfChoice {
     QString named; // the box or column that a desktop's end names
     std::function<QString(const QString& shown)> whole = [](const QString& shown) { return shown; };
     bool shownOnceWritten = false; // a new row, which a list has nothing to show by until the file holds it
+    QString says = {}; // what its message names besides
 };
 
 // Every kind of choice that a busy file keeps back past the wait is the person's: a list's cell picked from a
-// directory, a pick that its screen writes itself, with what it writes beyond its record, a tick that writes in its
-// own way, an option of a new record that does so too, a list's tick that does more, a pick that fills its record
-// from the entry picked, and an entry of one directory added to another. Told once that it will be written, it shows
-// as chosen (a row added, once the file holds it), a desktop's end meanwhile names it, and once the file is free it is
-// written whole, what follows from it worked out from the file as it then stands.
+// directory or typed into and left, a pick that its screen writes itself, with what it writes beyond its record, a tick
+// that writes in its own way, an option of a new record that does so too, a list's tick that does more, a pick that
+// fills its record from the entry picked, and an entry of one directory added to another. After one wait, told once
+// that it will be written, it shows as chosen (a row added, once the file holds it), a desktop's end meanwhile names
+// it, and once the file is free it is written whole, what follows from it worked out from the file as it then stands.
 TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
 {
     Desk& desk = program->desk();
@@ -569,7 +577,27 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
     const auto sources = [&db, &added] {
         return QString("%1, %2").arg(db.count(from(istporu::table))).arg(db.count(rowsWith(istporu::istoch, added)));
     };
+    RecordList* list = nullptr;
     const KindOfChoice kinds[] = {
+        {"a list's cell typed into and left for another part of its window",
+         [&] {
+             user.run([&] {
+                 list = &recordList(desk, poruch::table, {}, {{poruch::sodpor, "Текст"}});
+                 openJournal(*list, {.filters = {list->allRecordsButton()}});
+             });
+             record = list->rows().idAt(0);
+             user.clickCell(0, "Текст");
+             user.press(Qt::Key_F2);
+             user.typeOn("typed and left");
+         },
+         [&] {
+             holdTheFile();
+             QWidget& elsewhere = user.widget("Все записи");
+             user.run([&elsewhere] { elsewhere.setFocus(Qt::MouseFocusReason); });
+         },
+         [this] { return user.column("Текст").value(0); },
+         [&] { return db.row(poruch::table, record).text(poruch::sodpor); }, "Текст",
+         [](const QString& shown) { return shown; }, false, "«Текст», значение «"},
         {"a list's cell picked from a directory",
          [&] {
              open(&Links::rp2, "regpor2");
@@ -789,10 +817,16 @@ TEST_F(BusyFile, EveryKindOfChoiceIsKeptWholeUntilTheFileIsFree)
         if (HasFatalFailure())
             return;
         const QString before = choice.shown();
-        choice.choose();
-        while (user.screenName() == "lockwait")
-            user.run([] {});
-        user.answer("будет записано, как только база данных освободится");
+        const int waits = waitsShownWhile([&] {
+            choice.choose();
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            const auto* told = qobject_cast<const QMessageBox*>(&user.screen());
+            EXPECT_TRUE(told && told->text().contains(choice.says)) << (told ? told->text().toStdString() : "");
+            user.answer("будет записано, как только база данных освободится");
+            user.run([] {}); // the file still held
+        });
+        EXPECT_EQ(waits, 1);
         const QString chosen = choice.shown();
         if (choice.shownOnceWritten)
             EXPECT_EQ(chosen, before) << "as the file holds it";
@@ -1125,14 +1159,23 @@ TEST_F(BusyFile, ATickInAListIsKeptUntilTheFileIsFree)
     EXPECT_EQ(shown(), !stored);
 }
 
-// A press that first writes a value typed and not left, a box's or a cell's, asks once whether to go on without it
-// where that write gives up past the wait, naming the box, the value and the busy file: a button, the window's close,
-// the main menu's way out, which asks nothing more until the value is settled.
-// Kept, the value stays where it was typed and the window with it; once the file is free, the same press writes it.
+/// A click on `caption` whose release comes once its press, as it takes the focus from the box typed into, is over.
+void pressLeaving(Driver& user, const QString& caption)
+{
+    QWidget& button = user.widget(caption);
+    user.run([&button] { clickReleasedBehind(button, {8, button.height() / 2}); });
+}
+
+// A press that first writes a value typed and not left waits once, for that value and its own act alike, and tells
+// once, naming the box or the cell and the value: a button, the window's close, the main menu's way out.
+// A record's box asks whether to go on without it, and asks nothing more until the value is settled; kept, the value
+// stays where it was typed and the window with it, and once the file is free, the same press writes it.
+// A list's cell or a settings window's box is a choice, which the file only puts off: told that it will be written,
+// it is, once the file is free, with nothing pressed again; a button pressed as it leaves the box clicks nothing once
+// the wait has given up, since its act would wait for the file again.
 TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
 {
     Desk& desk = program->desk();
-    // A record's box: one of a settings window is a choice, kept as a tick is.
     RowId branch = 0;
     const auto card = [&](const QString& typed) {
         open(&Links::fll, "spfil");
@@ -1153,25 +1196,42 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
         user.typeOn(typed);
     };
     const auto cellStored = [&] { return desk.db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor); };
+    const auto cellShown = [this] { return user.column("Текст").value(0); };
+    const auto requisites = [&](const QString& typed) {
+        if (user.screenName() != "rekv") {
+            user.run([&] { desk.workspace.closeAll(); });
+            user.menu("Сервис", "Реквизиты организации");
+        }
+        user.type("Телефон", typed);
+    };
+    const auto phone = [&desk] { return desk.db.first(rekv::table).text(rekv::tel); };
+    const auto refuseToLeave = [this] { user.answer("Выйти из программы?", "Нет"); };
     const struct {
         const char* way;
         std::function<void(const QString& typed)> open;
         std::function<void()> press;
         QString box;
         std::function<QString()> stored;
+        std::function<QString()> chosen = {}; // what shows of a choice
+        std::function<void()> then = {}; // what the press asks once the value is told of
     } ways[] = {
-        {"a button over a cell", listCell, [this] { user.click("Все записи"); }, "Текст", cellStored},
-        {"the main menu's way out over a cell", listCell,
+        {"a button over a cell", listCell, [this] { user.click("Все записи"); }, "Текст", cellStored, cellShown},
+        {"the main menu's way out over a cell", listCell, [this] { user.menu("Выход"); }, "Текст", cellStored,
+         cellShown, refuseToLeave},
+        {"a button over a settings box", requisites,
          [this] {
-             user.menu("Выход");
-             if (user.screenName() != "lockwait")
-                 user.answer("Выйти из программы?", "Нет"); // once what is typed is written
+             auto& reindex = static_cast<QAbstractButton&>(user.widget("Переиндексация базы"));
+             user.run([&reindex] { reindex.click(); }); // as the keyboard does, the box still in focus
          },
-         "Текст", cellStored},
+         "Телефон", phone, [this] { return user.text("Телефон"); }},
+        {"a button whose press leaves a settings box", requisites,
+         [this] { pressLeaving(user, "Переиндексация базы"); }, "Телефон", phone,
+         [this] { return user.text("Телефон"); }},
         {"a button over a box", card, [this] { user.click("Выход"); }, "Юридический адрес", address},
         {"the window's close over a box", card, [this] { user.closeWindow(); }, "Юридический адрес", address},
     };
-    for (const auto& [way, open, press, box, stored] : ways) {
+    for (const auto& [way, open, press, box, stored, chosen, then] : ways) {
+        const bool choice = bool(chosen);
         SCOPED_TRACE(way);
         const QString typed = QString("typed ahead of ") + way; // key by key into a cell
         open(typed);
@@ -1179,11 +1239,28 @@ TEST_F(BusyFile, APressThatFirstWritesWhatIsTypedAsksOnceNamingItAndTheBusyFile)
         writeElsewhere();
         const QByteArray before = checksum();
         holder->hold();
-        press();
-        while (user.screenName() == "lockwait")
-            user.run([] {});
-        user.answer("«" + box + "», значение «" + typed + "»: " + busy, "Нет");
+        const QString told = "«" + box + "», значение «" + typed + "»: " + busy;
+        const int waits = waitsShownWhile([&] {
+            press();
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+            if (!choice)
+                return user.answer(told, "Нет");
+            user.answer(told + ". Выбранное останется и будет записано");
+            if (then)
+                then();
+            user.run([] {}); // the file still held
+        });
+        EXPECT_EQ(waits, 1);
         EXPECT_EQ(user.screenName(), screen);
+        if (choice) {
+            EXPECT_EQ(chosen(), typed) << "shown as chosen";
+            holder->letGo();
+            user.run([] {});
+            EXPECT_EQ(stored(), typed) << "written once the file is free";
+            EXPECT_EQ(user.screenName(), screen) << "and nothing else";
+            continue;
+        }
         const auto* kept = qobject_cast<const QLineEdit*>(user.screen().focusWidget());
         EXPECT_EQ(kept ? kept->text() : QString(), typed) << "it has the keyboard";
         holder->letGo();
@@ -1371,13 +1448,6 @@ struct WriteThatWaits {
 void PrintTo(const WriteThatWaits& write, std::ostream* out)
 {
     *out << write.name;
-}
-
-/// A click on `caption` whose release comes once its press, as it takes the focus from the box typed into, is over.
-void pressLeaving(Driver& user, const QString& caption)
-{
-    QWidget& button = user.widget(caption);
-    user.run([&button] { clickReleasedBehind(button, {8, button.height() / 2}); });
 }
 
 const WriteThatWaits writesThatWait[] = {
@@ -2381,11 +2451,14 @@ struct ClickAmongKeys {
     std::function<QStringList()> shows; // on the screen and in the file
     std::function<void()> close; // and puts the file back
     bool of28 = true; // the earlier release has it too
+    /// What shows held past the wait, from what showed before and with the file free, where the wait kept a choice.
+    std::function<QStringList(QStringList before, const QStringList& free)> held = {};
 };
 
 // A click made while a wait is under way is made in its turn among the keys once the wait is over, on the widget that
 // it was made on: the keys after it go where it led, as with the file free. Where the wait gives up, the click and
-// what followed it are dropped: nothing lands in another box than the person meant.
+// what followed it are dropped: nothing lands in another box than the person meant. A list's cell left first is a
+// choice, kept and written once the file is free.
 class ClickedDuringAWait : public BusyFile, public testing::WithParamInterface<Release> {
 protected:
     ClickedDuringAWait() : BusyFile(GetParam()) {}
@@ -2471,6 +2544,12 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
         }
         return shows;
     };
+    const auto firstCellKept = [&](QStringList shown, const QStringList& free) {
+        const qsizetype rows = user.column("Текст").size();
+        for (const qsizetype at : {qsizetype(0), 2 * rows}) // its row's «Текст», shown and stored
+            shown[at] = free[at];
+        return shown;
+    };
     const auto closeList = [&] {
         user.takeNotices();
         user.run([&] { desk.workspace.closeAll(); });
@@ -2531,7 +2610,7 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
              person.type("01.02.2024");
              person.press(Qt::Key_Return);
          },
-         listShows, closeList},
+         listShows, closeList, true, firstCellKept},
         {"a list: F2 after a click into another row's cell", openList,
          [&](Typist& person) {
              person.press(Qt::Key_Tab);
@@ -2540,7 +2619,7 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
              person.type("89");
              person.press(Qt::Key_Return);
          },
-         listShows, closeList},
+         listShows, closeList, true, firstCellKept},
         {"an attorney card: its close box", openAttorneyCard,
          [&](Typist& person) {
              person.press(Qt::Key_Tab); // «Доп. №» is left and written
@@ -2570,8 +2649,8 @@ TEST_P(ClickedDuringAWait, AClickWhileAWaitIsUnderWayIsMadeInItsTurnAmongTheKeys
         place.close();
 
         place.open();
-        whileHeld(goOn);
-        EXPECT_EQ(place.shows(), before) << "held past the wait";
+        whileHeld(goOn, bool(place.held));
+        EXPECT_EQ(place.shows(), place.held ? place.held(before, free) : before) << "held past the wait";
         place.close();
     }
 }
@@ -2580,13 +2659,15 @@ INSTANTIATE_TEST_SUITE_P(, ClickedDuringAWait, testing::Values(Release::V29, Rel
                          [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
 
 // Escape on the notice is its «Отмена»: the person who gives a write's wait up so is told what was not saved, in the
-// same words, and the window shows what the file holds, already while the message says so, which nothing writes later.
+// same words, and the window shows what the file holds, already while the message says so, a cell's box closed,
+// which nothing writes later.
 // A tick or an option clicked from a box that it leaves waits once, as a write: the card's number box left as it stood
 // looks for nothing first, and one typed into is the wait, which gives the click up with it.
 TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
 {
     Store& db = program->desk().db;
     RowId record = 0;
+    RecordList* list = nullptr;
     QPointer<QWidget> box; // which the message stands over
     const auto closeCard = [&](const char* journal) {
         closeDownTo(user, journal);
@@ -2672,6 +2753,22 @@ TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
              closeCard("vxis");
              db.update(record, {{vx::nmestonah, documentWas[vx::nmestonah]}});
          }},
+        {"a list's cell typed into and left",
+         [&] {
+             user.run([&] {
+                 list = &recordList(program->desk(), poruch::table, {}, {{poruch::sodpor, "Текст"}});
+                 openJournal(*list, {.filters = {list->allRecordsButton()}});
+             });
+             user.clickCell(0, "Текст");
+             user.press(Qt::Key_F2); // which reads its row first
+         },
+         [&] {
+             user.typeOn("typed");
+             user.press(Qt::Key_Return);
+         },
+         [&] { return QString(list->holdsRefusedValue() ? "refused " : "") + user.column("Текст").value(0); },
+         [&] { return QStringList{db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor)}; },
+         [&] { user.run([&] { program->desk().workspace.closeAll(); }); }},
     };
     const struct {
         const char* name;

@@ -120,15 +120,17 @@ TEST_F(Editing, ShownWaitEndsByItselfWhenTheLockComesFree)
     EXPECT_EQ(user.screenName(), "card");
 }
 
-TEST_F(Editing, RefusedWriteStaysInTheGridsCellUntilItCanBeSaved)
+// Typed into a cell, unlike a card's box, a value is a choice: a busy file only puts it off, and the cell shows it
+// until it is written once the file is free. A refused one stays in the cell's box.
+TEST_F(Editing, AWriteThatABusyFilePutsOffIsKeptFromTheGridsCellAndARefusedOneStays)
 {
     openGrid();
     whileLocked([&] {
         user.typeCell(0, "Текст", "стало");
-        user.answer("занята другим рабочим местом");
+        user.answer("«Текст», значение «стало»: База данных занята другим рабочим местом. Выбранное останется");
+        EXPECT_EQ(user.column("Текст"), QStringList{"стало"});
     });
-    EXPECT_EQ(user.text("Текст"), "стало");
-    user.press(Qt::Key_Return);
+    user.run([&] { emit db.freeAgain(); }); // as the store says once it finds the file free
     EXPECT_EQ(stored()[poruch::sodpor], "стало");
 
     user.typeCell(0, "Дата", "31.02.2025");

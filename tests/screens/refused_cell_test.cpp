@@ -22,7 +22,6 @@ struct Refusal {
     QString typed;
     std::function<void(Driver&)> told;
     bool locksTheRow = false; // the row may no longer be changed once the box is open
-    bool elsewhereWrites = false; // another workstation holds the file all the while
 };
 
 /// A way out of a cell, and what shows that it went on once the value was given up.
@@ -75,7 +74,7 @@ protected:
         return {row.text(poruch::npor), row.text(poruch::sodpor), row.text(poruch::dpor)};
     }
 
-    /// Every kind of refusal that a cell meets.
+    /// Every kind of refusal that a cell meets. A busy file is none: it only puts the value off, kept.
     static std::vector<Refusal> refusals()
     {
         const auto notice = [](const char* text) { return [text](Driver& user) { user.expectNotice(text); }; };
@@ -85,21 +84,13 @@ protected:
             {"a number too large", "Номер", "99999999999", notice("Слишком большое число")},
             {"a rule of the column", "Текст", "занято", message("Такое содержание уже есть")},
             {"a row no longer to be changed", "Текст", "стало", message("нет права на изменение этой записи"), true},
-            {"another workstation's write", "Текст", "стало", message("занята другим рабочим местом"), false, true},
         };
-    }
-
-    void whileWritingElsewhere(const Action& steps)
-    {
-        db.waits().setLockWait(10ms);
-        elsewhere.transaction(steps);
     }
 
     const RowId first =
         db.insert(poruch::table, {{poruch::npor, 1}, {poruch::sodpor, "было"}, {poruch::dpor, Date(2025, 1, 20)}});
     const RowId second =
         db.insert(poruch::table, {{poruch::npor, 2}, {poruch::sodpor, "второе"}, {poruch::dpor, Date(2025, 1, 10)}});
-    Store elsewhere{db.path(), wholeSchema()};
     bool m_rowsLocked = false;
     std::pair<int, int> m_refusedAt; // the row and column of the cell
 };
@@ -157,10 +148,7 @@ TEST_F(RefusedCells, EveryWayOutOfACellAsksWhetherToGiveUpARefusedValue)
                 user.answer(way.question, "Да");
                 way.then(user);
             };
-            if (refusal.elsewhereWrites)
-                whileWritingElsewhere(steps);
-            else
-                steps();
+            steps();
             EXPECT_EQ(stored(), before);
             way.wentOn(user, list);
             if (user.sees("Все записи")) { // the cell shows the stored value again
@@ -191,10 +179,7 @@ TEST_F(RefusedCells, EscAtOnceTellsTheRefusalAndAsks)
             user.press(Qt::Key_Escape); // told already, only asked
             user.answer("Продолжить без него?", "Да");
         };
-        if (refusal.elsewhereWrites)
-            whileWritingElsewhere(steps);
-        else
-            steps();
+        steps();
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(openCellText(list), QString()) << "the cell is left";
         EXPECT_FALSE(user.column(refusal.header).contains(refusal.typed));

@@ -248,14 +248,13 @@ Action HeldTrial::operator()(QWidget& screen, const Move& move, const QString& k
                                 : QString("%1 typed «%2»").arg(key, move.typed);
     if (move.box && move.box->isVisible() && !withoutBlanks(textIn(*move.box)).startsWith(withoutBlanks(move.typed)))
         m_report(QString("%1, which shows «%2» once the file is free").arg(typedBy, textIn(*move.box)));
-    // Held past the wait, what a cell's write gave up stays in its box for the person to leave again.
+    // Held past the wait, what a cell's write gave up is a choice kept, which its cell shows as typed, or where a rule
+    // that reads the file could not look, stays in its box for the person to leave again.
     if (!freed && !ended && move.grid && way && waitedToWrite) {
         const QWidget* open = move.openBox();
-        if (!open)
-            m_report(typedBy + ", whose write gave up, is gone from its cell once the file is free");
-        else if (!withoutBlanks(textIn(*open)).startsWith(withoutBlanks(move.typed)))
-            m_report(
-                QString("%1, which its cell's box shows as «%2» once the file is free").arg(typedBy, textIn(*open)));
+        const QString shows = open ? textIn(*open) : move.cell.data().toString();
+        if (!withoutBlanks(shows).startsWith(withoutBlanks(move.typed)))
+            m_report(QString("%1, which its cell shows as «%2» once the file is free").arg(typedBy, shows));
     }
     // A move that never met the held file made as with the file free; one whose end named what it did not write
     // differs from it as that says.

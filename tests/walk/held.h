@@ -30,7 +30,8 @@ enum class Hold {
 /// a box waited, keys typed across windows meanwhile end as with the file free (`KeysTrial`).
 /// A figure or a date is typed after coming into its box or cell by one of the ways that a person does, each move of
 /// a kind of box taking the next way in turn, and left as a person leaves it; held past the wait, what a cell's write
-/// gave up stays in its box, and freed within it, the same typed again with the file free changes nothing.
+/// gave up shows in its cell as typed, a choice kept, and freed within it, the same typed again with the file free
+/// changes nothing.
 /// Freed within the wait, nothing tells of the busy file, and the move leaves the screen and the file as it leaves
 /// them with the file free.
 /// At the first move of each kind that writes in each window (typing into a box or a cell, a control set, a button),
