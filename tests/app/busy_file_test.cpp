@@ -2668,6 +2668,7 @@ TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
     Store& db = program->desk().db;
     RowId record = 0;
     RecordList* list = nullptr;
+    QPointer<QTableView> cells; // read as the message stands over their window
     QPointer<QWidget> box; // which the message stands over
     const auto closeCard = [&](const char* journal) {
         closeDownTo(user, journal);
@@ -2759,6 +2760,7 @@ TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
                  list = &recordList(program->desk(), poruch::table, {}, {{poruch::sodpor, "Текст"}});
                  openJournal(*list, {.filters = {list->allRecordsButton()}});
              });
+             cells = user.screen().findChild<QTableView*>();
              user.clickCell(0, "Текст");
              user.press(Qt::Key_F2); // which reads its row first
          },
@@ -2766,7 +2768,14 @@ TEST_F(BusyFile, EscapeOnTheNoticeGivesTheWaitUpAsItsButtonDoes)
              user.typeOn("typed");
              user.press(Qt::Key_Return);
          },
-         [&] { return QString(list->holdsRefusedValue() ? "refused " : "") + user.column("Текст").value(0); },
+         [&] {
+             const QAbstractItemModel& model = *cells->model();
+             QString shown;
+             for (int column = 0; column < model.columnCount(); ++column)
+                 if (model.headerData(column, Qt::Horizontal) == "Текст")
+                     shown = model.index(0, column).data().toString();
+             return QString(list->holdsRefusedValue() ? "refused " : "") + shown;
+         },
          [&] { return QStringList{db.row(poruch::table, list->rows().idAt(0)).text(poruch::sodpor)}; },
          [&] { user.run([&] { program->desk().workspace.closeAll(); }); }},
     };
