@@ -68,12 +68,12 @@ Editor& Card::uniqueNumber(const Field<QString>& number, const QString& caption,
                            const QString& kind, std::function<bool(const Row&)> isRepeated)
 {
     Editor& editor = field(number, caption);
-    return editor.onDone([this, &editor, &number, warningName, kind, isRepeated = std::move(isRepeated)] {
+    return editor.onDone([this, &number, warningName, kind, isRepeated = std::move(isRepeated)] {
         const Row record = row();
         bool repeated = false;
         const auto look = [&] { repeated = isRepeated(record); };
         // Left as it stood, the number has nothing to check: what a click that left it does waits for no look.
-        if (editor.isLeftAsItStood())
+        if (LeftAsItStood::underWay())
             passOver(Unasked::WarnsAgain, look);
         else
             look();

@@ -692,7 +692,6 @@ void Editor::hideEvent(QHideEvent* event)
 void Editor::finish(Left left)
 {
     m_finished = true;
-    const QScopedValueRollback asItStood(m_leftAsItStood, left == Left::AsItStood);
     // What leaving the box writes besides its value, such as a writ that it names, is the box's to name. Left as it
     // stood, it writes only what its hooks work out otherwise than the file holds, and only that is a write.
     const AskedWriteIfAny following;

@@ -121,8 +121,6 @@ public:
     bool isLocked() const { return m_locked; }
     /// Something is typed that has not been taken over.
     bool isModified() const;
-    /// While the hooks of a finished edit run: the box was left as it stood, and nothing of it has been written.
-    bool isLeftAsItStood() const { return m_leftAsItStood; }
 
     QLabel* captionLabel() override;
     bool commit() override;
@@ -202,7 +200,6 @@ private:
     QColor m_tint;
     bool m_committing = false;
     bool m_finished = false; // the edit has been finished since the focus came into the box
-    bool m_leftAsItStood = false; // while the hooks of a finished edit that changed nothing run
     Refusal m_refusal;
 
     Action m_pick;
