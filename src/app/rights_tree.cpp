@@ -54,4 +54,21 @@ void RightsTree::setTicks(const Ticks& ticks)
     }
 }
 
+std::optional<Unwritten> RightsTree::drafted() const
+{
+    if (!m_draftBegan)
+        return std::nullopt;
+    const Ticks now = ticks();
+    QStringList changed;
+    for (QTreeWidgetItemIterator next(invisibleRootItem()->child(0)); *next; ++next) {
+        const Ticks::value_type tick = tickOf(**next);
+        if (const bool ticked = now.contains(tick); ticked != m_draftBegan->contains(tick))
+            changed += (tick.second.isEmpty() ? tick.first : tick.first + " / " + tick.second) + ": "
+                       + (ticked ? "да" : "нет");
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    return Unwritten{.window = screenTitle(*this), .field = "Права", .value = changed.join("; ")};
+}
+
 } // namespace tarvel::app

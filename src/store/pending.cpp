@@ -144,6 +144,14 @@ ActUnderWay::~ActUnderWay()
     actUnderWay = m_outer;
 }
 
+void ActUnderWay::openedWhatTheEndClosed()
+{
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    for (ActUnderWay* act = actUnderWay; act && act->m_loopLevel >= loopLevel; act = act->m_outer)
+        if (act->m_loopLevel == loopLevel)
+            act->m_done = true;
+}
+
 std::vector<Unwritten> ActUnderWay::undoneByTheWait()
 {
     std::vector<Unwritten> undone;

@@ -93,10 +93,15 @@ public:
     static std::vector<Unwritten> undoneByTheWait();
     /// An act within it names the whole of it.
     bool isSpokenFor() const { return m_spokenFor; }
+    /// The acts under way at this loop level opened a window of records that an end that asks nothing has closed:
+    /// they are done, and what the window held is named by its boxes and cells.
+    static void openedWhatTheEndClosed();
+    bool isDone() const { return m_done; }
 
 private:
     ActUnderWay* m_outer;
     bool m_spokenFor = false;
+    bool m_done = false;
     std::function<std::vector<Unwritten>()> m_undone;
     int m_loopLevel;
 };

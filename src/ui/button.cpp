@@ -97,7 +97,7 @@ Button::Button(const QString& caption, Action action) : QPushButton(caption)
         // person's names itself.
         const bool toldAndOver = failuresTold() != toldBefore && !ShownWait::gaveUpAt(loopLevel);
         if (!done && endingUnasked() && !toldAndOver && !ShownWait::gaveUpDeeperThan(loopLevel)
-            && !underWay.isSpokenFor()) {
+            && !underWay.isSpokenFor() && !underWay.isDone()) {
             noteUnwritten(undone);
             for (const Unwritten& answer : prompts.answers())
                 noteUnwritten(answer);

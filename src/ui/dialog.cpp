@@ -225,11 +225,16 @@ bool Dialog::run()
     if (isMessage(*this) && endingUnasked())
         return false;
     m_answersTo = PromptsAnswered::underWay();
+    const bool ofRecords = writesRecords(*this);
+    const bool endedBefore = endingUnasked();
     // A dialog that is deleted on closing is gone once exec returns.
     const QPointer<Dialog> self(this);
     const bool accepted = exec() == Accepted;
     if (self)
         m_answersTo = nullptr;
+    // A window of records that the end closed names what it held itself: the act that opened it is done.
+    if (ofRecords && !endedBefore && endingUnasked())
+        ActUnderWay::openedWhatTheEndClosed();
     return accepted;
 }
 

@@ -177,6 +177,12 @@ Unwritten clickUndone(const QAbstractButton& button)
     return undone;
 }
 
+bool writesRecords(QWidget& window)
+{
+    return std::ranges::any_of(typingIn(window, Reach::OwnWindow),
+                               [](const Typing* one) { return one->writesRecord(); });
+}
+
 bool holdsFocus(const QWidget& widget)
 {
     const QWidget* focus = widget.window()->focusWidget();

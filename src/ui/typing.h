@@ -60,6 +60,10 @@ Unwritten clickUndone(const QAbstractButton& button);
 /// or, given `why`, refused so.
 Unwritten closeUndone(const QWidget& window, const QString& why = {});
 
+/// Whether what is typed in `window`'s own boxes and cells is written into records, as a card's is, rather than
+/// held until the window is accepted, as a prompt's or a draft's.
+bool writesRecords(QWidget& window);
+
 /// The user is in this widget, or in a part of it, whether or not its window is in front.
 bool holdsFocus(const QWidget& widget);
 

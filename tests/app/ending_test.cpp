@@ -18,6 +18,7 @@
 #include "data/counterparties.h"
 #include "data/settings.h"
 #include "data/users.h"
+#include "sample/sample.h"
 #include "store/connection.h"
 #include "store/file_refusal.h"
 
@@ -813,6 +814,56 @@ std::string pendingName(const testing::TestParamInfo<Pendings::ParamType>& info)
 
 INSTANTIATE_TEST_SUITE_P(, Pendings, testing::ValuesIn(pendingCases()), pendingName);
 
+/// A journal's button that makes a record and opens its card within its click.
+struct Made {
+    const char* name;
+    const char* open; // as the held program takes it
+};
+
+const Made made[] = {
+    {"Incoming", "Регистрация/Канцелярия>Создать новый входящий документ"},
+    {"Assignment", "Регистрация/Поручения>Создать новое поручение"},
+};
+
+class MadeThenHeld : public OverData<std::tuple<Way, Made>> {
+protected:
+    MadeThenHeld()
+    {
+        Store db(path, wholeSchema());
+        sample::fill(db, Clock().today(), 2); // an organisation whose documents the journal shows, and the rest
+    }
+};
+
+// The button made its record before its card opened: an end that closes the card over a file held since names what
+// the card held, and not the button, whose act the journal's read that follows the card cannot undo.
+TEST_P(MadeThenHeld, AnEndNamesWhatTheCardHeldAndNotTheButtonThatOpenedIt)
+{
+    const auto [way, opened] = GetParam();
+    HeldProgram running(folder, {QString("refuse:%1:1500:reads").arg(SQLITE_BUSY), opened.open, typedText});
+    QProcess& program = running.process;
+    ASSERT_EQ(running.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile(held()).open(QIODevice::WriteOnly)); // another workstation takes the file, reads and all
+    running.leave(way);
+    const QString errors = expectEndedWell(program);
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr(QString("значение «%1").arg(typedText).toStdString()));
+    EXPECT_FALSE(errors.contains("кнопка")) << errors.toStdString();
+}
+
+std::vector<std::tuple<Way, Made>> madeCases()
+{
+    std::vector<std::tuple<Way, Made>> all;
+    for (const Way& way : ways())
+        for (const Made& one : made)
+            if (!way.byPerson())
+                all.emplace_back(way, one);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MadeThenHeld, testing::ValuesIn(madeCases()),
+                         [](const testing::TestParamInfo<MadeThenHeld::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<Made>(info.param).name;
+                         });
+
 /// A window whose boxes write nothing until it is accepted, how it is opened, and what is typed into it.
 struct Draft {
     const char* name;
@@ -825,6 +876,9 @@ struct Draft {
 const Draft drafts[] = {
     {"User", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов", true,
      "Не сохранено: окно «Новый пользователь», поле «Имя», значение «Иванов»"},
+    {"UserRights", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь",
+     "untick:Входящая корреспонденция", true,
+     "Не сохранено: окно «Новый пользователь», поле «Права», значение «Входящая корреспонденция: нет»"},
     {"Group", "Сервис/Изменение имени и пароля>Пользователи и права>Новый пользователь", "Иванов", false,
      "Не сохранено: окно «Новая группа», поле «Название», значение «Иванов»"}, // asked for first
     {"Mail", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение", "box:Текст сообщения:Иванов", false,

@@ -7,9 +7,10 @@
 // read ahead), "pooled" (those of the thread pools: scans and other work in the background) or "writes" (the window's
 // writes once it is ready, as while another workstation writes: the first refusal writes "refused", and the writes
 // go through once they have been refused more often than a glance can try, so that only one that waits comes through)
-// or "refuse:CODE[:WAIT]" (the window's writes once it is ready, or once the menu item is chosen, each refused with
-// SQLite's CODE while the file "held" lies beside it, or with none for 0; a busy file so is held past the wait, which
-// is WAIT milliseconds, else short; the other threads read as usual).
+// or "refuse:CODE[:WAIT[:reads]]" (the window's writes once it is ready, or once the menu item is chosen, each refused
+// with SQLite's CODE while the file "held" lies beside it, or with none for 0; a busy file so is held past the wait,
+// which is WAIT milliseconds, else short; with ":reads" the window's reads are refused so too, as another
+// workstation's exclusive lock refuses them; the other threads read as usual).
 // OPEN: "nothing", a menu item as "Справочники/Контрагенты", which is chosen once the menu is there, or "job": a job
 // behind the progress window with "Отмена", which ends only when asked to stop. A menu item followed by ">CAPTION"
 // then presses the button of that caption, a count after it or not, in the screen that the item opens, once its list
@@ -17,7 +18,7 @@
 // TYPED: typed into the first box of the window that the menu item opens, which is not left, or as "box:CAPTION:TEXT"
 // into the box of that caption; or, with LEFT "left", left by Tab, ready once its write has ended or waits behind the
 // notice. "choose:CAPTION" instead chooses the next entry of the list whose box has that caption, as a click would,
-// and is ready once the choice has run.
+// and is ready once the choice has run. "untick:ITEM" clears the tick of that item of a tree, as a click would.
 // "cell:HEADER:TEXT" types TEXT into the first row's cell of the column with that header in the grid of the window
 // in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
@@ -55,6 +56,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <sqlite3.h>
@@ -79,6 +81,7 @@ enum class Held { None, Own, Pooled, Writes, Refused };
 
 Held held = Held::None;
 int refusedWith = SQLITE_OK; // for Held::Refused
+bool readsRefused = false; // the window's reads too, as another workstation's exclusive lock refuses them
 std::atomic<bool> itemChosen = false;
 QString menuItem;
 QString buttonPressed; // in the screen that the menu item opens
@@ -176,7 +179,8 @@ bool refusesNow()
 
 int lockUnlessHeld(sqlite3_file* file, int level)
 {
-    if (held == Held::Refused && refusedWith != SQLITE_OK && level == SQLITE_LOCK_RESERVED && refusesNow()
+    if (held == Held::Refused && refusedWith != SQLITE_OK
+        && (level == SQLITE_LOCK_RESERVED || (readsRefused && level == SQLITE_LOCK_SHARED)) && refusesNow()
         && std::this_thread::get_id() == mainThread && QFileInfo::exists("held"))
         return refusedWith;
     static int refused = 0; // on the window's thread alone
@@ -414,6 +418,19 @@ bool chooseNext(const QString& caption)
             emit list->activated(next);
             return true;
         }
+    return false;
+}
+
+/// Clears the tick of the item of a tree that reads `item`, once it shows: false until then.
+bool untick(const QString& item)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTreeWidget* tree : window->findChildren<QTreeWidget*>())
+            for (QTreeWidgetItem* found : tree->findItems(item, Qt::MatchExactly | Qt::MatchRecursive))
+                if (found->checkState(0) == Qt::Checked) {
+                    found->setCheckState(0, Qt::Unchecked);
+                    return true;
+                }
     return false;
 }
 
@@ -705,6 +722,8 @@ void watch()
                              return;
                          if (typed.startsWith("choose:") && !typedIn && !(typedIn = chooseNext(typed.section(':', 1))))
                              return;
+                         if (typed.startsWith("untick:") && !typedIn && !(typedIn = untick(typed.section(':', 1))))
+                             return;
                          if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
                              return;
                          if (leftByTab && !std::exchange(leaving, true)) {
@@ -766,6 +785,7 @@ int main(int argc, char** argv)
         refusedWith = chosen.section(':', 1, 1).toInt();
         if (const QString wait = chosen.section(':', 2, 2); !wait.isEmpty())
             shortLockWait = std::chrono::milliseconds(wait.toInt());
+        readsRefused = chosen.section(':', 3, 3) == "reads";
     }
     const QString open = QString::fromUtf8(argv[2]);
     job = open == "job";
