@@ -80,8 +80,10 @@ void Dialog::setContent(const Item& body, const Items& footer)
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setFocusPolicy(Qt::NoFocus);
     m_body->setWidgetResizable(true);
-    m_body->setWidget(padded(topAligned(body), bodyMargins));
+    // In the window before its content: with the style sheet, each move of a tree of widgets to another parent
+    // polishes the whole tree again, which made the larger cards slow to open.
     layout->addWidget(m_body, 1);
+    m_body->setWidget(padded(topAligned(body), bodyMargins));
 
     if (!footer.empty()) {
         m_footer = padded(footerBar(footer), footerMargins);
