@@ -332,7 +332,14 @@ QWidget* Item::toWidget() const
 {
     if (m_widget && !dynamic_cast<HasCaption*>(m_widget))
         return m_widget;
-    return holding(new QWidget, m_layout ? m_layout : box(QBoxLayout::LeftToRight, {*this}));
+    auto* widget = new QWidget;
+    layOutIn(*widget);
+    return widget;
+}
+
+void Item::layOutIn(QWidget& holder) const
+{
+    holding(&holder, m_layout ? m_layout : box(QBoxLayout::LeftToRight, {*this}));
 }
 
 Items operator+(Items left, const Items& right)
