@@ -27,11 +27,12 @@ int heightAt(const QWidget* widget, int width)
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }
 
-QWidget* padded(const Item& content, const QMargins& margins)
+/// Lays `content` out in `holder`, which stands in the window already: with the style sheet, each move of a tree of
+/// widgets to another parent polishes the whole tree again, which made the larger cards slow to open.
+void layOutWithin(QWidget& holder, const Item& content, const QMargins& margins)
 {
-    QWidget* widget = content.toWidget();
-    widget->layout()->setContentsMargins(margins);
-    return widget;
+    content.layOutIn(holder);
+    holder.layout()->setContentsMargins(margins);
 }
 
 /// What stands before the Stretch wraps on a small screen; what stands after it keeps to the right.
@@ -80,13 +81,15 @@ void Dialog::setContent(const Item& body, const Items& footer)
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setFocusPolicy(Qt::NoFocus);
     m_body->setWidgetResizable(true);
-    m_body->setWidget(padded(topAligned(body), bodyMargins));
     layout->addWidget(m_body, 1);
+    m_body->setWidget(new QWidget);
+    layOutWithin(*m_body->widget(), topAligned(body), bodyMargins);
 
     if (!footer.empty()) {
-        m_footer = padded(footerBar(footer), footerMargins);
+        m_footer = new QWidget;
         m_footer->setObjectName("footer");
         layout->addWidget(m_footer);
+        layOutWithin(*m_footer, footerBar(footer), footerMargins);
     }
 }
 

@@ -194,9 +194,14 @@ private:
     {
         return widget && !widget->isHidden() ? widget->minimumSizeHint().expandedTo(widget->minimumSize()).width() : 0;
     }
+    /// Without the margin that the arrangement in force gives the caption: measured with it, a form at some widths
+    /// folded and unfolded in turn for ever.
     static int captionWidth(const FormPlace& place, bool inFirstColumn)
     {
-        return place.caption ? leastWidth(place.caption) + (inFirstColumn ? 0 : gap) : 0;
+        if (!place.caption)
+            return 0;
+        const int own = std::max(leastWidth(place.caption) - place.caption->contentsMargins().left(), 0);
+        return own + (inFirstColumn ? 0 : gap);
     }
 
     int columns() const
@@ -327,7 +332,14 @@ QWidget* Item::toWidget() const
 {
     if (m_widget && !dynamic_cast<HasCaption*>(m_widget))
         return m_widget;
-    return holding(new QWidget, m_layout ? m_layout : box(QBoxLayout::LeftToRight, {*this}));
+    auto* widget = new QWidget;
+    layOutIn(*widget);
+    return widget;
+}
+
+void Item::layOutIn(QWidget& holder) const
+{
+    holding(&holder, m_layout ? m_layout : box(QBoxLayout::LeftToRight, {*this}));
 }
 
 Items operator+(Items left, const Items& right)

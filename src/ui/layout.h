@@ -36,6 +36,8 @@ public:
     int stretch() const { return m_stretch; }
     /// The item as one widget, its caption included.
     QWidget* toWidget() const;
+    /// Lays the item out in `holder`, as `toWidget` lays it out in a new widget.
+    void layOutIn(QWidget& holder) const;
 
 private:
     QWidget* m_widget = nullptr;

@@ -6,8 +6,10 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -165,6 +167,35 @@ TEST_F(Dialogs, AFormInHalvesTakesItsWidthAgainAfterANarrowWindow)
     EXPECT_TRUE(resized({wide / 3, tall})) << "one half under the other";
     EXPECT_FALSE(resized({wide, tall}));
     user.click("Выход");
+}
+
+/// A form folds at a width by one rule, whichever arrangement it stands in: at no width does another resize fold or
+/// unfold it, as one did in turn for ever where a caption's margin in one arrangement counted.
+TEST_F(Dialogs, AFormKeepsTheArrangementThatItTakesAtEachWidth)
+{
+    user.run([&] {
+        Editor& first = input("Номер договора", QString());
+        Editor& second = input("Дата заключения", QString());
+        const std::unique_ptr<QWidget> form(Form{{first, second}}.toWidget());
+        form->show();
+        const auto placeOfSecond = [&] {
+            auto* grid = static_cast<QGridLayout*>(form->layout());
+            int row = 0;
+            int column = 0;
+            int rows = 0;
+            int columns = 0;
+            grid->getItemPosition(grid->indexOf(&second), &row, &column, &rows, &columns);
+            return QPoint(column, row);
+        };
+        const int wide = form->sizeHint().width();
+        for (int width = wide / 2; width <= wide + 20; ++width) {
+            form->resize(width, form->height());
+            const QPoint taken = placeOfSecond();
+            QResizeEvent again(form->size(), form->size());
+            QApplication::sendEvent(form.get(), &again);
+            EXPECT_EQ(placeOfSecond(), taken) << width << " px";
+        }
+    });
 }
 
 /// A form's line of several boxes, the boxes beside a box, and parts of a form side by side, go one under another in

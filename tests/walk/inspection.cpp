@@ -132,6 +132,19 @@ void settle()
         QApplication::processEvents();
 }
 
+/// Turns updates on again as `setUpdatesEnabled` does, but for the repaint of the whole window that it asks: the
+/// window stands as it was laid out before, and nothing reads what it showed meanwhile. That repaint, which a person
+/// never causes, took over a third of the check's time.
+void enableUpdatesUnpainted(QWidget& widget)
+{
+    widget.setAttribute(Qt::WA_UpdatesDisabled, false);
+    for (QObject* child : widget.children()) {
+        auto* inner = qobject_cast<QWidget*>(child);
+        if (inner && !inner->isWindow() && !inner->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            enableUpdatesUnpainted(*inner);
+    }
+}
+
 /// The hints and limits that the window's widgets give its layouts, which of them show, and the names that a finding
 /// gives them. A widget is known by its place among the window's, so that a window opened again as it stood before is
 /// not laid out anew.
@@ -178,8 +191,9 @@ QStringList FitCheck::crampedParts(QWidget& screen)
         addCrampedParts(screen, QString("%1 px").arg(display.width() + 16), found);
     }
     screen.resize(walkSize);
-    screen.setUpdatesEnabled(true);
     settle();
+    screen.setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+    enableUpdatesUnpainted(screen);
     m_found.insert(inputs, found);
     return found;
 }

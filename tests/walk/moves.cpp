@@ -56,7 +56,9 @@ void collect(const QWidget& parent, QList<QWidget*>& found)
         if (!widget || widget->isWindow())
             continue;
         found += widget;
-        if (!isOneOf<QAbstractItemView, QAbstractSpinBox, QCalendarWidget, QComboBox, QLineEdit, QTabBar>(widget))
+        // Most widgets hold nothing, and asking each of them its kind took a good part of every look at a screen.
+        if (!widget->children().isEmpty()
+            && !isOneOf<QAbstractItemView, QAbstractSpinBox, QCalendarWidget, QComboBox, QLineEdit, QTabBar>(widget))
             collect(*widget, found);
     }
 }
