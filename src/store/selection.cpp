@@ -6,7 +6,9 @@
 #include "store/waiting.h"
 
 #include <QScopeGuard>
+#include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarvel {
@@ -17,13 +19,38 @@ constexpr int rowsPerFetch = 32;
 constexpr int mostFetchedRows = 256;
 constexpr qint64 neverLoaded = -1;
 
+/// Whether every value that `values` would change reads as its field, as a write worked out unasked needs.
+bool readsWhereChanged(const Row& row, const Values& values)
+{
+    return std::ranges::all_of(row.changedBy(values), [&row](const Assignment& to) {
+        return readsAsStored(to.field->kind(), row.value(*to.field));
+    });
+}
+
 void require(bool allowed, const QString& what)
 {
     if (!allowed)
         throw Error("У Вас нет права на " + what + ".");
 }
 
+thread_local WritingUnasked* writingUnasked = nullptr;
+
 } // namespace
+
+WritingUnasked::WritingUnasked()
+    : m_outer(std::exchange(writingUnasked, this)), m_loopLevel(QThread::currentThread()->loopLevel())
+{}
+
+WritingUnasked::~WritingUnasked()
+{
+    writingUnasked = m_outer;
+}
+
+bool WritingUnasked::underWay()
+{
+    // A dialog that a hook opens is the person's again.
+    return writingUnasked && writingUnasked->m_loopLevel == QThread::currentThread()->loopLevel();
+}
 
 Selection::Selection(Store& db, Query base, Access access, Reading reading)
     : m_db(db), m_base(std::move(base)), m_access(access), m_reading(reading), m_order(m_base.order())
@@ -389,6 +416,8 @@ void Selection::write(RowId id, const Values& values)
     // values anew, writes nothing and waits as the read that it is. Within a write it is written as ever.
     if (values.empty())
         return;
+    if (WritingUnasked::underWay() && !readsWhereChanged(row, values))
+        return; // worked out over what another program stored, which nobody asked to replace
     if (!row.changedBy(values).empty() || m_db.inTransaction())
         return m_db.update(row.id(), values);
     // Else it is as if written: refused where a write would be, for a damage or a restore, it overtakes a choice kept

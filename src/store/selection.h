@@ -3,6 +3,7 @@
 #include "core/workers.h"
 #include "store/background_work.h"
 #include "store/store.h"
+#include "store/unasked.h"
 
 #include <QHash>
 #include <QObject>

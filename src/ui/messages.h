@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/lock_wait.h"
+#include "store/unasked.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ bool ask(const QString& title, const QString& question);
 
 /// While it lives, what runs here in this event loop follows from a box or a list that the person left as it stood:
 /// what cannot be worked out from it (`NotWorkedOut`) is no failure, since nobody typed a value for it to refuse, and
-/// `attempt` tells nothing of it.
+/// `attempt` tells nothing of it; and what it writes is written unasked (`WritingUnasked`).
 class LeftAsItStood {
 public:
     LeftAsItStood();
@@ -59,6 +60,7 @@ public:
 private:
     LeftAsItStood* m_outer;
     int m_loopLevel;
+    WritingUnasked m_unasked;
 };
 
 /// Runs what the user asked for. When it throws, shows why in a box named "error" and returns false.

@@ -238,6 +238,82 @@ protected:
     EarlierContractCard() : ContractCard(Release::V28) {}
 };
 
+/// A box of the amounts passed with nothing typed writes no amount worked out from it over one that another program
+/// stored as no figure, and says nothing of a figure that it is worked out from and cannot be read; typed, the amounts
+/// follow and such a figure is told as ever.
+class ContractCardAmounts : public ContractCard {
+protected:
+    explicit ContractCardAmounts(Release release = Release::V29) : ContractCard(release) {}
+    void expectPassingOverWhatCannotBeReadChangesNothing();
+};
+
+class ContractCardAmounts28 : public ContractCardAmounts {
+protected:
+    ContractCardAmounts28() : ContractCardAmounts(Release::V28) {}
+};
+
+void ContractCardAmounts::expectPassingOverWhatCannotBeReadChangesNothing()
+{
+    const auto asAnotherProgram = [&](const QString& assignments) {
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE preddog SET " + assignments + " WHERE _id = ?", {first}});
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"nds = '5,5'", "Сумма договора"},
+        {"nds = 'н/д'", "Сумма договора"},
+        {"sumbez = ''", "Сумма договора"},
+        {"savans = 'abc'", "Сумма договора"},
+        {"nds = '5,5'", "% НДС"},
+        {"sumbez = 2200000, nds = 'н/д'", "Сумма без НДС"},
+        {"savans = 'abc'", "процент"},
+        {"summa = '12 345,67'", "Сумма договора"},
+        {"summa = 'abc'", "% НДС"},
+        {"summa = 'abc', savans = 50000", "процент"},
+        {"summa = 'abc', savans = 50000", "сумма аванса"},
+    };
+    for (const auto& [stock, box] : cases) {
+        asAnotherProgram("summa = 2690000, ndsspe = 2200, nds = 485082, sumbez = 2204918, provans = 1000, "
+                         "savans = 269000");
+        asAnotherProgram(stock);
+        const Row before = contract();
+        openCard();
+        const QString card = user.screenName();
+        user.click(box);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.screenName(), card) << stock << " passing " << box << ": nothing is told";
+        if (user.screenName() != card)
+            user.closeWindow();
+        user.click("Выход");
+        EXPECT_EQ(contract(), before) << stock << " passing " << box;
+    }
+
+    asAnotherProgram("nds = '5,5', sumbez = '', savans = 'abc'");
+    openCard();
+    user.fill("Сумма договора", "122000");
+    user.click("Выход");
+    EXPECT_EQ(contract()[nds], roubles(22000)) << "typed, the amounts follow";
+    EXPECT_EQ(contract()[sumbez], roubles(100000));
+    EXPECT_EQ(contract()[savans], roubles(12200));
+
+    asAnotherProgram("summa = 'abc'");
+    openCard();
+    user.fill("% НДС", "10");
+    user.answer("Суммы договора не рассчитаны: значение «Сумма договора» записано так, что его нельзя прочитать.");
+    user.click("Выход");
+    user.answer("Закрыть окно без него?", "Да");
+    EXPECT_EQ(contract()[ndsspe], roubles(22)) << "refused, the rate stays";
+}
+
+TEST_F(ContractCardAmounts, PassingTheirBoxesOverFiguresThatCannotBeReadChangesNothingAndSaysNothing)
+{
+    expectPassingOverWhatCannotBeReadChangesNothing();
+}
+
+TEST_F(ContractCardAmounts28, PassingTheirBoxesOverFiguresThatCannotBeReadChangesNothingAndSaysNothing)
+{
+    expectPassingOverWhatCannotBeReadChangesNothing();
+}
+
 TEST_F(EarlierContractCard, LacksTheLaterControls)
 {
     desk.settings.oldogov = true;

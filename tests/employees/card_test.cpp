@@ -201,8 +201,9 @@ protected:
         EXPECT_EQ(stored(1).value(nadpro), before.value(nadpro));
         EXPECT_EQ(stored(1).value(dokl), before.value(dokl));
         EXPECT_EQ(stored(1).value(nadrub), before.value(nadrub));
-        // Without a rate share, the total of the amounts, which all read as stored, is worked out anew over the text.
-        EXPECT_EQ(stored(1).value(itogo), newer ? before.value(itogo) : toValue(Money::fromRoubles(1100)));
+        // Even where the amounts that it is worked out from all read, as without a rate share, the total that
+        // another program stored as a text is nobody's to replace unasked.
+        EXPECT_EQ(stored(1).value(itogo), before.value(itogo));
     }
 
     std::unique_ptr<Selection> employees;

@@ -96,6 +96,33 @@ protected:
         open();
         EXPECT_THAT(this->user.column("Колич. дней"), ElementsAre("14", "9000000000000000000")) << "shown as stored";
     }
+    /// A cell of the row's dates passed with nothing typed writes no date or total worked out from it over one that
+    /// another program stored as no figure or day, in either release's way of ending the main part.
+    void expectPassingACellOverWhatCannotBeReadChangesNothing()
+    {
+        const RowId row = vacation({{detail.nn1, 1}, {nach, Date(2026, 1, 5)}, {koldn, 12}, {dopot, 2}});
+        const auto pass = [this](const QString& cell) {
+            open();
+            this->user.clickCell(0, cell);
+            this->user.press(Qt::Key_F2);
+            this->user.press(Qt::Key_Tab);
+            this->user.click("Выход");
+        };
+        pass("Колич. дней"); // the dates as passing a cell gives them
+        const Values sound = stored(row).allValues();
+        const std::pair<const char*, const char*> cases[] = {
+            {"vsego = 2.5", "Колич. дней"},        {"vsego = 2.5", "Дней доп. отп."},
+            {"vsego = 2.5", "Начало отпуска"},     {"vsego = 'н/д'", "Колич. дней"},
+            {"okonch = 'garbage'", "Колич. дней"}, {"pmm1 = '2026-02-30'", "Дней доп. отп."},
+        };
+        for (const auto& [stock, cell] : cases) {
+            this->db.update(row, sound);
+            asAnotherProgram(row, stock);
+            const Row before = stored(row);
+            pass(cell);
+            EXPECT_EQ(stored(row), before) << stock << " passing " << cell;
+        }
+    }
     /// Picks the kind in the leave-kind directory that has opened.
     void pickKind(const QString& kind)
     {
@@ -179,6 +206,16 @@ TEST_F(VacationsScreen, OpeningLeavesARowThatItCannotReadAsStoredAndCountsItAsNo
 TEST_F(VacationsScreen28, OpeningLeavesARowThatItCannotReadAsStoredAndCountsItAsNothing)
 {
     expectOpeningLeavesWhatItCannotRead();
+}
+
+TEST_F(VacationsScreen, PassingACellOfTheDatesOverWhatCannotBeReadChangesNothing)
+{
+    expectPassingACellOverWhatCannotBeReadChangesNothing();
+}
+
+TEST_F(VacationsScreen28, PassingACellOfTheDatesOverWhatCannotBeReadChangesNothing)
+{
+    expectPassingACellOverWhatCannotBeReadChangesNothing();
 }
 
 TEST_F(VacationsScreen, TypingBesideAStartThatCannotBeReadWritesOnlyWhatWasTyped)

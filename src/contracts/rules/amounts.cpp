@@ -22,11 +22,12 @@ Money vatWithin(Money sum, Money rate)
 }
 
 /// Throws where a figure that the amounts are worked out from does not read as stored: they would be worked out from
-/// what is read in its place.
+/// what is read in its place. Said only for a value typed, as a box passed over has nothing to refuse.
 void requireRead(const Row& contract, const Field<Money>& figure, const QString& caption)
 {
     if (!contract.readsAsStored({figure}))
-        throw Error("Суммы договора не рассчитаны: значение «" + caption + "» записано так, что его нельзя прочитать.");
+        throw NotWorkedOut("Суммы договора не рассчитаны: значение «" + caption
+                           + "» записано так, что его нельзя прочитать.");
 }
 
 Values advanceOf(Money sum, const Row& contract)
@@ -64,6 +65,7 @@ Values fromSumWithoutVat(const Row& contract)
 
 Values fromAdvancePercent(const Row& contract)
 {
+    requireRead(contract, summa, "Сумма договора");
     return advanceOf(contract[summa], contract);
 }
 
