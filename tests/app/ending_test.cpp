@@ -924,5 +924,71 @@ INSTANTIATE_TEST_SUITE_P(, Drafts, testing::ValuesIn(draftCases()),
                              return std::get<Way>(info.param).name + '_' + std::get<Draft>(info.param).name;
                          });
 
+/// A job behind the progress window whose worker waits for the data's file, which another workstation holds, as an end
+/// that asks nothing comes: the line that names it as not done.
+struct CutJob {
+    const char* name;
+    const char* line; // as the held program takes it, before the folder
+    const char* named;
+};
+
+const CutJob cutJobs[] = {
+    {"Restore", "restore", "Не сохранено: окно «Восстановление данных». Восстановление "},
+    {"Backup", "backup", "Не сохранено: окно «Резервное копирование базы». Резервная копия не создана."},
+};
+
+class CutJobs : public OverData<std::tuple<Way, CutJob>> {};
+
+// The display gone, the end never returns to the job; a signal has its wait give up at once, as the end's own writes
+// would. Either names the job, and what a restore left in the data folder the next start clears.
+TEST_P(CutJobs, AnEndNamesTheJobAsNotDoneAndTheNextStartClearsWhatItLeft)
+{
+    const auto [way, job] = GetParam();
+    const QTemporaryDir backup; // beside the data folder, not in it
+    makeBackup(QFileInfo(path).dir(), QDir(backup.path()), Clock::system(), [](const QString&, int, int) {});
+    ASSERT_TRUE(QFile(held()).open(QIODevice::WriteOnly));
+    {
+        HeldProgram held(folder, {"jobs", "nothing"});
+        QProcess& program = held.process;
+        ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+        program.write((QString(job.line) + ' ' + backup.path() + '\n').toUtf8());
+        ASSERT_EQ(held.lineSaying("job waits"), "job waits") << program.readAllStandardError().toStdString();
+        held.leave(way);
+        EXPECT_THAT(expectEndedWell(program).toStdString(), testing::HasSubstr(job.named));
+    }
+    QFile::remove(held());
+    const QDir data(folder.path());
+    const auto leftByARestore = [&data] {
+        QStringList left = data.entryList({"restoring.part*"}, QDir::AllEntries | QDir::Hidden);
+        for (const QString& safety : data.entryList({"before-restore-*"}, QDir::Dirs))
+            if (!QFileInfo::exists(data.filePath(safety + "/inventory.json")))
+                left += safety;
+        return left;
+    };
+    if (way.kind == Way::DisplayLost && QString(job.line) == "restore") {
+        EXPECT_FALSE(leftByARestore().isEmpty()) << "cut short where it waited";
+    }
+    HeldProgram next(folder, {"none", "nothing"});
+    ASSERT_EQ(next.lineSaying("ready"), "ready") << next.process.readAllStandardError().toStdString();
+    next.leave(ways().front());
+    EXPECT_FALSE(namesUnsaved(expectEndedWell(next.process)));
+    EXPECT_EQ(leftByARestore(), QStringList());
+}
+
+std::vector<std::tuple<Way, CutJob>> cutJobCases()
+{
+    std::vector<std::tuple<Way, CutJob>> all;
+    for (const Way& way : ways())
+        for (const CutJob& job : cutJobs)
+            if (way.kind == Way::Signal || way.kind == Way::DisplayLost)
+                all.emplace_back(way, job);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutJobs, testing::ValuesIn(cutJobCases()),
+                         [](const testing::TestParamInfo<CutJobs::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<CutJob>(info.param).name;
+                         });
+
 } // namespace
 } // namespace tarvel::app
