@@ -16,6 +16,7 @@
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "data/mail.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
@@ -34,6 +35,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tarvel::app {
 namespace {
@@ -989,6 +994,50 @@ INSTANTIATE_TEST_SUITE_P(, CutJobs, testing::ValuesIn(cutJobCases()),
                          [](const testing::TestParamInfo<CutJobs::ParamType>& info) {
                              return std::get<Way>(info.param).name + '_' + std::get<CutJob>(info.param).name;
                          });
+
+class Sending : public OverData<Way> {};
+
+// A letter sent to a server that keeps silent: a signal stops the sending, and the letter's row says it went not; the
+// display gone, the end never returns to note it there, and names it instead.
+TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
+{
+    const Way way = GetParam();
+    const int silent = socket(AF_INET, SOCK_STREAM, 0); // listens, and never answers
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    {
+        Store db(path, wholeSchema());
+        db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, "127.0.0.1"}, {nast::smtp, ntohs(address.sin_port)}});
+        Connection(path, Connection::Mode::Existing, 1s)
+            .run({"UPDATE prdspka SET namek = 'Ромашка', nsdel = '1', email = 'romashka@example.org'"});
+    }
+    HeldProgram held(folder, {"none", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение>Отправить",
+                              "progress"});
+    QProcess& program = held.process;
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+    held.leave(way);
+    const QString errors = expectEndedWell(program);
+    close(silent);
+    const auto letters = Store(path, wholeSchema()).rows(from(soob::table));
+    ASSERT_EQ(letters.size(), 1) << "the letter, filed";
+    const QString status = letters.front()[soob::status];
+    if (way.kind == Way::DisplayLost) {
+        EXPECT_THAT(errors.toStdString(),
+                    testing::HasSubstr("Не сохранено: окно «Сообщение», поле «Тема»"));
+    } else {
+        EXPECT_TRUE(status.startsWith("не ")) << status.toStdString() << errors.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sending, testing::ValuesIn([] {
+                             std::vector<Way> all = ways();
+                             std::erase_if(all, [](const Way& way) { return way.byPerson(); });
+                             return all;
+                         }()),
+                         [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
 
 } // namespace
 } // namespace tarvel::app

@@ -20,6 +20,7 @@
 // into the box of that caption; or, with LEFT "left", left by Tab, ready once its write has ended or waits behind the
 // notice. "choose:CAPTION" instead chooses the next entry of the list whose box has that caption, as a click would,
 // and is ready once the choice has run. "untick:ITEM" clears the tick of that item of a tree, as a click would.
+// "progress" types nothing, and is ready once the progress window shows, as a letter's sending does.
 // "cell:HEADER:TEXT" types TEXT into the first row's cell of the column with that header in the grid of the window
 // in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
@@ -743,7 +744,9 @@ void watch()
                              return;
                          if (typed.startsWith("untick:") && !typedIn && !(typedIn = untick(typed.section(':', 1))))
                              return;
-                         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
+                         if (typed == "progress" && !showsProgress())
+                             return;
+                         if (!typed.isEmpty() && typed != "progress" && !typedIn && !(typedIn = typeInto(*window)))
                              return;
                          if (leftByTab && !std::exchange(leaving, true)) {
                              QTimer::singleShot(0, [] {
