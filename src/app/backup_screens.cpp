@@ -114,8 +114,8 @@ void arh0(Desk& desk)
 
     notice("Начато архивирование базы в папку \\vmbackup\\");
     const QString notMade = "Резервная копия не создана. Прежняя копия, если она была, не изменена.";
-    const JobUnderWay copying({.window = "Резервное копирование базы",
-                               .why = notMade + " Программа закрыта до конца копирования."});
+    const JobUnderWay copying(
+        {.window = "Резервное копирование базы", .why = notMade + " Программа закрыта до конца копирования."});
     try {
         waitFor("Идёт резервное копирование",
                 [&](const Progress& progress) { makeBackup(desk.pth, *destination, desk.clock, progress); });

@@ -116,7 +116,8 @@ void clearUnfinishedRestore(const QDir& data)
     for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // The inventory is written last, and the container is replaced only after it: without it, nothing was.
         const QString folder = data.filePath(name);
-        if (root.entryOf(name) == RootEntry::safetyFolder && !QFileInfo::exists(QDir(folder).filePath(Inventory::fileName)))
+        if (root.entryOf(name) == RootEntry::safetyFolder
+            && !QFileInfo::exists(QDir(folder).filePath(Inventory::fileName)))
             root.removeSafetyFolder(folder);
     }
 }

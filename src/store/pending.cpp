@@ -184,8 +184,7 @@ bool ShownWait::gaveUpAt(int loopLevel)
     return account().gaveUpAt == loopLevel;
 }
 
-JobUnderWay::JobUnderWay(Unwritten undone) : m_outer(std::exchange(jobUnderWay, this)), m_undone(std::move(undone))
-{}
+JobUnderWay::JobUnderWay(Unwritten undone) : m_outer(std::exchange(jobUnderWay, this)), m_undone(std::move(undone)) {}
 
 JobUnderWay::~JobUnderWay()
 {

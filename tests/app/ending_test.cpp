@@ -1010,12 +1010,13 @@ TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
     getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
     {
         Store db(path, wholeSchema());
-        db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, "127.0.0.1"}, {nast::smtp, ntohs(address.sin_port)}});
+        db.updateFirst(
+            {{nast::milot, "law@example.org"}, {nast::serot, "127.0.0.1"}, {nast::smtp, ntohs(address.sin_port)}});
         Connection(path, Connection::Mode::Existing, 1s)
             .run({"UPDATE prdspka SET namek = 'Ромашка', nsdel = '1', email = 'romashka@example.org'"});
     }
-    HeldProgram held(folder, {"none", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение>Отправить",
-                              "progress"});
+    HeldProgram held(folder,
+                     {"none", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение>Отправить", "progress"});
     QProcess& program = held.process;
     ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
     held.leave(way);
@@ -1025,8 +1026,7 @@ TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
     ASSERT_EQ(letters.size(), 1) << "the letter, filed";
     const QString status = letters.front()[soob::status];
     if (way.kind == Way::DisplayLost) {
-        EXPECT_THAT(errors.toStdString(),
-                    testing::HasSubstr("Не сохранено: окно «Сообщение», поле «Тема»"));
+        EXPECT_THAT(errors.toStdString(), testing::HasSubstr("Не сохранено: окно «Сообщение», поле «Тема»"));
     } else {
         EXPECT_TRUE(status.startsWith("не ")) << status.toStdString() << errors.toStdString();
     }

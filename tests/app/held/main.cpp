@@ -25,15 +25,14 @@
 // in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
 // restores the data from the backup in FOLDER, which ends the run as a restore does, and "backup FOLDER" backs them
-// up into FOLDER; with HELD "jobs", "job waits" is said once the job's worker waits for the file. Each error box is closed, and its
-// first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
-// too; so is the box
-// that names what a way out could not write, after "unsaved ". Each close that the window manager brings is followed,
-// once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name, or by
-// "blocked NAME" where a modal window kept it from the window, which so never saw it; each
-// change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front" until. The
-// question whether to close a window without a value refused is answered as a person would, yes for a refusal that
-// lasts and no for a busy file, and said as "asked".
+// up into FOLDER; with HELD "jobs", "job waits" is said once the job's worker waits for the file. Each error box is
+// closed, and its first line written to the output after "told ", and "ending" once an end that asks nothing has begun,
+// on the errors too; so is the box that names what a way out could not write, after "unsaved ". Each close that the
+// window manager brings is followed, once taken, by "closed NAME" where the window went, or "kept NAME" where it stays,
+// NAME its object's name, or by "blocked NAME" where a modal window kept it from the window, which so never saw it;
+// each change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front"
+// until. The question whether to close a window without a value refused is answered as a person would, yes for a
+// refusal that lasts and no for a busy file, and said as "asked".
 
 #include "app/program.h"
 #include "core/clock.h"
@@ -510,8 +509,7 @@ void runJob(const QString& kind, const QString& folder)
             if (box->text().endsWith("Восстановить данные?")) {
                 jobAsked = true;
                 clickButton(*box, "Да");
-            }
-            else if (!box->buttons().isEmpty())
+            } else if (!box->buttons().isEmpty())
                 box->buttons().first()->click(); // the one that closes what it tells
         }
     });
@@ -762,11 +760,11 @@ void watch()
                          if (leftByTab && !left && !showsWait())
                              return;
                          // The background check waits from the start; the screen adds a thread of its own.
-                         const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused
-                                                    || held == Held::Jobs
-                                                ? 0
-                                            : held == Held::Own && !menuItem.isEmpty()                          ? 2
-                                                                                                                : 1;
+                         const int wanted =
+                             held == Held::None || held == Held::Writes || held == Held::Refused || held == Held::Jobs
+                                 ? 0
+                             : held == Held::Own && !menuItem.isEmpty() ? 2
+                                                                        : 1;
                          if (threadsWaiting() < wanted)
                              return;
                          watcher->stop();
@@ -796,7 +794,8 @@ Q_COREAPP_STARTUP_FUNCTION(watch)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: tarvel-held none|own|pooled|writes|jobs|refuse:CODE nothing|job|MENU/ITEM [TYPED]\n", stderr);
+        std::fputs("Usage: tarvel-held none|own|pooled|writes|jobs|refuse:CODE nothing|job|MENU/ITEM [TYPED]\n",
+                   stderr);
         return 2;
     }
     const QString chosen = argv[1];
