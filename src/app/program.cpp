@@ -168,8 +168,7 @@ bool Program::openData()
             return false;
         container = createDataFolder(m_workingFolder);
     }
-    // Scratch of a restore cut short; where it cannot be cleared now, a later start tries again.
-    tolerate([&] { clearUnfinishedRestore(QFileInfo(*container).dir()); });
+    clearUnfinishedRestore(QFileInfo(*container).dir());
     // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
     // that the opening need not change before its first screen opens at once and is checked in the background.
     const Container::CheckWait behindProgress = [](const auto& check) {

@@ -111,14 +111,15 @@ void clearUnfinishedRestore(const QDir& data)
     QLockFile lock(root.stagingPath() + ".lock");
     if (!takeLock(lock))
         return;
+    // What cannot be removed now, the next start tries again.
     if (QFileInfo::exists(root.stagingPath()))
-        removeFolder(root.stagingPath());
+        tolerate([&] { removeFolder(root.stagingPath()); });
     for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // The inventory is written last, and the container is replaced only after it: without it, nothing was.
         const QString folder = data.filePath(name);
         if (root.entryOf(name) == RootEntry::safetyFolder
             && !QFileInfo::exists(QDir(folder).filePath(Inventory::fileName)))
-            root.removeSafetyFolder(folder);
+            tolerate([&] { root.removeSafetyFolder(folder); });
     }
 }
 
