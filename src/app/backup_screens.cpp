@@ -113,11 +113,16 @@ void arh0(Desk& desk)
         return;
 
     notice("Начато архивирование базы в папку \\vmbackup\\");
+    const QString notMade = "Резервная копия не создана. Прежняя копия, если она была, не изменена.";
+    const JobUnderWay copying(
+        {.window = "Резервное копирование базы", .why = notMade + " Программа закрыта до конца копирования."});
     try {
         waitFor("Идёт резервное копирование",
                 [&](const Progress& progress) { makeBackup(desk.pth, *destination, desk.clock, progress); });
     } catch (const Error& error) {
-        throw Error("Резервная копия не создана. Прежняя копия, если она была, не изменена.\n\n" + error.message());
+        const Error told(notMade + "\n\n" + error.message());
+        copying.failed(told.message());
+        throw told;
     }
     notice("Архивирование базы завершено!", 2);
 }
@@ -132,8 +137,17 @@ void za00(Desk& desk)
         return;
 
     Restored done;
-    waitFor("Идёт восстановление данных",
-            [&](const Progress& progress) { done = restore(desk.pth, *source, desk.clock, progress); });
+    // Cut short, it leaves its folders for the next start to clear, and the data as they were or partly restored.
+    const JobUnderWay restoring({.window = title,
+                                 .why = "Восстановление не завершено: программа закрыта до его конца. "
+                                        "Запустите её и повторите восстановление."});
+    try {
+        waitFor("Идёт восстановление данных",
+                [&](const Progress& progress) { done = restore(desk.pth, *source, desk.clock, progress); });
+    } catch (const Error& error) {
+        restoring.failed(error.message());
+        throw;
+    }
     replacedByRestore();
     inform(title, "Данные восстановлены. Прежние сохранены в папке " + shownPath(done.safetyCopy) + "."
                       + missingFiles(done.missing)

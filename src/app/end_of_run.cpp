@@ -134,8 +134,11 @@ std::vector<Unwritten> writePending(bool hurried)
     if (all.replaced)
         return unwritten;
     giveUpWhereWaitedPastAWait();
-    if (hurried)
+    if (hurried) {
+        // Never returned to: a backup, a restore or a letter behind the progress window stays not done.
+        addUnwritten(unwritten, JobUnderWay::cutShort());
         addUnwritten(unwritten, writeWaitingAnew());
+    }
     if (all.typed)
         addUnwritten(unwritten, all.typed());
     addUnwritten(unwritten, writePutOff());

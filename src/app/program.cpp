@@ -7,6 +7,7 @@
 #include "app/event_log.h"
 #include "app/links.h"
 #include "app/migrations.h"
+#include "app/restore.h"
 #include "app/sign_in.h"
 #include "app/start_screens.h"
 #include "app/titles.h"
@@ -167,6 +168,7 @@ bool Program::openData()
             return false;
         container = createDataFolder(m_workingFolder);
     }
+    clearUnfinishedRestore(QFileInfo(*container).dir());
     // Nothing goes into a file before the whole of it is known to be sound: a write could spoil it further. A file
     // that the opening need not change before its first screen opens at once and is checked in the background.
     const Container::CheckWait behindProgress = [](const auto& check) {

@@ -10,6 +10,8 @@
 #include "store/store.h"
 #include "workstation/stored_files.h"
 
+#include <QLockFile>
+
 namespace tarvel::app {
 
 namespace {
@@ -100,6 +102,25 @@ Restored restore(const QDir& data, const Restorable& source, const Clock& clock,
                     + error.message() + "\n\nПрежние данные сохранены в папке " + shownPath(safety.path()) + ".");
     }
     return done;
+}
+
+void clearUnfinishedRestore(const QDir& data)
+{
+    const DataRoot root(data.path());
+    // The restore's own lock: taken here, no restore runs, and one that began cannot meanwhile.
+    QLockFile lock(root.stagingPath() + ".lock");
+    if (!takeLock(lock))
+        return;
+    // What cannot be removed now, the next start tries again.
+    if (QFileInfo::exists(root.stagingPath()))
+        tolerate([&] { removeFolder(root.stagingPath()); });
+    for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        // The inventory is written last, and the container is replaced only after it: without it, nothing was.
+        const QString folder = data.filePath(name);
+        if (root.entryOf(name) == RootEntry::safetyFolder
+            && !QFileInfo::exists(QDir(folder).filePath(Inventory::fileName)))
+            tolerate([&] { root.removeSafetyFolder(folder); });
+    }
 }
 
 } // namespace tarvel::app

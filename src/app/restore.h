@@ -30,4 +30,10 @@ struct Restored {
 /// Its waits for the file go by `clock`, the program's.
 Restored restore(const QDir& data, const Restorable& source, const Clock& clock, const Progress& progress);
 
+/// Clears what a restore that never ended, its program killed or its display gone, left in the data folder: the copy
+/// of the backup, and a copy of the present data that never became whole, which no restore used. A whole one stays,
+/// as after a restore that failed. Nothing is touched while a restore is under way on any workstation, and what
+/// cannot be removed is passed over.
+void clearUnfinishedRestore(const QDir& data);
+
 } // namespace tarvel::app

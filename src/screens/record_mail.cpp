@@ -5,6 +5,7 @@
 #include "data/mail.h"
 #include "screens/desk.h"
 #include "screens/mail_message.h"
+#include "store/pending.h"
 #include "store/waiting.h"
 #include "ui/binding.h"
 #include "ui/dialog.h"
@@ -114,6 +115,11 @@ Sending send(Desk& desk, MailMessage& message)
         if (!parcel.missingFiles.isEmpty())
             warn("Сообщение", "Не удалось вложить файлы:\n" + parcel.missingFiles.join(u'\n'));
         const MailServer server = mailServer(desk);
+        // An end that never returns here cannot note the outcome in the letter's row: it names the letter instead.
+        const JobUnderWay sendingNow({.window = "Сообщение",
+                                      .field = "Тема",
+                                      .value = message.subject(),
+                                      .why = "Сообщение не отправлено: программа закрыта во время отправки."});
         try {
             waitUnlessEnding("Отправка сообщения…",
                              [&](std::stop_token stop) { sendMail(server, parcel.letter, std::move(stop)); });

@@ -36,6 +36,7 @@ Account& account()
 // On the window's thread alone: its waits are the only ones that a way out finishes.
 ShownWait* shownWait = nullptr;
 ActUnderWay* actUnderWay = nullptr;
+JobUnderWay* jobUnderWay = nullptr;
 
 } // namespace
 
@@ -181,6 +182,30 @@ bool ShownWait::gaveUpDeeperThan(int loopLevel)
 bool ShownWait::gaveUpAt(int loopLevel)
 {
     return account().gaveUpAt == loopLevel;
+}
+
+JobUnderWay::JobUnderWay(Unwritten undone) : m_outer(std::exchange(jobUnderWay, this)), m_undone(std::move(undone)) {}
+
+JobUnderWay::~JobUnderWay()
+{
+    jobUnderWay = m_outer;
+}
+
+void JobUnderWay::failed(const QString& why) const
+{
+    if (!endingUnasked())
+        return;
+    Unwritten undone = m_undone;
+    undone.why = why;
+    noteUnwritten(std::move(undone));
+}
+
+std::vector<Unwritten> JobUnderWay::cutShort()
+{
+    std::vector<Unwritten> undone;
+    for (const JobUnderWay* job = jobUnderWay; job; job = job->m_outer)
+        addUnwritten(undone, {job->m_undone});
+    return undone;
 }
 
 bool endingUnasked()

@@ -106,6 +106,26 @@ private:
     int m_loopLevel;
 };
 
+/// While it lives, a job that the window's thread waits on behind the progress window, as a backup, a restore or a
+/// letter being sent, which an end that asks nothing may cut short: `undone` names it as not done. An end that never
+/// returns to it names every one under way; one whose job fails once such an end has begun names it by `failed`.
+class JobUnderWay {
+public:
+    explicit JobUnderWay(Unwritten undone);
+    ~JobUnderWay();
+    JobUnderWay(const JobUnderWay&) = delete;
+    JobUnderWay& operator=(const JobUnderWay&) = delete;
+
+    /// Named, with why, where an end that asks nothing has begun, since nobody sees the message.
+    void failed(const QString& why) const;
+    /// What the jobs under way leave not done, the innermost first.
+    static std::vector<Unwritten> cutShort();
+
+private:
+    JobUnderWay* m_outer;
+    Unwritten m_undone;
+};
+
 /// Whether an end that asks nothing has begun: a write that waits goes on waiting without a window, as the farewell
 /// does, rather than give up with the event loop that showed its wait. Safe on any thread.
 bool endingUnasked();

@@ -1,5 +1,6 @@
 #include "ui/progress.h"
 
+#include "store/waiting.h"
 #include "ui/dialog.h"
 #include "ui/kept_keys.h"
 #include "ui/messages.h"
@@ -70,7 +71,9 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
         });
     };
     std::exception_ptr failure;
+    WatchedWaits waits;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
+        const Watching watching(waits);
         try {
             job(progress);
         } catch (...) {
@@ -81,13 +84,19 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     worker->start();
     // Left before the job ended and not by its button, the event loop is ending the run: the job is stopped as the
     // button would stop it, so that the end comes as soon as the job lets it.
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool cutShort = dialog.exec() != QDialog::Accepted;
+    if (cutShort) {
         if (cancel)
             cancel->click();
         else if (stop)
             stop();
+        // A job that waits for a busy file gives up at once, as the end's own writes would.
+        waits.giveUp();
     }
     worker->wait();
+    // Its wait was the end's one wait: what the end writes then only glances.
+    if (cutShort && waits.foundHeld() && failure)
+        Unseen::giveUp();
     if (failure)
         std::rethrow_exception(failure);
 }

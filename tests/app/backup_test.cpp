@@ -2,6 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/restore.h"
+#include "core/data_root.h"
 #include "core/text.h"
 #include "data/assignments.h"
 #include "data/complaints.h"
@@ -412,6 +413,35 @@ TEST_F(Backup, DamagedOrForeignFolderIsRefused)
     }
     EXPECT_THAT([&] { restoreInto(data, data); }, ThrowsMessage<Error>(HasSubstr("работает сейчас")));
     EXPECT_TRUE(everyFileIn(data) == before);
+}
+
+TEST_F(Backup, WhatARestoreKilledAtEachStepLeftIsClearedButAWholeCopyOfTheDataStays)
+{
+    backUp();
+    const auto safetyCopies = [&] { return data.entryList({"before-restore-*"}, QDir::Dirs); };
+    // Whole once the container may have been replaced: it may hold the only copy of the data as they were.
+    const std::pair<const char*, int> cuts[] = {
+        {"Чтение копии", 0}, {"Копирование", 0}, {"Замена базы данных", 1}, {"Замена файлов", 1}};
+    for (const auto& [step, kept] : cuts) {
+        const qsizetype earlier = safetyCopies().size();
+        EXPECT_FALSE(endsWell(inAnotherProcess([&] {
+            restoreInto(data, backup, [step](const QString& doing, int, int) {
+                if (doing.startsWith(step))
+                    raise(SIGKILL);
+            });
+        })));
+        EXPECT_FALSE(data.entryList({"restoring.part*"}, QDir::AllEntries | QDir::Hidden).isEmpty()) << step;
+        clearUnfinishedRestore(data);
+        EXPECT_THAT(data.entryList({"restoring.part*"}, QDir::AllEntries | QDir::Hidden), testing::IsEmpty()) << step;
+        EXPECT_EQ(safetyCopies().size(), earlier + kept) << step;
+    }
+
+    // Another workstation's restore under way keeps what it is making.
+    const DraftFolder underWay(DataRoot(data.path()).stagingPath());
+    createFolder(data.filePath("before-restore-2024-05-06-1530"));
+    clearUnfinishedRestore(data);
+    EXPECT_TRUE(underWay.dir().exists());
+    EXPECT_TRUE(data.exists("before-restore-2024-05-06-1530"));
 }
 
 TEST_F(Backup, RestoreOnAFullDiskChangesNothing)

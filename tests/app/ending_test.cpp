@@ -16,6 +16,7 @@
 #include "data/contract_children.h"
 #include "data/contracts.h"
 #include "data/counterparties.h"
+#include "data/mail.h"
 #include "data/settings.h"
 #include "data/users.h"
 #include "sample/sample.h"
@@ -34,6 +35,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tarvel::app {
 namespace {
@@ -923,6 +928,116 @@ INSTANTIATE_TEST_SUITE_P(, Drafts, testing::ValuesIn(draftCases()),
                          [](const testing::TestParamInfo<Drafts::ParamType>& info) {
                              return std::get<Way>(info.param).name + '_' + std::get<Draft>(info.param).name;
                          });
+
+/// A job behind the progress window whose worker waits for the data's file, which another workstation holds, as an end
+/// that asks nothing comes: the line that names it as not done.
+struct CutJob {
+    const char* name;
+    const char* line; // as the held program takes it, before the folder
+    const char* named;
+};
+
+const CutJob cutJobs[] = {
+    {"Restore", "restore", "Не сохранено: окно «Восстановление данных». Восстановление "},
+    {"Backup", "backup", "Не сохранено: окно «Резервное копирование базы». Резервная копия не создана."},
+};
+
+class CutJobs : public OverData<std::tuple<Way, CutJob>> {};
+
+// The display gone, the end never returns to the job; a signal has its wait give up at once, as the end's own writes
+// would. Either names the job, and what a restore left in the data folder the next start clears.
+TEST_P(CutJobs, AnEndNamesTheJobAsNotDoneAndTheNextStartClearsWhatItLeft)
+{
+    const auto [way, job] = GetParam();
+    const QTemporaryDir backup; // beside the data folder, not in it
+    makeBackup(QFileInfo(path).dir(), QDir(backup.path()), Clock::system(), [](const QString&, int, int) {});
+    ASSERT_TRUE(QFile(held()).open(QIODevice::WriteOnly));
+    {
+        HeldProgram held(folder, {"jobs", "nothing"});
+        QProcess& program = held.process;
+        ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+        program.write((QString(job.line) + ' ' + backup.path() + '\n').toUtf8());
+        ASSERT_EQ(held.lineSaying("job waits"), "job waits") << program.readAllStandardError().toStdString();
+        held.leave(way);
+        EXPECT_THAT(expectEndedWell(program).toStdString(), testing::HasSubstr(job.named));
+    }
+    QFile::remove(held());
+    const QDir data(folder.path());
+    const auto leftByARestore = [&data] {
+        QStringList left = data.entryList({"restoring.part*"}, QDir::AllEntries | QDir::Hidden);
+        for (const QString& safety : data.entryList({"before-restore-*"}, QDir::Dirs))
+            if (!QFileInfo::exists(data.filePath(safety + "/inventory.json")))
+                left += safety;
+        return left;
+    };
+    if (way.kind == Way::DisplayLost && QString(job.line) == "restore") {
+        EXPECT_FALSE(leftByARestore().isEmpty()) << "cut short where it waited";
+    }
+    HeldProgram next(folder, {"none", "nothing"});
+    ASSERT_EQ(next.lineSaying("ready"), "ready") << next.process.readAllStandardError().toStdString();
+    next.leave(ways().front());
+    EXPECT_FALSE(namesUnsaved(expectEndedWell(next.process)));
+    EXPECT_EQ(leftByARestore(), QStringList());
+}
+
+std::vector<std::tuple<Way, CutJob>> cutJobCases()
+{
+    std::vector<std::tuple<Way, CutJob>> all;
+    for (const Way& way : ways())
+        for (const CutJob& job : cutJobs)
+            if (way.kind == Way::Signal || way.kind == Way::DisplayLost)
+                all.emplace_back(way, job);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CutJobs, testing::ValuesIn(cutJobCases()),
+                         [](const testing::TestParamInfo<CutJobs::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<CutJob>(info.param).name;
+                         });
+
+class Sending : public OverData<Way> {};
+
+// A letter sent to a server that keeps silent: a signal stops the sending, and the letter's row says it went not; the
+// display gone, the end never returns to note it there, and names it instead.
+TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
+{
+    const Way way = GetParam();
+    const int silent = socket(AF_INET, SOCK_STREAM, 0); // listens, and never answers
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    {
+        Store db(path, wholeSchema());
+        db.updateFirst(
+            {{nast::milot, "law@example.org"}, {nast::serot, "127.0.0.1"}, {nast::smtp, ntohs(address.sin_port)}});
+        Connection(path, Connection::Mode::Existing, 1s)
+            .run({"UPDATE prdspka SET namek = 'Ромашка', nsdel = '1', email = 'romashka@example.org'"});
+    }
+    HeldProgram held(folder,
+                     {"none", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение>Отправить", "progress"});
+    QProcess& program = held.process;
+    ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+    held.leave(way);
+    const QString errors = expectEndedWell(program);
+    close(silent);
+    const auto letters = Store(path, wholeSchema()).rows(from(soob::table));
+    ASSERT_EQ(letters.size(), 1) << "the letter, filed";
+    const QString status = letters.front()[soob::status];
+    if (way.kind == Way::DisplayLost) {
+        EXPECT_THAT(errors.toStdString(), testing::HasSubstr("Не сохранено: окно «Сообщение», поле «Тема»"));
+    } else {
+        EXPECT_TRUE(status.startsWith("не ")) << status.toStdString() << errors.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sending, testing::ValuesIn([] {
+                             std::vector<Way> all = ways();
+                             std::erase_if(all, [](const Way& way) { return way.byPerson(); });
+                             return all;
+                         }()),
+                         [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
 
 } // namespace
 } // namespace tarvel::app

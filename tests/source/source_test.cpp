@@ -405,7 +405,8 @@ const std::map<QString, std::string> toleratedBesideThePassingOver = {
      "the files of rows gone for good, removed once no row names them: at worst a stray file"},
     {"app/sign_in", "the entry's own write, which the person waits for: only an older password's hashing and the name "
                     "offered at the next start may fail there without keeping anybody out"},
-    {"app/restore", "the copy kept aside for safety, once the restore is in place"},
+    {"app/restore", "the copy kept aside for safety, once the restore is in place, and what a restore cut short left, "
+                    "which the next start clears again"},
     {"store/copies", "the lock of a snapshot given back after a failure"},
     {"store/found_ids", "the lock of a read given back after a failure"},
     {"store/statistics", "the lock of the planner's figures given back after a failure"},

@@ -7,6 +7,7 @@
 // read ahead), "pooled" (those of the thread pools: scans and other work in the background) or "writes" (the window's
 // writes once it is ready, as while another workstation writes: the first refusal writes "refused", and the writes
 // go through once they have been refused more often than a glance can try, so that only one that waits comes through)
+// or "jobs" (the data's file for the workers of a backup or a restore, once asked for: see "job waits" below)
 // or "refuse:CODE[:WAIT[:reads]]" (the window's writes once it is ready, or once the menu item is chosen, each refused
 // with SQLite's CODE while the file "held" lies beside it, or with none for 0; a busy file so is held past the wait,
 // which is WAIT milliseconds, else short; with ":reads" the window's reads are refused so too, as another
@@ -19,18 +20,19 @@
 // into the box of that caption; or, with LEFT "left", left by Tab, ready once its write has ended or waits behind the
 // notice. "choose:CAPTION" instead chooses the next entry of the list whose box has that caption, as a click would,
 // and is ready once the choice has run. "untick:ITEM" clears the tick of that item of a tree, as a click would.
+// "progress" types nothing, and is ready once the progress window shows, as a letter's sending does.
 // "cell:HEADER:TEXT" types TEXT into the first row's cell of the column with that header in the grid of the window
 // in front, as a key pressed on the cell opens its box, and leaves the box open.
 // A line "leave" on its input leaves by the menu's "Выход", answering its question yes; a line "restore FOLDER"
-// restores the data from the backup in FOLDER, which ends the run as a restore does. Each error box is closed, and its
-// first line written to the output after "told ", and "ending" once an end that asks nothing has begun, on the errors
-// too; so is the box
-// that names what a way out could not write, after "unsaved ". Each close that the window manager brings is followed,
-// once taken, by "closed NAME" where the window went, or "kept NAME" where it stays, NAME its object's name, or by
-// "blocked NAME" where a modal window kept it from the window, which so never saw it; each
-// change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front" until. The
-// question whether to close a window without a value refused is answered as a person would, yes for a refusal that
-// lasts and no for a busy file, and said as "asked".
+// restores the data from the backup in FOLDER, which ends the run as a restore does, and "backup FOLDER" backs them
+// up into FOLDER; with HELD "jobs", "job waits" is said once the job's worker waits for the file. Each error box is
+// closed, and its first line written to the output after "told ", and "ending" once an end that asks nothing has begun,
+// on the errors too; so is the box that names what a way out could not write, after "unsaved ". Each close that the
+// window manager brings is followed, once taken, by "closed NAME" where the window went, or "kept NAME" where it stays,
+// NAME its object's name, or by "blocked NAME" where a modal window kept it from the window, which so never saw it;
+// each change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front"
+// until. The question whether to close a window without a value refused is answered as a person would, yes for a
+// refusal that lasts and no for a busy file, and said as "asked".
 
 #include "app/program.h"
 #include "core/clock.h"
@@ -77,7 +79,7 @@
 
 namespace {
 
-enum class Held { None, Own, Pooled, Writes, Refused };
+enum class Held { None, Own, Pooled, Writes, Refused, Jobs };
 
 Held held = Held::None;
 int refusedWith = SQLITE_OK; // for Held::Refused
@@ -92,6 +94,7 @@ QString typed;
 bool leftByTab = false;
 std::atomic<bool> left = false; // the Tab's leaving has returned
 std::atomic<bool> ready = false;
+std::atomic<bool> jobAsked = false; // a backup or a restore, its questions answered, for Held::Jobs
 std::thread::id mainThread;
 std::string ownThreadName;
 
@@ -101,7 +104,7 @@ std::set<std::thread::id> waiting; // the threads that have found the file held
 bool isHeldHere()
 {
     // A refusal is the window's writes' alone: the lists that read on threads of their own read on.
-    if (held == Held::None || held == Held::Refused || std::this_thread::get_id() == mainThread
+    if (held == Held::None || held == Held::Refused || held == Held::Jobs || std::this_thread::get_id() == mainThread
         || !QFileInfo::exists("held"))
         return false;
     char name[16] = {};
@@ -122,6 +125,7 @@ sqlite3_io_methods heldMethods;
 struct HeldFile {
     sqlite3_file base;
     bool forTheWindow; // the first opened on another thread: the start opens the window's data on a worker
+    bool inTheData; // the data folder's own file, not a backup's nor a restore's copy
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -191,7 +195,10 @@ int lockUnlessHeld(sqlite3_file* file, int level)
         }
         return SQLITE_BUSY;
     }
-    if (level == SQLITE_LOCK_SHARED && !reinterpret_cast<HeldFile*>(file)->forTheWindow && isHeldHere()) {
+    const bool heldForAJob = held == Held::Jobs && jobAsked && reinterpret_cast<HeldFile*>(file)->inTheData
+                             && std::this_thread::get_id() != mainThread && QFileInfo::exists("held");
+    if (level == SQLITE_LOCK_SHARED
+        && (heldForAJob || (!reinterpret_cast<HeldFile*>(file)->forTheWindow && isHeldHere()))) {
         const std::scoped_lock lock(waitingMutex);
         waiting.insert(std::this_thread::get_id());
         return SQLITE_BUSY;
@@ -244,6 +251,7 @@ int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
     auto* wrapped = reinterpret_cast<HeldFile*>(file);
     static std::atomic<bool> windowsOpened = false;
     wrapped->forTheWindow = std::this_thread::get_id() != mainThread && !windowsOpened.exchange(true);
+    wrapped->inTheData = name && QFileInfo(QString::fromUtf8(name)).absolutePath() == QDir::currentPath();
     const int code = usual->xOpen(usual, name, wrapped->real(), flags, outFlags);
     wrapped->base.pMethods = nullptr;
     if (wrapped->real()->pMethods) {
@@ -472,26 +480,36 @@ void clickButton(QWidget& window, const QString& caption)
     qFatal("No button %s", qPrintable(caption));
 }
 
-/// Сервис' restore from the backup in `folder`, its questions answered yes, to its end, which closes the program.
-void restoreFrom(const QString& folder)
+/// Сервис' restore from the backup in `folder`, or its backup into `folder`, its questions answered yes, to its
+/// end; a restore's closes the program. Under Held::Jobs, "job waits" once its worker waits for the file.
+void runJob(const QString& kind, const QString& folder)
 {
-    QAction* item = menuAction(*mainWindow(), "Сервис/Загрузка из резервной копии/предыдущей версии");
+    const bool restores = kind == "restore";
+    QAction* item = menuAction(*mainWindow(), restores ? "Сервис/Загрузка из резервной копии/предыдущей версии"
+                                                       : "Сервис/Резервное копирование  базы");
     if (!item)
-        qFatal("No menu item to restore");
+        qFatal("No menu item for %s", qPrintable(kind));
     QTimer::singleShot(0, item, &QAction::trigger);
     auto* answer = new QTimer(qApp);
-    QObject::connect(answer, &QTimer::timeout, [folder] {
+    QObject::connect(answer, &QTimer::timeout, [folder, said = false]() mutable {
+        if (jobAsked && !said && threadsWaiting() > 0) {
+            said = true;
+            std::puts("job waits");
+            std::fflush(stdout);
+        }
         QWidget* front = QApplication::activeModalWidget();
         if (!front || !front->isVisible())
             return;
-        if (front->objectName() == "za00") {
+        if (front->objectName() == "za00" || front->objectName() == "pred4") {
             front->findChild<QLineEdit*>()->setText(folder);
-            clickButton(*front, "Проверить");
+            jobAsked = front->objectName() == "pred4";
+            clickButton(*front, front->objectName() == "pred4" ? "Создать копию" : "Проверить");
         } else if (auto* box = qobject_cast<QMessageBox*>(front);
                    box && box->objectName() == "message" && box->windowTitle() != "Не сохранено") { // said and closed
-            if (box->text().endsWith("Восстановить данные?"))
+            if (box->text().endsWith("Восстановить данные?")) {
+                jobAsked = true;
                 clickButton(*box, "Да");
-            else if (!box->buttons().isEmpty())
+            } else if (!box->buttons().isEmpty())
                 box->buttons().first()->click(); // the one that closes what it tells
         }
     });
@@ -543,8 +561,8 @@ void listenForLeaving()
         }
         if (std::strncmp(line, "leave", 5) == 0)
             leave();
-        else if (std::strncmp(line, "restore ", 8) == 0)
-            restoreFrom(QString::fromUtf8(line + 8).trimmed());
+        else if (std::strncmp(line, "restore ", 8) == 0 || std::strncmp(line, "backup ", 7) == 0)
+            runJob(QString::fromUtf8(line).section(' ', 0, 0), QString::fromUtf8(line).section(' ', 1).trimmed());
     });
 }
 
@@ -724,7 +742,9 @@ void watch()
                              return;
                          if (typed.startsWith("untick:") && !typedIn && !(typedIn = untick(typed.section(':', 1))))
                              return;
-                         if (!typed.isEmpty() && !typedIn && !(typedIn = typeInto(*window)))
+                         if (typed == "progress" && !showsProgress())
+                             return;
+                         if (!typed.isEmpty() && typed != "progress" && !typedIn && !(typedIn = typeInto(*window)))
                              return;
                          if (leftByTab && !std::exchange(leaving, true)) {
                              QTimer::singleShot(0, [] {
@@ -740,9 +760,11 @@ void watch()
                          if (leftByTab && !left && !showsWait())
                              return;
                          // The background check waits from the start; the screen adds a thread of its own.
-                         const int wanted = held == Held::None || held == Held::Writes || held == Held::Refused ? 0
-                                            : held == Held::Own && !menuItem.isEmpty()                          ? 2
-                                                                                                                : 1;
+                         const int wanted =
+                             held == Held::None || held == Held::Writes || held == Held::Refused || held == Held::Jobs
+                                 ? 0
+                             : held == Held::Own && !menuItem.isEmpty() ? 2
+                                                                        : 1;
                          if (threadsWaiting() < wanted)
                              return;
                          watcher->stop();
@@ -772,13 +794,15 @@ Q_COREAPP_STARTUP_FUNCTION(watch)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fputs("Usage: tarvel-held none|own|pooled|writes|refuse:CODE nothing|job|MENU/ITEM [TYPED]\n", stderr);
+        std::fputs("Usage: tarvel-held none|own|pooled|writes|jobs|refuse:CODE nothing|job|MENU/ITEM [TYPED]\n",
+                   stderr);
         return 2;
     }
     const QString chosen = argv[1];
     held = chosen == "own"                ? Held::Own
            : chosen == "pooled"           ? Held::Pooled
            : chosen == "writes"           ? Held::Writes
+           : chosen == "jobs"             ? Held::Jobs
            : chosen.startsWith("refuse:") ? Held::Refused
                                           : Held::None;
     if (held == Held::Refused) {
