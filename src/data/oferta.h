@@ -50,6 +50,7 @@ inline const Field<QString> nfdok{table, "nfdok"}; // code of the form of report
 inline const Field<QString> fdok{table, "fdok"}; // form of report
 inline const Field<bool> kontr{table, "kontr"}; // under control
 inline const Field<Date> dkontr{table, "dkontr"}; // date of control
+inline const Period control{dat, dkontr, "Дата предложения", "Дата контроля"};
 inline const Field<QString> mestoor{table, "mestoor"}; // where the original is
 
 inline const Field<QString> nvid{table, "nvid"}; // code of the kind of activity
