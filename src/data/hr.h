@@ -307,12 +307,13 @@ struct EmploymentDates {
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.
 struct DetailRow {
     explicit DetailRow(const Table& table, EmploymentDates dates = {})
-        : nn{table, "nn"}, nn1{table, "nn1"}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn},
+        : nn{table, "nn"}, nn1{table, "nn1"}, place{nn1}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn},
           dates(std::move(dates))
     {}
 
     Field<int> nn; // employee number
     Field<int> nn1; // number of the row within the employee: the last one's + 1
+    AtLeastZero place; // one typed below zero would number the rows after it so too
     Field<QString> sot; // the employee's full name when the row was added
     Field<int> nfil; // branch in which the row was added
     Index byEmployee;
