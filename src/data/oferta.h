@@ -122,6 +122,7 @@ namespace kpfot {
 inline const Table table{lusam, "kpfot"};
 inline const Field<int> nnn{table, "nnn"}; // the offer's number
 inline const Field<int> nfoto{table, "nfoto"}; // running number within the offer
+inline const AtLeastZero place{nfoto}; // the next photo is numbered after it
 inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const FileName dop1{table, "dop1", "photos"}; // stored name: photok<offer>a<dopn>.<extension>
 inline const Field<int> dopn{table, "dopn"}; // file number, from lnn27
