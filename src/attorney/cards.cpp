@@ -13,6 +13,7 @@
 #include "screens/office_output.h"
 #include "screens/printing.h"
 #include "screens/record_mail.h"
+#include "store/period_order.h"
 
 namespace tarvel::attorney {
 
@@ -188,7 +189,12 @@ void markReturned(Desk& desk, Selection& records, Logged logged)
     const int number = records.current()[ndov];
     if (number == 0)
         return notice("Выберите Доверенность!");
-    records.write({{kl0, true}, {dvos, desk.today()}});
+    const Values returned{{kl0, true}, {dvos, desk.today()}};
+    // A power issued after today cannot come back today: refused as a typed return would be.
+    const auto named = [](const AnyField&) { return QString(); };
+    if (const QString refusal = periodsRefused(table, records.current(), returned, named); !refusal.isEmpty())
+        throw Error(refusal);
+    records.write(returned);
     if (logged == Logged::Yes)
         desk.log("возврат доверенности №" + digits(number));
 }

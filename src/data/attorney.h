@@ -18,6 +18,7 @@ inline const Field<Date> podat{table, "podat"}; // last day of validity
 inline const Period validity{datdov, podat, "Дата выдачи", "Действительна по"};
 inline const Field<bool> kl0{table, "kl0"}; // returned
 inline const Field<Date> dvos{table, "dvos"}; // date of return
+inline const Period returned{datdov, dvos, "Дата выдачи", "Дата возврата"};
 inline const Field<int> nfam{table, "nfam"}; // the holder's number in spfldov
 inline const Field<QString> fam{table, "fam"}; // the holder's full name
 inline const Field<QString> dol{table, "dol"}; // the holder's position

@@ -11,6 +11,7 @@ namespace yfot {
 inline const Table table{lusam, "yfot"};
 inline const Field<int> nnn{table, "nnn"}; // the claim (`ysk.nn`)
 inline const Field<int> nfoto{table, "nfoto"}; // number within the claim
+inline const AtLeastZero place{nfoto}; // the next photo is numbered after it
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnn32`
 inline const FileName dop1{table, "dop1", "photos"}; // the stored image in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description

@@ -111,6 +111,7 @@ namespace prddopf {
 inline const Table table{lusam, "prddopf"};
 inline const Field<int> nnreg{table, "nnreg"}; // the contract
 inline const Field<int> nfoto{table, "nfoto"}; // number within the contract
+inline const AtLeastZero place{nfoto}; // the next photo is numbered after it
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnn2`
 inline const FileName dop1{table, "dop1", "photos"}; // stored file, in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description

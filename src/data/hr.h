@@ -215,6 +215,8 @@ inline const Field<Date> stg{table, "stg"}; // date shown beside the general len
 inline const Field<Date> stg1{table, "stg1"}; // start of the continuous length
 inline const Field<Date> stg2{table, "stg2"}; // copy of the hire date
 inline const Field<Date> dattesz{table, "dattesz"}; // start of the current job, when it is not the hire date
+// A current job begun before the birth would count the lengths of service from it.
+inline const Period workedAlive{drosh, dattesz, "Дата рождения", "Начало текущей работы"};
 inline const Field<double> koef0{table, "koef0"}; // coefficient of the current job; 0 counts as 1
 inline const AtLeastZero coefficient{koef0};
 // Each day counted at most a hundred times: far past any coefficient of service, and a period of the whole calendar so
@@ -307,12 +309,13 @@ struct EmploymentDates {
 /// The first columns of every table that hangs off an employee: whose row it is, and its place among theirs.
 struct DetailRow {
     explicit DetailRow(const Table& table, EmploymentDates dates = {})
-        : nn{table, "nn"}, nn1{table, "nn1"}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn},
+        : nn{table, "nn"}, nn1{table, "nn1"}, place{nn1}, sot{table, "sot"}, nfil{table, "nfil"}, byEmployee{nn},
           dates(std::move(dates))
     {}
 
     Field<int> nn; // employee number
     Field<int> nn1; // number of the row within the employee: the last one's + 1
+    AtLeastZero place; // one typed below zero would number the rows after it so too
     Field<QString> sot; // the employee's full name when the row was added
     Field<int> nfil; // branch in which the row was added
     Index byEmployee;

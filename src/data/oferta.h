@@ -50,6 +50,7 @@ inline const Field<QString> nfdok{table, "nfdok"}; // code of the form of report
 inline const Field<QString> fdok{table, "fdok"}; // form of report
 inline const Field<bool> kontr{table, "kontr"}; // under control
 inline const Field<Date> dkontr{table, "dkontr"}; // date of control
+inline const Period control{dat, dkontr, "Дата предложения", "Дата контроля"};
 inline const Field<QString> mestoor{table, "mestoor"}; // where the original is
 
 inline const Field<QString> nvid{table, "nvid"}; // code of the kind of activity
@@ -121,6 +122,7 @@ namespace kpfot {
 inline const Table table{lusam, "kpfot"};
 inline const Field<int> nnn{table, "nnn"}; // the offer's number
 inline const Field<int> nfoto{table, "nfoto"}; // running number within the offer
+inline const AtLeastZero place{nfoto}; // the next photo is numbered after it
 inline const Field<QString> opfoto{table, "opfoto"}; // description
 inline const FileName dop1{table, "dop1", "photos"}; // stored name: photok<offer>a<dopn>.<extension>
 inline const Field<int> dopn{table, "dopn"}; // file number, from lnn27

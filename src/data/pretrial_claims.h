@@ -34,6 +34,7 @@ namespace pretf {
 inline const Table table{lusam, "pretf"};
 inline const Field<int> nnreg{table, "nnreg"}; // the claim, by its number
 inline const Field<int> nfoto{table, "nfoto"}; // number within the claim
+inline const AtLeastZero place{nfoto}; // the next photo is numbered after it
 inline const Field<int> dopn{table, "dopn"}; // file number, from `lnpretf`
 inline const FileName dop1{table, "dop1", "photos"}; // stored file, in `photos`
 inline const Field<QString> opfoto{table, "opfoto"}; // description

@@ -422,8 +422,12 @@ void rassta(EmployeeCard& card)
         const auto count = [&card, &desk] { recalculate(desk, card.row().id()); };
         // The older release starts the current job at the hire and has no fourth and fifth lengths.
         const bool newer = !desk.isRelease28();
-        return Items{Form{{inReleaseIf(newer, shown.field(sotr::dattesz, "Начало текущей работы")),
-                           shown.field(sotr::koef0, "Коэффициент текущей работы")},
+        Editor& currentStart =
+            shown.field(sotr::dattesz, "Начало текущей работы").checkedBy([&desk](const Value& typed) {
+                if (const QString refusal = currentJobRefused(fromValue<Date>(typed), desk.today()); !refusal.isEmpty())
+                    throw Error(refusal);
+            });
+        return Items{Form{{inReleaseIf(newer, currentStart), shown.field(sotr::koef0, "Коэффициент текущей работы")},
                           {inReleaseIf(newer, shown.field(sotr::pps, "Не входит в четвертый стаж")),
                            inReleaseIf(newer, shown.field(sotr::mns, "Не входит в пятый стаж"))},
                           {shown.field(sotr::staob, "Стаж работы общий").locked()},

@@ -143,6 +143,26 @@ TEST_F(AttorneyJournal, ReturnsEditsAndDeletesInTheGrid)
                                        "справочник организаций - отправителей", "удаление доверенности №2"}));
 }
 
+TEST_F(AttorneyJournal, AReturnBeforeTheIssueIsRefusedWhetherTypedOrMarkedToday)
+{
+    const Date issued = clock.today() + 1;
+    add({{datdov, issued}});
+    open();
+    user.click("Все записи");
+    user.click("Возврат доверенности");
+    user.answer("«Дата возврата» " + clock.today().printed() + " раньше, чем «Дата выдачи» " + issued.printed() + ".");
+    EXPECT_FALSE(stored(1)[kl0]) << "nothing stored";
+    EXPECT_EQ(stored(1)[dvos], Date());
+    EXPECT_THAT(eventLog(), Not(Contains("возврат доверенности №1")));
+
+    user.click("Карточка доверенности");
+    user.fill("Дата возврата", "01.01.2025");
+    user.answer("«Дата возврата» 01.01.2025 раньше, чем «Дата выдачи доверенности» " + issued.printed() + ".");
+    EXPECT_EQ(stored(1)[dvos], Date()) << "nothing stored";
+    user.fill("Дата возврата", issued.printed());
+    EXPECT_EQ(stored(1)[dvos], issued) << "a return on the day of issue is taken";
+}
+
 TEST_F(AttorneyJournal, RemindsOnceOfWhatTheUserMaySee)
 {
     desk.user = {.ispp7 = "Я", .svrsv = true};

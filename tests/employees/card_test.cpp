@@ -861,6 +861,38 @@ TEST_F(EmployeeCardTest,
     user.closeWindow();
 }
 
+// A current job begun after today would count for no length, and one begun before the birth from the birth.
+TEST_F(EmployeeCardTest, TheCurrentJobsStartIsRefusedAfterTodayAndBeforeTheBirthAndTheLengthsStand)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    user.click("Рассчитать");
+    const Row counted = stored(1);
+    ASSERT_FALSE(counted[staob].isEmpty());
+    const Date today = clock.today();
+    const QString afterToday = " позже сегодняшнего дня " + today.printed() + ".";
+    const QString beforeBirth = " раньше, чем «Дата рождения» 15.03.1990.";
+    for (const auto& [typed, why] :
+         {std::pair((today + 1).printed(), afterToday), std::pair(QString("01.01.2030"), afterToday),
+          std::pair(QString("14.03.1990"), beforeBirth), std::pair(QString("01.01.1970"), beforeBirth)}) {
+        SCOPED_TRACE(typed.toStdString());
+        user.fill("Начало текущей работы", typed);
+        user.answer("«Начало текущей работы» " + typed + why);
+        EXPECT_EQ(stored(1)[dattesz], counted[dattesz]) << "nothing stored";
+    }
+    user.click("Рассчитать");
+    user.answer("Продолжить без него?", "Да");
+    EXPECT_EQ(stored(1)[staob], counted[staob]) << "no length fell for a refused start";
+    EXPECT_EQ(stored(1)[stamsm], counted[stamsm]);
+    user.fill("Начало текущей работы", today.printed());
+    EXPECT_EQ(stored(1)[dattesz], today) << "a job begun today is taken";
+    user.fill("Начало текущей работы", "15.03.1990");
+    EXPECT_EQ(stored(1)[dattesz], Date(1990, 3, 15)) << "and one begun on the birth";
+    user.closeWindow();
+    user.closeWindow();
+}
+
 TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareThePartTimeJobsAndTheCurrentJobsStart)
 {
     openCard(1);

@@ -207,9 +207,13 @@ TEST_P(PersonnelDates, EveryDateOfThePersonnelFileIsDeclaredAndACheckedOneRefuse
         const Table& table = detail.nn.table();
         for (const DayCount& count : dayCountsOf(columns))
             EXPECT_TRUE(!dates.checked || table.holdsAtLeastZero(*count.days)) << "a count of days is declared";
+        if (const Column* place = shownColumn(columns, &detail.nn1); place && !place->isLocked) {
+            EXPECT_TRUE(table.holdsAtLeastZero(detail.nn1)) << "a row's place that may be typed is declared";
+        }
         for (const AnyField* figure : table.atLeastZero()) {
             const Column* column = shownColumn(columns, figure);
-            if (!column)
+            // The photos' lists add a row with its picture alone.
+            if (!column || column->isLocked || !user.sees("Добавить пункт"))
                 continue;
             SCOPED_TRACE(column->header.toStdString());
             const auto shown = [figure](const QString& typed) {

@@ -115,6 +115,24 @@ TEST_F(OfferCard, AnExistingOfferShowsItsDirectionAndStepsRoundTheOffersWritingN
     EXPECT_EQ(offers->currentId(), second) << "the journal stands on the offer shown last";
 }
 
+TEST_F(OfferCard, EveryTermAndTheControlDateBeforeTheOffersDateIsRefusedAndTheOffersOwnDayTaken)
+{
+    openCard();
+    const RowId shown = offers->currentId();
+    const Date offered = offer(shown)[dat];
+    for (const auto& [caption, field] : {std::pair<const char*, const Field<Date>*>{"Срок исполнения 1", &datot1},
+                                         {"Срок исполнения 2", &datot2},
+                                         {"Дата контроля", &dkontr}}) {
+        SCOPED_TRACE(caption);
+        user.fill(caption, (offered - 1).printed());
+        user.answer(u'«' + QString(caption) + "» " + (offered - 1).printed() + " раньше, чем «Дата предложения» "
+                    + offered.printed() + ".");
+        EXPECT_EQ(offer(shown)[*field], Date()) << "nothing stored";
+        user.fill(caption, offered.printed());
+        EXPECT_EQ(offer(shown)[*field], offered);
+    }
+}
+
 TEST_F(OfferCard, OpenedFromAnotherRegisterStepsOnlyThroughTheOffersTheUserMaySeeAndReadsOnly)
 {
     desk.user.svrsv = true;

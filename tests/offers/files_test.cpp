@@ -166,6 +166,12 @@ TEST_F(OfferFiles, PhotosAreNumberedWithinTheOfferAndNamedByASharedFileNumber)
     }
     EXPECT_EQ(user.column("Файл фото"), (QStringList{"photok12a1.jpeg", "photok12a2.tif", "photok12a3.TIFF"}));
     EXPECT_EQ(user.column("№ пп"), (QStringList{"1", "2", "3"}));
+    // One below zero would number the next photo so too.
+    ASSERT_TRUE(user.typeCell(2, "№ пп", "-3"));
+    user.answer("«№ пп» -3 меньше нуля.");
+    user.type("№ пп", "4");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.column("№ пп"), (QStringList{"1", "2", "4"}));
 
     user.click("Просмотр изображения");
     EXPECT_EQ(launcher.opened, QStringList{photos.pathOf("photok12a3.TIFF")});

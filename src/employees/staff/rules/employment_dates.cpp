@@ -149,6 +149,13 @@ void checkBirthDate(Date born, Date today)
         throw Error(refusal);
 }
 
+QString currentJobRefused(Date start, Date today)
+{
+    if (start.isEmpty() || !(today < start))
+        return {};
+    return "«Начало текущей работы» " + start.printed() + " позже сегодняшнего дня " + today.printed() + ".";
+}
+
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption)
 {

@@ -22,9 +22,13 @@ void checkDates(const Row& employee, const Values& written);
 
 /// Why `born` cannot be typed as the employee's birth date: it is later than `today`. A birth date that another program
 /// stored so is shown as it is; one later than the hire, its order or the contract is refused as a period's start
-/// (`sotr::life`, `sotr::orderedAlive`, `sotr::contractedAlive`).
+/// (`sotr::life`, `sotr::orderedAlive`, `sotr::contractedAlive`), and so is one later than the start of the current
+/// job (`sotr::workedAlive`).
 QString birthDateRefused(Date born, Date today);
 void checkBirthDate(Date born, Date today);
+/// Why the current job cannot start on `start`: after `today` it would count for none of the lengths of service,
+/// which would fall for it. Empty where it can.
+QString currentJobRefused(Date start, Date today);
 
 /// How a refusal names a date: as the column or the box that shows it.
 using DateCaption = FieldCaption;
