@@ -2225,11 +2225,20 @@ std::function<QString(const Driver&)> textOf(const QString& caption)
     return [caption](const Driver& user) { return user.text(caption); };
 }
 
+/// Of each release, whose journals and cards differ.
+class BusyInBoth : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    BusyInBoth() : BusyFile(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BusyInBoth, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
 // A journal's filter chosen while another workstation holds the file past the wait stays chosen, and the list shows it
 // once the file is free: so it is told once as a choice put off, naming it, never as a thing to try again, which the
 // person would do for nothing. Its box shows the choice meanwhile, and what the journal keeps for its next opening is
 // written once the file is free.
-TEST_F(BusyFile, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
+TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
 {
     const FilterChoice choices[] = {
         {"a month of the powers of attorney", &Links::provv3, "dover3", "Мес.", chooseOther("Мес."), textOf("Мес."),
@@ -2551,7 +2560,7 @@ QWidget& nextTypedBox(QWidget& box)
 // A value typed into a card's box that the held file keeps from being written stays in the box, however it is left:
 // one message names the box and the value and says that leaving the box again writes it, never that the person is to
 // try again, and so it is, once the file is free.
-TEST_F(BusyFile, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenAsItIsLeftAgain)
+TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenAsItIsLeftAgain)
 {
     Store& db = program->desk().db;
     RowId record = 0;
