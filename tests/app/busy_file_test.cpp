@@ -2567,6 +2567,7 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
     const struct {
         const char* name;
         std::function<void()> open;
+        QString journal;
         QString box;
         QString typed;
         QString tick;
@@ -2578,14 +2579,14 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
              record = currentOf(user);
              user.click("Карточка доверенности");
          },
-         "Доп. №", "А-7", "Возврат", &dover::dopnom},
+         "dover3", "Доп. №", "А-7", "Возврат", &dover::dopnom},
         {"an incoming document",
          [&] {
              openOffice(user);
              record = currentOf(user);
              user.click("Карточка");
          },
-         "Номер Входящего", "ВХ-7", "На контроль", &vx::nmestonah},
+         "vxis", "Номер Входящего", "ВХ-7", "На контроль", &vx::nmestonah},
     };
     const struct {
         const char* name;
@@ -2639,7 +2640,7 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
             user.press(Qt::Key_Tab);
             user.takeNotices();
             EXPECT_EQ(stored(), card.typed) << "written as the box is left again";
-            closeDownTo(user, card.name == cards[0].name ? "dover3" : "vxis");
+            closeDownTo(user, card.journal);
             user.takeNotices();
             user.run([&] { program->desk().workspace.closeAll(); });
             db.update(record, {{*card.field, before}});
