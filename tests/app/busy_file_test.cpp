@@ -2245,6 +2245,8 @@ TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
          [](const Store& db) { return db.first(lastdat::table).text(lastdat::urdovmes); }},
         {"a kind of the powers of attorney", &Links::provv3, "dover3", "Юр/Бух", chooseOther("Юр/Бух"),
          textOf("Юр/Бух")},
+        {"a month of the contracts, read in the background", &Links::provv1, "preddog", "Мес", chooseOther("Мес"),
+         textOf("Мес"), [](const Store& db) { return db.first(lastdat2::table).text(lastdat2::dogmes); }},
         {"a month of the correspondence", &Links::v, "vxis", "Месяц", chooseOther("Месяц"), textOf("Месяц")},
         {"a type of the correspondence", &Links::v, "vxis", "Тип Док.", chooseOther("Тип Док."), textOf("Тип Док.")},
         {"a year of the correspondence", &Links::v, "vxis", "Год", nextYear("Год"), textOf("Год")},
