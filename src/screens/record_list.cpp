@@ -7,12 +7,50 @@
 #include "store/waiting.h"
 #include "ui/typing.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
 
 namespace tarvel {
+
+namespace {
+
+/// What a filter's box shows, as the person chose it.
+QString shownIn(const Editor& editor)
+{
+    const QWidget* box = editor.box();
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
+        return spin->text();
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* tick = qobject_cast<const QAbstractButton*>(box))
+        return tick->isChecked() ? "да" : "нет";
+    return {};
+}
+
+/// A filter that a busy file kept the list from reading is read once it is free (`Selection` reads it again), and
+/// the boxes go on showing it: it is a choice put off, not one to make again, so it is told so, naming it.
+[[noreturn]] void keptAsChosen(const Busy& busy, const FilterSource& by)
+{
+    QStringList chosen;
+    if (const Unwritten* choice = Editor::choosing(); choice && !choice->field.isEmpty())
+        chosen += QString("«%1» «%2»").arg(choice->field, choice->value);
+    else if (by)
+        for (const Editor* box : by->boxes)
+            chosen += QString("«%1» «%2»").arg(box->caption(), shownIn(*box));
+    const QString words = QString(busy.message())
+                              .replace(busyAdvice, "Список покажет выбранное, как только база данных освободится.");
+    throw KeptBusy(chosen.isEmpty() ? words : "Выбрано: " + chosen.join(", ") + ". " + words);
+}
+
+} // namespace
 
 RowText followedBy(const QString& prefix, const AnyField& field)
 {
@@ -101,11 +139,14 @@ void RecordList::makeAndShow(const FilterMaking& making, const FilterSource& by,
     try {
         made = making();
         narrowed = narrowing ? narrowing() : std::nullopt;
-    } catch (const Error&) {
+    } catch (const Error& error) {
         // The boxes show what was asked for, so the list is to show it too as soon as it can be read: whole, as the
         // rows that a narrowing would have begun from may have changed by then.
-        if (rows().db().waits().foundBusy())
+        if (rows().db().waits().foundBusy()) {
             m_unmade = Unmade{making, by, shown};
+            if (const auto* busy = dynamic_cast<const Busy*>(&error); busy && !dynamic_cast<const KeptBusy*>(busy))
+                keptAsChosen(*busy, by);
+        }
         throw;
     }
     if (narrowed)
@@ -140,7 +181,13 @@ void RecordList::putInForce(const Filter& filter, const FilterSource& by, const 
         return;
     m_filterInForce = by;
     m_filterApplied = filter.sql();
-    show();
+    try {
+        show();
+    } catch (const KeptBusy&) {
+        throw;
+    } catch (const Busy& busy) {
+        keptAsChosen(busy, by);
+    }
     markFiltersInForce();
 }
 

@@ -24,6 +24,8 @@ namespace tarvel {
 
 namespace {
 
+thread_local const Unwritten* choiceUnderWay = nullptr;
+
 /// How wide a box of this kind is, in letters; 0 for as wide as the form allows.
 int usualLetters(Kind kind)
 {
@@ -118,8 +120,11 @@ Editor& Editor::through(std::unique_ptr<Control> control)
         runAll(m_onTyping);
     };
     m_control->onChosen = [this] {
-        if (commit() && !m_keptLast)
-            runAll(m_onChoice);
+        if (!commit() || m_keptLast)
+            return;
+        const Unwritten chosen = typedAs();
+        const QScopedValueRollback underWay(choiceUnderWay, &chosen);
+        runAll(m_onChoice);
     };
     m_layout->insertWidget(0, box(), 1);
     box()->setAccessibleName(m_caption);
@@ -613,9 +618,10 @@ bool Editor::eventFilter(QObject*, QEvent* event)
             return true;
         }
         // Esc keeps what is typed in a box of a record, as leaving the box would; only then may it close the window.
-        // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it.
+        // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it;
+        // but not one that only a busy file kept out, told now as staying in the box: the window stays with it.
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
-            return commit() || !isRefused();
+            return commit() || !isRefused() || m_refusal.passes();
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else
@@ -700,6 +706,11 @@ void Editor::finish(Left left)
         untouched.emplace();
     if (const std::optional<QString> failed = runHooks(m_onDone, typedAs()); failed && endingUnasked())
         noteUnwritten(followingFrom(typedAs(), failed));
+}
+
+const Unwritten* Editor::choosing()
+{
+    return choiceUnderWay;
 }
 
 std::optional<QString> Editor::runHooks(const std::vector<Action>& hooks, const Unwritten& named)

@@ -24,6 +24,9 @@ public:
     Editor(Kind kind, QString caption);
     ~Editor() override;
 
+    /// The box and the value whose choice's hooks run now, such as a filter's, which may name it.
+    static const Unwritten* choosing();
+
     // How the value is entered, where the usual box for its kind will not do.
     Editor& multiline(int lines = 3) { return through(memoControl(lines)); }
     Editor& password() { return through(passwordControl()); }

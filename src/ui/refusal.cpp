@@ -8,6 +8,18 @@
 
 namespace tarvel {
 
+namespace {
+
+/// A typed value that a busy file kept out stays in its box, which writes it as it is left again: another try
+/// is that leaving, not a thing to be done anew.
+QString stillInTheBox(const QString& busy)
+{
+    return QString(busy).replace(busyAdvice, "Введённое осталось в поле и будет записано, когда вы снова выйдете из "
+                                             "него.");
+}
+
+} // namespace
+
 bool Refusal::attempt(const QString& typed, const Action& write, const QString& caption, const QString& shown)
 {
     m_passes = false;
@@ -32,6 +44,8 @@ bool Refusal::attempt(const QString& typed, const Action& write, const QString& 
     if (failure && isNews(typed, *failure)) {
         if (m_quiet && m_passes)
             m_untold = *failure;
+        else if (m_passes)
+            showError(refusalIn(caption, stillInTheBox(*failure), shown));
         else
             showError(*failure);
     }

@@ -2184,6 +2184,112 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
     }
 }
 
+/// A journal's filter, chosen as the file is held past the wait.
+struct FilterChoice {
+    const char* name;
+    Links::Entry Links::* entry;
+    const char* journal;
+    QString box;
+    /// Makes the choice, and gives what the box then shows.
+    std::function<QString(Driver&)> choose;
+    std::function<QString(const Driver&)> shown;
+    std::function<QString(const Store&)> kept = {}; // what the journal stores for its next opening
+};
+
+/// The next entry of a list, or the one before the last, by the keyboard: a list of a directory's rows reads them
+/// anew as it drops down, which the held file would refuse before anything is chosen.
+std::function<QString(Driver&)> chooseOther(const QString& caption)
+{
+    return [caption](Driver& user) {
+        const auto& list = static_cast<const QComboBox&>(user.widget(caption));
+        const bool last = list.currentIndex() + 1 >= list.count();
+        const QString entry = list.itemText(list.currentIndex() + (last ? -1 : 1));
+        user.run([&] { user.widget(caption).setFocus(); });
+        user.press(last ? Qt::Key_Up : Qt::Key_Down);
+        return entry;
+    };
+}
+
+std::function<QString(Driver&)> nextYear(const QString& caption)
+{
+    return [caption](Driver& user) {
+        const QString next = QString::number(static_cast<QSpinBox&>(user.widget(caption)).value() + 1);
+        user.run([&] { user.widget(caption).setFocus(); });
+        user.press(Qt::Key_Up);
+        return next;
+    };
+}
+
+std::function<QString(const Driver&)> textOf(const QString& caption)
+{
+    return [caption](const Driver& user) { return user.text(caption); };
+}
+
+/// Of each release, whose journals and cards differ.
+class BusyInBoth : public BusyFile, public testing::WithParamInterface<Release> {
+protected:
+    BusyInBoth() : BusyFile(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BusyInBoth, testing::Values(Release::V29, Release::V28),
+                         [](const auto& release) { return release.param == Release::V28 ? "Of28" : "Of29"; });
+
+// A journal's filter chosen while another workstation holds the file past the wait stays chosen, and the list shows it
+// once the file is free: so it is told once as a choice put off, naming it, never as a thing to try again, which the
+// person would do for nothing. Its box shows the choice meanwhile, and what the journal keeps for its next opening is
+// written once the file is free.
+TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
+{
+    const FilterChoice choices[] = {
+        {"a month of the powers of attorney", &Links::provv3, "dover3", "Мес.", chooseOther("Мес."), textOf("Мес."),
+         [](const Store& db) { return db.first(lastdat::table).text(lastdat::urdovmes); }},
+        {"a kind of the powers of attorney", &Links::provv3, "dover3", "Юр/Бух", chooseOther("Юр/Бух"),
+         textOf("Юр/Бух")},
+        {"a month of the contracts, read in the background", &Links::provv1, "preddog", "Мес", chooseOther("Мес"),
+         textOf("Мес"), [](const Store& db) { return db.first(lastdat2::table).text(lastdat2::dogmes); }},
+        {"a month of the correspondence", &Links::v, "vxis", "Месяц", chooseOther("Месяц"), textOf("Месяц")},
+        {"a type of the correspondence", &Links::v, "vxis", "Тип Док.", chooseOther("Тип Док."), textOf("Тип Док.")},
+        {"a year of the correspondence", &Links::v, "vxis", "Год", nextYear("Год"), textOf("Год")},
+        {"the women of the employees", &Links::so, "predssoo", "Пол",
+         [](Driver& user) {
+             user.click("Жен.");
+             return QString("Жен.");
+         },
+         [](const Driver& user) {
+             return static_cast<const QAbstractButton&>(user.widget("Жен.")).isChecked() ? "Жен." : "";
+         }},
+    };
+    for (const FilterChoice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        open(choice.entry, choice.journal);
+        holdTheFile();
+        QString chosen;
+        const int waits = waitsShownWhile([&] {
+            chosen = choice.choose(user);
+            while (user.screenName() == "lockwait")
+                user.run([] {});
+        });
+        EXPECT_EQ(waits, 1);
+        const auto* message = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(message);
+        const QString told = message->text();
+        EXPECT_FALSE(told.contains("Повторите попытку")) << told.toStdString();
+        user.answer("«" + choice.box + "» «" + chosen + "»");
+        EXPECT_TRUE(told.contains("Список покажет выбранное, как только база данных освободится"))
+            << told.toStdString();
+        EXPECT_FALSE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) << "told once";
+        EXPECT_EQ(choice.shown(user), chosen) << "shown as chosen meanwhile";
+        holder->letGo();
+        user.run([] {});
+        user.takeNotices();
+        EXPECT_EQ(choice.shown(user), chosen);
+        if (choice.kept) {
+            EXPECT_EQ(choice.kept(program->desk().db), chosen) << "kept for the next opening";
+        }
+        user.run([&] { program->desk().workspace.closeAll(); });
+    }
+}
+
 /// The rows of each list in sight, by id.
 QList<QList<RowId>> listsShown(const Driver& user)
 {
@@ -2440,6 +2546,108 @@ RowId currentOf(const Driver& user)
             return list->rows().currentId();
     }
     throw Missing("list on " + user.screenName());
+}
+
+/// The first box after `box` in its window's order of Tab that takes typing.
+QWidget& nextTypedBox(QWidget& box)
+{
+    for (QWidget* next = box.nextInFocusChain(); next != &box; next = next->nextInFocusChain()) {
+        const auto* line = qobject_cast<const QLineEdit*>(next);
+        if (line && line->isVisible() && line->isEnabled() && !line->isReadOnly() && next->window() == box.window())
+            return *next;
+    }
+    throw Missing("box after " + box.accessibleName());
+}
+
+// A value typed into a card's box that the held file keeps from being written stays in the box, however it is left:
+// one message names the box and the value and says that leaving the box again writes it, never that the person is to
+// try again, and so it is, once the file is free.
+TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenAsItIsLeftAgain)
+{
+    Store& db = program->desk().db;
+    RowId record = 0;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        QString journal;
+        QString box;
+        QString typed;
+        QString tick;
+        const Field<QString>* field;
+    } cards[] = {
+        {"a power of attorney",
+         [&] {
+             openAttorneys(user);
+             record = currentOf(user);
+             user.click("Карточка доверенности");
+         },
+         "dover3", "Доп. №", "А-7", "Возврат", &dover::dopnom},
+        {"an incoming document",
+         [&] {
+             openOffice(user);
+             record = currentOf(user);
+             user.click("Карточка");
+         },
+         "vxis", "Номер Входящего", "ВХ-7", "На контроль", &vx::nmestonah},
+    };
+    const struct {
+        const char* name;
+        std::function<void(QWidget& box, const QString& tick)> leave;
+    } ways[] = {
+        {"Tab", [this](QWidget&, const QString&) { user.press(Qt::Key_Tab); }},
+        {"a click into another box",
+         [this](QWidget& box, const QString&) {
+             QWidget& other = nextTypedBox(box);
+             Typist person{box.window()};
+             user.run([&] { person.click(other); });
+         }},
+        {"Escape", [this](QWidget&, const QString&) { user.press(Qt::Key_Escape); }},
+        {"a click on a tick", [this](QWidget&, const QString& tick) { pressLeaving(user, tick); }},
+    };
+    for (const auto& card : cards) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(QString("%1, %2").arg(card.name, way.name).toStdString());
+            card.open();
+            user.takeNotices();
+            const QString screen = user.screenName();
+            const auto stored = [&] { return db.row(card.field->table(), record).text(*card.field); };
+            const QString before = stored();
+            user.type(card.box, card.typed);
+            QWidget& box = user.widget(card.box);
+            holdTheFile();
+            const int waits = waitsShownWhile([&] {
+                way.leave(box, card.tick);
+                user.run([] {}); // where a click's release comes behind its press
+                while (user.screenName() == "lockwait")
+                    user.run([] {});
+            });
+            EXPECT_EQ(waits, 1);
+            const auto* message = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(message);
+            const QString told = message->text();
+            EXPECT_FALSE(told.contains("Повторите попытку")) << told.toStdString();
+            EXPECT_TRUE(told.contains("Введённое осталось в поле и будет записано, когда вы снова выйдете из него"))
+                << told.toStdString();
+            user.answer("«" + card.box + "», значение «" + card.typed + "»: " + busy);
+            user.run([] {});
+            EXPECT_NE(user.screenName(), "lockwait") << "waited once";
+            EXPECT_FALSE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) << "told once";
+            EXPECT_EQ(user.screenName(), screen);
+            EXPECT_EQ(user.text(card.box), card.typed) << "kept in the box";
+            holder->letGo();
+            user.run([] {});
+            user.takeNotices();
+            EXPECT_EQ(stored(), before) << "nothing written by itself";
+            user.run([&box] { box.setFocus(); });
+            user.press(Qt::Key_Tab);
+            user.takeNotices();
+            EXPECT_EQ(stored(), card.typed) << "written as the box is left again";
+            closeDownTo(user, card.journal);
+            user.takeNotices();
+            user.run([&] { program->desk().workspace.closeAll(); });
+            db.update(record, {{*card.field, before}});
+        }
+    }
 }
 
 /// A person who goes on while a wait is under way, with a click between the keys: what begins the wait, then keys, a
