@@ -45,8 +45,8 @@ QString shownIn(const Editor& editor)
     else if (by)
         for (const Editor* box : by->boxes)
             chosen += QString("«%1» «%2»").arg(box->caption(), shownIn(*box));
-    const QString words = QString(busy.message())
-                              .replace(busyAdvice, "Список покажет выбранное, как только база данных освободится.");
+    const QString words =
+        QString(busy.message()).replace(busyAdvice, "Список покажет выбранное, как только база данных освободится.");
     throw KeptBusy(chosen.isEmpty() ? words : "Выбрано: " + chosen.join(", ") + ". " + words);
 }
 
