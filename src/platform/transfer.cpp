@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace tarvel {
 
 namespace {
@@ -80,6 +83,35 @@ void Transfer::stopWhen(std::stop_token stop)
     set(CURLOPT_XFERINFOFUNCTION, asked);
     set(CURLOPT_XFERINFODATA, &m_stop);
     set(CURLOPT_NOPROGRESS, 0L);
+
+    // Some of its waits never ask, the one for the reply to a letter's end among them: a stop shuts the socket
+    // under it, which ends any wait at once.
+    const curl_opensocket_callback opened = [](void* transfer, curlsocktype, curl_sockaddr* address) {
+        auto* self = static_cast<Transfer*>(transfer);
+        const std::lock_guard inUse(self->m_socketsInUse);
+        const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (opened == CURL_SOCKET_BAD)
+            return opened;
+        if (self->m_stop.stop_requested())
+            shutdown(opened, SHUT_RDWR);
+        self->m_sockets.push_back(opened);
+        return opened;
+    };
+    const curl_closesocket_callback closed = [](void* transfer, curl_socket_t socket) {
+        auto* self = static_cast<Transfer*>(transfer);
+        const std::lock_guard inUse(self->m_socketsInUse);
+        std::erase(self->m_sockets, socket);
+        return close(socket);
+    };
+    set(CURLOPT_OPENSOCKETFUNCTION, opened);
+    set(CURLOPT_OPENSOCKETDATA, this);
+    set(CURLOPT_CLOSESOCKETFUNCTION, closed);
+    set(CURLOPT_CLOSESOCKETDATA, this);
+    m_shutOnStop.emplace(m_stop, [this] {
+        const std::lock_guard inUse(m_socketsInUse);
+        for (const curl_socket_t open : m_sockets)
+            shutdown(open, SHUT_RDWR);
+    });
 }
 
 void Transfer::upload(const QByteArray& content)
@@ -125,7 +157,9 @@ void Transfer::check(CURLcode code) const
 
 QString Transfer::reason(CURLcode code) const
 {
-    if (!m_refusal.isEmpty())
+    if (m_stop.stop_requested()) // however libcurl took the socket shut under it
+        code = CURLE_ABORTED_BY_CALLBACK;
+    else if (!m_refusal.isEmpty())
         return "сервер отказал: " + m_refusal;
     if (const char* words = russian(code))
         return QString::fromUtf8(words);

@@ -4,8 +4,12 @@
 
 #include "platform/curl_library.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace tarvel {
 
@@ -25,7 +29,8 @@ public:
     void append(CURLoption list, const QByteArray& item);
     /// Trusts the certificates of this file instead of the system's, if a file is named.
     void trust(const QString& authorities);
-    /// Gives up within about a second once a stop is asked for, rather than wait for a silent server.
+    /// Gives up at once when a stop is asked for, rather than wait for a silent server: the connection is shut,
+    /// whatever libcurl waits on, its wait for the server's last reply to a letter among them.
     void stopWhen(std::stop_token stop);
 
     void upload(const QByteArray& content);
@@ -40,6 +45,9 @@ private:
     const CurlLibrary& m_curl;
     QString m_refusal; // the last reply of a mail server that said no
     std::stop_token m_stop;
+    std::mutex m_socketsInUse; // the stop shuts them from another thread, and libcurl closes them on this one
+    std::vector<curl_socket_t> m_sockets; // open now: more than one while a name's addresses are tried at once
+    std::optional<std::stop_callback<std::function<void()>>> m_shutOnStop;
     char m_reason[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(CurlLibrary::slistFreeAll)> m_list{nullptr, m_curl.slistFreeAll};
     std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> m_handle{nullptr, m_curl.easyCleanup};

@@ -22,6 +22,7 @@
 #include "sample/sample.h"
 #include "store/connection.h"
 #include "store/file_refusal.h"
+#include "support/smtp_server.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -995,23 +996,31 @@ INSTANTIATE_TEST_SUITE_P(, CutJobs, testing::ValuesIn(cutJobCases()),
                              return std::get<Way>(info.param).name + '_' + std::get<CutJob>(info.param).name;
                          });
 
-class Sending : public OverData<Way> {};
+/// A mail server that keeps silent: it never greets, or never answers the end of the letter that it took.
+struct Silence {
+    bool afterTheLetter;
+    std::string name;
+};
 
-// A letter sent to a server that keeps silent: a signal stops the sending, and the letter's row says it went not; the
-// display gone, the end never returns to note it there, and names it instead.
+class Sending : public OverData<std::tuple<Way, Silence>> {};
+
+// A letter sent to a server that keeps silent, from the start or once it holds the letter: a signal stops the sending
+// at once, and the letter's row says it went not; the display gone, the end never returns to note it there, and names
+// it instead. Neither waits for the server's patience, which would tell of a server that did not answer.
 TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
 {
-    const Way way = GetParam();
-    const int silent = socket(AF_INET, SOCK_STREAM, 0); // listens, and never answers
+    const auto [way, silence] = GetParam();
+    const int neverGreets = socket(AF_INET, SOCK_STREAM, 0); // listens, and never answers
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(bind(neverGreets, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(neverGreets, 4), 0);
     socklen_t length = sizeof address;
-    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    getsockname(neverGreets, reinterpret_cast<sockaddr*>(&address), &length);
+    SmtpServer neverAnswersTheEnd({"--silent-after-data"});
+    const int port = silence.afterTheLetter ? neverAnswersTheEnd.port() : ntohs(address.sin_port);
     {
         Store db(path, wholeSchema());
-        db.updateFirst(
-            {{nast::milot, "law@example.org"}, {nast::serot, "127.0.0.1"}, {nast::smtp, ntohs(address.sin_port)}});
+        db.updateFirst({{nast::milot, "law@example.org"}, {nast::serot, SmtpServer::host}, {nast::smtp, port}});
         Connection(path, Connection::Mode::Existing, 1s)
             .run({"UPDATE prdspka SET namek = 'Ромашка', nsdel = '1', email = 'romashka@example.org'"});
     }
@@ -1019,9 +1028,12 @@ TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
                      {"none", "Справочники/Контрагенты>Изменить карточку>Отправить сообщение>Отправить", "progress"});
     QProcess& program = held.process;
     ASSERT_EQ(held.lineSaying("ready"), "ready") << program.readAllStandardError().toStdString();
+    if (silence.afterTheLetter) {
+        ASSERT_TRUE(neverAnswersTheEnd.said("silent"));
+    }
     held.leave(way);
     const QString errors = expectEndedWell(program);
-    close(silent);
+    close(neverGreets);
     const auto letters = Store(path, wholeSchema()).rows(from(soob::table));
     ASSERT_EQ(letters.size(), 1) << "the letter, filed";
     const QString status = letters.front()[soob::status];
@@ -1033,11 +1045,17 @@ TEST_P(Sending, AnEndWhileALetterIsSentNotesItUnsentOrNamesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sending, testing::ValuesIn([] {
-                             std::vector<Way> all = ways();
-                             std::erase_if(all, [](const Way& way) { return way.byPerson(); });
+                             std::vector<std::tuple<Way, Silence>> all;
+                             for (const Way& way : ways())
+                                 if (!way.byPerson())
+                                     for (const Silence& silence :
+                                          {Silence{false, "NeverGreets"}, Silence{true, "AfterTheLetter"}})
+                                         all.emplace_back(way, silence);
                              return all;
                          }()),
-                         [](const testing::TestParamInfo<Way>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Sending::ParamType>& info) {
+                             return std::get<Way>(info.param).name + '_' + std::get<Silence>(info.param).name;
+                         });
 
 } // namespace
 } // namespace tarvel::app

@@ -6,6 +6,7 @@
 
 #include <QTcpServer>
 
+#include <functional>
 #include <future>
 
 namespace tarvel {
@@ -144,17 +145,27 @@ TEST(Mail, GivesUpOnASilentDeadOrUnnamedServer)
     EXPECT_THROW(sendMail(server, hello()), Error);
 }
 
-// A way out asks the sending to stop: it gives up on a server that keeps silent at once, not after its patience.
+// A way out asks the sending to stop: it gives up on a server that keeps silent at once, not after its patience,
+// whether the server never greets or never answers the letter's end, where libcurl asks nothing while it waits.
 TEST(Mail, GivesUpOnASilentServerOnceAStopIsAsked)
 {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const MailServer server{.host = SmtpServer::host, .port = silent.serverPort(), .patience = std::chrono::hours(1)};
-    std::stop_source stop;
-    auto sending = std::async(std::launch::async, [&] { sendMail(server, hello(), stop.get_token()); });
-    ASSERT_TRUE(silent.waitForNewConnection(60'000)) << "it waits for the greeting";
-    stop.request_stop();
-    EXPECT_THAT([&] { sending.get(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("прервана")));
+    QTcpServer neverGreets;
+    ASSERT_TRUE(neverGreets.listen(QHostAddress::LocalHost));
+    SmtpServer neverAnswersTheEnd({"--silent-after-data"});
+    const std::function<bool()> silent[] = {
+        [&] { return neverGreets.waitForNewConnection(60'000); },
+        [&] { return neverAnswersTheEnd.said("silent"); },
+    };
+    const int ports[] = {neverGreets.serverPort(), neverAnswersTheEnd.port()};
+    for (int server = 0; server < 2; ++server) {
+        SCOPED_TRACE(server == 0 ? "never greets" : "never answers the letter's end");
+        const MailServer address{.host = SmtpServer::host, .port = ports[server], .patience = std::chrono::hours(1)};
+        std::stop_source stop;
+        auto sending = std::async(std::launch::async, [&] { sendMail(address, hello(), stop.get_token()); });
+        ASSERT_TRUE(silent[server]()) << "it waits on the server";
+        stop.request_stop();
+        EXPECT_THAT([&] { sending.get(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("прервана")));
+    }
 }
 
 } // namespace

@@ -22,6 +22,15 @@ LoopbackServer::~LoopbackServer()
     m_process.waitForFinished();
 }
 
+bool LoopbackServer::said(const QString& line)
+{
+    while (m_process.canReadLine() || m_process.waitForReadyRead(60'000)) {
+        if (m_process.canReadLine() && m_process.readLine().trimmed() == line)
+            return true;
+    }
+    return false;
+}
+
 std::vector<QJsonObject> LoopbackServer::records() const
 {
     std::vector<QJsonObject> records;

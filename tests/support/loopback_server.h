@@ -19,6 +19,8 @@ public:
     int port() const { return m_port; }
     /// The file of the self-signed certificate that the server shows when it speaks TLS.
     QString certificate() const { return m_folder.filePath("certificate.pem"); }
+    /// Whether the script has printed `line` within a minute, a generous patience.
+    bool said(const QString& line);
     /// What the script has noted of each thing that it received.
     std::vector<QJsonObject> records() const;
 

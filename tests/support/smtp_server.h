@@ -21,7 +21,7 @@ struct ReceivedMail {
 /// A real SMTP server on loopback. It refuses the recipient "nobody@…".
 class SmtpServer : public LoopbackServer {
 public:
-    /// The options are `--tls starttls`, `--tls implicit` and `--account USER PASSWORD`.
+    /// The options are `--tls starttls`, `--tls implicit`, `--account USER PASSWORD` and `--silent-after-data`.
     explicit SmtpServer(const QStringList& options = {}) : LoopbackServer("smtp_server.py", options) {}
 
     /// A message is here by the time that its sender has been told of success.

@@ -1,7 +1,9 @@
 """An SMTP server on loopback for the tests.
 
 Prints its port, appends each message that it accepts to received.jsonl in the working folder, as a mail program
-would read it, and ends when its standard input is closed. Refuses every recipient whose name is "nobody".
+would read it, and ends when its standard input is closed. Refuses every recipient whose name is "nobody". With
+--silent-after-data it never answers a message's end, as a server that hangs then does, and prints "silent" once
+it has kept silent so.
 """
 
 import argparse
@@ -18,6 +20,9 @@ from certificate import make_certificate
 
 
 class Recorder:
+    def __init__(self, silent_after_data):
+        self.silent_after_data = silent_after_data
+
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("nobody@"):
             return "550 No such user"
@@ -43,6 +48,9 @@ class Recorder:
         }
         with open("received.jsonl", "a", encoding="ascii") as file:
             print(json.dumps(record), file=file)
+        if self.silent_after_data:
+            print("silent", flush=True)
+            await asyncio.Event().wait()
         return "250 OK"
 
 
@@ -55,7 +63,7 @@ async def serve(options):
 
     def session():
         return SMTP(
-            Recorder(),
+            Recorder(options.silent_after_data),
             hostname="localhost",
             tls_context=context if options.tls == "starttls" else None,
             authenticator=authenticate,
@@ -72,4 +80,5 @@ async def serve(options):
 parser = argparse.ArgumentParser(description=__doc__)
 parser.add_argument("--tls", choices=["starttls", "implicit"])
 parser.add_argument("--account", nargs=2, metavar=("USER", "PASSWORD"))
+parser.add_argument("--silent-after-data", action="store_true")
 asyncio.run(serve(parser.parse_args()))
