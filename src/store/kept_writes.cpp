@@ -20,6 +20,14 @@ namespace tarvel {
 
 namespace {
 
+/// A kept choice whose row is gone by the time that the file is free: told by what was chosen, and named at an end by
+/// why alone, as the end names what.
+class ChoiceGone : public Error {
+public:
+    explicit ChoiceGone(const Unwritten& chosen) : Error(chosen.line()), why(chosen.why) {}
+    QString why;
+};
+
 /// The writes that a busy file has put off, until the store finds it free or a way out writes them.
 class PutOff : public QObject {
     Q_OBJECT
@@ -214,7 +222,8 @@ private:
             const bool busy =
                 m_db.waits().foundBusy() || dynamic_cast<const Cancelled*>(&error) || (byFile && byFile->passes());
             Unwritten unwritten = named.what;
-            unwritten.why = error.message();
+            const auto* gone = dynamic_cast<const ChoiceGone*>(&error);
+            unwritten.why = gone ? gone->why : error.message();
             unwritten.lasts = !busy;
             if (glancing == Glancing::No)
                 left = unwritten;
@@ -263,11 +272,15 @@ void keepChosen(Store& db, KeptKey key, std::function<void(Store&)> write, Unwri
 void keepChosenIn(const Selection& rows, RowId id, const Values& values, const Unwritten& chosen,
                   std::function<void()> settled, FollowOn then)
 {
-    // Not through the selection, which may be gone by then: the row as it sees it, if still there and in sight.
-    const auto write = [row = rows.base().withId(id), &table = rows.table(), id, values, then](Store& db) {
+    // Not through the selection, which may be gone by then: the row as it sees it, if still there and in sight. A
+    // person was told that it would be written, and is told where it cannot be.
+    Unwritten gone = chosen;
+    gone.why = "Запись удалена или изменена другим рабочим местом, пока база данных была занята.";
+    gone.writtenSince = {};
+    const auto write = [row = rows.base().withId(id), &table = rows.table(), id, values, then, gone](Store& db) {
         db.transaction([&] {
             if (!db.first(row))
-                return;
+                throw ChoiceGone(gone);
             db.update(id, values);
             if (then)
                 then(db, db.row(table, id));

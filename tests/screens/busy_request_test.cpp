@@ -152,24 +152,32 @@ TEST_F(BusyRequest, WritesTheEventLogsRowsThatABusyFileKeptBackOnceItIsFree)
 
 // A choice that a busy file kept back is written once it is free with what follows from it, worked out from the row
 // as the file then holds it, which another workstation changed meanwhile; a later write of its field overtakes it, and
-// then nothing of it is written.
+// then nothing of it is written. One whose row another workstation deleted meanwhile is told as not written.
 TEST_F(BusyRequest, AKeptChoiceIsWrittenWholeOnceTheFileIsFreeUnlessALaterWriteOvertakesIt)
 {
     const RowId kept = db.insert(poruch::table, {{poruch::sodpor, "как было"}});
     const RowId overtaken = db.insert(poruch::table, {{poruch::sodpor, "как было"}});
+    const RowId deleted = db.insert(poruch::table, {{poruch::sodpor, "как было"}});
     Selection rows(db, from(poruch::table));
     const FollowOn copied = [](Store& file, const Row& chosen) {
         file.update(chosen.id(), {{poruch::istpor, chosen.text(poruch::sodpor)}});
     };
+    QStringList refused;
+    QObject::connect(&db, &Store::keptRefused, [&](const QString& message) { refused += message; });
+    // Another workstation's changes, made before the store finds them: they are in the file as the choices are written.
     other.connection().run({"UPDATE poruch SET sodpor = 'изменено'"});
+    other.connection().run({"UPDATE poruch SET _deleted = 1 WHERE _id = ?", {deleted}});
     other.hold();
-    for (const RowId id : {kept, overtaken})
+    for (const RowId id : {kept, overtaken, deleted})
         keepChosenIn(rows, id, {{poruch::kontr, true}}, {.window = "Поручения", .field = "Контроль", .value = "да"}, {},
                      copied);
     EXPECT_EQ(keptChoice(db, kept, poruch::kontr), Value(true)) << "shown as chosen";
     other.letGo();
     rows.write(overtaken, {{poruch::kontr, false}}); // before the store finds the file free
     user.run([] {});
+    EXPECT_EQ(refused, QStringList{"Не сохранено: окно «Поручения», поле «Контроль», значение «да». Запись удалена или "
+                                   "изменена другим рабочим местом, пока база данных была занята."});
+    EXPECT_EQ(keptChoice(db, deleted, poruch::kontr), std::nullopt);
     const Row written = db.row(poruch::table, kept);
     EXPECT_TRUE(written[poruch::kontr]);
     EXPECT_EQ(written.text(poruch::istpor), "изменено");
