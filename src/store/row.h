@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/table.h"
+#include "store/unasked.h"
 
 #include <memory>
 #include <optional>
@@ -18,10 +19,13 @@ public:
     explicit operator bool() const { return m_id != 0; }
     RowId id() const { return m_id; }
 
+    /// As its kind reads it; a write worked out unasked from a value that cannot be read so writes nothing to the row.
     template <class T>
     T operator[](const Field<T>& field) const
     {
-        return fromValue<T>(value(field));
+        const Value stored = value(field);
+        WritingUnasked::noteRead(field.table(), m_id, field.kind(), stored);
+        return fromValue<T>(stored);
     }
     Value value(const AnyField& field) const;
     /// The field as screens show it, without surrounding blanks.

@@ -33,23 +33,32 @@ void require(bool allowed, const QString& what)
         throw Error("У Вас нет права на " + what + ".");
 }
 
-thread_local WritingUnasked* writingUnasked = nullptr;
-
 } // namespace
 
 WritingUnasked::WritingUnasked()
-    : m_outer(std::exchange(writingUnasked, this)), m_loopLevel(QThread::currentThread()->loopLevel())
+    : m_outer(std::exchange(current, this)), m_loopLevel(QThread::currentThread()->loopLevel())
 {}
 
 WritingUnasked::~WritingUnasked()
 {
-    writingUnasked = m_outer;
+    current = m_outer;
 }
 
 bool WritingUnasked::underWay()
 {
     // A dialog that a hook opens is the person's again.
-    return writingUnasked && writingUnasked->m_loopLevel == QThread::currentThread()->loopLevel();
+    return current && current->m_loopLevel == QThread::currentThread()->loopLevel();
+}
+
+void WritingUnasked::note(const Table& table, qint64 id, Kind kind, const Value& value)
+{
+    if (id != 0 && underWay() && !readsAsStored(kind, value))
+        current->m_unreadable.emplace_back(&table, id);
+}
+
+bool WritingUnasked::readWhatCannotBeRead(const Table& table, qint64 id)
+{
+    return underWay() && std::ranges::find(current->m_unreadable, std::pair(&table, id)) != current->m_unreadable.end();
 }
 
 Selection::Selection(Store& db, Query base, Access access, Reading reading)
@@ -416,8 +425,9 @@ void Selection::write(RowId id, const Values& values)
     // values anew, writes nothing and waits as the read that it is. Within a write it is written as ever.
     if (values.empty())
         return;
-    if (WritingUnasked::underWay() && !readsWhereChanged(row, values))
-        return; // worked out over what another program stored, which nobody asked to replace
+    if (WritingUnasked::underWay()
+        && (!readsWhereChanged(row, values) || WritingUnasked::readWhatCannotBeRead(table(), row.id())))
+        return; // worked out over or from what another program stored, which nobody asked to replace
     if (!row.changedBy(values).empty() || m_db.inTransaction())
         return m_db.update(row.id(), values);
     // Else it is as if written: refused where a write would be, for a damage or a restore, it overtakes a choice kept

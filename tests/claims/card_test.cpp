@@ -14,6 +14,7 @@
 #include "data/hearings.h"
 #include "data/mail.h"
 #include "data/settings.h"
+#include "store/connection.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/planted.h"
@@ -151,6 +152,35 @@ TEST_F(ClaimCard, KeepsItsRulesOfProcedureResultAndSums)
     EXPECT_EQ(claim()[ysk::udot1], "Отклонено");
     EXPECT_FALSE(user.canUse("Сумма"));
     EXPECT_EQ(claim()[ysk::ressum], Money::fromRoubles(700)) << "disabled, but kept";
+}
+
+// The sum is worked out anew as a part is passed, but not from a part that another program stored as no figure: it
+// would be worked out from the nothing read in its place.
+TEST_F(ClaimCard, PassingAPartOfTheSumOverAPartThatCannotBeReadChangesNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"sumos = 'abc', sumpen = ''", "Сумма основн. долга"},
+        {"sumos = 'abc', sumpen = 10000", "Сумма основн. долга"},
+        {"sumos = 100000, sumpen = 'abc'", "Сумма основн. долга"},
+        {"sumos = '12 345,67', sumpen = 0", "Сумма пени"},
+        {"sumos = 100000, sumpen = 'abc'", "Сумма пени"},
+    };
+    for (const auto& [stored, box] : cases) {
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({QString("UPDATE ysk SET summa = 7770000, ") + stored + " WHERE _id = ?", {first}});
+        const Row before = claim();
+        openCard();
+        user.click(box);
+        user.press(Qt::Key_Tab);
+        user.click("Выход");
+        EXPECT_EQ(claim(), before) << stored << " passing " << box;
+    }
+    db.update(first, {{ysk::sumos, Money::fromRoubles(1000)}, {ysk::sumpen, Money::fromRoubles(200)}});
+    openCard();
+    user.click("Сумма пени");
+    user.press(Qt::Key_Tab);
+    user.click("Выход");
+    EXPECT_EQ(claim()[ysk::summa], Money::fromRoubles(1200)) << "parts that read are summed as either is left";
 }
 
 TEST_F(ClaimCard, GivesTheCourtsSideOfItsClaimPageTheWidthOfItsNames)

@@ -141,7 +141,9 @@ bool refusesWorkingOut(const QString& error)
     static const QRegularExpression refusal(
         "записан[аоы]? так, что (?:его|её|их) нельзя прочитать"
         "|^«[^»]+» не (?:изменён|изменена|рассчитан): итог (?:не менее|не более|не определена).* — слишком "
-        "(?:большое|малое) число\\.");
+        "(?:большое|малое) число\\."
+        // a figure typed beside a part stored past the range, whose total no box can hold
+        "|^«[^»]+» \\S.* даёт «[^»]+»: слишком (?:большое|малое) число\\.$");
     return error.contains(refusal);
 }
 
