@@ -18,6 +18,7 @@ inline const Field<Date> datzak{table, "datzak"}; // date of conclusion
 inline const Field<Date> dna{table, "dna"}; // start of validity
 inline const Field<Date> dataok{table, "dataok"}; // end of validity
 inline const Period validity{dna, dataok, "Дата начала действия", "Дата окончания действия"};
+inline const Period concluded{datzak, dataok, "Дата заключения", "Дата окончания действия"}; // not after it ended
 inline const Field<bool> vig{table, "vig"}; // has no end date
 inline const Field<Date> dvnes{table, "dvnes"}; // date of entry
 

@@ -300,6 +300,8 @@ struct EmploymentDates {
     std::vector<const Field<Date>*> apart;
     /// Dates of another person's life, such as a relative's birth, which may come before the employee's.
     std::vector<const Field<Date>*> others;
+    /// Those of the dates above that tell what was, as an earlier job's days: none comes after today.
+    std::vector<const Field<Date>*> past;
     bool checked = true;
 
     /// Every date of the table that the employee's birth bounds, each once.

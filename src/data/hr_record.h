@@ -21,7 +21,7 @@ inline const Index byEmployee{nn};
 // Jobs before this one: in order, not in the employment.
 inline const AtLeastZero coefficient{koef};
 inline const AtMost countedCoefficient{{koef}, sotr::mostCoefficient};
-inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}};
+inline const EmploymentDates dates{.periods = {{&dat1, &dat2}}, .past = {&dat1, &dat2}};
 } // namespace intsta
 
 /// An employee's service periods, the latest first, as the lengths of service and the personal cards read them.

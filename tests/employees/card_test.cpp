@@ -893,6 +893,40 @@ TEST_F(EmployeeCardTest, TheCurrentJobsStartIsRefusedAfterTodayAndBeforeTheBirth
     user.closeWindow();
 }
 
+// An earlier job's days are what was: a day after today would count the days to come in every length it counts for.
+TEST_F(EmployeeCardTest, AnEarlierJobsDaysAfterTodayAreRefusedAndTheLengthsStand)
+{
+    openCard(1);
+    page("Трудовая деятельность");
+    user.click("Расчет стажа");
+    user.click("Рассчитать");
+    const Row counted = stored(1);
+    const Date today = clock.today();
+    user.click("Добавить пункт");
+    const QStringList starts = user.column("С даты");
+    const int row = int(starts.indexOf(QString())); // the new row, wherever its empty start sorts
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(user.typeCell(row, "С даты", "01.02.2010"));
+    const int typedInto = int(user.column("С даты").indexOf("01.02.2010"));
+    const auto periodEnd = [&] {
+        return db.first(rowsWith(intsta::nn, stored(1)[nfam]).where(intsta::dat1 == Date(2010, 2, 1)))
+            .text(intsta::dat2);
+    };
+    for (const QString& typed : {(today + 1).printed(), QString("31.12.2030")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString before = periodEnd();
+        ASSERT_TRUE(user.typeCell(typedInto, "По дату", typed));
+        user.answer("«По дату» " + typed + " позже сегодняшнего дня " + today.printed() + ".");
+        EXPECT_EQ(periodEnd(), before) << "nothing stored";
+        user.type("По дату", today.printed());
+        user.press(Qt::Key_Return);
+        EXPECT_EQ(periodEnd(), today.printed()) << "a job that ended today is taken";
+    }
+    EXPECT_EQ(stored(1)[staob], counted[staob]);
+    user.closeWindow();
+    user.closeWindow();
+}
+
 TEST_F(EmployeeCardTest28, TheOlderReleaseLacksTheCountryTheRateShareThePartTimeJobsAndTheCurrentJobsStart)
 {
     openCard(1);

@@ -18,12 +18,14 @@ QString nameOf(const Period& period)
     return QString("%1: %2 – %3").arg(period.first().table().name(), period.first().name(), period.last().name());
 }
 
-const Period* endedBy(const AnyField& field)
+/// The periods that the date ends: more than one where it bounds several starts, as a contract's end does.
+std::vector<const Period*> endedBy(const AnyField& field)
 {
-    const std::vector<const Period*>& periods = field.table().periods();
-    const auto found =
-        std::ranges::find(periods, &field, [](const Period* period) -> const AnyField* { return &period->last(); });
-    return found == periods.end() ? nullptr : *found;
+    std::vector<const Period*> ended;
+    for (const Period* period : field.table().periods())
+        if (&period->last() == &field)
+            ended.push_back(period);
+    return ended;
 }
 
 QString nameOf(const AnyField& date)
@@ -75,13 +77,14 @@ Action PeriodTrial::operator()(QWidget& screen, const Move& move, const QString&
     if (!move.field || !move.rows || !(move.box || (move.grid && move.cell.isValid())))
         return {};
     tryBeforeBirth(move, key);
-    const Period* period = endedBy(*move.field);
-    const Row record = period ? move.rows->current() : Row();
-    if (!record || record[period->first()].isEmpty())
-        return {};
-    const Bound start{record[period->first()], "«[^»]+»", nameOf(*period)};
-    tryOn({period->last(), *move.rows, captionOf(move), typingOver(move)}, start, key);
-    m_tried += start.name;
+    for (const Period* period : endedBy(*move.field)) {
+        const Row record = move.rows->current();
+        if (!record || record[period->first()].isEmpty())
+            continue;
+        const Bound start{record[period->first()], "«[^»]+»", nameOf(*period)};
+        tryOn({period->last(), *move.rows, captionOf(move), typingOver(move)}, start, key);
+        m_tried += start.name;
+    }
     return {};
 }
 
@@ -109,9 +112,9 @@ void PeriodTrial::lookForLacked(QWidget& screen)
     // By a cast, as an editor declares no Q_OBJECT.
     for (const QWidget* widget : screen.findChildren<QWidget*>()) {
         const auto* editor = dynamic_cast<const Editor*>(widget);
-        const Period* period = editor && editor->field() ? endedBy(*editor->field()) : nullptr;
-        if (period && isLackedByRelease(*editor))
-            m_lacked += nameOf(*period);
+        if (editor && editor->field() && isLackedByRelease(*editor))
+            for (const Period* period : endedBy(*editor->field()))
+                m_lacked += nameOf(*period);
     }
     for (const RecordList* list : screen.findChildren<RecordList*>())
         for (const Column& column : list->columns())
@@ -135,7 +138,8 @@ void PeriodTrial::tryOn(const Target& target, const Bound& bound, const QString&
         const QRegularExpression words("^«" + QRegularExpression::escape(target.caption) + "» "
                                        + QRegularExpression::escape(typed.printed()) + " раньше, чем " + bound.named
                                        + " " + QRegularExpression::escape(bound.date.printed()) + "\\.$");
-        if (!told.contains(words))
+        // One line a period, where the date typed ends more than one before its start.
+        if (!std::ranges::any_of(told.split(u'\n'), [&words](const QString& line) { return line.contains(words); }))
             m_report(QString("%1: a date before %2 is refused as «%3»").arg(key, bound.name, told));
         m_user.answer(told);
     }

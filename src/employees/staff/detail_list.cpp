@@ -89,6 +89,8 @@ Columns checkingDates(Desk& desk, Columns columns, const EmploymentDates& dates,
                 before(row, typed);
             // The employment as it stands now, which the card or another workstation may have changed.
             checkRowDates(dates, desk.db.row(sotr::table, employee), row, {{&field, typed}}, caption);
+            if (std::ranges::find(dates.past, &field) != dates.past.end())
+                checkPast(fromValue<Date>(typed), desk.today(), caption(field));
         });
     }
     return columns;

@@ -156,6 +156,12 @@ QString currentJobRefused(Date start, Date today)
     return "«Начало текущей работы» " + start.printed() + " позже сегодняшнего дня " + today.printed() + ".";
 }
 
+void checkPast(Date date, Date today, const QString& caption)
+{
+    if (!date.isEmpty() && today < date)
+        throw Error(quoted(caption) + ' ' + date.printed() + " позже сегодняшнего дня " + today.printed() + ".");
+}
+
 QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const Row& row, const Values& written,
                         const DateCaption& caption)
 {

@@ -30,6 +30,10 @@ void checkBirthDate(Date born, Date today);
 /// which would fall for it. Empty where it can.
 QString currentJobRefused(Date start, Date today);
 
+/// Throws where `date`, of what was, such as an earlier job's last day, lies after `today`: a length of service would
+/// count the days to come. `caption` names its box or column.
+void checkPast(Date date, Date today, const QString& caption);
+
 /// How a refusal names a date: as the column or the box that shows it.
 using DateCaption = FieldCaption;
 
