@@ -523,7 +523,7 @@ std::optional<Untold> Editor::untold() const
 {
     if (m_refusal.untold().isEmpty())
         return std::nullopt;
-    return Untold{m_caption, m_refusal.untold(), m_refusal.passes() ? typedAs().value : QString()};
+    return Untold{m_caption, m_refusal.untold(), m_refusal.passes() ? typedAs().value : QString(), m_refusal.passes()};
 }
 
 bool Editor::isTyped() const

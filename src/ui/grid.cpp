@@ -455,7 +455,7 @@ std::optional<Untold> Grid::untold() const
         return std::nullopt;
     const QWidget* box = openBox();
     return Untold{m_columns.at(size_t(currentIndex().column())).header, m_refusal.untold(),
-                  m_refusal.passes() && box ? typedIn(*box) : QString()};
+                  m_refusal.passes() && box ? typedIn(*box) : QString(), m_refusal.passes()};
 }
 
 bool Grid::endEdit()

@@ -8,17 +8,12 @@
 
 namespace tarvel {
 
-namespace {
-
-/// A typed value that a busy file kept out stays in its box, which writes it as it is left again: another try
-/// is that leaving, not a thing to be done anew.
+// Another try is that leaving, not a thing to be done anew.
 QString stillInTheBox(const QString& busy)
 {
     return QString(busy).replace(busyAdvice, "Введённое осталось в поле и будет записано, когда вы снова выйдете из "
                                              "него.");
 }
-
-} // namespace
 
 bool Refusal::attempt(const QString& typed, const Action& write, const QString& caption, const QString& shown)
 {

@@ -42,6 +42,10 @@ private:
     bool m_passes = false;
 };
 
+/// A busy file's refusal of a typed value, told as what it is: the value stays in its box, which writes it as it is
+/// left again.
+QString stillInTheBox(const QString& busy);
+
 /// The words of a refusal that a message names the box or cell by, and the value where the reason does not say it.
 QString refusalIn(const QString& caption, const QString& reason, const QString& value = {});
 

@@ -58,10 +58,29 @@ std::vector<Typing*> typingAtTheFocus()
 
 /// One question for every way of leaving refused values, so that the user always meets the same choice; yes gives
 /// them all up at once, since a window left has no box to come back to.
-bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
+bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step, bool closes)
 {
     if (refused.empty())
         return true;
+    // Only a busy file kept them out: going on would meet it too, so nothing is given up and the act does not go on.
+    // The values stay in their boxes, as when a box is left, and are written as each is left again. A window about to
+    // close asks still, since what it holds would go with it.
+    const bool onlyKeptOut = std::ranges::all_of(refused, [](const Typing* typing) {
+        const std::optional<Untold> untold = typing->untold();
+        return untold && untold->passes;
+    });
+    if (onlyKeptOut && !closes) {
+        QStringList kept;
+        for (const Typing* typing : refused) {
+            const Untold untold = *typing->untold();
+            kept += refusalIn(untold.field, stillInTheBox(untold.why), untold.value);
+            withdrawNotice(untold.why);
+        }
+        kept.removeDuplicates();
+        showError(kept.join("\n\n"));
+        refused.front()->returnToRefused();
+        return false;
+    }
     // Why, where the tries just made did not say so: a refusal told before, or a text that is no value.
     QStringList why;
     for (const Typing* typing : refused) {
@@ -82,7 +101,7 @@ bool mayGiveUp(const std::vector<Typing*>& refused, const QString& step)
 }
 
 /// Tries every value of a record once more, so that each refusal is shown once before the one question.
-bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
+bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step, bool closes = false)
 {
     std::vector<Typing*> refused;
     for (Typing* typing : typings) {
@@ -94,7 +113,7 @@ bool endAllOrGiveUp(const std::vector<Typing*>& typings, const QString& step)
         }
         refused.push_back(typing);
     }
-    return mayGiveUp(refused, step);
+    return mayGiveUp(refused, step, closes);
 }
 
 /// The tab page that holds the widget, where another page of its tabs has just been turned to.
@@ -263,7 +282,7 @@ bool mayLeave(QWidget& screen)
     std::vector<Typing*> records;
     std::ranges::copy_if(typingIn(screen, Reach::WindowsAbove), std::back_inserter(records),
                          [](Typing* typing) { return typing->writesRecord(); });
-    return endAllOrGiveUp(records, "Закрыть окно");
+    return endAllOrGiveUp(records, "Закрыть окно", true);
 }
 
 bool isTurnedAway(QWidget& widget)

@@ -19,6 +19,7 @@ struct Untold {
     QString field;
     QString why;
     QString value = {}; // where `why` does not say what was refused, as a busy file's does not
+    bool passes = false; // refused only as the file was held past the wait: a later try may write it
 };
 
 /// A widget in which a value can be typed but not yet taken over.

@@ -1168,8 +1168,9 @@ void pressLeaving(Driver& user, const QString& caption)
 
 // A press that first writes a value typed and not left waits once, for that value and its own act alike, and tells
 // once, naming the box or the cell and the value: a button, the window's close, the main menu's way out.
-// A record's box asks whether to go on without it, and asks nothing more until the value is settled; kept, the value
-// stays where it was typed and the window with it, and once the file is free, the same press writes it.
+// A record's box asks, where the press closes its window, whether to close it without the value, and asks nothing
+// more until the value is settled; kept, the value stays where it was typed and the window with it, and once the file
+// is free, the same press writes it.
 // A list's cell or a settings window's box is a choice, which the file only puts off: told that it will be written,
 // it is, once the file is free, with nothing pressed again; a button pressed as it leaves the box clicks nothing once
 // the wait has given up, since its act would wait for the file again.
@@ -2573,6 +2574,7 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
         QString box;
         QString typed;
         QString tick;
+        QString goesOn; // a button of the card that neither closes it nor changes the record
         const Field<QString>* field;
     } cards[] = {
         {"a power of attorney",
@@ -2581,28 +2583,30 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
              record = currentOf(user);
              user.click("Карточка доверенности");
          },
-         "dover3", "Доп. №", "А-7", "Возврат", &dover::dopnom},
+         "dover3", "Доп. №", "А-7", "Возврат", "Документ", &dover::dopnom},
         {"an incoming document",
          [&] {
              openOffice(user);
              record = currentOf(user);
              user.click("Карточка");
          },
-         "vxis", "Номер Входящего", "ВХ-7", "На контроль", &vx::nmestonah},
+         "vxis", "Номер Входящего", "ВХ-7", "На контроль", "Печать шаблона", &vx::nmestonah},
     };
     const struct {
         const char* name;
-        std::function<void(QWidget& box, const QString& tick)> leave;
+        std::function<void(QWidget& box, const QString& tick, const QString& goesOn)> leave;
     } ways[] = {
-        {"Tab", [this](QWidget&, const QString&) { user.press(Qt::Key_Tab); }},
+        {"Tab", [this](QWidget&, const QString&, const QString&) { user.press(Qt::Key_Tab); }},
         {"a click into another box",
-         [this](QWidget& box, const QString&) {
+         [this](QWidget& box, const QString&, const QString&) {
              QWidget& other = nextTypedBox(box);
              Typist person{box.window()};
              user.run([&] { person.click(other); });
          }},
-        {"Escape", [this](QWidget&, const QString&) { user.press(Qt::Key_Escape); }},
-        {"a click on a tick", [this](QWidget&, const QString& tick) { pressLeaving(user, tick); }},
+        {"Escape", [this](QWidget&, const QString&, const QString&) { user.press(Qt::Key_Escape); }},
+        {"a click on a tick", [this](QWidget&, const QString& tick, const QString&) { pressLeaving(user, tick); }},
+        // Its act would meet the held file too: it is not done, and nothing is given up.
+        {"a button that goes on", [this](QWidget&, const QString&, const QString& goesOn) { user.click(goesOn); }},
     };
     for (const auto& card : cards) {
         for (const auto& way : ways) {
@@ -2616,7 +2620,7 @@ TEST_P(BusyInBoth, ACardsTypedValueLeftUnderAHeldFileIsNamedAndStaysToBeWrittenA
             QWidget& box = user.widget(card.box);
             holdTheFile();
             const int waits = waitsShownWhile([&] {
-                way.leave(box, card.tick);
+                way.leave(box, card.tick, card.goesOn);
                 user.run([] {}); // where a click's release comes behind its press
                 while (user.screenName() == "lockwait")
                     user.run([] {});
