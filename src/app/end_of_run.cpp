@@ -4,6 +4,7 @@
 #include "store/file_refusal.h"
 #include "store/kept_writes.h"
 #include "store/waiting.h"
+#include "ui/messages.h"
 #include "ui/typing.h"
 
 #include <QCoreApplication>
@@ -135,7 +136,10 @@ std::vector<Unwritten> writePending(bool hurried)
         return unwritten;
     giveUpWhereWaitedPastAWait();
     if (hurried) {
-        // Never returned to: a backup, a restore or a letter behind the progress window stays not done.
+        // Never returned to: a backup, a restore or a letter behind the progress window stays not done, and a wait
+        // of its for the busy file is the end's one wait, given up.
+        if (giveUpTheJobsWaits())
+            Unseen::giveUp();
         addUnwritten(unwritten, JobUnderWay::cutShort());
         addUnwritten(unwritten, writeWaitingAnew());
     }

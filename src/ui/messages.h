@@ -88,6 +88,10 @@ bool waitUnlessCancelled(const QString& text, const std::function<void(std::stop
 /// The same without a button: the job is asked to stop only where the run ends meanwhile, since nobody waits for it
 /// then, such as a letter to a server that keeps silent.
 void waitUnlessEnding(const QString& text, const std::function<void(std::stop_token)>& job);
+/// For an end that never returns to the jobs behind the progress windows, the display gone: their waits for a busy
+/// file give up at once, as a signal's end has them do. Says whether any had found the file held, which was then the
+/// end's one wait.
+bool giveUpTheJobsWaits();
 
 /// Shows that a read or write waits for another workstation, named by `writer` when known, and tries `again` until it
 /// finds it done, each next try after the span it returns, in the event loop. Throws Cancelled when the user gives it

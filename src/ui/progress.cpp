@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace tarvel {
@@ -48,6 +49,9 @@ private:
     QString m_text;
 };
 
+/// The waits of the jobs behind the progress windows now, the innermost last: the window's thread's.
+std::vector<WatchedWaits*> jobsWaits;
+
 /// `cancel`, where the work can be stopped, is also what closing the window does; `stop`, where a job without that
 /// button can be stopped, is what the end of the run does.
 void runBehindProgress(const QString& text, const std::function<void(const Progress&)>& job, Button* cancel = nullptr,
@@ -72,6 +76,8 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     };
     std::exception_ptr failure;
     WatchedWaits waits;
+    jobsWaits.push_back(&waits);
+    const QScopeGuard notWaited([&waits] { std::erase(jobsWaits, &waits); });
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         const Watching watching(waits);
         try {
@@ -102,6 +108,16 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
 }
 
 } // namespace
+
+bool giveUpTheJobsWaits()
+{
+    bool held = false;
+    for (WatchedWaits* waits : jobsWaits) {
+        waits->giveUp();
+        held = held || waits->foundHeld();
+    }
+    return held;
+}
 
 void waitFor(const QString& text, const Action& job)
 {
