@@ -79,6 +79,7 @@ inline const Field<QString> ndtru{table, "ndtru"}; // number of the labour contr
 inline const Field<Date> dztk{table, "dztk"}; // its date
 inline const Period contractedAlive{drosh, dztk, "Дата рождения", "Дата трудового договора"};
 inline const Field<Date> sdtru{table, "sdtru"}; // end of its term
+inline const Period contractTerm{dztk, sdtru, "Дата трудового договора", "Срок трудового договора"};
 inline const Field<QString> osnov{table, "osnov"}; // basis of the hiring
 inline const Field<QString> prof{table, "prof"}; // trade-union member: да or нет
 inline const Field<int> ispit{table, "ispit"}; // probation in days

@@ -388,8 +388,8 @@ TEST_P(PersonnelDates, EveryPeriodOfTheCardsOwnBoxesIsRefusedOutOfOrderAndThePas
         }
         user.closeWindow();
     }
-    EXPECT_EQ(checked, (QStringList{"dattru", "dapri", "dztk"}))
-        << "no one is hired, ordered or contracted before their birth";
+    EXPECT_EQ(checked, (QStringList{"dattru", "dapri", "dztk", "sdtru"}))
+        << "no one is hired, ordered or contracted before their birth, nor a contract ends before it is made";
     if (GetParam() == Release::V29) {
         EXPECT_EQ(asTyped, (QStringList{"dprz", "regsrok", "srokzp"}));
     } else {

@@ -299,6 +299,20 @@ protected:
         return items;
     }
 
+    /// A rule's refusal of what a trial typed, as a date that the record's other dates do not allow, is answered and
+    /// the box given up, so that the next trials find the screen as the move left it. Any other message is left to
+    /// the walk's look at it.
+    void answerRefusal(QWidget& screen)
+    {
+        QWidget& front = user.screen();
+        const QString text = front.property("text").toString();
+        if (&front == &screen || front.objectName() != u"error" || !isRefusal(text))
+            return;
+        user.answer(text);
+        if (&user.screen() == &screen)
+            user.run(giveUpTyped);
+    }
+
     void inspect(QWidget& screen)
     {
         const QString name = screen.objectName();
@@ -450,6 +464,7 @@ TEST_P(Walk, Everywhere)
     walker.tryEachMoveFirst(
         [&](QWidget& screen, const Move& move, const QString& key) {
             entering(screen, move, key);
+            answerRefusal(screen);
             ranges(screen, move, key);
             totals(screen, move, key);
             return periods(screen, move, key);

@@ -153,7 +153,7 @@ TEST_F(PersonnelDocuments, DismissalOrderAsksItsDateAndPrintsNothingWhenCancelle
 
 TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWithTheTerm)
 {
-    rows.write({{sotr::dattru, Date(2025, 2, 1)}});
+    rows.write({{sotr::dattru, Date(2025, 2, 1)}, {sotr::dztk, Date(2025, 3, 3)}});
     user.run([this] { labourContract(desk, rows); });
     ASSERT_EQ(user.screenName(), "nopet1");
     EXPECT_TRUE(user.sees("Иванов Петр Сергеевич"));
@@ -166,6 +166,9 @@ TEST_F(PersonnelDocuments, ContractIsNumberedBeforeItsTermIsAskedAndJournalledWi
     user.click("Ввод");
     user.answer("Срок трудового договора 31.01.2025 раньше даты приёма 01.02.2025.");
     EXPECT_EQ(user.screenName(), "redoggi") << "asked again";
+    user.fill("Срок договора", "02.03.2025");
+    user.click("Ввод");
+    user.answer("«Срок трудового договора» 02.03.2025 раньше, чем «Дата трудового договора» 03.03.2025.");
     user.fill("Срок договора", "30.06.2026");
     user.click("Ввод");
     user.expectNotice("ПОДОЖДИТЕ");

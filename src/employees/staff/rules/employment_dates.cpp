@@ -132,8 +132,12 @@ QString datesRefused(const Row& employee, const Values& written)
 
 void checkDates(const Row& employee, const Values& written)
 {
-    if (const QString refusal = datesRefused(employee, written); !refusal.isEmpty())
-        throw Error(refusal);
+    // A dialog's date is held to the card's periods too, named as they are declared.
+    QStringList refusals{datesRefused(employee, written),
+                         periodsRefused(table, employee, written, [](const AnyField&) { return QString(); })};
+    refusals.removeAll(QString());
+    if (!refusals.isEmpty())
+        throw Error(refusals.join(u'\n'));
 }
 
 QString birthDateRefused(Date born, Date today)

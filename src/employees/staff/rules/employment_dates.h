@@ -17,7 +17,8 @@ bool isEmploymentDate(const AnyField& field);
 /// sets a date is refused, so that a row stored otherwise is shown and printed as it is.
 QString datesRefused(const Row& employee, const Values& written);
 
-/// Throws an Error that says why, where the dates cannot stand so. Every write of those dates goes through it.
+/// Throws an Error that says why, where the dates cannot stand so, or would end one of the card's periods before it
+/// starts. Every write of those dates from a dialog goes through it.
 void checkDates(const Row& employee, const Values& written);
 
 /// Why `born` cannot be typed as the employee's birth date: it is later than `today`. A birth date that another program
