@@ -3,6 +3,7 @@
 #include "data/users.h"
 #include "screens/card.h"
 #include "screens/mail_message.h"
+#include "store/connection.h"
 #include "store/kept_writes.h"
 #include "store/selection.h"
 #include "support/input.h"
@@ -10,9 +11,11 @@
 #include "support/screen_test.h"
 #include "ui/dialog.h"
 #include "ui/editor.h"
+#include "ui/messages.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 // A person's request on a file that another workstation holds: it waits behind the notice and tells once, however
@@ -237,6 +240,39 @@ TEST_F(BusyRequest, ABoxWhoseHookWaitsKeepsWhatIsTypedUntilItIsLeft)
     EXPECT_FALSE(user.widget("Текст").property("refused").toBool());
     user.click("Дата");
     EXPECT_EQ(db.row(poruch::table, id)[poruch::sodpor], "стало");
+}
+
+// A job behind the progress window that waits for the held file gives that wait up once an end that never returns to
+// it asks, however long the job's patience, and says that it had found the file held: that was the end's one wait.
+TEST_F(BusyRequest, AJobsWaitForTheFileGivesUpAtOnceWhenAnEndThatNeverReturnsToItAsks)
+{
+    other.hold();
+    bool foundHeld = false;
+    QTimer asking;
+    QObject::connect(&asking, &QTimer::timeout, [&] {
+        foundHeld = giveUpTheJobsWaits();
+        if (foundHeld)
+            asking.stop();
+    });
+    QString told;
+    Clock::Steady::duration waited{};
+    user.run([&] {
+        asking.start(0);
+        try {
+            waitFor("Идёт резервное копирование…", [&] {
+                const Clock::Steady start = clock.steadyNow(); // the worker's, its sleeps counted
+                const auto measured = qScopeGuard([&] { waited = clock.steadyNow() - start; });
+                Connection(db.path(), Connection::Mode::Existing, 1h, {}, clock).run({"SELECT count(*) FROM poruch"});
+            });
+        } catch (const Error& error) {
+            told = error.message();
+        }
+    });
+    other.letGo();
+    EXPECT_TRUE(foundHeld);
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr(busy.toStdString())) << "given up";
+    EXPECT_LT(waited, 1h) << "before its patience ran out";
+    EXPECT_FALSE(giveUpTheJobsWaits()) << "none behind a window now";
 }
 
 } // namespace
