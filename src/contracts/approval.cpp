@@ -53,7 +53,12 @@ void showApprovals(const Owner& owner)
 {
     using namespace dss;
     const Pick approver = approvers(owner.desk);
-    const Column::Text deadline = [](const Row& step) { return (step[dn1] + step[dney]).text(); };
+    // None from a count of days that is not there or does not read as stored.
+    const Column::Text deadline = [](const Row& step) {
+        if (step[dn1].isEmpty() || isBlank(step.value(dney)) || !step.readsAsStored({dney}))
+            return QString();
+        return (step[dn1] + step[dney]).text();
+    };
     ChildList list =
         owner.list(nnreg, "Согласование договора",
                    {Column{otd1, "Отдел"}.wide(22).pickedBy(approver, Gesture::Click),

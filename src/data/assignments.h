@@ -99,6 +99,8 @@ inline const Field<Date> disp1{table, "disp1"}; // execution date of executor 1
 inline const Field<QString> nispol2{table, "nispol2"}; // code of executor 2
 inline const Field<QString> ispol2{table, "ispol2"}; // executor 2
 inline const Field<Date> disp2{table, "disp2"}; // execution date of executor 2
+inline const Period term1{dpor, disp1, "Дата регистрации", "Дата исполнения 1"};
+inline const Period term2{dpor, disp2, "Дата регистрации", "Дата исполнения 2"};
 inline const Field<QString> sostisp{table, "sostisp"}; // short state of execution
 inline const Field<int> nporuch{table, "nporuch"}; // number of the assignment that it answers
 inline const Field<bool> kontr{table, "kontr"}; // under control

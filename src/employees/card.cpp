@@ -173,6 +173,10 @@ Editor& EmployeeCard::boxOf(const Cell& cell)
             checkBirthDate(fromValue<Date>(typed), desk().today());
             checkEmploymentDates(desk().db, row(), {{&drosh, typed}});
         });
+    if (cell.rule == Rule::Past)
+        box.checkedBy([this, caption = cell.caption](const Value& typed) {
+            checkPast(fromValue<Date>(typed), desk().today(), caption);
+        });
     if (const PayRule pay = payFollowing(cell.rule))
         box.followedBy([&ws = desk(), pay](const Row& employee) { return pay(ws, employee); });
     if (cell.rule != Rule::None)
@@ -217,7 +221,8 @@ Action EmployeeCard::applying(Rule rule)
         case Rule::BirthDate: return rows().amend(afterBirthDate(ws, employee));
         case Rule::HireDate: return rows().amend(afterHireDate(ws, employee));
         case Rule::Salary: return rows().amend(afterSalary(ws, employee));
-        case Rule::Rate: return;
+        case Rule::Rate:
+        case Rule::Past: return;
         case Rule::RateShare: return rows().amend(afterSalary(ws, employee));
         case Rule::MainPercent: return rows().amend(afterMainPercent(ws, employee));
         case Rule::MainAmount: return rows().amend(afterMainAmount(ws, employee));

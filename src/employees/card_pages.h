@@ -18,6 +18,7 @@ enum class Rule {
     Rate, // a click fills the rate's defaults
     MainPercent, // the main allowance and the total follow
     MainAmount, // the total follows
+    Past, // a day of what was, as a length's start: not after today, which the length would count from
 };
 
 /// What stands in a place of a page where there is no plain box: the card makes it.

@@ -471,6 +471,7 @@ Button& searchScreenButton(RecordList& list, const QString& caption, SearchScree
             // Beside boxes of their own, a disabled text box would only crowd them.
             text.setVisible(typed || !boxes.any());
             boxes.showFor(chosen);
+            dialog.growToContent();
         };
         choice.onChange(showChosen);
         Items lines{screen.dropDown ? Item(choice) : Item(Group{captions.choice, choice}), text};

@@ -52,7 +52,17 @@ public:
         QObject::connect(box, &QLineEdit::textEdited, [this] { onTyped(); });
     }
 
-    std::optional<Value> read() const override { return parseValue(m_kind, box->text()); }
+    /// A fraction finer than the box shows is refused: shown shortened, it would be written shortened later.
+    std::optional<Value> read() const override
+    {
+        return isFinerThanShown() ? std::nullopt : parseValue(m_kind, box->text());
+    }
+    QString whyUnread(Kind kind) const override
+    {
+        if (!isFinerThanShown())
+            return typedRefusal(kind, box->text());
+        return QString("Введите число не больше чем с %1 знаками после запятой").arg(placesInWords(*m_decimals));
+    }
     QString typed() const override { return box->text(); }
     void write(const Value& value) override
     {
@@ -65,6 +75,20 @@ public:
     void setReadOnly(bool readOnly) override { box->setReadOnly(readOnly); }
 
 private:
+    bool isFinerThanShown() const
+    {
+        if (!m_decimals)
+            return false;
+        const QString figure = box->text().simplified().remove(u' ');
+        const qsizetype point = std::max(figure.indexOf(u','), figure.indexOf(u'.'));
+        return point >= 0 && figure.size() - point - 1 > *m_decimals && parseValue(m_kind, figure);
+    }
+    static QString placesInWords(int places)
+    {
+        static const QStringList words{"одним", "двумя", "тремя", "четырьмя"};
+        return places >= 1 && places <= words.size() ? words[places - 1] : QString::number(places);
+    }
+
     Kind m_kind;
     std::optional<int> m_decimals;
 };

@@ -186,6 +186,20 @@ void Dialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void Dialog::growToContent()
+{
+    if (!isVisible() || !m_body) // one not shown yet opens at its content's size
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize grown = size().expandedTo(openingSize());
+    if (grown == size())
+        return;
+    if (minimumSize() == maximumSize())
+        setFixedSize(grown);
+    else
+        resize(grown);
+}
+
 void Dialog::fitHeight()
 {
     const QSize fitted(width(), openingHeight(width()));

@@ -28,6 +28,8 @@ public:
     void setContent(const Item& body, const Items& footer = {});
     /// The size to open with, where the content's own is too tight. A height of 0 is the content's own.
     void setPreferredSize(int width, int height = 0) { m_preferredSize = {width, height}; }
+    /// Grows to what its content needs now, where parts of it have just been shown: they are not to be clipped.
+    void growToContent();
 
     void setEscapeCloses(bool closes) { m_escapeCloses = closes; }
     /// Its boxes only find what it offers, as a directory's search and colouring do: no answer of its command's.

@@ -2,6 +2,7 @@
 #include "contracts/details.h"
 #include "contracts/rules/deadlines.h"
 #include "platform/file_store.h"
+#include "store/connection.h"
 #include "ui/dialog.h"
 
 namespace tarvel::contracts {
@@ -151,6 +152,12 @@ TEST_F(ContractChildren, FeedTheReminders)
     EXPECT_THAT(column(db, dss::nnn, overdueApprovals(desk)), ElementsAre(1));
     user.clickCell(0, "Согласовано");
     EXPECT_FALSE(db.exists(overdueApprovals(desk)));
+    user.click("Выход");
+    // Days that another program stored as no count give no deadline.
+    Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1)).run({"UPDATE dss SET dney = 'abc'"});
+    user.click("Согласование");
+    EXPECT_EQ(user.current("Дней"), "abc");
+    EXPECT_EQ(user.current("Срок"), "");
     user.click("Выход");
 
     user.click("Поэтапная оплата");

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTableView>
 
+#include <QAbstractButton>
+
 namespace tarvel::correspondence {
 namespace {
 
@@ -216,6 +218,13 @@ TEST_F(IncomingFilters, ADateSearchTakesItsOwnFieldBetweenBothBounds)
     open();
     user.click("ПОИСК");
     user.choose("Поиск по", "Дата исходящего");
+    // The dialog grows to the boxes that the choice shows, its picker buttons too.
+    const QWidget& dialog = user.screen();
+    for (const QWidget* shown : dialog.findChildren<QAbstractButton*>())
+        if (shown->isVisibleTo(&dialog)) {
+            EXPECT_TRUE(dialog.rect().contains(QRect(shown->mapTo(&dialog, QPoint()), shown->size())))
+                << shown->toolTip().toStdString();
+        }
     user.type("с даты", "20.02.2024");
     user.type("по дату", "20.02.2024");
     user.click("Поиск");

@@ -264,6 +264,14 @@ TEST_F(EmployeeCardTest, PayFollowsTheSalaryAndTheRate)
     user.click("Доля ставки");
     EXPECT_EQ(stored(1)[dokl], 1.0) << "until a click fills the whole rate";
     EXPECT_EQ(user.text("Доля ставки"), "1,000");
+    // A share finer than the box shows is refused: shown shortened, it would be written shortened by the next write.
+    user.fill("Доля ставки", "0,5555");
+    user.expectNotice("Введите число не больше чем с тремя знаками после запятой");
+    EXPECT_EQ(stored(1)[dokl], 1.0) << "nothing stored";
+    EXPECT_EQ(user.text("Доля ставки"), "0,5555") << "kept to be mended";
+    user.type("Доля ставки", "0,555");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(stored(1)[dokl], 0.555);
 
     user.fill("Дата приема на работу", "01.02.2024");
     EXPECT_EQ(stored(1)[stg2], Date(2024, 2, 1));
@@ -894,7 +902,7 @@ TEST_F(EmployeeCardTest, TheCurrentJobsStartIsRefusedAfterTodayAndBeforeTheBirth
 }
 
 // An earlier job's days are what was: a day after today would count the days to come in every length it counts for.
-TEST_F(EmployeeCardTest, AnEarlierJobsDaysAfterTodayAreRefusedAndTheLengthsStand)
+TEST_F(EmployeeCardTest, AnEarlierJobsDaysAndTheContinuousLengthsStartAfterTodayAreRefusedAndTheLengthsStand)
 {
     openCard(1);
     page("Трудовая деятельность");
@@ -924,6 +932,14 @@ TEST_F(EmployeeCardTest, AnEarlierJobsDaysAfterTodayAreRefusedAndTheLengthsStand
     }
     EXPECT_EQ(stored(1)[staob], counted[staob]);
     user.closeWindow();
+    // Nor does the continuous length start after today, which would count none of the periods before it.
+    const Date start = stored(1)[stg1];
+    user.fill("Стаж работы страховой", "01.01.2030");
+    user.answer("«Стаж работы страховой» 01.01.2030 позже сегодняшнего дня " + today.printed() + ".");
+    EXPECT_EQ(stored(1)[stg1], start) << "nothing stored";
+    user.typeOn(today.printed());
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(stored(1)[stg1], today);
     user.closeWindow();
 }
 

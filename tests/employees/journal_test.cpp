@@ -257,6 +257,27 @@ TEST_F(EmployeeJournal, AVacancyIsPricedAsItsFiguresAreTyped)
     EXPECT_TRUE(user.sees("Новый Сотрудник"));
 }
 
+// Another program's percent that is no figure: a salary typed beside it prices nothing, and the row stays as it was.
+TEST_F(EmployeeJournal, AVacancyIsNotPricedFromAPercentThatCannotBeRead)
+{
+    const RowId id = vacancy("Завхоз");
+    db.update(id, {{nadpro, 10.0}, {nadrub, Money::fromRoubles(3'000)}, {itogo, Money::fromRoubles(33'000)}});
+    for (const QString stored : {"'abc'", "'12 345,67'", "'1e400'"}) {
+        SCOPED_TRACE(stored.toStdString());
+        Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+            .run({"UPDATE sotr SET nadpro1 = " + stored + " WHERE doltru = 'Завхоз'"});
+        const Row before = db.row(table, id);
+        open();
+        user.click("Показать вакансии");
+        user.click("Просмотр");
+        ASSERT_TRUE(user.typeCell(0, "Оклад", "40000"));
+        user.answer("«Оклад с надбавкой» не изменён: сумма одного из пунктов записана так, что её нельзя прочитать.");
+        EXPECT_EQ(db.row(table, id), before) << "nothing written";
+        user.click("Выход");
+        user.answer("Закрыть окно без него?", "Да");
+    }
+}
+
 TEST_F(EmployeeJournal, ListsTheVacanciesByDepartmentAndThenPosition)
 {
     for (const auto& [department, position] : {std::pair{"Склад", "Кладовщик"},

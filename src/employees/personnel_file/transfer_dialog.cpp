@@ -16,27 +16,13 @@ namespace tarvel::employees {
 
 using namespace perev;
 
-namespace {
-
-struct NewAllowance {
-    const Field<double>& percent;
-    const Field<Money>& amount;
-};
-
-const std::array<NewAllowance, 3> newAllowances{{{nnadpro, nnadrub}, {nnadpro1, nnadrub1}, {nnadpro2, nnadrub2}}};
-
-} // namespace
-
 std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId employee)
 {
     Binding row(transfers, desk.marks());
     const auto person = [&desk, employee] { return desk.db.row(sotr::table, employee); };
     // As on the card: the salary moves every amount, a percent its own, and a typed amount stands.
     const auto amounts = [&desk, person](std::optional<int> only) {
-        return [&desk, person, only](const Row& transfer) {
-            Values amounts = transferAmounts(desk, person(), transfer);
-            return only ? Values{amounts[*only]} : amounts;
-        };
+        return [&desk, person, only](const Row& transfer) { return transferAmounts(desk, person(), transfer, only); };
     };
     const auto recount = [&transfers, amounts](std::optional<int> only) {
         if (const Row transfer = transfers.current())
@@ -58,13 +44,13 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
         {row.field(newdol, "Новая должность").pickedBy(spdoll8(desk, {{newdol, spdoll::nam}}))},
         {salary},
     };
-    for (int at = 0; at < int(newAllowances.size()); ++at) {
-        const QString name = "Надбавка " + QString::number(at + 1);
+    for (int at = 0; at < int(newAllowances().size()); ++at) {
+        const QString name = newAllowanceCaption(at);
         lines.push_back(
-            {row.field(newAllowances[at].percent, name + " %").wide(6).followedBy(amounts(at)).onDone([recount, at] {
+            {row.field(newAllowances()[at].percent, name + " %").wide(6).followedBy(amounts(at)).onDone([recount, at] {
                  recount(at);
              }),
-             row.field(newAllowances[at].amount, name + " руб.").wide(14)});
+             row.field(newAllowances()[at].amount, name + " руб.").wide(14)});
     }
     lines.push_back({row.field(newktu, "КТУ").wide(7)});
     // A total that is no figure shows as the bound that is true of it, or as nothing where a part cannot be read.

@@ -7,6 +7,7 @@
 #include "employees/orders/rules/order_forms.h"
 #include "employees/personnel_file/rules/transfers.h"
 #include "office/templates.h"
+#include "store/connection.h"
 #include "support/documents.h"
 #include "support/paper.h"
 #include "support/screen_test.h"
@@ -291,6 +292,28 @@ TEST_F(TransferRules, TheTotalFollowsTheRateShareAndTheFurtherAllowances)
     Workstation release28{db, Release::V28, clock, launcher};
     EXPECT_EQ(writableTransferTotal(release28, person(), transfer(id)), Money::fromRoubles(2000 + 400 + 30))
         << "the whole salary and three allowances";
+}
+
+// A percent that another program stored as no figure, as a vacancy taken may bring: its amount is not worked out, and
+// the refusal names it as the dialog does; the other allowances are worked out as ever.
+TEST_F(TransferRules, AnAllowanceIsNotWorkedOutFromAPercentThatCannotBeRead)
+{
+    const RowId id = appendTransfer(ws, employee);
+    db.update(id, newPay);
+    Connection(db.path(), Connection::Mode::Existing, std::chrono::seconds(1))
+        .run({"UPDATE perev SET nnadpro1 = '12 345,67' WHERE n0 = " + QString::number(transfer(id)[n0])});
+    for (const std::optional<int> only : {std::optional<int>(), std::optional<int>(1)}) {
+        try {
+            transferAmounts(ws, person(), transfer(id), only);
+            ADD_FAILURE() << "worked out";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), "Надбавки не рассчитаны: «Надбавка 2 %» записана так, что её нельзя прочитать.");
+        }
+    }
+    const Values first = transferAmounts(ws, person(), transfer(id), 0);
+    ASSERT_THAT(first, SizeIs(1));
+    EXPECT_EQ(first[0].field, &nnadrub);
+    EXPECT_EQ(fromValue<Money>(first[0].value), Money::fromRoubles(400));
 }
 
 class Transfers : public ScreenTest {

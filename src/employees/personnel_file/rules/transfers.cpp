@@ -176,14 +176,33 @@ void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy)
     });
 }
 
-Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer)
+const std::array<NewAllowance, 3>& newAllowances()
+{
+    static const std::array<NewAllowance, 3> all{{{nnadpro, nnadrub}, {nnadpro1, nnadrub1}, {nnadpro2, nnadrub2}}};
+    return all;
+}
+
+Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer, std::optional<int> only)
 {
     if (!transfer.readsAsStored({newokl}))
         throw Error("Надбавки не рассчитаны: «Оклад» записан так, что его нельзя прочитать.");
     const Money salary = transfer[newokl];
-    return {{nnadrub, allowanceAmount(ws, employee, salary, transfer[nnadpro])},
-            {nnadrub1, allowanceAmount(ws, employee, salary, transfer[nnadpro1])},
-            {nnadrub2, allowanceAmount(ws, employee, salary, transfer[nnadpro2])}};
+    Values amounts;
+    for (int at = 0; at < int(newAllowances().size()); ++at) {
+        if (only && at != *only)
+            continue;
+        const NewAllowance& allowance = newAllowances()[at];
+        if (!transfer.readsAsStored({allowance.percent}))
+            throw Error("Надбавки не рассчитаны: «" + newAllowanceCaption(at)
+                        + " %» записана так, что её нельзя прочитать.");
+        amounts.push_back({allowance.amount, allowanceAmount(ws, employee, salary, transfer[allowance.percent])});
+    }
+    return amounts;
+}
+
+QString newAllowanceCaption(int at)
+{
+    return "Надбавка " + QString::number(at + 1);
 }
 
 std::optional<Sum> transferTotal(const Workstation& ws, const Row& employee, const Row& transfer)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/hr_details.h"
 #include "workstation/workstation.h"
+
+#include <array>
+#include <optional>
 
 namespace tarvel::employees {
 
@@ -17,9 +21,20 @@ RowId appendTransfer(Workstation& ws, RowId employee);
 /// with an Error, and nothing changes.
 void takeVacancy(Workstation& ws, RowId transfer, RowId vacancy);
 
-/// The allowances' amounts of the transfer's new side from its salary and percentages, as the card works them out.
-/// Throws where the salary does not read as stored.
-Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer);
+/// An allowance of the transfer's new side: its percent, and its amount worked out from the salary.
+struct NewAllowance {
+    const Field<double>& percent;
+    const Field<Money>& amount;
+};
+const std::array<NewAllowance, 3>& newAllowances();
+/// As the transfer's dialog names the allowance at that place, from 0: "Надбавка 1".
+QString newAllowanceCaption(int at);
+
+/// The allowances' amounts of the transfer's new side from its salary and percentages, as the card works them out:
+/// all of them, or `only` the one at that place. Throws where the salary, or a percent that they are worked out from,
+/// does not read as stored.
+Values transferAmounts(const Workstation& ws, const Row& employee, const Row& transfer,
+                       std::optional<int> only = std::nullopt);
 /// The employee's total pay after the transfer: nothing where one of its parts does not read as stored.
 std::optional<Sum> transferTotal(const Workstation& ws, const Row& employee, const Row& transfer);
 /// The same, to be written: throws, saying why, where it is no exact figure.

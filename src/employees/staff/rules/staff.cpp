@@ -81,7 +81,10 @@ void removeVersionsOf(Store& db, const Row& employee)
 
 Values payOf(const Row& row, bool isRelease28)
 {
-    if (!row.readsAsStored({okl}))
+    std::vector<FieldRef> read{okl, nadpro, nadpro1, nadpro2};
+    if (!isRelease28)
+        read.insert(read.end(), {upr, npnd, chepriz});
+    if (!row.readsAsStored(read))
         throw NotWorkedOut("«Оклад с надбавкой» не изменён: " + whyNoTotal(Sum()));
     const Money salary = row[okl];
     Values pay;

@@ -16,7 +16,7 @@ RowId addVacancy(Workstation& ws, Selection& vacancies);
 void removeVersionsOf(Store& db, const Row& employee);
 
 /// The allowance amounts of a row and its salary with them, worked out from its salary and percentages. Release 2.8
-/// knows three allowances.
+/// knows three allowances. Throws NotWorkedOut where the salary or a percent does not read as stored.
 Values payOf(const Row& row, bool isRelease28);
 
 } // namespace tarvel::employees
