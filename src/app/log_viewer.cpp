@@ -42,10 +42,14 @@ Item filterControls(RecordList& list)
 {
     Editor& search = list.searchBox("Поиск", eventsMentioning);
     Editor& active = input("Показать активных пользователей", false);
+    // The active users are read first: where that read gives up, the list shows them once the file is free.
+    const FilterSource by = list.filterShownBy({&active});
     search.onTyping([&active] { active.set(false); });
-    active.onChange([&list, &search, &active] {
+    active.onChange([&list, &search, &active, by] {
         search.set(QString());
-        list.applyFilter(active.get<bool>() ? activeEntries(list.desk().db, list.desk().today()) : everyRow());
+        if (!active.get<bool>())
+            return list.applyFilter(everyRow(), by);
+        list.applyFilter([&desk = list.desk()] { return activeEntries(desk.db, desk.today()); }, by);
     });
     Button& all = button("Все записи", [&list, &search, &active] {
         search.set(QString());

@@ -114,6 +114,10 @@ void clearUnfinishedRestore(const QDir& data)
     // What cannot be removed now, the next start tries again.
     if (QFileInfo::exists(root.stagingPath()))
         tolerate([&] { removeFolder(root.stagingPath()); });
+    // The copy of the container that a restore cut short was building beside it, with SQLite's files of it.
+    for (const QString& name : data.entryList(QDir::Files | QDir::Hidden))
+        if (root.entryOf(name) == RootEntry::containerDraft)
+            tolerate([&] { QFile::remove(data.filePath(name)); });
     for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         // The inventory is written last, and the container is replaced only after it: without it, nothing was.
         const QString folder = data.filePath(name);

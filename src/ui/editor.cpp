@@ -302,6 +302,7 @@ void Editor::setValue(const Value& value)
     m_control->write(value);
     m_shown = m_control->read().value_or(value); // as the box has it, so that an untouched text is never written back
     m_shownText = m_control->typed();
+    ++m_valuesPut;
     setRefused(false);
 }
 
@@ -426,6 +427,7 @@ bool Editor::commit()
     const bool typesText = isTyped();
     const bool choice = m_keep && (!typesText || m_typedIsAChoice);
     const QString chosenValue = typedAs().value; // which a choice put back names, as its box shows the file by then
+    const int putBefore = m_valuesPut;
     bool kept = false;
     bool cancelled = false;
     const auto write = [&] {
@@ -475,6 +477,12 @@ bool Editor::commit()
             typed && (!(m_check || m_write) || m_refusal.attempt(m_control->typed(), store, named, typedAs().value));
     }
     written = written || kept; // told once, and written once the file is free
+    // A kept choice written or refused while its being kept was told: the box shows what the file holds by then.
+    if (kept && m_valuesPut != putBefore) {
+        m_keptLast = true;
+        m_finished = true;
+        return true;
+    }
     if (!written) {
         // A choice whose wait the person gave up ends there, showing the file again, as a tick does.
         if (typesText && !(choice && cancelled)) {
@@ -677,8 +685,11 @@ void Editor::keepForRetyping(bool asking)
         this,
         [this, asking] {
             // Not when another window has come to the front; the message just closed leaves none there for a while.
+            // A question that the press which left the box asks is up before it is in front, and asks for this box
+            // too.
             const QWidget* front = QApplication::activeWindow();
-            if (!isRefused() || !isVisible() || (front && front != window()))
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!isRefused() || !isVisible() || (front && front != window()) || (modal && modal != window()))
                 return;
             if (!asking)
                 returnToRefused();

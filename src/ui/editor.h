@@ -193,6 +193,7 @@ private:
     std::vector<Button*> m_buttons;
     Value m_shown;
     QString m_shownText; // as the program put it there, read back or not
+    int m_valuesPut = 0; // by `setValue`, as what the file holds is shown
     std::optional<QString> m_draftBegan; // what it showed as its window's draft began
     // How often a typed value has been taken over: an end that named one asks, perhaps once the box is gone.
     std::shared_ptr<int> m_takenOver = std::make_shared<int>(0);

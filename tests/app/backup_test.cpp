@@ -436,12 +436,22 @@ TEST_F(Backup, WhatARestoreKilledAtEachStepLeftIsClearedButAWholeCopyOfTheDataSt
         EXPECT_EQ(safetyCopies().size(), earlier + kept) << step;
     }
 
+    // A restore cut short as it copied the container leaves that copy beside it, which goes too.
+    const QString draft = data.filePath(containerName) + ".0123456789abcdef0123456789abcdef";
+    for (const QString& file : {draft, draft + "-journal"})
+        writeWhole(file, "part of a copy");
+    clearUnfinishedRestore(data);
+    EXPECT_FALSE(QFileInfo::exists(draft));
+    EXPECT_FALSE(QFileInfo::exists(draft + "-journal"));
+
     // Another workstation's restore under way keeps what it is making.
     const DraftFolder underWay(DataRoot(data.path()).stagingPath());
     createFolder(data.filePath("before-restore-2024-05-06-1530"));
+    writeWhole(draft, "part of a copy");
     clearUnfinishedRestore(data);
     EXPECT_TRUE(underWay.dir().exists());
     EXPECT_TRUE(data.exists("before-restore-2024-05-06-1530"));
+    EXPECT_TRUE(QFileInfo::exists(draft));
 }
 
 TEST_F(Backup, RestoreOnAFullDiskChangesNothing)

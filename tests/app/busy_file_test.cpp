@@ -1114,6 +1114,18 @@ TEST_F(BusyFile, AKeptChoiceThatTheFreeFileRefusesIsToldOnce)
     user.run([] {});
     EXPECT_TRUE(db.first(nast::table)[nast::kl1]);
     EXPECT_TRUE(user.isChecked(box)) << "as the file holds it";
+    // So too where the file comes free while the choice's being kept is told: the refusal comes over that message,
+    // and the box still shows the file once both are answered.
+    holdTheFile();
+    user.click(box);
+    while (user.screenName() == "lockwait")
+        user.run([] {});
+    user.runOver("будет записано, как только база данных освободится", [this] { holder->letGo(); });
+    user.answer("После этого никто не смог бы войти в программу");
+    user.answer("будет записано, как только база данных освободится");
+    user.run([] {});
+    EXPECT_TRUE(db.first(nast::table)[nast::kl1]);
+    EXPECT_TRUE(user.isChecked(box)) << "as the file holds it, whichever message is answered last";
     std::vector<Unwritten> unwritten;
     user.run([&unwritten] {
         const Unseen nobodyThere;
@@ -2188,7 +2200,7 @@ TEST_F(BusyFile, EveryKindOfPlaceWaitsAsAskedAndShowsNoWrongValue)
 /// A journal's filter, chosen as the file is held past the wait.
 struct FilterChoice {
     const char* name;
-    Links::Entry Links::* entry;
+    Links::Entry Links::* entry; // or none, for a screen of the menu «Сервис»
     const char* journal;
     QString box;
     /// Makes the choice, and gives what the box then shows.
@@ -2251,6 +2263,12 @@ TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
         {"a month of the correspondence", &Links::v, "vxis", "Месяц", chooseOther("Месяц"), textOf("Месяц")},
         {"a type of the correspondence", &Links::v, "vxis", "Тип Док.", chooseOther("Тип Док."), textOf("Тип Док.")},
         {"a year of the correspondence", &Links::v, "vxis", "Год", nextYear("Год"), textOf("Год")},
+        {"the active users of the event log", nullptr, "syssob", "Показать активных пользователей",
+         [](Driver& user) {
+             user.click("Показать активных пользователей");
+             return QString("да");
+         },
+         [](const Driver& user) { return user.isChecked("Показать активных пользователей") ? "да" : ""; }},
         {"the women of the employees", &Links::so, "predssoo", "Пол",
          [](Driver& user) {
              user.click("Жен.");
@@ -2262,7 +2280,11 @@ TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
     };
     for (const FilterChoice& choice : choices) {
         SCOPED_TRACE(choice.name);
-        open(choice.entry, choice.journal);
+        if (choice.entry)
+            open(choice.entry, choice.journal);
+        else
+            user.menu("Сервис", "Журнал системных событий");
+        ASSERT_EQ(user.screenName(), choice.journal);
         holdTheFile();
         QString chosen;
         const int waits = waitsShownWhile([&] {

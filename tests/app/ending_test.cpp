@@ -945,8 +945,9 @@ const CutJob cutJobs[] = {
 
 class CutJobs : public OverData<std::tuple<Way, CutJob>> {};
 
-// The display gone, the end never returns to the job; a signal has its wait give up at once, as the end's own writes
-// would. Either names the job, and what a restore left in the data folder the next start clears.
+// A signal has the job's wait give up at once, as the end's own writes would; the display gone, the end never returns
+// to the job, but gives its wait up too. Either names the job, and what a restore left in the data folder the next
+// start clears.
 TEST_P(CutJobs, AnEndNamesTheJobAsNotDoneAndTheNextStartClearsWhatItLeft)
 {
     const auto [way, job] = GetParam();
@@ -971,9 +972,8 @@ TEST_P(CutJobs, AnEndNamesTheJobAsNotDoneAndTheNextStartClearsWhatItLeft)
                 left += safety;
         return left;
     };
-    if (way.kind == Way::DisplayLost && QString(job.line) == "restore") {
-        EXPECT_FALSE(leftByARestore().isEmpty()) << "cut short where it waited";
-    }
+    // The display gone, the job's wait gives up as the run ends, and whether its worker has cleared its own folder
+    // before the end is a race: whatever it left, the next start clears.
     HeldProgram next(folder, {"none", "nothing"});
     ASSERT_EQ(next.lineSaying("ready"), "ready") << next.process.readAllStandardError().toStdString();
     next.leave(ways().front());

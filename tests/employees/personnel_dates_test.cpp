@@ -463,6 +463,26 @@ TEST_P(PersonnelDates, OnlyAPeriodWithinTheEmploymentEndsByTheDismissal)
               "«dat2» 06.11.2026 позже даты увольнения 05.11.2026.");
 }
 
+// A date refused by a rule and left by a press of a button that opens another window is offered to be given up once:
+// the press asks, and the box's own retry, which the leaving queued, does not ask over it.
+TEST_P(PersonnelDates, ARefusedHireLeftByAButtonIsAskedAboutOnce)
+{
+    db.update(employee.id(), {{sotr::duvol, Date()}});
+    db.insert(bol::table, {{bol::detail.nn, 7}, {bol::detail.nn1, 1}, {bol::dat1, Date(2020, 7, 1)}});
+    desk.rights.employees.open = true;
+    desk.links.kartso1 = [this](Selection& employees) { kartso1(desk, employees); };
+    user.run([this] { openJournal(desk); });
+    user.click("Изменить Карточку");
+    user.click("Трудовая деятельность");
+    user.fill("Дата приема на работу", "03.07.2020");
+    user.answer("Дата приёма 03.07.2020 позже даты 01.07.2020 в списке «Больнич. листы».");
+    user.click("Командировки");
+    user.answer("Продолжить без него?", "Нет");
+    EXPECT_EQ(user.screenName(), "kartso1") << "the list not opened";
+    user.closeWindow();
+    user.answer("Закрыть окно без него?", "Да");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),
                          [](const auto& info) { return info.param == Release::V28 ? "Release28" : "Release29"; });
 
