@@ -479,8 +479,15 @@ TEST_P(PersonnelDates, ARefusedHireLeftByAButtonIsAskedAboutOnce)
     user.click("Командировки");
     user.answer("Продолжить без него?", "Нет");
     EXPECT_EQ(user.screenName(), "kartso1") << "the list not opened";
+    // «Да» gives the date up and goes on: the trips ask the cases of the name first, then open.
+    user.click("Командировки");
+    user.answer("Продолжить без него?", "Да");
+    EXPECT_EQ(user.screenName(), "padeg");
     user.closeWindow();
-    user.answer("Закрыть окно без него?", "Да");
+    EXPECT_EQ(user.screenName(), "spkoma");
+    user.closeWindow();
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], hired) << "given up";
+    user.closeWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),
