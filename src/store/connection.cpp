@@ -345,6 +345,8 @@ void Connection::once(const QString& table, const std::function<int()>& statemen
 
 void Connection::noteBusy(bool busy)
 {
+    if (!busy && m_waiter)
+        noteFoundFree();
     if (std::exchange(m_foundBusy, busy) == busy || !m_waiter)
         return;
     m_busyLogged = m_busyLogged && busy;
@@ -521,6 +523,8 @@ bool Connection::waitForLock(int attempts)
     // No patience tries once, not even for the first millisecond.
     const Milliseconds patience = std::min(m_patience.value_or(m_lockWait), m_lockWait);
     const auto waitedHere = std::chrono::duration_cast<Milliseconds>(now - *m_waitingSince);
+    if (watched && patience > 0ms && waitedHere > patience)
+        watched->m_gaveUp = true;
     if (patience <= 0ms || waitedHere > patience || m_stop.stop_requested() || (watched && watched->m_givenUp))
         return false;
     const std::chrono::microseconds slept = nextLook(m_waitedBefore + waitedHere);

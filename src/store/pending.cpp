@@ -20,6 +20,7 @@ struct PutOff {
 struct Account {
     std::map<const void*, PutOff> putOff;
     std::set<const void*> givenUp; // the connections whose give-up past the wait stands
+    bool aJobGaveUp = false;
     std::vector<Unwritten> noted;
     std::atomic<bool> endingUnasked = false; // read on any thread
     std::optional<int> gaveUpAt; // the loop level of the wait that such an end gave up
@@ -99,9 +100,19 @@ void noteGivenUpPastAWait(const void* connection, bool stands)
         account().givenUp.erase(connection);
 }
 
+void noteAJobGaveUpPastAWait()
+{
+    account().aJobGaveUp = true;
+}
+
+void noteFoundFree()
+{
+    account().aJobGaveUp = false;
+}
+
 bool givenUpPastAWait()
 {
-    return !account().givenUp.empty();
+    return !account().givenUp.empty() || account().aJobGaveUp;
 }
 
 ShownWait::ShownWait(bool writes, std::function<void()> abandon)

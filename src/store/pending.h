@@ -42,6 +42,10 @@ bool putOffPastAWait();
 /// A wait of the window's store gave up past the wait, and was told, and nothing has found the file free since, while
 /// `stands`: the person has waited once already. Told by the connection that waited, which takes it back as it goes.
 void noteGivenUpPastAWait(const void* connection, bool stands);
+/// A job on a worker gave up past its wait, which its failure tells; its connection is gone by then, so the give-up
+/// stands until the window's store finds the file free.
+void noteAJobGaveUpPastAWait();
+void noteFoundFree();
 bool givenUpPastAWait();
 
 /// While it lives, a read or write waits for a busy file behind a window, in an event loop that an end without a

@@ -152,6 +152,8 @@ private:
 class WatchedWaits {
 public:
     bool foundHeld() const { return m_foundHeld; }
+    /// Whether a wait ran out of patience with the file still held, the job's failure that follows being that.
+    bool gaveUp() const { return m_gaveUp; }
     /// What was found held last.
     LockWait waitsFor() const { return m_waitsFor; }
     void giveUp() { m_givenUp = true; }
@@ -161,6 +163,7 @@ private:
     std::atomic<bool> m_foundHeld = false;
     std::atomic<LockWait> m_waitsFor = LockWait::Read;
     std::atomic<bool> m_givenUp = false;
+    std::atomic<bool> m_gaveUp = false;
 };
 
 /// While it lives, every connection's waits for a busy file on this thread tell `watched`, and give up when asked.

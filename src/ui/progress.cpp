@@ -1,5 +1,6 @@
 #include "ui/progress.h"
 
+#include "store/pending.h"
 #include "store/waiting.h"
 #include "ui/dialog.h"
 #include "ui/kept_keys.h"
@@ -103,6 +104,9 @@ void runBehindProgress(const QString& text, const std::function<void(const Progr
     // Its wait was the end's one wait: what the end writes then only glances.
     if (cutShort && waits.foundHeld() && failure)
         Unseen::giveUp();
+    // Told as it fails, its give-up is the one wait of an end that comes before the file is found free.
+    if (!cutShort && waits.gaveUp() && failure)
+        noteAJobGaveUpPastAWait();
     if (failure)
         std::rethrow_exception(failure);
 }

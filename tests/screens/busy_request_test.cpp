@@ -5,6 +5,8 @@
 #include "screens/mail_message.h"
 #include "store/connection.h"
 #include "store/kept_writes.h"
+#include "store/lock_wait.h"
+#include "store/pending.h"
 #include "store/selection.h"
 #include "support/input.h"
 #include "support/other_workstation.h"
@@ -273,6 +275,32 @@ TEST_F(BusyRequest, AJobsWaitForTheFileGivesUpAtOnceWhenAnEndThatNeverReturnsToI
     EXPECT_THAT(told.toStdString(), testing::HasSubstr(busy.toStdString())) << "given up";
     EXPECT_LT(waited, 1h) << "before its patience ran out";
     EXPECT_FALSE(giveUpTheJobsWaits()) << "none behind a window now";
+}
+
+// A job whose wait for the held file gave up, which its failure tells, is an end's one wait until the window's store
+// finds the file free again; its connection is gone by then. A job that failed otherwise is no such wait.
+TEST_F(BusyRequest, AJobsToldGiveUpIsTheEndsOneWaitUntilTheFileIsFoundFree)
+{
+    const auto job = [&](const Action& work) {
+        user.run([&] {
+            try {
+                waitFor("Идёт резервное копирование…", work);
+            } catch (const Error&) {
+                // told as any failure is
+            }
+        });
+    };
+    const auto read = [&] { Connection(db.path(), Connection::Mode::Existing, 2s, {}, clock).run({"SELECT 1"}); };
+    other.hold();
+    job([] { throw Error("На диске нет свободного места."); });
+    EXPECT_FALSE(givenUpPastAWait());
+    job(read);
+    EXPECT_TRUE(givenUpPastAWait());
+    user.run([&] { EXPECT_THROW(db.count(poruch::table), Busy); });
+    EXPECT_TRUE(givenUpPastAWait()) << "the file is held still";
+    other.letGo();
+    user.run([&] { db.count(poruch::table); });
+    EXPECT_FALSE(givenUpPastAWait());
 }
 
 } // namespace
