@@ -626,10 +626,16 @@ bool Editor::eventFilter(QObject*, QEvent* event)
             return true;
         }
         // Esc keeps what is typed in a box of a record, as leaving the box would; only then may it close the window.
-        // A value refused, already or now, goes with the Esc to the window, which asks before it closes without it;
-        // but not one that only a busy file kept out, told now as staying in the box: the window stays with it.
-        if (key == Qt::Key_Escape && m_write && isModified() && !isRefused())
-            return commit() || !isRefused() || m_refusal.passes();
+        // A value refused, already or now, goes with the Esc to the window, whose question before it closes without
+        // it says why; but not one that only a busy file kept out, told now as staying in the box: the window stays
+        // with it.
+        if (key == Qt::Key_Escape && m_write && isModified() && !isRefused()) {
+            if (m_refusal.quietly([this] { return commit(); }))
+                return true;
+            if (m_refusal.passes())
+                m_refusal.tellUntold(isTyped() ? m_caption : QString(), typedAs().value);
+            return !isRefused() || m_refusal.passes();
+        }
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())
             openPicker();
         else

@@ -34,6 +34,8 @@ public:
     explicit PageScroller(QWidget* page)
     {
         setFrameShape(QFrame::NoFrame);
+        // A click on the page, a button's among them, leaves the box typed into only as the button's press does.
+        setFocusPolicy(Qt::TabFocus);
         setWidgetResizable(true);
         setWidget(page);
     }

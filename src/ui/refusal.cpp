@@ -36,8 +36,9 @@ bool Refusal::attempt(const QString& typed, const Action& write, const QString& 
             showError(refusalIn(caption, *failure, shown));
         return false;
     }
+    // Within a quiet try the question that follows says it, whatever it is: one message for the press.
     if (failure && isNews(typed, *failure)) {
-        if (m_quiet && m_passes)
+        if (m_quiet)
             m_untold = *failure;
         else if (m_passes)
             showError(refusalIn(caption, stillInTheBox(*failure), shown));
@@ -74,6 +75,14 @@ bool Refusal::inMessage(const QString& caption, const std::function<bool()>& ret
 {
     const QScopedValueRollback inMessage(m_inMessage, std::optional(caption));
     return retry();
+}
+
+void Refusal::tellUntold(const QString& caption, const QString& shown)
+{
+    if (m_untold.isEmpty())
+        return;
+    showError(refusalIn(caption, m_passes ? stillInTheBox(m_untold) : m_untold, m_passes ? shown : QString()));
+    m_untold.clear();
 }
 
 void Refusal::forget()

@@ -9,9 +9,9 @@ namespace tarvel {
 /// then asks whether to go on without it, naming why where that try did not say so itself.
 class Refusal {
 public:
-    /// Runs the write of `typed` as `attempt` does. False when it is refused. Within a quiet try, a busy file that
-    /// the write gave up on is left to the question, which names the value with it: one message, not two. One that
-    /// only put the value off, kept, is told at once, naming its box by `caption` and the value by `shown`.
+    /// Runs the write of `typed` as `attempt` does. False when it is refused. Within a quiet try, why it was refused
+    /// is left to the question, which names the value with it: one message, not two. A busy file that only put the
+    /// value off, kept, is told at once, naming its box by `caption` and the value by `shown`.
     bool attempt(const QString& typed, const Action& write, const QString& caption = {}, const QString& shown = {});
     /// Tells that `typed` cannot be read, for `reason`: by a notice as the box is left, else as the try says.
     void refuseTyped(const QString& typed, const QString& reason);
@@ -21,6 +21,9 @@ public:
     /// Runs `retry` for a way on that it stops with no question after it, as a button's act does: a text that is no
     /// value is told in a message that waits, naming the box by `caption`.
     bool inMessage(const QString& caption, const std::function<bool()>& retry);
+    /// Tells now what the last quiet try left to a question that is not to come: a busy file's refusal, told as
+    /// leaving the box tells it.
+    void tellUntold(const QString& caption, const QString& shown);
     /// The text has been typed anew, so that its next refusal is told.
     void forget();
     /// Why the value was refused last.

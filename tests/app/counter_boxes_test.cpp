@@ -226,8 +226,8 @@ TEST_P(CounterBoxes, NoCounterGivesANumberTwice)
         << QStringList(given.begin(), given.end()).join(' ').toStdString();
 }
 
-// The refusal that leaving the box brings, or the way out taken at once, is the only one: every way out of the screen
-// then asks the one question, and given up, the value goes and the counter keeps what it held.
+// The refusal that leaving the box brings is the only one, or the way out taken at once says it in its question: every
+// way out of the screen then asks the one question, and given up, the value goes and the counter keeps what it held.
 TEST_P(CounterBoxes, ARefusedValueIsToldOnceAndEveryWayOutAsksOnce)
 {
     const CounterCase& counter = GetParam();
@@ -248,7 +248,7 @@ TEST_P(CounterBoxes, ARefusedValueIsToldOnceAndEveryWayOutAsksOnce)
             for (const QString answer : {"Нет", "Да"}) {
                 way.leave(user); // a second message would fail the next step
                 if (!leftFirst && answer == "Нет")
-                    user.answer(counter.refusal);
+                    user.runOver(counter.refusal, [] {}); // the question says why
                 user.answer("Введённое значение не сохранено. Закрыть окно без него?", answer);
                 EXPECT_EQ(counter.stored(db), counter.least.toInt());
                 if (answer == "Нет") {

@@ -382,8 +382,9 @@ TEST_F(ContractsJournal, CountersAreCorrectedButNotBelowIssuedNumbers)
     user.click("Изменить");
     user.type(drafts, "1");
     user.click("Сохранить");
-    user.answer("Значение счетчика регистратора по преддоговорной работе не может быть меньше 2: номер 2 уже выдан.");
-    user.answer("Продолжить без него?", "Нет");
+    user.answer("Значение счетчика регистратора по преддоговорной работе не может быть меньше 2: номер 2 уже выдан."
+                "\n\nВведённое значение не сохранено. Продолжить без него?",
+                "Нет"); // one message, which says why
     EXPECT_EQ(user.text(drafts), "1") << "the refused value stays to be corrected";
     user.type(drafts, "2");
     user.click("Сохранить");

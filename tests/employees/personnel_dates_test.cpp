@@ -490,6 +490,31 @@ TEST_P(PersonnelDates, ARefusedHireLeftByAButtonIsAskedAboutOnce)
     user.closeWindow();
 }
 
+// A date refused by a rule and not left, then a press on a button of its page or of the card's steps: one question
+// that says why, not the refusal and then a question without it.
+TEST_P(PersonnelDates, ARefusedHirePressedOnIsAskedAboutOnceSayingWhy)
+{
+    db.update(employee.id(), {{sotr::duvol, Date()}});
+    db.insert(bol::table, {{bol::detail.nn, 7}, {bol::detail.nn1, 1}, {bol::dat1, Date(2020, 7, 1)}});
+    desk.rights.employees.open = true;
+    desk.links.kartso1 = [this](Selection& employees) { kartso1(desk, employees); };
+    user.run([this] { openJournal(desk); });
+    user.click("Изменить Карточку");
+    user.click("Трудовая деятельность");
+    for (const char* press : {"Командировки", "Следующая запись"}) {
+        SCOPED_TRACE(press);
+        user.type("Дата приема на работу", "03.07.2020");
+        user.click(press);
+        user.answer("«Дата приема на работу»: Дата приёма 03.07.2020 позже даты 01.07.2020 в списке «Больнич. листы»."
+                    "\n\nВведённое значение не сохранено. Продолжить без него?",
+                    "Нет");
+        EXPECT_EQ(user.screenName(), "kartso1");
+    }
+    EXPECT_EQ(db.row(sotr::table, employee.id())[sotr::dattru], hired);
+    user.closeWindow();
+    user.answer("Закрыть окно без него?", "Да");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothReleases, PersonnelDates, testing::Values(Release::V29, Release::V28),
                          [](const auto& info) { return info.param == Release::V28 ? "Release28" : "Release29"; });
 

@@ -657,11 +657,11 @@ TEST_F(Editing, EscKeepsWhatIsTypedAndASecondEscClosesTheCardAsItsCloseBoxDoes)
     EXPECT_NE(user.screenName(), "card");
 
     // A value that cannot be stored stays, framed red; the Esc that meets it, and each Esc after it, asks before
-    // closing without it.
+    // closing without it, the first saying why.
     openCard();
     user.type("Дата", "32.01.2025");
     user.press(Qt::Key_Escape);
-    user.expectNotice("Неверная дата");
+    user.runOver("Неверная дата", [] {});
     user.answer("Закрыть окно без него?", "Нет");
     EXPECT_EQ(user.screenName(), "card");
     EXPECT_TRUE(user.widget("Дата").property("refused").toBool());

@@ -32,7 +32,7 @@
 // NAME its object's name, or by "blocked NAME" where a modal window kept it from the window, which so never saw it;
 // each change of the window in front by "front ID", its X window, once the window last shown is drawn, or "front"
 // until. The question whether to close a window without a value refused is answered as a person would, yes for a
-// refusal that lasts and no for a busy file, and said as "asked".
+// refusal that lasts and no for a busy file, and said as "asked", after the "told " of the reason that it gives.
 
 #include "app/program.h"
 #include "core/clock.h"
@@ -530,6 +530,8 @@ void tellErrors()
             const bool keep = told.startsWith("База данных занята") || busyAt >= 0;
             if (busyAt >= 0)
                 std::printf("told %s\n", asked.mid(busyAt).section('\n', 0, 0).toUtf8().constData());
+            else if (!asked.startsWith("Введённое значение не сохранено"))
+                std::printf("told %s\n", asked.section('\n', 0, 0).toUtf8().constData()); // why, in the question
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == (keep ? "Нет" : "Да"))
                     QTimer::singleShot(0, button, &QAbstractButton::click);
