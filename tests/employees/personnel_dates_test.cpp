@@ -463,6 +463,20 @@ TEST_P(PersonnelDates, OnlyAPeriodWithinTheEmploymentEndsByTheDismissal)
               "«dat2» 06.11.2026 позже даты увольнения 05.11.2026.");
 }
 
+// Its start left empty, such a period still begins within the employment: it cannot end before the hire. An earlier
+// job's may.
+TEST_P(PersonnelDates, APeriodWithinTheEmploymentWithNoStartEndsNoEarlierThanTheHire)
+{
+    const auto named = [](const AnyField& field) { return field.name(); };
+    const Date before = hired - 1;
+    const Row earlierJob = db.row(intsta::table, db.insert(intsta::table, {{intsta::nn, 7}}));
+    EXPECT_EQ(rowDatesRefused(intsta::dates, employee, earlierJob, {{intsta::dat2, before}}, named), "");
+    const Row sickness = db.row(bol::table, db.insert(bol::table, {{bol::detail.nn, 7}}));
+    EXPECT_EQ(rowDatesRefused(bol::detail.dates, employee, sickness, {{bol::dat2, before}}, named),
+              "«dat2» " + before.printed() + " раньше даты приёма " + hired.printed() + ".");
+    EXPECT_EQ(rowDatesRefused(bol::detail.dates, employee, sickness, {{bol::dat2, hired}}, named), "");
+}
+
 // A date refused by a rule and left by a press of a button that opens another window is offered to be given up once:
 // the press asks, and the box's own retry, which the leaving queued, does not ask over it.
 TEST_P(PersonnelDates, ARefusedHireLeftByAButtonIsAskedAboutOnce)

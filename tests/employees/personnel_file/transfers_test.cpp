@@ -180,6 +180,34 @@ TEST_F(TransferRules, EachOutcomeChangesOnlyItsOwnAndTheyGoTogether)
     }
 }
 
+// Applied, the transfer gives the employee the new posts' forms from their directories, which documents print; a post
+// that its directory lacks leaves none, not the old one's, and documents print its name as it stands.
+TEST_F(TransferRules, TheNewPostsFormsComeWithTheTransfer)
+{
+    db.update(employee, {{sotr::rodot, "Бухгалтерии"},
+                         {sotr::vinotd, "Бухгалтерию"},
+                         {sotr::roddolsh, "Бухгалтера"},
+                         {sotr::ndoltru, "12"}});
+    db.insert(spstpod::table, {{spstpod::nam, "Юридический отдел"},
+                               {spstpod::rodit, "Юридического отдела"},
+                               {spstpod::vinit, "Юридический отдел"}});
+    db.insert(spdoll::table, {{spdoll::nn, "31"}, {spdoll::nam, " Юрисконсульт "}, {spdoll::rodit, "Юрисконсульта"}});
+    const struct {
+        const char* department;
+        QString expected; // rodot, vinotd, roddolsh, ndoltru
+    } cases[] = {
+        {"Юридический отдел", "Юридического отдела|Юридический отдел|Юрисконсульта|31"},
+        {"Склад", "||Юрисконсульта|31"},
+    };
+    for (const auto& [department, expected] : cases) {
+        SCOPED_TRACE(department);
+        const RowId id = appendTransfer(ws, employee);
+        db.update(id, newPay + Values{{newotd, department}});
+        carryOut(ws, id, employee, {.applied = true});
+        EXPECT_EQ(shown(person(), {&sotr::rodot, &sotr::vinotd, &sotr::roddolsh, &sotr::ndoltru}), expected);
+    }
+}
+
 TEST_F(TransferRules, TheVacancyOfTheOldPostTotalsItsPayAndThePeriodTheNewOne)
 {
     const RowId id = appendTransfer(ws, employee);
@@ -242,6 +270,7 @@ TEST_F(TransferRules, ATransferOutsideTheEmploymentEndingBeforeItStartsOrPayingP
          Date(2023, 12, 31),
          "«Срок перевода» 31.12.2023 раньше, чем «Дата перевода» 01.04.2024.",
          {}},
+        {{}, Date(2019, 12, 31), "«Срок перевода» 31.12.2019 раньше даты приёма 15.01.2020.", {}}, // no date
         {Date(2020, 1, 15),
          {},
          "«Оклад с надбавками» 110 000 000 000 019,00: слишком большое число. Перевод не применен к сотруднику.",

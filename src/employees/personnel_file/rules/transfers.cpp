@@ -4,6 +4,7 @@
 #include "data/hr_details.h"
 #include "employees/staff/rules/employment_dates.h"
 #include "employees/staff/rules/pay.h"
+#include "employees/staff/rules/posts.h"
 
 #include <cmath>
 
@@ -54,7 +55,9 @@ Values applied(const Workstation& ws, const Row& employee, const Row& transfer)
                                 {sotr::nadpro2, nnadpro2},
                                 {sotr::nadrub2, nnadrub2},
                                 {sotr::ktu, newktu}})
-           + Values{{sotr::itogo, writableTransferTotal(ws, employee, transfer)}};
+           + Values{{sotr::itogo, writableTransferTotal(ws, employee, transfer)}}
+           // The new posts' forms, which documents print: the old ones would name where the employee was.
+           + departmentNamed(ws.db, transfer[newotd]) + positionNamed(ws.db, transfer[newdol]);
 }
 
 /// The box of the transfer's dialog that shows what goes to the employee's field, for a refusal.

@@ -48,8 +48,9 @@ QString periodRefused(const DatePeriod& period, const Row& row, const Values& wr
     return tarvel::periodRefused(*period.first, *period.last, row, written, caption);
 }
 
-/// Held to the hire, where it starts something or is an event, and to the dismissal in every case.
-enum class Bound { Employment, Dismissal };
+/// Held to the hire, where it starts something or is an event, and to the dismissal in every case; or, the end of a
+/// period whose start is an event and empty, to the hire alone, since the period cannot end before it.
+enum class Bound { Employment, Dismissal, Hire };
 
 QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employee, const Row& row,
                        const Values& written, const DateCaption& caption)
@@ -62,9 +63,9 @@ QString outsideRefused(const Field<Date>& field, Bound bound, const Row& employe
     const QString named = quoted(caption(field)) + " " + date.printed();
     if (date.isEmpty())
         return {};
-    if (bound == Bound::Employment && !hired.isEmpty() && date < hired)
+    if (bound != Bound::Dismissal && !hired.isEmpty() && date < hired)
         return named + " раньше даты приёма " + hired.printed() + ".";
-    if (!dismissed.isEmpty() && dismissed < date)
+    if (bound != Bound::Hire && !dismissed.isEmpty() && dismissed < date)
         return named + " позже даты увольнения " + dismissed.printed() + ".";
     return {};
 }
@@ -188,6 +189,10 @@ QString rowDatesRefused(const EmploymentDates& dates, const Row& employee, const
     for (const Field<Date>* ending : endingDates(dates))
         if (std::ranges::find(dates.events, ending) == dates.events.end())
             refusals += outsideRefused(*ending, Bound::Dismissal, employee, row, written, caption);
+    for (const DatePeriod& period : dates.periods)
+        if (std::ranges::find(dates.events, period.first) != dates.events.end()
+            && after(row, written, *period.first).isEmpty())
+            refusals += outsideRefused(*period.last, Bound::Hire, employee, row, written, caption);
     refusals.removeAll(QString());
     return refusals.join("\n");
 }

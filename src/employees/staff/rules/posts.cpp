@@ -28,7 +28,30 @@ Values postValues(const PostFields& post, const Row& chosen, const Field<QString
     return values;
 }
 
+Values postNamed(const Store& db, const PostFields& post, const QString& name, const Field<QString>* code,
+                 const Field<QString>& entryName, const CaseFields& entryCases)
+{
+    const Row entry = db.first(from(entryName.table()).where(sameName(entryName, name)));
+    const auto of = [&entry](const Field<QString>& field) { return entry ? entry[field] : QString(); };
+    Values values;
+    if (post.code)
+        values.push_back({*post.code, code ? of(*code) : QString()});
+    for (size_t form = 0; form < post.cases.fields.size(); ++form)
+        values.push_back({*post.cases.fields[form], of(*entryCases.fields[form])});
+    return values;
+}
+
 } // namespace
+
+Values positionNamed(const Store& db, const QString& name)
+{
+    return postNamed(db, position, name, &spdoll::nn, spdoll::nam, positionEntryCases);
+}
+
+Values departmentNamed(const Store& db, const QString& name)
+{
+    return postNamed(db, department, name, nullptr, spstpod::nam, departmentEntryCases);
+}
 
 Values positionValues(const Row& chosen)
 {

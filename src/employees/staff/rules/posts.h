@@ -23,6 +23,12 @@ extern const CaseFields departmentEntryCases;
 Values positionValues(const Row& chosen);
 Values departmentValues(const Row& chosen);
 
+/// What a position or a department named `name`, not picked, writes into an employee's row besides the name: the code
+/// and the forms of the directory's entry of that name, or none where the directory has none, so that no form of the
+/// post held before is left to be printed.
+Values positionNamed(const Store& db, const QString& name);
+Values departmentNamed(const Store& db, const QString& name);
+
 /// Writes `values` into every row of sotr whose post, trimmed, is `old` as a whole: every branch and every kind of
 /// row. Returns how many rows changed.
 int renameEveryHolder(Store& db, const PostFields& post, const QString& old, const Values& values);
