@@ -565,10 +565,23 @@ void Grid::sortOrReverse(int column)
     if (!order || !finishCell())
         return;
     m_sortedBy = column;
-    const Order chosen = m_rows->order() == *order ? order->reversed() : *order;
-    attempt([&] { m_rows->setOrder(chosen); });
+    putInOrder(m_rows->order() == *order ? order->reversed() : *order, column);
     showOrder();
     setFocus();
+}
+
+void Grid::putInOrder(const Order& order, int column)
+{
+    attempt([&] {
+        try {
+            m_rows->setOrder(order);
+        } catch (const Busy& busy) {
+            // The header shows it, and the rows follow it once the file is free: a choice put off, told so.
+            throw KeptBusy("Выбрано: «Порядок» «" + m_columns[column].header + "». "
+                           + QString(busy.message())
+                                 .replace(busyAdvice, "Список покажет выбранное, как только база данных освободится."));
+        }
+    });
 }
 
 void Grid::sortBy(int column)
@@ -576,7 +589,7 @@ void Grid::sortBy(int column)
     const std::optional<Order>& order = m_columns[column].order;
     if (order && finishCell()) {
         m_sortedBy = column;
-        attempt([&] { m_rows->setOrder(*order); });
+        putInOrder(*order, column);
     }
     showOrder(); // Qt has moved the mark to the clicked header
 }

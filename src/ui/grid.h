@@ -117,6 +117,8 @@ private:
     void fitColumns();
     void sortBy(int column);
     void sortOrReverse(int column);
+    /// Puts the rows in `order`, chosen by the header of `column`.
+    void putInOrder(const Order& order, int column);
     void rowSizedByUser(int height);
     /// Marks the header whose order the rows are in, or none.
     void showOrder();

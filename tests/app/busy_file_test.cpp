@@ -2277,6 +2277,13 @@ TEST_P(BusyInBoth, AJournalsFilterChosenUnderAHeldFileIsToldAsKept)
          [](const Driver& user) {
              return static_cast<const QAbstractButton&>(user.widget("Жен.")).isChecked() ? "Жен." : "";
          }},
+        // An order chosen by a header, which the header shows meanwhile.
+        {"the employees by name", &Links::so, "predssoo", "Порядок",
+         [](Driver& user) {
+             user.clickHeader("Имя");
+             return QString("Имя");
+         },
+         [](const Driver& user) { return user.sortMark("Имя").isEmpty() ? QString() : QString("Имя"); }},
     };
     for (const FilterChoice& choice : choices) {
         SCOPED_TRACE(choice.name);
