@@ -183,7 +183,10 @@ bool Program::openData()
     m_db->waits().setWriterName(writerName({}));
     QObject::connect(&*m_db, &Store::damaged, &m_window,
                      [](const QString& message) { warn("База данных повреждена", message); });
-    QObject::connect(&*m_db, &Store::keptRefused, &m_window, [](const QString& message) { showErrorLater(message); });
+    QObject::connect(&*m_db, &Store::keptRefused, &m_window, [](const QString& message) {
+        withdrawKeeping();
+        showErrorLater(message);
+    });
     // A step that has work runs before any screen reads what it changes, once the whole file is known to be sound.
     if (!opening.upToDate && hasWorkLeft(*m_db)) {
         m_db->container().checkWhole(behindProgress);

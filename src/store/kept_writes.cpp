@@ -309,9 +309,7 @@ void writeChoice(const std::function<void()>& write, const std::function<bool()>
     } catch (const Busy& busy) {
         if (!keep())
             throw;
-        throw KeptBusy(QString(busy.message())
-                           .replace(busyAdvice, "Выбранное останется и будет записано, как только база данных "
-                                                "освободится."));
+        throw KeptBusy(QString(busy.message()).replace(busyAdvice, keptAdvice));
     }
 }
 

@@ -63,6 +63,9 @@ public:
     using Busy::Busy;
 };
 
+/// What the message of a choice kept back says it will be.
+inline constexpr const char* keptAdvice = "Выбранное останется и будет записано, как только база данных освободится.";
+
 /// Runs the write of a person's choice. Where a busy file keeps it back past the wait, `keep` keeps it, and the
 /// refusal thrown says that it will be written once the file is free; one that `keep` declines goes on as it came.
 void writeChoice(const std::function<void()>& write, const std::function<bool()>& keep);

@@ -1,6 +1,7 @@
 #include "ui/editor.h"
 
 #include "store/kept_writes.h"
+#include "store/pending.h"
 #include "store/selection.h"
 #include "store/waiting.h"
 #include "ui/button.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -428,6 +430,8 @@ bool Editor::commit()
     const bool choice = m_keep && (!typesText || m_typedIsAChoice);
     const QString chosenValue = typedAs().value; // which a choice put back names, as its box shows the file by then
     const int putBefore = m_valuesPut;
+    const int toldBefore = failuresTold();
+    const int loopLevel = QThread::currentThread()->loopLevel();
     bool kept = false;
     bool cancelled = false;
     const auto write = [&] {
@@ -488,8 +492,10 @@ bool Editor::commit()
         if (typesText && !(choice && cancelled)) {
             setRefused(true);
         } else {
-            // An end that asks nothing told nobody of it: the tick or the choice that goes back is named.
-            if (typed && endingUnasked()) {
+            // An end that asks nothing told nobody of it: the tick or the choice that goes back is named. Not where
+            // its failure was told before the end came, whose message the end closed: the person knew.
+            const bool toldBeforeTheEnd = failuresTold() != toldBefore && !ShownWait::gaveUpAt(loopLevel);
+            if (typed && endingUnasked() && !toldBeforeTheEnd) {
                 Unwritten named = typedAs();
                 named.value = chosenValue;
                 noteUnwritten(named);

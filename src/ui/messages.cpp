@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/system_errors.h"
+#include "store/kept_writes.h"
 #include "store/pending.h"
 #include "store/waiting.h"
 #include "ui/layout.h"
@@ -272,6 +273,14 @@ void withdrawNotice(const QString& text)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == u"notice" && window->isVisible() && window->property("text") == words)
             window->close();
+}
+
+void withdrawKeeping()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window);
+            box && box->isVisible() && box->text().contains(shown(keptAdvice)))
+            box->reject();
 }
 
 void warmNotice(const QString& text)

@@ -31,6 +31,9 @@ QString breakable(const QString& text);
 void notice(const QString& text, double seconds = 3);
 /// Closes the notice of `text` where one shows, as something that waits for an answer says it now.
 void withdrawNotice(const QString& text);
+/// Closes the open messages that say a choice will be written once the file is free: one of them was refused since,
+/// whose refusal is told in their stead.
+void withdrawKeeping();
 /// Does ahead, while the window waits, the first showing's own cost of a notice like `text`; nothing is shown.
 void warmNotice(const QString& text);
 

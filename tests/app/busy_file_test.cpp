@@ -1114,16 +1114,16 @@ TEST_F(BusyFile, AKeptChoiceThatTheFreeFileRefusesIsToldOnce)
     user.run([] {});
     EXPECT_TRUE(db.first(nast::table)[nast::kl1]);
     EXPECT_TRUE(user.isChecked(box)) << "as the file holds it";
-    // So too where the file comes free while the choice's being kept is told: the refusal comes over that message,
-    // and the box still shows the file once both are answered.
+    // So too where the file comes free while the choice's being kept is told: the refusal takes that message's place,
+    // which no longer holds, and the box shows the file.
     holdTheFile();
     user.click(box);
     while (user.screenName() == "lockwait")
         user.run([] {});
     user.runOver("будет записано, как только база данных освободится", [this] { holder->letGo(); });
     user.answer("После этого никто не смог бы войти в программу");
-    user.answer("будет записано, как только база данных освободится");
     user.run([] {});
+    EXPECT_FALSE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) << "one message left, and answered";
     EXPECT_TRUE(db.first(nast::table)[nast::kl1]);
     EXPECT_TRUE(user.isChecked(box)) << "as the file holds it, whichever message is answered last";
     std::vector<Unwritten> unwritten;
@@ -1815,6 +1815,29 @@ INSTANTIATE_TEST_SUITE_P(, EndDuringAWait,
                              return std::string(std::get<WriteThatWaits>(info.param).name)
                                     + endsName(std::get<DesktopEnd>(info.param));
                          });
+
+// A card's tick whose wait the person gave up goes back and is told so: an end that comes over that message, the file
+// free by then, neither writes the tick nor names it, since it is no longer the person's.
+TEST_F(BusyFile, ATickWhoseWaitWasGivenUpIsNotTheEndsOverItsMessage)
+{
+    Store& db = program->desk().db;
+    openAttorneys(user);
+    const RowId id = user.screen().findChild<Grid*>()->rows().currentId();
+    const bool stored = db.row(dover::table, id)[dover::kl0];
+    user.click("Карточка доверенности");
+    user.takeNotices();
+    holdTheFile();
+    user.click("Возврат");
+    ASSERT_EQ(user.screenName(), "lockwait");
+    user.press(Qt::Key_Escape);
+    holder->letGo();
+    testing::internal::CaptureStderr();
+    user.runOver(notSaved, [] { leaveUnasked(); }); // as the event loop runs an ending signal
+    endRun(Leaving::Unasked, [this] { program->window().sayFarewell(); }, {}, false);
+    const QString errors = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(errors.contains("Возврат")) << errors.toStdString();
+    EXPECT_EQ(db.row(dover::table, id)[dover::kl0], stored) << "not written";
+}
 
 /// While it lives, counts the log's lines that say the file is busy, and keeps them from the test's output.
 class BusyLines {
