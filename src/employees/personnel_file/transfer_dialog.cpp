@@ -72,6 +72,9 @@ std::optional<TransferOutcomes> vvdop3(Desk& desk, Selection& transfers, RowId e
         if (applies.get<bool>()
             && (transfer.text(newotd).trimmed().isEmpty() || transfer.text(newdol).trimmed().isEmpty()))
             throw Error("Укажите новый отдел и новую должность, чтобы применить перевод к сотруднику.");
+        // Applied, a salary left at nothing would take the employee's own away with no word.
+        if (applies.get<bool>() && transfer.readsAsStored({newokl}) && transfer[newokl].isZero())
+            throw Error("Укажите новый оклад, чтобы применить перевод к сотруднику.");
         return true;
     };
 

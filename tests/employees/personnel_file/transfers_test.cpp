@@ -439,6 +439,10 @@ TEST_F(Transfers, ACancelledVacancyLeavesTheOldSideAndTheHireData)
     user.click("Применить к сотруднику");
     user.click("Ввод");
     user.answer("Укажите новый отдел и новую должность");
+    user.fill("Новый отдел", "Склад");
+    user.fill("Новая должность", "Кладовщик");
+    user.click("Ввод");
+    user.answer("Укажите новый оклад, чтобы применить перевод к сотруднику."); // not the employee's taken away
     user.click("Отмена");
     EXPECT_EQ(db.row(sotr::table, employee)[sotr::doltru], "Бухгалтер") << "nothing applied";
     EXPECT_EQ(user.column("№пп"), QStringList({"1", "2"}));
@@ -502,6 +506,7 @@ TEST_F(Transfers, ATransferOutsideTheEmploymentIsRefusedInTheDialogAndItsOrderIs
     user.click("Новый отдел");
     user.type("Новый отдел", "Сбыт");
     user.fill("Новая должность", "Менеджер");
+    user.fill("Оклад", "30000");
     user.click("Применить к сотруднику");
     user.click("Ввод");
     EXPECT_EQ(user.screenName(), "spperev");
