@@ -21,6 +21,7 @@
 #include "data/hr.h"
 #include "data/hr_career.h"
 #include "data/hr_details.h"
+#include "data/hr_directories.h"
 #include "data/hr_lists.h"
 #include "data/hr_orders.h"
 #include "data/hr_personal.h"
@@ -189,6 +190,23 @@ TEST_F(Sample, DeclinesADepartmentAsAPlaceRatherThanAPerson)
         EXPECT_EQ(db.first(rowsWith(spstpod::nam, name)).text(spstpod::vinit), accusative) << name.toStdString();
         EXPECT_EQ(db.first(rowsWith(sotr::spod, name)).text(sotr::vinotd), accusative) << name.toStdString();
     }
+}
+
+// Every position of the directory has its forms, in the words that documents print, and its holders have them too.
+TEST_F(Sample, DeclinesEveryPositionAsDocumentsPrintIt)
+{
+    const std::pair<QString, QString> genitives[] = {{"Заведующий складом", "Заведующего складом"},
+                                                     {"Водитель-экспедитор", "Водителя-экспедитора"},
+                                                     {"Слесарь-ремонтник", "Слесаря-ремонтника"},
+                                                     {"Ведущий бухгалтер", "Ведущего бухгалтера"},
+                                                     {"Стажер", "Стажера"}};
+    for (const auto& [name, genitive] : genitives) {
+        EXPECT_EQ(db.first(rowsWith(spdoll::nam, name)).text(spdoll::rodit), genitive) << name.toStdString();
+        if (const Row holder = db.first(rowsWith(sotr::doltru, name))) {
+            EXPECT_EQ(holder.text(sotr::roddolsh), genitive) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(db.count(from(spdoll::table).where(sameName(spdoll::rodit, ""))), 0);
 }
 
 /// The calendar that a new user starts with, whatever the year.

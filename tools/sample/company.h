@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/declension.h"
 #include "data/lusam.h"
 #include "sample/order_book.h"
 #include "sample/vocabulary.h"
@@ -75,6 +76,10 @@ struct Company {
     /// the personnel file refuses an event outside the employment.
     Date dayOfService(const Row& employee, int least, int most);
 };
+
+/// "Юридический отдел", "Начальник отдела кадров", "Заведующий складом", "Водитель-экспедитор" in the five oblique
+/// cases, for the directories of positions and departments.
+CaseForms phraseForms(const QString& phrase);
 
 // One file for each, called in this order.
 void addEmployees(Company& company);

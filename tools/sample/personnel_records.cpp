@@ -15,8 +15,21 @@ namespace {
 
 constexpr int ourBranch = 1;
 
-/// "Юридический отдел", "Начальник отдела кадров": the leading adjectives and the noun after them decline, in the
-/// noun's gender, and the words after the noun stay.
+/// A noun of one word or of two joined by a hyphen, each of which declines: "Водитель-экспедитор".
+CaseForms nounForms(const QString& noun, Gender gender)
+{
+    const QStringList parts = noun.split(u'-');
+    CaseForms forms = declinedNoun(parts.front(), gender);
+    for (qsizetype at = 1; at < parts.size(); ++at) {
+        const CaseForms part = declinedNoun(parts[at], gender);
+        for (size_t form = 0; form < forms.size(); ++form)
+            forms[form] += u'-' + part[form];
+    }
+    return forms;
+}
+
+} // namespace
+
 CaseForms phraseForms(const QString& phrase)
 {
     const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
@@ -26,15 +39,19 @@ CaseForms phraseForms(const QString& phrase)
     qsizetype noun = 0;
     while (noun + 1 < words.size() && isAdjective(words[noun]))
         ++noun;
+    // "Заведующий складом": the adjective is the noun, and what it governs, in the instrumental, stays.
+    const bool adjectiveHeads = noun > 0 && (words[noun].endsWith("ом") || words[noun].endsWith("ем"));
     const Gender gender = words[noun].endsWith(u'я') || words[noun].endsWith(u'а') ? Gender::Female : Gender::Male;
     CaseForms forms;
     for (qsizetype at = 0; at < words.size(); ++at)
         forms = forms
-                + (at < noun    ? declinedAdjective(words[at], gender)
-                   : at == noun ? declinedNoun(words[at], gender)
-                                : undeclined(words[at]));
+                + (at < noun                       ? declinedAdjective(words[at], gender)
+                   : at == noun && !adjectiveHeads ? nounForms(words[at], gender)
+                                                   : undeclined(words[at]));
     return forms;
 }
+
+namespace {
 
 void addPositions(Company& company)
 {

@@ -15,7 +15,14 @@ QString codeOf(Store& db, const QString& position)
     if (known)
         return known.text(spdoll::nn);
     const QString code = digits(db.count(spdoll::table) + 1);
-    db.insert(spdoll::table, {{spdoll::nn, code}, {spdoll::nam, position}});
+    const CaseForms forms = phraseForms(position);
+    db.insert(spdoll::table, {{spdoll::nn, code},
+                              {spdoll::nam, position},
+                              {spdoll::rodit, forms[0]},
+                              {spdoll::dat, forms[1]},
+                              {spdoll::vinit, forms[2]},
+                              {spdoll::tvorit, forms[3]},
+                              {spdoll::predl, forms[4]}});
     return code;
 }
 
