@@ -638,8 +638,7 @@ bool Editor::eventFilter(QObject*, QEvent* event)
         if (key == Qt::Key_Escape && m_write && isModified() && !isRefused()) {
             if (m_refusal.quietly([this] { return commit(); }))
                 return true;
-            if (m_refusal.passes())
-                m_refusal.tellUntold(isTyped() ? m_caption : QString(), typedAs().value);
+            m_refusal.tellKeptOut(isTyped() ? m_caption : QString(), typedAs().value);
             return !isRefused() || m_refusal.passes();
         }
         if (key == Qt::Key_F4 && m_pick && !isReadOnly())

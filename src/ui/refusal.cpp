@@ -77,11 +77,11 @@ bool Refusal::inMessage(const QString& caption, const std::function<bool()>& ret
     return retry();
 }
 
-void Refusal::tellUntold(const QString& caption, const QString& shown)
+void Refusal::tellKeptOut(const QString& caption, const QString& shown)
 {
-    if (m_untold.isEmpty())
+    if (!m_passes || m_untold.isEmpty())
         return;
-    showError(refusalIn(caption, m_passes ? stillInTheBox(m_untold) : m_untold, m_passes ? shown : QString()));
+    showError(refusalIn(caption, stillInTheBox(m_untold), shown));
     m_untold.clear();
 }
 

@@ -21,9 +21,9 @@ public:
     /// Runs `retry` for a way on that it stops with no question after it, as a button's act does: a text that is no
     /// value is told in a message that waits, naming the box by `caption`.
     bool inMessage(const QString& caption, const std::function<bool()>& retry);
-    /// Tells now what the last quiet try left to a question that is not to come: a busy file's refusal, told as
-    /// leaving the box tells it.
-    void tellUntold(const QString& caption, const QString& shown);
+    /// Tells now a busy file's refusal that the last quiet try left to a question that is not to come, as leaving
+    /// the box tells it; any other refusal is the question's.
+    void tellKeptOut(const QString& caption, const QString& shown);
     /// The text has been typed anew, so that its next refusal is told.
     void forget();
     /// Why the value was refused last.
